@@ -1,0 +1,20 @@
+#pragma once
+// A fresh game root in a temporary folder, with the working folder two levels below it (so the
+// game's "../../X" paths land in the root). The old working folder is restored on destruction.
+#include <string>
+
+class TempGameRoot {
+public:
+    TempGameRoot();
+    ~TempGameRoot();
+    TempGameRoot(const TempGameRoot&) = delete;
+    TempGameRoot& operator=(const TempGameRoot&) = delete;
+
+    const std::string& Root() const { return root_; }
+    // Absolute path of a file given relative to the root.
+    std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
+
+private:
+    std::string root_;
+    std::string oldCwd_;
+};

@@ -1,22 +1,25 @@
 #pragma once
 // Base of the process-wide managers that register themselves: the first instance constructed
 // becomes the class's instance, and destroying that instance clears it again.
+//
+// The pointer is kept as the base type: while the base constructor runs, the derived object
+// does not exist yet, so it is only turned into T* when somebody asks for it.
 template <typename T> class VarnixSingleton {
 public:
-    static T* GetInstance() { return instance_; }
+    static T* GetInstance() { return static_cast<T*>(instance_); }
 
 protected:
     VarnixSingleton() {
         if (!instance_)
-            instance_ = static_cast<T*>(this);
+            instance_ = this;
     }
     virtual ~VarnixSingleton() {
-        if (instance_ == static_cast<T*>(this))
+        if (instance_ == this)
             instance_ = nullptr;
     }
     VarnixSingleton(const VarnixSingleton&) = delete;
     VarnixSingleton& operator=(const VarnixSingleton&) = delete;
 
 private:
-    static inline T* instance_ = nullptr;
+    static inline VarnixSingleton* instance_ = nullptr;
 };

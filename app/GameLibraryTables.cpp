@@ -1,0 +1,106 @@
+#include "app/GameLibraryTables.h"
+
+namespace GameLibraryTables {
+
+const std::array<EditionGameRow, 26> EditionGames = {{
+    {260, "Trumbel"},   {261, "Oskarind"},  {262, "Crandle"},     {263, "Tessivar"},   {264, "Vandrix"},
+    {265, "Brackwen"},  {266, "Trevasque"}, {267, "Scarvelle"},   {268, "Quarrowen"},  {269, "Nimbrecht"},
+    {270, "Quilbray"},  {271, "Gorvessa"},  {272, "Didivizadev"}, {274, "Quenderlin"}, {275, "Pomfrett"},
+    {276, "Gallivrin"}, {277, "Culvane"},   {278, "Torreval"},    {279, "Frellisk"},   {289, "Vantrelle"},
+    {280, "Dravennik"}, {281, "Orvennes"},  {282, "Plimsover"},   {283, "Marrowfen"},  {284, "Sunderlaine"},
+    {285, "Dunmorrow"},
+}};
+
+// 88 is the video poker lobby itself; its variants follow.
+const std::array<VideoPokerGameRow, 7> VideoPokerGames = {{
+    {88, 46, nullptr},
+    {98, 0, "Video Poker - Jacks or Better"},
+    {99, 0, "Video Poker - Double Premium"},
+    {100, 0, "Video Poker - Triple Premium"},
+    {101, 0, "Video Poker - Joker's Wild"},
+    {102, 0, "Video Poker - Deuces Wild"},
+    {299, 0, "Video Poker - Double Jokers Wild"},
+}};
+
+// Walked in this order when the library looks for installed machines, so the downloads list
+// keeps it too.
+const std::array<DownloadGameRow, 94> DownloadGames = {{
+    {29, "RizuzivivIvarezo", "Orthelm", 9, nullptr},  {103, "Downloads07", "Vessmark", 86, nullptr},
+    {104, "Downloads07", "Pomeret", 97, nullptr},     {105, "Downloads07", "Quavenor", 96, nullptr},
+    {34, "Downloads07", "Lantrove", 39, nullptr},     {126, "Downloads08", "Verazorir", 105, nullptr},
+    {122, "Downloads08", "Pivarne", 103, nullptr},    {118, "Downloads08", "Vozovera", 102, nullptr},
+    {32, "Downloads08", "Tharkell", 37, nullptr},     {33, "Downloads08", "Dessimer", 38, nullptr},
+    {35, "Downloads08", "Drovecant", 40, nullptr},    {36, "Downloads08", "Calloquin", 41, nullptr},
+    {37, "Downloads08", "Vorrandel", 42, nullptr},    {38, "Downloads08", "Abrethin", 43, nullptr},
+    {106, "Downloads08", "Wrenmoor", 88, nullptr},    {107, "Downloads08", "Gilvane", 89, nullptr},
+    {108, "Downloads08", "Flimmet", 90, nullptr},     {109, "Downloads08", "Kelfisk", 91, nullptr},
+    {110, "Downloads08", "Sallowin", 92, nullptr},    {111, "Downloads08", "Haverel", 93, nullptr},
+    {112, "Downloads08", "Vellisk", 94, nullptr},     {113, "Downloads08", "Pantoric", 95, nullptr},
+    {114, "Downloads08", "Ploderin", 98, nullptr},    {115, "Downloads08", "Ravolet", 100, nullptr},
+    {116, "Downloads08", "Murtisk", 99, nullptr},     {117, "Downloads08", "Pestrova", 101, nullptr},
+    {119, "Downloads08", "Plovarin", 104, nullptr},   {120, "Downloads08", "Tiberoth", 106, nullptr},
+    {123, "Downloads08", "Wistrove", 107, nullptr},   {128, "Downloads09", "Brimmock", 108, nullptr},
+    {129, "Downloads09", "Yarrowin", 111, nullptr},   {130, "Downloads09", "Poltravey", 112, nullptr},
+    {131, "Downloads09", "Ferrowick", 118, nullptr},  {132, "Downloads09", "Kelvash", 119, nullptr},
+    {133, "Downloads09", "Tumbrelle", 120, nullptr},  {134, "Downloads09", "Hesterwick", 121, nullptr},
+    {135, "Downloads09", "Fennimar", 122, nullptr},   {136, "Downloads09", "Mordrevik", 130, nullptr},
+    {137, "Downloads09", "Harrowel", 109, nullptr},   {138, "Downloads09", "Norrevale", 110, nullptr},
+    {139, "Downloads09", "Lurmont", 113, nullptr},    {140, "Downloads09", "Talvessin", 114, nullptr},
+    {141, "Downloads09", "Trevilion", 115, nullptr},  {142, "Downloads09", "Hasketh", 116, nullptr},
+    {143, "Downloads09", "Wendrake", 117, nullptr},   {144, "Downloads09", "Brontavel", 129, nullptr},
+    {145, "Downloads09", "Fobrinet", 138, nullptr},   {121, "Downloads09", "Caldrex2", 164, "Caldrex 2"},
+    {206, "Downloads09", "Gravenor", 123, nullptr},   {207, "Downloads09", "Solvaine", 124, nullptr},
+    {208, "Downloads09", "Cravennel", 125, nullptr},  {209, "Downloads09", "Caldrex", 126, nullptr},
+    {210, "Downloads09", "Callisvane", 127, nullptr}, {245, "Downloads09", "Brenlock", 128, nullptr},
+    {249, "Downloads09", "Ennisk", 131, nullptr},     {251, "Downloads09", "Bindlemar", 132, nullptr},
+    {252, "Downloads09", "Revereraz", 133, nullptr},  {253, "Downloads09", "Kinmoral", 134, nullptr},
+    {257, "Downloads10", "Ostavin", 135, nullptr},    {258, "Downloads10", "Marloch", 136, nullptr},
+    {259, "Downloads10", "Sivvermoor", 137, nullptr}, {211, "Downloads09", "Ambroseth", 139, nullptr},
+    {212, "Downloads09", "Torvik", 140, nullptr},     {213, "Downloads09", "Ostrebel", 141, nullptr},
+    {214, "Downloads09", "Dulgarth", 145, nullptr},   {215, "Downloads09", "Beldrossa", 142, nullptr},
+    {216, "Downloads09", "Narrowick", 143, nullptr},  {217, "Downloads09", "Kelvarro", 144, nullptr},
+    {218, "Downloads09", "Strevan", 146, nullptr},    {219, "Downloads09", "Wimbrel", 147, nullptr},
+    {220, "Downloads10", "Cambrisk", 148, nullptr},   {221, "Downloads10", "Dunvarrow", 150, nullptr},
+    {223, "Downloads10", "Kestrevan", 152, nullptr},  {222, "Downloads10", "Farrowind", 151, nullptr},
+    {224, "Downloads10", "Hemberlin", 153, nullptr},  {225, "Downloads10", "Zephrin", 154, nullptr},
+    {227, "Downloads10", "Crostell", 156, nullptr},   {226, "Downloads10", "Bastrel", 155, nullptr},
+    {228, "Downloads10", "Errisketh", 157, nullptr},  {229, "Downloads10", "Ombrathe", 158, nullptr},
+    {230, "Downloads10", "Grisembre", 159, nullptr},  {231, "Downloads10", "Vadavudo", 160, nullptr},
+    {232, "Downloads10", "Ashmeric", 161, nullptr},   {233, "Downloads10", "Skellivar", 162, nullptr},
+    {234, "Downloads10", "Velloran", 163, nullptr},   {235, "Downloads10", "Quillon", 0, nullptr},
+    {236, "Downloads10", "Amberth", 0, nullptr},      {237, "Downloads10", "Ruddlemere", 0, nullptr},
+    {238, "Downloads10", "Hornvale", 0, nullptr},     {239, "Downloads10", "Omvelle", 0, nullptr},
+    {240, "Downloads10", "Wallomir", 0, nullptr},     {241, "Downloads10", "Hulbrook", 0, nullptr},
+    {242, "Downloads10", "Bellaquin", 0, nullptr},    {254, "Downloads10", "Istermere", 149, nullptr},
+}};
+
+const std::array<StoreLinkRow, 52> StoreLinks = {{
+    {32, "https://store.example.com/slots/tharkell"},    {33, "https://store.example.com/slots/dessimer"},
+    {34, "https://store.example.com/slots/lantrove"},    {35, "https://store.example.com/slots/drovecant"},
+    {36, "https://store.example.com/slots/calloquin"},   {37, "https://store.example.com/slots/vorrandel"},
+    {38, "https://store.example.com/slots/abrethin"},    {103, "https://store.example.com/slots/vessmark"},
+    {104, "https://store.example.com/slots/pomeret"},    {105, "https://store.example.com/slots/quavenor"},
+    {106, "https://store.example.com/slots/wrenmoor"},   {107, "https://store.example.com/slots/gilvane"},
+    {108, "https://store.example.com/slots/flimmet"},    {109, "https://store.example.com/slots/kelfisk"},
+    {110, "https://store.example.com/slots/sallowin"},   {111, "https://store.example.com/slots/haverel"},
+    {112, "https://store.example.com/slots/vellisk"},    {113, "https://store.example.com/slots/pantoric"},
+    {114, "https://store.example.com/slots/ploderin"},   {115, "https://store.example.com/slots/ravolet"},
+    {116, "https://store.example.com/slots/murtisk"},    {117, "https://store.example.com/slots/pestrova"},
+    {118, "https://store.example.com/slots/vozovera"},   {119, "https://store.example.com/slots/plovarin"},
+    {120, "https://store.example.com/slots/tiberoth"},   {122, "https://store.example.com/slots/pivarne"},
+    {123, "https://store.example.com/slots/wistrove"},   {126, "https://store.example.com/slots/verazorir"},
+    {128, "https://store.example.com/slots/brimmock"},   {129, "https://store.example.com/slots/yarrowin"},
+    {130, "https://store.example.com/slots/poltravey"},  {131, "https://store.example.com/slots/ferrowick"},
+    {132, "https://store.example.com/slots/kelvash"},    {133, "https://store.example.com/slots/tumbrelle"},
+    {134, "https://store.example.com/slots/hesterwick"}, {135, "https://store.example.com/slots/fennimar"},
+    {136, "https://store.example.com/slots/mordrevik"},  {137, "https://store.example.com/slots/harrowel"},
+    {138, "https://store.example.com/slots/norrevale"},  {139, "https://store.example.com/slots/lurmont"},
+    {140, "https://store.example.com/slots/talvessin"},  {141, "https://store.example.com/slots/trevilion"},
+    {142, "https://store.example.com/slots/hasketh"},    {143, "https://store.example.com/slots/wendrake"},
+    {144, "https://store.example.com/slots/brontavel"},  {206, "https://store.example.com/slots/gravenor"},
+    {207, "https://store.example.com/slots/solvaine"},   {208, "https://store.example.com/slots/cravennel"},
+    {209, "https://store.example.com/slots/caldrex"},    {210, "https://store.example.com/slots/callisvane"},
+    {245, "https://store.example.com/slots/brenlock"},   {249, "https://store.example.com/slots/ennisk"},
+}};
+
+} // namespace GameLibraryTables

@@ -1,0 +1,6 @@
+#pragma once
+// Placeholder for the sound sample class; playback arrives with the sound layer.
+class VarnixSample {
+public:
+    virtual ~VarnixSample() = default;
+};

@@ -80,13 +80,10 @@ std::string JoinPath(const std::string& base, const std::string& part) {
     return base + "/" + part;
 }
 
-// The entries of `folder` whose names equal `part` ignoring case, an exact match first, then
-// the others in name order.
-std::vector<std::string> CaseInsensitiveMatches(const std::string& folder, const std::string& part) {
+// The entries of `folder` whose names equal `part` ignoring case (but not exactly), in name
+// order.
+std::vector<std::string> CaseTwins(const std::string& folder, const std::string& part) {
     std::vector<std::string> matches;
-    struct stat st {};
-    const std::string exact = JoinPath(folder, part);
-    const bool exactExists = lstat(exact.c_str(), &st) == 0;
     if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
         while (dirent* e = readdir(dir)) {
             if (part != e->d_name && EqualsIgnoreCase(e->d_name, part))
@@ -95,8 +92,6 @@ std::vector<std::string> CaseInsensitiveMatches(const std::string& folder, const
         closedir(dir);
     }
     std::sort(matches.begin(), matches.end());
-    if (exactExists)
-        matches.insert(matches.begin(), part);
     return matches;
 }
 
@@ -114,10 +109,16 @@ bool ResolveFrom(const std::string& base, const std::vector<std::string>& parts,
     if (part.empty() || part == "." || part == "..") {
         return ResolveFrom(JoinPath(base, part), parts, index + 1, out, best, depth);
     }
-    const std::vector<std::string> candidates = CaseInsensitiveMatches(base, part);
-    if (candidates.empty()) {
+    // The exact name first: the common case costs one stat, not a folder scan.
+    struct stat st {};
+    const std::string exact = JoinPath(base, part);
+    const bool exactExists = lstat(exact.c_str(), &st) == 0;
+    if (exactExists && ResolveFrom(exact, parts, index + 1, out, best, depth + 1))
+        return true;
+    const std::vector<std::string> twins = CaseTwins(base, part);
+    if (twins.empty() && !exactExists) {
         if (best.empty()) {
-            std::string rest = JoinPath(base, part);
+            std::string rest = exact;
             for (size_t i = index + 1; i < parts.size(); ++i)
                 rest = JoinPath(rest, parts[i]);
             best = rest;
@@ -125,9 +126,9 @@ bool ResolveFrom(const std::string& base, const std::vector<std::string>& parts,
         return false;
     }
     // Bound the search: a pathological tree of many case twins must not make every lookup slow.
-    const size_t tries = depth > 8 ? 1 : candidates.size();
+    const size_t tries = depth > 8 ? std::min<size_t>(1, twins.size()) : twins.size();
     for (size_t i = 0; i < tries; ++i) {
-        if (ResolveFrom(JoinPath(base, candidates[i]), parts, index + 1, out, best, depth + 1))
+        if (ResolveFrom(JoinPath(base, twins[i]), parts, index + 1, out, best, depth + 1))
             return true;
     }
     return false;

@@ -1,0 +1,5 @@
+#include "app/DisplayFlags.h"
+
+bool ForcePowerOfTwoTextures = false;
+bool AvatarCacheEnabled = false;
+bool AvatarSixteenBitMeshes = false;

@@ -1,0 +1,5 @@
+#include "app/PlayerRecord.h"
+
+void PlayerRecord::Clear() {
+    *this = PlayerRecord();
+}

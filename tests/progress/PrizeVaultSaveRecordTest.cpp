@@ -1,0 +1,281 @@
+#include "progress/PrizeVaultSaveRecord.h"
+
+#include "platform/Log.h"
+#include "progress/StatsManager.h"
+#include "support/TempGameRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Put32(Bytes& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+int32_t Get32(const Bytes& b, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(b.at(at + i)) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+Bytes ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::string& path, const Bytes& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A record with progress, as the vault writes it.
+Bytes ValidRecordBytes() {
+    Bytes b(272, 0);
+    Put32(b, 0, 4);
+    Put32(b, 4, 4);
+    Put32(b, 8, 2);
+    Put32(b, 12, 0);
+    b[16] = 0;
+    b[17] = 0;
+    b[18] = 1;
+    b[20] = 1;
+    Put32(b, 24, 17);
+    b[28] = 1;
+    const int32_t cards[] = {4, 7, 6};
+    for (int i = 0; i < 20; ++i)
+        Put32(b, 32 + 4 * static_cast<size_t>(i), i < 3 ? cards[i] : 8);
+    for (int p = 0; p < 40; ++p)
+        Put32(b, 112 + 4 * static_cast<size_t>(p), p < 10 ? 2 : (p < 15 ? 1 : 0));
+    return b;
+}
+
+class PrizeVaultSaveRecordTest : public ::testing::Test {
+protected:
+    TempGameRoot root;
+    StatsManager stats{nullptr, "Ulmarch"};
+    std::vector<std::string> logged;
+    Platform::LogSink oldSink;
+
+    void SetUp() override {
+        oldSink = Platform::SetLogSink([this](const std::string& line) { logged.push_back(line); });
+    }
+    void TearDown() override { Platform::SetLogSink(oldSink); }
+
+    std::string FileOf(int player) const {
+        char name[40];
+        std::snprintf(name, sizeof(name), "Stats/Ulmarch/%08X-00000004.sav", static_cast<unsigned>(player));
+        return root.Path(name);
+    }
+};
+
+TEST_F(PrizeVaultSaveRecordTest, MissingFileIsAFreshVisitWithEveryMachineLocked) {
+    const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
+    EXPECT_TRUE(r.fresh);
+    EXPECT_EQ(r.position, 0);
+    EXPECT_TRUE(r.heldCards.empty());
+    for (bool u : r.unlockFlags)
+        EXPECT_FALSE(u);
+    const auto flags = PrizeVaultSaveRecord::ReadUnlockFlags(stats, 1000);
+    for (bool u : flags)
+        EXPECT_FALSE(u);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrizeVaultSaveRecordTest, StoredProgressIsRead) {
+    WriteAll(FileOf(1000), ValidRecordBytes());
+    const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
+    EXPECT_FALSE(r.fresh);
+    EXPECT_EQ(r.mapPieces[0], 4);
+    EXPECT_EQ(r.mapPieces[1], 2);
+    EXPECT_EQ(r.mapPieces[2], 0);
+    EXPECT_FALSE(r.finalUnlockDone);
+    EXPECT_TRUE(r.unlockFlags[0]);
+    EXPECT_FALSE(r.unlockFlags[1]);
+    EXPECT_TRUE(r.unlockFlags[2]);
+    EXPECT_FALSE(r.unlockFlags[3]);
+    EXPECT_EQ(r.position, 17);
+    EXPECT_TRUE(r.inTomb);
+    EXPECT_EQ(r.heldCards, (std::vector<int32_t>{4, 7, 6}));
+    EXPECT_TRUE(r.HoldsLeaveTombCard());
+    EXPECT_EQ(r.prizeStates[0], 2);
+    EXPECT_EQ(r.prizeStates[12], 1);
+    EXPECT_EQ(r.prizeStates[39], 0);
+    const auto flags = PrizeVaultSaveRecord::ReadUnlockFlags(stats, 1000);
+    EXPECT_EQ(flags, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrizeVaultSaveRecordTest, RecordMarkedFreshIsIgnoredWhole) {
+    Bytes b = ValidRecordBytes();
+    b[17] = 1;
+    b[16] = 1;
+    WriteAll(FileOf(1000), b);
+    const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
+    EXPECT_TRUE(r.fresh);
+    EXPECT_FALSE(r.finalUnlockDone);
+    EXPECT_FALSE(r.unlockFlags[0]);
+    EXPECT_EQ(r.position, 0);
+    EXPECT_TRUE(r.heldCards.empty());
+    // Screens that read only the flags still see the bytes as stored.
+    EXPECT_TRUE(PrizeVaultSaveRecord::ReadUnlockFlags(stats, 1000)[0]);
+}
+
+TEST_F(PrizeVaultSaveRecordTest, GateZeroIsWrittenAsFourAndNeverRead) {
+    Bytes b = ValidRecordBytes();
+    Put32(b, 0, 12345);
+    const PrizeVaultSaveRecord a = PrizeVaultSaveRecord::FromBytes(b.data(), b.size());
+    const PrizeVaultSaveRecord c = PrizeVaultSaveRecord::FromBytes(ValidRecordBytes().data(), 272);
+    EXPECT_EQ(a.ToBytes(), c.ToBytes());
+    EXPECT_EQ(Get32(a.ToBytes(), 0), 4);
+}
+
+TEST_F(PrizeVaultSaveRecordTest, RoundTripThroughTheStore) {
+    PrizeVaultSaveRecord r;
+    r.fresh = false;
+    r.mapPieces[0] = 3;
+    r.mapPieces[2] = 1;
+    r.finalUnlockDone = true;
+    r.unlockFlags[3] = true;
+    r.position = 35;
+    r.heldCards = {5, 5, 7};
+    r.prizeStates[36] = 2;
+    ASSERT_TRUE(r.Save(stats, 1000));
+    const Bytes file = ReadAll(FileOf(1000));
+    ASSERT_EQ(file.size(), 272u);
+    EXPECT_EQ(file[16], 1);
+    EXPECT_EQ(file[17], 0);
+    EXPECT_EQ(file[21], 1);
+    EXPECT_EQ(file[22], 0);
+    EXPECT_EQ(Get32(file, 24), 35);
+    EXPECT_EQ(Get32(file, 32 + 4 * 3), 8);
+    EXPECT_EQ(Get32(file, 112 + 4 * 36), 2);
+    // No Dream World file for the vault.
+    EXPECT_FALSE(fs::exists(root.Path("Stats/Ulmarch/000003E8-00000004DW.sav")));
+
+    const PrizeVaultSaveRecord back = PrizeVaultSaveRecord::Load(stats, 1000);
+    EXPECT_EQ(back.ToBytes(), file);
+}
+
+TEST_F(PrizeVaultSaveRecordTest, OnlyTheOldestTwentyCardsAreKept) {
+    PrizeVaultSaveRecord r;
+    r.fresh = false;
+    for (int i = 0; i < 25; ++i)
+        r.heldCards.push_back(i < 20 ? 4 : 7);
+    const Bytes b = r.ToBytes();
+    ASSERT_EQ(b.size(), 272u);
+    const PrizeVaultSaveRecord back = PrizeVaultSaveRecord::FromBytes(b.data(), b.size());
+    EXPECT_EQ(back.heldCards, std::vector<int32_t>(20, 4));
+    EXPECT_FALSE(back.HoldsLeaveTombCard());
+}
+
+TEST_F(PrizeVaultSaveRecordTest, CardValues) {
+    const int32_t expected[] = {0, 0, 0, 0, 2, 3, 5, 0, 0};
+    for (int32_t kind = 0; kind <= 8; ++kind)
+        EXPECT_EQ(PrizeVaultSaveRecord::CardValue(kind), expected[kind]) << kind;
+}
+
+TEST_F(PrizeVaultSaveRecordTest, OutOfRangeValuesAreResetBeforeUse) {
+    Bytes b = ValidRecordBytes();
+    Put32(b, 4, -3);  // map pieces below 0
+    Put32(b, 8, 9);   // above 4
+    Put32(b, 24, 36); // board position past the last square
+    Put32(b, 32, 9);  // card kinds out of range
+    Put32(b, 36, -1);
+    Put32(b, 40, 0);  // a kind that is never kept
+    Put32(b, 44, 5);  // a valid one after them
+    Put32(b, 112, 3); // prize states out of range
+    Put32(b, 116, -2);
+    b[18] = 0x80; // any non-zero flag counts as set
+    WriteAll(FileOf(1000), b);
+    const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
+    EXPECT_FALSE(r.fresh);
+    EXPECT_EQ(r.mapPieces[0], 0);
+    EXPECT_EQ(r.mapPieces[1], 4);
+    EXPECT_EQ(r.position, 0);
+    EXPECT_EQ(r.heldCards, (std::vector<int32_t>{5}));
+    EXPECT_EQ(r.prizeStates[0], 0);
+    EXPECT_EQ(r.prizeStates[1], 0);
+    EXPECT_EQ(r.prizeStates[2], 2);
+    EXPECT_TRUE(r.unlockFlags[0]);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("8 damaged"), std::string::npos) << logged[0];
+
+    Put32(b, 24, -1);
+    int fixes = 0;
+    EXPECT_EQ(PrizeVaultSaveRecord::FromBytes(b.data(), b.size(), &fixes).position, 0);
+    EXPECT_EQ(fixes, 8);
+}
+
+TEST_F(PrizeVaultSaveRecordTest, FilesOfWrongLength) {
+    // Too short to reach the fresh byte: no progress.
+    Bytes tiny = ValidRecordBytes();
+    tiny.resize(17);
+    WriteAll(FileOf(1000), tiny);
+    EXPECT_TRUE(PrizeVaultSaveRecord::Load(stats, 1000).fresh);
+
+    // Cut inside the card slots: the cards it holds count; the zero-filled rest gives no cards.
+    Bytes cut = ValidRecordBytes();
+    cut.resize(44); // cards 0..2 present
+    WriteAll(FileOf(1001), cut);
+    const PrizeVaultSaveRecord partial = PrizeVaultSaveRecord::Load(stats, 1001);
+    EXPECT_FALSE(partial.fresh);
+    EXPECT_EQ(partial.position, 17);
+    EXPECT_EQ(partial.heldCards, (std::vector<int32_t>{4, 7, 6}));
+    for (int32_t state : partial.prizeStates)
+        EXPECT_EQ(state, 0);
+
+    // Longer than 272: the tail is ignored.
+    Bytes longer = ValidRecordBytes();
+    longer.resize(1000, 0xFF);
+    WriteAll(FileOf(1002), longer);
+    EXPECT_EQ(PrizeVaultSaveRecord::Load(stats, 1002).ToBytes(),
+              PrizeVaultSaveRecord::FromBytes(ValidRecordBytes().data(), 272).ToBytes());
+
+    // Empty file: fresh.
+    WriteAll(FileOf(1003), Bytes{});
+    EXPECT_TRUE(PrizeVaultSaveRecord::Load(stats, 1003).fresh);
+}
+
+TEST_F(PrizeVaultSaveRecordTest, RandomRecordsAlwaysGiveUsableValues) {
+    std::mt19937 gen(3);
+    for (int round = 0; round < 500; ++round) {
+        Bytes b(static_cast<size_t>(gen() % 400));
+        for (uint8_t& x : b)
+            x = static_cast<uint8_t>(gen());
+        if (b.size() > 17 && round % 2 == 0) b[17] = 0; // make most of them count as progress
+        const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::FromBytes(b.data(), b.size());
+        for (int32_t p : r.mapPieces) {
+            EXPECT_GE(p, 0);
+            EXPECT_LE(p, 4);
+        }
+        EXPECT_GE(r.position, 0);
+        EXPECT_LT(r.position, 36);
+        EXPECT_LE(r.heldCards.size(), 20u);
+        for (int32_t k : r.heldCards) {
+            EXPECT_GE(k, 4);
+            EXPECT_LE(k, 7);
+        }
+        for (int32_t s : r.prizeStates) {
+            EXPECT_GE(s, 0);
+            EXPECT_LT(s, 3);
+        }
+        // Writing and reading again changes nothing further.
+        const Bytes again = r.ToBytes();
+        EXPECT_EQ(PrizeVaultSaveRecord::FromBytes(again.data(), again.size()).ToBytes(), again);
+    }
+    EXPECT_EQ(PrizeVaultSaveRecord::FromBytes(nullptr, 0).fresh, true);
+}
+
+} // namespace

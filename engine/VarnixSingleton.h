@@ -10,12 +10,10 @@ public:
 
 protected:
     VarnixSingleton() {
-        if (!instance_)
-            instance_ = this;
+        if (!instance_) instance_ = this;
     }
     virtual ~VarnixSingleton() {
-        if (instance_ == this)
-            instance_ = nullptr;
+        if (instance_ == this) instance_ = nullptr;
     }
     VarnixSingleton(const VarnixSingleton&) = delete;
     VarnixSingleton& operator=(const VarnixSingleton&) = delete;

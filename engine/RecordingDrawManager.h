@@ -1,0 +1,121 @@
+#pragma once
+// A 2D draw manager without a window, for tests: it records every quad drawn, keeps its
+// textures in memory and logs into a list. Tests declare the "image files" that exist
+// (AddImageFile) or textures that are already loaded (AddTexture), draw, and read back the quads,
+// the recorded and the backing texture sizes, the pixels and the log.
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixImage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class RecordingDrawManager : public Varnix2DDrawManager {
+public:
+    RecordingDrawManager();
+    ~RecordingDrawManager() override;
+
+    // --- what exists -----------------------------------------------------------------------------
+    // An image file of that size and format (pixels all 0) that LoadTexture and LoadImagePixels can read.
+    void AddImageFile(const std::string& name, int width, int height,
+                      VarnixPixelFormat format = VarnixPixelFormat::BGRA8);
+    // An image file with the given pixels.
+    void AddImageFile(const std::string& name, const VarnixImage& pixels);
+    void RemoveImageFile(const std::string& name);
+    // A texture that is already loaded (as if by someone else), with its size recorded.
+    void AddTexture(const std::string& name, int width, int height,
+                    VarnixPixelFormat format = VarnixPixelFormat::BGRA8);
+    // Sets the size recorded for a name, as a load through the manager would.
+    void SetTextureSize(const std::string& name, float width, float height) { RecordTextureSize(name, width, height); }
+    // Extra bytes at the end of every row of textures created or loaded from now on (row pitch
+    // larger than width x bytes per pixel, as some renderers have).
+    void SetRowPaddingBytes(size_t bytes) { rowPaddingBytes_ = bytes; }
+    // Guard bytes after each texture's last row; they hold GuardByte and must never change.
+    static constexpr size_t GuardBytes = 64;
+    static constexpr uint8_t GuardByte = 0xA5;
+    // Fills the guard bytes and row padding of every in-memory texture with this value when made.
+    static constexpr uint8_t PaddingByte = 0x5A;
+
+    // --- what was drawn --------------------------------------------------------------------------
+    // The quads drawn since the last BeginFrame, in draw order.
+    const std::vector<Varnix2DQuad>& GetQuads() const { return quads_; }
+    // Quads since construction.
+    uint64_t GetTotalQuadCount() const { return totalQuads_; }
+    // Quads of one texture since the last BeginFrame.
+    int CountQuads(const std::string& textureName) const;
+    int GetBeginFrameCount() const { return beginFrames_; }
+    int GetDestroyElementsCount() const { return destroyElements_; }
+
+    // --- textures --------------------------------------------------------------------------------
+    bool TextureExists(const std::string& name) const { return textures_.count(name) != 0; }
+    // Size of the texture as made (after power-of-two raising); 0 for an unknown one.
+    int GetBackingWidth(const std::string& name) const;
+    int GetBackingHeight(const std::string& name) const;
+    VarnixPixelFormat GetTextureFormat(const std::string& name) const;
+    int GetTextureUsage(const std::string& name) const;
+    std::string GetTextureGroup(const std::string& name) const;
+    size_t GetTextureRowPitch(const std::string& name) const;
+    // The texture's memory: rows of GetTextureRowPitch bytes, then GuardBytes guard bytes.
+    const std::vector<uint8_t>* GetTextureStorage(const std::string& name) const;
+    // One pixel of a texture as red, green, blue, alpha (alpha 255 without an alpha byte).
+    VarnixColour8 GetTexturePixel(const std::string& name, int x, int y) const;
+    // How often the renderer was asked to load the file.
+    int GetLoadAttempts(const std::string& name) const;
+    bool IsLocked(const std::string& name) const;
+    // For the memory report.
+    void SetTextureMemoryUsage(size_t bytes) { memoryUsage_ = bytes; }
+
+    // --- log -------------------------------------------------------------------------------------
+    const std::vector<std::string>& GetLogLines() const { return log_; }
+    void ClearLog() { log_.clear(); }
+
+protected:
+    bool HasTexture(const std::string& name) override;
+    bool LoadTextureFile(const std::string& name, const std::string& group, int& width, int& height,
+                         std::string& error) override;
+    bool InspectImageFile(const std::string& name, const std::string& group, int& width, int& height,
+                          VarnixPixelFormat& format, std::string& error) override;
+    bool LoadTextureFromImageFile(const std::string& name, const std::string& group, int textureWidth,
+                                  int textureHeight, std::string& error) override;
+    bool CreateManualTexture(const std::string& name, const std::string& group, int width, int height, int usage,
+                             VarnixPixelFormat format) override;
+    void RemoveTexture(const std::string& name) override;
+    bool LockTexturePixels(const std::string& name, const VarnixRect* pixelRegion, bool discardContents,
+                           VarnixPixelBox& out) override;
+    void UnlockTexturePixels(const std::string& name) override;
+    bool ReadImagePixels(const std::string& name, const std::string& group, VarnixImage& out) override;
+    void OnBeginFrame() override;
+    void DestroyElements() override;
+    void SubmitQuad(const Varnix2DQuad& quad) override;
+    size_t GetTextureMemoryUsage() override { return memoryUsage_; }
+    std::vector<std::pair<std::string, std::string>> ListLoadedTextures() override;
+    void WriteLog(const std::string& line) override { log_.push_back(line); }
+
+private:
+    struct MemoryTexture {
+        std::string group;
+        int width = 0;
+        int height = 0;
+        VarnixPixelFormat format = VarnixPixelFormat::BGRA8;
+        int usage = 0;
+        size_t rowPitch = 0;
+        std::vector<uint8_t> storage;
+        bool locked = false;
+    };
+    MemoryTexture& MakeTexture(const std::string& name, const std::string& group, int width, int height,
+                               VarnixPixelFormat format, int usage);
+    const MemoryTexture* FindTexture(const std::string& name) const;
+
+    std::map<std::string, VarnixImage> imageFiles_;
+    std::map<std::string, MemoryTexture> textures_;
+    std::map<std::string, int> loadAttempts_;
+    std::vector<Varnix2DQuad> quads_;
+    std::vector<std::string> log_;
+    uint64_t totalQuads_ = 0;
+    int beginFrames_ = 0;
+    int destroyElements_ = 0;
+    size_t rowPaddingBytes_ = 0;
+    size_t memoryUsage_ = 0;
+};

@@ -1,0 +1,516 @@
+#include "engine/Varnix2DDrawManager.h"
+
+#include "engine/VarnixAlphaChannelMap.h"
+#include "engine/VarnixImage.h"
+#include "engine/VarnixRandom.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+Varnix2DDrawManager* g_drawManager = nullptr;
+
+constexpr float DegreesToRadians = 0.0174533f;
+
+// Screen units to device units: x 0..1 -> -1..1, y 0..1 (down) -> 1..-1 (up).
+inline float DeviceX(float x) {
+    return 2.0f * x - 1.0f;
+}
+inline float DeviceY(float y) {
+    return 1.0f - 2.0f * y;
+}
+
+// Signed distance between two millisecond stamps, so the comparison survives the wrap.
+inline bool IsAfter(uint32_t now, uint32_t stamp) {
+    return static_cast<int32_t>(now - stamp) > 0;
+}
+
+bool IsEightBitColourFormat(VarnixPixelFormat format) {
+    return VarnixBytesPerPixel(format) != 0;
+}
+
+} // namespace
+
+Varnix2DDrawManager* GetVarnix2DDrawManager() {
+    return g_drawManager;
+}
+
+Varnix2DDrawManager::Varnix2DDrawManager(Ogre::SceneManager* sceneManager, Ogre::SceneNode* rootNode)
+    : sceneManager_(sceneManager), rootNode_(rootNode) {
+    g_drawManager = this;
+}
+
+Varnix2DDrawManager::~Varnix2DDrawManager() {
+    textureSizes_.clear();
+    if (g_drawManager == this) g_drawManager = nullptr;
+}
+
+// --- life and set-up ---------------------------------------------------------------------------
+
+void Varnix2DDrawManager::SetRootNode(Ogre::SceneNode* node) {
+    rootNode_ = node;
+    OnRootNodeChanged(node);
+}
+
+void Varnix2DDrawManager::BeginFrame() {
+    OnBeginFrame();
+    drawCounter_ = 0;
+    defaultRenderQueue_ = DefaultRenderQueueGroup;
+
+    if (!shakeOn_) return;
+    const uint32_t now = timeGetTime();
+    if (IsAfter(now, shakeEnd_)) {
+        // The offsets keep their values; they are simply no longer applied.
+        shakeOn_ = false;
+        return;
+    }
+    if (!IsAfter(now, nextFlip_)) return;
+    nextFlip_ = now + ShakeFlipIntervalMs;
+    if ((RandomUInt32() & 1u) == 0) {
+        shakeX_ = -shakeX_;
+        if ((RandomUInt32() & 1u) == 0) shakeY_ = -shakeY_;
+    } else {
+        shakeY_ = -shakeY_;
+        if ((RandomUInt32() & 1u) == 0) shakeX_ = -shakeX_;
+    }
+}
+
+void Varnix2DDrawManager::DestroyAllElements() {
+    DestroyElements();
+}
+
+void Varnix2DDrawManager::Shutdown() {
+    DestroyAllElements();
+}
+
+// --- textures ------------------------------------------------------------------------------------
+
+std::pair<float, float>& Varnix2DDrawManager::SizeRecord(const std::string& name) {
+    return textureSizes_[name];
+}
+
+void Varnix2DDrawManager::LogLoadFailureOnce(const std::string& name, const std::string& group,
+                                             const std::string& error) {
+    // A missing image is reported once, not on every frame that tries to draw it.
+    if (!reportedFailures_.insert(name).second) return;
+    WriteLog("VarnixQelt Info: Cannot load texture '" + name + "' in group '" + group + "': " + error);
+}
+
+void Varnix2DDrawManager::LoadTexture(const std::string& name, const std::string& group) {
+    if (HasTexture(name)) return;
+
+    std::string error;
+    int width = 0;
+    int height = 0;
+    if (!forcePowerOfTwo_) {
+        if (LoadTextureFile(name, group, width, height, error))
+            SizeRecord(name) = {static_cast<float>(width), static_cast<float>(height)};
+        else
+            LogLoadFailureOnce(name, group, error);
+        return;
+    }
+
+    VarnixPixelFormat format = VarnixPixelFormat::Other;
+    if (!InspectImageFile(name, group, width, height, format, error)) {
+        LogLoadFailureOnce(name, group, error);
+        return;
+    }
+    if (IsEightBitColourFormat(format)) {
+        int textureWidth = 0;
+        int textureHeight = 0;
+        ChoosePowerOfTwoTextureSize(width, height, textureWidth, textureHeight);
+        if (LoadTextureFromImageFile(name, group, textureWidth, textureHeight, error))
+            SizeRecord(name) = {static_cast<float>(width), static_cast<float>(height)};
+        else
+            LogLoadFailureOnce(name, group, error);
+    } else if (format == VarnixPixelFormat::DXT5) {
+        if (LoadTextureFile(name, group, width, height, error))
+            SizeRecord(name) = {static_cast<float>(width), static_cast<float>(height)};
+        else
+            LogLoadFailureOnce(name, group, error);
+    } else {
+        // Stays unloaded, so each draw tries again; the log gets one line.
+        LogLoadFailureOnce(name, group, "unsupported pixel format for power-of-two textures");
+    }
+}
+
+void Varnix2DDrawManager::UnloadTexture(const std::string& name) {
+    RemoveTexture(name);
+    textureSizes_.erase(name);
+}
+
+bool Varnix2DDrawManager::CreateTexture(const std::string& name, const std::string& group, int width, int height,
+                                        int usage, bool hasAlpha) {
+    int textureWidth = width;
+    int textureHeight = height;
+    VarnixPixelFormat format = VarnixPixelFormat::RGBA8; // A8B8G8R8
+    if (forcePowerOfTwo_) {
+        if (width <= 0 || height <= 0) return false;
+        textureWidth = RaiseToPowerOfTwo(width);
+        textureHeight = RaiseToPowerOfTwo(height);
+        format = hasAlpha ? VarnixPixelFormat::RGBA8 : VarnixPixelFormat::RGB8; // B8G8R8
+    }
+    if (!CreateManualTexture(name, group, textureWidth, textureHeight, usage, format)) {
+        WriteLog("VarnixQelt Info: Cannot create texture '" + name + "' of " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels");
+        return false;
+    }
+    SizeRecord(name) = {static_cast<float>(width), static_cast<float>(height)};
+    return true;
+}
+
+void Varnix2DDrawManager::RecordTextureSize(const std::string& name, float width, float height) {
+    SizeRecord(name) = {width, height};
+}
+
+float Varnix2DDrawManager::GetTextureWidth(const std::string& name) {
+    return SizeRecord(name).first;
+}
+
+float Varnix2DDrawManager::GetTextureHeight(const std::string& name) {
+    return SizeRecord(name).second;
+}
+
+bool Varnix2DDrawManager::HasTextureSize(const std::string& name) const {
+    return textureSizes_.count(name) != 0;
+}
+
+int Varnix2DDrawManager::FloorPowerOfTwo(int n) {
+    if (n <= 0) return 0;
+    int p = 1;
+    while (p <= n / 2)
+        p *= 2;
+    return p;
+}
+
+bool Varnix2DDrawManager::IsPowerOfTwo(int n) {
+    return n == FloorPowerOfTwo(n);
+}
+
+int Varnix2DDrawManager::RaiseToPowerOfTwo(int n) {
+    return IsPowerOfTwo(n) ? n : 2 * FloorPowerOfTwo(n);
+}
+
+void Varnix2DDrawManager::ChoosePowerOfTwoTextureSize(int imageWidth, int imageHeight, int& textureWidth,
+                                                      int& textureHeight) {
+    if (imageWidth == 130 && imageHeight == 130) {
+        // Art of 130 x 130 pixels was made for 128 x 128 slots; shrinking it keeps the memory down.
+        textureWidth = 128;
+        textureHeight = 128;
+        return;
+    }
+    textureWidth = RaiseToPowerOfTwo(imageWidth);
+    textureHeight = RaiseToPowerOfTwo(imageHeight);
+}
+
+void Varnix2DDrawManager::FillTextureColour(const std::string& name, int r, int g, int b,
+                                            const VarnixAlphaChannelMap* alphaMap) {
+    VarnixPixelBox box;
+    if (!LockTexture(name, box)) return;
+    int red, green, blue, alpha;
+    if (VarnixChannelOffsets(box.format, red, green, blue, alpha) && box.bytesPerPixel > 0) {
+        const uint8_t rb = static_cast<uint8_t>(r);
+        const uint8_t gb = static_cast<uint8_t>(g);
+        const uint8_t bb = static_cast<uint8_t>(b);
+        for (int y = 0; y < box.height; ++y) {
+            uint8_t* pixel = box.Row(y);
+            for (int x = 0; x < box.width; ++x, pixel += box.bytesPerPixel) {
+                pixel[blue] = bb;
+                pixel[green] = gb;
+                pixel[red] = rb;
+                if (alphaMap && alpha >= 0) pixel[alpha] = alphaMap->GetAlpha(x, y);
+            }
+        }
+    }
+    UnlockTexture(name);
+}
+
+void Varnix2DDrawManager::ClearTexture(const std::string& name) {
+    VarnixPixelBox box;
+    if (!LockTexture(name, box)) return;
+    if (box.bytesPerPixel > 0) {
+        const size_t rowBytes = static_cast<size_t>(box.width) * static_cast<size_t>(box.bytesPerPixel);
+        for (int y = 0; y < box.height; ++y)
+            std::memset(box.Row(y), 0, rowBytes);
+    }
+    UnlockTexture(name);
+}
+
+void Varnix2DDrawManager::LogTextureMemory(bool listTextures) {
+    WriteLog("VarnixQelt Info: Textures are currently using " + std::to_string(GetTextureMemoryUsage()) +
+             " bytes of memory");
+    if (!listTextures) return;
+    for (const auto& texture : ListLoadedTextures())
+        WriteLog("VarnixQelt Info:  Texture with name '" + texture.first + "' is loaded in group '" + texture.second +
+                 "'");
+}
+
+bool Varnix2DDrawManager::LockTexture(const std::string& name, VarnixPixelBox& out, bool discardContents) {
+    out = VarnixPixelBox();
+    if (!HasTexture(name)) return false;
+    if (!LockTexturePixels(name, nullptr, discardContents, out)) {
+        out = VarnixPixelBox();
+        return false;
+    }
+    return true;
+}
+
+bool Varnix2DDrawManager::LockTexture(const std::string& name, int x, int y, int width, int height, VarnixPixelBox& out,
+                                      bool discardContents) {
+    out = VarnixPixelBox();
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || !HasTexture(name)) return false;
+    const VarnixRect region{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                            static_cast<float>(height)};
+    if (!LockTexturePixels(name, &region, discardContents, out)) {
+        out = VarnixPixelBox();
+        return false;
+    }
+    return true;
+}
+
+void Varnix2DDrawManager::UnlockTexture(const std::string& name) {
+    UnlockTexturePixels(name);
+}
+
+bool Varnix2DDrawManager::LoadImagePixels(const std::string& name, const std::string& group, VarnixImage& out) {
+    return ReadImagePixels(name, group, out);
+}
+
+// --- screen shake ----------------------------------------------------------------------------------
+
+void Varnix2DDrawManager::StartScreenShake(unsigned durationMs, float amplitude) {
+    const uint32_t now = timeGetTime();
+    shakeX_ = amplitude;
+    shakeY_ = amplitude;
+    shakeOn_ = true;
+    shakeEnd_ = now + durationMs;
+    nextFlip_ = now - 1; // the first BeginFrame flips at once
+}
+
+VarnixPoint Varnix2DDrawManager::ApplyScreenOffset(float x, float y) const {
+    if (!shakeOn_) return VarnixPoint{x, y};
+    return VarnixPoint{x + shakeX_, y + shakeY_};
+}
+
+VarnixRect Varnix2DDrawManager::ApplyScreenOffsetToRect(float x, float y, float w, float h) const {
+    const VarnixPoint p = ApplyScreenOffset(x, y);
+    return VarnixRect{p.x, p.y, w, h};
+}
+
+// --- drawing -------------------------------------------------------------------------------------
+
+bool Varnix2DDrawManager::PrepareDraw(const std::string& name) {
+    if (HasTexture(name)) return true;
+    // The first draw loads the image; it shows from the next draw on.
+    LoadTexture(name, "General");
+    return false;
+}
+
+void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int renderQueue, bool alwaysBlend) {
+    quad_.blending = alwaysBlend || !options || options->blending != 0;
+    float alpha = options ? options->alpha : 1.0f;
+    if (!(alpha <= 1.0f)) alpha = 1.0f; // also catches NaN
+    if (alpha < 0.0f) alpha = 0.0f;
+    quad_.alpha = alpha;
+    const int group = renderQueue == -1 ? defaultRenderQueue_ : renderQueue;
+    quad_.renderQueueGroup = static_cast<uint8_t>(group & 0xFF);
+    quad_.drawNumber = drawCounter_++;
+    SubmitQuad(quad_);
+}
+
+void Varnix2DDrawManager::DrawImage(const std::string& name, float x, float y, const Varnix2DDrawOptions* options,
+                                    int renderQueue) {
+    if (!PrepareDraw(name)) return;
+    const VarnixPoint centre = ApplyScreenOffset(x, y);
+    const std::pair<float, float>& size = SizeRecord(name);
+    const float pixelW = size.first;
+    const float pixelH = size.second;
+    const float cx = DeviceX(centre.x);
+    const float cy = DeviceY(centre.y);
+
+    quad_.textureName.assign(name);
+    // Corner offsets in device units, in the order bottom-left, bottom-right, top-right, top-left.
+    static const float signX[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
+    static const float signY[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
+    const float scaleX = options ? options->scale * options->scaleX : 1.0f;
+    const float scaleY = options ? options->scale * options->scaleY : 1.0f;
+    if (options && options->rotationZ != 0.0f) {
+        // Rotate in pixels (y down) so the image turns clockwise on screen and keeps its
+        // proportions, then convert to device units.
+        const float theta = options->rotationZ * DegreesToRadians;
+        const float c = std::cos(theta);
+        const float s = std::sin(theta);
+        const float halfW = pixelW * scaleX * 0.5f;
+        const float halfH = pixelH * scaleY * 0.5f;
+        for (int i = 0; i < 4; ++i) {
+            const float px = signX[i] * halfW;
+            const float py = -signY[i] * halfH; // pixel y points down
+            const float rx = px * c - py * s;
+            const float ry = px * s + py * c;
+            quad_.positions[i][0] = cx + rx / PixelBasisWidth * 2.0f;
+            quad_.positions[i][1] = cy + ry / PixelBasisHeight * -2.0f;
+            quad_.positions[i][2] = 0.0f;
+        }
+    } else {
+        // Half extents in device units: a width of w screen units spans 2w device units.
+        const float halfW = pixelW / PixelBasisWidth * scaleX;
+        const float halfH = pixelH / PixelBasisHeight * scaleY;
+        for (int i = 0; i < 4; ++i) {
+            quad_.positions[i][0] = cx + signX[i] * halfW;
+            quad_.positions[i][1] = cy + signY[i] * halfH;
+            quad_.positions[i][2] = 0.0f;
+        }
+    }
+
+    float uLeft = 0.0f, uRight = 1.0f, vTop = 0.0f, vBottom = 1.0f;
+    if (options && options->flipHorizontal) std::swap(uLeft, uRight);
+    if (options && options->flipVertical) std::swap(vTop, vBottom);
+    quad_.uvs[Varnix2DCornerBottomLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerBottomLeft][1] = vBottom;
+    quad_.uvs[Varnix2DCornerBottomRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerBottomRight][1] = vBottom;
+    quad_.uvs[Varnix2DCornerTopRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerTopRight][1] = vTop;
+    quad_.uvs[Varnix2DCornerTopLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerTopLeft][1] = vTop;
+    FinishQuad(options, renderQueue, false);
+}
+
+void Varnix2DDrawManager::DrawImageAtPoint(const std::string& name, const VarnixPoint& point,
+                                           const Varnix2DDrawOptions* options, int renderQueue) {
+    DrawImage(name, point.x, point.y, options, renderQueue);
+}
+
+void Varnix2DDrawManager::SubmitRectQuad(const std::string& name, float x, float y, float w, float h, float uLeft,
+                                         float uRight, float vTop, float vBottom, const Varnix2DDrawOptions* options,
+                                         int renderQueue, bool alwaysBlend) {
+    const VarnixPoint topLeft = ApplyScreenOffset(x, y);
+    const float cx = DeviceX(topLeft.x + w * 0.5f);
+    const float cy = DeviceY(topLeft.y + h * 0.5f);
+
+    quad_.textureName.assign(name);
+    static const float signX[4] = {-1.0f, 1.0f, 1.0f, -1.0f};
+    static const float signY[4] = {-1.0f, -1.0f, 1.0f, 1.0f};
+    if (!options) {
+        for (int i = 0; i < 4; ++i) {
+            quad_.positions[i][0] = cx + signX[i] * w;
+            quad_.positions[i][1] = cy + signY[i] * h;
+            quad_.positions[i][2] = 0.0f;
+        }
+    } else {
+        // Scale about the centre, then turn: about x first, then y, then z (each by the negative
+        // angle, so positive angles turn clockwise as seen on screen). The two sine factors
+        // make up for the 4:3 screen, so a quad turned by 90 degrees keeps its proportions.
+        const float theta = options->rotationZ * DegreesToRadians;
+        const float sinTheta = std::fabs(std::sin(theta));
+        const float sx = options->scale * options->scaleX * (1.0f + sinTheta / 3.0f);
+        const float sy = options->scale * options->scaleY * (1.0f - sinTheta / 4.0f);
+        const float az = -options->rotationZ * DegreesToRadians;
+        const float ay = -options->rotationY * DegreesToRadians;
+        const float ax = -options->rotationX * DegreesToRadians;
+        const float cz = std::cos(az), sz = std::sin(az);
+        const float cyr = std::cos(ay), syr = std::sin(ay);
+        const float cxr = std::cos(ax), sxr = std::sin(ax);
+        for (int i = 0; i < 4; ++i) {
+            float px = signX[i] * w * sx;
+            float py = signY[i] * h * sy;
+            float pz = 0.0f;
+            // about x
+            float ty = py * cxr - pz * sxr;
+            float tz = py * sxr + pz * cxr;
+            py = ty;
+            pz = tz;
+            // about y
+            float tx = px * cyr + pz * syr;
+            tz = -px * syr + pz * cyr;
+            px = tx;
+            pz = tz;
+            // about z
+            tx = px * cz - py * sz;
+            ty = px * sz + py * cz;
+            quad_.positions[i][0] = cx + tx;
+            quad_.positions[i][1] = cy + ty;
+            // Without perspective the depth only decides clipping; keep every quad at depth 0
+            // so a wide quad turned about y or x narrows instead of being cut by the depth range.
+            quad_.positions[i][2] = 0.0f;
+        }
+    }
+
+    if (options && options->flipHorizontal) std::swap(uLeft, uRight);
+    if (options && options->flipVertical) std::swap(vTop, vBottom);
+    quad_.uvs[Varnix2DCornerBottomLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerBottomLeft][1] = vBottom;
+    quad_.uvs[Varnix2DCornerBottomRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerBottomRight][1] = vBottom;
+    quad_.uvs[Varnix2DCornerTopRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerTopRight][1] = vTop;
+    quad_.uvs[Varnix2DCornerTopLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerTopLeft][1] = vTop;
+    FinishQuad(options, renderQueue, alwaysBlend);
+}
+
+void Varnix2DDrawManager::DrawImageRectBlended(const std::string& name, float x, float y, float w, float h,
+                                               const Varnix2DDrawOptions* options, int renderQueue) {
+    if (!PrepareDraw(name)) return;
+    SubmitRectQuad(name, x, y, w, h, 0.0f, 1.0f, 0.0f, 1.0f, options, renderQueue, true);
+}
+
+void Varnix2DDrawManager::DrawImageRect(const std::string& name, float x, float y, float w, float h,
+                                        const Varnix2DDrawOptions* options, int renderQueue) {
+    if (!PrepareDraw(name)) return;
+    SubmitRectQuad(name, x, y, w, h, 0.0f, 1.0f, 0.0f, 1.0f, options, renderQueue, false);
+}
+
+void Varnix2DDrawManager::DrawImageRegion(const std::string& name, float x, float y, float w, float h, float u, float v,
+                                          float uWidth, float vHeight, const Varnix2DDrawOptions* options,
+                                          int renderQueue) {
+    if (!PrepareDraw(name)) return;
+    SubmitRectQuad(name, x, y, w, h, u, u + uWidth, v, v + vHeight, options, renderQueue, false);
+}
+
+void Varnix2DDrawManager::DrawImageClipped(const std::string& name, float x, float y, float w, float h, float clipX,
+                                           float clipY, float clipW, float clipH, const Varnix2DDrawOptions* options,
+                                           int renderQueue) {
+    // An image not loaded yet is loaded here too, or a screen that only ever draws it clipped
+    // would never show it.
+    if (!PrepareDraw(name)) return;
+    const auto it = textureSizes_.find(name);
+    if (it == textureSizes_.end()) return;
+    const float tw = it->second.first / PixelBasisWidth;
+    const float th = it->second.second / PixelBasisHeight;
+    if (tw == 0.0f || th == 0.0f) return;
+
+    float u = 0.0f;
+    float v = 0.0f;
+    if (x < clipX) {
+        const float d = clipX - x;
+        x = clipX;
+        w -= d;
+        u = d / tw;
+    }
+    if (x + w > clipX + clipW) w -= x + w - (clipX + clipW);
+    if (w <= 0.0f) return;
+    if (y < clipY) {
+        const float d = clipY - y;
+        y = clipY;
+        h -= d;
+        v = d / th;
+    }
+    if (y + h > clipY + clipH) h -= y + h - (clipY + clipH);
+    if (h <= 0.0f) return;
+    DrawImageRegion(name, x, y, w, h, u, v, w / tw, h / th, options, renderQueue);
+}
+
+void Varnix2DDrawManager::DrawImageCentredClipped(const std::string& name, float x, float y, float clipX, float clipY,
+                                                  float clipW, float clipH, const Varnix2DDrawOptions* options,
+                                                  int renderQueue) {
+    if (!PrepareDraw(name)) return;
+    const auto it = textureSizes_.find(name);
+    if (it == textureSizes_.end()) return;
+    const float w = it->second.first / PixelBasisWidth;
+    const float h = it->second.second / PixelBasisHeight;
+    DrawImageClipped(name, x - w * 0.5f, y - h * 0.5f, w, h, clipX, clipY, clipW, clipH, options, renderQueue);
+}

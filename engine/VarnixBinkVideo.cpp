@@ -101,6 +101,8 @@ void VarnixBinkVideo::Play(bool loop) {
     if (!IsOpen())
         return;
     loop_ = loop;
+    if (!playing_ && !paused_)
+        movie_->Goto(movie_->CurrentFrame()); // the movie's clock starts now, not when it stopped
     playing_ = true;
     holding_ = false;
     if (paused_) {
@@ -173,9 +175,10 @@ void VarnixBinkVideo::CopyFrame(bool movieRectOnly) {
     if (!draw || !hasTexture_)
         return;
     VarnixPixelBox box;
+    // Every pixel of the locked area is overwritten, so what was there need not be read back.
     const bool locked = movieRectOnly
-                            ? draw->LockTexture(textureName_, 0, 0, movie_->Width(), movie_->Height(), box)
-                            : draw->LockTexture(textureName_, box);
+                            ? draw->LockTexture(textureName_, 0, 0, movie_->Width(), movie_->Height(), box, true)
+                            : draw->LockTexture(textureName_, box, false);
     if (!locked)
         return;
     Platform::MoviePixelFormat format;

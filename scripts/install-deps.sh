@@ -9,10 +9,10 @@ PACKAGES=(
   libogre-1.12-dev libois-dev libnvtt-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libopenal-dev libsndfile1-dev
-  libx11-dev
+  libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils
-  fonts-dejavu-core ffmpeg ogre-1.12-tools
+  fonts-dejavu-core libfreetype-dev zlib1g-dev ffmpeg ogre-1.12-tools
 )
 
 missing=()

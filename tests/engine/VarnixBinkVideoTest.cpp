@@ -116,6 +116,19 @@ TEST_F(VarnixBinkVideoTest, EndHoldShowsTheHoldFrameBetweenPasses) {
     EXPECT_TRUE(video.IsPlaying());
 }
 
+TEST_F(VarnixBinkVideoTest, PlayingAgainLongAfterAStopStartsFromTheFirstFrame) {
+    VarnixBinkVideo video;
+    ASSERT_TRUE(video.Open("../../Intro.bik", "IntroMovie", false));
+    video.Play(false);
+    Tick(video);
+    video.Stop();
+    Platform::AdvanceTestClock(60000);
+    video.Play(false);
+    Tick(video);
+    EXPECT_TRUE(video.IsPlaying());
+    EXPECT_EQ(video.GetCurrentFrame(), 2); // frame 1 shown, on to the next; nothing skipped
+}
+
 TEST_F(VarnixBinkVideoTest, ShowFrameOfTheCurrentFrameDecodesNothing) {
     VarnixBinkVideo video;
     ASSERT_TRUE(video.Open("../../Intro.bik", "IntroMovie", false));

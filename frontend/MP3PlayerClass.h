@@ -1,18 +1,192 @@
-// Minimal stand-in until the front-end screens are built: the singleton and ApplySettings, which
-// only counts its calls for now.
 #pragma once
+// The background music player for the player's own MP3 files.
+//
+// It takes one music folder (remembered in a small per-edition text file two levels above the
+// working folder), collects every ".mp3" below it into a playlist, and plays the tracks one
+// after another through one streaming sample: in folder order or shuffled, once through or
+// repeating. The options menu switches it on and off, the per-player settings carry the random
+// and repeat switches, and the screens pause it while a bonus game runs.
+//
+// It also owns a small control panel (previous, play, pause, stop, next, repeat, random, eject,
+// a title line and a folder entry box). The game keeps the panel closed: it is built but not
+// drawn and takes no input, and the folder is changed by editing the folder file. A screen that
+// wants it calls SetPanelOpen(true); it then draws and takes input while the player is shown.
+//
+// Everything runs on the render thread.
+#include "engine/GUIEvent.h"
+#include "engine/VarnixGUIControl.h"
 #include "engine/VarnixSingleton.h"
+#include "engine/VarnixUtilities.h"
 
-class MP3PlayerClass : public VarnixSingleton<MP3PlayerClass> {
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VarnixBitmapFont;
+class VarnixButton;
+class VarnixEditBox;
+class VarnixGameEventListener;
+class VarnixSample;
+class VarnixTextArea;
+class VarnixToggleButton;
+
+class MP3PlayerClass : public VarnixSingleton<MP3PlayerClass>, public VarnixGUIControl {
 public:
-    MP3PlayerClass() = default;
-    ~MP3PlayerClass() override = default;
+    // The playlist never holds more files than this ...
+    static constexpr int MaxPlaylistFiles = 5000;
+    // ... and a scan enters no further folder once this long has passed since it began.
+    static constexpr uint32_t ScanTimeBudgetMs = 5000;
+    // At most this much of the folder file is read.
+    static constexpr size_t FolderFileReadLimit = 1022;
+    static constexpr int FolderEntryMaxLength = 255;
+    static constexpr const char* FontFile = "../../Gfx/Fonts/Arial11pt.ini";
+    static constexpr const char* ImageFolder = "../../Shared/MP3Player/Gfx/";
 
-    // Takes over the settings' MP3 switches.
+    // The host names the profile folder, which picks the edition's folder file (without a host
+    // the profile folder given here is used). Reads the folder file, scans the folder and loads
+    // the first track; nothing plays until Play.
+    MP3PlayerClass(VarnixGameEventListener* host, std::string profileFolder, OIS::Keyboard* keyboard);
+    ~MP3PlayerClass() override;
+
+    // --- what the rest of the game calls -----------------------------------------------------------
+    // Nothing with an empty playlist; else leaves paused and stopped and starts the track when it
+    // is not playing (a paused track continues, a stopped one starts again).
+    void Play();
+    void Pause();
+    void Stop();
+    // Not paused, not stopped, a playlist, and the track really playing.
+    bool IsPlaying();
+    // The machines call it on their first frame.
+    void PauseIfPlaying(bool unused = false);
+    // The machines call it when they are left.
+    void ResumeMusic();
+    // Bonus games and full-screen features: hides the player and pauses the music, remembering
+    // whether it was playing.
+    void HideAndPause();
+    // Nothing while the music option is off; else shows the player and continues the music when
+    // it was playing at the last HideAndPause.
+    void ShowAndResume();
+    // Takes the settings' random, repeat and music switches (each time a player's settings load).
     void ApplySettings();
+    // Shows or hides the player (the panel takes input only while shown and open).
+    void SetVisible(bool visible) override;
+    // Once per frame: keeps the volume in step with the setting and moves on when a track ends.
+    void Update() override;
+    // The panel, while it is open and the player shown; nothing otherwise.
+    void Draw(int renderQueue) override;
 
-    int GetApplySettingsCount() const { return applySettingsCount_; }
+    // --- folder and playlist --------------------------------------------------------------------------
+    // Reads the folder file (or takes the edition's default folder) and sets that folder.
+    void LoadFolderFile();
+    // Makes the folder current: writes the folder file, scans the folder, shuffles, and loads
+    // (without playing) the first track of the new list. An empty folder text means the
+    // edition's default folder.
+    void SetFolder(const std::string& folder);
+    // Draws a fresh play order; a new order never begins with the file that is loaded.
+    void Shuffle();
+    void Next();
+    void Previous();
+    void ClearPlaylist();
+
+    // The edition's folder file and default folder for a profile folder name.
+    static std::string GetFolderFileName(const std::string& profileFolder);
+    static std::string GetDefaultFolder(const std::string& profileFolder);
+
+    // --- panel ------------------------------------------------------------------------------------------
+    // Places every widget at its offset from the panel position.
+    void LayoutPanel();
+    void SetPanelPosition(float x, float y);
+    void SetPanelOpen(bool open);
+    bool IsPanelOpen() const { return panelOpen_; }
+    // Button clicks of the panel, and Enter in the folder entry box.
+    void OnButtonEvent(const GUIEvent& event);
+    void OnFolderBoxEvent(const GUIEvent& event);
+
+    // --- state (read-only) ------------------------------------------------------------------------------
+    const std::string& GetFolder() const { return folder_; }
+    int GetFileCount() const { return static_cast<int>(paths_.size()); }
+    const std::string& GetFilePath(int index) const { return paths_.at(static_cast<size_t>(index)); }
+    const std::vector<int>& GetOrder() const { return order_; }
+    int GetPosition() const { return position_; }
+    int GetCurrentFile() const { return current_; }
+    bool IsPaused() const { return paused_; }
+    bool IsStopped() const { return stopped_; }
+    bool IsShown() const { return shown_; }
+    bool IsRandomWanted() const { return randomWanted_; }
+    bool IsRandomApplied() const { return randomApplied_; }
+    bool IsRepeat() const { return repeat_; }
+    bool WasPlaying() const { return wasPlaying_; }
+    bool IsEditingFolder() const { return editingFolder_; }
+    // True when the file failed to open as sound; it is skipped from then on.
+    bool HasFileFailed(int index) const;
+    VarnixSample* GetTrack() const { return track_.get(); }
+    VarnixToggleButton* GetRepeatToggle() const { return repeatButton_.get(); }
+    VarnixToggleButton* GetRandomToggle() const { return randomButton_.get(); }
+    VarnixEditBox* GetFolderBox() const { return folderBox_.get(); }
+    VarnixTextArea* GetTitleLine() const { return titleLine_.get(); }
+    VarnixInputListener* GetControlGroup() const { return controlGroup_.get(); }
+    VarnixPoint GetPanelPosition() const { return panelPosition_; }
+
+    // Test seam: called with each folder the scan enters, before its time check.
+    using ScanFolderHook = std::function<void(const std::string& folder)>;
+    static void SetScanFolderHook(ScanFolderHook hook);
 
 private:
-    int applySettingsCount_ = 0;
+    static void ButtonCallback(void* context, GUIEvent event);
+    static void FolderBoxCallback(void* context, GUIEvent event);
+
+    std::string ProfileFolderName() const;
+    void BuildPanel();
+    void ScanFolder(const std::string& folder);
+    // Opens the file as the track (not playing). A file that fails is marked and leaves the
+    // track silent; a file marked before is not opened again.
+    void LoadTrack(int file);
+    // Next (+1) and Previous (-1), skipping files that cannot be played.
+    void Advance(int direction);
+    // Moves the position one step; at an end without repeat it stays there and stops.
+    void StepPosition(int direction);
+    bool AllFilesFailed() const { return !paths_.empty() && failedCount_ == static_cast<int>(paths_.size()); }
+    void CloseFolderEntry();
+    void ApplyGroupInput();
+    void SaveSettings();
+
+    VarnixGameEventListener* host_;
+    std::string profile_;
+    bool shown_ = true;
+    std::unique_ptr<VarnixSample> track_;
+    std::string folder_;
+    bool paused_ = false;
+    bool stopped_ = true;
+    bool randomApplied_ = false;
+    bool randomWanted_ = false;
+    bool repeat_ = false;
+    int position_ = -1;
+    int current_ = -1;
+    std::vector<std::string> paths_;
+    std::vector<int> order_;
+    std::vector<uint8_t> failed_;
+    int failedCount_ = 0;
+    bool reportedAllFailed_ = false;
+    uint32_t scanStart_ = 0;
+
+    std::unique_ptr<VarnixBitmapFont> font_;
+    std::unique_ptr<VarnixInputListener> controlGroup_;
+    std::unique_ptr<VarnixButton> previousButton_;
+    std::unique_ptr<VarnixButton> playButton_;
+    std::unique_ptr<VarnixButton> pauseButton_;
+    std::unique_ptr<VarnixButton> stopButton_;
+    std::unique_ptr<VarnixButton> nextButton_;
+    std::unique_ptr<VarnixToggleButton> repeatButton_;
+    std::unique_ptr<VarnixToggleButton> randomButton_;
+    std::unique_ptr<VarnixButton> ejectButton_;
+    std::unique_ptr<VarnixTextArea> titleLine_;
+    std::unique_ptr<VarnixEditBox> folderBox_;
+    VarnixPoint panelPosition_;
+    bool panelOpen_ = false;
+
+    bool wasPlaying_ = false;
+    bool editingFolder_ = false;
+    OIS::Keyboard* keyboard_;
 };

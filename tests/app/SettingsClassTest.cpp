@@ -278,17 +278,34 @@ TEST_F(SettingsClassTest, TheMusicPlayerAppliesTheSettingsAfterLoadAndSetDefault
     SettingsClass* settings = GetSettings();
     settings->Load("Ulmarch", 1000); // no player yet: nothing to call
     settings->SetDefaults();
+    auto setInMemory = [&](bool on) { settings->mp3PlayerOn = settings->mp3Random = settings->mp3Repeat = on; };
+    // Each step leaves the player's switches the opposite of what the next step applies.
+    auto expectPlayer = [](const MP3PlayerClass& player, bool on, const char* step) {
+        EXPECT_EQ(player.IsRandomWanted(), on) << step;
+        EXPECT_EQ(player.IsRandomApplied(), on) << step;
+        EXPECT_EQ(player.IsRepeat(), on) << step;
+        EXPECT_EQ(player.IsShown(), on) << step;
+    };
     {
-        MP3PlayerClass player;
+        MP3PlayerClass player(nullptr, "Ulmarch", nullptr);
+        expectPlayer(player, true, "constructed with the defaults");
+        setInMemory(false);
+        expectPlayer(player, true, "changing the fields applies nothing");
         settings->Load("Ulmarch", 1000); // missing file still applies
-        EXPECT_EQ(player.GetApplySettingsCount(), 1);
+        expectPlayer(player, false, "load of a missing file");
+        Bytes on = DistinctiveBytes();
+        on[1] = on[2] = on[3] = 1;
+        WriteAll(SettingsFile("000003E8"), on);
+        settings->Load("Ulmarch", 1000);
+        expectPlayer(player, true, "load");
         WriteAll(SettingsFile("000003E8"), DistinctiveBytes());
         settings->Load("Ulmarch", 1000);
-        EXPECT_EQ(player.GetApplySettingsCount(), 2);
+        expectPlayer(player, false, "load");
         settings->SetDefaults();
-        EXPECT_EQ(player.GetApplySettingsCount(), 3);
+        expectPlayer(player, true, "set defaults");
+        setInMemory(false);
         settings->Save("Ulmarch", 1000);
-        EXPECT_EQ(player.GetApplySettingsCount(), 3) << "saving applies nothing";
+        expectPlayer(player, true, "saving applies nothing");
     }
     EXPECT_EQ(MP3PlayerClass::GetInstance(), nullptr);
 }

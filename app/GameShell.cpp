@@ -1,0 +1,280 @@
+#include "app/GameShell.h"
+
+#include "app/GameFactory.h"
+#include "app/GameLibraryManager.h"
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "engine/GameIds.h"
+#include "engine/MouseCursor.h"
+#include "engine/SoundManager.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixGameClass.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixUtilities.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/Cursor.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/PrizeVaultPick10Class.h"
+#include "progress/StatsManager.h"
+
+GameShell::GameShell(Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, OIS::Mouse* mouse)
+    : sceneManager_(sceneManager), keyboard_(keyboard), mouse_(mouse) {}
+
+GameShell::~GameShell() { ShutDown(); }
+
+void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
+    started_ = true;
+    listeners_.clear();
+    SetProfileFolder(kProfileFolder);
+    const std::string folder = GetProfileFolder();
+
+    prizePick_ = std::make_unique<PrizeVaultPick10Class>();
+    SetPrizePick(prizePick_.get());
+    AddListener(prizePick_.get());
+
+    roster_ = std::make_unique<PlayerRoster>();
+    roster_->LoadProfile(folder);
+
+    cursor_ = std::make_unique<MouseCursor>();
+
+    achievements_ = std::make_unique<AchievementStore>();
+    achievements_->SetProfileFolder(folder);
+
+    GetSettings()->Load(folder, roster_->GetCurrentPlayerId());
+
+    mp3_ = std::make_unique<MP3PlayerClass>(this, folder, keyboard_);
+    AddListener(mp3_.get());
+    if (GetSettings()->mp3PlayerOn) {
+        mp3_->Play();
+        mp3_->SetVisible(true);
+    } else {
+        mp3_->Stop();
+        mp3_->SetVisible(false);
+    }
+    mp3_->HideAndPause();
+
+    GetGameLibraryManager();
+
+    stats_ = std::make_unique<StatsManager>(this, folder);
+    AddListener(stats_.get());
+
+    if (firstScreen)
+        AttachScreen(std::move(firstScreen));
+
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
+        draw->LoadTexture(kCursorTexture, "General");
+        draw->LoadTexture(kLoaderTexture, "General");
+        draw->LoadTexture(kLoadingBarTexture, "General");
+    }
+    quitNow_ = false;
+    ClearSwitchRequest();
+    quitting_ = false;
+    quitStartMs_ = 0;
+    splashTexture_.clear();
+}
+
+void GameShell::AttachScreen(std::unique_ptr<VarnixGameClass> screen) {
+    currentScreen_ = std::move(screen);
+    SetCurrentGame(currentScreen_.get());
+    currentScreen_->Create();
+    currentScreen_->SetRenderWindow(GetRenderWindowForScreens());
+    currentScreen_->LoadSounds();
+    AddListener(currentScreen_.get());
+}
+
+void GameShell::ShutDown() {
+    if (shutDown_ || !started_)
+        return;
+    shutDown_ = true;
+    if (currentScreen_) {
+        RemoveListener(currentScreen_.get());
+        currentScreen_->Shutdown();
+        SetCurrentGame(nullptr);
+        currentScreen_.reset();
+    }
+    if (SettingsClass* settings = GetSettings()) {
+        settings->Save(GetProfileFolder(), roster_ ? roster_->GetCurrentPlayerId() : -1);
+        delete settings;
+    }
+    roster_.reset();
+    GetPlayerFrameManager()->Clear();
+    DestroyPlayerFrameManager();
+    cursor_.reset();
+    if (SoundManager* sounds = GetSoundManager()) {
+        sounds->ResetSoundGroups();
+        delete sounds;
+    }
+    listeners_.clear();
+    stats_.reset();
+    mp3_.reset();
+    achievements_.reset();
+    SetPrizePick(nullptr);
+    prizePick_.reset();
+    delete GetGameLibraryManager();
+}
+
+void GameShell::AddListener(VarnixInputListener* listener) {
+    if (listener)
+        listeners_.push_back(listener);
+}
+
+void GameShell::RemoveListener(VarnixInputListener* listener) {
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        if (*it == listener) {
+            listeners_.erase(it);
+            return;
+        }
+    }
+}
+
+int16_t GameShell::GetCurrentGameId() const {
+    return currentScreen_ ? static_cast<int16_t>(currentScreen_->GetGameId()) : 0;
+}
+
+bool GameShell::IsMenuOpen() { return false; }
+
+bool GameShell::FrameStarted(float seconds) {
+    if (quitNow_)
+        return false;
+    if (switchPending_ && currentScreen_)
+        currentScreen_->PrepareToLeave();
+    if (QuitSplashExpired())
+        return false;
+    GameTick(seconds);
+    UpdateAllSamples();
+    return true;
+}
+
+void GameShell::GameTick(float seconds) {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (draw)
+        draw->BeginFrame();
+    if (!currentScreen_)
+        return;
+
+    if (quitting_) {
+        if (draw)
+            draw->DrawImage(splashTexture_, 0.5f, 0.5f);
+    } else if (currentScreen_->GetLoadProgress() < 100) {
+        currentScreen_->LoadStep();
+        DrawLoadingScreen();
+    } else if (roster_ && !roster_->IsProfileLoaded()) {
+        if (draw) {
+            draw->DrawImage(kLoaderTexture, 0.5f, 0.5f);
+            draw->DrawImageRect(kLoadingBarTexture, 0.12890625f, 0.8919271f, 0.7392578125f, 0.0546875f);
+        }
+    } else {
+        currentScreen_->UpdateFrame(seconds);
+        currentScreen_->Draw();
+        if (stats_) {
+            stats_->Update();
+            stats_->Draw(-1);
+        }
+        if (mp3_) {
+            mp3_->Update();
+            mp3_->Draw(-1);
+        }
+        if (prizePick_) {
+            prizePick_->Update();
+            prizePick_->Draw();
+        }
+    }
+    DrawCursor();
+}
+
+void GameShell::DrawLoadingScreen() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw)
+        return;
+    draw->DrawImage(kLoaderTexture, 0.5f, 0.5f);
+    const float top = 0.8919271f;
+    const float height = 0.0546875f;
+    const float capWidth = 0.01953125f;
+    const float capU = 0.026420079f;
+    // The progress is read anew for each piece, as the screen may move on between them.
+    float p = static_cast<float>(currentScreen_->GetLoadProgress());
+    draw->DrawImageRegion(kLoadingBarTexture, 0.130859375f, top, capWidth, height, 0.0f, 0.0f, capU, 1.0f);
+    p = static_cast<float>(currentScreen_->GetLoadProgress());
+    draw->DrawImageRegion(kLoadingBarTexture, 0.150390625f + p * 0.01f * 0.700195313f, top, capWidth, height,
+                          0.97357994f, 0.0f, capU, 1.0f);
+    p = static_cast<float>(currentScreen_->GetLoadProgress());
+    draw->DrawImageRegion(kLoadingBarTexture, 0.150390625f, top, p * 0.01f * 0.700195313f, height, capU, 0.0f,
+                          p * 0.01f * 0.94715984f, 1.0f);
+}
+
+void GameShell::DrawCursor() {
+    if (!currentScreen_ || currentScreen_->GetLoadProgress() < 100)
+        return; // the system cursor is left as it is while loading
+    const VarnixPoint mouse = GetMousePosition();
+    const bool inside = mouse.x > 0.0f && mouse.x < 1.0f && mouse.y > 0.0f && mouse.y < 1.0f;
+    if (fullScreen_ || inside) {
+        if (cursor_)
+            cursor_->Draw();
+        Platform::SetSystemCursorVisible(false);
+    } else {
+        Platform::SetSystemCursorVisible(true);
+    }
+}
+
+bool GameShell::FrameEnded() {
+    if (switchPending_)
+        SwitchGame();
+    return !(currentScreen_ && currentScreen_->WantsToQuit());
+}
+
+void GameShell::SwitchGame() {
+    if (!switchPending_)
+        return;
+    const int32_t target = pendingGameId_;
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->DestroyAllElements();
+    if (currentScreen_) {
+        currentScreen_->PrepareToLeave();
+        RemoveListener(currentScreen_.get());
+        currentScreen_->Shutdown();
+        SetCurrentGame(nullptr);
+        currentScreen_.reset();
+    }
+    ResetScene();
+    std::unique_ptr<VarnixGameClass> screen = GameFactory::CreateGame(target, this, sceneManager_, keyboard_, mouse_);
+    if (screen) {
+        AttachScreen(std::move(screen));
+        ApplyMenuStateForGame(target);
+    } else {
+        Platform::LogLine("No screen could be made for game id " + std::to_string(target));
+    }
+    // A request posted while the new screen was being attached is dropped with this.
+    ClearSwitchRequest();
+}
+
+template <typename Call> void GameShell::FanOut(Call call) {
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        if (call(listeners_[i]))
+            return;
+    }
+}
+
+void GameShell::OnMouseMoved(const OIS::MouseEvent& e, float normalisedX, float normalisedY) {
+    SetMousePosition(normalisedX, normalisedY);
+    FanOut([&](VarnixInputListener* l) { return l->MouseMoved(e); });
+}
+
+void GameShell::OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    FanOut([&](VarnixInputListener* l) { return l->MousePressed(e, id); });
+}
+
+void GameShell::OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (quitting_)
+        quitNow_ = true;
+    FanOut([&](VarnixInputListener* l) { return l->MouseReleased(e, id); });
+}
+
+void GameShell::OnKeyPressed(const OIS::KeyEvent& e) {
+    FanOut([&](VarnixInputListener* l) { return l->KeyPressed(e); });
+}
+
+void GameShell::OnKeyReleased(const OIS::KeyEvent& e) {
+    FanOut([&](VarnixInputListener* l) { return l->KeyReleased(e); });
+}

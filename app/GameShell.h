@@ -1,0 +1,102 @@
+#pragma once
+// The application shell without the window: it owns the process-wide managers and exactly one
+// current screen, runs the per-frame tick (staged loading with the loading bar, then update and
+// draw of the screen and the managers, then the software cursor), fans input out to its
+// listeners and carries out screen switches at the end of a frame.
+//
+// The frame listener on OGRE derives from it and adds what needs the window and the input
+// devices; keeping the rest here lets the whole loop run in tests on the recording draw manager.
+#include "app/GameEventHost.h"
+#include "engine/VarnixInputListener.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class RenderWindow;
+class SceneManager;
+} // namespace Ogre
+
+class AchievementStore;
+class GameLibraryManager;
+class MP3PlayerClass;
+class MouseCursor;
+class PlayerRoster;
+class PrizeVaultPick10Class;
+class StatsManager;
+class VarnixGUIControl;
+
+class GameShell : public GameEventHost {
+public:
+    static constexpr const char* kProfileFolder = "Ulmarch";
+    static constexpr const char* kLoaderTexture = "QuessalyLoader.jpg";
+    static constexpr const char* kLoadingBarTexture = "LoadingBar.png";
+    static constexpr const char* kCursorTexture = "Cursor.png";
+
+    GameShell(Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, OIS::Mouse* mouse);
+    ~GameShell() override;
+
+    // Creates the managers in start-up order and makes `firstScreen` current (the opening
+    // movie, or whatever a test passes). Sound must already be started.
+    void StartUp(std::unique_ptr<VarnixGameClass> firstScreen);
+    // Releases everything in shut-down order. Called by the destructor if not before.
+    void ShutDown();
+
+    // One frame: the parts of frameStarted after input capture, then frameEnded.
+    bool FrameStarted(float seconds);
+    void GameTick(float seconds);
+    bool FrameEnded();
+    // Carries out a pending switch (end of frame).
+    void SwitchGame();
+
+    // Input fan-out: the listeners in order, the first that takes the event stops the walk.
+    void OnMouseMoved(const OIS::MouseEvent& e, float normalisedX, float normalisedY);
+    void OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id);
+    void OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id);
+    void OnKeyPressed(const OIS::KeyEvent& e);
+    void OnKeyReleased(const OIS::KeyEvent& e);
+
+    void AddListener(VarnixInputListener* listener);
+    void RemoveListener(VarnixInputListener* listener);
+    const std::vector<VarnixInputListener*>& GetListeners() const { return listeners_; }
+
+    // The current screen's id as the menus read it (16 bits), 0 without a screen.
+    int16_t GetCurrentGameId() const;
+    VarnixGameClass* GetCurrentScreen() const { return currentScreen_.get(); }
+    bool IsMenuOpen() override;
+    bool QuitRequested() const { return quitNow_; }
+    void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+
+    PrizeVaultPick10Class* GetPrizePick() const { return prizePick_.get(); }
+
+protected:
+    // After the old screen is gone: the OGRE side clears the scene and gives the draw manager a
+    // new "2DDrawingNode".
+    virtual void ResetScene() {}
+    // The render window handed to each new screen (null without OGRE).
+    virtual Ogre::RenderWindow* GetRenderWindowForScreens() { return nullptr; }
+
+    Ogre::SceneManager* sceneManager_;
+    OIS::Keyboard* keyboard_;
+    OIS::Mouse* mouse_;
+
+private:
+    void AttachScreen(std::unique_ptr<VarnixGameClass> screen);
+    void DrawLoadingScreen();
+    void DrawCursor();
+    template <typename Call> void FanOut(Call call);
+
+    std::vector<VarnixInputListener*> listeners_; // not owned
+    std::unique_ptr<VarnixGameClass> currentScreen_;
+    std::unique_ptr<PrizeVaultPick10Class> prizePick_;
+    std::unique_ptr<PlayerRoster> roster_;
+    std::unique_ptr<MouseCursor> cursor_;
+    std::unique_ptr<AchievementStore> achievements_;
+    std::unique_ptr<MP3PlayerClass> mp3_;
+    std::unique_ptr<StatsManager> stats_;
+    bool fullScreen_ = false;
+    bool started_ = false;
+    bool shutDown_ = false;
+};

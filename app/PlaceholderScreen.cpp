@@ -1,0 +1,44 @@
+#include "app/PlaceholderScreen.h"
+
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixGameEventListener.h"
+#include "platform/Log.h"
+
+PlaceholderScreen::PlaceholderScreen(int32_t gameId, std::string className, VarnixGameEventListener* host,
+                                     Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, OIS::Mouse* mouse)
+    : VarnixGameClass(host, sceneManager, keyboard, mouse), gameId_(gameId), className_(std::move(className)) {}
+
+void PlaceholderScreen::Create() {
+    VarnixGameClass::Create();
+    Platform::LogLine("Placeholder screen for game id " + std::to_string(gameId_) + " (" + className_ +
+                      "): this screen is not in the game yet; a key or a click returns to the lobby.");
+}
+
+void PlaceholderScreen::Draw() {
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->DrawImageRect(kBackgroundTexture, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+std::string PlaceholderScreen::GetDebugText() { return className_ + " (game id " + std::to_string(gameId_) + ")"; }
+
+void PlaceholderScreen::Leave() {
+    if (leaving_ || (events_ && events_->IsSwitchPending()))
+        return;
+    leaving_ = true;
+    PostGameEvent(GameEventSwitchGame, GameIdLobby, 0);
+}
+
+bool PlaceholderScreen::KeyReleased(const OIS::KeyEvent& e) {
+    if (VarnixGameClass::KeyReleased(e))
+        return true;
+    Leave();
+    return true;
+}
+
+bool PlaceholderScreen::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    if (VarnixGameClass::MouseReleased(e, id))
+        return true;
+    Leave();
+    return true;
+}

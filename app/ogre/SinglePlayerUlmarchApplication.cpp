@@ -1,0 +1,172 @@
+#include "app/ogre/SinglePlayerUlmarchApplication.h"
+
+#include "app/DisplayFlags.h"
+#include "app/LocalPrefRecord.h"
+#include "app/ogre/SinglePlayerUlmarchFrameListener.h"
+#include "engine/ogre/OgreDrawManager.h"
+#include "platform/Log.h"
+
+#include <Ogre.h>
+#include <OgreConfigFile.h>
+#include <OgreOverlaySystem.h>
+
+namespace {
+
+// The values a render system offers for one of its options (empty when it has no such option).
+std::vector<std::string> OfferedValues(Ogre::RenderSystem* rs, const std::string& option) {
+    const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
+    auto it = options.find(option);
+    if (it == options.end())
+        return {};
+    return std::vector<std::string>(it->second.possibleValues.begin(), it->second.possibleValues.end());
+}
+
+bool IsOffered(Ogre::RenderSystem* rs, const std::string& option, const std::string& value) {
+    const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
+    auto it = options.find(option);
+    if (it == options.end())
+        return false;
+    const Ogre::StringVector& values = it->second.possibleValues;
+    if (values.empty() || option == "Video Mode")
+        return true; // free-form, or a mode OGRE matches itself ("1024 x 768" against "1024 x  768")
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+} // namespace
+
+SinglePlayerUlmarchApplication::SinglePlayerUlmarchApplication() = default;
+
+SinglePlayerUlmarchApplication::~SinglePlayerUlmarchApplication() {
+    delete frameListener_; // releases every manager and the current screen
+    frameListener_ = nullptr;
+    if (sceneManager_)
+        sceneManager_->clearScene();
+    if (overlaySystem_) {
+        if (sceneManager_)
+            sceneManager_->removeRenderQueueListener(overlaySystem_);
+        delete overlaySystem_;
+    }
+    Platform::SetLogSink(nullptr);
+    delete root_;
+}
+
+SinglePlayerUlmarchApplication::RunResult SinglePlayerUlmarchApplication::run() {
+    if (!setUp())
+        return RunResult::NoRenderSystem;
+    root_->startRendering();
+    destroySceneContent();
+    return RunResult::Finished;
+}
+
+bool SinglePlayerUlmarchApplication::setUp() {
+    // Our own log first, so nothing is echoed to the terminal twice.
+    auto* logs = new Ogre::LogManager();
+    logs->createLog(resourcePath_ + "Ogre.log", true, false, false);
+    Platform::SetLogSink([](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
+    root_ = new Ogre::Root(resourcePath_ + "plugins.cfg", resourcePath_ + "ogre.cfg", resourcePath_ + "Ogre.log");
+    overlaySystem_ = new Ogre::OverlaySystem();
+    addResourceLocations();
+    if (!configureDisplay())
+        return false;
+    createSceneManager();
+    createPlayerCamera();
+    createMainViewport();
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    createLoadingListener();
+    initialiseResourceGroups();
+    createDrawingNode();
+    createMainFrameListener();
+    return true;
+}
+
+void SinglePlayerUlmarchApplication::addResourceLocations() {
+    Ogre::ConfigFile cf;
+    cf.load(resourcePath_ + "resources.cfg", "\t:=", true);
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& section : cf.getSettingsBySection()) {
+        for (const auto& entry : section.second)
+            groups.addResourceLocation(entry.second, entry.first, section.first, false);
+    }
+}
+
+bool SinglePlayerUlmarchApplication::configureDisplay() {
+    LocalPrefRecord prefs;
+    prefs.Load();
+    ForcePowerOfTwoTextures = prefs.ForcePowerOfTwoTextures();
+    AvatarCacheEnabled = prefs.AvatarCacheEnabled();
+    AvatarSixteenBitMeshes = prefs.AvatarSixteenBitMeshes();
+
+    const Ogre::RenderSystemList& systems = root_->getAvailableRenderers();
+    const std::string wanted = prefs.WantedRenderSystem();
+    Ogre::RenderSystem* chosen = nullptr;
+    for (Ogre::RenderSystem* rs : systems) {
+        if (rs->getName() == wanted) {
+            chosen = rs;
+            break;
+        }
+    }
+    // Direct3D9 is not on this platform: a request for a render system that is not here uses
+    // the fixed-function OpenGL one.
+    if (!chosen) {
+        for (Ogre::RenderSystem* rs : systems) {
+            if (rs->getName() == LocalPrefRecord::kOpenGL) {
+                chosen = rs;
+                break;
+            }
+        }
+        if (chosen)
+            Ogre::LogManager::getSingleton().logMessage("Render system '" + wanted +
+                                                        "' is not available; using OpenGL Rendering Subsystem");
+    }
+    if (!chosen)
+        return false;
+
+    for (const auto& option : prefs.RenderSystemOptions(chosen->getName(), OfferedValues(chosen, "Anti aliasing"))) {
+        if (IsOffered(chosen, option.first, option.second))
+            chosen->setConfigOption(option.first, option.second);
+        else
+            Ogre::LogManager::getSingleton().logMessage("Render system option not offered, left as it is: " +
+                                                        option.first + " = " + option.second);
+    }
+    root_->setRenderSystem(chosen);
+    window_ = root_->initialise(true, "Tolvane Slots: Quessaly");
+    root_->saveConfig();
+    return true;
+}
+
+void SinglePlayerUlmarchApplication::createSceneManager() {
+    sceneManager_ =
+        root_->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "ExampleSMInstance");
+    sceneManager_->addRenderQueueListener(overlaySystem_);
+}
+
+void SinglePlayerUlmarchApplication::createPlayerCamera() {
+    camera_ = sceneManager_->createCamera("PlayerCam");
+    // The camera sits at the origin on a node of its own (cameras are positioned through nodes).
+    Ogre::SceneNode* cameraNode = sceneManager_->getRootSceneNode()->createChildSceneNode("PlayerCamNode");
+    cameraNode->attachObject(camera_);
+    cameraNode->setPosition(Ogre::Vector3::ZERO);
+    camera_->setNearClipDistance(5);
+    camera_->setFarClipDistance(5000);
+}
+
+void SinglePlayerUlmarchApplication::createMainViewport() {
+    Ogre::Viewport* vp = window_->addViewport(camera_, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+    vp->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+    camera_->setAspectRatio(static_cast<Ogre::Real>(vp->getActualWidth()) /
+                            static_cast<Ogre::Real>(vp->getActualHeight()));
+}
+
+void SinglePlayerUlmarchApplication::initialiseResourceGroups() {
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+}
+
+void SinglePlayerUlmarchApplication::createDrawingNode() {
+    Ogre::SceneNode* node = sceneManager_->getRootSceneNode()->createChildSceneNode("2DDrawingNode");
+    new OgreDrawManager(sceneManager_, node); // registers itself; the frame listener deletes it
+}
+
+void SinglePlayerUlmarchApplication::createMainFrameListener() {
+    frameListener_ = new SinglePlayerUlmarchFrameListener(sceneManager_, window_, camera_, true, true);
+    root_->addFrameListener(frameListener_);
+}

@@ -1,0 +1,208 @@
+#include "app/ogre/SinglePlayerUlmarchFrameListener.h"
+
+#include "app/DisplayFlags.h"
+#include "app/OpeningMovieGameClass.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "platform/CRandom.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Log.h"
+
+#include <Ogre.h>
+#include <OgreOverlay.h>
+#include <OgreOverlayElement.h>
+#include <OgreOverlayManager.h>
+#include <OISInputManager.h>
+
+#include <sstream>
+
+SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager,
+                                                                   Ogre::RenderWindow* window, Ogre::Camera* camera,
+                                                                   bool bufferedKeys, bool bufferedMouse)
+    : GameShell(sceneManager, nullptr, nullptr), camera_(camera), window_(window) {
+    if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
+        debugOverlay_ = overlays->getByName("Core/DebugOverlay");
+
+    Ogre::LogManager::getSingleton().logMessage("*** Initializing OIS ***");
+    StartAudio();
+    const uint32_t now = static_cast<uint32_t>(Platform::WallClockSeconds());
+    Platform::SeedCRandom(now);
+    SeedRandom(now);
+    CreateInput(bufferedKeys, bufferedMouse);
+    keyboard_ = oisKeyboard_;
+    mouse_ = oisMouse_;
+    windowResized(window_);
+    if (debugOverlay_)
+        debugOverlay_->hide();
+    OgreBites::WindowEventUtilities::addWindowEventListener(window_, this);
+    oisMouse_->setEventCallback(this);
+    oisKeyboard_->setEventCallback(this);
+
+    Ogre::Viewport* viewport = window_->getViewport(0);
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->SetForcePowerOfTwo(ForcePowerOfTwoTextures);
+    Ogre::LogManager::getSingleton().logMessage(ForcePowerOfTwoTextures ? "Forcing Power of 2 Textures"
+                                                                        : "Using Non-Power of 2 Textures");
+    if (Ogre::Root::getSingleton().getRenderSystem()->getName() == "Direct3D9 Rendering Subsystem") {
+        Ogre::LogManager::getSingleton().logMessage("Using Direct3D9");
+    } else {
+        Ogre::LogManager::getSingleton().logMessage("Using OpenGL");
+        viewport->setMaterialScheme("fixed_function");
+    }
+    // The glow effect is defined by a compositor script when the game ships one; without it the
+    // call adds nothing.
+    if (Ogre::CompositorManager::getSingleton().addCompositor(viewport, "Glow"))
+        Ogre::CompositorManager::getSingleton().setCompositorEnabled(viewport, "Glow", false);
+
+    size_t xWindow = 0;
+    window_->getCustomAttribute("WINDOW", &xWindow);
+    Platform::SetCursorWindow(static_cast<unsigned long>(xWindow));
+    SetFullScreen(window_->isFullScreen());
+
+    StartUp(std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr));
+    Ogre::LogManager::getSingleton().logMessage("Game started: opening movie");
+}
+
+SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
+    OgreBites::WindowEventUtilities::removeWindowEventListener(window_, this);
+    windowClosed(window_);
+    ShutDown();
+    Platform::SetCursorWindow(0);
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
+        draw->Shutdown();
+        delete draw;
+    }
+    StopAudio();
+}
+
+void SinglePlayerUlmarchFrameListener::CreateInput(bool bufferedKeys, bool bufferedMouse) {
+    OIS::ParamList params;
+    size_t handle = 0;
+    window_->getCustomAttribute("WINDOW", &handle);
+    params.insert({"WINDOW", std::to_string(handle)});
+    // The window shares the keyboard and mouse with the desktop: nothing is grabbed and the
+    // system pointer is handled by the game itself.
+    params.insert({"x11_keyboard_grab", "false"});
+    params.insert({"x11_mouse_grab", "false"});
+    params.insert({"x11_mouse_hide", "false"});
+    params.insert({"XAutoRepeatOn", "true"});
+    inputManager_ = OIS::InputManager::createInputSystem(params);
+    oisKeyboard_ = static_cast<OIS::Keyboard*>(inputManager_->createInputObject(OIS::OISKeyboard, bufferedKeys));
+    oisMouse_ = static_cast<OIS::Mouse*>(inputManager_->createInputObject(OIS::OISMouse, bufferedMouse));
+    oisKeyboard_->setBuffered(bufferedKeys);
+    oisMouse_->setBuffered(bufferedMouse);
+}
+
+void SinglePlayerUlmarchFrameListener::windowResized(Ogre::RenderWindow* window) {
+    if (!oisMouse_)
+        return;
+    unsigned int width, height, depth;
+    int left, top;
+    window->getMetrics(width, height, depth, left, top);
+    const OIS::MouseState& state = oisMouse_->getMouseState();
+    state.width = static_cast<int>(width);
+    state.height = static_cast<int>(height);
+}
+
+void SinglePlayerUlmarchFrameListener::windowClosed(Ogre::RenderWindow* window) {
+    if (window != window_ || !inputManager_)
+        return;
+    inputManager_->destroyInputObject(oisMouse_);
+    inputManager_->destroyInputObject(oisKeyboard_);
+    OIS::InputManager::destroyInputSystem(inputManager_);
+    inputManager_ = nullptr;
+    oisMouse_ = nullptr;
+    oisKeyboard_ = nullptr;
+    Ogre::LogManager::getSingleton().logMessage("Window closed");
+}
+
+bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt) {
+    OgreBites::WindowEventUtilities::messagePump();
+    if (window_->isClosed() || !inputManager_)
+        return false;
+    oisKeyboard_->capture();
+    oisMouse_->capture();
+    if (!FrameStarted(evt.timeSinceLastFrame))
+        return false;
+    return continueRendering_;
+}
+
+bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
+    try {
+        RefreshDebugOverlay();
+    } catch (...) {
+    }
+    ++frameCount_;
+    return FrameEnded();
+}
+
+void SinglePlayerUlmarchFrameListener::RefreshDebugOverlay() {
+    if (!debugOverlay_)
+        return;
+    Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
+    const Ogre::RenderTarget::FrameStats& stats = window_->getStatistics();
+    auto caption = [&](const char* element, const std::string& text) {
+        if (Ogre::OverlayElement* e = overlays.getOverlayElement(element))
+            e->setCaption(text);
+    };
+    caption("Core/AverageFps", "Average FPS: " + Ogre::StringConverter::toString(stats.avgFPS));
+    caption("Core/CurrFps", "Current FPS: " + Ogre::StringConverter::toString(stats.lastFPS));
+    caption("Core/BestFps", "Best FPS: " + Ogre::StringConverter::toString(stats.bestFPS) + " " +
+                                Ogre::StringConverter::toString(stats.bestFrameTime) + " ms");
+    caption("Core/WorstFps", "Worst FPS: " + Ogre::StringConverter::toString(stats.worstFPS) + " " +
+                                 Ogre::StringConverter::toString(stats.worstFrameTime) + " ms");
+    caption("Core/NumTris", "Triangle Count: " + Ogre::StringConverter::toString(stats.triangleCount));
+    caption("Core/NumBatches", "Batch Count: " + Ogre::StringConverter::toString(stats.batchCount));
+    if (Ogre::OverlayElement* e = overlays.getOverlayElement("Core/DebugText")) {
+        e->setColour(Ogre::ColourValue::White);
+        e->setCaption(GetCurrentScreen() ? GetCurrentScreen()->GetDebugText() : std::string());
+    }
+}
+
+void SinglePlayerUlmarchFrameListener::ResetScene() {
+    sceneManager_->clearScene();
+    Ogre::SceneNode* node = sceneManager_->getRootSceneNode()->createChildSceneNode("2DDrawingNode");
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->SetRootNode(node);
+}
+
+bool SinglePlayerUlmarchFrameListener::mouseMoved(const OIS::MouseEvent& e) {
+    float x = 0.0f, y = 0.0f;
+    bool havePosition = false;
+    if (Ogre::Viewport* vp = sceneManager_->getCurrentViewport()) {
+        x = static_cast<float>(e.state.X.abs) / static_cast<float>(vp->getActualWidth());
+        y = static_cast<float>(e.state.Y.abs) / static_cast<float>(vp->getActualHeight());
+        havePosition = true;
+    }
+    if (havePosition) {
+        OnMouseMoved(e, x, y);
+    } else {
+        const VarnixPoint old = GetMousePosition();
+        OnMouseMoved(e, old.x, old.y);
+    }
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    Ogre::LogManager::getSingleton().logMessage("Input: mouse button " + std::to_string(id) + " pressed");
+    OnMousePressed(e, id);
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    OnMouseReleased(e, id);
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::keyPressed(const OIS::KeyEvent& e) {
+    Ogre::LogManager::getSingleton().logMessage("Input: key " + std::to_string(e.key) + " pressed");
+    OnKeyPressed(e);
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::keyReleased(const OIS::KeyEvent& e) {
+    OnKeyReleased(e);
+    return true;
+}

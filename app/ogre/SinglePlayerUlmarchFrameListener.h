@@ -1,0 +1,58 @@
+#pragma once
+// The frame listener on OGRE: it owns the input devices, pumps the window's events, captures
+// input once per frame and hands everything else to the shell it derives from.
+#include "app/GameShell.h"
+
+#include <OgreFrameListener.h>
+#include <OgreWindowEventUtilities.h>
+#include <OISKeyboard.h>
+#include <OISMouse.h>
+
+namespace Ogre {
+class Camera;
+class Overlay;
+class RenderWindow;
+class SceneManager;
+} // namespace Ogre
+namespace OIS {
+class InputManager;
+}
+
+class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
+                                         public OgreBites::WindowEventListener,
+                                         public OIS::MouseListener,
+                                         public OIS::KeyListener,
+                                         public GameShell {
+public:
+    SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager, Ogre::RenderWindow* window,
+                                     Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
+    ~SinglePlayerUlmarchFrameListener() override;
+
+    bool frameStarted(const Ogre::FrameEvent& evt) override;
+    bool frameEnded(const Ogre::FrameEvent& evt) override;
+    void windowResized(Ogre::RenderWindow* window) override;
+    void windowClosed(Ogre::RenderWindow* window) override;
+
+    bool mouseMoved(const OIS::MouseEvent& e) override;
+    bool mousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool mouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool keyPressed(const OIS::KeyEvent& e) override;
+    bool keyReleased(const OIS::KeyEvent& e) override;
+
+protected:
+    void ResetScene() override;
+    Ogre::RenderWindow* GetRenderWindowForScreens() override { return window_; }
+
+private:
+    void CreateInput(bool bufferedKeys, bool bufferedMouse);
+    void RefreshDebugOverlay();
+
+    Ogre::Camera* camera_;
+    Ogre::RenderWindow* window_;
+    Ogre::Overlay* debugOverlay_ = nullptr;
+    OIS::InputManager* inputManager_ = nullptr;
+    OIS::Mouse* oisMouse_ = nullptr;
+    OIS::Keyboard* oisKeyboard_ = nullptr;
+    bool continueRendering_ = true;
+    unsigned frameCount_ = 0;
+};

@@ -1,0 +1,261 @@
+#include "app/GameShell.h"
+
+#include "app/GameFactory.h"
+#include "app/PlaceholderScreen.h"
+#include "app/PlayerRoster.h"
+#include "engine/GameIds.h"
+#include "engine/MouseCursor.h"
+#include "engine/RecordingDrawManager.h"
+#include "engine/VarnixGUIControl.h"
+#include "engine/VarnixGameClass.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixUtilities.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Log.h"
+#include "platform/TestSoundDevice.h"
+#include "progress/PrizeVaultPick10Class.h"
+#include "support/TempGameRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_journal;
+
+// A screen that writes what the shell does to it into the journal.
+class ProbeScreen : public VarnixGameClass {
+public:
+    ProbeScreen(int32_t id, VarnixGameEventListener* host, int loadSteps = 0)
+        : VarnixGameClass(host, nullptr, nullptr, nullptr), id_(id), loadSteps_(loadSteps) {}
+    ~ProbeScreen() override { g_journal.push_back(Name() + ".delete"); }
+    int32_t GetGameId() override { return id_; }
+    void Create() override {
+        VarnixGameClass::Create();
+        g_journal.push_back(Name() + ".create");
+        if (switchFromCreate)
+            PostGameEvent(GameEventSwitchGame, switchFromCreate, 0);
+    }
+    void LoadSounds() override { g_journal.push_back(Name() + ".sounds"); }
+    int32_t GetLoadProgress() override { return loadSteps_ <= 0 ? 100 : 100 - 20 * loadSteps_; }
+    void LoadStep() override {
+        g_journal.push_back(Name() + ".step");
+        --loadSteps_;
+    }
+    void UpdateFrame(float) override { g_journal.push_back(Name() + ".update"); }
+    void Draw() override { g_journal.push_back(Name() + ".draw"); }
+    void PrepareToLeave() override { g_journal.push_back(Name() + ".leave"); }
+    void Shutdown() override { g_journal.push_back(Name() + ".shutdown"); }
+    bool KeyPressed(const OIS::KeyEvent&) override {
+        g_journal.push_back(Name() + ".key");
+        return true;
+    }
+    std::string Name() const { return "screen" + std::to_string(id_); }
+
+    static inline int32_t switchFromCreate = 0;
+
+private:
+    int32_t id_;
+    int loadSteps_;
+};
+
+// Takes every key (stands in for a pop-up that handles input).
+class KeyTaker : public VarnixInputListener {
+public:
+    bool KeyPressed(const OIS::KeyEvent&) override {
+        g_journal.push_back("taker.key");
+        return true;
+    }
+};
+
+class GameShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_journal.clear();
+        ProbeScreen::switchFromCreate = 0;
+        Platform::SetTestClock(50000);
+        oldSink = Platform::SetLogSink([](const std::string&) {});
+        StartAudioOn(std::make_unique<Platform::TestSoundDevice>());
+        for (int id : {1, 2, 261, 88})
+            GameFactory::Register(id, [id](VarnixGameEventListener* host, Ogre::SceneManager*, OIS::Keyboard*,
+                                           OIS::Mouse*) { return std::make_unique<ProbeScreen>(id, host); });
+        SetMousePosition(0.5f, 0.5f);
+    }
+    void TearDown() override {
+        shell.ShutDown();
+        for (int id : {1, 2, 261, 88})
+            GameFactory::Unregister(id);
+        StopAudio();
+        Platform::SetSystemCursorVisible(true);
+        Platform::SetLogSink(oldSink);
+        Platform::ClearTestClock();
+        SetMousePosition(0.0f, 0.0f);
+    }
+    void Frame() {
+        shell.FrameStarted(0.016f);
+        shell.FrameEnded();
+    }
+    ProbeScreen* Current() { return static_cast<ProbeScreen*>(shell.GetCurrentScreen()); }
+
+    TempGameRoot root;
+    RecordingDrawManager draw;
+    Platform::LogSink oldSink;
+    GameShell shell{nullptr, nullptr, nullptr};
+};
+
+OIS::KeyEvent Key() { return OIS::KeyEvent(nullptr, OIS::KC_A, 'a'); }
+
+} // namespace
+
+TEST_F(GameShellTest, StartUpAttachesTheFirstScreenLastInTheListenerList) {
+    shell.StartUp(std::make_unique<ProbeScreen>(1, &shell));
+    EXPECT_EQ(shell.GetProfileFolder(), "Ulmarch");
+    ASSERT_FALSE(shell.GetListeners().empty());
+    EXPECT_EQ(shell.GetListeners().front(), shell.GetPrizePick());
+    EXPECT_EQ(shell.GetListeners().back(), shell.GetCurrentScreen());
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"screen1.create", "screen1.sounds"}));
+    EXPECT_EQ(shell.GetCurrentGameId(), 1);
+    EXPECT_NE(GetPlayerRoster(), nullptr);
+}
+
+TEST_F(GameShellTest, LoadingStepsOncePerFrameAndNothingElseRuns) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell, 2));
+    g_journal.clear();
+    Platform::SetSystemCursorVisible(true);
+    Frame();
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"screen261.step"}));
+    EXPECT_GE(draw.CountQuads(GameShell::kLoaderTexture) + draw.GetLoadAttempts(GameShell::kLoaderTexture), 1);
+    EXPECT_TRUE(Platform::IsSystemCursorVisible()); // left alone while loading
+    Frame(); // the last step: from here on the screen counts as loaded
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"screen261.step", "screen261.step"}));
+    Frame();
+    EXPECT_EQ(g_journal.back(), "screen261.draw");
+    EXPECT_EQ(g_journal[g_journal.size() - 2], "screen261.update");
+}
+
+TEST_F(GameShellTest, AScreenAlreadyLoadedSkipsTheLoadingScreen) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    g_journal.clear();
+    Frame();
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"screen261.update", "screen261.draw"}));
+}
+
+TEST_F(GameShellTest, OnlyTheLastSwitchRequestOfAFrameIsCarriedOut) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.onGameEvent(GameEventSwitchGame, 88, 0);
+    shell.onGameEvent(GameEventSwitchGame, 2, 0);
+    g_journal.clear();
+    Frame();
+    EXPECT_EQ(shell.GetCurrentGameId(), 2);
+    const std::vector<std::string> expected = {"screen261.leave",  "screen261.update", "screen261.draw",
+                                               "screen261.leave",  "screen261.shutdown", "screen261.delete",
+                                               "screen2.create",  "screen2.sounds"};
+    EXPECT_EQ(g_journal, expected);
+    EXPECT_FALSE(shell.IsSwitchPending());
+    EXPECT_EQ(shell.GetListeners().back(), shell.GetCurrentScreen());
+    EXPECT_EQ(draw.GetDestroyElementsCount(), 1);
+}
+
+TEST_F(GameShellTest, ARequestFromTheNewScreensCreateIsLost) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    ProbeScreen::switchFromCreate = 88;
+    shell.onGameEvent(GameEventSwitchGame, 1, 0);
+    Frame();
+    ProbeScreen::switchFromCreate = 0;
+    EXPECT_EQ(shell.GetCurrentGameId(), 1);
+    EXPECT_FALSE(shell.IsSwitchPending());
+    Frame();
+    EXPECT_EQ(shell.GetCurrentGameId(), 1);
+}
+
+TEST_F(GameShellTest, UnknownIdsBecomePlaceholdersThatGoBackToTheLobby) {
+    shell.StartUp(std::make_unique<ProbeScreen>(1, &shell));
+    shell.onGameEvent(GameEventSwitchGame, 264, 0); // a machine not in the game yet
+    Frame();
+    auto* placeholder = dynamic_cast<PlaceholderScreen*>(shell.GetCurrentScreen());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetGameId(), 264);
+    EXPECT_EQ(placeholder->GetClassName(), "VideoSlotVandrix");
+    shell.OnKeyReleased(Key());
+    Frame();
+    EXPECT_EQ(shell.GetCurrentGameId(), 1);
+}
+
+TEST_F(GameShellTest, AKeyTakenByAnEarlierListenerNeverReachesTheScreen) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    KeyTaker taker;
+    shell.RemoveListener(shell.GetCurrentScreen());
+    shell.AddListener(&taker);
+    shell.AddListener(shell.GetCurrentScreen());
+    g_journal.clear();
+    shell.OnKeyPressed(Key());
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"taker.key"}));
+    shell.RemoveListener(&taker);
+    shell.OnKeyPressed(Key());
+    EXPECT_EQ(g_journal.back(), "screen261.key");
+    shell.AddListener(nullptr);
+    EXPECT_EQ(shell.GetListeners().back(), shell.GetCurrentScreen());
+}
+
+TEST_F(GameShellTest, QuitSplashEndsAfterTenSecondsOrAtAMouseRelease) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.onGameEvent(GameEventQuit, 0, 0);
+    g_journal.clear();
+    EXPECT_TRUE(shell.FrameStarted(0.016f));
+    EXPECT_TRUE(g_journal.empty()); // screens are no longer updated or drawn
+    EXPECT_EQ(draw.GetLoadAttempts(shell.GetSplashTexture()) + draw.CountQuads(shell.GetSplashTexture()), 1);
+    shell.OnKeyPressed(Key()); // keys and moves do not end it
+    OIS::MouseState ms;
+    shell.OnMouseMoved(OIS::MouseEvent(nullptr, ms), 0.4f, 0.4f);
+    Platform::AdvanceTestClock(10000);
+    EXPECT_TRUE(shell.FrameStarted(0.016f));
+    Platform::AdvanceTestClock(1);
+    EXPECT_FALSE(shell.FrameStarted(0.016f));
+
+    GameShell other(nullptr, nullptr, nullptr);
+    // (a second shell is not started: only the quit flags are exercised)
+    other.onGameEvent(GameEventQuit, 0, 0);
+    other.OnMouseReleased(OIS::MouseEvent(nullptr, ms), OIS::MB_Left);
+    EXPECT_TRUE(other.QuitRequested());
+    EXPECT_FALSE(other.FrameStarted(0.016f));
+}
+
+TEST_F(GameShellTest, SoftwareCursorInsideTheWindowSystemCursorOutside) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    struct Case {
+        float x, y;
+        bool fullScreen;
+        bool software;
+    } cases[] = {{0.5f, 0.5f, false, true},  {0.0f, 0.5f, false, false}, {1.0f, 0.5f, false, false},
+                 {0.5f, 1.0f, false, false}, {1.5f, 0.5f, false, false}, {1.5f, 0.5f, true, true}};
+    for (const Case& c : cases) {
+        shell.SetFullScreen(c.fullScreen);
+        SetMousePosition(c.x, c.y);
+        Frame();
+        EXPECT_EQ(Platform::IsSystemCursorVisible(), !c.software) << c.x << "," << c.y;
+        EXPECT_EQ(draw.CountQuads(GetMouseCursor()->GetTextureName()) > 0 ||
+                      draw.GetLoadAttempts(GetMouseCursor()->GetTextureName()) > 0,
+                  true);
+    }
+}
+
+TEST_F(GameShellTest, MenusFollowTheLobbyAndTheCashier) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    VarnixGUIControl menus;
+    shell.SetMenus(&menus);
+    shell.onGameEvent(GameEventSwitchGame, 2, 0);
+    Frame();
+    EXPECT_FALSE(menus.IsVisible());
+    EXPECT_FALSE(menus.IsInputEnabled());
+    shell.onGameEvent(GameEventSwitchGame, 88, 0);
+    Frame();
+    EXPECT_FALSE(menus.IsVisible());
+    shell.onGameEvent(GameEventSwitchGame, 1, 0);
+    Frame();
+    EXPECT_TRUE(menus.IsVisible());
+    EXPECT_TRUE(menus.IsInputEnabled());
+    shell.SetMenus(nullptr);
+}

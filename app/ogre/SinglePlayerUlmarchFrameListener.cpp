@@ -7,6 +7,7 @@
 #include "engine/VarnixSample.h"
 #include "platform/CRandom.h"
 #include "platform/Clock.h"
+#include "platform/Clipboard.h"
 #include "platform/Cursor.h"
 #include "platform/Log.h"
 
@@ -59,6 +60,9 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     size_t xWindow = 0;
     window_->getCustomAttribute("WINDOW", &xWindow);
     Platform::SetCursorWindow(static_cast<unsigned long>(xWindow));
+    void* display = nullptr;
+    window_->getCustomAttribute("DISPLAY", &display);
+    Platform::SetClipboardWindow(static_cast<unsigned long>(xWindow), display);
     SetFullScreen(window_->isFullScreen());
 
     StartUp(std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr));
@@ -70,6 +74,7 @@ SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
     windowClosed(window_);
     ShutDown();
     Platform::SetCursorWindow(0);
+    Platform::SetClipboardWindow(0, nullptr);
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
         draw->Shutdown();
         delete draw;
@@ -122,6 +127,7 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     OgreBites::WindowEventUtilities::messagePump();
     if (window_->isClosed() || !inputManager_)
         return false;
+    Platform::PumpClipboardEvents();
     oisKeyboard_->capture();
     oisMouse_->capture();
     if (!FrameStarted(evt.timeSinceLastFrame))

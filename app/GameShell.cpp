@@ -4,6 +4,10 @@
 #include "app/GameLibraryManager.h"
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
+#include "app/DisplayFlags.h"
+#include "avatar/AvatarTextureWorker.h"
+#include "avatar/CharacterRegistry.h"
+#include "avatar/ClothingCatalogue.h"
 #include "avatar/PlayerFrameManagerClass.h"
 #include "engine/GameIds.h"
 #include "engine/MouseCursor.h"
@@ -34,8 +38,14 @@ void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
     SetPrizePick(prizePick_.get());
     AddListener(prizePick_.get());
 
+    characters_ = std::make_unique<CharacterRegistry>();
+    avatarWorker_ = std::make_unique<AvatarTextureWorker>();
+    avatarWorker_->Start(AvatarCacheEnabled);
+
     roster_ = std::make_unique<PlayerRoster>();
     roster_->LoadProfile(folder);
+
+    wardrobe_ = std::make_unique<ClothingCatalogue>();
 
     cursor_ = std::make_unique<MouseCursor>();
 
@@ -101,6 +111,10 @@ void GameShell::ShutDown() {
     roster_.reset();
     GetPlayerFrameManager()->Clear();
     DestroyPlayerFrameManager();
+    if (wardrobe_) {
+        wardrobe_->Clear();
+        wardrobe_.reset();
+    }
     cursor_.reset();
     if (SoundManager* sounds = GetSoundManager()) {
         sounds->ResetSoundGroups();
@@ -110,6 +124,12 @@ void GameShell::ShutDown() {
     stats_.reset();
     mp3_.reset();
     achievements_.reset();
+    // The worker is stopped and joined before anything it uses goes away.
+    if (avatarWorker_) {
+        avatarWorker_->Stop();
+        avatarWorker_.reset();
+    }
+    characters_.reset();
     SetPrizePick(nullptr);
     prizePick_.reset();
     delete GetGameLibraryManager();
@@ -168,6 +188,8 @@ void GameShell::GameTick(float seconds) {
     } else {
         currentScreen_->UpdateFrame(seconds);
         currentScreen_->Draw();
+        if (avatarWorker_)
+            avatarWorker_->DrainResults();
         if (stats_) {
             stats_->Update();
             stats_->Draw(-1);

@@ -20,6 +20,9 @@ class SceneManager;
 } // namespace Ogre
 
 class AchievementStore;
+class AvatarTextureWorker;
+class CharacterRegistry;
+class ClothingCatalogue;
 class GameLibraryManager;
 class MP3PlayerClass;
 class MouseCursor;
@@ -91,7 +94,10 @@ private:
     std::vector<VarnixInputListener*> listeners_; // not owned
     std::unique_ptr<VarnixGameClass> currentScreen_;
     std::unique_ptr<PrizeVaultPick10Class> prizePick_;
+    std::unique_ptr<CharacterRegistry> characters_;
+    std::unique_ptr<AvatarTextureWorker> avatarWorker_;
     std::unique_ptr<PlayerRoster> roster_;
+    std::unique_ptr<ClothingCatalogue> wardrobe_;
     std::unique_ptr<MouseCursor> cursor_;
     std::unique_ptr<AchievementStore> achievements_;
     std::unique_ptr<MP3PlayerClass> mp3_;

@@ -3,6 +3,9 @@
 #include "app/GameFactory.h"
 #include "app/PlaceholderScreen.h"
 #include "app/PlayerRoster.h"
+#include "avatar/AvatarTextureWorker.h"
+#include "avatar/CharacterRegistry.h"
+#include "avatar/ClothingCatalogue.h"
 #include "engine/GameIds.h"
 #include "engine/MouseCursor.h"
 #include "engine/RecordingDrawManager.h"
@@ -258,4 +261,18 @@ TEST_F(GameShellTest, MenusFollowTheLobbyAndTheCashier) {
     EXPECT_TRUE(menus.IsVisible());
     EXPECT_TRUE(menus.IsInputEnabled());
     shell.SetMenus(nullptr);
+}
+
+TEST_F(GameShellTest, AvatarWorkerRunsWhileTheGameRunsAndIsJoinedAtTheEnd) {
+    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    AvatarTextureWorker* worker = GetAvatarTextureWorker();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_TRUE(worker->IsRunning());
+    ASSERT_NE(GetCharacterRegistry(), nullptr);
+    ASSERT_NE(GetClothingCatalogue(), nullptr);
+    shell.ShutDown();
+    EXPECT_EQ(GetAvatarTextureWorker(), nullptr);
+    EXPECT_EQ(GetCharacterRegistry(), nullptr);
+    EXPECT_EQ(GetClothingCatalogue(), nullptr);
+    EXPECT_EQ(GetPlayerRoster(), nullptr);
 }

@@ -83,9 +83,11 @@ void SinglePlayerUlmarchApplication::addResourceLocations() {
     Ogre::ConfigFile cf;
     cf.load(resourcePath_ + "resources.cfg", "\t:=", true);
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    // Locations are indexed with their sub-folders, so a texture named with its folder path
+    // ("SinglePlayerUlmarch/QuessalySplashScreens/Splash1.jpg") is found as well as a bare name.
     for (const auto& section : cf.getSettingsBySection()) {
         for (const auto& entry : section.second)
-            groups.addResourceLocation(entry.second, entry.first, section.first, false);
+            groups.addResourceLocation(entry.second, entry.first, section.first, true);
     }
 }
 

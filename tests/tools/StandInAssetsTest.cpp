@@ -1,0 +1,504 @@
+#include "tools/StandInAssets/StandInAssetGenerator.h"
+#include "tools/StandInAssets/StandInFiles.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include "engine/RecordingDrawManager.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixImage.h"
+#include "platform/MessageBox.h"
+#include "platform/MovieDecoder.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string MakeTempFolder() {
+    char pattern[] = "/tmp/varnix-standin-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr) throw std::runtime_error("mkdtemp failed");
+    return made;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
+    return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
+}
+
+uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
+    return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 3]) << 24);
+}
+
+// Reads a PNG the way a strict decoder would: signature, every chunk's CRC, IHDR, the inflated
+// IDAT data. Only what the generator writes is accepted (8-bit RGBA, filter 0 rows).
+::testing::AssertionResult DecodePng(const std::vector<uint8_t>& png, VarnixImage& image) {
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < 8 || !std::equal(signature, signature + 8, png.begin()))
+        return ::testing::AssertionFailure() << "no PNG signature";
+    size_t at = 8;
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> idat;
+    bool ended = false;
+    while (at + 12 <= png.size() && !ended) {
+        const uint32_t length = Big32(png, at);
+        if (at + 12 + length > png.size()) return ::testing::AssertionFailure() << "chunk runs past the end";
+        const std::string type(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8));
+        const uint32_t crc =
+            static_cast<uint32_t>(crc32(crc32(0, Z_NULL, 0), png.data() + at + 4, static_cast<uInt>(4 + length)));
+        if (crc != Big32(png, at + 8 + length)) return ::testing::AssertionFailure() << "bad CRC in chunk " << type;
+        const size_t data = at + 8;
+        if (type == "IHDR") {
+            width = Big32(png, data);
+            height = Big32(png, data + 4);
+            if (length != 13 || png[data + 8] != 8 || png[data + 9] != 6)
+                return ::testing::AssertionFailure() << "not 8-bit RGBA";
+        } else if (type == "IDAT") {
+            idat.insert(idat.end(), png.begin() + static_cast<long>(data),
+                        png.begin() + static_cast<long>(data + length));
+        } else if (type == "IEND") {
+            ended = true;
+        }
+        at += 12 + length;
+    }
+    if (!ended || at != png.size()) return ::testing::AssertionFailure() << "no IEND at the end";
+    const size_t rowBytes = 1 + size_t(width) * 4;
+    std::vector<uint8_t> raw(rowBytes * height);
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    if (uncompress(raw.data(), &rawSize, idat.data(), static_cast<uLong>(idat.size())) != Z_OK || rawSize != raw.size())
+        return ::testing::AssertionFailure() << "IDAT does not inflate to " << raw.size() << " bytes";
+    image.Reset(static_cast<int>(width), static_cast<int>(height), VarnixPixelFormat::RGBA8);
+    for (uint32_t y = 0; y < height; ++y) {
+        if (raw[y * rowBytes] != 0) return ::testing::AssertionFailure() << "row " << y << " uses a filter";
+        std::copy(raw.begin() + static_cast<long>(y * rowBytes + 1),
+                  raw.begin() + static_cast<long>((y + 1) * rowBytes), image.GetData() + size_t(y) * width * 4);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool FfmpegAvailable() {
+    return std::system("ffmpeg -version >/dev/null 2>&1") == 0;
+}
+
+class StandInAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source = MakeTempFolder();
+        root = MakeTempFolder();
+        Platform::TakeShownMessageBoxes();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(source, ec);
+        fs::remove_all(root, ec);
+    }
+    StandInRunReport RunWith(const std::string& manifestText, StandInGeneratorOptions options = {}) {
+        WriteText(source + "/app/Thing.assets", manifestText);
+        StandInAssetGenerator generator(options);
+        return generator.Run(source, root);
+    }
+
+    std::string source;
+    std::string root;
+};
+
+} // namespace
+
+// --- manifest --------------------------------------------------------------------------------------
+
+TEST(StandInManifestTest, ReadsEveryKindWithItsValues) {
+    StandInManifest manifest;
+    manifest.Parse("# comment\n"
+                   "\n"
+                   "   # indented comment\r\n"
+                   "image Cursor.png 32 32 Cursor\n"
+                   "image SinglePlayerUlmarch\\\\Splash1.jpg 1024 768 Splash #1  \r\n"
+                   "image \"Gfx/With Blank/x.tga\" 8 4\n"
+                   "sound Sounds/Beep.wav 400 880\n"
+                   "movie Movie/Intro.bik 640 480 75 25\n"
+                   "movie Movie/Glow.bik 64 32 10 30 alpha\n"
+                   "font Gfx/Fonts/Facet16x16.fnt 16 16 14\n"
+                   "file ./Slots/Downloads//M.dat 1000\n",
+                   "app/X.assets");
+    ASSERT_TRUE(manifest.Errors().empty()) << manifest.Errors()[0].Text();
+    const std::vector<StandInAssetEntry>& e = manifest.Entries();
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[0].kind, StandInAssetKind::Image);
+    EXPECT_EQ(e[0].path, "Cursor.png");
+    EXPECT_EQ(e[0].width, 32);
+    EXPECT_EQ(e[0].label, "Cursor");
+    EXPECT_EQ(e[0].Where(), "app/X.assets:4");
+    EXPECT_EQ(e[1].path, "SinglePlayerUlmarch/Splash1.jpg"); // separators turned, runs collapsed
+    EXPECT_EQ(e[1].label, "Splash #1");                      // rest of the line, '#' kept, blanks trimmed
+    EXPECT_EQ(e[2].path, "Gfx/With Blank/x.tga");
+    EXPECT_EQ(e[2].label, "x.tga"); // no label: the file name
+    EXPECT_EQ(e[3].kind, StandInAssetKind::Sound);
+    EXPECT_EQ(e[3].milliseconds, 400);
+    EXPECT_EQ(e[3].hertz, 880);
+    EXPECT_EQ(e[4].kind, StandInAssetKind::Movie);
+    EXPECT_EQ(e[4].frames, 75);
+    EXPECT_EQ(e[4].fps, 25);
+    EXPECT_FALSE(e[4].alpha);
+    EXPECT_TRUE(e[5].alpha);
+    EXPECT_EQ(e[6].kind, StandInAssetKind::Font);
+    EXPECT_EQ(e[6].cellWidth, 16);
+    EXPECT_EQ(e[6].size, 14);
+    EXPECT_EQ(e[7].kind, StandInAssetKind::File);
+    EXPECT_EQ(e[7].path, "Slots/Downloads/M.dat");
+    EXPECT_EQ(e[7].bytes, 1000u);
+}
+
+TEST(StandInManifestTest, BadLinesAreReportedWithTheirLineAndTheRestStillRead) {
+    struct Case {
+        const char* line;
+        const char* messagePart;
+    } cases[] = {
+        {"picture a.png 1 1", "unknown asset kind"},
+        {"image", "needs a path"},
+        {"image a.png 32", "expected: image"},
+        {"image a.png 32px 32", "width must be a whole number"},
+        {"image a.png 0 32", "width must be a whole number"},
+        {"image a.png 32 99999", "height must be a whole number"},
+        {"image ../outside.png 4 4", "leaves the game root"},
+        {"image /etc/x.png 4 4", "not relative to the game root"},
+        {"image Gfx/ 4 4", "names no file"},
+        {"image \"Gfx/a.png 4 4", "no closing"},
+        {"sound a.flac 100 440", ".wav, .ogg or .mp3"},
+        {"sound a.wav 100", "expected: sound"},
+        {"sound a.wav 100 440 9", "expected: sound"},
+        {"sound a.wav 100 -440", "hertz must be a whole number"},
+        {"movie a.bik 641 480 10 25", "must be even"},
+        {"movie a.bik 640 480 10 25 opaque", "may only be 'alpha'"},
+        {"movie a.bik 640 480 0 25", "frames must be"},
+        {"font a.ttf 16 16 14", ".fnt or .ini"},
+        {"font a,b.fnt 16 16 14", "blanks, commas"},
+        {"file a.dat", "expected: file"},
+    };
+    std::string text = "image good/first.png 4 4\n";
+    for (const Case& c : cases)
+        text += std::string(c.line) + "\n";
+    text += "image good/last.png 4 4\n";
+
+    StandInManifest manifest;
+    manifest.Parse(text, "frontend/Lobby.assets");
+    ASSERT_EQ(manifest.Errors().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const StandInManifestError& error = manifest.Errors()[i];
+        EXPECT_EQ(error.line, static_cast<int>(i) + 2) << cases[i].line;
+        EXPECT_NE(error.message.find(cases[i].messagePart), std::string::npos)
+            << cases[i].line << " -> " << error.message;
+        EXPECT_EQ(error.Text().rfind("frontend/Lobby.assets:" + std::to_string(i + 2) + ": ", 0), 0u) << error.Text();
+    }
+    ASSERT_EQ(manifest.Entries().size(), 2u);
+    EXPECT_EQ(manifest.Entries()[1].path, "good/last.png");
+}
+
+TEST_F(StandInAssetsTest, FindsManifestsButNotInBuildTreesOrHiddenFolders) {
+    WriteText(source + "/app/A.assets", "");
+    WriteText(source + "/frontend/sub/B.assets", "");
+    WriteText(source + "/app/NotAManifest.assets.txt", "");
+    WriteText(source + "/build-x/CMakeCache.txt", "");
+    WriteText(source + "/build-x/app/C.assets", "");
+    WriteText(source + "/.git/D.assets", "");
+    EXPECT_EQ(StandInManifest::FindManifestFiles(source),
+              (std::vector<std::string>{"app/A.assets", "frontend/sub/B.assets"}));
+}
+
+// --- generation ------------------------------------------------------------------------------------
+
+TEST_F(StandInAssetsTest, ABadLineFailsTheRunButEverythingElseIsMade) {
+    const StandInRunReport report = RunWith("image Ok.png 8 8\nimage Broken.png eight 8\nfile Data/x.dat 3\n");
+    EXPECT_FALSE(report.Ok());
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].rfind("app/Thing.assets:2: ", 0), 0u) << report.errors[0];
+    EXPECT_TRUE(fs::exists(root + "/Ok.png"));
+    EXPECT_EQ(ReadBytes(root + "/Data/x.dat"), std::vector<uint8_t>(3, 0));
+    EXPECT_FALSE(fs::exists(root + "/Broken.png"));
+}
+
+TEST_F(StandInAssetsTest, ExistingFilesAreNeverOverwrittenWhateverTheirLetterCase) {
+    WriteText(root + "/Cursor.png", "original cursor");
+    WriteText(root + "/gfx/SPLASH.JPG", "original splash");
+    const StandInRunReport report = RunWith("image Cursor.png 32 32 Cursor\n"
+                                            "image Gfx/Splash.jpg 64 48 Splash\n"
+                                            "image Gfx/New.png 16 16 New\n");
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    std::ifstream cursor(root + "/Cursor.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cursor), {}), "original cursor");
+    std::ifstream splash(root + "/gfx/SPLASH.JPG");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(splash), {}), "original splash");
+    // New files take exactly the letter case listed (OGRE looks names up as spelled).
+    EXPECT_TRUE(fs::exists(root + "/Gfx/New.png"));
+    EXPECT_EQ(report.kept, (std::vector<std::string>{"Cursor.png", "Gfx/Splash.jpg"}));
+    EXPECT_EQ(report.written, (std::vector<std::string>{"Gfx/New.png"}));
+
+    // A second run finds everything in place and writes nothing.
+    const auto before = fs::last_write_time(root + "/Gfx/New.png");
+    StandInAssetGenerator again;
+    const StandInRunReport second = again.Run(source, root);
+    EXPECT_TRUE(second.Ok());
+    EXPECT_TRUE(second.written.empty());
+    EXPECT_EQ(second.kept.size(), 3u);
+    EXPECT_EQ(fs::last_write_time(root + "/Gfx/New.png"), before);
+}
+
+TEST_F(StandInAssetsTest, ImagesArePngsOfTheListedSizeWithBorderAndLabel) {
+    const StandInRunReport report = RunWith("image Cursor.png 32 32 Cursor\n"
+                                            "image SinglePlayerUlmarch/Splash1.jpg 1024 768 Splash 1\n"
+                                            "image Gfx/Bar.tga 757 42 Loading bar\n");
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    struct Case {
+        const char* path;
+        int width, height;
+    } cases[] = {{"Cursor.png", 32, 32}, {"SinglePlayerUlmarch/Splash1.jpg", 1024, 768}, {"Gfx/Bar.tga", 757, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        VarnixImage image;
+        ASSERT_TRUE(DecodePng(ReadBytes(root + "/" + c.path), image)); // PNG content whatever the extension
+        EXPECT_EQ(image.GetWidth(), c.width);
+        EXPECT_EQ(image.GetHeight(), c.height);
+        const VarnixColour8 background = image.GetPixel(4, 4);
+        const VarnixColour8 border = image.GetPixel(1, c.height - 2);
+        EXPECT_EQ(background.a, 255);
+        EXPECT_NE(background.r + background.g + background.b, border.r + border.g + border.b);
+        // The label: pixels in the middle row band that are not the background.
+        int labelPixels = 0;
+        for (int y = c.height / 4; y < c.height * 3 / 4; ++y)
+            for (int x = 3; x < c.width - 3; ++x) {
+                const VarnixColour8 p = image.GetPixel(x, y);
+                labelPixels += (p.r != background.r || p.g != background.g || p.b != background.b) ? 1 : 0;
+            }
+        EXPECT_GT(labelPixels, 10);
+    }
+    // Different paths, different colours.
+    VarnixImage a, b;
+    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Cursor.png"), a));
+    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Bar.tga"), b));
+    const VarnixColour8 ca = a.GetPixel(3, 3), cb = b.GetPixel(3, 3);
+    EXPECT_TRUE(ca.r != cb.r || ca.g != cb.g || ca.b != cb.b);
+}
+
+TEST_F(StandInAssetsTest, DdsImagesAreUncompressed32BitDds) {
+    ASSERT_TRUE(RunWith("image Gfx/Avatar/Skin.DDS 64 32 Skin\n").Ok());
+    const std::vector<uint8_t> dds = ReadBytes(root + "/Gfx/Avatar/Skin.DDS");
+    ASSERT_EQ(dds.size(), 128u + 64u * 32u * 4u);
+    EXPECT_EQ(std::string(dds.begin(), dds.begin() + 4), "DDS ");
+    EXPECT_EQ(Little32(dds, 4), 124u);
+    EXPECT_EQ(Little32(dds, 12), 32u); // height
+    EXPECT_EQ(Little32(dds, 16), 64u); // width
+    EXPECT_EQ(Little32(dds, 88), 32u); // bits a pixel
+    EXPECT_EQ(Little32(dds, 92), 0x00FF0000u);
+    EXPECT_EQ(Little32(dds, 104), 0xFF000000u);
+    EXPECT_EQ(dds[128 + 3], 255); // opaque
+}
+
+TEST_F(StandInAssetsTest, SoundsReopenWithTheirLengthRateAndPitch) {
+    ASSERT_TRUE(RunWith("sound Snd/Beep.wav 400 880\n"
+                        "sound SinglePlayerUlmarch/Movie/UlmarchIntro.ogg 3000 440\n"
+                        "sound Music/Track.mp3 1000 220\n")
+                    .Ok());
+    struct Case {
+        const char* path;
+        int format;
+        int milliseconds, hertz;
+        long tolerance; // MP3 frames are padded to 1152 samples
+    } cases[] = {{"Snd/Beep.wav", SF_FORMAT_WAV, 400, 880, 0},
+                 {"SinglePlayerUlmarch/Movie/UlmarchIntro.ogg", SF_FORMAT_OGG, 3000, 440, 0},
+                 {"Music/Track.mp3", SF_FORMAT_MPEG, 1000, 220, 2 * 1152}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SF_INFO info{};
+        SNDFILE* file = sf_open((root + "/" + c.path).c_str(), SFM_READ, &info);
+        ASSERT_NE(file, nullptr) << sf_strerror(nullptr);
+        EXPECT_EQ(info.format & SF_FORMAT_TYPEMASK, c.format);
+        EXPECT_EQ(info.channels, 1);
+        EXPECT_EQ(info.samplerate, 44100);
+        const long expected = 44100L * c.milliseconds / 1000;
+        EXPECT_NEAR(static_cast<long>(info.frames), expected, c.tolerance);
+        std::vector<float> samples(static_cast<size_t>(info.frames));
+        ASSERT_EQ(sf_readf_float(file, samples.data(), info.frames), info.frames);
+        sf_close(file);
+        // Pitch: a sine crosses zero upwards once a period.
+        int rises = 0;
+        float peak = 0;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            rises += (samples[i - 1] < 0 && samples[i] >= 0) ? 1 : 0;
+            peak = std::max(peak, std::abs(samples[i]));
+        }
+        EXPECT_NEAR(rises, c.hertz * c.milliseconds / 1000, c.hertz * c.milliseconds / 1000 / 50 + 2);
+        EXPECT_GT(peak, 0.2f);
+        EXPECT_LT(peak, 0.35f);
+    }
+}
+
+TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
+    const std::string manifest = "image A/Label.png 200 100 Label\n"
+                                 "image A/Skin.dds 16 16 Skin\n"
+                                 "sound A/Beep.wav 100 880\n"
+                                 "sound A/Track.ogg 200 440\n"
+                                 "font A/Small.fnt 12 14 11\n";
+    ASSERT_TRUE(RunWith(manifest).Ok());
+    const std::string firstRoot = root;
+    root = MakeTempFolder();
+    StandInAssetGenerator generator;
+    ASSERT_TRUE(generator.Run(source, root).Ok());
+    for (const char* path :
+         {"A/Label.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt", "A/Small_Sheet.png"}) {
+        const std::vector<uint8_t> first = ReadBytes(firstRoot + "/" + path);
+        EXPECT_FALSE(first.empty()) << path;
+        EXPECT_EQ(first, ReadBytes(root + "/" + path)) << path;
+    }
+    std::error_code ec;
+    fs::remove_all(firstRoot, ec);
+}
+
+TEST_F(StandInAssetsTest, DescriptionFontLoadsInTheGamesFontReader) {
+    ASSERT_TRUE(RunWith("font Gfx/Fonts/FacetExtraBold16x16.fnt 16 16 14\n").Ok());
+    VarnixImage sheet;
+    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Fonts/FacetExtraBold16x16_Sheet.png"), sheet));
+    EXPECT_EQ(sheet.GetWidth(), 16 * 16);
+    EXPECT_EQ(sheet.GetHeight(), 6 * 16);
+
+    RecordingDrawManager draw;
+    draw.AddImageFile("FacetExtraBold16x16_Sheet.png", sheet);
+    VarnixBitmapFont font;
+    ASSERT_TRUE(font.LoadDescriptionFile(root + "/Gfx/Fonts/FacetExtraBold16x16.fnt"));
+    EXPECT_TRUE(Platform::TakeShownMessageBoxes().empty());
+    EXPECT_EQ(font.GetCellWidth(), 16);
+    EXPECT_EQ(font.GetCellHeight(), 16);
+    EXPECT_EQ(font.GetGlyphCount(), 96);
+    EXPECT_EQ(font.GetColumns(), 16);
+    EXPECT_EQ(font.GetFirstCharacter(), ' ');
+    for (char c : std::string("AWgj09@ ")) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_GT(font.GetGlyphWidth(c), 0);
+        EXPECT_LE(font.GetGlyphWidth(c), 16);
+    }
+    EXPECT_GT(font.GetGlyphWidth('W'), font.GetGlyphWidth('i'));
+    EXPECT_EQ(font.GetGlyphWidth(127), 0);
+
+    // Ink inside each printable glyph's rectangle, none in the space's.
+    auto ink = [&](char c) {
+        const VarnixGlyphRect r = font.GetGlyphRect(c);
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                n += sheet.GetPixel(x, y).a > 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(ink(' '), 0);
+    for (char c = '!'; c <= '~'; ++c)
+        EXPECT_GT(ink(c), 0) << c;
+}
+
+TEST_F(StandInAssetsTest, IniFontLoadsInTheGamesFontReaderAndTrims) {
+    ASSERT_TRUE(RunWith("font Gfx/Fonts/ArialNarrow15pt.ini 16 24 15\n").Ok());
+    VarnixImage sheet;
+    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Fonts/ArialNarrow15pt_Sheet.png"), sheet));
+    EXPECT_EQ(sheet.GetWidth(), 16 * 16);
+    EXPECT_EQ(sheet.GetHeight(), 16 * 24);
+
+    RecordingDrawManager draw;
+    draw.AddImageFile("ArialNarrow15pt_Sheet.png", sheet);
+    VarnixBitmapFont font;
+    ASSERT_TRUE(font.LoadIniFile(root + "/Gfx/Fonts/ArialNarrow15pt.ini"));
+    EXPECT_TRUE(Platform::TakeShownMessageBoxes().empty());
+    EXPECT_EQ(font.GetGlyphCount(), 256);
+    EXPECT_EQ(font.GetCellWidth(), 16);
+    EXPECT_EQ(font.GetCellHeight(), 24);
+    EXPECT_GT(font.GetGlyphWidth(' '), 0);
+    EXPECT_GT(font.GetGlyphWidth('A'), 0);
+    EXPECT_EQ(font.GetGlyphWidth('\t'), 0);
+    font.TrimEmptyRows(1, 0);
+    EXPECT_GT(font.GetLineHeight(), 10);
+    EXPECT_LT(font.GetLineHeight(), 24); // a 15-pixel font leaves empty rows in 24-pixel cells
+}
+
+TEST_F(StandInAssetsTest, AFontSheetThatIsSomebodyElsesIsNotReplaced) {
+    WriteText(root + "/Gfx/Fonts/Big_Sheet.png", "not ours");
+    const StandInRunReport report = RunWith("font Gfx/Fonts/Big.fnt 16 16 14\n");
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].rfind("app/Thing.assets:1: ", 0), 0u) << report.errors[0];
+    std::ifstream sheet(root + "/Gfx/Fonts/Big_Sheet.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sheet), {}), "not ours");
+    EXPECT_FALSE(fs::exists(root + "/Gfx/Fonts/Big.fnt"));
+}
+
+TEST_F(StandInAssetsTest, MoviesDecodeWithTheirFrameCountAndNumberedFrames) {
+    if (!FfmpegAvailable()) GTEST_SKIP() << "the ffmpeg program is not installed";
+    ASSERT_TRUE(RunWith("movie SinglePlayerUlmarch/Movie/UlmarchIntro.bik 320 240 30 25\n"
+                        "movie Gfx/Glow.bik 64 48 5 10 alpha\n")
+                    .Ok());
+    struct Case {
+        const char* path;
+        int width, height, frames;
+        bool alpha;
+    } cases[] = {{"SinglePlayerUlmarch/Movie/UlmarchIntro.bik", 320, 240, 30, false},
+                 {"Gfx/Glow.bik", 64, 48, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::unique_ptr<Platform::MovieDecoder> movie = Platform::CreateMovieDecoder();
+        ASSERT_TRUE(movie->Open(root + "/" + c.path, c.alpha, 0));
+        EXPECT_EQ(movie->Width(), c.width);
+        EXPECT_EQ(movie->Height(), c.height);
+        EXPECT_EQ(movie->FrameCount(), c.frames);
+        std::vector<uint8_t> first(size_t(c.width) * c.height * 4), last(first.size());
+        ASSERT_TRUE(movie->DoFrame());
+        ASSERT_TRUE(movie->CopyToBuffer(first.data(), size_t(c.width) * 4, c.width, c.height,
+                                        Platform::MoviePixelFormat::RGBA8));
+        movie->Goto(c.frames);
+        ASSERT_TRUE(movie->DoFrame());
+        ASSERT_TRUE(movie->CopyToBuffer(last.data(), size_t(c.width) * 4, c.width, c.height,
+                                        Platform::MoviePixelFormat::RGBA8));
+        EXPECT_NE(first, last); // the number on the frame changed
+        const uint8_t backgroundAlpha = first[(size_t(c.height / 6) * c.width + 4) * 4 + 3];
+        if (c.alpha)
+            EXPECT_LT(backgroundAlpha, 200);
+        else
+            EXPECT_EQ(backgroundAlpha, 255);
+    }
+}
+
+TEST_F(StandInAssetsTest, AMovieThatCannotBeEncodedIsReportedAndLeavesNoFile) {
+    StandInGeneratorOptions options;
+    options.ffmpegProgram = "/nonexistent/ffmpeg";
+    const StandInRunReport report = RunWith("image Ok.png 4 4\nmovie Movie/Intro.bik 64 48 3 25\n", options);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_EQ(report.errors[0].rfind("app/Thing.assets:2: ", 0), 0u) << report.errors[0];
+    EXPECT_NE(report.errors[0].find("ffmpeg"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root + "/Movie/Intro.bik"));
+    EXPECT_FALSE(fs::exists(StandInFiles::TempPathFor(root + "/Movie/Intro.bik")));
+    EXPECT_TRUE(fs::exists(root + "/Ok.png"));
+}
+
+TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {
+    WriteText(source + "/app/A.assets", "image Shared/Cursor.png 32 32 Cursor\nimage Shared/Same.png 8 8 Same\n");
+    WriteText(source + "/frontend/B.assets", "image Shared/Cursor.png 64 64 Other\nimage Shared/Same.png 8 8 Same\n"
+                                             "image shared/cursor.PNG 16 16 Case\n");
+    StandInAssetGenerator generator;
+    const StandInRunReport report = generator.Run(source, root);
+    EXPECT_TRUE(report.Ok());
+    EXPECT_EQ(report.manifests, 2);
+    ASSERT_EQ(report.warnings.size(), 2u);
+    EXPECT_EQ(report.warnings[0].rfind("frontend/B.assets:1: ", 0), 0u) << report.warnings[0];
+    EXPECT_NE(report.warnings[1].find("letter case"), std::string::npos) << report.warnings[1];
+    VarnixImage image;
+    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Shared/Cursor.png"), image));
+    EXPECT_EQ(image.GetWidth(), 32);
+}

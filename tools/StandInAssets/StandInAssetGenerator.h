@@ -1,0 +1,64 @@
+#pragma once
+// Fills a game root with stand-in assets: every "*.assets" manifest under the source tree lists
+// the images, sounds, movies, fonts and data files a piece of code loads, and whatever of them
+// is missing from the game root is made here. A file that is already there (under any letter
+// case) is kept as it is: original assets always take precedence, and a second run writes
+// nothing.
+//
+// What is made is plain and labelled, so a screenshot tells which asset is which:
+//   image: a colour taken from the path, a 2-pixel border, the label and the size in the middle
+//          (PNG whatever the extension says, except ".dds", which is an uncompressed DDS);
+//   sound: a sine tone (see StandInTones.h);
+//   movie: frames that show their number big, with the file name and a progress bar
+//          (see StandInMovies.h);
+//   font:  a bitmap font sheet and its ".fnt" or ".ini" file (see StandInFonts.h);
+//   file:  zero bytes.
+// The same manifests always give the same bytes.
+#include "tools/StandInAssets/StandInCanvas.h"
+#include "tools/StandInAssets/StandInManifest.h"
+#include "tools/StandInAssets/StandInTextRenderer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct StandInGeneratorOptions {
+    std::string fontFile = StandInTextRenderer::DefaultFontFile;
+    std::string ffmpegProgram = "ffmpeg";
+};
+
+struct StandInRunReport {
+    int manifests = 0;
+    std::vector<std::string> written;  // game paths made in this run
+    std::vector<std::string> kept;     // game paths that were already there
+    std::vector<std::string> errors;   // "manifest:line: message"; any one makes the run fail
+    std::vector<std::string> warnings; // listed twice with other values, and the like
+    bool Ok() const { return errors.empty(); }
+};
+
+class StandInAssetGenerator {
+public:
+    explicit StandInAssetGenerator(StandInGeneratorOptions options = {});
+    ~StandInAssetGenerator();
+
+    // Reads every manifest under sourceDir and makes what is missing under gameRoot.
+    StandInRunReport Run(const std::string& sourceDir, const std::string& gameRoot);
+    // Makes what is missing of these entries. The first entry for a path wins.
+    void Generate(const std::vector<StandInAssetEntry>& entries, const std::string& gameRoot, StandInRunReport& report);
+
+    // The pictures themselves.
+    StandInCanvas DrawImage(const StandInAssetEntry& entry);
+    void DrawMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize, StandInCanvas& canvas);
+    // Colour of an asset: a hue taken from a hash of its path, so neighbours differ.
+    static StandInRgba BackgroundFor(const std::string& path);
+
+private:
+    bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
+              std::string& error);
+    bool MakeFont(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
+                  std::string& error);
+
+    StandInGeneratorOptions options_;
+    std::unique_ptr<StandInTextRenderer> text_;
+};

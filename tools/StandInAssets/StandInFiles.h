@@ -1,0 +1,29 @@
+#pragma once
+// Encoding stand-in pictures and writing stand-in files. Files are written under the exact
+// name given (letter case kept: OGRE looks names up as they are spelled) through a temporary
+// name beside it, so an interrupted run never leaves a half-written asset under the real name.
+#include "tools/StandInAssets/StandInCanvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace StandInFiles {
+
+// An 8-bit RGBA PNG (colour type 6), deflated with zlib, one filter byte 0 per row.
+std::vector<uint8_t> EncodePng(const StandInCanvas& canvas);
+// An uncompressed 32-bit DDS (A8R8G8B8, no mipmaps).
+std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas);
+
+// The temporary name a file is written under before it takes its real name.
+std::string TempPathFor(const std::string& path);
+// Creates the folders on the way to `path`. False (with a reason) when they cannot be made.
+bool MakeParentFolders(const std::string& path, std::string& error);
+// Renames the temporary file to `path`; removes it and fails when that does not work.
+bool CommitTempFile(const std::string& path, std::string& error);
+// Writes the bytes to a temporary file and renames it to `path`.
+bool WriteNewFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+// A file of `size` zero bytes, written the same way.
+bool WriteZeroFile(const std::string& path, uint64_t size, std::string& error);
+
+} // namespace StandInFiles

@@ -1,0 +1,123 @@
+#include "tools/StandInAssets/StandInFonts.h"
+
+#include "tools/StandInAssets/StandInTextRenderer.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int FirstPrintable = 32;
+constexpr int LastPrintable = 126;
+constexpr int Columns = 16;
+// The font readers take at most 99 characters a line.
+constexpr size_t MaxLineLength = 98;
+
+struct Fit {
+    int above = 0;
+    int below = 0;
+    int widest = 0;
+};
+
+Fit MeasureGlyphs(StandInTextRenderer& text, int size) {
+    Fit fit;
+    StandInTextRenderer::Glyph glyph;
+    for (int code = FirstPrintable; code <= LastPrintable; ++code) {
+        if (!text.RenderGlyph(static_cast<uint32_t>(code), size, glyph)) continue;
+        const int shift = std::max(0, -glyph.left);
+        fit.widest = std::max({fit.widest, glyph.advance + shift, shift + glyph.left + glyph.width});
+        if (glyph.rows > 0) {
+            fit.above = std::max(fit.above, glyph.top);
+            fit.below = std::max(fit.below, glyph.rows - glyph.top);
+        }
+    }
+    return fit;
+}
+
+} // namespace
+
+namespace StandInFonts {
+
+std::string SheetPathFor(const std::string& fontPath) {
+    const size_t slash = fontPath.rfind('/');
+    const size_t dot = fontPath.rfind('.');
+    const std::string stem =
+        (dot == std::string::npos || (slash != std::string::npos && dot < slash)) ? fontPath : fontPath.substr(0, dot);
+    return stem + "_Sheet.png";
+}
+
+bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int size, StandInTextRenderer& text,
+              FontFiles& font, std::string& error) {
+    font = FontFiles();
+    const size_t dot = fontPath.rfind('.');
+    std::string ext = dot == std::string::npos ? "" : fontPath.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool ini = ext == "ini";
+    if (!ini && ext != "fnt") {
+        error = "a font must be a .fnt or .ini file";
+        return false;
+    }
+    font.sheetPath = SheetPathFor(fontPath);
+    const size_t slash = font.sheetPath.rfind('/');
+    font.sheetName = slash == std::string::npos ? font.sheetPath : font.sheetPath.substr(slash + 1);
+    if (font.sheetName.size() > MaxLineLength) {
+        error = "the font's file name is too long for the font readers";
+        return false;
+    }
+
+    // The largest size up to the one asked for whose glyphs all fit their cells.
+    int pixelSize = size;
+    Fit fit = MeasureGlyphs(text, pixelSize);
+    while (pixelSize > 1 && (fit.above + fit.below > cellHeight || fit.widest > cellWidth))
+        fit = MeasureGlyphs(text, --pixelSize);
+    font.pixelSize = pixelSize;
+
+    const int glyphCount = ini ? 256 : LastPrintable - FirstPrintable + 2; // .fnt: 32..127
+    font.firstCharacter = ini ? 0 : FirstPrintable;
+    const int rows = (glyphCount + Columns - 1) / Columns;
+    font.sheet = StandInCanvas(Columns * cellWidth, rows * cellHeight, StandInRgba{255, 255, 255, 0});
+    font.widths.assign(static_cast<size_t>(glyphCount), 0);
+    const int baseline = std::max(0, (cellHeight - fit.above - fit.below) / 2) + fit.above;
+
+    StandInTextRenderer::Glyph glyph;
+    for (int code = FirstPrintable; code <= LastPrintable; ++code) {
+        if (!text.RenderGlyph(static_cast<uint32_t>(code), pixelSize, glyph)) continue;
+        const int index = code - font.firstCharacter;
+        const int cellLeft = (index % Columns) * cellWidth;
+        const int cellTop = (index / Columns) * cellHeight;
+        const int shift = std::max(0, -glyph.left);
+        const int x0 = shift + glyph.left;
+        for (int y = 0; y < glyph.rows; ++y) {
+            const int sy = baseline - glyph.top + y;
+            if (sy < 0 || sy >= cellHeight) continue;
+            for (int x = 0; x < glyph.width; ++x) {
+                const int sx = x0 + x;
+                if (sx >= cellWidth) continue;
+                const uint8_t cover =
+                    glyph.coverage[static_cast<size_t>(y) * static_cast<size_t>(glyph.width) + static_cast<size_t>(x)];
+                font.sheet.Set(cellLeft + sx, cellTop + sy, StandInRgba{255, 255, 255, cover});
+            }
+        }
+        font.widths[static_cast<size_t>(index)] =
+            std::min(cellWidth, std::max(glyph.advance + shift, x0 + glyph.width));
+    }
+
+    std::string out = "# Stand-in font: DejaVu Sans at " + std::to_string(pixelSize) + " pixels\n";
+    if (ini) {
+        out += "[Font]\n" + font.sheetName + "\n[Widths]\n";
+        for (int code = FirstPrintable; code <= LastPrintable; ++code)
+            out += std::to_string(code) + "=" + std::to_string(font.widths[static_cast<size_t>(code)]) + "\n";
+    } else {
+        out += "# cell width, cell height\n" + std::to_string(cellWidth) + "," + std::to_string(cellHeight) + "\n";
+        out += "# glyph count, columns, first character\n" + std::to_string(glyphCount) + "," +
+               std::to_string(Columns) + "," + std::to_string(FirstPrintable) + "\n";
+        out += "# sheet image\n" + font.sheetName + "\n";
+        out += "# glyph widths from the space on\n";
+        for (int i = 0; i < glyphCount; ++i)
+            out += std::to_string(font.widths[static_cast<size_t>(i)]) + ((i % Columns == Columns - 1) ? "\n" : " ");
+        if (glyphCount % Columns != 0) out += "\n";
+    }
+    font.fontText = out;
+    return true;
+}
+
+} // namespace StandInFonts

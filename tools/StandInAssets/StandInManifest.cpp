@@ -1,0 +1,283 @@
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// Splits a line at blanks; a token that starts with '"' runs to the next '"'. `restStart` gets
+// where each token began, so a label can be taken as the rest of the line.
+bool Tokenise(const std::string& line, std::vector<std::string>& tokens, std::vector<size_t>& starts,
+              std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (i >= line.size()) break;
+        starts.push_back(i);
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                error = "a quoted path has no closing '\"'";
+                return false;
+            }
+            tokens.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+                error = "text straight after a closing '\"'";
+                return false;
+            }
+        } else {
+            size_t end = i;
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+                ++end;
+            tokens.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return true;
+}
+
+// A whole decimal number within [low, high]; false for anything else ("12px", "-3", "1e3").
+bool ParseNumber(const std::string& text, long long low, long long high, long long& value) {
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    value = std::strtoll(text.c_str(), nullptr, 10);
+    return value >= low && value <= high;
+}
+
+bool NumberField(const std::vector<std::string>& tokens, size_t index, const char* name, long long low, long long high,
+                 long long& value, std::string& error) {
+    if (!ParseNumber(tokens[index], low, high, value)) {
+        error = std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
+                std::to_string(high) + ", not '" + tokens[index] + "'";
+        return false;
+    }
+    return true;
+}
+
+std::string Extension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+} // namespace
+
+bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
+    return kind == other.kind && path == other.path && width == other.width && height == other.height &&
+           label == other.label && milliseconds == other.milliseconds && hertz == other.hertz &&
+           frames == other.frames && fps == other.fps && alpha == other.alpha && cellWidth == other.cellWidth &&
+           cellHeight == other.cellHeight && size == other.size && bytes == other.bytes;
+}
+
+std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.empty()) {
+        error = "the path is empty";
+        return "";
+    }
+    if (p[0] == '/' || (p.size() > 1 && p[1] == ':')) {
+        error = "'" + path + "' is not relative to the game root";
+        return "";
+    }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        const std::string part = p.substr(start, end - start);
+        if (part == "..") {
+            error = "'" + path + "' leaves the game root ('..')";
+            return "";
+        }
+        if (!part.empty() && part != ".") parts.push_back(part);
+        start = end + 1;
+    }
+    if (parts.empty() || p.back() == '/') {
+        error = "'" + path + "' names no file";
+        return "";
+    }
+    std::string out;
+    for (const std::string& part : parts)
+        out += (out.empty() ? "" : "/") + part;
+    return out;
+}
+
+bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entry, std::string& error) const {
+    std::vector<std::string> tokens;
+    std::vector<size_t> starts;
+    if (!Tokenise(line, tokens, starts, error)) return false;
+    const std::string& kind = tokens[0];
+    if (tokens.size() < 2) {
+        error = "'" + kind + "' needs a path";
+        return false;
+    }
+    entry.path = NormaliseAssetPath(tokens[1], error);
+    if (entry.path.empty()) return false;
+    const std::string ext = Extension(entry.path);
+    long long a = 0, b = 0, c = 0, d = 0;
+
+    auto expect = [&](size_t least, size_t most, const char* form) {
+        if (tokens.size() < least || tokens.size() > most) {
+            error = std::string("expected: ") + form;
+            return false;
+        }
+        return true;
+    };
+
+    if (kind == "image") {
+        if (!expect(4, SIZE_MAX, "image <path> <width> <height> [label...]") ||
+            !NumberField(tokens, 2, "width", 1, MaxImageSide, a, error) ||
+            !NumberField(tokens, 3, "height", 1, MaxImageSide, b, error))
+            return false;
+        entry.kind = StandInAssetKind::Image;
+        entry.width = static_cast<int>(a);
+        entry.height = static_cast<int>(b);
+        if (tokens.size() > 4) {
+            entry.label = line.substr(starts[4]);
+            while (!entry.label.empty() && (entry.label.back() == ' ' || entry.label.back() == '\t'))
+                entry.label.pop_back();
+        } else {
+            const size_t slash = entry.path.rfind('/');
+            entry.label = slash == std::string::npos ? entry.path : entry.path.substr(slash + 1);
+        }
+        return true;
+    }
+    if (kind == "sound") {
+        if (!expect(4, 4, "sound <path> <milliseconds> <hertz>") ||
+            !NumberField(tokens, 2, "milliseconds", 1, MaxMilliseconds, a, error) ||
+            !NumberField(tokens, 3, "hertz", 1, MaxHertz, b, error))
+            return false;
+        if (ext != "wav" && ext != "ogg" && ext != "mp3") {
+            error = "a sound must be a .wav, .ogg or .mp3 file: '" + entry.path + "'";
+            return false;
+        }
+        entry.kind = StandInAssetKind::Sound;
+        entry.milliseconds = static_cast<int>(a);
+        entry.hertz = static_cast<int>(b);
+        return true;
+    }
+    if (kind == "movie") {
+        if (!expect(6, 7, "movie <path> <width> <height> <frames> <fps> [alpha]") ||
+            !NumberField(tokens, 2, "width", 2, MaxMovieSide, a, error) ||
+            !NumberField(tokens, 3, "height", 2, MaxMovieSide, b, error) ||
+            !NumberField(tokens, 4, "frames", 1, MaxMovieFrames, c, error) ||
+            !NumberField(tokens, 5, "fps", 1, MaxFps, d, error))
+            return false;
+        // The movie codecs store colour at half resolution.
+        if (a % 2 != 0 || b % 2 != 0) {
+            error = "a movie's width and height must be even";
+            return false;
+        }
+        if (tokens.size() == 7 && tokens[6] != "alpha") {
+            error = "the last word of a movie line may only be 'alpha', not '" + tokens[6] + "'";
+            return false;
+        }
+        entry.kind = StandInAssetKind::Movie;
+        entry.width = static_cast<int>(a);
+        entry.height = static_cast<int>(b);
+        entry.frames = static_cast<int>(c);
+        entry.fps = static_cast<int>(d);
+        entry.alpha = tokens.size() == 7;
+        return true;
+    }
+    if (kind == "font") {
+        if (!expect(5, 5, "font <path> <cell-width> <cell-height> <size>") ||
+            !NumberField(tokens, 2, "cell width", 1, MaxFontCell, a, error) ||
+            !NumberField(tokens, 3, "cell height", 1, MaxFontCell, b, error) ||
+            !NumberField(tokens, 4, "size", 1, MaxFontCell, c, error))
+            return false;
+        if (ext != "fnt" && ext != "ini") {
+            error = "a font must be a .fnt or .ini file: '" + entry.path + "'";
+            return false;
+        }
+        // The font readers cut their tokens at blanks and commas.
+        if (entry.path.find_first_of(" ,\t=") != std::string::npos) {
+            error = "a font's file name may not hold blanks, commas or '='";
+            return false;
+        }
+        entry.kind = StandInAssetKind::Font;
+        entry.cellWidth = static_cast<int>(a);
+        entry.cellHeight = static_cast<int>(b);
+        entry.size = static_cast<int>(c);
+        return true;
+    }
+    if (kind == "file") {
+        if (!expect(3, 3, "file <path> <bytes>") ||
+            !NumberField(tokens, 2, "bytes", 0, static_cast<long long>(MaxFileBytes), a, error))
+            return false;
+        entry.kind = StandInAssetKind::File;
+        entry.bytes = static_cast<uint64_t>(a);
+        return true;
+    }
+    error = "unknown asset kind '" + kind + "' (image, sound, movie, font or file)";
+    return false;
+}
+
+void StandInManifest::Parse(const std::string& text, const std::string& manifestName) {
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        StandInAssetEntry entry;
+        entry.manifest = manifestName;
+        entry.line = lineNumber;
+        std::string error;
+        if (ParseLine(line.substr(first), entry, error))
+            entries_.push_back(entry);
+        else
+            errors_.push_back({manifestName, lineNumber, error});
+    }
+}
+
+bool StandInManifest::ParseFile(const std::string& path, const std::string& manifestName) {
+    std::vector<uint8_t> bytes;
+    if (!Platform::ReadFile(path, bytes)) {
+        errors_.push_back({manifestName, 0, "cannot read the manifest"});
+        return false;
+    }
+    Parse(std::string(bytes.begin(), bytes.end()), manifestName);
+    return true;
+}
+
+std::vector<std::string> StandInManifest::FindManifestFiles(const std::string& sourceDir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    std::function<void(const fs::path&, const std::string&)> walk = [&](const fs::path& folder,
+                                                                        const std::string& relative) {
+        std::error_code ec;
+        if (fs::exists(folder / "CMakeCache.txt", ec)) return;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            const std::string rel = relative.empty() ? name : relative + "/" + name;
+            std::error_code typeError;
+            if (it->is_directory(typeError) && !it->is_symlink(typeError)) {
+                if (name[0] != '.') walk(it->path(), rel);
+            } else if (it->is_regular_file(typeError) && name.size() > 7 &&
+                       name.compare(name.size() - 7, 7, ".assets") == 0) {
+                found.push_back(rel);
+            }
+        }
+    };
+    walk(fs::path(sourceDir), "");
+    std::sort(found.begin(), found.end());
+    return found;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The stand-in asset manifests: every piece of code that loads assets keeps a "<ClassName>.assets"
+// file next to it that lists what it loads, one asset a line:
+//
+//   image <path> <width> <height> [label...]
+//   sound <path> <milliseconds> <hertz>
+//   movie <path> <width> <height> <frames> <fps> [alpha]
+//   font  <path> <cell-width> <cell-height> <size>
+//   file  <path> <bytes>
+//
+// Paths are game paths relative to the game root ("\" or "/"); a path with blanks is written in
+// double quotes. Lines whose first non-blank character is '#' are comments; blank lines are
+// allowed. A '#' later in a line belongs to the line (labels may hold one).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class StandInAssetKind { Image, Sound, Movie, Font, File };
+
+struct StandInAssetEntry {
+    StandInAssetKind kind = StandInAssetKind::File;
+    std::string path; // "/" separators, letter case as written
+    int width = 0;    // image and movie
+    int height = 0;
+    std::string label;    // image
+    int milliseconds = 0; // sound
+    int hertz = 0;
+    int frames = 0; // movie
+    int fps = 0;
+    bool alpha = false;
+    int cellWidth = 0; // font
+    int cellHeight = 0;
+    int size = 0;
+    uint64_t bytes = 0; // file
+
+    std::string manifest; // where the line came from, for messages
+    int line = 0;
+
+    // "manifest:line"
+    std::string Where() const { return manifest + ":" + std::to_string(line); }
+    // Same asset with the same values (where it was listed aside).
+    bool SameAs(const StandInAssetEntry& other) const;
+};
+
+struct StandInManifestError {
+    std::string manifest;
+    int line = 0;
+    std::string message;
+    // "manifest:line: message"
+    std::string Text() const { return manifest + ":" + std::to_string(line) + ": " + message; }
+};
+
+class StandInManifest {
+public:
+    // Limits that keep a typing error from filling the disk.
+    static constexpr int MaxImageSide = 8192;
+    static constexpr int MaxMovieSide = 4096;
+    static constexpr int MaxMovieFrames = 100000;
+    static constexpr int MaxFps = 120;
+    static constexpr int MaxMilliseconds = 600000;
+    static constexpr int MaxHertz = 20000;
+    static constexpr int MaxFontCell = 256;
+    static constexpr uint64_t MaxFileBytes = 1ull << 30;
+
+    // Parses one manifest's text. Good lines go to Entries(), bad ones to Errors(); a bad line
+    // never stops the lines after it.
+    void Parse(const std::string& text, const std::string& manifestName);
+    // Reads and parses a manifest file; `manifestName` is what messages call it. False (and an
+    // error recorded) when the file cannot be read.
+    bool ParseFile(const std::string& path, const std::string& manifestName);
+
+    const std::vector<StandInAssetEntry>& Entries() const { return entries_; }
+    const std::vector<StandInManifestError>& Errors() const { return errors_; }
+
+    // Every "*.assets" file under the folder, as paths relative to it, sorted. Hidden folders and
+    // build trees (folders holding a CMakeCache.txt) are not searched.
+    static std::vector<std::string> FindManifestFiles(const std::string& sourceDir);
+
+    // A game path made safe to write under the game root: "\" becomes "/", runs of "/" and "./"
+    // parts go. Empty (with a reason) for an absolute path, a ".." part or no file name.
+    static std::string NormaliseAssetPath(const std::string& path, std::string& error);
+
+private:
+    bool ParseLine(const std::string& line, StandInAssetEntry& entry, std::string& error) const;
+
+    std::vector<StandInAssetEntry> entries_;
+    std::vector<StandInManifestError> errors_;
+};

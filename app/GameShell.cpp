@@ -4,6 +4,7 @@
 #include "app/GameLibraryManager.h"
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
+#include "app/SinglePlayerUlmarchMenu.h"
 #include "app/DisplayFlags.h"
 #include "avatar/AvatarTextureWorker.h"
 #include "avatar/CharacterRegistry.h"
@@ -51,6 +52,13 @@ void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
 
     achievements_ = std::make_unique<AchievementStore>();
     achievements_->SetProfileFolder(folder);
+
+    // The menus wait hidden and deaf until the lobby shows them.
+    dropDownMenu_ = std::make_unique<SinglePlayerUlmarchMenu>(this);
+    SetMenus(dropDownMenu_.get());
+    AddListener(dropDownMenu_.get());
+    dropDownMenu_->SetInputEnabled(false);
+    dropDownMenu_->SetVisible(false);
 
     GetSettings()->Load(folder, roster_->GetCurrentPlayerId());
 
@@ -116,6 +124,9 @@ void GameShell::ShutDown() {
         wardrobe_.reset();
     }
     cursor_.reset();
+    SetMenus(nullptr);
+    RemoveListener(dropDownMenu_.get());
+    dropDownMenu_.reset();
     if (SoundManager* sounds = GetSoundManager()) {
         sounds->ResetSoundGroups();
         delete sounds;
@@ -153,7 +164,7 @@ int16_t GameShell::GetCurrentGameId() const {
     return currentScreen_ ? static_cast<int16_t>(currentScreen_->GetGameId()) : 0;
 }
 
-bool GameShell::IsMenuOpen() { return false; }
+bool GameShell::IsMenuOpen() { return dropDownMenu_ && dropDownMenu_->IsOpen(); }
 
 bool GameShell::FrameStarted(float seconds) {
     if (quitNow_)
@@ -197,6 +208,10 @@ void GameShell::GameTick(float seconds) {
         if (mp3_) {
             mp3_->Update();
             mp3_->Draw(-1);
+        }
+        if (dropDownMenu_) {
+            dropDownMenu_->Update();
+            dropDownMenu_->Draw(-1);
         }
         if (prizePick_) {
             prizePick_->Update();

@@ -28,6 +28,7 @@ class MP3PlayerClass;
 class MouseCursor;
 class PlayerRoster;
 class PrizeVaultPick10Class;
+class SinglePlayerUlmarchMenu;
 class StatsManager;
 class VarnixGUIControl;
 
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<ClothingCatalogue> wardrobe_;
     std::unique_ptr<MouseCursor> cursor_;
     std::unique_ptr<AchievementStore> achievements_;
+    std::unique_ptr<SinglePlayerUlmarchMenu> dropDownMenu_;
     std::unique_ptr<MP3PlayerClass> mp3_;
     std::unique_ptr<StatsManager> stats_;
     bool fullScreen_ = false;

@@ -6,6 +6,7 @@
 
 size_t LocalPrefRecord::Load(const std::string& path) {
     bytes_.fill(0);
+    bytesRead_ = 0;
     std::vector<uint8_t> data;
     if (!Platform::ReadFile(path, data))
         return 0;
@@ -15,7 +16,8 @@ size_t LocalPrefRecord::Load(const std::string& path) {
 
 void LocalPrefRecord::SetBytes(const std::vector<uint8_t>& bytes) {
     bytes_.fill(0);
-    std::copy_n(bytes.begin(), std::min(bytes.size(), kSize), bytes_.begin());
+    bytesRead_ = std::min(bytes.size(), kSize);
+    std::copy_n(bytes.begin(), bytesRead_, bytes_.begin());
 }
 
 int32_t LocalPrefRecord::I32(size_t offset) const {
@@ -29,7 +31,7 @@ void LocalPrefRecord::WindowSize(int& width, int& height) const {
     width = Width();
     height = Height();
     // A missing, short or damaged file gives a usable window rather than a zero-sized one.
-    if (width < 320 || height < 200 || width > 16384 || height > 16384) {
+    if (!IsComplete() || width < 320 || height < 200 || width > 16384 || height > 16384) {
         width = 1024;
         height = 768;
     }

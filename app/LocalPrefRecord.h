@@ -23,7 +23,10 @@ public:
     void SetBytes(const std::vector<uint8_t>& bytes);
 
     bool ForcePowerOfTwoTextures() const { return bytes_[68] != 0; }
-    bool Windowed() const { return bytes_[69] != 0; }
+    // A missing or short file (the configuration program never wrote a whole one) gives a
+    // window rather than taking over the screen.
+    bool Windowed() const { return !IsComplete() || bytes_[69] != 0; }
+    bool IsComplete() const { return bytesRead_ >= kSize; }
     bool WantsOpenGL() const { return bytes_[92] != 0; }
     int32_t ColourDepth() const { return I32(124); }
     int32_t Width() const { return I32(128); }
@@ -44,12 +47,13 @@ public:
     std::vector<std::pair<std::string, std::string>>
     RenderSystemOptions(const std::string& renderSystem, const std::vector<std::string>& antiAliasingValues) const;
 
-    // The size of the window to make: the preferences' size, or 1024 x 768 when the file gave
-    // none that can be used.
+    // The size of the window to make: the preferences' size, or 1024 x 768 when the file is
+    // missing or short or gave none that can be used.
     void WindowSize(int& width, int& height) const;
 
 private:
     int32_t I32(size_t offset) const;
 
     std::array<uint8_t, kSize> bytes_;
+    size_t bytesRead_ = 0;
 };

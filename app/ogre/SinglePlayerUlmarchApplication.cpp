@@ -9,6 +9,7 @@
 #include <Ogre.h>
 #include <OgreConfigFile.h>
 #include <OgreOverlaySystem.h>
+#include <OgreWindowEventUtilities.h>
 
 namespace {
 
@@ -39,6 +40,8 @@ SinglePlayerUlmarchApplication::SinglePlayerUlmarchApplication() = default;
 SinglePlayerUlmarchApplication::~SinglePlayerUlmarchApplication() {
     delete frameListener_; // releases every manager and the current screen
     frameListener_ = nullptr;
+    if (window_)
+        OgreBites::WindowEventUtilities::_removeRenderWindow(window_);
     if (sceneManager_)
         sceneManager_->clearScene();
     if (overlaySystem_) {
@@ -132,6 +135,9 @@ bool SinglePlayerUlmarchApplication::configureDisplay() {
     }
     root_->setRenderSystem(chosen);
     window_ = root_->initialise(true, "Tolvane Slots: Quessaly");
+    // The window's events (closing it above all) reach the game through the message pump only
+    // for windows it knows.
+    OgreBites::WindowEventUtilities::_addRenderWindow(window_);
     root_->saveConfig();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Cursor.h"
 #include "platform/Log.h"
+#include "platform/WindowCloseWatch.h"
 
 #include <Ogre.h>
 #include <OgreOverlay.h>
@@ -59,10 +60,12 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 
     size_t xWindow = 0;
     window_->getCustomAttribute("WINDOW", &xWindow);
+    Ogre::LogManager::getSingleton().logMessage("Game window: " + std::to_string(xWindow));
     Platform::SetCursorWindow(static_cast<unsigned long>(xWindow));
     void* display = nullptr;
-    window_->getCustomAttribute("DISPLAY", &display);
+    window_->getCustomAttribute("XDISPLAY", &display);
     Platform::SetClipboardWindow(static_cast<unsigned long>(xWindow), display);
+    Platform::WatchWindowClose(display, static_cast<unsigned long>(xWindow));
     SetFullScreen(window_->isFullScreen());
 
     StartUp(std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr));
@@ -75,6 +78,7 @@ SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
     ShutDown();
     Platform::SetCursorWindow(0);
     Platform::SetClipboardWindow(0, nullptr);
+    Platform::StopWatchingWindowClose();
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
         draw->Shutdown();
         delete draw;
@@ -124,6 +128,11 @@ void SinglePlayerUlmarchFrameListener::windowClosed(Ogre::RenderWindow* window) 
 }
 
 bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt) {
+    // A close request from the desktop ends the game the same way as a closed window.
+    if (Platform::WindowCloseRequested() && inputManager_) {
+        Ogre::LogManager::getSingleton().logMessage("Close requested by the desktop");
+        windowClosed(window_);
+    }
     OgreBites::WindowEventUtilities::messagePump();
     if (window_->isClosed() || !inputManager_)
         return false;

@@ -104,11 +104,28 @@ TEST(LocalPrefRecordTest, MissingShortOrRandomFilesGiveAWindowedDefaultSize) {
     EXPECT_EQ(h, 768);
     EXPECT_EQ(r.WantedRenderSystem(), "Direct3D9 Rendering Subsystem");
 
+    EXPECT_TRUE(r.Windowed());
+    EXPECT_EQ(Option(r.RenderSystemOptions(LocalPrefRecord::kOpenGL, {}), "Full Screen"), "No");
+
     std::ofstream(root.Path("LocalPref.bin"), std::ios::binary) << std::string("\x01\x02\x03", 3);
     EXPECT_EQ(r.Load(), 3u);
     r.WindowSize(w, h);
     EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    EXPECT_TRUE(r.Windowed());
     EXPECT_FALSE(r.ForcePowerOfTwoTextures());
+
+    // 251 bytes asking for full screen at 1280 x 1024 still give the default window.
+    auto b = Record();
+    PutI32(b, 128, 1280);
+    PutI32(b, 132, 1024);
+    b.pop_back();
+    std::ofstream(root.Path("LocalPref.bin"), std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                                                      static_cast<std::streamsize>(b.size()));
+    EXPECT_EQ(r.Load(), 251u);
+    r.WindowSize(w, h);
+    EXPECT_EQ(w, 1024);
+    EXPECT_TRUE(r.Windowed());
 
     std::mt19937 gen(3);
     for (int round = 0; round < 50; ++round) {

@@ -1,0 +1,71 @@
+#include "platform/WindowCloseWatch.h"
+
+#include <vector>
+
+#if defined(VARNIX_HAVE_X11)
+#include <X11/Xlib.h>
+
+namespace Platform {
+
+namespace {
+Display* g_display = nullptr;
+Window g_window = 0;
+Atom g_deleteAtom = 0;
+bool g_requested = false;
+} // namespace
+
+bool WatchWindowClose(void* display, unsigned long window) {
+    g_display = static_cast<Display*>(display);
+    g_window = static_cast<Window>(window);
+    g_requested = false;
+    if (!g_display || !g_window)
+        return false;
+    g_deleteAtom = XInternAtom(g_display, "WM_DELETE_WINDOW", False);
+    // Keep the protocols the window already takes part in and add ours.
+    Atom* existing = nullptr;
+    int count = 0;
+    std::vector<Atom> protocols;
+    if (XGetWMProtocols(g_display, g_window, &existing, &count) && existing) {
+        protocols.assign(existing, existing + count);
+        XFree(existing);
+    }
+    bool present = false;
+    for (Atom a : protocols)
+        present = present || a == g_deleteAtom;
+    if (!present)
+        protocols.push_back(g_deleteAtom);
+    XSetWMProtocols(g_display, g_window, protocols.data(), static_cast<int>(protocols.size()));
+    XFlush(g_display);
+    return true;
+}
+
+bool WindowCloseRequested() {
+    if (g_requested)
+        return true;
+    if (!g_display || !g_window)
+        return false;
+    XEvent event;
+    while (XCheckTypedWindowEvent(g_display, g_window, ClientMessage, &event)) {
+        if (event.xclient.format == 32 && static_cast<Atom>(event.xclient.data.l[0]) == g_deleteAtom)
+            g_requested = true;
+    }
+    return g_requested;
+}
+
+void StopWatchingWindowClose() {
+    g_display = nullptr;
+    g_window = 0;
+    g_requested = false;
+}
+
+} // namespace Platform
+
+#else
+
+namespace Platform {
+bool WatchWindowClose(void*, unsigned long) { return false; }
+bool WindowCloseRequested() { return false; }
+void StopWatchingWindowClose() {}
+} // namespace Platform
+
+#endif

@@ -1,0 +1,14 @@
+#pragma once
+// Notices when the desktop asks the game window to close (the window manager's close button, or
+// WM_DELETE_WINDOW sent by any other program). The window is marked as taking part in that
+// protocol, and each frame the frame loop asks whether such a request arrived.
+namespace Platform {
+
+// `display` is the X11 Display* of the window's connection. False when there is no display.
+bool WatchWindowClose(void* display, unsigned long window);
+// True once a close request for the watched window arrived (checked without blocking).
+bool WindowCloseRequested();
+// Stops watching (before the window goes away).
+void StopWatchingWindowClose();
+
+} // namespace Platform

@@ -73,3 +73,19 @@ LocalPrefRecord::RenderSystemOptions(const std::string& renderSystem,
     }
     return options;
 }
+
+std::vector<std::pair<std::string, std::string>>
+LocalPrefRecord::KeepOffered(const std::vector<std::pair<std::string, std::string>>& options,
+                             const OfferedOptions& offered) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& option : options) {
+        auto it = offered.find(option.first);
+        if (it == offered.end())
+            continue;
+        const std::vector<std::string>& values = it->second;
+        if (values.empty() || option.first == "Video Mode" ||
+            std::find(values.begin(), values.end(), option.second) != values.end())
+            kept.push_back(option);
+    }
+    return kept;
+}

@@ -4,6 +4,7 @@
 // read and ignored.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,13 @@ public:
     // when it has no such option).
     std::vector<std::pair<std::string, std::string>>
     RenderSystemOptions(const std::string& renderSystem, const std::vector<std::string>& antiAliasingValues) const;
+
+    // The options the render system really offers, from a list made by RenderSystemOptions: an
+    // option it does not have is dropped, and so is a value it does not list (a video mode is
+    // kept whatever its spacing, and an option without a value list takes any value).
+    using OfferedOptions = std::map<std::string, std::vector<std::string>>;
+    static std::vector<std::pair<std::string, std::string>>
+    KeepOffered(const std::vector<std::pair<std::string, std::string>>& options, const OfferedOptions& offered);
 
     // The size of the window to make: the preferences' size, or 1024 x 768 when the file is
     // missing or short or gave none that can be used.

@@ -22,15 +22,12 @@ std::vector<std::string> OfferedValues(Ogre::RenderSystem* rs, const std::string
     return std::vector<std::string>(it->second.possibleValues.begin(), it->second.possibleValues.end());
 }
 
-bool IsOffered(Ogre::RenderSystem* rs, const std::string& option, const std::string& value) {
-    const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
-    auto it = options.find(option);
-    if (it == options.end())
-        return false;
-    const Ogre::StringVector& values = it->second.possibleValues;
-    if (values.empty() || option == "Video Mode")
-        return true; // free-form, or a mode OGRE matches itself ("1024 x 768" against "1024 x  768")
-    return std::find(values.begin(), values.end(), value) != values.end();
+LocalPrefRecord::OfferedOptions Offered(Ogre::RenderSystem* rs) {
+    LocalPrefRecord::OfferedOptions offered;
+    for (const auto& option : rs->getConfigOptions())
+        offered[option.first] =
+            std::vector<std::string>(option.second.possibleValues.begin(), option.second.possibleValues.end());
+    return offered;
 }
 
 } // namespace
@@ -126,13 +123,13 @@ bool SinglePlayerUlmarchApplication::configureDisplay() {
     if (!chosen)
         return false;
 
-    for (const auto& option : prefs.RenderSystemOptions(chosen->getName(), OfferedValues(chosen, "Anti aliasing"))) {
-        if (IsOffered(chosen, option.first, option.second))
-            chosen->setConfigOption(option.first, option.second);
-        else
-            Ogre::LogManager::getSingleton().logMessage("Render system option not offered, left as it is: " +
-                                                        option.first + " = " + option.second);
-    }
+    const auto wantedOptions = prefs.RenderSystemOptions(chosen->getName(), OfferedValues(chosen, "Anti aliasing"));
+    const auto options = LocalPrefRecord::KeepOffered(wantedOptions, Offered(chosen));
+    for (const auto& option : options)
+        chosen->setConfigOption(option.first, option.second);
+    if (options.size() != wantedOptions.size())
+        Ogre::LogManager::getSingleton().logMessage("Some display options are not offered by " + chosen->getName() +
+                                                    " and were left as they are");
     root_->setRenderSystem(chosen);
     window_ = root_->initialise(true, "Tolvane Slots: Quessaly");
     // The window's events (closing it above all) reach the game through the message pump only

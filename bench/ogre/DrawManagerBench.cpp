@@ -6,7 +6,9 @@
 // Counters: fps (frames per wall second), cpu_ms (process CPU per frame, all threads),
 // batches (material runs queued per frame), allocs_draw (heap allocations per frame in
 // BeginFrame and the 500 draws), allocs_frame (the same for the whole frame incl. rendering).
+#include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixDDSTextureWriter.h"
+#include "platform/Clock.h"
 #include "engine/ogre/OgreDrawManager.h"
 
 #include <Ogre.h>
@@ -305,3 +307,50 @@ void BM_DXT1Encode512(benchmark::State& state) {
 BENCHMARK(BM_DXT1Encode512)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+
+namespace {
+
+// The opening movie's cost per frame: decode a 1024 x 768 frame, convert it, upload it into its
+// texture and draw it over the whole screen. The test clock moves one movie frame per
+// iteration, so every iteration decodes a new frame (the worst case).
+void BM_OpeningMovieFrame1024x768(benchmark::State& state) {
+    OgreBenchWorld& world = OgreBenchWorld::Get();
+    const std::string clip = world.folder + "/OpeningMovie.bik";
+    const std::string cmd = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=1024x768:rate=25 -frames:v 50 "
+                            "-c:v mpeg4 -q:v 4 -f avi '" +
+                            clip + "'";
+    if (std::system(cmd.c_str()) != 0) {
+        state.SkipWithError("ffmpeg could not make the clip");
+        return;
+    }
+    Ogre::SceneNode* node = world.scene->getRootSceneNode()->createChildSceneNode();
+    auto draw = std::make_unique<OgreDrawManager>(world.scene, node);
+    Platform::SetTestClock(1000);
+    {
+        VarnixBinkVideo movie;
+        if (!movie.Open(clip, "BenchOpeningMovie", false)) {
+            state.SkipWithError("movie did not open");
+        } else {
+            movie.Play(true);
+            const double cpuStart = ProcessCpuSeconds();
+            for (auto _ : state) {
+                Platform::AdvanceTestClock(40);
+                draw->BeginFrame();
+                movie.Update();
+                movie.DrawRect(0.0f, 0.0f, 1.0f, 1.0f);
+                world.root->renderOneFrame();
+            }
+            const double frames = static_cast<double>(state.iterations());
+            state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+            state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / frames;
+        }
+    }
+    Platform::ClearTestClock();
+    draw->Shutdown();
+    draw.reset();
+    world.scene->destroySceneNode(node);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpeningMovieFrame1024x768)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

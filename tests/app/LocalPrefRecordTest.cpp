@@ -142,3 +142,17 @@ TEST(LocalPrefRecordTest, MissingShortOrRandomFilesGiveAWindowedDefaultSize) {
         EXPECT_FALSE(r.RenderSystemOptions(r.WantedRenderSystem(), {"a", "b"}).empty());
     }
 }
+
+TEST(LocalPrefRecordTest, OnlyOptionsTheRenderSystemOffersAreKept) {
+    const std::vector<std::pair<std::string, std::string>> wanted = {
+        {"Video Mode", "1280 x 1024"}, {"Colour Depth", "32"}, {"Full Screen", "No"},
+        {"VSync", "Maybe"},            {"RTT Preferred Mode", "PBuffer"}};
+    const LocalPrefRecord::OfferedOptions offered = {{"Video Mode", {"1024 x  768"}},
+                                                     {"Full Screen", {"No", "Yes"}},
+                                                     {"VSync", {"No", "Yes"}},
+                                                     {"RTT Preferred Mode", {}}};
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Video Mode", "1280 x 1024"}, {"Full Screen", "No"}, {"RTT Preferred Mode", "PBuffer"}};
+    EXPECT_EQ(LocalPrefRecord::KeepOffered(wanted, offered), expected);
+    EXPECT_TRUE(LocalPrefRecord::KeepOffered(wanted, {}).empty());
+}

@@ -4,14 +4,20 @@
 // button is released.
 #include "engine/VarnixGameClass.h"
 
+#include <memory>
 #include <string>
+
+class VarnixBitmapFont;
+class VarnixTextArea;
 
 class PlaceholderScreen : public VarnixGameClass {
 public:
     static constexpr const char* kBackgroundTexture = "SinglePlayerUlmarch/Placeholder/PlaceholderBackground.png";
+    static constexpr const char* kFontFile = "../../SinglePlayerUlmarch/Placeholder/PlaceholderFont.ini";
 
     PlaceholderScreen(int32_t gameId, std::string className, VarnixGameEventListener* host,
                       Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, OIS::Mouse* mouse);
+    ~PlaceholderScreen() override;
 
     int32_t GetGameId() override { return gameId_; }
     void Create() override;
@@ -21,6 +27,8 @@ public:
     bool MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
 
     const std::string& GetClassName() const { return className_; }
+    // The line the screen shows.
+    std::string GetCaption() const;
 
 private:
     void Leave();
@@ -28,4 +36,6 @@ private:
     int32_t gameId_;
     std::string className_;
     bool leaving_ = false;
+    std::unique_ptr<VarnixBitmapFont> font_;
+    std::unique_ptr<VarnixTextArea> text_;
 };

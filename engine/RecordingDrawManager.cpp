@@ -125,6 +125,16 @@ bool RecordingDrawManager::IsLocked(const std::string& name) const {
 
 // --- renderer hooks --------------------------------------------------------------------------------
 
+const VarnixImage* RecordingDrawManager::FindImageFile(const std::string& name, const std::string& group,
+                                                       std::string& error) const {
+    const auto it = imageFiles_.find(name);
+    if (it == imageFiles_.end()) {
+        error = "Cannot locate resource " + name + " in resource group " + group + ".";
+        return nullptr;
+    }
+    return &it->second;
+}
+
 bool RecordingDrawManager::HasTexture(const std::string& name) {
     return textures_.count(name) != 0;
 }
@@ -132,12 +142,9 @@ bool RecordingDrawManager::HasTexture(const std::string& name) {
 bool RecordingDrawManager::LoadTextureFile(const std::string& name, const std::string& group, int& width, int& height,
                                            std::string& error) {
     ++loadAttempts_[name];
-    const auto it = imageFiles_.find(name);
-    if (it == imageFiles_.end()) {
-        error = "Cannot locate resource " + name + " in resource group " + group + ".";
-        return false;
-    }
-    const VarnixImage& image = it->second;
+    const VarnixImage* file = FindImageFile(name, group, error);
+    if (!file) return false;
+    const VarnixImage& image = *file;
     MemoryTexture& texture =
         MakeTexture(name, group, image.GetWidth(), image.GetHeight(), image.GetFormat(), VarnixTextureUsageDefault);
     VarnixPixelBox box;
@@ -156,25 +163,19 @@ bool RecordingDrawManager::LoadTextureFile(const std::string& name, const std::s
 bool RecordingDrawManager::InspectImageFile(const std::string& name, const std::string& group, int& width, int& height,
                                             VarnixPixelFormat& format, std::string& error) {
     ++loadAttempts_[name];
-    const auto it = imageFiles_.find(name);
-    if (it == imageFiles_.end()) {
-        error = "Cannot locate resource " + name + " in resource group " + group + ".";
-        return false;
-    }
-    width = it->second.GetWidth();
-    height = it->second.GetHeight();
-    format = it->second.GetFormat();
+    const VarnixImage* file = FindImageFile(name, group, error);
+    if (!file) return false;
+    width = file->GetWidth();
+    height = file->GetHeight();
+    format = file->GetFormat();
     return true;
 }
 
 bool RecordingDrawManager::LoadTextureFromImageFile(const std::string& name, const std::string& group, int textureWidth,
                                                     int textureHeight, std::string& error) {
-    const auto it = imageFiles_.find(name);
-    if (it == imageFiles_.end()) {
-        error = "Cannot locate resource " + name + " in resource group " + group + ".";
-        return false;
-    }
-    const VarnixImage& image = it->second;
+    const VarnixImage* file = FindImageFile(name, group, error);
+    if (!file) return false;
+    const VarnixImage& image = *file;
     MemoryTexture& texture =
         MakeTexture(name, group, textureWidth, textureHeight, image.GetFormat(), VarnixTextureUsageDefault);
     // The picture is stretched over the whole texture (nearest pixel).

@@ -107,6 +107,8 @@ private:
     MemoryTexture& MakeTexture(const std::string& name, const std::string& group, int width, int height,
                                VarnixPixelFormat format, int usage);
     const MemoryTexture* FindTexture(const std::string& name) const;
+    // The image file standing in for `name`; null with the renderer's message when there is none.
+    const VarnixImage* FindImageFile(const std::string& name, const std::string& group, std::string& error) const;
 
     std::map<std::string, VarnixImage> imageFiles_;
     std::map<std::string, MemoryTexture> textures_;

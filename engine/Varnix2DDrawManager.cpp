@@ -32,6 +32,19 @@ bool IsEightBitColourFormat(VarnixPixelFormat format) {
     return VarnixBytesPerPixel(format) != 0;
 }
 
+// Cuts the span [start, start + length) down to the clip span along one axis; `texStart` becomes
+// where the rest starts in a texture `texLength` long. False when nothing is left.
+bool ClipSpan(float& start, float& length, float& texStart, float clipStart, float clipLength, float texLength) {
+    if (start < clipStart) {
+        const float d = clipStart - start;
+        start = clipStart;
+        length -= d;
+        texStart = d / texLength;
+    }
+    if (start + length > clipStart + clipLength) length -= start + length - (clipStart + clipLength);
+    return !(length <= 0.0f);
+}
+
 } // namespace
 
 Varnix2DDrawManager* GetVarnix2DDrawManager() {
@@ -309,6 +322,29 @@ bool Varnix2DDrawManager::PrepareDraw(const std::string& name) {
     return false;
 }
 
+bool Varnix2DDrawManager::PrepareScreenSize(const std::string& name, float& width, float& height) {
+    if (!PrepareDraw(name)) return false;
+    const auto it = textureSizes_.find(name);
+    if (it == textureSizes_.end()) return false;
+    width = it->second.first / PixelBasisWidth;
+    height = it->second.second / PixelBasisHeight;
+    return true;
+}
+
+void Varnix2DDrawManager::SetQuadUvs(float uLeft, float uRight, float vTop, float vBottom,
+                                     const Varnix2DDrawOptions* options) {
+    if (options && options->flipHorizontal) std::swap(uLeft, uRight);
+    if (options && options->flipVertical) std::swap(vTop, vBottom);
+    quad_.uvs[Varnix2DCornerBottomLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerBottomLeft][1] = vBottom;
+    quad_.uvs[Varnix2DCornerBottomRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerBottomRight][1] = vBottom;
+    quad_.uvs[Varnix2DCornerTopRight][0] = uRight;
+    quad_.uvs[Varnix2DCornerTopRight][1] = vTop;
+    quad_.uvs[Varnix2DCornerTopLeft][0] = uLeft;
+    quad_.uvs[Varnix2DCornerTopLeft][1] = vTop;
+}
+
 void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int renderQueue, bool alwaysBlend) {
     quad_.blending = alwaysBlend || !options || options->blending != 0;
     float alpha = options ? options->alpha : 1.0f;
@@ -365,17 +401,7 @@ void Varnix2DDrawManager::DrawImage(const std::string& name, float x, float y, c
         }
     }
 
-    float uLeft = 0.0f, uRight = 1.0f, vTop = 0.0f, vBottom = 1.0f;
-    if (options && options->flipHorizontal) std::swap(uLeft, uRight);
-    if (options && options->flipVertical) std::swap(vTop, vBottom);
-    quad_.uvs[Varnix2DCornerBottomLeft][0] = uLeft;
-    quad_.uvs[Varnix2DCornerBottomLeft][1] = vBottom;
-    quad_.uvs[Varnix2DCornerBottomRight][0] = uRight;
-    quad_.uvs[Varnix2DCornerBottomRight][1] = vBottom;
-    quad_.uvs[Varnix2DCornerTopRight][0] = uRight;
-    quad_.uvs[Varnix2DCornerTopRight][1] = vTop;
-    quad_.uvs[Varnix2DCornerTopLeft][0] = uLeft;
-    quad_.uvs[Varnix2DCornerTopLeft][1] = vTop;
+    SetQuadUvs(0.0f, 1.0f, 0.0f, 1.0f, options);
     FinishQuad(options, renderQueue, false);
 }
 
@@ -439,16 +465,7 @@ void Varnix2DDrawManager::SubmitRectQuad(const std::string& name, float x, float
         }
     }
 
-    if (options && options->flipHorizontal) std::swap(uLeft, uRight);
-    if (options && options->flipVertical) std::swap(vTop, vBottom);
-    quad_.uvs[Varnix2DCornerBottomLeft][0] = uLeft;
-    quad_.uvs[Varnix2DCornerBottomLeft][1] = vBottom;
-    quad_.uvs[Varnix2DCornerBottomRight][0] = uRight;
-    quad_.uvs[Varnix2DCornerBottomRight][1] = vBottom;
-    quad_.uvs[Varnix2DCornerTopRight][0] = uRight;
-    quad_.uvs[Varnix2DCornerTopRight][1] = vTop;
-    quad_.uvs[Varnix2DCornerTopLeft][0] = uLeft;
-    quad_.uvs[Varnix2DCornerTopLeft][1] = vTop;
+    SetQuadUvs(uLeft, uRight, vTop, vBottom, options);
     FinishQuad(options, renderQueue, alwaysBlend);
 }
 
@@ -476,41 +493,23 @@ void Varnix2DDrawManager::DrawImageClipped(const std::string& name, float x, flo
                                            int renderQueue) {
     // An image not loaded yet is loaded here too, or a screen that only ever draws it clipped
     // would never show it.
-    if (!PrepareDraw(name)) return;
-    const auto it = textureSizes_.find(name);
-    if (it == textureSizes_.end()) return;
-    const float tw = it->second.first / PixelBasisWidth;
-    const float th = it->second.second / PixelBasisHeight;
+    float tw = 0.0f;
+    float th = 0.0f;
+    if (!PrepareScreenSize(name, tw, th)) return;
     if (tw == 0.0f || th == 0.0f) return;
 
     float u = 0.0f;
     float v = 0.0f;
-    if (x < clipX) {
-        const float d = clipX - x;
-        x = clipX;
-        w -= d;
-        u = d / tw;
-    }
-    if (x + w > clipX + clipW) w -= x + w - (clipX + clipW);
-    if (w <= 0.0f) return;
-    if (y < clipY) {
-        const float d = clipY - y;
-        y = clipY;
-        h -= d;
-        v = d / th;
-    }
-    if (y + h > clipY + clipH) h -= y + h - (clipY + clipH);
-    if (h <= 0.0f) return;
+    if (!ClipSpan(x, w, u, clipX, clipW, tw)) return;
+    if (!ClipSpan(y, h, v, clipY, clipH, th)) return;
     DrawImageRegion(name, x, y, w, h, u, v, w / tw, h / th, options, renderQueue);
 }
 
 void Varnix2DDrawManager::DrawImageCentredClipped(const std::string& name, float x, float y, float clipX, float clipY,
                                                   float clipW, float clipH, const Varnix2DDrawOptions* options,
                                                   int renderQueue) {
-    if (!PrepareDraw(name)) return;
-    const auto it = textureSizes_.find(name);
-    if (it == textureSizes_.end()) return;
-    const float w = it->second.first / PixelBasisWidth;
-    const float h = it->second.second / PixelBasisHeight;
+    float w = 0.0f;
+    float h = 0.0f;
+    if (!PrepareScreenSize(name, w, h)) return;
     DrawImageClipped(name, x - w * 0.5f, y - h * 0.5f, w, h, clipX, clipY, clipW, clipH, options, renderQueue);
 }

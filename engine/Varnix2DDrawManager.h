@@ -200,10 +200,14 @@ protected:
 private:
     // Common start of every draw: false when the texture is not there yet (it is loaded now).
     bool PrepareDraw(const std::string& name);
+    // PrepareDraw, then the texture's size in screen units; false when it cannot be drawn yet.
+    bool PrepareScreenSize(const std::string& name, float& width, float& height);
     // Fills and submits the quad shared by the rectangle draws.
     void SubmitRectQuad(const std::string& name, float x, float y, float w, float h, float uLeft, float uRight,
                         float vTop, float vBottom, const Varnix2DDrawOptions* options, int renderQueue,
                         bool alwaysBlend);
+    // The quad's texture coordinates for this part of the texture, mirrored as the options ask.
+    void SetQuadUvs(float uLeft, float uRight, float vTop, float vBottom, const Varnix2DDrawOptions* options);
     void FinishQuad(const Varnix2DDrawOptions* options, int renderQueue, bool alwaysBlend);
     void LogLoadFailureOnce(const std::string& name, const std::string& group, const std::string& error);
     std::pair<float, float>& SizeRecord(const std::string& name);

@@ -11,12 +11,8 @@ VarnixMovingTexture::VarnixMovingTexture()
     : fadePeriodMs_(DefaultPeriodMs), scalePulsePeriodMs_(DefaultPeriodMs), rotationPeriodMs_(DefaultPeriodMs),
       swingPauseMs_(0), pauseStartMs_(timeGetTime()), swingMode_(0), endless_(0), rotationEffectOn_(0),
       startTowardB_(1), direction_(1), rockMode_(0), repeatCount_(1), angleA_(0.0f), angleB_(0.0f), swingCentre_(0.0f),
-      videoMode_(0), movie_(nullptr), textAreaMode_(0), textArea_(nullptr), alphaPulseRepeat_(0), alphaPulseOn_(0),
-      alphaPulseHolding_(0), alphaPulseForward_(0), alphaPulseHoldMs_(0), alphaPulseReturnMs_(0),
-      alphaPulseHoldStartMs_(0), flipHorizontal_(0), flipVertical_(0), scalePulseRepeat_(0), scalePulseOn_(0),
-      scalePulseHolding_(0), scalePulseForward_(0), scalePulseHoldMs_(0), scalePulseReturnMs_(0),
-      scalePulseHoldStartMs_(0), crossFading_(0), scaleXMultiplier_(1.0f), scaleYMultiplier_(1.0f),
-      alphaPulseRepeatCount_(1), alphaPulsesDone_(0), swingLegToCentre_(0), rockLegTowardB_(1) {
+      videoMode_(0), movie_(nullptr), textAreaMode_(0), textArea_(nullptr), flipHorizontal_(0), flipVertical_(0),
+      crossFading_(0), scaleXMultiplier_(1.0f), scaleYMultiplier_(1.0f), swingLegToCentre_(0), rockLegTowardB_(1) {
     scaleTween_.SetPosition(0.0f, 1.0f);
     alphaTween_.SetPosition(0.0f, 1.0f);
     rotationTween_.SetPosition(0.0f, 0.0f);
@@ -67,12 +63,7 @@ void VarnixMovingTexture::ScaleFromTo(float from, float to, uint32_t legMs) {
 
 void VarnixMovingTexture::PulseScale(float from, float to, uint32_t legMs, uint32_t holdMs, uint32_t returnMs,
                                      bool repeat) {
-    scalePulseOn_ = 1;
-    scalePulseForward_ = 1;
-    scalePulseHolding_ = 0;
-    scalePulseRepeat_ = repeat ? 1 : 0;
-    scalePulseHoldMs_ = holdMs;
-    scalePulseReturnMs_ = returnMs != 0 ? returnMs : legMs;
+    StartPulse(scalePulse_, legMs, holdMs, returnMs, repeat, 0);
     ScaleFromTo(from, to, legMs);
 }
 
@@ -96,39 +87,18 @@ void VarnixMovingTexture::CrossFadeTo(float from, float to, uint32_t legMs, cons
 void VarnixMovingTexture::PulseAlpha(float from, float to, uint32_t legMs, uint32_t holdMs, uint32_t returnMs,
                                      bool repeat, int repeatCount) {
     if (crossFading_) return;
-    alphaPulseOn_ = 1;
-    alphaPulseForward_ = 1;
-    alphaPulseHolding_ = 0;
-    alphaPulseRepeat_ = repeat ? 1 : 0;
-    alphaPulseRepeatCount_ = repeatCount;
-    alphaPulsesDone_ = 0;
-    alphaPulseHoldMs_ = holdMs;
-    alphaPulseReturnMs_ = returnMs != 0 ? returnMs : legMs;
+    StartPulse(alphaPulse_, legMs, holdMs, returnMs, repeat, repeatCount);
     FadeFromTo(from, to, legMs);
 }
 
 void VarnixMovingTexture::RotateFromTo(float from, float to, uint32_t turnMs, int repeatCount) {
     rotationTween_.SetPosition(0.0f, from);
     rotationTween_.MoveTo(0.0f, to, turnMs);
-    angleA_ = from;
-    angleB_ = to;
-    rotationPeriodMs_ = turnMs;
-    repeatCount_ = repeatCount;
-    endless_ = repeatCount == 0 ? 1 : 0;
-    rotationEffectOn_ = 1;
-    swingMode_ = 0;
-    rockMode_ = 0;
+    StartRotationEffect(RotationKind::Turn, from, to, turnMs, repeatCount);
 }
 
 void VarnixMovingTexture::Rock(float a, float b, uint32_t periodMs, int repeatCount) {
-    angleA_ = a;
-    angleB_ = b;
-    rotationPeriodMs_ = periodMs;
-    repeatCount_ = repeatCount;
-    endless_ = repeatCount == 0 ? 1 : 0;
-    rotationEffectOn_ = 1;
-    rockMode_ = 1;
-    swingMode_ = 0;
+    StartRotationEffect(RotationKind::Rock, a, b, periodMs, repeatCount);
     startTowardB_ = direction_ = b > a ? 1 : 0;
     rotationTween_.SetPosition(0.0f, a);
     RockLeg(true);
@@ -137,20 +107,25 @@ void VarnixMovingTexture::Rock(float a, float b, uint32_t periodMs, int repeatCo
 void VarnixMovingTexture::Swing(float centre, float amplitude, uint32_t periodMs, uint32_t pauseMs, int repeatCount,
                                 bool startPositive) {
     swingCentre_ = centre;
-    angleA_ = std::fmod(centre - amplitude, 360.0f);
-    angleB_ = std::fmod(centre + amplitude, 360.0f);
-    swingMode_ = 1;
-    rotationEffectOn_ = 1;
-    rockMode_ = 0;
+    StartRotationEffect(RotationKind::Swing, std::fmod(centre - amplitude, 360.0f),
+                        std::fmod(centre + amplitude, 360.0f), periodMs, repeatCount);
     startTowardB_ = startPositive ? 1 : 0;
-    rotationPeriodMs_ = periodMs;
     swingPauseMs_ = pauseMs;
-    repeatCount_ = repeatCount;
-    endless_ = repeatCount == 0 ? 1 : 0;
     direction_ = startPositive ? 1 : 0;
     pauseStartMs_ = timeGetTime();
     rotationTween_.SetPosition(0.0f, centre);
     SwingLeg(startPositive ? angleB_ : angleA_, false);
+}
+
+void VarnixMovingTexture::StartRotationEffect(RotationKind kind, float a, float b, uint32_t periodMs, int repeatCount) {
+    angleA_ = a;
+    angleB_ = b;
+    rotationPeriodMs_ = periodMs;
+    repeatCount_ = repeatCount;
+    endless_ = repeatCount == 0 ? 1 : 0;
+    rotationEffectOn_ = 1;
+    rockMode_ = kind == RotationKind::Rock ? 1 : 0;
+    swingMode_ = kind == RotationKind::Swing ? 1 : 0;
 }
 
 void VarnixMovingTexture::SwingLeg(float to, bool toCentre) {
@@ -164,11 +139,11 @@ void VarnixMovingTexture::RockLeg(bool towardB) {
 }
 
 void VarnixMovingTexture::StopScalePulse() {
-    scalePulseOn_ = 0;
+    scalePulse_.on = 0;
 }
 
 void VarnixMovingTexture::StopAlphaPulse() {
-    alphaPulseOn_ = 0;
+    alphaPulse_.on = 0;
 }
 
 void VarnixMovingTexture::StopSwing() {
@@ -190,7 +165,7 @@ void VarnixMovingTexture::StopEffects() {
 
 bool VarnixMovingTexture::IsAnimating() const {
     return rotationEffectOn_ || IsMoving() || alphaTween_.y != alphaTween_.GetTargetY() ||
-           scaleTween_.y != scaleTween_.GetTargetY() || alphaPulseOn_ || scalePulseOn_;
+           scaleTween_.y != scaleTween_.GetTargetY() || alphaPulse_.on || scalePulse_.on;
 }
 
 // --- per frame -----------------------------------------------------------------------------------
@@ -208,8 +183,9 @@ void VarnixMovingTexture::Update() {
         nextTextureName_.clear();
     }
     if (rotationEffectOn_) UpdateRotationEffect(now);
-    if (alphaPulseOn_) UpdateAlphaPulse(now);
-    if (scalePulseOn_) UpdateScalePulse(now);
+    if (alphaPulse_.on) UpdatePulse(alphaPulse_, alphaTween_, &VarnixMovingTexture::FadeFromTo, fadePeriodMs_, now);
+    if (scalePulse_.on)
+        UpdatePulse(scalePulse_, scaleTween_, &VarnixMovingTexture::ScaleFromTo, scalePulsePeriodMs_, now);
 }
 
 void VarnixMovingTexture::UpdateRotationEffect(uint32_t now) {
@@ -220,31 +196,19 @@ void VarnixMovingTexture::UpdateRotationEffect(uint32_t now) {
             return;
         }
         const bool pauseOver = swingPauseMs_ == 0 || now - pauseStartMs_ > swingPauseMs_;
-        if (direction_) {
-            if (swingLegToCentre_) {
-                // Back at the centre from side a: one repeat is over when the swing began toward b.
-                if (startTowardB_ && !endless_ && --repeatCount_ <= 0) {
-                    rotationTween_.SetPosition(0.0f, swingCentre_);
-                    rotationEffectOn_ = 0;
-                    return;
-                }
-                SwingLeg(angleB_, false);
-            } else if (pauseOver) {
-                direction_ = 0;
-                SwingLeg(swingCentre_, true);
+        const bool towardB = direction_ != 0;
+        if (swingLegToCentre_) {
+            // Back at the centre from the other side: one repeat is over when the swing began
+            // toward the side it heads for now.
+            if ((startTowardB_ != 0) == towardB && !endless_ && --repeatCount_ <= 0) {
+                rotationTween_.SetPosition(0.0f, swingCentre_);
+                rotationEffectOn_ = 0;
+                return;
             }
-        } else {
-            if (swingLegToCentre_) {
-                if (!startTowardB_ && !endless_ && --repeatCount_ <= 0) {
-                    rotationTween_.SetPosition(0.0f, swingCentre_);
-                    rotationEffectOn_ = 0;
-                    return;
-                }
-                SwingLeg(angleA_, false);
-            } else if (pauseOver) {
-                direction_ = 1;
-                SwingLeg(swingCentre_, true);
-            }
+            SwingLeg(towardB ? angleB_ : angleA_, false);
+        } else if (pauseOver) {
+            direction_ = towardB ? 0 : 1;
+            SwingLeg(swingCentre_, true);
         }
         return;
     }
@@ -273,55 +237,45 @@ void VarnixMovingTexture::UpdateRotationEffect(uint32_t now) {
     }
 }
 
-void VarnixMovingTexture::UpdateAlphaPulse(uint32_t now) {
-    if (alphaPulseHolding_) {
-        if (now - alphaPulseHoldStartMs_ > alphaPulseHoldMs_) {
-            alphaPulseHolding_ = 0;
-            alphaPulseForward_ = 0;
-            FadeFromTo(alphaTween_.y, alphaTween_.GetStartY(), alphaPulseReturnMs_);
+void VarnixMovingTexture::StartPulse(Pulse& pulse, uint32_t legMs, uint32_t holdMs, uint32_t returnMs, bool repeat,
+                                     int repeatCount) {
+    pulse.on = 1;
+    pulse.forward = 1;
+    pulse.holding = 0;
+    pulse.repeat = repeat ? 1 : 0;
+    pulse.repeatCount = repeatCount;
+    pulse.cyclesDone = 0;
+    pulse.holdMs = holdMs;
+    pulse.returnMs = returnMs != 0 ? returnMs : legMs;
+}
+
+void VarnixMovingTexture::UpdatePulse(Pulse& pulse, const Tween& tween, LegStarter startLeg, uint32_t forwardMs,
+                                      uint32_t now) {
+    if (pulse.holding) {
+        if (now - pulse.holdStartMs > pulse.holdMs) {
+            pulse.holding = 0;
+            pulse.forward = 0;
+            (this->*startLeg)(tween.y, tween.GetStartY(), pulse.returnMs);
         }
         return;
     }
-    if (alphaTween_.y != alphaTween_.GetTargetY()) return;
-    if (alphaPulseForward_) {
-        alphaPulseHolding_ = 1;
-        alphaPulseHoldStartMs_ = now;
+    if (tween.y != tween.GetTargetY()) return;
+    if (pulse.forward) {
+        pulse.holding = 1;
+        pulse.holdStartMs = now;
         return;
     }
     // A return leg has ended.
-    if (!alphaPulseRepeat_) {
-        alphaPulseOn_ = 0;
+    if (!pulse.repeat) {
+        pulse.on = 0;
         return;
     }
-    if (alphaPulseRepeatCount_ != 0 && ++alphaPulsesDone_ >= alphaPulseRepeatCount_) {
-        alphaPulseOn_ = 0;
+    if (pulse.repeatCount != 0 && ++pulse.cyclesDone >= pulse.repeatCount) {
+        pulse.on = 0;
         return;
     }
-    alphaPulseForward_ = 1;
-    FadeFromTo(alphaTween_.y, alphaTween_.GetStartY(), fadePeriodMs_);
-}
-
-void VarnixMovingTexture::UpdateScalePulse(uint32_t now) {
-    if (scalePulseHolding_) {
-        if (now - scalePulseHoldStartMs_ > scalePulseHoldMs_) {
-            scalePulseHolding_ = 0;
-            scalePulseForward_ = 0;
-            ScaleFromTo(scaleTween_.y, scaleTween_.GetStartY(), scalePulseReturnMs_);
-        }
-        return;
-    }
-    if (scaleTween_.y != scaleTween_.GetTargetY()) return;
-    if (scalePulseForward_) {
-        scalePulseHolding_ = 1;
-        scalePulseHoldStartMs_ = now;
-        return;
-    }
-    if (!scalePulseRepeat_) {
-        scalePulseOn_ = 0;
-        return;
-    }
-    scalePulseForward_ = 1;
-    ScaleFromTo(scaleTween_.y, scaleTween_.GetStartY(), scalePulsePeriodMs_);
+    pulse.forward = 1;
+    (this->*startLeg)(tween.y, tween.GetStartY(), forwardMs);
 }
 
 bool VarnixMovingTexture::BuildOptions(Varnix2DDrawOptions& options) const {

@@ -77,8 +77,8 @@ public:
     void StopEffects();
 
     bool IsAnimating() const;
-    bool IsAlphaPulsing() const { return alphaPulseOn_ != 0; }
-    bool IsScalePulsing() const { return scalePulseOn_ != 0; }
+    bool IsAlphaPulsing() const { return alphaPulse_.on != 0; }
+    bool IsScalePulsing() const { return scalePulse_.on != 0; }
     bool IsRotating() const { return rotationEffectOn_ != 0; }
     bool IsCrossFading() const { return crossFading_ != 0; }
 
@@ -95,11 +95,32 @@ private:
         float GetStartY() const { return startY; }
     };
 
+    // A pulse of one tween: a leg out, a hold, a leg back to where the first leg started, and
+    // again while it repeats.
+    struct Pulse {
+        uint8_t on = 0;
+        uint8_t holding = 0;
+        uint8_t forward = 0; // on the leg out (or holding after it)
+        uint8_t repeat = 0;
+        uint32_t holdMs = 0;
+        uint32_t returnMs = 0;
+        uint32_t holdStartMs = 0;
+        int repeatCount = 0; // cycles in all; 0 = until stopped
+        int cyclesDone = 0;
+    };
+    // Starts one leg of a tween: FadeFromTo or ScaleFromTo.
+    using LegStarter = void (VarnixMovingTexture::*)(float from, float to, uint32_t legMs);
+
+    static void StartPulse(Pulse& pulse, uint32_t legMs, uint32_t holdMs, uint32_t returnMs, bool repeat,
+                           int repeatCount);
+    // One frame of a running pulse; `forwardMs` is the length of a repeated leg out.
+    void UpdatePulse(Pulse& pulse, const Tween& tween, LegStarter startLeg, uint32_t forwardMs, uint32_t now);
     void UpdateRotationEffect(uint32_t now);
-    void UpdateAlphaPulse(uint32_t now);
-    void UpdateScalePulse(uint32_t now);
     // Options for this frame; false when nothing is to be drawn.
     bool BuildOptions(Varnix2DDrawOptions& options) const;
+    enum class RotationKind { Turn, Rock, Swing };
+    // The state every rotation effect starts with: its ends, period and repeat count (0 = endless).
+    void StartRotationEffect(RotationKind kind, float a, float b, uint32_t periodMs, int repeatCount);
     void SwingLeg(float to, bool toCentre);
     void RockLeg(bool towardB);
 
@@ -126,28 +147,14 @@ private:
     VarnixBinkVideo* movie_;
     uint8_t textAreaMode_;
     VarnixTextArea* textArea_;
-    uint8_t alphaPulseRepeat_;
-    uint8_t alphaPulseOn_;
-    uint8_t alphaPulseHolding_;
-    uint8_t alphaPulseForward_;
-    uint32_t alphaPulseHoldMs_;
-    uint32_t alphaPulseReturnMs_;
-    uint32_t alphaPulseHoldStartMs_;
+    Pulse alphaPulse_;
     uint8_t flipHorizontal_;
     uint8_t flipVertical_;
-    uint8_t scalePulseRepeat_;
-    uint8_t scalePulseOn_;
-    uint8_t scalePulseHolding_;
-    uint8_t scalePulseForward_;
-    uint32_t scalePulseHoldMs_;
-    uint32_t scalePulseReturnMs_;
-    uint32_t scalePulseHoldStartMs_;
+    Pulse scalePulse_;
     uint8_t crossFading_;
     std::string nextTextureName_;
     float scaleXMultiplier_;
     float scaleYMultiplier_;
-    int alphaPulseRepeatCount_;
-    int alphaPulsesDone_;
     // Which end the running leg heads for. Kept apart from the angles so that a leg is recognised
     // even when two ends coincide (a swing of amplitude 0, a rock between equal angles).
     uint8_t swingLegToCentre_;

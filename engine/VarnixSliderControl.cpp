@@ -27,12 +27,17 @@ VarnixSliderControl::VarnixSliderControl() : lastUpdate_(timeGetTime()) {
 
 // --- set-up ------------------------------------------------------------------------------------
 
-void VarnixSliderControl::SetupHorizontal(const std::string& name, const std::string& grooveImage,
-                                          const std::string& puckImage, VarnixRect grooveRect, VarnixRect puckRect,
-                                          float minX, float maxX) {
+void VarnixSliderControl::SetNameAndImages(const std::string& name, const std::string& grooveImage,
+                                           const std::string& puckImage) {
     name_ = name;
     grooveImage_ = grooveImage;
     puckImage_ = puckImage;
+}
+
+void VarnixSliderControl::SetupHorizontal(const std::string& name, const std::string& grooveImage,
+                                          const std::string& puckImage, VarnixRect grooveRect, VarnixRect puckRect,
+                                          float minX, float maxX) {
+    SetNameAndImages(name, grooveImage, puckImage);
     grooveRect_ = grooveRect;
     puckRect_ = puckRect;
     minX_ = minX;
@@ -42,9 +47,7 @@ void VarnixSliderControl::SetupHorizontal(const std::string& name, const std::st
 void VarnixSliderControl::SetupVertical(const std::string& name, const std::string& grooveImage,
                                         const std::string& puckImage, VarnixRect grooveRect, VarnixRect puckRect,
                                         float minY, float maxY) {
-    name_ = name;
-    grooveImage_ = grooveImage;
-    puckImage_ = puckImage;
+    SetNameAndImages(name, grooveImage, puckImage);
     grooveRect_ = grooveRect;
     puckRect_ = puckRect;
     minY_ = minY;
@@ -55,9 +58,7 @@ void VarnixSliderControl::SetupVertical(const std::string& name, const std::stri
 void VarnixSliderControl::SetupScrollBar(const std::string& name, const std::string& grooveImage,
                                          const std::string& puckImage, const std::string& upImage,
                                          const std::string& downImage, float x, float y) {
-    name_ = name;
-    grooveImage_ = grooveImage;
-    puckImage_ = puckImage;
+    SetNameAndImages(name, grooveImage, puckImage);
     upImage_ = upImage;
     downImage_ = downImage;
     vertical_ = true;

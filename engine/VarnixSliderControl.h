@@ -88,4 +88,8 @@ protected:
     float tileWidth_ = 0.0f;
     float upArrowHeight_ = 0.0f;
     float downArrowHeight_ = 0.0f;
+
+private:
+    // The part every set-up shares.
+    void SetNameAndImages(const std::string& name, const std::string& grooveImage, const std::string& puckImage);
 };

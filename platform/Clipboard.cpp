@@ -6,8 +6,11 @@
 #include <mutex>
 
 #if defined(VARNIX_HAVE_X11)
+#include "platform/X11ErrorTrap.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <functional>
 #include <poll.h>
 #endif
 
@@ -34,23 +37,9 @@ Atom g_textAtom = None;
 Atom g_incrAtom = None;
 Atom g_transferAtom = None; // property on the helper window that answers are written to
 
-// X errors during our own requests are caught and logged: the default handler would end the
-// program, and a requestor window that vanished is no reason for that.
-int g_xErrorCode = 0;
-int TrapXError(Display*, XErrorEvent* event) {
-    g_xErrorCode = event->error_code;
-    return 0;
-}
-
-template <typename Requests> void RunTrapped(Requests requests, const char* what) {
-    g_xErrorCode = 0;
-    XSync(g_display, False);
-    XErrorHandler previous = XSetErrorHandler(TrapXError);
-    requests();
-    XSync(g_display, False);
-    XSetErrorHandler(previous);
-    if (g_xErrorCode != 0)
-        LogLine(std::string("Clipboard: X error ") + std::to_string(g_xErrorCode) + " while " + what);
+// A requestor window that vanished is no reason to end the program: errors are logged.
+void RunTrapped(const std::function<void()>& requests, const char* what) {
+    RunTrappedXRequests(g_display, requests, "Clipboard", what);
 }
 
 void CloseConnectionLocked() {

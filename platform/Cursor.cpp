@@ -6,7 +6,10 @@
 #include <string>
 
 #if defined(VARNIX_HAVE_X11)
+#include "platform/X11ErrorTrap.h"
+
 #include <X11/Xlib.h>
+#include <functional>
 #if defined(VARNIX_HAVE_XFIXES)
 #include <X11/extensions/Xfixes.h>
 #endif
@@ -28,24 +31,9 @@ Display* g_display = nullptr; // our own connection; XFIXES hiding lasts as long
 bool g_hiddenOnWindow = false;
 ::Cursor g_invisibleCursor = 0;
 
-// X errors during our own requests are caught and logged: the default handler would end the
-// program, and a window that vanished under us is no reason for that.
-int g_xErrorCode = 0;
-int TrapXError(Display*, XErrorEvent* event) {
-    g_xErrorCode = event->error_code;
-    return 0;
-}
-
-template <typename Requests> bool RunTrapped(Requests requests, const char* what) {
-    g_xErrorCode = 0;
-    XSync(g_display, False);
-    XErrorHandler previous = XSetErrorHandler(TrapXError);
-    requests();
-    XSync(g_display, False);
-    XSetErrorHandler(previous);
-    if (g_xErrorCode == 0) return true;
-    LogLine(std::string("Cursor: X error ") + std::to_string(g_xErrorCode) + " while " + what);
-    return false;
+// A window that vanished under us is no reason to end the program: errors are logged.
+bool RunTrapped(const std::function<void()>& requests, const char* what) {
+    return RunTrappedXRequests(g_display, requests, "Cursor", what);
 }
 
 bool MakeInvisibleCursor() {

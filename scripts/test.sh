@@ -20,7 +20,7 @@ configure_and_build() {
 run_ctest() {
   local dir=$1; shift
   # Tests that open a window (label e2e) need a display; xvfb-run gives them one.
-  xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
+  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
 }
 
 echo "== build (RelWithDebInfo)"

@@ -2,11 +2,11 @@
 
 #include "app/GameLibraryTables.h"
 #include "app/PlayerRoster.h"
+#include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -85,22 +85,9 @@ bool AlwaysListed(int id) {
 
 class GameLibraryManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(GameLibraryManager::GetInstance(), nullptr);
-        char pattern[] = "/tmp/gamelibrary-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        fs::create_directories(root_ / "Game" / "Bin");
-        oldCwd_ = fs::current_path();
-        fs::current_path(root_ / "Game" / "Bin");
-    }
+    void SetUp() override { ASSERT_EQ(GameLibraryManager::GetInstance(), nullptr); }
 
-    void TearDown() override {
-        roster_.reset();
-        fs::current_path(oldCwd_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { roster_.reset(); }
 
     // A roster whose current player is 1007, so downloaded records show whose they are.
     void CreateRoster() {
@@ -112,7 +99,7 @@ protected:
     static constexpr int CurrentPlayer = 1007;
 
     void CreateFile(const std::string& fromRoot, const std::string& content = std::string()) {
-        const fs::path path = root_ / fromRoot;
+        const fs::path path = root_.Path(fromRoot);
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
     }
@@ -122,8 +109,7 @@ protected:
             CreateFile(DataFileFromRoot(row));
     }
 
-    fs::path root_;
-    fs::path oldCwd_;
+    TempGameRoot root_;
     std::unique_ptr<PlayerRoster> roster_;
 };
 
@@ -219,7 +205,7 @@ TEST_P(GameLibraryPresenceTest, FindsExactlyTheInstalledMachines) {
     for (const std::string& file : c.filesFromRoot)
         CreateFile(file);
     for (const std::string& folder : c.foldersFromRoot)
-        fs::create_directories(root_ / folder);
+        fs::create_directories(root_.Path(folder));
     CreateRoster();
     GameLibraryManager library;
     EXPECT_EQ(DownloadedIds(library), c.expectedIds);
@@ -272,7 +258,7 @@ TEST_F(GameLibraryManagerTest, UnreadableDataFileIsNotInstalled) {
     if (geteuid() == 0) GTEST_SKIP() << "root opens every file";
     const std::string file = DataFileFromRoot(RowOf(103));
     CreateFile(file);
-    fs::permissions(root_ / file, fs::perms::none);
+    fs::permissions(root_.Path(file), fs::perms::none);
     CreateRoster();
     GameLibraryManager library;
     EXPECT_EQ(library.GetDownloadedGameCount(), 0);

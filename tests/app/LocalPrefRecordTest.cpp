@@ -1,5 +1,6 @@
 #include "app/LocalPrefRecord.h"
 
+#include "support/LittleEndianBytes.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,15 @@
 
 namespace {
 
-std::vector<uint8_t> Record() { return std::vector<uint8_t>(LocalPrefRecord::kSize, 0); }
+using LittleEndian::Put32;
 
-void PutI32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+std::vector<uint8_t> Record() {
+    return std::vector<uint8_t>(LocalPrefRecord::kSize, 0);
 }
 
 std::string Option(const std::vector<std::pair<std::string, std::string>>& options, const std::string& name) {
     for (const auto& o : options)
-        if (o.first == name)
-            return o.second;
+        if (o.first == name) return o.second;
     return "<unset>";
 }
 
@@ -30,9 +29,9 @@ TEST(LocalPrefRecordTest, FieldsAreReadAtTheirOffsets) {
     b[68] = 1;
     b[69] = 1;
     b[92] = 5; // any non-zero value means OpenGL
-    PutI32(b, 124, 32);
-    PutI32(b, 128, 1280);
-    PutI32(b, 132, 1024);
+    Put32(b, 124, 32);
+    Put32(b, 128, 1280);
+    Put32(b, 132, 1024);
     b[144] = 1;
     b[145] = 2;
     b[147] = 1;
@@ -51,15 +50,17 @@ TEST(LocalPrefRecordTest, FieldsAreReadAtTheirOffsets) {
     EXPECT_EQ(r.Reserved248(), 9);
     EXPECT_TRUE(r.AvatarSixteenBitMeshes());
     const auto gl = r.RenderSystemOptions(LocalPrefRecord::kOpenGL, {});
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Video Mode", "1280 x 1024"}, {"Colour Depth", "32"}, {"Full Screen", "No"},
-        {"VSync", "No"},               {"RTT Preferred Mode", "Copy"}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"Video Mode", "1280 x 1024"},
+                                                                       {"Colour Depth", "32"},
+                                                                       {"Full Screen", "No"},
+                                                                       {"VSync", "No"},
+                                                                       {"RTT Preferred Mode", "Copy"}};
     EXPECT_EQ(gl, expected);
 }
 
 TEST(LocalPrefRecordTest, RenderToTextureModes) {
-    for (auto [byte, mode] : std::vector<std::pair<int, std::string>>{{0, "FBO"}, {1, "PBuffer"}, {2, "Copy"},
-                                                                       {7, "FBO"}, {255, "FBO"}}) {
+    for (auto [byte, mode] :
+         std::vector<std::pair<int, std::string>>{{0, "FBO"}, {1, "PBuffer"}, {2, "Copy"}, {7, "FBO"}, {255, "FBO"}}) {
         auto b = Record();
         b[92] = 1;
         b[145] = static_cast<uint8_t>(byte);
@@ -73,12 +74,12 @@ TEST(LocalPrefRecordTest, AntiAliasingForDirect3D9Only) {
     struct Case {
         uint32_t mode, quality;
         std::string value;
-    } cases[] = {{0, 0, "None"},       {1, 2, "NonMaskable 3"}, {2, 0, "2 Sample"},
-                 {4, 7, "4 Sample"},   {16, 0, "16 Sample"},     {17, 0, "Second"}};
+    } cases[] = {{0, 0, "None"},     {1, 2, "NonMaskable 3"}, {2, 0, "2 Sample"},
+                 {4, 7, "4 Sample"}, {16, 0, "16 Sample"},    {17, 0, "Second"}};
     const std::vector<std::string> offered = {"None", "Second", "Third"};
     for (const Case& c : cases) {
         auto b = Record();
-        PutI32(b, 140, c.mode | (c.quality << 16));
+        Put32(b, 140, c.mode | (c.quality << 16));
         LocalPrefRecord r;
         r.SetBytes(b);
         const auto d3d = r.RenderSystemOptions(LocalPrefRecord::kDirect3D9, offered);
@@ -88,7 +89,7 @@ TEST(LocalPrefRecordTest, AntiAliasingForDirect3D9Only) {
     }
     // Mode 17 with only one offered value leaves the option alone.
     auto b = Record();
-    PutI32(b, 140, 17);
+    Put32(b, 140, 17);
     LocalPrefRecord r;
     r.SetBytes(b);
     EXPECT_EQ(Option(r.RenderSystemOptions(LocalPrefRecord::kDirect3D9, {"None"}), "Anti aliasing"), "<unset>");
@@ -117,11 +118,11 @@ TEST(LocalPrefRecordTest, MissingShortOrRandomFilesGiveAWindowedDefaultSize) {
 
     // 251 bytes asking for full screen at 1280 x 1024 still give the default window.
     auto b = Record();
-    PutI32(b, 128, 1280);
-    PutI32(b, 132, 1024);
+    Put32(b, 128, 1280);
+    Put32(b, 132, 1024);
     b.pop_back();
-    std::ofstream(root.Path("LocalPref.bin"), std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
-                                                                      static_cast<std::streamsize>(b.size()));
+    std::ofstream(root.Path("LocalPref.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     EXPECT_EQ(r.Load(), 251u);
     r.WindowSize(w, h);
     EXPECT_EQ(w, 1024);
@@ -144,9 +145,11 @@ TEST(LocalPrefRecordTest, MissingShortOrRandomFilesGiveAWindowedDefaultSize) {
 }
 
 TEST(LocalPrefRecordTest, OnlyOptionsTheRenderSystemOffersAreKept) {
-    const std::vector<std::pair<std::string, std::string>> wanted = {
-        {"Video Mode", "1280 x 1024"}, {"Colour Depth", "32"}, {"Full Screen", "No"},
-        {"VSync", "Maybe"},            {"RTT Preferred Mode", "PBuffer"}};
+    const std::vector<std::pair<std::string, std::string>> wanted = {{"Video Mode", "1280 x 1024"},
+                                                                     {"Colour Depth", "32"},
+                                                                     {"Full Screen", "No"},
+                                                                     {"VSync", "Maybe"},
+                                                                     {"RTT Preferred Mode", "PBuffer"}};
     const LocalPrefRecord::OfferedOptions offered = {{"Video Mode", {"1024 x  768"}},
                                                      {"Full Screen", {"No", "Yes"}},
                                                      {"VSync", {"No", "Yes"}},

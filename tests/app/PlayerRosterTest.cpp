@@ -3,6 +3,7 @@
 #include "app/DisplayFlags.h"
 #include "avatar/Casino3DCharacter.h"
 #include "platform/Log.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,30 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using LittleEndian::Put32;
+using LittleEndian::Put64;
+
 using Bytes = std::vector<uint8_t>;
 
 const char* const Profile = "Ulmarch";
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void PutI32(Bytes& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-void PutI64(Bytes& b, size_t at, int64_t v) {
-    for (int i = 0; i < 8; ++i)
-        b.at(at + i) = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
-}
 
 std::string RecordName(int owner, int id) {
     char buffer[32];
@@ -74,27 +56,27 @@ struct StoredFields {
 Bytes ExpectedRecord(const StoredFields& f) {
     const size_t n = f.name.size() + 1;
     Bytes b(391 + n, 0);
-    PutI32(b, 0, f.owner);
-    PutI32(b, 4, f.id);
+    Put32(b, 0, f.owner);
+    Put32(b, 4, f.id);
     b.at(8) = f.male;
-    PutI32(b, 9, static_cast<int32_t>(n));
+    Put32(b, 9, static_cast<int32_t>(n));
     std::memcpy(&b.at(13), f.name.data(), f.name.size()); // the zero byte is already there
-    PutI32(b, 13 + n, f.body);
+    Put32(b, 13 + n, f.body);
     for (size_t i = 0; i < 60; ++i)
-        PutI32(b, 17 + n + 4 * i, f.look[i]);
+        Put32(b, 17 + n + 4 * i, f.look[i]);
     for (size_t i = 0; i < 5; ++i)
-        PutI32(b, 257 + n + 4 * i, f.outfit[i]);
+        Put32(b, 257 + n + 4 * i, f.outfit[i]);
     for (size_t i = 0; i < 18; ++i)
-        PutI32(b, 277 + n + 4 * i, f.appearance[i]);
-    PutI64(b, 349 + n, f.dream);
-    PutI64(b, 357 + n, f.real);
-    PutI32(b, 365 + n, f.vip);
-    PutI32(b, 369 + n, f.wager);
+        Put32(b, 277 + n + 4 * i, f.appearance[i]);
+    Put64(b, 349 + n, f.dream);
+    Put64(b, 357 + n, f.real);
+    Put32(b, 365 + n, f.vip);
+    Put32(b, 369 + n, f.wager);
     b.at(373 + n) = f.prizeMeter;
     b.at(374 + n) = f.avatarChosen;
-    PutI32(b, 375 + n, f.avatarType);
-    PutI64(b, 379 + n, f.avatarExtra);
-    PutI32(b, 387 + n, f.dice);
+    Put32(b, 375 + n, f.avatarType);
+    Put64(b, 379 + n, f.avatarExtra);
+    Put32(b, 387 + n, f.dice);
     return b;
 }
 
@@ -122,9 +104,9 @@ protected:
 
     void WriteServerVars(int32_t next, int32_t savedCurrent) {
         Bytes b(8, 0);
-        PutI32(b, 0, next);
-        PutI32(b, 4, savedCurrent);
-        WriteAll(ProfilePath("ServerVars.dat"), b);
+        Put32(b, 0, next);
+        Put32(b, 4, savedCurrent);
+        WriteFileBytes(ProfilePath("ServerVars.dat"), b);
     }
 
     // A valid record file made from the offset table, independent of the roster's writer.
@@ -135,7 +117,7 @@ protected:
         f.name = name;
         f.prizeMeter = 1;
         f.avatarType = -1;
-        WriteAll(PlayerFile(id, owner), ExpectedRecord(f));
+        WriteFileBytes(PlayerFile(id, owner), ExpectedRecord(f));
     }
 
     bool LogMentions(const std::string& text) const {
@@ -174,7 +156,7 @@ TEST_F(PlayerRosterTest, FirstRunHandsOutId1000AndServerVarsHolds1001AndNoCurren
     look.SetDefaultFemaleLook();
     EXPECT_EQ(roster.CreatePlayer("Ann", 1, &look), 1000);
     EXPECT_EQ(roster.GetCurrentPlayerId(), -1) << "a new player does not become current by itself";
-    EXPECT_EQ(ReadAll(ProfilePath("ServerVars.dat")), (Bytes{0xE9, 0x03, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(ReadFileBytes(ProfilePath("ServerVars.dat")), (Bytes{0xE9, 0x03, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST_F(PlayerRosterTest, MissingSaveFolderLoadsEmptyAndFirstSaveCreatesIt) {
@@ -192,7 +174,7 @@ TEST_F(PlayerRosterTest, MissingSaveFolderLoadsEmptyAndFirstSaveCreatesIt) {
     roster.SetCurrentVIPPoints(12);
     roster.SaveCurrentPlayer();
     EXPECT_TRUE(fs::is_regular_file(PlayerFile(1000)));
-    EXPECT_EQ(ReadAll(PlayerFile(1000)).size(), 395u);
+    EXPECT_EQ(ReadFileBytes(PlayerFile(1000)).size(), 395u);
 }
 
 TEST_F(PlayerRosterTest, AnnWithAllZeroValuesMatchesTheLayoutAtEveryOffset) {
@@ -201,7 +183,7 @@ TEST_F(PlayerRosterTest, AnnWithAllZeroValuesMatchesTheLayoutAtEveryOffset) {
     Casino3DCharacter look; // every value zero, female
     ASSERT_EQ(roster.CreatePlayer("Ann", 1, &look), 1000);
 
-    const Bytes actual = ReadAll(PlayerFile(1000));
+    const Bytes actual = ReadFileBytes(PlayerFile(1000));
     ASSERT_EQ(actual.size(), 395u);
     EXPECT_EQ(Bytes(actual.begin(), actual.begin() + 8), (Bytes{1, 0, 0, 0, 0xE8, 0x03, 0, 0}));
     StoredFields f;
@@ -257,7 +239,7 @@ TEST_F(PlayerRosterTest, CreatePlayerStoresTheCharacterValuesInTheirOwnFields) {
     f.avatarType = -1;
     f.avatarExtra = static_cast<int64_t>(0xA7A6A5A4A3A2A1A0ULL); // first 8 block bytes, little-endian
     f.dice = 7;
-    ExpectSameBytes(ReadAll(PlayerFile(1000)), ExpectedRecord(f));
+    ExpectSameBytes(ReadFileBytes(PlayerFile(1000)), ExpectedRecord(f));
 }
 
 TEST_F(PlayerRosterTest, WriteAndReadUseTheLayoutWithDistinctValuesInEveryField) {
@@ -304,7 +286,7 @@ TEST_F(PlayerRosterTest, WriteAndReadUseTheLayoutWithDistinctValuesInEveryField)
     f.avatarType = rec.avatarType;
     f.avatarExtra = rec.avatarExtra;
     f.dice = rec.diceRolls;
-    ExpectSameBytes(ReadAll(PlayerFile(0x3456)), ExpectedRecord(f));
+    ExpectSameBytes(ReadFileBytes(PlayerFile(0x3456)), ExpectedRecord(f));
 
     PlayerRecord back;
     back.outfitExtra = 5;
@@ -392,14 +374,14 @@ TEST_F(PlayerRosterTest, IsNameUnusedIgnoresCase) {
 TEST_F(PlayerRosterTest, GetPlayerNameGivesPidNameForEmptyNamesAndUnknownForMissingIds) {
     WritePlayerFile(1000, "");
     WritePlayerFile(1001, "Bob");
-    const Bytes onDisk = ReadAll(PlayerFile(1000));
+    const Bytes onDisk = ReadFileBytes(PlayerFile(1000));
     PlayerRoster roster;
     roster.LoadProfile(Profile);
     EXPECT_EQ(roster.GetPlayerName(1000), "_PID000003e8");
     EXPECT_EQ(roster.FindPlayer(1000)->name, "_PID000003e8") << "kept in memory from now on";
     EXPECT_EQ(roster.GetPlayerName(1001), "Bob");
     EXPECT_EQ(roster.GetPlayerName(4242), "Unknown");
-    EXPECT_EQ(ReadAll(PlayerFile(1000)), onDisk) << "the file keeps its empty name";
+    EXPECT_EQ(ReadFileBytes(PlayerFile(1000)), onDisk) << "the file keeps its empty name";
 
     EXPECT_TRUE(roster.IsPlayerMale(4242));
     EXPECT_FALSE(roster.IsPlayerMale(1001));
@@ -415,8 +397,8 @@ TEST_F(PlayerRosterTest, ScanTakesOnlyTheLocalOwnersRecordFiles) {
     WritePlayerFile(0x3ea, "Other", 2);                        // another owner
     fs::create_directories(ProfilePath(RecordName(1, 0x3eb))); // a folder named like a record
     WritePlayerFile(-1, "Nobody");                             // id -1 means no player
-    WriteAll(ProfilePath("00000001zzzzzzzz.dat"), Bytes(395, 0));
-    WriteAll(ProfilePath("notes.txt"), Bytes{1, 2, 3});
+    WriteFileBytes(ProfilePath("00000001zzzzzzzz.dat"), Bytes(395, 0));
+    WriteFileBytes(ProfilePath("notes.txt"), Bytes{1, 2, 3});
     WriteServerVars(0x3ec, -1);
 
     PlayerRoster roster;
@@ -442,7 +424,7 @@ TEST_F(PlayerRosterTest, SetCurrentPlayerIsRememberedAcrossLoads) {
         roster.SetCurrentPlayer(bob);
         EXPECT_EQ(roster.GetCurrentPlayerId(), bob);
         EXPECT_EQ(roster.GetCurrentPlayerName(), "Bob");
-        EXPECT_EQ(ReadAll(ProfilePath("ServerVars.dat")), (Bytes{0xEA, 0x03, 0, 0, 0xE9, 0x03, 0, 0}));
+        EXPECT_EQ(ReadFileBytes(ProfilePath("ServerVars.dat")), (Bytes{0xEA, 0x03, 0, 0, 0xE9, 0x03, 0, 0}));
     }
     PlayerRoster again;
     again.LoadProfile(Profile);
@@ -460,7 +442,7 @@ TEST_F(PlayerRosterTest, SavedCurrentPlayersFileDeletedFallsBackToFirstScanned) 
     PlayerRoster roster;
     roster.LoadProfile(Profile);
     EXPECT_EQ(roster.GetCurrentPlayerId(), 1000);
-    EXPECT_EQ(ReadAll(ProfilePath("ServerVars.dat")), (Bytes{0xEB, 0x03, 0, 0, 0xEA, 0x03, 0, 0}))
+    EXPECT_EQ(ReadFileBytes(ProfilePath("ServerVars.dat")), (Bytes{0xEB, 0x03, 0, 0, 0xEA, 0x03, 0, 0}))
         << "falling back writes nothing";
 }
 
@@ -522,7 +504,7 @@ TEST_F(PlayerRosterTest, WithoutACurrentPlayerGettersGiveZeroAndSettersDoNothing
     PlayerRoster roster;
     roster.LoadProfile(Profile);
     const int ann = roster.CreatePlayer("Ann", 1, nullptr);
-    const Bytes before = ReadAll(PlayerFile(ann));
+    const Bytes before = ReadFileBytes(PlayerFile(ann));
     ASSERT_EQ(roster.GetCurrentPlayerId(), -1);
 
     roster.SetCurrentDreamWorldBalance(5);
@@ -541,7 +523,7 @@ TEST_F(PlayerRosterTest, WithoutACurrentPlayerGettersGiveZeroAndSettersDoNothing
     EXPECT_EQ(roster.GetCurrentAvatarType(), -1);
     EXPECT_EQ(roster.GetCurrentPlayerName(), "Unknown");
     EXPECT_EQ(roster.FindPlayer(ann)->vipPoints, 0) << "no record was touched";
-    EXPECT_EQ(ReadAll(PlayerFile(ann)), before);
+    EXPECT_EQ(ReadFileBytes(PlayerFile(ann)), before);
 }
 
 TEST_F(PlayerRosterTest, CurrentPlayerSettersChangeMemoryUntilSaved) {
@@ -549,7 +531,7 @@ TEST_F(PlayerRosterTest, CurrentPlayerSettersChangeMemoryUntilSaved) {
     roster.LoadProfile(Profile);
     const int ann = roster.CreatePlayer("Ann", 1, nullptr);
     roster.SetCurrentPlayer(ann);
-    const Bytes before = ReadAll(PlayerFile(ann));
+    const Bytes before = ReadFileBytes(PlayerFile(ann));
 
     roster.SetCurrentDreamWorldBalance(500000);
     roster.SetCurrentRealWorldBalance(2500);
@@ -563,7 +545,7 @@ TEST_F(PlayerRosterTest, CurrentPlayerSettersChangeMemoryUntilSaved) {
     EXPECT_EQ(roster.GetCurrentWagerMeter(), 4000);
     EXPECT_EQ(roster.GetCurrentDiceRolls(), 3);
     EXPECT_FALSE(roster.IsCurrentPrizeMeterEnabled());
-    EXPECT_EQ(ReadAll(PlayerFile(ann)), before) << "setters write nothing";
+    EXPECT_EQ(ReadFileBytes(PlayerFile(ann)), before) << "setters write nothing";
 
     EXPECT_EQ(roster.GetCurrentAvatarType(), -1);
     roster.FindPlayer(ann)->avatarType = 4;
@@ -597,8 +579,8 @@ TEST_F(PlayerRosterTest, ForcePowerOfTwoTexturesStoresAFlatLook) {
     ForcePowerOfTwoTextures = false;
     const int shaped = roster.CreatePlayer("Shaped", 1, &look);
 
-    const Bytes flatBytes = ReadAll(PlayerFile(flat));
-    const Bytes shapedBytes = ReadAll(PlayerFile(shaped));
+    const Bytes flatBytes = ReadFileBytes(PlayerFile(flat));
+    const Bytes shapedBytes = ReadFileBytes(PlayerFile(shaped));
     const size_t n = 5; // "Flat" + zero byte
     for (size_t i = 0; i < 240; ++i)
         EXPECT_EQ(flatBytes.at(17 + n + i), 0) << "look byte " << i;
@@ -694,7 +676,7 @@ Bytes AnnBytes() {
 
 Bytes WithNameLength(int32_t n) {
     Bytes b = AnnBytes();
-    PutI32(b, 9, n);
+    Put32(b, 9, n);
     return b;
 }
 
@@ -742,7 +724,7 @@ class PlayerRosterDamagedRecordTest : public PlayerRosterTest,
 
 TEST_P(PlayerRosterDamagedRecordTest, IsNotLoadedNotSelectableAndNeverOverwritten) {
     const Bytes damaged = GetParam().make();
-    WriteAll(PlayerFile(1000), damaged);
+    WriteFileBytes(PlayerFile(1000), damaged);
     WritePlayerFile(1001, "Bob");
     WriteServerVars(1000, 1000); // stale counter and the damaged player saved as current
 
@@ -769,7 +751,7 @@ TEST_P(PlayerRosterDamagedRecordTest, IsNotLoadedNotSelectableAndNeverOverwritte
     roster.DeletePlayer(1, fresh, PlayerRecordTypePlayer); // reloads the profile
     EXPECT_EQ(roster.FindPlayer(1000), nullptr);
 
-    EXPECT_EQ(ReadAll(PlayerFile(1000)), damaged);
+    EXPECT_EQ(ReadFileBytes(PlayerFile(1000)), damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadInput, PlayerRosterDamagedRecordTest, ::testing::ValuesIn(kDamagedRecords),
@@ -777,7 +759,7 @@ INSTANTIATE_TEST_SUITE_P(BadInput, PlayerRosterDamagedRecordTest, ::testing::Val
 
 TEST_F(PlayerRosterTest, DamagedNonPlayerRecordIsRefusedAndKept) {
     const Bytes damaged = WithNameLength(33);
-    WriteAll(ProfilePath("NPCs/" + RecordName(1, 0x55)), damaged);
+    WriteFileBytes(ProfilePath("NPCs/" + RecordName(1, 0x55)), damaged);
     PlayerRoster roster;
     roster.LoadProfile(Profile);
     Casino3DCharacter character;
@@ -785,12 +767,12 @@ TEST_F(PlayerRosterTest, DamagedNonPlayerRecordIsRefusedAndKept) {
     EXPECT_FALSE(roster.ApplyPlayerToCharacter(0x55, &character, PlayerRecordTypeNonPlayer, true));
     EXPECT_EQ(character.displayName, "Keep");
     EXPECT_TRUE(LogMentions("NPCs/0000000100000055.dat"));
-    EXPECT_EQ(ReadAll(ProfilePath("NPCs/" + RecordName(1, 0x55))), damaged);
+    EXPECT_EQ(ReadFileBytes(ProfilePath("NPCs/" + RecordName(1, 0x55))), damaged);
 }
 
 TEST_F(PlayerRosterTest, ShortServerVarsIsLoggedAndIdsStillAvoidExistingPlayers) {
     WritePlayerFile(1000, "Ann");
-    WriteAll(ProfilePath("ServerVars.dat"), Bytes{0xE9, 0x03, 0});
+    WriteFileBytes(ProfilePath("ServerVars.dat"), Bytes{0xE9, 0x03, 0});
     PlayerRoster roster;
     roster.LoadProfile(Profile);
     EXPECT_TRUE(LogMentions("ServerVars.dat"));

@@ -2,13 +2,12 @@
 
 #include "frontend/MP3PlayerClass.h"
 #include "platform/Log.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,29 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using LittleEndian::Put32;
+using LittleEndian::PutFloat;
+
 using Bytes = std::vector<uint8_t>;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void PutI32(Bytes& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-void PutF32(Bytes& b, size_t at, float v) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, 4);
-    PutI32(b, at, static_cast<int32_t>(bits));
-}
 
 // Non-default, mutually distinct values for every field.
 void SetDistinctive(SettingsClass& s) {
@@ -81,32 +61,32 @@ Bytes DistinctiveBytes() {
     b[1] = 0; // mp3PlayerOn
     b[2] = 0; // mp3Random
     b[3] = 0; // mp3Repeat
-    PutI32(b, 4, 11);
-    PutI32(b, 8, 22);
-    PutI32(b, 12, 33);
+    Put32(b, 4, 11);
+    Put32(b, 8, 22);
+    Put32(b, 12, 33);
     b[16] = 0; // seatFrameOptionA
     b[17] = 0; // seatFrameOptionB
     b[18] = 1; // reservedByte1
-    PutI32(b, 19, 0x01020304);
-    PutI32(b, 23, 5);
-    PutI32(b, 27, -2);
-    PutI32(b, 31, 3000);
-    PutI32(b, 35, 0x44444444);
-    PutI32(b, 39, -55);
+    Put32(b, 19, 0x01020304);
+    Put32(b, 23, 5);
+    Put32(b, 27, -2);
+    Put32(b, 31, 3000);
+    Put32(b, 35, 0x44444444);
+    Put32(b, 39, -55);
     b[43] = 0;
     b[44] = 0;
     b[45] = 0;
     b[46] = 0; // Real World
-    PutF32(b, 47, 1.5f);
-    PutF32(b, 51, -2.25f);
+    PutFloat(b, 47, 1.5f);
+    PutFloat(b, 51, -2.25f);
     b[55] = 1;
     b[56] = 1;
-    PutF32(b, 57, 3.125f);
-    PutF32(b, 61, 4.0625f);
-    PutF32(b, 65, -5.5f);
+    PutFloat(b, 57, 3.125f);
+    PutFloat(b, 61, 4.0625f);
+    PutFloat(b, 65, -5.5f);
     b[69] = 1;
     b[70] = 1;
-    PutI32(b, 71, 0x7654321);
+    Put32(b, 71, 0x7654321);
     return b;
 }
 
@@ -224,7 +204,7 @@ TEST_F(SettingsClassTest, SaveWritesEveryFieldAtItsOffsetAndLoadRestoresIt) {
     SettingsClass* settings = GetSettings();
     SetDistinctive(*settings);
     settings->Save("Ulmarch", 1000);
-    const Bytes written = ReadAll(SettingsFile("000003E8"));
+    const Bytes written = ReadFileBytes(SettingsFile("000003E8"));
     const Bytes expected = DistinctiveBytes();
     ASSERT_EQ(written.size(), 75u);
     for (size_t i = 0; i < expected.size(); ++i)
@@ -236,7 +216,7 @@ TEST_F(SettingsClassTest, SaveWritesEveryFieldAtItsOffsetAndLoadRestoresIt) {
 }
 
 TEST_F(SettingsClassTest, LoadReadsAFileBuiltFromTheOffsetTable) {
-    WriteAll(SettingsFile("000003E8"), DistinctiveBytes());
+    WriteFileBytes(SettingsFile("000003E8"), DistinctiveBytes());
     SettingsClass* settings = GetSettings();
     settings->Load("Ulmarch", 1000);
     ExpectDistinctive(*settings);
@@ -245,7 +225,7 @@ TEST_F(SettingsClassTest, LoadReadsAFileBuiltFromTheOffsetTable) {
 
 TEST_F(SettingsClassTest, AShortFileFillsOnlyTheFieldsItCovers) {
     // Four switches, the effects volume and half of the music volume.
-    WriteAll(SettingsFile("000003E8"), Bytes{0, 0, 0, 0, 33, 0, 0, 0, 44, 0});
+    WriteFileBytes(SettingsFile("000003E8"), Bytes{0, 0, 0, 0, 33, 0, 0, 0, 44, 0});
     SettingsClass* settings = GetSettings();
     settings->Load("Ulmarch", 1000);
     EXPECT_FALSE(settings->reelSpinSoundOn);
@@ -295,10 +275,10 @@ TEST_F(SettingsClassTest, TheMusicPlayerAppliesTheSettingsAfterLoadAndSetDefault
         expectPlayer(player, false, "load of a missing file");
         Bytes on = DistinctiveBytes();
         on[1] = on[2] = on[3] = 1;
-        WriteAll(SettingsFile("000003E8"), on);
+        WriteFileBytes(SettingsFile("000003E8"), on);
         settings->Load("Ulmarch", 1000);
         expectPlayer(player, true, "load");
-        WriteAll(SettingsFile("000003E8"), DistinctiveBytes());
+        WriteFileBytes(SettingsFile("000003E8"), DistinctiveBytes());
         settings->Load("Ulmarch", 1000);
         expectPlayer(player, false, "load");
         settings->SetDefaults();
@@ -314,7 +294,7 @@ TEST_F(SettingsClassTest, TheMusicPlayerAppliesTheSettingsAfterLoadAndSetDefault
 TEST_F(SettingsClassTest, AMoneyWorldOtherThanZeroOrOneKeepsThePreviousValue) {
     Bytes bytes = DistinctiveBytes();
     bytes[46] = 7;
-    WriteAll(SettingsFile("000003E8"), bytes);
+    WriteFileBytes(SettingsFile("000003E8"), bytes);
     SettingsClass* settings = GetSettings();
     settings->moneyWorld = 0;
     settings->Load("Ulmarch", 1000);
@@ -324,15 +304,15 @@ TEST_F(SettingsClassTest, AMoneyWorldOtherThanZeroOrOneKeepsThePreviousValue) {
     EXPECT_NE(log[0].find("settings-000003E8.sav"), std::string::npos);
 
     bytes[46] = 1;
-    WriteAll(SettingsFile("000003E8"), bytes);
+    WriteFileBytes(SettingsFile("000003E8"), bytes);
     settings->Load("Ulmarch", 1000);
     EXPECT_EQ(settings->moneyWorld, 1);
 }
 
 TEST_F(SettingsClassTest, AnUnknownVideoPokerVariantKeepsThePreviousValue) {
     Bytes bytes = DistinctiveBytes();
-    PutI32(bytes, 23, 6);
-    WriteAll(SettingsFile("000003E8"), bytes);
+    Put32(bytes, 23, 6);
+    WriteFileBytes(SettingsFile("000003E8"), bytes);
     SettingsClass* settings = GetSettings();
     settings->videoPokerVariant = 2;
     settings->Load("Ulmarch", 1000);
@@ -340,8 +320,8 @@ TEST_F(SettingsClassTest, AnUnknownVideoPokerVariantKeepsThePreviousValue) {
     EXPECT_EQ(settings->reservedInt2, -2);
     EXPECT_EQ(log.size(), 1u);
 
-    PutI32(bytes, 23, -1);
-    WriteAll(SettingsFile("000003E8"), bytes);
+    Put32(bytes, 23, -1);
+    WriteFileBytes(SettingsFile("000003E8"), bytes);
     settings->Load("Ulmarch", 1000);
     EXPECT_EQ(settings->videoPokerVariant, 2);
 }

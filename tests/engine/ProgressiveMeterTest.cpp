@@ -1,12 +1,15 @@
 #include "engine/ProgressiveMeter.h"
 #include "engine/VarnixRandom.h"
 #include "platform/Clock.h"
+#include "support/RandomPriming.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <random>
+
+using RandomPriming::PrimeNextOutput;
 
 namespace {
 
@@ -17,28 +20,6 @@ protected:
     void SetUp() override { Platform::SetTestClock(5000); }
     void TearDown() override { Platform::ClearTestClock(); }
 };
-
-// Inverse of the MT19937 output tempering, to make a chosen value the next draw.
-uint32_t UndoRightShiftXor(uint32_t y, int shift) {
-    uint32_t x = y;
-    for (int i = 0; i < 32; ++i)
-        x = y ^ (x >> shift);
-    return x;
-}
-
-uint32_t UndoLeftShiftXor(uint32_t y, int shift, uint32_t mask) {
-    uint32_t x = y;
-    for (int i = 0; i < 32; ++i)
-        x = y ^ ((x << shift) & mask);
-    return x;
-}
-
-uint32_t Untemper(uint32_t y) {
-    y = UndoRightShiftXor(y, 18);
-    y = UndoLeftShiftXor(y, 15, 0xefc60000u);
-    y = UndoLeftShiftXor(y, 7, 0x9d2c5680u);
-    return UndoRightShiftXor(y, 11);
-}
 
 // The first output of a freshly seeded generator, worked out independently.
 uint32_t FirstDraw(uint32_t seed) {
@@ -115,11 +96,7 @@ TEST_F(ProgressiveMeterTest, CertainResetMissedOnlyWhenTheFractionIsExactlyOne) 
     ProgressiveMeter meter;
     meter.Init(100, 1, 1, 100, 5, 0, false, 0, 0, 1.0);
     // Make the reset test's draw the largest output, which is exactly 1.0 as a fraction.
-    SeedRandom(1);
-    RandomState state = GetRandomState();
-    state.position = 0;
-    state.words[0] = Untemper(0xFFFFFFFFu);
-    SetRandomState(state);
+    PrimeNextOutput(0xFFFFFFFFu);
     ASSERT_TRUE(meter.Tick());
     EXPECT_EQ(meter.amount, 101);
     ASSERT_TRUE(meter.Tick()); // an ordinary draw now

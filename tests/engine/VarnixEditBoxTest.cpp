@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "support/TestGlyphSheets.h"
 #include "support/TextureProbe.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using WidgetTest::Journal;
 
 // A keyboard whose modifiers, held keys and key names the test sets.
 class FakeKeyboard : public OIS::Keyboard {
@@ -39,18 +42,6 @@ public:
     }
     std::set<int> held;
 };
-
-struct Journal {
-    std::vector<GUIEvent> events;
-    static void Callback(void* context, GUIEvent event) { static_cast<Journal*>(context)->events.push_back(event); }
-};
-
-float PixelsX(int pixels) {
-    return static_cast<float>(pixels) / 1024.0f;
-}
-float PixelsY(int pixels) {
-    return (static_cast<float>(pixels) + 0.25f) / 768.0f;
-}
 
 class EditBoxTest : public ::testing::Test {
 protected:

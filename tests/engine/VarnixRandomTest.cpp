@@ -1,9 +1,13 @@
 #include "engine/VarnixRandom.h"
 
+#include "support/RandomPriming.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
+
+using RandomPriming::PrimeNextOutput;
 
 namespace {
 
@@ -11,37 +15,6 @@ RandomState NeverSeededState() {
     RandomState state = GetRandomState();
     state.position = RandomStateWords + 1;
     return state;
-}
-
-// Inverse of the MT19937 output tempering, to build a state whose next draw is a chosen value.
-uint32_t UndoRightShiftXor(uint32_t y, int shift) {
-    uint32_t x = y;
-    for (int i = 0; i < 32; ++i)
-        x = y ^ (x >> shift);
-    return x;
-}
-
-uint32_t UndoLeftShiftXor(uint32_t y, int shift, uint32_t mask) {
-    uint32_t x = y;
-    for (int i = 0; i < 32; ++i)
-        x = y ^ ((x << shift) & mask);
-    return x;
-}
-
-uint32_t Untemper(uint32_t y) {
-    y = UndoRightShiftXor(y, 18);
-    y = UndoLeftShiftXor(y, 15, 0xefc60000u);
-    y = UndoLeftShiftXor(y, 7, 0x9d2c5680u);
-    return UndoRightShiftXor(y, 11);
-}
-
-// A generator whose very next output is the given value.
-void PrimeNextOutput(uint32_t value) {
-    SeedRandom(1);
-    RandomState state = GetRandomState();
-    state.position = 0;
-    state.words[0] = Untemper(value);
-    SetRandomState(state);
 }
 
 } // namespace

@@ -10,14 +10,6 @@
 
 namespace {
 
-// Sizes in normalised units that truncate back to exactly these pixels.
-float PixelsX(int pixels) {
-    return static_cast<float>(pixels) / 1024.0f;
-}
-float PixelsY(int pixels) {
-    return (static_cast<float>(pixels) + 0.25f) / 768.0f;
-}
-
 int TextureNumber(const std::string& name) {
     const std::string prefix = VarnixTextArea::TextureNamePrefix;
     EXPECT_EQ(name.compare(0, prefix.size(), prefix), 0) << name;

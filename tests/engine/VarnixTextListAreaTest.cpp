@@ -3,6 +3,7 @@
 #include "engine/RecordingDrawManager.h"
 #include "support/TestGlyphSheets.h"
 #include "support/TextureProbe.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,7 @@
 
 namespace {
 
-struct Journal {
-    std::vector<GUIEvent> events;
-    static void Callback(void* context, GUIEvent event) { static_cast<Journal*>(context)->events.push_back(event); }
-    std::vector<int> Codes() const {
-        std::vector<int> codes;
-        for (const GUIEvent& e : events)
-            codes.push_back(e.eventCode);
-        return codes;
-    }
-};
-
-float PixelsX(int pixels) {
-    return static_cast<float>(pixels) / 1024.0f;
-}
-float PixelsY(int pixels) {
-    return (static_cast<float>(pixels) + 0.25f) / 768.0f;
-}
+using WidgetTest::Journal;
 
 const VarnixColour Red(1.0f, 0.0f, 0.0f, 1.0f);
 // A colour whose red byte is n, to tell rows apart in the texture.

@@ -1,6 +1,7 @@
 #include "engine/VarnixUserInputHandler.h"
 
 #include "engine/VarnixUtilities.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 
 namespace {
 
-struct Journal {
-    std::vector<GUIEvent> events;
-    static void Callback(void* context, GUIEvent event) { static_cast<Journal*>(context)->events.push_back(event); }
-};
+using WidgetTest::Journal;
 
 class Taker : public VarnixInputListener {
 public:

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Registry.h"
 #include "tests/support/MarkerScripts.h"
+#include "tests/support/TempConfigHome.h"
 
 #include <gtest/gtest.h>
 
@@ -28,37 +29,11 @@ const int kStarted = 42;
 class AmbrelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = MakeTempFolder("varnix-ambrel");
-        ASSERT_FALSE(root_.empty());
         disc_ = root_ / "disc";
         markers_ = root_ / "markers";
         fs::create_directories(disc_);
         fs::create_directories(markers_);
-        SaveEnv("XDG_CONFIG_HOME", &oldXdg_);
-        SaveEnv("HOME", &oldHome_);
-        // The launcher inherits these; the test's own registry calls use them too.
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        registryFile_ = root_ / "config" / "varnix" / "registry";
         WriteMarkerScript(disc_ / "setup.exe", markers_ / "setup");
-    }
-
-    void TearDown() override {
-        RestoreEnv("XDG_CONFIG_HOME", oldXdg_);
-        RestoreEnv("HOME", oldHome_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    static void SaveEnv(const char* name, std::vector<std::string>* saved) {
-        saved->clear();
-        if (const char* value = std::getenv(name)) saved->push_back(value);
-    }
-    static void RestoreEnv(const char* name, const std::vector<std::string>& saved) {
-        if (saved.empty())
-            unsetenv(name);
-        else
-            setenv(name, saved[0].c_str(), 1);
     }
 
     // Runs the launcher in the disc folder; its exit code, or -1 when it did not end in 10 s.
@@ -121,12 +96,12 @@ protected:
             fs::remove(entry.path());
     }
 
-    fs::path root_;
+    // The launcher inherits its HOME and XDG_CONFIG_HOME; the test's own registry calls use them too.
+    TempConfigHome home_{"varnix-ambrel"};
+    fs::path root_ = home_.Root();
     fs::path disc_;
     fs::path markers_;
-    fs::path registryFile_;
-    std::vector<std::string> oldXdg_;
-    std::vector<std::string> oldHome_;
+    fs::path registryFile_ = home_.RegistryFile();
 };
 
 TEST_F(AmbrelTest, NoKeyCreatesTheKeyEmptyAndStartsSetupFromTheDisc) {

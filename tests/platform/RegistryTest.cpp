@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/Log.h"
+#include "support/TempConfigHome.h"
 
 #include <gtest/gtest.h>
 
@@ -34,35 +35,10 @@ void WriteText(const fs::path& path, const std::string& text) {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/varnix-registry-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        SaveEnv("XDG_CONFIG_HOME", &oldXdg_);
-        SaveEnv("HOME", &oldHome_);
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        file_ = root_ / "config" / "varnix" / "registry";
         oldSink_ = SetLogSink([this](const std::string& line) { log_.push_back(line); });
     }
 
-    void TearDown() override {
-        SetLogSink(oldSink_);
-        RestoreEnv("XDG_CONFIG_HOME", oldXdg_);
-        RestoreEnv("HOME", oldHome_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-
-    static void SaveEnv(const char* name, std::vector<std::string>* saved) {
-        saved->clear();
-        if (const char* value = std::getenv(name)) saved->push_back(value);
-    }
-    static void RestoreEnv(const char* name, const std::vector<std::string>& saved) {
-        if (saved.empty())
-            unsetenv(name);
-        else
-            setenv(name, saved[0].c_str(), 1);
-    }
+    void TearDown() override { SetLogSink(oldSink_); }
 
     bool LogMentionsFile() const {
         for (const std::string& line : log_) {
@@ -71,11 +47,10 @@ protected:
         return false;
     }
 
-    fs::path root_;
-    fs::path file_;
+    TempConfigHome home_{"varnix-registry"};
+    fs::path root_ = home_.Root();
+    fs::path file_ = home_.RegistryFile();
     std::vector<std::string> log_;
-    std::vector<std::string> oldXdg_;
-    std::vector<std::string> oldHome_;
     LogSink oldSink_;
 };
 

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,17 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 class RecordingViewer : public AchievementPopupHost {
 public:
@@ -68,7 +56,7 @@ TEST_F(AchievementStoreTest, NewPlayerHasNothingAndFirstAwardWritesTheWholeFile)
     EXPECT_FALSE(fs::exists(FileOf(1000)));
 
     store.Award(1000, 262, 3);
-    const Bytes file = ReadAll(FileOf(1000));
+    const Bytes file = ReadFileBytes(FileOf(1000));
     ASSERT_EQ(file.size(), 10800u);
     Bytes expected(10800, 0);
     expected[262 * 30 + 3] = 1;
@@ -100,7 +88,7 @@ TEST_F(AchievementStoreTest, GamesWithoutAViewerPageAreDroppedWithoutATrace) {
 TEST_F(AchievementStoreTest, PrizeVaultAwardsAreSavedSilently) {
     store.Award(1000, GameIdPrizeVault, 5);
     EXPECT_TRUE(viewer.shown.empty());
-    const Bytes file = ReadAll(FileOf(1000));
+    const Bytes file = ReadFileBytes(FileOf(1000));
     ASSERT_EQ(file.size(), 10800u);
     EXPECT_EQ(file[4 * 30 + 5], 1);
     EXPECT_EQ(store.CountEarned(1000), 1);
@@ -125,7 +113,7 @@ TEST_F(AchievementStoreTest, OutOfRangeAwardsAreDroppedAndTheHighIndexesAreKept)
         store.Award(1000, 270, index);
     EXPECT_EQ(store.CountEarnedInGame(1000, 270), 5);
     EXPECT_EQ(viewer.shown.size(), 5u);
-    const Bytes before = ReadAll(FileOf(1000));
+    const Bytes before = ReadFileBytes(FileOf(1000));
 
     struct AllPages : RecordingViewer {
         bool HasPage(int) const override { return true; }
@@ -138,7 +126,7 @@ TEST_F(AchievementStoreTest, OutOfRangeAwardsAreDroppedAndTheHighIndexesAreKept)
         EXPECT_FALSE(store.IsEarned(1000, game, index)) << game << "/" << index;
     }
     EXPECT_TRUE(all.shown.empty());
-    EXPECT_EQ(ReadAll(FileOf(1000)), before);
+    EXPECT_EQ(ReadFileBytes(FileOf(1000)), before);
     EXPECT_EQ(store.CountEarned(1000), 5);
     EXPECT_EQ(store.CountEarnedInGame(1000, 400), 0);
     EXPECT_EQ(store.CountEarnedInGame(1000, -1), 0);
@@ -158,7 +146,7 @@ TEST_F(AchievementStoreTest, SwitchingPlayersReloadsTheirOwnFlags) {
     // A file changed behind the store's back is seen after a switch.
     Bytes changed(10800, 0);
     changed[0] = changed[1] = changed[10799] = 1;
-    WriteAll(FileOf(1001), changed);
+    WriteFileBytes(FileOf(1001), changed);
     EXPECT_EQ(store.CountEarned(1000), 1);
     EXPECT_EQ(store.CountEarned(1001), 3);
 }
@@ -169,24 +157,24 @@ TEST_F(AchievementStoreTest, FilesOfWrongLengthOrContent) {
     shortFile[5] = 1;
     shortFile[6] = 2;
     shortFile[7] = 0xFF;
-    WriteAll(FileOf(1002), shortFile);
+    WriteFileBytes(FileOf(1002), shortFile);
     EXPECT_EQ(store.CountEarned(1002), 1);
     EXPECT_TRUE(store.IsEarned(1002, 0, 5));
     EXPECT_FALSE(store.IsEarned(1002, 0, 6));
 
     // Long: bytes after the 10,800 flags are ignored; the next save writes 10,800 bytes.
     Bytes longFile(20000, 1);
-    WriteAll(FileOf(1003), longFile);
+    WriteFileBytes(FileOf(1003), longFile);
     EXPECT_EQ(store.CountEarned(1003), 10800);
     store.SetPopupHost(nullptr);
     store.Award(1003, GameIdPrizeVault, 0); // already earned: nothing written
-    EXPECT_EQ(ReadAll(FileOf(1003)).size(), 20000u);
+    EXPECT_EQ(ReadFileBytes(FileOf(1003)).size(), 20000u);
 
     // Random bytes: counts stay within the table.
     Bytes noise(10800);
     for (size_t i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<uint8_t>(i * 37 + 11);
-    WriteAll(FileOf(1004), noise);
+    WriteFileBytes(FileOf(1004), noise);
     const int count = store.CountEarned(1004);
     EXPECT_GE(count, 0);
     EXPECT_LE(count, 10800);
@@ -201,7 +189,7 @@ TEST_F(AchievementStoreTest, CountIsCachedUntilAnAward) {
     // A file written behind the store's back is not seen while the same player stays loaded.
     Bytes file(10800, 0);
     file[0] = 1;
-    WriteAll(FileOf(1000), file);
+    WriteFileBytes(FileOf(1000), file);
     EXPECT_EQ(store.CountEarned(1000), 0);
     store.Award(1000, 261, 0); // the award makes the total stale and the save keeps memory's view
     EXPECT_EQ(store.CountEarned(1000), 1);
@@ -211,12 +199,12 @@ TEST_F(AchievementStoreTest, CountIsCachedUntilAnAward) {
 
 TEST_F(AchievementStoreTest, WithoutAFolderNothingIsReadOrWritten) {
     AchievementStore bare;
-    WriteAll(FileOf(1000), Bytes(10800, 1));
+    WriteFileBytes(FileOf(1000), Bytes(10800, 1));
     EXPECT_EQ(bare.CountEarned(1000), 0);
     bare.Award(1000, 262, 1);
     EXPECT_TRUE(bare.IsEarned(1000, 262, 1));
     EXPECT_FALSE(bare.Save());
-    EXPECT_EQ(ReadAll(FileOf(1000)), Bytes(10800, 1));
+    EXPECT_EQ(ReadFileBytes(FileOf(1000)), Bytes(10800, 1));
 }
 
 TEST_F(AchievementStoreTest, BuiltInPageRuleWithoutAViewer) {
@@ -241,7 +229,7 @@ TEST_F(AchievementStoreTest, PopupThatSwitchesPlayersLosesNothing) {
     store.SetPopupHost(&switching);
     store.Award(1000, 263, 4);
     EXPECT_TRUE(store.IsEarned(1000, 263, 4));
-    EXPECT_EQ(ReadAll(FileOf(1000)).at(263 * 30 + 4), 1);
+    EXPECT_EQ(ReadFileBytes(FileOf(1000)).at(263 * 30 + 4), 1);
 }
 
 TEST(AchievementStoreSingleton, FirstStoreRegistersAndDestructorClears) {

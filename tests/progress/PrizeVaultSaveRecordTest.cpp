@@ -2,12 +2,12 @@
 
 #include "platform/Log.h"
 #include "progress/StatsManager.h"
+#include "support/LittleEndianBytes.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,29 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using LittleEndian::Get32;
+using LittleEndian::Put32;
+
 using Bytes = std::vector<uint8_t>;
-
-void Put32(Bytes& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-int32_t Get32(const Bytes& b, size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(b.at(at + i)) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A record with progress, as the vault writes it.
 Bytes ValidRecordBytes() {
@@ -94,7 +75,7 @@ TEST_F(PrizeVaultSaveRecordTest, MissingFileIsAFreshVisitWithEveryMachineLocked)
 }
 
 TEST_F(PrizeVaultSaveRecordTest, StoredProgressIsRead) {
-    WriteAll(FileOf(1000), ValidRecordBytes());
+    WriteFileBytes(FileOf(1000), ValidRecordBytes());
     const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
     EXPECT_FALSE(r.fresh);
     EXPECT_EQ(r.mapPieces[0], 4);
@@ -121,7 +102,7 @@ TEST_F(PrizeVaultSaveRecordTest, RecordMarkedFreshIsIgnoredWhole) {
     Bytes b = ValidRecordBytes();
     b[17] = 1;
     b[16] = 1;
-    WriteAll(FileOf(1000), b);
+    WriteFileBytes(FileOf(1000), b);
     const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
     EXPECT_TRUE(r.fresh);
     EXPECT_FALSE(r.finalUnlockDone);
@@ -138,7 +119,7 @@ TEST_F(PrizeVaultSaveRecordTest, GateZeroIsWrittenAsFourAndNeverRead) {
     const PrizeVaultSaveRecord a = PrizeVaultSaveRecord::FromBytes(b.data(), b.size());
     const PrizeVaultSaveRecord c = PrizeVaultSaveRecord::FromBytes(ValidRecordBytes().data(), 272);
     EXPECT_EQ(a.ToBytes(), c.ToBytes());
-    EXPECT_EQ(Get32(a.ToBytes(), 0), 4);
+    EXPECT_EQ(Get32(a.ToBytes(), 0), 4u);
 }
 
 TEST_F(PrizeVaultSaveRecordTest, RoundTripThroughTheStore) {
@@ -152,15 +133,15 @@ TEST_F(PrizeVaultSaveRecordTest, RoundTripThroughTheStore) {
     r.heldCards = {5, 5, 7};
     r.prizeStates[36] = 2;
     ASSERT_TRUE(r.Save(stats, 1000));
-    const Bytes file = ReadAll(FileOf(1000));
+    const Bytes file = ReadFileBytes(FileOf(1000));
     ASSERT_EQ(file.size(), 272u);
     EXPECT_EQ(file[16], 1);
     EXPECT_EQ(file[17], 0);
     EXPECT_EQ(file[21], 1);
     EXPECT_EQ(file[22], 0);
-    EXPECT_EQ(Get32(file, 24), 35);
-    EXPECT_EQ(Get32(file, 32 + 4 * 3), 8);
-    EXPECT_EQ(Get32(file, 112 + 4 * 36), 2);
+    EXPECT_EQ(Get32(file, 24), 35u);
+    EXPECT_EQ(Get32(file, 32 + 4 * 3), 8u);
+    EXPECT_EQ(Get32(file, 112 + 4 * 36), 2u);
     // No Dream World file for the vault.
     EXPECT_FALSE(fs::exists(root.Path("Stats/Ulmarch/000003E8-00000004DW.sav")));
 
@@ -198,7 +179,7 @@ TEST_F(PrizeVaultSaveRecordTest, OutOfRangeValuesAreResetBeforeUse) {
     Put32(b, 112, 3); // prize states out of range
     Put32(b, 116, -2);
     b[18] = 0x80; // any non-zero flag counts as set
-    WriteAll(FileOf(1000), b);
+    WriteFileBytes(FileOf(1000), b);
     const PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
     EXPECT_FALSE(r.fresh);
     EXPECT_EQ(r.mapPieces[0], 0);
@@ -222,13 +203,13 @@ TEST_F(PrizeVaultSaveRecordTest, FilesOfWrongLength) {
     // Too short to reach the fresh byte: no progress.
     Bytes tiny = ValidRecordBytes();
     tiny.resize(17);
-    WriteAll(FileOf(1000), tiny);
+    WriteFileBytes(FileOf(1000), tiny);
     EXPECT_TRUE(PrizeVaultSaveRecord::Load(stats, 1000).fresh);
 
     // Cut inside the card slots: the cards it holds count; the zero-filled rest gives no cards.
     Bytes cut = ValidRecordBytes();
     cut.resize(44); // cards 0..2 present
-    WriteAll(FileOf(1001), cut);
+    WriteFileBytes(FileOf(1001), cut);
     const PrizeVaultSaveRecord partial = PrizeVaultSaveRecord::Load(stats, 1001);
     EXPECT_FALSE(partial.fresh);
     EXPECT_EQ(partial.position, 17);
@@ -239,12 +220,12 @@ TEST_F(PrizeVaultSaveRecordTest, FilesOfWrongLength) {
     // Longer than 272: the tail is ignored.
     Bytes longer = ValidRecordBytes();
     longer.resize(1000, 0xFF);
-    WriteAll(FileOf(1002), longer);
+    WriteFileBytes(FileOf(1002), longer);
     EXPECT_EQ(PrizeVaultSaveRecord::Load(stats, 1002).ToBytes(),
               PrizeVaultSaveRecord::FromBytes(ValidRecordBytes().data(), 272).ToBytes());
 
     // Empty file: fresh.
-    WriteAll(FileOf(1003), Bytes{});
+    WriteFileBytes(FileOf(1003), Bytes{});
     EXPECT_TRUE(PrizeVaultSaveRecord::Load(stats, 1003).fresh);
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const Bytes& bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes Pattern(size_t n, uint8_t seed) {
     Bytes b(n);
@@ -75,13 +63,13 @@ TEST_F(StatsManagerTest, WriteCreatesTheMissingFolderAndStoresTheBytesAsGiven) {
     ASSERT_FALSE(fs::exists(root.Path("Stats")));
     const Bytes record = Pattern(112, 3);
     EXPECT_EQ(stats.WriteStats(260, 1000, record.data(), 112, false), 1);
-    EXPECT_EQ(ReadAll(StatsPath("000003E8-00000104.sav")), record);
+    EXPECT_EQ(ReadFileBytes(StatsPath("000003E8-00000104.sav")), record);
     EXPECT_FALSE(fs::exists(StatsPath("000003E8-00000104DW.sav")));
 
     // A second write replaces the file whole, also with a shorter record.
     const Bytes shorter = Pattern(88, 9);
     EXPECT_EQ(stats.WriteStats(260, 1000, shorter.data(), 88, false), 1);
-    EXPECT_EQ(ReadAll(StatsPath("000003E8-00000104.sav")), shorter);
+    EXPECT_EQ(ReadFileBytes(StatsPath("000003E8-00000104.sav")), shorter);
 }
 
 TEST_F(StatsManagerTest, MissingFileLeavesTheBufferUntouched) {
@@ -91,14 +79,14 @@ TEST_F(StatsManagerTest, MissingFileLeavesTheBufferUntouched) {
 }
 
 TEST_F(StatsManagerTest, ShortFileFillsOnlyItsPrefixAndLongFileIsCut) {
-    WriteAll(StatsPath("000003E8-00000104.sav"), Pattern(40, 1));
+    WriteFileBytes(StatsPath("000003E8-00000104.sav"), Pattern(40, 1));
     Bytes buffer(112, 0);
     EXPECT_EQ(stats.ReadStats(260, 1000, buffer.data(), 112, false), 40);
     Bytes expected = Pattern(40, 1);
     expected.resize(112, 0);
     EXPECT_EQ(buffer, expected);
 
-    WriteAll(StatsPath("000003E8-00000104.sav"), Pattern(500, 2));
+    WriteFileBytes(StatsPath("000003E8-00000104.sav"), Pattern(500, 2));
     Bytes small(88, 0xEE);
     small.resize(100, 0xEE); // guard bytes after the requested length
     EXPECT_EQ(stats.ReadStats(260, 1000, small.data(), 88, false), 88);
@@ -154,7 +142,7 @@ TEST_F(StatsManagerTest, BadArgumentsWriteAndReadNothing) {
 
 TEST_F(StatsManagerTest, UnwritableFolderReportsZeroAndKeepsGoing) {
     // A file where the profile's statistics folder should be.
-    WriteAll(root.Path("Stats/Ulmarch"), Bytes{1, 2, 3});
+    WriteFileBytes(root.Path("Stats/Ulmarch"), Bytes{1, 2, 3});
     const Bytes record = Pattern(88, 1);
     EXPECT_EQ(stats.WriteStats(38, 1000, record.data(), 88, false), 0);
     Bytes buffer(88, 0x11);
@@ -164,7 +152,7 @@ TEST_F(StatsManagerTest, UnwritableFolderReportsZeroAndKeepsGoing) {
 
 TEST_F(StatsManagerTest, FolderNamesAreMatchedWithoutCase) {
     // A tree copied from a case-insensitive disk.
-    WriteAll(root.Path("stats/ULMARCH/000003E8-00000026.sav"), Pattern(88, 4));
+    WriteFileBytes(root.Path("stats/ULMARCH/000003E8-00000026.sav"), Pattern(88, 4));
     Bytes buffer(88, 0);
     EXPECT_EQ(stats.ReadStats(38, 1000, buffer.data(), 88, false), 88);
     EXPECT_EQ(buffer, Pattern(88, 4));

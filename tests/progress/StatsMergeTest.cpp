@@ -2,35 +2,22 @@
 
 #include "progress/FeatureStatsRecord.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using LittleEndian::Get32;
+using LittleEndian::Get64;
+using LittleEndian::Put32;
+using LittleEndian::Put64;
 
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
-}
-void Put64(Bytes& b, size_t at, uint64_t v) {
-    Put32(b, at, static_cast<uint32_t>(v));
-    Put32(b, at + 4, static_cast<uint32_t>(v >> 32));
-}
-uint32_t Get32(const Bytes& b, size_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(b.at(at + i)) << (8 * i);
-    return v;
-}
-uint64_t Get64(const Bytes& b, size_t at) {
-    return static_cast<uint64_t>(Get32(b, at)) | (static_cast<uint64_t>(Get32(b, at + 4)) << 32);
-}
+using Bytes = std::vector<uint8_t>;
 
 Bytes Random(size_t n, uint32_t seed) {
     std::mt19937 gen(seed);

@@ -1,11 +1,20 @@
 #pragma once
-// Reading back what the text widgets rendered into the recording draw manager's textures.
+// Reading back what the text widgets rendered into the recording draw manager's textures, and
+// sizing the widgets in whole pixels.
 #include "engine/RecordingDrawManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+
+// Sizes in screen units that the widgets truncate back to exactly these pixels.
+inline float PixelsX(int pixels) {
+    return static_cast<float>(pixels) / 1024.0f;
+}
+inline float PixelsY(int pixels) {
+    return (static_cast<float>(pixels) + 0.25f) / 768.0f;
+}
 
 struct PixelBounds {
     int left = -1;
@@ -15,17 +24,15 @@ struct PixelBounds {
     bool Empty() const { return left < 0; }
 };
 
-// Bounds of the pixels whose alpha is above 0 (or, with code >= 0, whose red channel is the
-// character code of the test glyph sheets and alpha is 255).
-inline PixelBounds FindInk(const RecordingDrawManager& manager, const std::string& texture, int code = -1) {
+// Bounds of the texture's pixels for which `matches(pixel)` holds.
+template <typename Match>
+PixelBounds FindPixels(const RecordingDrawManager& manager, const std::string& texture, Match matches) {
     PixelBounds bounds;
     const int width = manager.GetBackingWidth(texture);
     const int height = manager.GetBackingHeight(texture);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const VarnixColour8 pixel = manager.GetTexturePixel(texture, x, y);
-            const bool ink = code < 0 ? pixel.a > 0 : (pixel.a == 255 && pixel.r == code);
-            if (!ink) continue;
+            if (!matches(manager.GetTexturePixel(texture, x, y))) continue;
             if (bounds.Empty()) {
                 bounds = {x, y, x + 1, y + 1};
             } else {
@@ -37,6 +44,14 @@ inline PixelBounds FindInk(const RecordingDrawManager& manager, const std::strin
         }
     }
     return bounds;
+}
+
+// Bounds of the pixels whose alpha is above 0 (or, with code >= 0, whose red channel is the
+// character code of the test glyph sheets and alpha is 255).
+inline PixelBounds FindInk(const RecordingDrawManager& manager, const std::string& texture, int code = -1) {
+    return FindPixels(manager, texture, [code](const VarnixColour8& pixel) {
+        return code < 0 ? pixel.a > 0 : (pixel.a == 255 && pixel.r == code);
+    });
 }
 
 inline bool SamePixel(const VarnixColour8& a, int r, int g, int b, int alpha) {
@@ -63,21 +78,6 @@ inline void ExpectNothingWrittenOutsidePixels(const RecordingDrawManager& manage
 
 // Bounds of the opaque pixels of exactly this colour.
 inline PixelBounds FindColour(const RecordingDrawManager& manager, const std::string& texture, int r, int g, int b) {
-    PixelBounds bounds;
-    const int width = manager.GetBackingWidth(texture);
-    const int height = manager.GetBackingHeight(texture);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (!SamePixel(manager.GetTexturePixel(texture, x, y), r, g, b, 255)) continue;
-            if (bounds.Empty()) {
-                bounds = {x, y, x + 1, y + 1};
-            } else {
-                bounds.left = std::min(bounds.left, x);
-                bounds.top = std::min(bounds.top, y);
-                bounds.right = std::max(bounds.right, x + 1);
-                bounds.bottom = std::max(bounds.bottom, y + 1);
-            }
-        }
-    }
-    return bounds;
+    return FindPixels(manager, texture,
+                      [r, g, b](const VarnixColour8& pixel) { return SamePixel(pixel, r, g, b, 255); });
 }

@@ -7,6 +7,7 @@
 #include "engine/VarnixImage.h"
 #include "platform/MessageBox.h"
 #include "platform/MovieDecoder.h"
+#include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -31,11 +32,6 @@ std::string MakeTempFolder() {
 void WriteText(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
@@ -228,7 +224,7 @@ TEST_F(StandInAssetsTest, ABadLineFailsTheRunButEverythingElseIsMade) {
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0].rfind("app/Thing.assets:2: ", 0), 0u) << report.errors[0];
     EXPECT_TRUE(fs::exists(root + "/Ok.png"));
-    EXPECT_EQ(ReadBytes(root + "/Data/x.dat"), std::vector<uint8_t>(3, 0));
+    EXPECT_EQ(ReadFileBytes(root + "/Data/x.dat"), std::vector<uint8_t>(3, 0));
     EXPECT_FALSE(fs::exists(root + "/Broken.png"));
 }
 
@@ -270,7 +266,7 @@ TEST_F(StandInAssetsTest, ImagesArePngsOfTheListedSizeWithBorderAndLabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         VarnixImage image;
-        ASSERT_TRUE(DecodePng(ReadBytes(root + "/" + c.path), image)); // PNG content whatever the extension
+        ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/" + c.path), image)); // PNG content whatever the extension
         EXPECT_EQ(image.GetWidth(), c.width);
         EXPECT_EQ(image.GetHeight(), c.height);
         const VarnixColour8 background = image.GetPixel(4, 4);
@@ -288,15 +284,15 @@ TEST_F(StandInAssetsTest, ImagesArePngsOfTheListedSizeWithBorderAndLabel) {
     }
     // Different paths, different colours.
     VarnixImage a, b;
-    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Cursor.png"), a));
-    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Bar.tga"), b));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Cursor.png"), a));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Gfx/Bar.tga"), b));
     const VarnixColour8 ca = a.GetPixel(3, 3), cb = b.GetPixel(3, 3);
     EXPECT_TRUE(ca.r != cb.r || ca.g != cb.g || ca.b != cb.b);
 }
 
 TEST_F(StandInAssetsTest, DdsImagesAreUncompressed32BitDds) {
     ASSERT_TRUE(RunWith("image Gfx/Avatar/Skin.DDS 64 32 Skin\n").Ok());
-    const std::vector<uint8_t> dds = ReadBytes(root + "/Gfx/Avatar/Skin.DDS");
+    const std::vector<uint8_t> dds = ReadFileBytes(root + "/Gfx/Avatar/Skin.DDS");
     ASSERT_EQ(dds.size(), 128u + 64u * 32u * 4u);
     EXPECT_EQ(std::string(dds.begin(), dds.begin() + 4), "DDS ");
     EXPECT_EQ(Little32(dds, 4), 124u);
@@ -360,9 +356,9 @@ TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
     ASSERT_TRUE(generator.Run(source, root).Ok());
     for (const char* path :
          {"A/Label.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt", "A/Small_Sheet.png"}) {
-        const std::vector<uint8_t> first = ReadBytes(firstRoot + "/" + path);
+        const std::vector<uint8_t> first = ReadFileBytes(firstRoot + "/" + path);
         EXPECT_FALSE(first.empty()) << path;
-        EXPECT_EQ(first, ReadBytes(root + "/" + path)) << path;
+        EXPECT_EQ(first, ReadFileBytes(root + "/" + path)) << path;
     }
     std::error_code ec;
     fs::remove_all(firstRoot, ec);
@@ -371,7 +367,7 @@ TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
 TEST_F(StandInAssetsTest, DescriptionFontLoadsInTheGamesFontReader) {
     ASSERT_TRUE(RunWith("font Gfx/Fonts/FacetExtraBold16x16.fnt 16 16 14\n").Ok());
     VarnixImage sheet;
-    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Fonts/FacetExtraBold16x16_Sheet.png"), sheet));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Gfx/Fonts/FacetExtraBold16x16_Sheet.png"), sheet));
     EXPECT_EQ(sheet.GetWidth(), 16 * 16);
     EXPECT_EQ(sheet.GetHeight(), 6 * 16);
 
@@ -410,7 +406,7 @@ TEST_F(StandInAssetsTest, DescriptionFontLoadsInTheGamesFontReader) {
 TEST_F(StandInAssetsTest, IniFontLoadsInTheGamesFontReaderAndTrims) {
     ASSERT_TRUE(RunWith("font Gfx/Fonts/ArialNarrow15pt.ini 16 24 15\n").Ok());
     VarnixImage sheet;
-    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Gfx/Fonts/ArialNarrow15pt_Sheet.png"), sheet));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Gfx/Fonts/ArialNarrow15pt_Sheet.png"), sheet));
     EXPECT_EQ(sheet.GetWidth(), 16 * 16);
     EXPECT_EQ(sheet.GetHeight(), 16 * 24);
 
@@ -499,6 +495,6 @@ TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {
     EXPECT_EQ(report.warnings[0].rfind("frontend/B.assets:1: ", 0), 0u) << report.warnings[0];
     EXPECT_NE(report.warnings[1].find("letter case"), std::string::npos) << report.warnings[1];
     VarnixImage image;
-    ASSERT_TRUE(DecodePng(ReadBytes(root + "/Shared/Cursor.png"), image));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Shared/Cursor.png"), image));
     EXPECT_EQ(image.GetWidth(), 32);
 }

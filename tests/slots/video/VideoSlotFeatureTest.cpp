@@ -1,0 +1,266 @@
+// Free spins, the bonus game and what a player is owed when leaving in the middle of them.
+#include "slots/video/VideoSlotMachine.h"
+
+#include "engine/VarnixUserInputHandler.h"
+#include "slots/video/EngineTestMachine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace EngineTest;
+
+// Stop 0 shows a scatter, a bonus symbol and a Seven in rows 1 to 3 of every reel: five
+// scatters (free spins and 50 x the total bet), five bonus symbols (the bonus game) and five
+// Sevens on line 3 (100 x the line bet).
+constexpr int64_t LineWin = 100;
+constexpr int64_t ScatterWin = 50 * 25;
+constexpr int64_t BonusAward = 500;
+constexpr int64_t FreeSpinWin = 40;
+
+class VideoSlotFeatureTest : public EngineFixture {
+protected:
+    std::unique_ptr<EngineTestMachine> TriggeringMachine() {
+        auto machine = MakeMachine();
+        std::vector<int32_t> strip(32, Blank);
+        strip[0] = Scatter;
+        strip[1] = Bonus;
+        strip[2] = Seven;
+        machine->SetStrips(strip);
+        machine->bonusAward = BonusAward;
+        Insert(*machine, "100"); // 10,000 credits at 1 c
+        machine->SetBet(1, 25);
+        return machine;
+    }
+
+    // Plays the spin that triggers both features; returns with the reels at rest.
+    void PlayTriggeringSpin(EngineTestMachine& machine) {
+        machine.scriptedStops.push_back({0, 0, 0, 0, 0});
+        machine.DoCommand(CommandPlay);
+        ASSERT_EQ(machine.GetPhase(), PhaseSpinning);
+        ASSERT_TRUE(RunUntil(machine, [&] { return machine.GetPhase() != PhaseSpinning; }));
+    }
+
+    // Runs until the free spins have started, then lets the first free spin win FreeSpinWin.
+    void RunIntoFreeSpins(EngineTestMachine& machine) {
+        ASSERT_TRUE(RunUntil(machine, [&] { return machine.IsInFreeSpins(); }));
+        machine.injectedWin = static_cast<int32_t>(FreeSpinWin);
+    }
+
+    std::vector<int> phases;
+    bool Record(EngineTestMachine& machine) {
+        if (phases.empty() || phases.back() != machine.GetPhase()) phases.push_back(machine.GetPhase());
+        return false;
+    }
+};
+
+TEST_F(VideoSlotFeatureTest, FreeSpinsThenTheBonusThenTheTriggeringSpinAndEveryTotalIsPaid) {
+    auto machine = TriggeringMachine();
+    const int64_t start = machine->GetCredits();
+    PlayTriggeringSpin(*machine);
+    EXPECT_EQ(machine->GetPhase(), PhaseFreeSpinsTriggered);
+    EXPECT_EQ(machine->GetFreeSpinsLeft(), 3);
+    EXPECT_EQ(machine->GetCredits(), start - 25);
+    EXPECT_EQ(machine->GetPendingWin(), 0) << "the triggering spin waits";
+
+    host.events.clear();
+    RunIntoFreeSpins(*machine);
+    bool bonusBeforeFreeSpinsEnded = false;
+    ASSERT_TRUE(RunUntil(*machine, [&] {
+        Record(*machine);
+        if (machine->IsInFreeSpins() && machine->bonusGamesStarted > 0) bonusBeforeFreeSpinsEnded = true;
+        if (machine->IsInFreeSpins()) {
+            EXPECT_EQ(machine->GetCredits(), start - 25) << "free spins take no bet and pay into their total";
+        }
+        return machine->GetPhase() == PhaseShowingWin && !machine->IsInFreeSpins() && machine->GetPendingWin() == 0 &&
+               machine->bonusGamesStarted == 1;
+    }));
+    EXPECT_FALSE(bonusBeforeFreeSpinsEnded);
+    EXPECT_EQ(machine->GetFreeSpinsPlayed(), 3);
+    EXPECT_EQ(host.Count(GameEventAwardVIPPoints), 1) << "only the triggering spin is reported";
+    EXPECT_EQ(host.Count(GameEventAddToWagerMeter), 1);
+
+    // The free spins ended (8), the bonus trigger showed (6), the bonus ran (12, then 10) and the
+    // triggering spin was paid (3).
+    const auto at = [&](int phase) { return std::find(phases.begin(), phases.end(), phase) - phases.begin(); };
+    EXPECT_LT(at(PhaseFreeSpinsEnded), at(PhaseBonusGameTriggered));
+    EXPECT_LT(at(PhaseBonusGameTriggered), at(PhaseBonusGameEnded));
+    EXPECT_LT(at(PhaseBonusGameEnded), static_cast<long>(phases.size()));
+    EXPECT_EQ(phases.back(), PhaseShowingWin);
+
+    EXPECT_EQ(machine->GetCredits(), start - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
+    bool freeSpinRecord = false;
+    for (const WinRecord& win : machine->GetWins())
+        if (win.text == "Free Spins Paid:40") freeSpinRecord = true;
+    EXPECT_TRUE(freeSpinRecord) << "the free-spin total is shown with the spin that paid it";
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(machine->GetReel(r).cells[1].symbol, Scatter) << "the triggering spin is back on the reels";
+}
+
+TEST_F(VideoSlotFeatureTest, AFreeSpinRecordTheMachineAddsAgainIsPaidOnce) {
+    auto machine = TriggeringMachine();
+    const int64_t start = machine->GetCredits();
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGameEnded; }));
+    // This machine keeps its own copy of the free-spin record and adds it with the bonus.
+    WinRecord own;
+    own.kind = WinKindScatterAnywhere;
+    own.line = -1;
+    own.symbols = {Scatter};
+    own.amount = static_cast<int32_t>(FreeSpinWin);
+    own.text = "Free Spins Paid:40";
+    machine->AddWin(own);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseShowingWin; }));
+    machine->DoCommand(CommandCollect);
+    EXPECT_EQ(machine->GetCredits(), start - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
+}
+
+TEST_F(VideoSlotFeatureTest, FreeSpinsWithoutABonusPayTheTotalWithTheTriggeringSpin) {
+    auto machine = TriggeringMachine();
+    std::vector<int32_t> strip(32, Blank);
+    strip[0] = Scatter;
+    strip[2] = Seven;
+    machine->SetStrips(strip);
+    const int64_t start = machine->GetCredits();
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return !machine->IsInFreeSpins(); }));
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPendingWin() == 0; }));
+    EXPECT_EQ(machine->bonusGamesStarted, 0);
+    EXPECT_EQ(machine->GetCredits(), start - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+TEST_F(VideoSlotFeatureTest, ATriggerTimeOfZeroStartsTheFreeSpinsAtOnce) {
+    auto machine = TriggeringMachine();
+    machine->SetTriggerShowTime(0);
+    PlayTriggeringSpin(*machine);
+    EXPECT_EQ(machine->GetPhase(), PhaseShowingWin);
+    EXPECT_TRUE(machine->IsInFreeSpins());
+    EXPECT_EQ(machine->freeSpinStripLoads, 1);
+    EXPECT_TRUE(machine->GetFreeSpinInput()->IsInputEnabled());
+    EXPECT_FALSE(machine->GetMainControls()->IsInputEnabled());
+}
+
+TEST_F(VideoSlotFeatureTest, AFreeSpinTotalOfZeroStillGivesItsRecord) {
+    auto machine = TriggeringMachine();
+    std::vector<int32_t> strip(32, Blank);
+    strip[0] = Scatter;
+    machine->SetStrips(strip);
+    PlayTriggeringSpin(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseFreeSpinsEnded; }));
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() != PhaseFreeSpinsEnded; }));
+    bool found = false;
+    for (const WinRecord& win : machine->GetWins())
+        found = found || win.text == "Free Spins Paid:0";
+    EXPECT_TRUE(found);
+}
+
+TEST_F(VideoSlotFeatureTest, WithEveryTriggerFalseNoFeatureScreenIsEntered) {
+    auto machine = TriggeringMachine();
+    machine->SetStrips(std::vector<int32_t>(32, Seven));
+    for (int spin = 0; spin < 5; ++spin) {
+        machine->DoCommand(CommandPlay);
+        ASSERT_TRUE(RunUntil(*machine, [&] {
+            EXPECT_EQ(machine->GetScreen(), ScreenReels);
+            EXPECT_LE(machine->GetPhase(), PhaseShowingWin);
+            return machine->CanPlay();
+        }));
+    }
+}
+
+TEST_F(VideoSlotFeatureTest, BonusPhasesNeverEndByThemselvesInTheBase) {
+    auto machine = TriggeringMachine();
+    machine->SetPhaseForTest(PhaseExtraFeature);
+    Step(*machine, 10000, 50);
+    EXPECT_EQ(machine->GetPhase(), PhaseExtraFeature);
+}
+
+// --- leaving in the middle: everything owed reaches the player's balance -------------------------
+
+class VideoSlotLeavingTest : public VideoSlotFeatureTest {
+protected:
+    void Leave(EngineTestMachine& machine) {
+        machine.Shutdown();
+        EXPECT_EQ(machine.GetCredits(), 0);
+    }
+    int64_t Balance() { return StoredRecord().realWorldBalance; }
+};
+
+TEST_F(VideoSlotLeavingTest, LeavingDuringTheCountUpPaysTheRestOfTheWin) {
+    auto machine = TriggeringMachine();
+    machine->SetStrips(std::vector<int32_t>(32, Blank));
+    machine->injectedWin = 1000;
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseShowingWin; }));
+    Step(*machine, 500);
+    ASSERT_GT(machine->GetPendingWin(), 0);
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + 1000);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingDuringFreeSpinsPaysTheirTotalAndTheTriggeringSpin) {
+    auto machine = TriggeringMachine();
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetFreeSpinsPlayed() == 2; }));
+    Leave(*machine);
+    // The bonus game was never played, so it owes nothing.
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingWhileAFreeSpinCountsUpPaysItIntoTheTotal) {
+    auto machine = TriggeringMachine();
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    machine->injectedWin = 1000;
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPendingWin() > 0; }));
+    Step(*machine, 300);
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + 1000);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingWhenTheBonusIsOverButNotPaidPaysEverything) {
+    auto machine = TriggeringMachine();
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGameEnded; }));
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingWhileTheBonusTriggerShowsPaysNoStaleBonusTotal) {
+    auto machine = TriggeringMachine();
+    machine->SetBonusGameTotal(9999); // what an earlier bonus left behind
+    PlayTriggeringSpin(*machine);
+    RunIntoFreeSpins(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGameTriggered; }));
+    machine->bonusJustPlayed = true; // the machine would add its bonus record if asked
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingWhileTheReelsSpinPaysTheDrawnOutcome) {
+    auto machine = TriggeringMachine();
+    std::vector<int32_t> strip(32, Blank);
+    strip[2] = Seven;
+    machine->SetStrips(strip);
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    Step(*machine, 200);
+    ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin);
+}
+
+TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPaysTheTriggeringSpin) {
+    auto machine = TriggeringMachine();
+    PlayTriggeringSpin(*machine);
+    ASSERT_EQ(machine->GetPhase(), PhaseFreeSpinsTriggered);
+    Leave(*machine);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin);
+}
+
+} // namespace

@@ -12,9 +12,9 @@ export ALSOFT_DRIVERS=null
 JOBS=$(nproc)
 
 configure_and_build() {
-  local dir=$1; shift
+  local dir=$1 target=$2; shift 2
   cmake -S . -B "$dir" -G Ninja -DVARNIX_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+  cmake --build "$dir" -j "$JOBS" --target "$target"
 }
 
 run_ctest() {
@@ -24,16 +24,16 @@ run_ctest() {
 }
 
 echo "== build (RelWithDebInfo)"
-configure_and_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests"
 run_ctest build
 
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
-configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON -DVARNIX_BENCH=OFF
+configure_and_build build-asan unit_tests -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON -DVARNIX_BENCH=OFF
 echo "== tests under ASan + UBSan"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan -L unit
 
 echo "== build (ThreadSanitizer)"
-configure_and_build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF
+configure_and_build build-tsan unit_tests -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF
 echo "== threaded tests under TSan"
 TSAN_OPTIONS=halt_on_error=1 run_ctest build-tsan -L unit -R 'Thread|Worker'

@@ -80,11 +80,21 @@ if [ ! -x "$GENERATOR" ]; then
 fi
 "$GENERATOR" "$SOURCE_DIR" "$ROOT"
 
+# --- the game's own small script assets (particle templates, materials), laid out as in the root;
+# like the stand-ins they never replace a file already there.
+if [ -d "$SOURCE_DIR/assets/effects" ]; then
+  cp -R -n "$SOURCE_DIR/assets/effects/." "$ROOT/"
+fi
+
 # --- resources.cfg: the root, then every folder with files OGRE loads, in a fixed order.
 # The working folders (Bin/) and hidden folders are left out.
+# Script files (.material, .particle, ...) do not list their folder: OGRE parses the scripts of
+# every location, and the recursive root already reaches them, so a second location would parse
+# them twice (a duplicate definition stops the start-up). A folder listed for its images must
+# therefore not hold scripts.
 asset_folders() {
   (cd "$ROOT" && find . \( -path ./Bin -o -name '.?*' \) -prune -o -type f -print) |
-    { grep -iE '\.(png|jpe?g|tga|dds|bmp|gif|psd|hdr|material|overlay|fontdef|particle|program|compositor|mesh|skeleton|ttf)$' || true; } |
+    { grep -iE '\.(png|jpe?g|tga|dds|bmp|gif|psd|hdr|mesh|skeleton|ttf)$' || true; } |
     sed -e 's|^\./||' | { grep / || true; } | sed -e 's|/[^/]*$||' |
     LC_ALL=C sort -u
 }

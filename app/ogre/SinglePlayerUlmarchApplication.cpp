@@ -4,6 +4,7 @@
 #include "app/LocalPrefRecord.h"
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 #include "engine/ogre/OgreDrawManager.h"
+#include "slots/video/ogre/OgreAwardParticleScene.h"
 #include "platform/Log.h"
 
 #include <Ogre.h>
@@ -75,6 +76,8 @@ bool SinglePlayerUlmarchApplication::setUp() {
     createLoadingListener();
     initialiseResourceGroups();
     createDrawingNode();
+    // The machines' win celebrations get their particle scene on this root.
+    OgreAwardParticleScene::Install();
     createMainFrameListener();
     return true;
 }

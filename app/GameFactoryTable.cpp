@@ -125,6 +125,8 @@ const GameFactoryEntry kGameFactoryTable[] = {
     {284, "MechanicalSlotSunderlaine"},
     {285, "MechanicalSlotDunmorrow"},
     {289, "HexagonSlotVantrelle"},
+    // The developers' test machine; the factory builds it only when the developer marker is there.
+    {290, "TestVideoSlotMachine"},
 };
 
 const size_t kGameFactoryTableSize = sizeof(kGameFactoryTable) / sizeof(kGameFactoryTable[0]);

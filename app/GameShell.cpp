@@ -1,5 +1,6 @@
 #include "app/GameShell.h"
 
+#include "app/DeveloperMachines.h"
 #include "app/GameFactory.h"
 #include "app/GameLibraryManager.h"
 #include "app/PlayerRoster.h"
@@ -74,6 +75,7 @@ void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
     mp3_->HideAndPause();
 
     GetGameLibraryManager();
+    DeveloperMachines::RegisterDeveloperMachines();
 
     stats_ = std::make_unique<StatsManager>(this, folder);
     AddListener(stats_.get());

@@ -1,7 +1,8 @@
 #pragma once
 // The screen shown for a game id whose real screen is not in the game yet: it says which screen
 // it stands for (in the log and on screen) and goes back to the lobby when a key or a mouse
-// button is released.
+// button is released. While the lobby is a placeholder, F9 there opens the developers' machine
+// when the developer machines are on (app/DeveloperMachines.h).
 #include "engine/VarnixGameClass.h"
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
 
 private:
     void Leave();
+    // The lobby's developer key; false when the developer machines are off.
+    bool OpenDeveloperMachine();
 
     int32_t gameId_;
     std::string className_;

@@ -10,7 +10,7 @@
 //    errors apart.
 #include "slots/video/VideoSlotMachine.h"
 #include "support/HeadlessMachineDriver.h"
-#include "support/TestVideoSlotMachine.h"
+#include "machines/test/TestVideoSlotMachine.h"
 
 #include <benchmark/benchmark.h>
 

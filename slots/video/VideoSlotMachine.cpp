@@ -21,6 +21,7 @@
 #include "platform/CRandom.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "progress/AchievementStore.h"
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
@@ -28,7 +29,10 @@
 #include "progress/StatsMergeFunctions.h"
 #include "slots/video/SlotMachineAwardEffectsManager.h"
 #include "slots/video/VideoSlotButtonCallbacks.h"
+#include "slots/video/VideoSlotCaseScreen.h"
 #include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotMeterDisplay.h"
+#include "slots/video/VideoSlotPaylineOverlay.h"
 #include "slots/video/VideoSlotPaylineTables.h"
 #include "slots/video/VideoSlotRules.h"
 
@@ -265,23 +269,23 @@ void VideoSlotMachine::LoadStep() {
 }
 
 void VideoSlotMachine::LoadStageCaseTextures() {
-    // drawn by the case screen (next step)
+    VideoSlotCaseScreen::LoadCaseTextures(*this);
 }
 
 void VideoSlotMachine::LoadStageFontsAndTexts() {
-    // drawn by the case screen (next step)
+    VideoSlotCaseScreen::LoadFontsAndTexts(*this);
 }
 
 void VideoSlotMachine::LoadStagePayChartTexts() {
-    // drawn by the case screen (next step)
+    VideoSlotCaseScreen::LoadPayChartTexts(*this);
 }
 
 void VideoSlotMachine::LoadStageMainButtons() {
-    // drawn by the case screen (next step)
+    VideoSlotCaseScreen::LoadMainButtons(*this);
 }
 
 void VideoSlotMachine::LoadStageInputGroups() {
-    // drawn by the case screen (next step)
+    VideoSlotCaseScreen::LoadInputGroups(*this);
 }
 
 int VideoSlotMachine::AdvanceEmptyLoadSteps() {
@@ -298,6 +302,7 @@ int32_t VideoSlotMachine::GetLoadProgress() {
         firstLoadPending_ = 0;
         ResetToInsertMoney();
         OnLoaded();
+        if (developerMode_) Platform::LogLine("Dev Mode: game id " + std::to_string(GetGameId()) + " loaded");
     }
     return loadProgress_;
 }
@@ -730,74 +735,245 @@ void VideoSlotMachine::FinishSpin() {
 }
 
 // ================================================================================================
-// Drawing (the case screen draws; these are its slots)
+// Drawing
+
+namespace {
+
+// Reel-window edges and cell size of a row layout, in screen units.
+struct ReelWindow {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float cellWidth = 0.0f;
+    float cellHeight = 0.0f;
+};
+
+// Opacity of a fading cell: how far its fade has run (a fade of no length has run its course).
+float FadeProgress(const ReelCell& cell, uint32_t now) {
+    if (cell.stateDuration <= 0) return 1.0f;
+    const float done = static_cast<float>(now - cell.stateStart) / static_cast<float>(cell.stateDuration);
+    return std::clamp(done, 0.0f, 1.0f);
+}
+
+Varnix2DDrawOptions AlphaOptions(float alpha) {
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    return options;
+}
+
+} // namespace
 
 void VideoSlotMachine::Draw() {
-    // drawn by the case screen (next step)
+    switch (screen_) {
+    case ScreenReels:
+        DrawReelPlate();
+        DrawCaseBackground();
+        DrawExtraAnimations();
+        DrawCaseButtons();
+        DrawUnderReelsHook();
+        DrawReels();
+        DrawSavedReels();
+        DrawReelOverlay();
+        DrawPaylines();
+        DrawAfterPaylinesHook();
+        DrawMeters();
+        DrawStatusTexts();
+        DrawOverlayImages();
+        DrawInsertMoneyPanel();
+        DrawPlayerFrames();
+        DrawForeground();
+        if (awardEffects_) awardEffects_->Draw();
+        DrawJackpotVideo();
+        DrawHandPay();
+        if (developerMode_ && reelStopSlidersOn_) DrawDevPanel();
+        break;
+    case ScreenPayCharts:
+        DrawPayChartScreen();
+        break;
+    case ScreenInGameBonus:
+        DrawInGameBonusScreen();
+        break;
+    case ScreenBonusGame:
+        DrawBonusGameScreen();
+        break;
+    case ScreenExtraFeature:
+        DrawExtraFeatureScreen();
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotMachine::DrawReelPlate() {
-    // drawn by the case screen (next step)
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const std::string freeSpinPlate = GetFreeSpinReelPlateName();
+    if (phase_ == PhaseFreeSpinsTriggered || phase_ == PhaseFreeSpinsEnded) {
+        // The free-spin plate fades in over the reel plate when free spins start, out when they end.
+        draw->DrawImageRectBlended(reelPlate_, 0.0f, 0.0f, 1.0f, 1.0f);
+        if (freeSpinPlate.empty()) return;
+        const float in = std::clamp(0.0005f * static_cast<float>(GetTimeInState()), 0.0f, 1.0f);
+        const Varnix2DDrawOptions options = AlphaOptions(phase_ == PhaseFreeSpinsTriggered ? in : 1.0f - in);
+        draw->DrawImage(freeSpinPlate, 0.5f, 0.5f, &options);
+        return;
+    }
+    if (inFreeSpins_ && !freeSpinPlate.empty())
+        draw->DrawImage(freeSpinPlate, 0.5f, 0.5f);
+    else
+        draw->DrawImageRectBlended(reelPlate_, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 void VideoSlotMachine::DrawCaseBackground() {
-    // drawn by the case screen (next step)
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw || !IsValidDenominationIndex(denominationIndex_)) return;
+    draw->DrawImageAtPoint(textureNames_[TexCaseDenominationFirst + denominationIndex_], layout_.caseBackground);
 }
 
 void VideoSlotMachine::DrawReels() {
-    // drawn by the case screen (next step)
-}
-
-void VideoSlotMachine::DrawSavedReels() {
-    // drawn by the case screen (next step)
-}
-
-void VideoSlotMachine::DrawPaylines() {
-    // drawn by the case screen (next step)
-}
-
-void VideoSlotMachine::DrawPayChartScreen() {
-    // drawn by the case screen (next step)
+    if (screen_ == ScreenReels)
+        DrawReelSymbols();
+    else if (screen_ == ScreenInGameBonus)
+        DrawInGameBonusReels();
 }
 
 void VideoSlotMachine::DrawReelSymbols() {
-    // drawn by the case screen (next step)
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const uint32_t now = timeGetTime();
+    const bool four = rows_ == 4;
+    const float cellPixels = four ? 110.0f : 130.0f;
+    ReelWindow window;
+    window.cellWidth = cellPixels / PixelBasisWidth;
+    window.cellHeight = cellPixels / PixelBasisHeight;
+    const float half = window.cellHeight / 2.0f;
+    window.top = layout_.cellCentres[0][0].y + half;
+    window.bottom = layout_.cellCentres[0][four ? 5 : 4].y - half;
+    const int lastCell = std::clamp<int32_t>(rows_ + 1, 0, CellsPerReel - 1);
+
+    for (int r = 0; r < MaxReels; ++r) {
+        const ReelState& reel = liveReels_[r];
+        for (int c = 0; c <= lastCell; ++c) {
+            const ReelCell& cell = reel.cells[c];
+            if (cell.state == CellHidden) continue;
+            if (cell.state == CellAnimated) {
+                DrawSymbolAnimation(cell.symbol, r, c);
+                continue;
+            }
+            if (cell.symbol < 0 || cell.symbol >= SymbolCount) continue;
+            const std::string& image = textureNames_[TexSymbolFirst + cell.symbol];
+            const float x = layout_.cellCentres[r][c].x;
+            const float y = layout_.cellCentres[r][c].y + reel.scrollOffset;
+            if (cell.state == CellFadingOut || cell.state == CellFadingIn) {
+                // Fading cells are not cut to the window.
+                const float done = FadeProgress(cell, now);
+                const Varnix2DDrawOptions options = AlphaOptions(cell.state == CellFadingIn ? done : 1.0f - done);
+                draw->DrawImage(image, x, y, &options);
+                continue;
+            }
+            // Shown and highlighted cells are cut to the reel window.
+            const float cellTop = y - half;
+            const float cellBottom = y + half;
+            if (cellBottom <= window.top || cellTop >= window.bottom) continue;
+            const float left = x - window.cellWidth / 2.0f;
+            if (cellTop < window.top) {
+                const float f = (window.top - cellTop) / window.cellHeight;
+                draw->DrawImageRegion(image, left, window.top, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
+                                      f, 1.0f, 1.0f - f);
+            } else if (cellBottom > window.bottom) {
+                const float f = (cellBottom - window.bottom) / window.cellHeight;
+                draw->DrawImageRegion(image, left, cellTop, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
+                                      0.0f, 1.0f, 1.0f - f);
+            } else {
+                draw->DrawImage(image, x, y);
+            }
+        }
+    }
+}
+
+void VideoSlotMachine::DrawSavedReels() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const uint32_t now = timeGetTime();
+    const int rows = std::clamp<int32_t>(rows_, 0, CellsPerReel - 1);
+    for (int r = 0; r < MaxReels; ++r) {
+        const ReelState& reel = savedReels_[r];
+        for (int row = 1; row <= rows; ++row) {
+            const ReelCell& cell = reel.cells[row];
+            if (cell.symbol < 0 || cell.symbol >= SymbolCount) continue;
+            const std::string& image = textureNames_[TexSymbolFirst + cell.symbol];
+            const float x = layout_.cellCentres[r][row].x;
+            const float y = layout_.cellCentres[r][row].y + reel.scrollOffset;
+            if (cell.state == CellShown) {
+                draw->DrawImage(image, x, y);
+            } else if (cell.state == CellFadingOut || cell.state == CellFadingIn) {
+                const float done = FadeProgress(cell, now);
+                const Varnix2DDrawOptions options = AlphaOptions(cell.state == CellFadingIn ? done : 1.0f - done);
+                draw->DrawImage(image, x, y, &options);
+            }
+        }
+    }
+}
+
+void VideoSlotMachine::DrawPaylines() {
+    VideoSlotPaylineOverlay::Draw(*this);
+}
+
+void VideoSlotMachine::DrawPayChartScreen() {
+    VideoSlotMeterDisplay::DrawPayChartScreen(*this);
 }
 
 void VideoSlotMachine::DrawStatusTexts() {
-    // drawn by the case screen (next step)
+    VideoSlotMeterDisplay::DrawStatusTexts(*this);
 }
 
 void VideoSlotMachine::DrawMeters() {
-    // drawn by the case screen (next step)
-}
-
-void VideoSlotMachine::DrawOverlayImages() {
-    // drawn by the case screen (next step)
-}
-
-void VideoSlotMachine::DrawCaseButtons() {
-    // drawn by the case screen (next step)
+    VideoSlotMeterDisplay::DrawMeters(*this);
 }
 
 void VideoSlotMachine::DrawInsertMoneyPanel() {
-    // drawn by the case screen (next step)
+    VideoSlotMeterDisplay::DrawInsertMoneyPanel(*this);
+}
+
+void VideoSlotMachine::DrawOverlayImages() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    for (int i = 0; i < 2; ++i)
+        if (!textureNames_[TexOverlayFirst + i].empty())
+            draw->DrawImageAtPoint(textureNames_[TexOverlayFirst + i], layout_.overlayPoints[i]);
+}
+
+void VideoSlotMachine::DrawCaseButtons() {
+    for (int slot : {ButtonMaxBet, ButtonCashOut, ButtonPayCharts, ButtonSelectLines, ButtonBetOne, ButtonPlay})
+        if (caseButtons_[slot]) caseButtons_[slot]->Draw(nullptr, -1);
 }
 
 void VideoSlotMachine::DrawExtraAnimations() {
-    // drawn by the case screen (next step)
+    for (int i = 0; i < 3; ++i) {
+        SpriteAnimation& animation = animations_[SymbolCount + i];
+        if (animation.GetFrameCount() <= 0) continue;
+        animation.Update();
+        animation.DrawAtPoint(layout_.extraAnimationPoints[i]);
+    }
 }
 
 void VideoSlotMachine::DrawJackpotVideo() {
-    // drawn by the case screen (next step)
+    if (coinSprayMovie_ && coinSprayMovie_->IsPlaying()) coinSprayMovie_->Draw(0.5f, 0.5f);
+}
+
+bool VideoSlotMachine::IsCoinSprayPlaying() const {
+    return coinSprayMovie_ && coinSprayMovie_->IsPlaying();
 }
 
 void VideoSlotMachine::DrawSymbolAnimation(int animation, int reel, int row) {
-    // drawn by the case screen (next step)
+    if (animation < 0 || animation >= AnimationCount || reel < 0 || reel >= MaxReels || row < 0 || row >= CellsPerReel)
+        return;
+    SpriteAnimation& sprite = animations_[animation];
+    if (sprite.GetFrameCount() <= 0) return;
+    sprite.DrawAtPoint(layout_.cellCentres[reel][row]);
 }
 
 void VideoSlotMachine::PaintPayBoxFrame(int r, int g, int b) {
-    // drawn by the case screen (next step)
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        VideoSlotPaylineOverlay::PaintFrame(*draw, textureNames_[TexPayBox], r, g, b);
 }
 
 void VideoSlotMachine::DrawPlayerFrames() {
@@ -1236,6 +1412,13 @@ void VideoSlotMachine::UpdateSpinning() {
     }
     reelDueToStop_ = due;
     if (moving) return;
+    if (developerMode_) {
+        // The developer can read every result back from the log.
+        std::string stops = "Dev Mode: reels stopped at";
+        for (int r = 0; r < reels; ++r)
+            stops += " " + std::to_string((liveReels_[r].stop + 1) % StripLength());
+        Platform::LogLine(stops);
+    }
     forcedOutcomeArmed_ = 0;
     stepStops_ = 0;
     if (SampleIsPlaying(samples_[SampleReelSpinLoop])) samples_[SampleReelSpinLoop]->FadeOut(800, 100, FadeEndPause);
@@ -2243,12 +2426,14 @@ void VideoSlotMachine::StopStingerIfJackpot() {
 void VideoSlotMachine::UpdateWinCountUp() {
     const uint32_t now = timeGetTime();
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
+        const bool paying = pendingWin_ > 0;
         paidMeter_ += pendingWin_;
         creditMeter_ += pendingWin_;
         pendingWin_ = 0;
         lastCountUpStep_ = 0;
         winsAllShown_ = 1;
         stateTimer_ = 0;
+        if (paying) LogCountedUp();
     }
     if (now - lastCountUpStep_ <= CountUpStepMs) return;
     if (pendingWin_ > 0) {
@@ -2257,6 +2442,7 @@ void VideoSlotMachine::UpdateWinCountUp() {
         creditMeter_ += step;
         pendingWin_ -= step;
         stateTimer_ = lastCountUpStep_ = now;
+        if (pendingWin_ == 0) LogCountedUp();
         return;
     }
     if (creditCounter_.state == 1) StopCreditCounterSound();
@@ -2268,6 +2454,12 @@ void VideoSlotMachine::UpdateWinCountUp() {
         FinishSpin();
     }
     lastCountUpStep_ = now;
+}
+
+void VideoSlotMachine::LogCountedUp() const {
+    if (!developerMode_) return;
+    Platform::LogLine("Dev Mode: win counted up, paid " + std::to_string(paidMeter_) + " credits, credit meter " +
+                      std::to_string(creditMeter_));
 }
 
 void VideoSlotMachine::CollectWin() {

@@ -68,6 +68,11 @@ class VarnixUserInputHandler;
 struct SeatRecord;
 
 class VideoSlotMachine : public VarnixGameClass {
+    // The case screen's builder and two drawing helpers work on the machine's widgets and state.
+    friend class VideoSlotCaseScreen;
+    friend class VideoSlotPaylineOverlay;
+    friend class VideoSlotMeterDisplay;
+
 public:
     // --- sizes and limits ------------------------------------------------------------------------
     static constexpr int MaxReels = 5;
@@ -458,7 +463,8 @@ public:
     // count and the stats byte from it.
     void LoadStoredStats(int size);
 
-    // The amount typed in the insert-money box (kept here too while the box does not exist).
+    // The amount typed in the insert-money box. A machine whose case screen is not built yet keeps
+    // the text aside (loading ends on an empty box).
     void SetAmountText(const std::string& text);
     std::string GetAmountText() const;
 
@@ -513,7 +519,10 @@ public:
     int32_t GetReelDueToStop() const { return reelDueToStop_; }
     const CreditCounterState& GetCreditCounter() const { return creditCounter_; }
     int32_t GetLastStinger() const { return lastStinger_; }
+    // How often the coin-spray movie was started, and whether it plays now (a movie that could
+    // not be opened never plays).
     int GetCoinSprayStartCount() const { return coinSprayStarts_; }
+    bool IsCoinSprayPlaying() const;
     SlotMachineAwardEffectsManager* GetAwardEffects() const { return awardEffects_.get(); }
     VarnixSample* GetSample(int slot) const { return samples_[slot].get(); }
     bool IsBillInsertRunning() const { return billInsertRunning_ != 0; }
@@ -559,6 +568,8 @@ protected:
     void SetPhase(int phase);
     void StopStingerIfJackpot();
     void StartCoinSpray();
+    // Developer mode writes the end of every count-up to the log.
+    void LogCountedUp() const;
     void ReopenCounterSamples();
     void FillReelCells(ReelState& reel, int reelIndex, bool hidden);
     void MoveReelToStop(int reel, int stop);

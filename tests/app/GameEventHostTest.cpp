@@ -68,7 +68,7 @@ TEST_F(GameEventHostTest, OnlyTheLastSwitchRequestOfAFrameCounts) {
 }
 
 TEST_F(GameEventHostTest, ASwitchToAnIdWithoutAScreenIsRefusedAndLogged) {
-    for (int id : {0, 3, 98, 273, 286, 299, 290, -1}) {
+    for (int id : {0, 3, 98, 273, 286, 299, 291, -1}) {
         log.clear();
         host.onGameEvent(GameEventSwitchGame, id, 0);
         EXPECT_FALSE(host.IsSwitchPending()) << id;
@@ -83,17 +83,18 @@ TEST_F(GameEventHostTest, ASwitchToAnIdWithoutAScreenIsRefusedAndLogged) {
 }
 
 TEST(GameFactoryTableTest, HoldsEveryScreenIdOnce) {
-    EXPECT_EQ(kGameFactoryTableSize, 124u);
+    EXPECT_EQ(kGameFactoryTableSize, 125u);
     std::set<int> ids;
     for (size_t i = 0; i < kGameFactoryTableSize; ++i)
         ids.insert(kGameFactoryTable[i].gameId);
-    EXPECT_EQ(ids.size(), 124u);
-    for (int id : {1, 2, 4, 29, 88, 121, 241, 260, 272, 274, 285, 289})
+    EXPECT_EQ(ids.size(), 125u);
+    for (int id : {1, 2, 4, 29, 88, 121, 241, 260, 272, 274, 285, 289, 290})
         EXPECT_NE(FindGameFactoryEntry(id), nullptr) << id;
     for (int id : {0, 3, 5, 28, 30, 31, 39, 87, 98, 102, 124, 125, 127, 146, 205, 243, 244, 246, 250, 255, 256, 273,
-                   286, 287, 288, 290, 299})
+                   286, 287, 288, 291, 299})
         EXPECT_EQ(FindGameFactoryEntry(id), nullptr) << id;
     EXPECT_STREQ(FindGameFactoryEntry(289)->className, "HexagonSlotVantrelle");
+    EXPECT_STREQ(FindGameFactoryEntry(290)->className, "TestVideoSlotMachine"); // the developers' machine
 }
 
 TEST_F(GameEventHostTest, ForwardGoesToTheCurrentScreen) {

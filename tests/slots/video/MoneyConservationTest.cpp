@@ -8,7 +8,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
-#include "support/TestVideoSlotMachine.h"
+#include "machines/test/TestVideoSlotMachine.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "slots/video/SlotMachineAwardEffectsManager.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
-#include "support/TestVideoSlotMachine.h"
+#include "machines/test/TestVideoSlotMachine.h"
 
 #include <gtest/gtest.h>
 

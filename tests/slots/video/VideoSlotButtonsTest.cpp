@@ -204,6 +204,7 @@ TEST_F(VideoSlotButtonsTest, DeveloperPanelTogglesWithShiftGraveAndItsBoxesWithT
     CreateDeveloperMarker();
     ShiftKeyboard keyboard;
     auto machine = MakeMachine(3, &keyboard);
+    Insert(*machine, "100"); // while the insert-money panel is open its amount box has the keys
     machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0));
     EXPECT_FALSE(machine->IsDevPanelShown()) << "grave alone does nothing";
     keyboard.SetShift(true);

@@ -1,4 +1,4 @@
-#include "support/TestVideoSlotMachineTables.h"
+#include "machines/test/TestVideoSlotMachineTables.h"
 
 namespace TestVideoSlotMachineTables {
 

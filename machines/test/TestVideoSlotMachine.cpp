@@ -1,4 +1,4 @@
-#include "support/TestVideoSlotMachine.h"
+#include "machines/test/TestVideoSlotMachine.h"
 
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
@@ -58,8 +58,12 @@ void TestVideoSlotMachine::LoadStep() {
             textureNames_[TexSymbolFirst + s] = T::SymbolImageNames[s];
             if (draw) draw->LoadTexture(textureNames_[TexSymbolFirst + s], "General");
         }
-        reelPlate_ = "TestVideoSlot/ReelPlate.jpg";
+        reelPlate_ = ReelPlateName;
         if (draw) draw->LoadTexture(reelPlate_, "General");
+        for (int page = 0; page < payChartPages_ && page < 3; ++page) {
+            textureNames_[TexPayChartFirst + page] = PayChartPageNames[page];
+            if (draw) draw->LoadTexture(textureNames_[TexPayChartFirst + page], "General");
+        }
         loadProgress_ = 30;
         return;
     }
@@ -76,7 +80,7 @@ void TestVideoSlotMachine::LoadStep() {
 }
 
 // The machine has no samples, widgets or textures beyond the engine's (which releases the symbol
-// images and the reel plate named above).
+// images, the reel plate and the pay-chart pages named above).
 void TestVideoSlotMachine::LoadSounds() {
     VideoSlotMachine::LoadSounds();
 }

@@ -1,0 +1,63 @@
+#include "app/DeveloperMachines.h"
+
+#include "app/GameFactory.h"
+#include "app/GameFactoryTable.h"
+#include "machines/test/TestVideoSlotMachine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+#include <cctype>
+#include <memory>
+#include <vector>
+
+namespace DeveloperMachines {
+
+namespace {
+
+int32_t g_lobbyShortcut = -1;
+
+// The leading decimal number of the text (blanks before it allowed), or -1.
+int32_t ParseGameId(const std::vector<uint8_t>& bytes) {
+    size_t i = 0;
+    while (i < bytes.size() && std::isspace(bytes[i]))
+        ++i;
+    int64_t value = -1;
+    for (; i < bytes.size() && std::isdigit(bytes[i]); ++i) {
+        value = (value < 0 ? 0 : value) * 10 + (bytes[i] - '0');
+        if (value > 1000000) return -1;
+    }
+    return static_cast<int32_t>(value);
+}
+
+} // namespace
+
+int32_t ReadMarker() {
+    std::vector<uint8_t> bytes;
+    if (!Platform::FileExists(MarkerFile) || !Platform::ReadFile(MarkerFile, bytes)) return -1;
+    const int32_t named = ParseGameId(bytes);
+    return named >= 0 && FindGameFactoryEntry(named) ? named : TestVideoSlotMachine::GameIdTestVideoSlot;
+}
+
+int32_t RegisterDeveloperMachines() {
+    g_lobbyShortcut = ReadMarker();
+    if (g_lobbyShortcut < 0) return -1;
+    GameFactory::Register(TestVideoSlotMachine::GameIdTestVideoSlot,
+                          [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                             OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
+                              return std::make_unique<TestVideoSlotMachine>(host, 3, sceneManager, keyboard, mouse);
+                          });
+    Platform::LogLine("Developer machines on: the lobby opens game id " + std::to_string(g_lobbyShortcut) +
+                      " with F9.");
+    return g_lobbyShortcut;
+}
+
+int32_t GetLobbyShortcut() {
+    return g_lobbyShortcut;
+}
+
+void UnregisterDeveloperMachines() {
+    GameFactory::Unregister(TestVideoSlotMachine::GameIdTestVideoSlot);
+    g_lobbyShortcut = -1;
+}
+
+} // namespace DeveloperMachines

@@ -1,0 +1,187 @@
+// The developers' test video machine in the real program: started with the developer markers in a
+// staged game root and a player with money, opened from the lobby with F9, played with the
+// keyboard (money typed into the insert-money panel, a forced winning outcome spun with B), and
+// cashed out back to the lobby. The log tells where the machine is; the player record, written
+// when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
+#include "app/PlayerRoster.h"
+#include "support/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int64_t StartRealCents = 100000;   // $1,000.00
+constexpr int64_t StartDreamCents = 2500000; // $25,000.00
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+size_t CountOf(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// Runs the body with the working folder set to `folder` (the game's "../../" paths then reach the
+// game root), and the old working folder back afterwards.
+template <typename Body> void InFolder(const fs::path& folder, Body body) {
+    const fs::path old = fs::current_path();
+    fs::current_path(folder);
+    body();
+    fs::current_path(old);
+}
+
+class SlotMachineE2ETest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        root_ = fs::path(VARNIX_BUILD_DIR) / "e2e-slot-gameroot";
+        fs::remove_all(root_);
+        const std::string stage = std::string("bash '") + VARNIX_SOURCE_DIR + "/scripts/stage-gameroot.sh' '" +
+                                  VARNIX_BUILD_DIR + "' '" + root_.string() + "' > '" + VARNIX_BUILD_DIR +
+                                  "/e2e-slot-stage.log' 2>&1";
+        staged_ = std::system(stage.c_str()) == 0;
+        artifacts_ = fs::path(VARNIX_BUILD_DIR) / "test-artifacts";
+        fs::create_directories(artifacts_);
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/e2e-slot-stage.log";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        work_ = root_ / "Bin" / "Game";
+        fs::remove(work_ / "Ogre.log");
+        fs::remove_all(root_ / "SavedData");
+        // The test machine is on, and the lobby's F9 opens it; developer mode gives the outcome keys.
+        std::ofstream(root_ / "DevTestMachine.bin") << "290\n";
+        std::ofstream(root_ / "Bin" / "KMZ470.bin") << "dev";
+        InFolder(work_, [] {
+            PlayerRoster roster;
+            roster.LoadProfile("Ulmarch");
+            const int id = roster.CreatePlayer("Tess", roster.GetOwnerId(), nullptr);
+            roster.SetCurrentPlayer(id);
+            roster.SetCurrentRealWorldBalance(StartRealCents);
+            roster.SetCurrentDreamWorldBalance(StartDreamCents);
+            roster.SaveCurrentPlayer();
+        });
+    }
+
+    void TearDown() override {
+        if (game_.IsRunning()) game_.Kill();
+        fs::remove(root_ / "DevTestMachine.bin");
+        fs::remove(root_ / "Bin" / "KMZ470.bin");
+    }
+
+    bool StartGame() {
+        return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"},
+                           (fs::path(VARNIX_BUILD_DIR) / "e2e-slot-output.log").string());
+    }
+
+    std::string Log() { return ReadText(work_ / "Ogre.log"); }
+
+    // Waits until the log holds `text` at least `times` times.
+    bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            if (CountOf(Log(), text) >= times) return true;
+            if (!game_.IsRunning()) return CountOf(Log(), text) >= times;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    std::string FindWindow(int timeoutMs = 20000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            std::string id = RunAndCapture("xdotool search --name 'Tolvane Slots: Quessaly' 2>/dev/null | head -n1");
+            while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
+                id.pop_back();
+            if (!id.empty()) return id;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return "";
+    }
+
+    void Keys(const std::string& window, const std::string& keys) {
+        RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
+    }
+
+    void Screenshot(const std::string& name) {
+        const std::string cmd = std::string("ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i '") +
+                                std::getenv("DISPLAY") + "' -frames:v 1 '" + (artifacts_ / name).string() + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+
+    static inline fs::path root_;
+    static inline fs::path artifacts_;
+    static inline bool staged_ = false;
+    fs::path work_;
+    ChildProcess game_;
+};
+
+} // namespace
+
+TEST_F(SlotMachineE2ETest, TheTestMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
+    ASSERT_TRUE(StartGame());
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty()) << "no game window appeared\n" << Log();
+    ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
+    EXPECT_NE(Log().find("Developer machines on: the lobby opens game id 290"), std::string::npos) << Log();
+
+    // A key skips the movie; with a player the lobby follows, and F9 there opens the machine.
+    Keys(window, "space");
+    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
+    Keys(window, "F9");
+    ASSERT_TRUE(WaitForLog("Developer key: opening game id 290")) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: game id 290 loaded")) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Screenshot("slot-machine-insert-money.png");
+
+    // $10 typed into the amount box (it has the keyboard) and Enter: 1,000 credits of a cent.
+    Keys(window, "1 0 Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // Key 4 chooses the outcome "seven, seven, wild, wild, seven" on line 13; B bets max and spins.
+    Keys(window, "4 b");
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 19 0 15 4 19")) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the boxes have grown
+    Screenshot("slot-machine-win.png");
+    // 200 a credit bet on the line, five credits a line: 1,000 credits counted up after the bet of 125.
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 1000 credits, credit meter 1875", 40000)) << Log();
+    Screenshot("slot-machine-counted.png");
+
+    // C cashes out and goes back to the lobby.
+    Keys(window, "c");
+    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1", 30000, 2)) << Log();
+
+    RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
+    EXPECT_EQ(game_.Wait(20000), 0) << Log();
+
+    // The player record holds the cash-out: the machine played the player's Dream World setting.
+    int64_t dream = 0, real = 0;
+    InFolder(work_, [&] {
+        PlayerRoster roster;
+        roster.LoadProfile("Ulmarch");
+        dream = roster.GetCurrentDreamWorldBalance();
+        real = roster.GetCurrentRealWorldBalance();
+    });
+    EXPECT_EQ(dream + real, StartDreamCents + StartRealCents - 125 + 1000) << Log();
+    EXPECT_TRUE(dream == StartDreamCents - 125 + 1000 || real == StartRealCents - 125 + 1000);
+}
+
+#endif

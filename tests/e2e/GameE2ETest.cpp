@@ -1,6 +1,6 @@
 // Starts the real game in a freshly staged game root under the test's X display, drives it with
 // xdotool and reads its log, saved files and screenshots.
-#include "support/ChildProcess.h"
+#include "e2e/RunningGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,78 +17,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class GameE2ETest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(VARNIX_BUILD_DIR) / "e2e-gameroot";
-        fs::remove_all(root_);
-        const std::string stage = std::string("bash '") + VARNIX_SOURCE_DIR + "/scripts/stage-gameroot.sh' '" +
-                                  VARNIX_BUILD_DIR + "' '" + root_.string() + "' > '" + VARNIX_BUILD_DIR +
-                                  "/e2e-stage.log' 2>&1";
-        staged_ = std::system(stage.c_str()) == 0;
-        artifacts_ = fs::path(VARNIX_BUILD_DIR) / "test-artifacts";
-        fs::create_directories(artifacts_);
-    }
+    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
 
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/e2e-stage.log";
+        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
+                             << "-stage.log";
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
-        work_ = root_ / "Bin" / "Game";
+        work_ = game_.WorkFolder();
+        root_ = game_.RootFolder();
         fs::remove(work_ / "Ogre.log");
         fs::remove_all(root_ / "SavedData");
     }
 
-    bool StartGame() {
-        return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"},
-                           (fs::path(VARNIX_BUILD_DIR) / "e2e-game-output.log").string());
-    }
+    bool StartGame() { return game_.Start(); }
+    std::string Log() { return game_.Log(); }
+    bool WaitForLog(const std::string& text) { return game_.WaitForLog(text); }
+    std::string FindWindow() { return game_.FindWindow(); }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
-    std::string Log() { return ReadText(work_ / "Ogre.log"); }
-
-    // Waits until the log holds `text` (or the game ended, or the time ran out).
-    bool WaitForLog(const std::string& text, int timeoutMs = 30000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            if (Log().find(text) != std::string::npos)
-                return true;
-            if (!game_.IsRunning())
-                return Log().find(text) != std::string::npos;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-    std::string FindWindow(int timeoutMs = 20000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            std::string id = RunAndCapture("xdotool search --name 'Tolvane Slots: Quessaly' 2>/dev/null | head -n1");
-            while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-                id.pop_back();
-            if (!id.empty())
-                return id;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return "";
-    }
-
-    void Screenshot(const std::string& name) {
-        const std::string cmd = std::string("ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i '") +
-                                std::getenv("DISPLAY") + "' -frames:v 1 '" + (artifacts_ / name).string() + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-
-    static inline fs::path root_;
-    static inline fs::path artifacts_;
+    static constexpr const char* kRoot = "e2e-gameroot";
     static inline bool staged_ = false;
+    RunningGame game_{kRoot};
+    fs::path root_;
     fs::path work_;
-    ChildProcess game_;
 };
 
 } // namespace
@@ -117,7 +70,7 @@ TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
 
     // Closing the window ends the game with exit code 0.
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
-    EXPECT_EQ(game_.Wait(20000), 0) << Log();
+    EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
     EXPECT_NE(Log().find("Window closed"), std::string::npos);
     // The settings of "no player" were written at the end.
     EXPECT_TRUE(fs::exists(root_ / "SavedData" / "Ulmarch" / "settings-FFFFFFFF.sav"));
@@ -136,12 +89,12 @@ TEST_F(GameE2ETest, NoRenderSystemEndsWithAMessageAndNonZeroExit) {
                 out << line << "\n";
     }
     ASSERT_TRUE(StartGame());
-    const int code = game_.Wait(30000);
+    const int code = game_.Process().Wait(30000);
     fs::rename(saved, work_ / "plugins.cfg");
     EXPECT_NE(code, 0);
     EXPECT_NE(code, -1);
     EXPECT_NE(Log().find("No render system"), std::string::npos) << Log();
-    const std::string output = ReadText(fs::path(VARNIX_BUILD_DIR) / "e2e-game-output.log");
+    const std::string output = ReadTextFile(game_.OutputFile());
     EXPECT_NE(output.find("No render system"), std::string::npos) << output;
 }
 

@@ -4,7 +4,7 @@
 // cashed out back to the lobby. The log tells where the machine is; the player record, written
 // when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
 #include "app/PlayerRoster.h"
-#include "support/ChildProcess.h"
+#include "e2e/RunningGame.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,6 @@ namespace {
 constexpr int64_t StartRealCents = 100000;   // $1,000.00
 constexpr int64_t StartDreamCents = 2500000; // $25,000.00
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-size_t CountOf(const std::string& text, const std::string& what) {
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++count;
-    return count;
-}
-
 // Runs the body with the working folder set to `folder` (the game's "../../" paths then reach the
 // game root), and the old working folder back afterwards.
 template <typename Body> void InFolder(const fs::path& folder, Body body) {
@@ -51,21 +37,14 @@ template <typename Body> void InFolder(const fs::path& folder, Body body) {
 
 class SlotMachineE2ETest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        root_ = fs::path(VARNIX_BUILD_DIR) / "e2e-slot-gameroot";
-        fs::remove_all(root_);
-        const std::string stage = std::string("bash '") + VARNIX_SOURCE_DIR + "/scripts/stage-gameroot.sh' '" +
-                                  VARNIX_BUILD_DIR + "' '" + root_.string() + "' > '" + VARNIX_BUILD_DIR +
-                                  "/e2e-slot-stage.log' 2>&1";
-        staged_ = std::system(stage.c_str()) == 0;
-        artifacts_ = fs::path(VARNIX_BUILD_DIR) / "test-artifacts";
-        fs::create_directories(artifacts_);
-    }
+    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
 
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/e2e-slot-stage.log";
+        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
+                             << "-stage.log";
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
-        work_ = root_ / "Bin" / "Game";
+        root_ = game_.RootFolder();
+        work_ = game_.WorkFolder();
         fs::remove(work_ / "Ogre.log");
         fs::remove_all(root_ / "SavedData");
         // The test machine is on, and the lobby's F9 opens it; developer mode gives the outcome keys.
@@ -83,56 +62,25 @@ protected:
     }
 
     void TearDown() override {
-        if (game_.IsRunning()) game_.Kill();
+        if (game_.Process().IsRunning()) game_.Process().Kill();
         fs::remove(root_ / "DevTestMachine.bin");
         fs::remove(root_ / "Bin" / "KMZ470.bin");
     }
 
-    bool StartGame() {
-        return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"},
-                           (fs::path(VARNIX_BUILD_DIR) / "e2e-slot-output.log").string());
-    }
-
-    std::string Log() { return ReadText(work_ / "Ogre.log"); }
-
-    // Waits until the log holds `text` at least `times` times.
+    bool StartGame() { return game_.Start(); }
+    std::string Log() { return game_.Log(); }
     bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            if (CountOf(Log(), text) >= times) return true;
-            if (!game_.IsRunning()) return CountOf(Log(), text) >= times;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return game_.WaitForLog(text, timeoutMs, times);
     }
+    std::string FindWindow() { return game_.FindWindow(); }
+    void Keys(const std::string& window, const std::string& keys) { game_.Keys(window, keys); }
+    void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
-    std::string FindWindow(int timeoutMs = 20000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < end) {
-            std::string id = RunAndCapture("xdotool search --name 'Tolvane Slots: Quessaly' 2>/dev/null | head -n1");
-            while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
-                id.pop_back();
-            if (!id.empty()) return id;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return "";
-    }
-
-    void Keys(const std::string& window, const std::string& keys) {
-        RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
-    }
-
-    void Screenshot(const std::string& name) {
-        const std::string cmd = std::string("ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i '") +
-                                std::getenv("DISPLAY") + "' -frames:v 1 '" + (artifacts_ / name).string() + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-
-    static inline fs::path root_;
-    static inline fs::path artifacts_;
+    static constexpr const char* kRoot = "e2e-slot-gameroot";
     static inline bool staged_ = false;
+    RunningGame game_{kRoot};
+    fs::path root_;
     fs::path work_;
-    ChildProcess game_;
 };
 
 } // namespace
@@ -170,7 +118,7 @@ TEST_F(SlotMachineE2ETest, TheTestMachineOpensFromTheLobbyPlaysAWinAndCashesOut)
     ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1", 30000, 2)) << Log();
 
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
-    EXPECT_EQ(game_.Wait(20000), 0) << Log();
+    EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
 
     // The player record holds the cash-out: the machine played the player's Dream World setting.
     int64_t dream = 0, real = 0;

@@ -1,0 +1,89 @@
+#include "e2e/RunningGame.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+std::string ReadTextFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+size_t CountOccurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+fs::path RunningGame::Root(const std::string& rootName) { return fs::path(VARNIX_BUILD_DIR) / rootName; }
+
+bool RunningGame::Stage(const std::string& rootName) {
+    const fs::path root = Root(rootName);
+    fs::remove_all(root);
+    fs::create_directories(fs::path(VARNIX_BUILD_DIR) / "test-artifacts");
+    const std::string stage = std::string("bash '") + VARNIX_SOURCE_DIR + "/scripts/stage-gameroot.sh' '" +
+                              VARNIX_BUILD_DIR + "' '" + root.string() + "' > '" + VARNIX_BUILD_DIR + "/" + rootName +
+                              "-stage.log' 2>&1";
+    return std::system(stage.c_str()) == 0;
+}
+
+RunningGame::RunningGame(const std::string& rootName)
+    : rootName_(rootName), root_(Root(rootName)), work_(root_ / "Bin" / "Game") {}
+
+fs::path RunningGame::OutputFile() const { return fs::path(VARNIX_BUILD_DIR) / (rootName_ + "-output.log"); }
+
+bool RunningGame::Start() {
+    return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"}, OutputFile().string());
+}
+
+std::string RunningGame::Log() const { return ReadTextFile(work_ / "Ogre.log"); }
+
+bool RunningGame::WaitForLog(const std::string& text, int timeoutMs, size_t times) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (CountOccurrences(Log(), text) >= times)
+            return true;
+        if (!game_.IsRunning())
+            return CountOccurrences(Log(), text) >= times;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::string RunningGame::FindWindow(int timeoutMs) const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        std::string id = RunAndCapture("xdotool search --name 'Tolvane Slots: Quessaly' 2>/dev/null | head -n1");
+        while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
+            id.pop_back();
+        if (!id.empty())
+            return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+void RunningGame::Keys(const std::string& window, const std::string& keys) const {
+    RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
+}
+
+bool RunningGame::Screenshot(const std::string& name) const {
+    const char* display = std::getenv("DISPLAY");
+    if (!display)
+        return false;
+    const std::string cmd = std::string("ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i '") + display +
+                            "' -frames:v 1 '" + (fs::path(VARNIX_BUILD_DIR) / "test-artifacts" / name).string() +
+                            "'";
+    return std::system(cmd.c_str()) == 0;
+}
+
+#endif

@@ -1,0 +1,44 @@
+#pragma once
+// The real game for end-to-end tests: a game root staged once per test suite, the program started
+// in its working folder under the test's X display, and the ways a test watches and drives it
+// (its log, its window, keys through xdotool, screenshots kept in build/test-artifacts).
+#include "support/ChildProcess.h"
+
+#include <filesystem>
+#include <string>
+
+class RunningGame {
+public:
+    // Stages a fresh game root named `rootName` in the build folder. False when staging failed
+    // (the script's output is in <build>/<rootName>-stage.log).
+    static bool Stage(const std::string& rootName);
+    static std::filesystem::path Root(const std::string& rootName);
+
+    explicit RunningGame(const std::string& rootName);
+
+    const std::filesystem::path& RootFolder() const { return root_; }
+    const std::filesystem::path& WorkFolder() const { return work_; }
+    // The game's own output (stdout and stderr) goes to <build>/<rootName>-output.log.
+    std::filesystem::path OutputFile() const;
+
+    bool Start();
+    ChildProcess& Process() { return game_; }
+
+    std::string Log() const;
+    // Waits until the log holds `text` at least `times` times (or the game ended, or time ran out).
+    bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1);
+    // The game window's id as xdotool knows it; "" when none appeared in time.
+    std::string FindWindow(int timeoutMs = 20000) const;
+    void Keys(const std::string& window, const std::string& keys) const;
+    // A PNG of the whole screen in build/test-artifacts; false when it could not be taken.
+    bool Screenshot(const std::string& name) const;
+
+private:
+    std::string rootName_;
+    std::filesystem::path root_;
+    std::filesystem::path work_;
+    ChildProcess game_;
+};
+
+std::string ReadTextFile(const std::filesystem::path& path);
+size_t CountOccurrences(const std::string& text, const std::string& what);

@@ -2,6 +2,7 @@
 
 #include "app/GameFactory.h"
 #include "app/GameFactoryTable.h"
+#include "app/PlayerRoster.h"
 #include "machines/test/TestVideoSlotMachine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -48,7 +49,25 @@ int32_t RegisterDeveloperMachines() {
                           });
     Platform::LogLine("Developer machines on: the lobby opens game id " + std::to_string(g_lobbyShortcut) +
                       " with F9.");
+    EnsureDeveloperPlayer();
     return g_lobbyShortcut;
+}
+
+int32_t EnsureDeveloperPlayer() {
+    PlayerRoster* roster = GetPlayerRoster();
+    if (!roster || g_lobbyShortcut < 0 || roster->GetCurrentPlayerId() != -1 ||
+        roster->CountPlayersOfOwner(roster->GetOwnerId()) > 0)
+        return -1;
+    const int32_t id = roster->CreatePlayer(DeveloperPlayerName, roster->GetOwnerId(), nullptr);
+    if (id < 0)
+        return -1;
+    roster->SetCurrentPlayer(id);
+    roster->SetCurrentRealWorldBalance(DeveloperPlayerCents);
+    roster->SetCurrentDreamWorldBalance(DeveloperPlayerCents);
+    roster->SaveCurrentPlayer();
+    Platform::LogLine("Developer machines: made the player \"" + std::string(DeveloperPlayerName) + "\" (id " +
+                      std::to_string(id) + ")");
+    return id;
 }
 
 int32_t GetLobbyShortcut() {

@@ -21,6 +21,13 @@ int32_t RegisterDeveloperMachines();
 // The game id the lobby opens with its developer key, -1 when there is none.
 int32_t GetLobbyShortcut();
 
+// With the marker on and no player in the profile yet, makes a player "Developer" with
+// $1,000.00 in each money world and makes it current, so the machines can be played before the
+// cashier exists. Returns the player's id, or -1 when nothing was made.
+constexpr const char* DeveloperPlayerName = "Developer";
+constexpr int64_t DeveloperPlayerCents = 100000;
+int32_t EnsureDeveloperPlayer();
+
 // Forgets the registrations and the shortcut (tests).
 void UnregisterDeveloperMachines();
 

@@ -4,6 +4,7 @@
 
 #include "app/GameFactory.h"
 #include "app/PlaceholderScreen.h"
+#include "app/PlayerRoster.h"
 #include "engine/GameIds.h"
 #include "machines/test/TestVideoSlotMachine.h"
 #include "platform/MessageBox.h"
@@ -107,3 +108,25 @@ TEST_F(DeveloperMachinesTest, F9InThePlaceholderLobbyOpensTheNamedGame) {
 }
 
 } // namespace
+
+TEST_F(DeveloperMachinesTest, AnEmptyProfileGetsADeveloperPlayerOnlyWithTheMarker) {
+    PlayerRoster roster;
+    roster.LoadProfile("Ulmarch");
+    DeveloperMachines::RegisterDeveloperMachines(); // no marker: nothing is made
+    EXPECT_EQ(roster.GetCurrentPlayerId(), -1);
+
+    WriteMarker("");
+    DeveloperMachines::RegisterDeveloperMachines();
+    const int id = roster.GetCurrentPlayerId();
+    ASSERT_NE(id, -1);
+    EXPECT_EQ(roster.GetPlayerName(id), DeveloperMachines::DeveloperPlayerName);
+    EXPECT_EQ(roster.GetCurrentDreamWorldBalance(), DeveloperMachines::DeveloperPlayerCents);
+    EXPECT_EQ(roster.GetCurrentRealWorldBalance(), DeveloperMachines::DeveloperPlayerCents);
+
+    // On disk, and never a second one: a profile with players keeps them as they are.
+    PlayerRoster reloaded;
+    reloaded.LoadProfile("Ulmarch");
+    EXPECT_EQ(reloaded.CountPlayersOfOwner(reloaded.GetOwnerId()), 1);
+    EXPECT_EQ(reloaded.GetCurrentDreamWorldBalance(), DeveloperMachines::DeveloperPlayerCents);
+    EXPECT_EQ(DeveloperMachines::EnsureDeveloperPlayer(), -1);
+}

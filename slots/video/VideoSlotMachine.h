@@ -2,8 +2,32 @@
 // VideoSlotMachine: the base of every five-reel video machine.
 //
 // The engine runs the frame, the phases, the reels, bets and money, the count-up, free spins and
-// bonus entry, statistics and sounds. A machine derives from it and describes its game:
+// bonus entry, statistics and sounds. A machine derives from it and describes its game.
 //
+// Phases (phase_, VideoSlotEnums.h) and the way a spin moves through them:
+//   0 insert money --InsertMoney--> 1 ready --Spin / BetMax--> 2 reels turning --OnReelsStopped-->
+//     no feature:     EvaluateSpin -> 3 the win counts up -> 1 (FinishSpin: extra feature, hand pay)
+//     free spins:     4 trigger shown -> 3 in free spins, [2 -> 3] per free spin -> 8 summary
+//                     -> EndFreeSpins (a bonus game or in-game bonus of the triggering spin, else
+//                     EvaluateSpin of the triggering spin with the "Free Spins Paid:" record)
+//     bonus game:     6 trigger shown -> 12 on screen 3 (the machine) -> 10 pause -> EndBonusScreen
+//     in-game bonus:  5 trigger shown -> 11 on screen 2 (the machine) -> 9 pause
+//                     -> EndInGameBonusScreen
+//     extra feature:  after a count-up (FinishSpin): 7 trigger shown -> 13 on screen 4 (the machine)
+//   14 hand pay: the cheque for 50,000 credits or more; a click or a key cashes out.
+//   Whatever ends a feature evaluates the spin that started it (EvaluateSpin): the feature is paid
+//   by its MakeFeatureWin record together with that spin's own wins, so every win is paid once.
+//   Leaving (Shutdown -> CashOut(true)) pays whatever is still owed, in any phase.
+//
+// Files of the class, by concern: VideoSlotMachine.cpp (construction, loading, release),
+// ...Frame.cpp (the frame and its phases), ...Reels.cpp (strips, cells, spin start, reel motion),
+// ...Evaluation.cpp (paylines, the win list, EvaluateSpin), ...Features.cpp (triggers, free spins,
+// bonus entry and chaining), ...Commands.cpp (commands, bets, money, count-up, cash-out),
+// ...Settling.cpp (paying what is owed on leaving), ...Input.cpp (input, button states),
+// ...Drawing.cpp (the frame's drawing, overlays, hand pay, developer panel),
+// ...SoundsAndStats.cpp (sound cues and statistics); shared constants in VideoSlotMachineInternals.h.
+//
+// What a machine overrides:
 //   Constructor: after the base constructor and its own members, call in this order
 //     ResetMachineState();    // the machine's override calls the base first, then sets rows_,
 //                             // maxLines_, maxBetPerLine_, payChartPages_, stripLength_ ...

@@ -1,0 +1,432 @@
+// VideoSlotMachine: drawing.
+#include "slots/video/VideoSlotMachine.h"
+
+#include "avatar/PlayerFrameManagerClass.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixEditBox.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/Clock.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotMeterDisplay.h"
+#include "slots/video/VideoSlotPaylineOverlay.h"
+#include "slots/video/VideoSlotMachineInternals.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+using namespace VideoSlotInternals;
+
+bool VideoSlotMachine::IsPayBoxOffsetLine(int line) {
+    return (line >= 0 && line <= 8) || (line >= 19 && line <= 22);
+}
+
+namespace {
+
+// Reel-window edges and cell size of a row layout, in screen units.
+struct ReelWindow {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float cellWidth = 0.0f;
+    float cellHeight = 0.0f;
+};
+
+// Opacity of a fading cell: how far its fade has run (a fade of no length has run its course).
+float FadeProgress(const ReelCell& cell, uint32_t now) {
+    if (cell.stateDuration <= 0) return 1.0f;
+    const float done = static_cast<float>(now - cell.stateStart) / static_cast<float>(cell.stateDuration);
+    return std::clamp(done, 0.0f, 1.0f);
+}
+
+Varnix2DDrawOptions AlphaOptions(float alpha) {
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    return options;
+}
+
+} // namespace
+
+void VideoSlotMachine::Draw() {
+    switch (screen_) {
+    case ScreenReels:
+        DrawReelPlate();
+        DrawCaseBackground();
+        DrawExtraAnimations();
+        DrawCaseButtons();
+        DrawUnderReelsHook();
+        DrawReels();
+        DrawSavedReels();
+        DrawReelOverlay();
+        DrawPaylines();
+        DrawAfterPaylinesHook();
+        DrawMeters();
+        DrawStatusTexts();
+        DrawOverlayImages();
+        DrawInsertMoneyPanel();
+        DrawPlayerFrames();
+        DrawForeground();
+        if (awardEffects_) awardEffects_->Draw();
+        DrawJackpotVideo();
+        DrawHandPay();
+        if (developerMode_ && reelStopSlidersOn_) DrawDevPanel();
+        break;
+    case ScreenPayCharts:
+        DrawPayChartScreen();
+        break;
+    case ScreenInGameBonus:
+        DrawInGameBonusScreen();
+        break;
+    case ScreenBonusGame:
+        DrawBonusGameScreen();
+        break;
+    case ScreenExtraFeature:
+        DrawExtraFeatureScreen();
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoSlotMachine::DrawReelPlate() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const std::string freeSpinPlate = GetFreeSpinReelPlateName();
+    if (phase_ == PhaseFreeSpinsTriggered || phase_ == PhaseFreeSpinsEnded) {
+        // The free-spin plate fades in over the reel plate when free spins start, out when they end.
+        draw->DrawImageRectBlended(reelPlate_, 0.0f, 0.0f, 1.0f, 1.0f);
+        if (freeSpinPlate.empty()) return;
+        const float in = std::clamp(0.0005f * static_cast<float>(GetTimeInState()), 0.0f, 1.0f);
+        const Varnix2DDrawOptions options = AlphaOptions(phase_ == PhaseFreeSpinsTriggered ? in : 1.0f - in);
+        draw->DrawImage(freeSpinPlate, 0.5f, 0.5f, &options);
+        return;
+    }
+    if (inFreeSpins_ && !freeSpinPlate.empty())
+        draw->DrawImage(freeSpinPlate, 0.5f, 0.5f);
+    else
+        draw->DrawImageRectBlended(reelPlate_, 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+void VideoSlotMachine::DrawCaseBackground() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw || !IsValidDenominationIndex(denominationIndex_)) return;
+    draw->DrawImageAtPoint(textureNames_[TexCaseDenominationFirst + denominationIndex_], layout_.caseBackground);
+}
+
+void VideoSlotMachine::DrawReels() {
+    if (screen_ == ScreenReels)
+        DrawReelSymbols();
+    else if (screen_ == ScreenInGameBonus)
+        DrawInGameBonusReels();
+}
+
+void VideoSlotMachine::DrawReelSymbols() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const uint32_t now = timeGetTime();
+    const bool four = rows_ == 4;
+    const float cellPixels = four ? 110.0f : 130.0f;
+    ReelWindow window;
+    window.cellWidth = cellPixels / PixelBasisWidth;
+    window.cellHeight = cellPixels / PixelBasisHeight;
+    const float half = window.cellHeight / 2.0f;
+    window.top = layout_.cellCentres[0][0].y + half;
+    window.bottom = layout_.cellCentres[0][four ? 5 : 4].y - half;
+    const int lastCell = std::clamp<int32_t>(rows_ + 1, 0, CellsPerReel - 1);
+
+    for (int r = 0; r < MaxReels; ++r) {
+        const ReelState& reel = liveReels_[r];
+        for (int c = 0; c <= lastCell; ++c) {
+            const ReelCell& cell = reel.cells[c];
+            if (cell.state == CellHidden) continue;
+            if (cell.state == CellAnimated) {
+                DrawSymbolAnimation(cell.symbol, r, c);
+                continue;
+            }
+            if (cell.symbol < 0 || cell.symbol >= SymbolCount) continue;
+            const std::string& image = textureNames_[TexSymbolFirst + cell.symbol];
+            const float x = layout_.cellCentres[r][c].x;
+            const float y = layout_.cellCentres[r][c].y + reel.scrollOffset;
+            if (cell.state == CellFadingOut || cell.state == CellFadingIn) {
+                // Fading cells are not cut to the window.
+                const float done = FadeProgress(cell, now);
+                const Varnix2DDrawOptions options = AlphaOptions(cell.state == CellFadingIn ? done : 1.0f - done);
+                draw->DrawImage(image, x, y, &options);
+                continue;
+            }
+            // Shown and highlighted cells are cut to the reel window.
+            const float cellTop = y - half;
+            const float cellBottom = y + half;
+            if (cellBottom <= window.top || cellTop >= window.bottom) continue;
+            const float left = x - window.cellWidth / 2.0f;
+            if (cellTop < window.top) {
+                const float f = (window.top - cellTop) / window.cellHeight;
+                draw->DrawImageRegion(image, left, window.top, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
+                                      f, 1.0f, 1.0f - f);
+            } else if (cellBottom > window.bottom) {
+                const float f = (cellBottom - window.bottom) / window.cellHeight;
+                draw->DrawImageRegion(image, left, cellTop, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
+                                      0.0f, 1.0f, 1.0f - f);
+            } else {
+                draw->DrawImage(image, x, y);
+            }
+        }
+    }
+}
+
+void VideoSlotMachine::DrawSavedReels() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const uint32_t now = timeGetTime();
+    const int rows = std::clamp<int32_t>(rows_, 0, CellsPerReel - 1);
+    for (int r = 0; r < MaxReels; ++r) {
+        const ReelState& reel = savedReels_[r];
+        for (int row = 1; row <= rows; ++row) {
+            const ReelCell& cell = reel.cells[row];
+            if (cell.symbol < 0 || cell.symbol >= SymbolCount) continue;
+            const std::string& image = textureNames_[TexSymbolFirst + cell.symbol];
+            const float x = layout_.cellCentres[r][row].x;
+            const float y = layout_.cellCentres[r][row].y + reel.scrollOffset;
+            if (cell.state == CellShown) {
+                draw->DrawImage(image, x, y);
+            } else if (cell.state == CellFadingOut || cell.state == CellFadingIn) {
+                const float done = FadeProgress(cell, now);
+                const Varnix2DDrawOptions options = AlphaOptions(cell.state == CellFadingIn ? done : 1.0f - done);
+                draw->DrawImage(image, x, y, &options);
+            }
+        }
+    }
+}
+
+void VideoSlotMachine::DrawPaylines() {
+    VideoSlotPaylineOverlay::Draw(*this);
+}
+
+void VideoSlotMachine::DrawPayChartScreen() {
+    VideoSlotMeterDisplay::DrawPayChartScreen(*this);
+}
+
+void VideoSlotMachine::DrawStatusTexts() {
+    VideoSlotMeterDisplay::DrawStatusTexts(*this);
+}
+
+void VideoSlotMachine::DrawMeters() {
+    VideoSlotMeterDisplay::DrawMeters(*this);
+}
+
+void VideoSlotMachine::DrawInsertMoneyPanel() {
+    VideoSlotMeterDisplay::DrawInsertMoneyPanel(*this);
+}
+
+void VideoSlotMachine::DrawOverlayImages() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    for (int i = 0; i < 2; ++i)
+        if (!textureNames_[TexOverlayFirst + i].empty())
+            draw->DrawImageAtPoint(textureNames_[TexOverlayFirst + i], layout_.overlayPoints[i]);
+}
+
+void VideoSlotMachine::DrawCaseButtons() {
+    for (int slot : {ButtonMaxBet, ButtonCashOut, ButtonPayCharts, ButtonSelectLines, ButtonBetOne, ButtonPlay})
+        if (caseButtons_[slot]) caseButtons_[slot]->Draw(nullptr, -1);
+}
+
+void VideoSlotMachine::DrawExtraAnimations() {
+    for (int i = 0; i < 3; ++i) {
+        SpriteAnimation& animation = animations_[SymbolCount + i];
+        if (animation.GetFrameCount() <= 0) continue;
+        animation.Update();
+        animation.DrawAtPoint(layout_.extraAnimationPoints[i]);
+    }
+}
+
+void VideoSlotMachine::DrawJackpotVideo() {
+    if (coinSprayMovie_ && coinSprayMovie_->IsPlaying()) coinSprayMovie_->Draw(0.5f, 0.5f);
+}
+
+bool VideoSlotMachine::IsCoinSprayPlaying() const {
+    return coinSprayMovie_ && coinSprayMovie_->IsPlaying();
+}
+
+void VideoSlotMachine::DrawSymbolAnimation(int animation, int reel, int row) {
+    if (animation < 0 || animation >= AnimationCount || reel < 0 || reel >= MaxReels || row < 0 || row >= CellsPerReel)
+        return;
+    SpriteAnimation& sprite = animations_[animation];
+    if (sprite.GetFrameCount() <= 0) return;
+    sprite.DrawAtPoint(layout_.cellCentres[reel][row]);
+}
+
+void VideoSlotMachine::PaintPayBoxFrame(int r, int g, int b) {
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        VideoSlotPaylineOverlay::PaintFrame(*draw, textureNames_[TexPayBox], r, g, b);
+}
+
+void VideoSlotMachine::DrawPlayerFrames() {
+    if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->DrawFrames(false);
+}
+
+void VideoSlotMachine::UpdateSymbolAnimations() {
+    for (int i = 0; i < SymbolCount; ++i) {
+        SpriteAnimation& animation = animations_[i];
+        if (animation.GetFrameCount() <= 0) continue;
+        animation.Rewind();
+        if (animation.IsVideo() && animation.GetVideo()) animation.GetVideo()->Play(true);
+    }
+}
+
+int VideoSlotMachine::CellStateForSymbol(int symbol) const {
+    if (symbol < 0 || symbol >= SymbolCount) return CellHighlighted;
+    return animations_[symbol].GetFrameCount() > 0 ? CellAnimated : CellHighlighted;
+}
+
+bool VideoSlotMachine::IsValidCell(int reel, int row) const {
+    return reel >= 0 && reel < reelCount_ && reel < MaxReels && row >= 0 && row < CellsPerReel;
+}
+
+void VideoSlotMachine::AnimateCell(int symbol, int reel, int row) {
+    if (!IsValidCell(reel, row)) return;
+    SetCellState(reel, row, CellStateForSymbol(liveReels_[reel].cells[row].symbol));
+}
+
+void VideoSlotMachine::HighlightWins() {
+    for (const WinRecord& win : wins_)
+        HighlightWin(win);
+}
+
+void VideoSlotMachine::MarkRunCells(const WinRecord& win, int firstReel, int lastReel) {
+    for (int reel = firstReel; reel <= lastReel; ++reel) {
+        for (int row = 1; row <= rows_; ++row) {
+            if (!IsValidCell(reel, row)) continue;
+            const int symbol = liveReels_[reel].cells[row].symbol;
+            if (std::find(win.symbols.begin(), win.symbols.end(), symbol) != win.symbols.end())
+                SetCellState(reel, row, CellStateForSymbol(symbol));
+        }
+    }
+}
+
+void VideoSlotMachine::HighlightWin(const WinRecord& win) {
+    const int reels = std::min<int>(reelCount_, MaxReels);
+    switch (win.kind) {
+    case WinKindPayline: {
+        if (win.line < 0 || win.line >= static_cast<int>(paylines_.size())) return;
+        for (int k = 0; k < std::min<int>(win.count, reels); ++k) {
+            const int row = paylines_[win.line].rows[k];
+            if (!IsValidCell(k, row)) continue;
+            const int state = CellStateForSymbol(liveReels_[k].cells[row].symbol);
+            if (liveReels_[k].cells[row].state != state) SetCellState(k, row, state);
+        }
+        break;
+    }
+    case WinKindScatterAnywhere:
+        for (int reel = 0; reel < reels; ++reel)
+            for (int row = 1; row <= rows_; ++row)
+                for (int32_t symbol : win.symbols)
+                    if (IsValidCell(reel, row) && symbol == liveReels_[reel].cells[row].symbol)
+                        AnimateCell(symbol, reel, row);
+        break;
+    case WinKindScatterAdjacent:
+    case WinKindScatterFromLeft:
+    case WinKindScatterFromLeftVariant: {
+        bool marked[MaxReels] = {};
+        for (int reel = 0; reel < reels; ++reel)
+            for (int row = 1; row <= rows_; ++row)
+                if (IsValidCell(reel, row) && std::find(win.symbols.begin(), win.symbols.end(),
+                                                        liveReels_[reel].cells[row].symbol) != win.symbols.end())
+                    marked[reel] = true;
+        auto all = [&](int a, int b) {
+            for (int r = a; r <= b; ++r)
+                if (r >= reels || !marked[r]) return false;
+            return true;
+        };
+        if (win.kind == WinKindScatterAdjacent) {
+            static const int Runs[6][2] = {{0, 4}, {0, 3}, {1, 4}, {0, 2}, {1, 3}, {2, 4}};
+            for (const auto& run : Runs) {
+                if (all(run[0], run[1])) {
+                    MarkRunCells(win, run[0], run[1]);
+                    break;
+                }
+            }
+        } else if (all(0, 4)) {
+            MarkRunCells(win, 0, 4);
+        } else if (all(0, 3)) {
+            MarkRunCells(win, 0, 3);
+        } else if (all(0, 2) || (win.kind == WinKindScatterFromLeftVariant && all(0, 1))) {
+            MarkRunCells(win, 0, 2);
+        }
+        break;
+    }
+    case WinKindReelList:
+        for (int32_t reel : win.reels)
+            for (int row = 1; row <= rows_; ++row)
+                for (int32_t symbol : win.symbols)
+                    if (IsValidCell(reel, row) && symbol == liveReels_[reel].cells[row].symbol)
+                        AnimateCell(symbol, reel, row);
+        break;
+    case WinKindCellList:
+        for (const CellPos& pos : win.cells)
+            for (int32_t symbol : win.symbols)
+                if (IsValidCell(pos.reel, pos.row) && symbol == liveReels_[pos.reel].cells[pos.row].symbol)
+                    AnimateCell(symbol, pos.reel, pos.row);
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoSlotMachine::DrawHandPay() {
+    if (phase_ != PhaseHandPay) return;
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->DrawImageAtPoint(textureNames_[TexHandPayCheque], layout_.handPayCentre);
+    const int64_t amount = GetDenominationValue() * creditMeter_;
+    if (handPayNameText_) {
+        PlayerRoster* roster = Roster();
+        handPayNameText_->SetText(roster ? roster->GetPlayerName(roster->GetCurrentPlayerId()) : std::string());
+        handPayNameText_->Draw(nullptr);
+    }
+    if (handPayDateText_) {
+        const std::time_t seconds = static_cast<std::time_t>(Platform::WallClockSeconds());
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        char date[16];
+        std::strftime(date, sizeof(date), "%m/%d/%y", &local);
+        handPayDateText_->SetText(date);
+        handPayDateText_->Draw(nullptr);
+    }
+    const uint8_t* rgb = MoneyWorldColours[moneyWorld_ != 0 ? 1 : 0];
+    const VarnixColour colour(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
+    const std::string amountText = FormatMoney64NoSymbol(amount);
+    if (handPayAmountText_) {
+        handPayAmountText_->SetTextColour(colour);
+        handPayAmountText_->SetText(amountText);
+        handPayAmountText_->Draw(nullptr);
+    }
+    if (handPayAmountLine_) {
+        handPayAmountLine_->SetTextColour(colour);
+        handPayAmountLine_->SetText("----" + amountText + "----");
+        handPayAmountLine_->Draw(nullptr);
+    }
+}
+
+void VideoSlotMachine::DrawDevPanel() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (draw) {
+        draw->DrawImage(devPanelImages_[0], DevPanelX / PixelBasisWidth, DevPanelY / PixelBasisHeight);
+        const uint8_t options[4] = {instaSpin_, featuresOff_, stepStops_, autoPlay_};
+        for (int i = 0; i < 4; ++i) {
+            if (options[i])
+                draw->DrawImageRect(devPanelImages_[1], DevCheckX / PixelBasisWidth, DevCheckY[i] / PixelBasisHeight,
+                                    DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight);
+        }
+    }
+    for (int r = 0; r < MaxReels; ++r) {
+        if (reelStopSliders_[r]) reelStopSliders_[r]->Draw(-1);
+        if (reelStopLabels_[r]) {
+            reelStopLabels_[r]->SetTextColour(VarnixColour::White());
+            reelStopLabels_[r]->SetCentre(layout_.cellCentres[r][1].x, DevLabelY / PixelBasisHeight);
+            reelStopLabels_[r]->Draw(nullptr);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Constants and small helpers shared by the files of VideoSlotMachine; machines do not use them.
+#include "app/PlayerRoster.h"
+#include "engine/VarnixSample.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace VideoSlotInternals {
+
+constexpr int StingerFadeMs = 250;
+
+// Developer panel geometry (px): the panel is centred on (511, 612); the four check boxes are
+// 30 x 25 px with their top-left corner at x 170 and these y values.
+constexpr float DevPanelX = 511.0f;
+constexpr float DevPanelY = 612.0f;
+constexpr float DevCheckX = 170.0f;
+constexpr float DevCheckW = 30.0f;
+constexpr float DevCheckH = 25.0f;
+constexpr float DevCheckY[4] = {636.5f, 669.5f, 704.5f, 738.0f};
+constexpr float DevLabelY = 455.0f;
+
+inline bool SampleIsPlaying(const std::unique_ptr<VarnixSample>& sample) {
+    return sample && sample->IsPlaying();
+}
+
+inline PlayerRoster* Roster() {
+    return GetPlayerRoster();
+}
+
+inline int CurrentPlayerId() {
+    return Roster() ? Roster()->GetCurrentPlayerId() : -1;
+}
+
+} // namespace VideoSlotInternals

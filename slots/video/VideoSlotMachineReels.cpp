@@ -1,0 +1,420 @@
+// VideoSlotMachine: reels: strips, cells, spin start and reel motion.
+#include "slots/video/VideoSlotMachine.h"
+
+#include "app/SettingsClass.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixUserInputHandler.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "slots/video/VideoSlotMachineInternals.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace VideoSlotInternals;
+
+void VideoSlotMachine::MoveReelToStop(int reel, int stop) {
+    if (reel < 0 || reel >= MaxReels) return;
+    const int length = StripLength();
+    ReelState& state = liveReels_[reel];
+    state.stop = ((stop % length) + length) % length;
+    for (int k = 0; k < CellsPerReel; ++k)
+        state.cells[k].symbol = reelStrips_[reel][(state.stop + k) % length];
+}
+
+int VideoSlotMachine::StripLength() const {
+    return std::clamp<int32_t>(stripLength_, 1, MaxStripLength);
+}
+
+void VideoSlotMachine::FillReelCells(ReelState& reel, int reelIndex, bool hidden) {
+    const uint32_t now = timeGetTime();
+    const int length = StripLength();
+    reel.targetPending = 1;
+    reel.motion = ReelIdle;
+    reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+    reel.scrollOffset = 0.0f;
+    reel.speed = 0.0f;
+    reel.startDelay = 0;
+    reel.decelerating = 0;
+    reel.bounceCount = 0;
+    reel.reverse = 0;
+    reel.lastUpdate = reel.easeStart = now;
+    reel.easeDuration = 2000;
+    for (int k = 0; k < CellsPerReel; ++k) {
+        ReelCell& cell = reel.cells[k];
+        cell.symbol = reelStrips_[reelIndex][(reel.stop + k) % length];
+        cell.state = hidden ? CellHidden : CellShown;
+        cell.stateStart = now;
+        cell.stateDuration = 2000;
+    }
+}
+
+void VideoSlotMachine::InitReels() {
+    for (int r = 0; r < MaxReels; ++r)
+        FillReelCells(liveReels_[r], r, false);
+}
+
+void VideoSlotMachine::InitSavedReels() {
+    for (int r = 0; r < MaxReels; ++r)
+        FillReelCells(savedReels_[r], r, true);
+}
+
+void VideoSlotMachine::SaveReels() {
+    for (int r = 0; r < MaxReels; ++r) {
+        savedReels_[r] = liveReels_[r];
+        for (ReelCell& cell : savedReels_[r].cells)
+            cell.state = CellHidden;
+    }
+}
+
+void VideoSlotMachine::RestoreReels() {
+    for (int r = 0; r < MaxReels; ++r)
+        liveReels_[r] = savedReels_[r];
+    InitSavedReels();
+}
+
+void VideoSlotMachine::LoadReelStrips() {
+    for (auto& strip : reelStrips_)
+        for (int32_t& symbol : strip)
+            symbol = 1;
+}
+
+void VideoSlotMachine::StartSpin() {
+    const uint32_t now = timeGetTime();
+    const int length = StripLength();
+    if (developerMode_ && instaSpin_) {
+        for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
+            ReelState& reel = liveReels_[r];
+            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+            for (int k = 0; k < CellsPerReel; ++k) {
+                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+                reel.cells[k].state = CellShown;
+            }
+            reel.motion = ReelIdle;
+            reel.scrollOffset = 0.0f;
+            phase_ = PhaseSpinning;
+            OnReelStopped(r);
+        }
+        UpdateSpinning();
+        return;
+    }
+    for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
+        ReelState& reel = liveReels_[r];
+        reel.motion = ReelWaitingToStart;
+        reel.startDelay = 50 * r;
+        reel.lastUpdate = now;
+        for (ReelCell& cell : reel.cells)
+            cell.state = CellShown;
+        stopDelay_[r] = 0;
+        reelSpinTime_[r] = 0.0f;
+        stoppableSince_[r] = now;
+    }
+    EnableGroup(mainControls_.get(), false);
+    if (inFreeSpins_) EnableGroup(freeSpinInput_.get(), false);
+    reelDueToStop_ = 0;
+    PlaySound(SlotSoundSpinStart, false);
+}
+
+int VideoSlotMachine::SpinReel(int reel, float speed, int reverse) {
+    if (reel < 0 || reel >= MaxReels) return 0;
+    const uint32_t now = timeGetTime();
+    const int length = StripLength();
+    ReelState& state = liveReels_[reel];
+    state.reverse = reverse;
+    state.motion = reverse ? ReelPullBackReverse : ReelPullBack;
+    int target;
+    if (developerMode_ && forcedOutcomeArmed_) {
+        // A machine's table could name a stop past its strip; keep it on the strip.
+        target = ((GetForcedStop(reel) % length) + length) % length;
+    } else if (developerMode_ && stepStops_) {
+        target = (state.stop + 1) % length;
+    } else {
+        target = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length));
+    }
+    state.targetStop = target;
+    state.decelerating = 0;
+    state.scrollOffset = 0.0f;
+    state.easeStart = now;
+    state.easeDuration = 2000;
+    state.speed = speed;
+    state.targetPending = 1;
+    state.lastUpdate = now;
+    reelSpinTime_[reel] = 0.0f;
+    return target;
+}
+
+int VideoSlotMachine::GetReelStopDelay(int reel) {
+    const uint32_t a = RandomUInt32() % 100;
+    if (a < 60) return 0;
+    if (a >= 90) return 250;
+    return static_cast<int>(RandomUInt32() % 251);
+}
+
+void VideoSlotMachine::UpdateReelMotion() {
+    const uint32_t now = timeGetTime();
+    const int length = StripLength();
+    const int reels = std::min<int>(reelCount_, MaxReels);
+
+    // Symbol animations of the cells that show a win.
+    bool animate[SymbolCount] = {};
+    for (int r = 0; r < reels; ++r)
+        for (const ReelCell& cell : liveReels_[r].cells)
+            if (cell.state == CellAnimated && cell.symbol >= 0 && cell.symbol < SymbolCount)
+                animate[cell.symbol] = true;
+    for (int s = 0; s < SymbolCount; ++s)
+        if (animate[s] && animations_[s].GetFrameCount() > 0) animations_[s].Update();
+
+    // Fades of the live cells.
+    for (int r = 0; r < MaxReels; ++r) {
+        for (ReelCell& cell : liveReels_[r].cells) {
+            if (cell.state != CellFadingIn && cell.state != CellFadingOut) continue;
+            if (now - cell.stateStart > static_cast<uint32_t>(std::max(cell.stateDuration, 0)))
+                cell.state = cell.state == CellFadingIn ? CellShown : CellHidden;
+        }
+    }
+
+    const float h = layout_.cellHeight;
+    for (int r = 0; r < reels; ++r) {
+        ReelState& reel = liveReels_[r];
+        const uint32_t dtMs = now - reel.lastUpdate;
+
+        // A reel to the right of the one due to stop keeps drawing a fresh delay, so its own delay
+        // counts from the frame in which it becomes due.
+        if (r > reelDueToStop_ && (reel.motion == ReelSpinningDown || reel.motion == ReelSpinningUp)) {
+            stopDelay_[r] = reel.decelerating ? static_cast<uint32_t>(std::max(reel.easeDuration, 0))
+                                              : static_cast<uint32_t>(GetReelStopDelay(r));
+            stoppableSince_[r] = now;
+        }
+
+        if (reel.motion == ReelIdle) {
+            reel.scrollOffset = 0.0f;
+            continue;
+        }
+        if (reel.motion == ReelWaitingToStart) {
+            if (now - reel.lastUpdate > static_cast<uint32_t>(std::max(reel.startDelay, 0)))
+                SpinReel(r, ReelSpinSpeed, 0);
+            continue;
+        }
+        if (dtMs == 0) continue;
+        const float dt = static_cast<float>(dtMs) / 1000.0f;
+        reelSpinTime_[r] = static_cast<float>(now - spinStart_);
+        const bool due = r == reelDueToStop_;
+        const bool delayOver = now - stoppableSince_[r] > stopDelay_[r];
+
+        switch (reel.motion) {
+        case ReelPullBack:
+        case ReelPullBackReverse: {
+            const bool down = reel.motion == ReelPullBack;
+            reel.scrollOffset += (down ? -1.0f : 1.0f) * reel.speed / 3.0f * dt;
+            reelSpinTime_[r] += static_cast<float>(dtMs);
+            const bool reached = down ? reel.scrollOffset <= -h / 2.0f : reel.scrollOffset >= h / 2.0f;
+            if (reached) {
+                reel.scrollOffset = down ? -h / 2.0f : h / 2.0f;
+                reel.motion = down ? ReelSpinningDown : ReelSpinningUp;
+                if (r == 0 && !inFreeSpins_) {
+                    SettingsClass* settings = GetSettings();
+                    if (settings && settings->reelSpinSoundOn && samples_[SampleReelSpinLoop])
+                        samples_[SampleReelSpinLoop]->FadeIn(250, 100, FadeInPlayLooped);
+                }
+                stopDelay_[r] = static_cast<uint32_t>(GetReelStopDelay(r));
+                stoppableSince_[r] = now;
+            }
+            break;
+        }
+        case ReelSpinningDown: {
+            reel.scrollOffset += reel.speed * dt;
+            reelSpinTime_[r] += static_cast<float>(dtMs);
+            if (reel.decelerating) {
+                const float half = std::max(reel.easeDuration, 2) / 2.0f;
+                const float t = std::clamp(static_cast<float>(now - reel.easeStart) / half, 0.0f, 1.0f);
+                reel.speed = easeTopSpeed_ - 2.0f * t;
+            }
+            if (reel.scrollOffset >= h) {
+                reel.stop = reel.stop - 1 < 0 ? length - 1 : reel.stop - 1;
+                reel.scrollOffset = 0.0f;
+                if (reel.targetPending && due && delayOver) {
+                    reel.targetPending = 0;
+                    if (reel.stop != reel.targetStop) reel.stop = (reel.targetStop + rows_) % length;
+                }
+                for (int k = std::min(rows_ + 1, CellsPerReel - 1); k >= 1; --k)
+                    reel.cells[k] = reel.cells[k - 1];
+                reel.cells[0].symbol = reelStrips_[r][reel.stop];
+                const int landAt = reel.targetStop == 0 ? length - 1 : reel.targetStop - 1;
+                if (due && delayOver && !reel.targetPending && reel.stop == landAt) {
+                    reel.decelerating = 0;
+                    // Every cell follows the strip from the landing stop (the cell below the
+                    // window included).
+                    for (int k = 0; k < CellsPerReel; ++k)
+                        reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+                    OnReelStopped(r);
+                    PlaySound(SlotSoundReelStop, false);
+                    PlayReelStopSound(r);
+                    reel.motion = ReelBounceDownward;
+                    reel.bounceCount = 0;
+                }
+            }
+            break;
+        }
+        case ReelSpinningUp: {
+            reel.scrollOffset -= reel.speed * dt;
+            reelSpinTime_[r] += static_cast<float>(dtMs);
+            if (reel.decelerating) {
+                const float half = std::max(reel.easeDuration, 2) / 2.0f;
+                const float t = std::clamp(static_cast<float>(now - reel.easeStart) / half, 0.0f, 1.0f);
+                reel.speed = easeTopSpeed_ - 2.0f * t;
+            }
+            if (reel.scrollOffset <= -h) {
+                reel.stop = reel.stop + 1 >= length ? 0 : reel.stop + 1;
+                reel.scrollOffset = 0.0f;
+                if (reel.targetPending && due && delayOver) {
+                    reel.targetPending = 0;
+                    if (reel.stop != reel.targetStop)
+                        reel.stop = ((reel.targetStop - rows_) % length + length) % length;
+                }
+                const int last = std::min(rows_ + 1, CellsPerReel - 1);
+                for (int k = 0; k < last; ++k)
+                    reel.cells[k] = reel.cells[k + 1];
+                reel.cells[last].symbol = reelStrips_[r][reel.stop];
+                const int landAt = reel.targetStop == length - 1 ? 0 : reel.targetStop + 1;
+                if (due && delayOver && !reel.targetPending && reel.stop == landAt) {
+                    reel.decelerating = 0;
+                    OnReelStopped(r);
+                    PlaySound(SlotSoundReelStop, false);
+                    PlayReelStopSound(r);
+                    reel.motion = ReelBounceUpward;
+                    reel.bounceCount = 0;
+                }
+            }
+            break;
+        }
+        case ReelBounceDownward:
+        case ReelBounceUpward: {
+            const bool downward = reel.motion == ReelBounceDownward;
+            const float swing = reel.bounceCount == 0 ? 25.0f / 768.0f : reel.bounceCount == 2 ? 10.0f / 768.0f : 0.0f;
+            // A reel that spins down overshoots downwards, one that spins up overshoots upwards.
+            const float amplitude = (downward == (reel.reverse == 0)) ? swing : 0.0f;
+            const float move = static_cast<float>(4 - reel.bounceCount) * 80.0f / 768.0f * dt;
+            bool reached;
+            if (downward) {
+                reel.scrollOffset = std::min(reel.scrollOffset + move, amplitude);
+                reached = reel.scrollOffset >= amplitude;
+            } else {
+                reel.scrollOffset = std::max(reel.scrollOffset - move, -amplitude);
+                reached = reel.scrollOffset <= -amplitude;
+            }
+            if (reached) {
+                ++reel.bounceCount;
+                reel.scrollOffset = downward ? amplitude : -amplitude;
+                if (reel.bounceCount > 3) {
+                    reel.scrollOffset = 0.0f;
+                    reel.motion = ReelIdle;
+                    stoppableSince_[r] = now;
+                } else {
+                    reel.motion = downward ? ReelBounceUpward : ReelBounceDownward;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        reel.lastUpdate = now;
+    }
+}
+
+void VideoSlotMachine::UpdateSpinning() {
+    const int reels = std::min<int>(reelCount_, MaxReels);
+    int due = reels - 1;
+    bool moving = false;
+    for (int r = 0; r < reels; ++r) {
+        if (liveReels_[r].motion != ReelIdle) {
+            due = r;
+            moving = true;
+            break;
+        }
+    }
+    reelDueToStop_ = due;
+    if (moving) return;
+    if (developerMode_) {
+        // The developer can read every result back from the log.
+        std::string stops = "Dev Mode: reels stopped at";
+        for (int r = 0; r < reels; ++r)
+            stops += " " + std::to_string((liveReels_[r].stop + 1) % StripLength());
+        Platform::LogLine(stops);
+    }
+    forcedOutcomeArmed_ = 0;
+    stepStops_ = 0;
+    if (SampleIsPlaying(samples_[SampleReelSpinLoop])) samples_[SampleReelSpinLoop]->FadeOut(800, 100, FadeEndPause);
+    ClearWins();
+    OnReelsStopped();
+}
+
+void VideoSlotMachine::SetAllCellStates(int state) {
+    for (ReelState& reel : liveReels_)
+        for (ReelCell& cell : reel.cells)
+            cell.state = state;
+}
+
+void VideoSlotMachine::SetCellState(int reel, int row, int state) {
+    if (!IsValidCell(reel, row)) return;
+    liveReels_[reel].cells[row].state = state;
+}
+
+void VideoSlotMachine::FadeInCell(int reel, int row, int ms) {
+    if (!IsValidCell(reel, row)) return;
+    ReelCell& cell = liveReels_[reel].cells[row];
+    cell.state = CellFadingIn;
+    cell.stateStart = timeGetTime();
+    cell.stateDuration = ms;
+}
+
+void VideoSlotMachine::FadeOutCell(int reel, int row, int ms) {
+    if (!IsValidCell(reel, row)) return;
+    ReelCell& cell = liveReels_[reel].cells[row];
+    cell.state = CellFadingOut;
+    cell.stateStart = timeGetTime();
+    cell.stateDuration = ms;
+}
+
+namespace {
+
+void FadeVisible(ReelState* reels, int reelCount, int rows, int state, int ms) {
+    const uint32_t now = timeGetTime();
+    for (int r = 0; r < reelCount; ++r) {
+        for (int row = 1; row <= rows && row < ReelState::CellCount; ++row) {
+            ReelCell& cell = reels[r].cells[row];
+            cell.state = state;
+            cell.stateStart = now;
+            cell.stateDuration = ms;
+        }
+    }
+}
+
+} // namespace
+
+void VideoSlotMachine::FadeInSavedCells(int ms) {
+    FadeVisible(savedReels_, std::min<int>(reelCount_, MaxReels), rows_, CellFadingIn, ms);
+}
+
+void VideoSlotMachine::FadeOutSavedCells(int ms) {
+    FadeVisible(savedReels_, std::min<int>(reelCount_, MaxReels), rows_, CellFadingOut, ms);
+}
+
+void VideoSlotMachine::FadeInReelCells(int ms) {
+    FadeVisible(liveReels_, std::min<int>(reelCount_, MaxReels), rows_, CellFadingIn, ms);
+}
+
+void VideoSlotMachine::FadeOutReelCells(int ms) {
+    FadeVisible(liveReels_, std::min<int>(reelCount_, MaxReels), rows_, CellFadingOut, ms);
+}
+
+VarnixRect VideoSlotMachine::GetCellRect(VarnixRect& out, int reel, int cell) const {
+    const float px = rows_ == 4 ? 110.0f : 130.0f;
+    const float w = px / PixelBasisWidth;
+    const float h = px / PixelBasisHeight;
+    const int r = std::clamp(reel, 0, MaxReels - 1);
+    const int c = std::clamp(cell, 0, CellsPerReel - 1);
+    const VarnixPoint centre = layout_.cellCentres[r][c];
+    out = VarnixRect{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+    return out;
+}

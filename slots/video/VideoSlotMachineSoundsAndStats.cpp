@@ -1,0 +1,260 @@
+// VideoSlotMachine: sounds and statistics.
+#include "slots/video/VideoSlotMachine.h"
+
+#include "frontend/MP3PlayerClass.h"
+#include "platform/Clock.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/VideoSlotRules.h"
+#include "slots/video/VideoSlotMachineInternals.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace VideoSlotInternals;
+
+namespace {
+
+void PlayNamed(const std::unique_ptr<VarnixSample>& sample, const std::string& name) {
+    if (!sample || name.empty()) return;
+    sample->OpenStreamString(name, SoundGroupEffects);
+    sample->Play(100);
+}
+
+} // namespace
+
+void VideoSlotMachine::LoadStoredStats(int size) {
+    size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
+    std::vector<uint8_t> record(static_cast<size_t>(size), 0);
+    if (StatsManager* stats = GetStatsManager())
+        stats->ReadStats(GetGameId(), CurrentPlayerId(), record.data(), size, moneyWorld_ == DreamWorld);
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
+    // A damaged file must never select a denomination outside the table.
+    denominationIndex_ = head.ValidDenominationIndex();
+    requestedDenomination_ = denominationIndex_;
+    storedSpins_ = std::max<int32_t>(head.bets, 0);
+    storedCreditsWon_ = std::max<int64_t>(head.creditsWon, 0);
+    bonusRounds_ = static_cast<uint8_t>(std::clamp<int32_t>(head.progressCounter, 0, 255));
+    statsByte_ = head.progressFlag;
+}
+
+void VideoSlotMachine::PlaySound(int type, bool loop) {
+    if (type == SlotSoundSpinStart) {
+        PlayNamed(samples_[SampleSpinStart], GetSoundName(SlotSoundSpinStart));
+        return;
+    }
+    lastStinger_ = type;
+    const std::unique_ptr<VarnixSample>& stinger = samples_[SampleStinger];
+    if (!stinger) return;
+    stinger->Stop();
+    const std::string name = GetSoundName(type);
+    if (name.empty()) return;
+    stinger->OpenStreamString(name, SoundGroupEffects);
+    if (loop)
+        stinger->PlayLooped(100);
+    else
+        stinger->Play(100);
+}
+
+void VideoSlotMachine::PlayWinSound() {
+    PlayNamed(samples_[SampleWin], GetWinSoundName());
+    if (wildWin_ && !SampleIsPlaying(samples_[SampleWildWin])) {
+        wildWin_ = 0;
+        PlayNamed(samples_[SampleWildWin], GetWildWinSoundName());
+    }
+}
+
+void VideoSlotMachine::PlayFeatureSymbolSound(int symbol) {
+    PlayNamed(samples_[SampleFeatureSymbol], GetFeatureSymbolSoundName(symbol));
+}
+
+void VideoSlotMachine::StartFreeSpinMusic() {
+    const std::string name = GetFreeSpinMusicName();
+    if (name.empty() || SampleIsPlaying(samples_[SampleFreeSpinMusic])) return;
+    samples_[SampleFreeSpinMusic] = std::make_unique<VarnixSample>();
+    samples_[SampleFreeSpinMusic]->OpenStreamString(name, SoundGroupMusic);
+    samples_[SampleFreeSpinMusic]->FadeIn(1000, 100, FadeInPlayLooped);
+}
+
+void VideoSlotMachine::StopFreeSpinMusic() {
+    if (SampleIsPlaying(samples_[SampleFreeSpinMusic])) samples_[SampleFreeSpinMusic]->FadeOut(1500, 100, FadeEndStop);
+}
+
+void VideoSlotMachine::PlayWinStinger() {
+    const int64_t totalBet = TotalBetCredits();
+    if (totalBet <= 0) return;
+    if (inFreeSpins_) {
+        StartCreditCounterSound();
+        return;
+    }
+    const int stinger = StingerForRatio(pendingWin_ / totalBet);
+    if (stinger != 0)
+        PlaySound(stinger, true);
+    else
+        StartCreditCounterSound();
+}
+
+void VideoSlotMachine::ResetCreditCounter() {
+    creditCounter_ = CreditCounterState();
+    creditCounter_.loopStart = timeGetTime();
+}
+
+void VideoSlotMachine::StartCreditCounterSound() {
+    if (samples_[SampleCreditCounterLoop]) samples_[SampleCreditCounterLoop]->PlayLooped(100);
+    creditCounter_.state = 1;
+    creditCounter_.loopStart = timeGetTime();
+}
+
+void VideoSlotMachine::StopCreditCounterSound() {
+    creditCounter_.state = 2;
+    const double elapsed = static_cast<double>(timeGetTime() - creditCounter_.loopStart);
+    creditCounter_.loopsPlayed =
+        creditCounter_.loopLength > 0.0 ? static_cast<int32_t>(elapsed / creditCounter_.loopLength) : 0;
+}
+
+void VideoSlotMachine::UpdateCreditCounterSound() {
+    if (creditCounter_.state != 2) return;
+    const double elapsed = static_cast<double>(timeGetTime() - creditCounter_.loopStart);
+    if ((creditCounter_.loopsPlayed + 1) * creditCounter_.loopLength > elapsed) return;
+    creditCounter_.state = 0;
+    if (creditCounter_.playEndSound && samples_[SampleCreditCounterEnd]) samples_[SampleCreditCounterEnd]->Play(100);
+    if (samples_[SampleCreditCounterLoop])
+        samples_[SampleCreditCounterLoop]->FadeOut(static_cast<int>(creditCounter_.fadeOutTime), 100, FadeEndStop);
+}
+
+void VideoSlotMachine::AwardAchievement(int index) {
+    AchievementStore* store = GetAchievementStore();
+    PlayerRoster* roster = Roster();
+    if (store && roster) store->Award(roster->GetCurrentPlayerId(), GetGameId(), index);
+}
+
+void VideoSlotMachine::RecordSpinStats(bool countBet) {
+    if (!sessionStats_) return;
+    SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+    if (head.bets == 0) creditsBetThisSession_ = 0;
+    const int64_t denomination = GetDenominationValue();
+    if (countBet) {
+        ++head.bets;
+        head.moneyBet += denomination * TotalBetCredits();
+        creditsBetThisSession_ += static_cast<int32_t>(TotalBetCredits());
+    }
+    const int64_t spins = static_cast<int64_t>(head.bets) + storedSpins_;
+    if (spins >= 500) AwardAchievement(16);
+    if (spins >= 1500) AwardAchievement(17);
+    const int64_t pending = pendingWin_;
+    if (pending > 0) {
+        if (countBet) ++head.winningSpins;
+        head.moneyWon += pending * denomination;
+        head.largestWin = std::max(head.largestWin, pending);
+        if (pending < lowWinLimit_)
+            ++head.lowWins;
+        else if (pending < jackpotWinLimit_)
+            ++head.highWins;
+        else
+            ++head.jackpotWins;
+        if (countBet) {
+            ++winStreak_;
+            lossStreak_ = 0;
+            head.longestWinStreak = std::max(head.longestWinStreak, winStreak_);
+            if (winStreak_ >= 5) AwardAchievement(18);
+        }
+        head.creditsWon += pending;
+        if (storedCreditsWon_ + head.creditsWon >= 25000) AwardAchievement(19);
+    } else if (countBet) {
+        ++head.losingSpins;
+        ++lossStreak_;
+        winStreak_ = 0;
+        head.longestLossStreak = std::max(head.longestLossStreak, lossStreak_);
+    }
+    head.ToBytes(sessionStats_.get());
+    if (pending <= 0 && countBet) OnLossStreak(lossStreak_);
+}
+
+void VideoSlotMachine::ShowSessionStats() {
+    // The statistics manager has no session window yet; the record is read from GetSessionStats.
+}
+
+void VideoSlotMachine::OpenStatsSession(int size) {
+    size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
+    sessionStats_ = std::make_unique<uint8_t[]>(static_cast<size_t>(size));
+    std::memset(sessionStats_.get(), 0, static_cast<size_t>(size));
+    sessionStatsSize_ = size;
+    ShowSessionStats();
+    sessionStart_ = timeGetTime();
+}
+
+namespace {
+
+void AddToFeatureBlock(uint8_t* record, int recordSize, size_t offset, int64_t win) {
+    if (!record || static_cast<size_t>(recordSize) < offset + FeatureStatsRecord::Size) return;
+    FeatureStatsRecord block = FeatureStatsRecord::FromBytes(record + offset, FeatureBlockLayout::Video);
+    ++block.rounds;
+    block.totalWon += win;
+    block.largestWin = std::max(block.largestWin, win);
+    block.ToBytes(record + offset, FeatureBlockLayout::Video);
+}
+
+} // namespace
+
+void VideoSlotMachine::RecordBonusRound() {
+    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_, FeatureStatsRecord::FirstOffset, bonusGameTotal_);
+}
+
+void VideoSlotMachine::RecordBonusRoundAndShowStats() {
+    RecordBonusRound();
+    ShowSessionStats();
+}
+
+void VideoSlotMachine::RecordInGameBonusRound() {
+    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_,
+                      FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_);
+}
+
+void VideoSlotMachine::RecordBonusRoundWithAchievements() {
+    RecordBonusRoundAndShowStats();
+    if (bonusRounds_ < 255) // the counter is one byte of the record; it stops instead of wrapping
+        ++bonusRounds_;
+    if (bonusRounds_ > 9) AwardAchievement(22);
+    if (bonusRounds_ > 24) AwardAchievement(23);
+    if (bonusGameTotal_ >= 5000) AwardAchievement(24);
+    if (sessionStats_) {
+        SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+        head.progressCounter = bonusRounds_;
+        head.progressFlag = statsByte_;
+        head.ToBytes(sessionStats_.get());
+    }
+}
+
+void VideoSlotMachine::EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session)) {
+    if (!sessionStats_) return;
+    size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
+    SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+    head.denominationIndex = requestedDenomination_;
+    head.ToBytes(sessionStats_.get());
+    // The merge reads `size` bytes of the session record: give it a zero-padded copy when the
+    // session record is shorter.
+    std::vector<uint8_t> session(static_cast<size_t>(size), 0);
+    std::memcpy(session.data(), sessionStats_.get(), static_cast<size_t>(std::min(size, sessionStatsSize_)));
+    std::vector<uint8_t> stored(static_cast<size_t>(size), 0);
+    if (StatsManager* stats = GetStatsManager()) {
+        const int player = CurrentPlayerId();
+        const bool dream = moneyWorld_ == DreamWorld;
+        stats->ReadStats(GetGameId(), player, stored.data(), size, dream);
+        if (merge) merge(stored.data(), session.data());
+        stats->WriteStats(GetGameId(), player, stored.data(), size, dream);
+    }
+    sessionStats_.reset();
+    sessionStatsSize_ = 0;
+}
+
+void VideoSlotMachine::EndOneFeatureStatsSession() {
+    EndStatsSessionWithMerge(112, MergeOneFeatureStats);
+}
+
+void VideoSlotMachine::EndTwoFeatureStatsSession() {
+    EndStatsSessionWithMerge(136, MergeTwoFeatureStats);
+}

@@ -143,8 +143,7 @@ void VideoSlotMachine::ResetMachineState() {
         reelSpinTime_[r] = 0.0f;
     }
     spinUnsettled_ = false;
-    freeSpinsOwedPending_ = false;
-    freeSpinsOwed_ = 0;
+    owedFreeSpinRecords_.clear();
 
     ClearWins();
     InitSavedReels();

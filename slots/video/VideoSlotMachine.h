@@ -477,6 +477,8 @@ public:
     void RecordBonusRoundWithAchievements();
     void EndOneFeatureStatsSession();
     void EndTwoFeatureStatsSession();
+    // Writes the progress counter (offset 80) and byte (offset 84) into the session record.
+    void CopyProgressToSession();
     // A fresh zeroed session record of `size` bytes (at least the 88-byte head); session start := now.
     void OpenStatsSession(int size);
     // Ends the session with a merge of the machine's own (reads the stored record of `size`
@@ -739,7 +741,11 @@ protected:
     uint8_t sessionOpen_ = 0;
     std::string spinMessage_;
     std::unique_ptr<SlotMachineAwardEffectsManager> awardEffects_;
+    // The 4-byte progress counter at offset 80 of the statistics record, kept raw: byte 80 is the
+    // bonus-round count (it stops at 255), bytes 81..83 stay as loaded unless a machine counts in
+    // them. statsByte_ is the byte at offset 84. All go back into the session record at its end.
     uint8_t bonusRounds_ = 0;
+    uint8_t bonusRoundBytes_[3] = {};
     uint8_t statsByte_ = 0;
     int32_t storedSpins_ = 0;
     int64_t storedCreditsWon_ = 0;
@@ -753,18 +759,31 @@ private:
     int StripLength() const;
     void LandReelsNow();
     // Evaluates the spin on the live reels without any display and pays it into the free-spin
-    // total (in free spins) or the credit meter, reporting a paid spin like EvaluateSpin.
-    void SettleLiveSpin();
-    // The "Free Spins Paid:" record of the spin that triggered the last free spins must be paid
-    // once, even when a feature in between cleared the win list.
-    void ApplyOwedFreeSpins();
+    // total (in free spins) or the credit meter, reporting a paid spin like EvaluateSpin. The
+    // records already in the list are paid with it when `keepListedRecords` is set.
+    void SettleLiveSpin(bool keepListedRecords);
+    // Pays what the running extra feature has won so far (leaving during it).
+    void SettleExtraFeature();
+    bool WinListHoldsFeatureRecords() const;
+    // Free spins that add more free spins: the spin that added them is paid into the free-spin
+    // total like any other free spin, and the saved reels keep the spin that started the round.
+    // False (nothing done) outside free spins.
+    bool ContinueFreeSpinsAfterRetrigger();
+    // The "Free Spins Paid:" records of free spins that have ended are owed until the spin that
+    // started them is evaluated. Each is paid exactly once: the record still in the list, or the
+    // machine's exact copy after a feature cleared the list, or else the engine adds it again;
+    // further exact copies are taken out.
+    void SettleFreeSpinRecords();
     template <typename T> void DropChild(std::unique_ptr<T>& child);
 
     std::string typedAmount_;          // the amount text while no amount box exists
     std::vector<int32_t> lineSymbols_; // scratch for EvaluatePaylines
     int coinSprayStarts_ = 0;
     bool spinUnsettled_ = false; // the live reels hold a spin not evaluated yet (a feature runs)
-    bool freeSpinsOwedPending_ = false;
-    int64_t freeSpinsOwed_ = 0;
+    struct OwedFreeSpinRecord {
+        WinRecord record; // as MakeFeatureWin returned it when the free spins ended
+        bool cleared;     // the win list was emptied since it was added
+    };
+    std::vector<OwedFreeSpinRecord> owedFreeSpinRecords_;
     int32_t sliderLastStep_[MaxReels] = {-1, -1, -1, -1, -1};
 };

@@ -40,6 +40,8 @@ void VideoSlotMachine::InitCellPositions() {
 void VideoSlotMachine::ClearWins() {
     wins_.clear();
     displayedWin_ = 0;
+    for (OwedFreeSpinRecord& owed : owedFreeSpinRecords_)
+        owed.cleared = true;
 }
 
 void VideoSlotMachine::AddWin(WinRecord record) {
@@ -184,10 +186,13 @@ void VideoSlotMachine::EvaluateSpin(bool lines, bool scatters) {
     ShowSpinInput();
     if (lines) EvaluatePaylines();
     if (scatters) EvaluateScatters();
-    ApplyOwedFreeSpins();
+    if (!inFreeSpins_) SettleFreeSpinRecords();
     const int64_t total = SumWins();
-    pendingWin_ += total;
-    if (total != 0) DebitCredits(total);
+    // A negative total is a charge taken from the credits at once; only winnings wait to count up.
+    if (total > 0)
+        pendingWin_ += total;
+    else if (total < 0)
+        DebitCredits(total);
     if (total > 0)
         OnSpinWon();
     else if (total == 0)

@@ -7,7 +7,6 @@
 #include "slots/video/VideoSlotRules.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -19,35 +18,30 @@ constexpr const char* FreeSpinsPaidText = "Free Spins Paid:";
 
 } // namespace
 
-void VideoSlotMachine::ApplyOwedFreeSpins() {
-    if (!freeSpinsOwedPending_) return;
-    freeSpinsOwedPending_ = false;
-    const int symbol = GetFreeSpinSymbol();
-    const size_t prefix = std::strlen(FreeSpinsPaidText);
-    WinRecord* first = nullptr;
-    int64_t paid = 0;
-    for (WinRecord& win : wins_) {
-        const bool isFreeSpinRecord = win.kind == WinKindScatterAnywhere && win.line == -1 && win.symbols.size() == 1 &&
-                                      win.symbols[0] == symbol && win.text.compare(0, prefix, FreeSpinsPaidText) == 0;
-        if (!isFreeSpinRecord) continue;
-        if (!first) first = &win;
-        paid += win.amount;
+void VideoSlotMachine::SettleFreeSpinRecords() {
+    if (owedFreeSpinRecords_.empty()) return;
+    // Each owed record claims one exact copy in the list; after a clear with no copy back, the
+    // engine puts its own record back in front. Copies nobody claims would pay a total twice.
+    std::vector<bool> claimed(wins_.size(), false);
+    std::vector<WinRecord> readded;
+    for (const OwedFreeSpinRecord& owed : owedFreeSpinRecords_) {
+        bool found = false;
+        for (size_t i = 0; i < wins_.size() && !found; ++i) {
+            if (!claimed[i] && wins_[i] == owed.record) claimed[i] = found = true;
+        }
+        if (!found && owed.cleared) readded.push_back(owed.record);
     }
-    if (paid >= freeSpinsOwed_) return; // already in the list (the machine may have added it again itself)
-    const int32_t owed = static_cast<int32_t>(freeSpinsOwed_);
-    if (first) {
-        first->amount += static_cast<int32_t>(freeSpinsOwed_ - paid);
-        first->text = std::string(FreeSpinsPaidText) + FormatMoney(first->amount, MoneyFormatUnitsNoSymbol);
-        return;
+    std::vector<WinRecord> kept;
+    kept.reserve(readded.size() + wins_.size());
+    kept.insert(kept.end(), readded.begin(), readded.end());
+    for (size_t i = 0; i < wins_.size(); ++i) {
+        const bool surplus =
+            !claimed[i] && std::any_of(owedFreeSpinRecords_.begin(), owedFreeSpinRecords_.end(),
+                                       [&](const OwedFreeSpinRecord& o) { return o.record == wins_[i]; });
+        if (!surplus) kept.push_back(std::move(wins_[i]));
     }
-    WinRecord record;
-    record.kind = WinKindScatterAnywhere;
-    record.line = -1;
-    record.count = 0;
-    record.symbols = {symbol};
-    record.amount = owed;
-    record.text = std::string(FreeSpinsPaidText) + FormatMoney(owed, MoneyFormatUnitsNoSymbol);
-    wins_.insert(wins_.begin(), std::move(record));
+    wins_ = std::move(kept);
+    owedFreeSpinRecords_.clear();
 }
 
 bool VideoSlotMachine::HasFreeSpinsLeft() {
@@ -98,7 +92,16 @@ void VideoSlotMachine::ShowTrigger(int phase, int symbol) {
     lastWinStep_ = stateTimer_ = timeGetTime();
 }
 
+bool VideoSlotMachine::ContinueFreeSpinsAfterRetrigger() {
+    if (!inFreeSpins_) return false;
+    ClearWins(); // the trigger's display record
+    SetAllCellStates(CellShown);
+    EvaluateSpin(true, true);
+    return true;
+}
+
 void VideoSlotMachine::BeginFreeSpinsNow() {
+    if (ContinueFreeSpinsAfterRetrigger()) return;
     SetPhase(PhaseShowingWin);
     ClearWins();
     SaveReels();
@@ -224,6 +227,7 @@ WinRecord VideoSlotMachine::MakeFeatureWin(int symbol) {
 
 void VideoSlotMachine::UpdateFreeSpinsTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetFreeSpinsTriggerTime(), 0))) return;
+    if (ContinueFreeSpinsAfterRetrigger()) return;
     SetPhase(PhaseShowingWin);
     ClearWins();
     SaveReels();
@@ -307,11 +311,11 @@ void VideoSlotMachine::UpdateFreeSpinsEnded() {
     ClearWins();
     LoadReelStrips();
     RestoreReels();
-    AddWin(MakeFeatureWin(GetFreeSpinSymbol()));
-    // The record carries the total from here on; remember it in case a feature that follows
-    // clears the list before the triggering spin is paid.
-    freeSpinsOwed_ = freeSpinTotal_;
-    freeSpinsOwedPending_ = true;
+    // The record carries the total from here on. It is owed until the triggering spin is paid,
+    // whatever a feature that follows does to the list.
+    const WinRecord record = MakeFeatureWin(GetFreeSpinSymbol());
+    AddWin(record);
+    owedFreeSpinRecords_.push_back({record, false});
     spinUnsettled_ = true;
     OnFreeSpinsEnded();
     pendingWin_ = 0;

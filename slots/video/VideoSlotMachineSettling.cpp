@@ -21,13 +21,22 @@ void VideoSlotMachine::LandReelsNow() {
     }
 }
 
-void VideoSlotMachine::SettleLiveSpin() {
+bool VideoSlotMachine::WinListHoldsFeatureRecords() const {
+    // Once a feature screen or its closing pause has begun, the list holds only what the machine
+    // has put there for the feature (a "Bonus Paid:" record shown during an exit animation): the
+    // evaluation that ends the feature adds the spin's wins to it. Before that, in the trigger
+    // phases, it holds the trigger's display record alone.
+    return phase_ >= PhaseInGameBonusEnded && phase_ <= PhaseExtraFeature;
+}
+
+void VideoSlotMachine::SettleLiveSpin(bool keepListedRecords) {
     const bool freeSpin = inFreeSpins_ != 0;
-    ClearWins(); // trigger records only; the free-spin record comes back through ApplyOwedFreeSpins
+    if (!keepListedRecords) ClearWins();
     EvaluatePaylines();
     EvaluateScatters();
-    ApplyOwedFreeSpins();
+    if (!freeSpin) SettleFreeSpinRecords();
     const int64_t total = SumWins();
+    ClearWins();
     if (total < 0) DebitCredits(total);
     const int64_t won = std::max<int64_t>(total, 0);
     if (freeSpin) {
@@ -40,6 +49,26 @@ void VideoSlotMachine::SettleLiveSpin() {
     RecordSpinStats(ShouldCountSpin());
     creditMeter_ += pendingWin_;
     paidMeter_ += pendingWin_;
+    pendingWin_ = 0;
+}
+
+void VideoSlotMachine::SettleExtraFeature() {
+    // The extra feature runs after its spin was paid. What it has won so far is owed: the records
+    // the machine has put in the list for it, or else its running total.
+    const int64_t won = wins_.empty() ? extraFeatureTotal_ : SumWins();
+    extraFeatureTotal_ = 0;
+    ClearWins();
+    if (won < 0) DebitCredits(won);
+    if (won <= 0) return;
+    if (inFreeSpins_) {
+        freeSpinTotal_ += won;
+        return;
+    }
+    // A win of a spin already counted: into the statistics, without counting the spin again.
+    pendingWin_ = won;
+    RecordSpinStats(false);
+    creditMeter_ += won;
+    paidMeter_ += won;
     pendingWin_ = 0;
 }
 
@@ -72,39 +101,32 @@ void VideoSlotMachine::SettleOwedWinnings() {
         bonusGameTotal_ = 0;
         break;
     case PhaseExtraFeature:
-        // The extra feature runs after its spin was paid: only its own winnings are owed.
-        if (extraFeatureTotal_ > 0) {
-            if (inFreeSpins_)
-                freeSpinTotal_ += extraFeatureTotal_;
-            else
-                creditMeter_ += extraFeatureTotal_;
-        }
-        extraFeatureTotal_ = 0;
+        SettleExtraFeature();
         settled = true;
         break;
     default:
         break;
     }
     if (spinUnsettled_) {
+        // The spin on the reels (in free spins: a free spin that added more of them) was never
+        // evaluated: pay it as the end of its features would have.
         spinUnsettled_ = false;
-        if (inFreeSpins_ && phase_ == PhaseFreeSpinsTriggered)
-            SaveReels(); // a retrigger: this spin becomes the one paid when the free spins end
-        else
-            SettleLiveSpin();
+        SettleLiveSpin(WinListHoldsFeatureRecords());
         settled = true;
     }
     if (inFreeSpins_) {
+        // The spin that started the free spins is paid with their total.
         inFreeSpins_ = 0;
         freeSpinsLeft_ = 0;
+        ClearWins();
         LoadReelStrips();
         RestoreReels();
-        freeSpinsOwed_ = freeSpinTotal_;
-        freeSpinsOwedPending_ = true;
+        owedFreeSpinRecords_.push_back({MakeFeatureWin(GetFreeSpinSymbol()), true});
         freeSpinTotal_ = 0;
-        SettleLiveSpin();
+        SettleLiveSpin(false);
         settled = true;
     }
-    freeSpinsOwedPending_ = false;
+    owedFreeSpinRecords_.clear();
     if (settled) {
         phase_ = PhaseShowingWin;
         screen_ = ScreenReels;

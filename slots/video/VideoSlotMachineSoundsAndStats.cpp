@@ -38,7 +38,10 @@ void VideoSlotMachine::LoadStoredStats(int size) {
     requestedDenomination_ = denominationIndex_;
     storedSpins_ = std::max<int32_t>(head.bets, 0);
     storedCreditsWon_ = std::max<int64_t>(head.creditsWon, 0);
-    bonusRounds_ = static_cast<uint8_t>(std::clamp<int32_t>(head.progressCounter, 0, 255));
+    const uint32_t progress = static_cast<uint32_t>(head.progressCounter);
+    bonusRounds_ = static_cast<uint8_t>(progress);
+    for (int i = 0; i < 3; ++i)
+        bonusRoundBytes_[i] = static_cast<uint8_t>(progress >> (8 * (i + 1)));
     statsByte_ = head.progressFlag;
 }
 
@@ -183,6 +186,7 @@ void VideoSlotMachine::OpenStatsSession(int size) {
     sessionStats_ = std::make_unique<uint8_t[]>(static_cast<size_t>(size));
     std::memset(sessionStats_.get(), 0, static_cast<size_t>(size));
     sessionStatsSize_ = size;
+    CopyProgressToSession();
     ShowSessionStats();
     sessionStart_ = timeGetTime();
 }
@@ -221,17 +225,25 @@ void VideoSlotMachine::RecordBonusRoundWithAchievements() {
     if (bonusRounds_ > 9) AwardAchievement(22);
     if (bonusRounds_ > 24) AwardAchievement(23);
     if (bonusGameTotal_ >= 5000) AwardAchievement(24);
-    if (sessionStats_) {
-        SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        head.progressCounter = bonusRounds_;
-        head.progressFlag = statsByte_;
-        head.ToBytes(sessionStats_.get());
-    }
+    CopyProgressToSession();
+}
+
+void VideoSlotMachine::CopyProgressToSession() {
+    if (!sessionStats_) return;
+    SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+    uint32_t progress = bonusRounds_;
+    for (int i = 0; i < 3; ++i)
+        progress |= static_cast<uint32_t>(bonusRoundBytes_[i]) << (8 * (i + 1));
+    head.progressCounter = static_cast<int32_t>(progress);
+    head.progressFlag = statsByte_;
+    head.ToBytes(sessionStats_.get());
 }
 
 void VideoSlotMachine::EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session)) {
     if (!sessionStats_) return;
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
+    // The stored progress values survive a session that never changed them.
+    CopyProgressToSession();
     SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
     head.denominationIndex = requestedDenomination_;
     head.ToBytes(sessionStats_.get());

@@ -18,3 +18,12 @@ struct WinRecord {
     std::vector<CellPos> cells;    // WinKindCellList
     uint8_t flag = 0;              // machine data carried with the record
 };
+
+// Two records are equal when every field is: a copy of a record is recognised whatever its kind.
+inline bool operator==(const WinRecord& a, const WinRecord& b) {
+    return a.kind == b.kind && a.line == b.line && a.count == b.count && a.symbols == b.symbols &&
+           a.amount == b.amount && a.text == b.text && a.reels == b.reels && a.cells == b.cells && a.flag == b.flag;
+}
+inline bool operator!=(const WinRecord& a, const WinRecord& b) {
+    return !(a == b);
+}

@@ -244,6 +244,7 @@ void TestVideoSlotMachine::UpdateBonusGameScreen() {
             static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::BonusMaxTotalBets - T::BonusMinTotalBets + 1));
     lastBonusTotalBets_ = totalBets;
     bonusGameTotal_ = static_cast<int64_t>(totalBets) * betPerLine_ * linesPlayed_;
+    if (observer_) observer_->OnBonusAwarded(bonusGameTotal_);
     bonusAwarded_ = true;
     ++ledger_->bonusGames;
     RecordBonusRoundAndShowStats();
@@ -260,6 +261,7 @@ void TestVideoSlotMachine::SwitchMoneyWorld() {
 }
 
 void TestVideoSlotMachine::OnPrepareSpin() {
+    if (observer_) observer_->OnSpinStarted(*this, inFreeSpins_ != 0);
     if (inFreeSpins_) {
         ++ledger_->freeSpins;
         return;
@@ -267,6 +269,18 @@ void TestVideoSlotMachine::OnPrepareSpin() {
     ++ledger_->paidSpins;
     ledger_->betCents[moneyWorld_ ? 1 : 0] +=
         static_cast<int64_t>(betPerLine_) * linesPlayed_ * DenominationValueAt(denominationIndex_);
+}
+
+int TestVideoSlotMachine::SpinReel(int reel, float speed, int reverse) {
+    const int target = VideoSlotMachine::SpinReel(reel, speed, reverse);
+    if (observer_) observer_->OnReelOutcome(reel, target);
+    return target;
+}
+
+void TestVideoSlotMachine::OnReelStopped(int reel) {
+    // The developer's insta-spin draws its stops without SpinReel; every landing reports here.
+    if (observer_ && reel >= 0 && reel < reelCount_)
+        observer_->OnReelOutcome(reel, (GetReel(reel).stop + 1) % stripLength_);
 }
 
 void TestVideoSlotMachine::RecordSpinStats(bool countBet) {

@@ -55,6 +55,8 @@ public:
 
     void SwitchMoneyWorld() override;
     void OnPrepareSpin() override;
+    int SpinReel(int reel, float speed, int reverse) override;
+    void OnReelStopped(int reel) override;
     void RecordSpinStats(bool countBet) override;
 
     bool IsWild(int symbol) override { return symbol == TestVideoSlotMachineTables::SymbolWild; }
@@ -115,6 +117,22 @@ public:
         int64_t largestAward = 0; // credits
     };
     const Ledger& GetLedger() const { return *ledger_; }
+
+    // Told of every spin as it happens, for money checks worked out apart from the engine: what
+    // each spin shows and what the bonus game awards, never what the engine pays.
+    class SpinObserver {
+    public:
+        virtual ~SpinObserver() = default;
+        // A spin begins: a paid one (its bet is taken now) or a free one. The machine's bet,
+        // lines, rows, denomination and money world are those of the spin.
+        virtual void OnSpinStarted(const TestVideoSlotMachine& machine, bool freeSpin) = 0;
+        // Reel `reel` of that spin shows strip stop `topStop` in its top row once it rests
+        // (reported when the stop is drawn and again when the reel lands).
+        virtual void OnReelOutcome(int reel, int topStop) = 0;
+        // The bonus game has awarded this many credits.
+        virtual void OnBonusAwarded(int64_t credits) = 0;
+    };
+    void SetSpinObserver(SpinObserver* observer) { observer_ = observer; }
     // Keep the ledger in the caller's object instead (it outlives the machine, so what the
     // machine settles while it shuts down is kept too); null goes back to the machine's own.
     void ShareLedger(Ledger* ledger) { ledger_ = ledger ? ledger : &ownLedger_; }
@@ -132,4 +150,5 @@ private:
     int reelStopSounds_ = 0;
     Ledger ownLedger_;
     Ledger* ledger_ = &ownLedger_;
+    SpinObserver* observer_ = nullptr;
 };

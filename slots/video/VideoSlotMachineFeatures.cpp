@@ -105,6 +105,7 @@ void VideoSlotMachine::BeginFreeSpinsNow() {
     SetPhase(PhaseShowingWin);
     ClearWins();
     SaveReels();
+    spinUnsettled_ = false; // the triggering spin waits in the saved reels for the end of the free spins
     LoadFreeSpinReelStrips();
     SetAllCellStates(CellShown);
     winsAllShown_ = 1;
@@ -231,6 +232,7 @@ void VideoSlotMachine::UpdateFreeSpinsTriggered() {
     SetPhase(PhaseShowingWin);
     ClearWins();
     SaveReels();
+    spinUnsettled_ = false; // the triggering spin waits in the saved reels for the end of the free spins
     LoadFreeSpinReelStrips();
     SetAllCellStates(CellShown);
     winsAllShown_ = 1;

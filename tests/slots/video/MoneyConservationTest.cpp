@@ -1,13 +1,16 @@
 // Money is never made or lost by a video machine: many seeded random sessions of the test machine
 // (insertions of every kind of typed text, bet and line changes, spins with and without reel
 // motion, forced features, collecting, denomination and money-world switches, cash-outs, hand
-// pays, and leaving at any moment, even while the reels turn or a win counts up) end with each
-// money world's balance equal to its starting balance minus the bets plus the wins, to the cent,
-// in memory, in the player's record file and in the stored statistics. The same holds at every
-// moment the machine waits for the player.
+// pays, and leaving at any moment, even while the reels turn, a feature runs or a win counts up)
+// end with each money world's balance equal to its starting balance minus the bets plus the wins,
+// to the cent, in memory, in the player's record file and in the stored statistics. The same
+// holds at every moment the machine waits for the player. The wins come from a ledger that
+// evaluates every spin (paid and free) itself from the reels it showed and adds the bonus awards,
+// so a total the engine loses or pays twice makes the balances differ.
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/TestMachineLedger.h"
 #include "machines/test/TestVideoSlotMachine.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,7 @@ private:
     void Visit() {
         TestVideoSlotMachine* m = driver_->Start<TestVideoSlotMachine>(Pick(4) == 0 ? 4 : 3);
         m->ShareLedger(&ledger_);
+        m->SetSpinObserver(&spins_);
         ASSERT_TRUE(driver_->Load()) << "seed " << seed_;
         ++visits_;
     }
@@ -188,7 +192,7 @@ private:
         }
     }
 
-    int64_t Expected(int world) const { return start_[world] - ledger_.betCents[world] + ledger_.awardedCents[world]; }
+    int64_t Expected(int world) const { return spins_.ExpectedCents(world, start_[world]); }
 
     int64_t RosterBalance(int world) {
         return world == DreamWorld ? driver_->Roster().GetCurrentDreamWorldBalance()
@@ -221,6 +225,8 @@ private:
         EXPECT_EQ(record.dreamWorldBalance, Expected(DreamWorld)) << "seed " << seed_;
 
         // Every paid spin was settled once and reported once, with its bet in cents.
+        EXPECT_TRUE(spins_.EverySpinLanded()) << "seed " << seed_;
+        EXPECT_EQ(spins_.PaidSpins(), ledger_.paidSpins) << "seed " << seed_;
         EXPECT_EQ(ledger_.settledSpins, ledger_.paidSpins) << "seed " << seed_;
         EXPECT_EQ(driver_->Host().Count(GameEventAwardVIPPoints), ledger_.paidSpins) << "seed " << seed_;
         EXPECT_EQ(driver_->Host().SumA(GameEventAwardVIPPoints),
@@ -234,8 +240,8 @@ private:
             driver_->Stats().ReadStats(TestVideoSlotMachine::GameIdTestVideoSlot, driver_->PlayerId(), stored.data(),
                                        static_cast<int>(stored.size()), world == DreamWorld);
             const SlotStatsRecord head = SlotStatsRecord::FromBytes(stored.data());
-            EXPECT_EQ(head.moneyBet, ledger_.betCents[world]) << "seed " << seed_ << " world " << world;
-            EXPECT_EQ(head.moneyWon, ledger_.awardedCents[world]) << "seed " << seed_ << " world " << world;
+            EXPECT_EQ(head.moneyBet, spins_.BetCents(world)) << "seed " << seed_ << " world " << world;
+            EXPECT_EQ(head.moneyWon, spins_.WonCents(world)) << "seed " << seed_ << " world " << world;
             storedSpins += head.bets;
         }
         EXPECT_EQ(storedSpins, ledger_.paidSpins) << "seed " << seed_;
@@ -258,7 +264,8 @@ private:
     uint32_t seed_;
     std::mt19937 rng_;
     HeadlessMachineDriver* driver_ = nullptr;
-    TestVideoSlotMachine::Ledger ledger_;
+    TestVideoSlotMachine::Ledger ledger_; // what the machine saw (counts)
+    TestMachineLedger spins_;             // what it must have paid, worked out apart
     int64_t start_[2] = {};
     int visits_ = 0;
 };

@@ -1,0 +1,111 @@
+#include "support/TestMachineLedger.h"
+
+#include "slots/video/VideoSlotPaylineTables.h"
+
+#include <algorithm>
+
+namespace T = TestVideoSlotMachineTables;
+
+namespace {
+
+int64_t Pay(int symbol, int count) {
+    if (symbol < 0 || symbol >= T::SymbolCount || count < 1 || count > 5) return 0;
+    return T::PayTable[symbol][count - 1];
+}
+
+bool WildStandsInFor(int symbol) {
+    return symbol >= T::SymbolSeven && symbol <= T::SymbolLemon;
+}
+
+} // namespace
+
+int64_t TestMachineLedger::EvaluateStops(const std::array<int, 5>& topStops, bool freeSpinStrips, int rows,
+                                         int betPerLine, int lines) {
+    const auto& strips = freeSpinStrips ? T::FreeSpinStrips : T::BaseStrips;
+    // window[reel][row - 1] for the visible rows 1..rows
+    int window[5][4] = {};
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < rows; ++row)
+            window[reel][row] = strips[reel][(topStops[reel] + row) % T::StripLength];
+
+    const Payline* table = rows == 4 ? PaylinesFourRow : PaylinesThreeRow;
+    const int tableSize = rows == 4 ? PaylinesFourRowCount : PaylinesThreeRowCount;
+    int64_t total = 0;
+    for (int line = 0; line < std::min(lines, tableSize); ++line) {
+        int symbols[5];
+        for (int reel = 0; reel < 5; ++reel)
+            symbols[reel] = window[reel][table[line].rows[reel] - 1];
+        int wilds = 0;
+        while (wilds < 5 && symbols[wilds] == T::SymbolWild)
+            ++wilds;
+        int64_t best = Pay(T::SymbolWild, wilds);
+        if (wilds < 5 && WildStandsInFor(symbols[wilds])) {
+            const int paying = symbols[wilds];
+            int run = 0;
+            while (run < 5 && (symbols[run] == paying || symbols[run] == T::SymbolWild))
+                ++run;
+            best = std::max(best, Pay(paying, run));
+        }
+        total += best * betPerLine;
+    }
+    int scatters = 0;
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 0; row < rows; ++row)
+            scatters += window[reel][row] == T::SymbolScatter;
+    if (scatters > 0) total += Pay(T::SymbolScatter, std::min(scatters, 5)) * betPerLine * lines;
+    return total;
+}
+
+void TestMachineLedger::OnSpinStarted(const TestVideoSlotMachine& machine, bool freeSpin) {
+    Spin spin;
+    spin.free = freeSpin;
+    spin.world = machine.GetMoneyWorld();
+    spin.denominationCents = machine.GetDenominationValue();
+    spin.betPerLine = machine.GetBetPerLine();
+    spin.lines = machine.GetLinesPlayed();
+    spin.rows = machine.GetRows();
+    spins_.push_back(spin);
+}
+
+void TestMachineLedger::OnReelOutcome(int reel, int topStop) {
+    if (spins_.empty() || reel < 0 || reel >= 5) return;
+    spins_.back().topStops[static_cast<size_t>(reel)] = topStop;
+}
+
+void TestMachineLedger::OnBonusAwarded(int64_t credits) {
+    bonusCredits_ += credits;
+    if (!spins_.empty()) spins_.back().bonusCredits += credits;
+}
+
+int64_t TestMachineLedger::BetCents(int world) const {
+    int64_t cents = 0;
+    for (const Spin& spin : spins_)
+        if (!spin.free && spin.world == world)
+            cents += static_cast<int64_t>(spin.betPerLine) * spin.lines * spin.denominationCents;
+    return cents;
+}
+
+int64_t TestMachineLedger::WonCents(int world) const {
+    int64_t cents = 0;
+    for (const Spin& spin : spins_) {
+        if (spin.world != world) continue;
+        const int64_t credits =
+            EvaluateStops(spin.topStops, spin.free, spin.rows, spin.betPerLine, spin.lines) + spin.bonusCredits;
+        cents += credits * spin.denominationCents;
+    }
+    return cents;
+}
+
+int TestMachineLedger::PaidSpins() const {
+    return static_cast<int>(std::count_if(spins_.begin(), spins_.end(), [](const Spin& s) { return !s.free; }));
+}
+
+int TestMachineLedger::FreeSpins() const {
+    return static_cast<int>(spins_.size()) - PaidSpins();
+}
+
+bool TestMachineLedger::EverySpinLanded() const {
+    return std::all_of(spins_.begin(), spins_.end(), [](const Spin& spin) {
+        return std::all_of(spin.topStops.begin(), spin.topStops.end(), [](int stop) { return stop >= 0; });
+    });
+}

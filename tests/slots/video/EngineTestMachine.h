@@ -102,7 +102,7 @@ public:
         ++freeSpinStripLoads;
         for (int r = 0; r < 5; ++r)
             for (int i = 0; i < MaxStripLength; ++i)
-                reelStrips_[r][i] = Blank;
+                reelStrips_[r][i] = i < static_cast<int>(freeSpinStrip.size()) ? freeSpinStrip[i] : Blank;
     }
 
     void LoadPayTable() override {
@@ -274,6 +274,7 @@ public:
     int32_t BonusRounds() const { return bonusRounds_; }
     void SetBonusRounds(int n) { bonusRounds_ = static_cast<uint8_t>(n); }
     void SetBonusGameTotal(int64_t total) { bonusGameTotal_ = total; }
+    void SetExtraFeatureTotal(int64_t total) { extraFeatureTotal_ = total; }
     void SetAnimationFrames(int symbol) {
         animations_[symbol].LoadFrames("Anim" + std::to_string(symbol) + ".", 1, 2, ".png", 3, 10.0f, 1, 0, 0, 0, 0);
     }
@@ -286,6 +287,7 @@ public:
     std::vector<int32_t> strips[5] = {std::vector<int32_t>(32, Blank), std::vector<int32_t>(32, Blank),
                                       std::vector<int32_t>(32, Blank), std::vector<int32_t>(32, Blank),
                                       std::vector<int32_t>(32, Blank)};
+    std::vector<int32_t> freeSpinStrip = std::vector<int32_t>(32, Blank); // every reel in free spins
     std::deque<std::vector<int>> scriptedStops;
     std::vector<int> forcedStops = {0, 0, 0, 0, 0};
     std::vector<int> landOrder;

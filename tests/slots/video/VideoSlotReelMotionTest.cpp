@@ -54,6 +54,7 @@ TEST_F(VideoSlotReelMotionTest, ReelsStopLeftToRightOnTheirTargetsWithTheTargetI
     for (const auto& stops : outcomes) {
         ASSERT_TRUE(RunUntil(*machine, [&] { return machine->CanBetMax(); })) << "the last win counted up";
         machine->landOrder.clear();
+        machine->reelStopSounds.clear();
         machine->scriptedStops.push_back(stops);
         machine->DoCommand(CommandMaxBet);
         ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
@@ -78,7 +79,7 @@ TEST_F(VideoSlotReelMotionTest, ReelsStopLeftToRightOnTheirTargetsWithTheTargetI
             EXPECT_EQ(machine->GetReel(r).targetStop, stops[r]);
         }
         ExpectCellsFollowTheStrip(*machine);
-        EXPECT_EQ(machine->reelStopSounds.size() % 5, 0u);
+        EXPECT_EQ(machine->reelStopSounds, (std::vector<int>{0, 1, 2, 3, 4})) << "one stop sound per reel as it lands";
     }
 }
 

@@ -226,6 +226,37 @@ TEST_F(VideoSlotStatsTest, TheBonusRoundCountStopsAtItsByte) {
     EXPECT_EQ(machine->BonusRounds(), 255);
 }
 
+// The four bytes at offset 80 and the byte at 84, as they stand in the stored file after a
+// session: byte 80 counts bonus rounds and stops at 255, bytes 81..83 and 84 stay as they were, and
+// a session without a bonus round keeps every one of them.
+struct ProgressCase {
+    uint8_t storedRounds;
+    bool bonusRound;
+    uint8_t expectedRounds;
+};
+
+class VideoSlotProgressBytesTest : public VideoSlotStatsTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(VideoSlotProgressBytesTest, SurviveTheSessionInTheStoredRecord) {
+    SlotStatsRecord head;
+    head.progressCounter = GetParam().storedRounds | (7 << 8) | (1 << 16);
+    head.progressFlag = 3;
+    StoreHead(head);
+    auto machine = ReadyMachine();
+    EXPECT_EQ(machine->BonusRounds(), GetParam().storedRounds);
+    if (GetParam().bonusRound) machine->RecordBonusRoundWithAchievements();
+    machine->DoCommand(CommandCashOut);
+    std::vector<uint8_t> bytes(EngineTestMachine::RecordSize, 0);
+    ASSERT_EQ(stats.ReadStats(TestGameId, playerId, bytes.data(), static_cast<int>(bytes.size()), false),
+              EngineTestMachine::RecordSize);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 80, bytes.begin() + 88),
+              (std::vector<uint8_t>{GetParam().expectedRounds, 7, 1, 0, 3, 0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, VideoSlotProgressBytesTest,
+                         ::testing::Values(ProgressCase{9, false, 9}, ProgressCase{9, true, 10},
+                                           ProgressCase{254, true, 255}, ProgressCase{255, true, 255}));
+
 TEST_F(VideoSlotStatsTest, BonusRoundsMergeIntoTheStoredBlock) {
     auto machine = ReadyMachine();
     machine->SetBonusGameTotal(700);

@@ -1,0 +1,328 @@
+// Every feature win is paid exactly once, whatever shape a machine gives its feature records and
+// whatever the player does while a feature runs: free-spin records of another kind or text, a
+// machine that keeps the free-spin record and adds it back itself, free spins that add more free
+// spins, a "Bonus Paid:" record shown during an exit animation, an extra feature left half-way, and
+// a spin whose total is a charge.
+#include "slots/video/VideoSlotMachine.h"
+
+#include "slots/video/EngineTestMachine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace EngineTest;
+
+constexpr int Special = 8; // the in-game bonus symbol of the machines below
+constexpr int64_t StartCredits = 10000;
+constexpr int64_t LineWin = 100;        // five Sevens on line 3 at one credit a line
+constexpr int64_t ScatterWin = 50 * 25; // five scatters, 50 x the total bet of 25
+constexpr int64_t FreeSpinWin = 40;     // what the first free spin wins
+constexpr int64_t BarLineWin = 40;      // five Bars on line 3
+
+int CountWithText(const VideoSlotMachine& machine, const std::string& text) {
+    const auto& wins = machine.GetWins();
+    return static_cast<int>(
+        std::count_if(wins.begin(), wins.end(), [&](const WinRecord& w) { return w.text == text; }));
+}
+
+// Its free-spin record is a payline record with a text of its own.
+class PaylineRecordMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    WinRecord MakeFeatureWin(int symbol) override {
+        WinRecord record = VideoSlotMachine::MakeFeatureWin(symbol);
+        if (!IsFreeSpinSymbol(symbol)) return record;
+        record.kind = WinKindPayline;
+        record.line = std::max(FindBestLine(Scatter, false), 0);
+        record.count = CountLineRun(Scatter, record.line, false);
+        record.text = "Free Games Won " + std::to_string(record.amount);
+        return record;
+    }
+};
+
+// An in-game bonus on the Special symbol that starts at once (no trigger display), also on the
+// spin the free spins come back to. The machine keeps the free-spin record when the bonus follows
+// the free spins and adds its copy back when the bonus ends; it may clear the list as it starts.
+class KeptCopyMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    bool CheckInGameBonusTrigger() override { return !bonusDone && CountSymbolOnReels(Special, false) > 0; }
+    int GetInGameBonusTriggerTime() override { return 0; }
+    bool IsInGameBonusSymbol(int symbol) override { return symbol == Special; }
+    int GetInGameBonusSymbol() override { return Special; }
+    void OnSpinStarted() override { bonusDone = false; }
+    void OnFreeSpinsEnded() override {
+        if (!CheckInGameBonusTrigger()) return;
+        kept = MakeFeatureWin(GetFreeSpinSymbol());
+        hasKept = true;
+    }
+    void StartInGameBonus() override {
+        ++inGameBonuses;
+        if (clearOnStart) ClearWins();
+    }
+    void UpdateInGameBonusScreen() override {
+        if (phase_ == PhaseInGameBonus && GetTimeInState() > 500) EndInGameBonusScreen();
+    }
+    void EndInGameBonusScreen() override {
+        screen_ = ScreenReels;
+        bonusDone = true;
+        if (hasKept && readd) AddWin(kept);
+        hasKept = false;
+        EvaluateSpin(true, true);
+    }
+
+    bool clearOnStart = false;
+    bool readd = true;
+    bool bonusDone = false;
+    bool hasKept = false;
+    int inGameBonuses = 0;
+    WinRecord kept;
+};
+
+// The bonus game puts its "Bonus Paid:" record in the list when its result shows, then plays a
+// two-second exit animation before going back to the reels (where nothing adds the record again).
+class ExitAnimationMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    void StartBonusGame() override {
+        ++bonusGamesStarted;
+        bonusGameTotal_ = 0;
+        recordShown = false;
+    }
+    void UpdateBonusGameScreen() override {
+        if (phase_ != PhaseBonusGame) return;
+        if (!recordShown && GetTimeInState() > 500) {
+            bonusGameTotal_ = bonusAward;
+            AddWin(MakeFeatureWin(Bonus));
+            recordShown = true;
+            exitStart = timeGetTime();
+        } else if (recordShown && timeGetTime() - exitStart > 2000) {
+            EndBonusScreen();
+        }
+    }
+    bool recordShown = false;
+    uint32_t exitStart = 0;
+};
+
+class VideoSlotFeaturePaymentTest : public EngineFixture {
+protected:
+    // A machine of that kind with 10,000 credits at 1 c, one credit on each of 25 lines, and the
+    // strip shown on every reel: stop 0 = scatter, 1 = `second`, 2 = Seven.
+    template <class M> std::unique_ptr<M> Ready(int second = Blank) {
+        auto machine = std::make_unique<M>(&host);
+        machine->ForceLoaded();
+        std::vector<int32_t> strip(32, Blank);
+        strip[0] = Scatter;
+        strip[1] = second;
+        strip[2] = Seven;
+        machine->SetStrips(strip);
+        Insert(*machine, "100");
+        machine->SetBet(1, 25);
+        EXPECT_EQ(machine->GetCredits(), StartCredits);
+        return machine;
+    }
+    // Plays the spin at stop 0 of every reel; the first free spin (if any) wins FreeSpinWin.
+    void PlayTriggeringSpin(EngineTestMachine& machine) {
+        machine.scriptedStops.push_back({0, 0, 0, 0, 0});
+        machine.DoCommand(CommandPlay);
+        ASSERT_TRUE(RunUntil(machine, [&] { return machine.GetPhase() != PhaseSpinning; }));
+        ASSERT_TRUE(RunUntil(machine, [&] { return machine.IsInFreeSpins(); }));
+        machine.injectedWin = static_cast<int32_t>(FreeSpinWin);
+    }
+    // Frames until the spin is paid and counted up.
+    void RunToTheEnd(EngineTestMachine& machine) {
+        ASSERT_TRUE(RunUntil(machine, [&] {
+            return !machine.IsInFreeSpins() && machine.GetPhase() == PhaseShowingWin && machine.GetPendingWin() == 0;
+        }));
+    }
+};
+
+TEST_F(VideoSlotFeaturePaymentTest, AFreeSpinRecordOfPaylineKindAndItsOwnTextIsPaidOnce) {
+    auto machine = Ready<PaylineRecordMachine>();
+    PlayTriggeringSpin(*machine);
+    RunToTheEnd(*machine);
+    EXPECT_EQ(CountWithText(*machine, "Free Games Won 40"), 1);
+    EXPECT_EQ(CountWithText(*machine, "Free Spins Paid:40"), 0) << "the engine adds no record of its own shape";
+    EXPECT_EQ(machine->GetCredits(), StartCredits - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+// Whether the machine clears the list as its bonus starts, and whether it adds its copy back: in
+// every case the free-spin total is paid once, with the bonus's evaluation.
+struct KeptCopyCase {
+    bool clearOnStart;
+    bool readd;
+};
+
+class KeptCopyTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<KeptCopyCase> {};
+
+TEST_P(KeptCopyTest, TheFreeSpinTotalIsPaidOnceAfterAnImmediateInGameBonus) {
+    auto machine = Ready<KeptCopyMachine>(Special);
+    machine->clearOnStart = GetParam().clearOnStart;
+    machine->readd = GetParam().readd;
+    PlayTriggeringSpin(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseInGameBonus; }));
+    EXPECT_FALSE(machine->IsInFreeSpins());
+    RunToTheEnd(*machine);
+    EXPECT_EQ(machine->inGameBonuses, 1);
+    EXPECT_EQ(CountWithText(*machine, "Free Spins Paid:40"), 1);
+    EXPECT_EQ(machine->GetCredits(), StartCredits - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClearAndReadd, KeptCopyTest,
+                         ::testing::Values(KeptCopyCase{false, true}, KeptCopyCase{false, false},
+                                           KeptCopyCase{true, true}, KeptCopyCase{true, false}));
+
+TEST_F(VideoSlotFeaturePaymentTest, LeavingDuringTheImmediateInGameBonusPaysTheFreeSpinTotalOnce) {
+    auto machine = Ready<KeptCopyMachine>(Special);
+    PlayTriggeringSpin(*machine);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseInGameBonus; }));
+    machine->Shutdown();
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+}
+
+// Free spins that add more free spins: the spin that added them is paid into the free-spin total,
+// and the spin that started the round stays saved and is paid at the end.
+class RetriggerTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RetriggerTest, BothTheTriggeringAndTheRetriggeringSpinArePaid) {
+    auto machine = Ready<EngineTestMachine>();
+    machine->SetTriggerShowTime(GetParam());
+    machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
+    machine->freeSpinStrip[0] = Scatter;
+    machine->freeSpinStrip[2] = Bar;
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the triggering spin
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the first free spin adds three more
+    for (int i = 0; i < 5; ++i)
+        machine->scriptedStops.push_back({10, 10, 10, 10, 10});
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsLeft() == 5; }));
+    RunToTheEnd(*machine);
+    EXPECT_TRUE(machine->scriptedStops.empty()) << "all six free spins were played";
+    EXPECT_EQ(CountWithText(*machine, "Free Spins Paid:1,290"), 1); // the Bars and the scatters
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(machine->GetReel(r).cells[3].symbol, Seven) << "the spin that started the round is back";
+    EXPECT_EQ(machine->GetCredits(), StartCredits - 25 + LineWin + ScatterWin + BarLineWin + ScatterWin);
+    EXPECT_EQ(host.Count(GameEventAwardVIPPoints), 1);
+}
+
+TEST_P(RetriggerTest, LeavingAtTheRetriggerPaysBothSpins) {
+    auto machine = Ready<EngineTestMachine>();
+    machine->SetTriggerShowTime(GetParam());
+    machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
+    machine->freeSpinStrip[0] = Scatter;
+    machine->freeSpinStrip[2] = Bar;
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsLeft() == 5; }));
+    machine->Shutdown();
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + ScatterWin + BarLineWin + ScatterWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(TriggerTimes, RetriggerTest, ::testing::Values(3000, 0));
+
+TEST_F(VideoSlotFeaturePaymentTest, ABonusRecordShownDuringTheExitAnimationIsPaidOnce) {
+    auto machine = Ready<ExitAnimationMachine>(Bonus);
+    machine->bonusAward = 500;
+    machine->strips[0][0] = machine->strips[1][0] = machine->strips[2][0] = machine->strips[3][0] =
+        machine->strips[4][0] = Blank; // no scatters: the bonus game alone
+    machine->LoadReelStrips();
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    RunToTheEnd(*machine);
+    EXPECT_EQ(CountWithText(*machine, "Bonus Paid:500"), 1);
+    EXPECT_EQ(machine->GetCredits(), StartCredits - 25 + LineWin + 500);
+}
+
+TEST_F(VideoSlotFeaturePaymentTest, LeavingDuringTheExitAnimationKeepsTheBonusRecord) {
+    auto machine = Ready<ExitAnimationMachine>(Bonus);
+    machine->bonusAward = 500;
+    for (auto& strip : machine->strips)
+        strip[0] = Blank;
+    machine->LoadReelStrips();
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->recordShown; }));
+    Step(*machine, 1000);
+    ASSERT_EQ(machine->GetPhase(), PhaseBonusGame);
+    machine->Shutdown();
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + 500);
+    std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
+    stats.ReadStats(TestGameId, playerId, stored.data(), static_cast<int>(stored.size()), false);
+    EXPECT_EQ(SlotStatsRecord::FromBytes(stored.data()).moneyWon, LineWin + 500);
+}
+
+// Leaving while an extra feature runs (its spin already paid) pays what it has won, once, and
+// counts it in the statistics without counting the spin again.
+class ExtraFeatureLeavingTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExtraFeatureLeavingTest, ItsWinningsReachTheBalanceAndTheStatistics) {
+    const bool recordInList = GetParam();
+    auto machine = Ready<EngineTestMachine>();
+    machine->SetStrips(std::vector<int32_t>(32, Blank));
+    machine->injectedWin = 60;
+    machine->extraFeature = true;
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseExtraFeature; }));
+    machine->SetExtraFeatureTotal(70);
+    if (recordInList) {
+        WinRecord record;
+        record.kind = WinKindScatterAnywhere;
+        record.line = -1;
+        record.amount = 70;
+        record.text = "Bonus Paid:70";
+        machine->AddWin(record);
+    }
+    machine->Shutdown();
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + 60 + 70);
+    std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
+    stats.ReadStats(TestGameId, playerId, stored.data(), static_cast<int>(stored.size()), false);
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(stored.data());
+    EXPECT_EQ(head.moneyWon, 60 + 70);
+    EXPECT_EQ(head.creditsWon, 60 + 70);
+    EXPECT_EQ(head.bets, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordOrTotal, ExtraFeatureLeavingTest, ::testing::Bool());
+
+// A spin whose records add up to less than nothing: the charge is taken from the credits once, no
+// negative win waits to count up, and the machine takes play and cash-out again. The developer's
+// insta-spin and auto-play, which count a win up at once, must not take it a second time.
+enum class SpinMode { Plain, InstaSpin, AutoPlay };
+
+class NegativeTotalTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<SpinMode> {};
+
+TEST_P(NegativeTotalTest, IsChargedOnceAndLeavesTheMachinePlayable) {
+    const bool developerRepeat = GetParam() != SpinMode::Plain;
+    if (developerRepeat) CreateDeveloperMarker();
+    auto machine = Ready<EngineTestMachine>();
+    machine->SetStrips(std::vector<int32_t>(32, Blank));
+    machine->SetInstaSpin(GetParam() == SpinMode::InstaSpin);
+    machine->SetAutoPlay(GetParam() == SpinMode::AutoPlay);
+    machine->injectedWin = -30;
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() != PhaseSpinning; }));
+    EXPECT_EQ(machine->GetCredits(), StartCredits - 25 - 30);
+    EXPECT_EQ(machine->GetPendingWin(), 0);
+    // The next frame counts up (at once in the developer modes, which then start a max-bet spin of
+    // 125 credits that wins nothing).
+    Step(*machine, 16);
+    const int64_t expected = StartCredits - 25 - 30 - (developerRepeat ? 125 : 0);
+    EXPECT_EQ(machine->GetCredits(), expected);
+    machine->SetInstaSpin(false);
+    machine->SetAutoPlay(false);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->CanPlay(); }));
+    EXPECT_EQ(machine->GetCredits(), expected);
+    EXPECT_TRUE(machine->CanCashOut());
+    machine->DoCommand(CommandCashOut);
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - StartCredits + expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NegativeTotalTest,
+                         ::testing::Values(SpinMode::Plain, SpinMode::InstaSpin, SpinMode::AutoPlay));
+
+} // namespace

@@ -118,7 +118,6 @@ void VideoSlotMachine::SettleOwedWinnings() {
         // The spin that started the free spins is paid with their total.
         inFreeSpins_ = 0;
         freeSpinsLeft_ = 0;
-        ClearWins();
         LoadReelStrips();
         RestoreReels();
         owedFreeSpinRecords_.push_back({MakeFeatureWin(GetFreeSpinSymbol()), true});

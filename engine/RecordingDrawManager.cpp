@@ -1,8 +1,24 @@
 #include "engine/RecordingDrawManager.h"
 
-#include <algorithm>
+#include "platform/Files.h"
 
-RecordingDrawManager::RecordingDrawManager() : Varnix2DDrawManager(nullptr, nullptr) {}
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+RecordingDrawManager::RecordingDrawManager() : Varnix2DDrawManager(nullptr, nullptr) {
+    groups_.insert("General");
+}
 
 RecordingDrawManager::~RecordingDrawManager() = default;
 
@@ -127,7 +143,17 @@ bool RecordingDrawManager::IsLocked(const std::string& name) const {
 
 const VarnixImage* RecordingDrawManager::FindImageFile(const std::string& name, const std::string& group,
                                                        std::string& error) const {
-    const auto it = imageFiles_.find(name);
+    if (!group.empty() && groups_.count(group) == 0)
+        throw std::runtime_error("Cannot locate a resource group called '" + group + "'");
+    auto it = imageFiles_.find(name);
+    if (it == imageFiles_.end()) {
+        // As on the game's disk: separators as either slash, letter case ignored.
+        const std::string wanted = Platform::NormalisePath(name);
+        it = imageFiles_.find(wanted);
+        if (it == imageFiles_.end())
+            it = std::find_if(imageFiles_.begin(), imageFiles_.end(),
+                              [&](const auto& file) { return SameIgnoringCase(file.first, wanted); });
+    }
     if (it == imageFiles_.end()) {
         error = "Cannot locate resource " + name + " in resource group " + group + ".";
         return nullptr;
@@ -196,6 +222,10 @@ bool RecordingDrawManager::LoadTextureFromImageFile(const std::string& name, con
 
 bool RecordingDrawManager::CreateManualTexture(const std::string& name, const std::string& group, int width, int height,
                                                int usage, VarnixPixelFormat format) {
+    if (groups_.count(group) == 0) {
+        WriteLog("VarnixQelt Info: Cannot find a group named " + group);
+        return false;
+    }
     if (width <= 0 || height <= 0 || textures_.count(name) != 0) return false;
     MakeTexture(name, group, width, height, format, usage);
     return true;
@@ -237,12 +267,11 @@ void RecordingDrawManager::UnlockTexturePixels(const std::string& name) {
 }
 
 bool RecordingDrawManager::ReadImagePixels(const std::string& name, const std::string& group, VarnixImage& out) {
-    const auto it = imageFiles_.find(name);
-    if (it == imageFiles_.end()) {
-        out.Clear();
-        return false;
-    }
-    out = it->second;
+    out.Clear();
+    std::string error;
+    const VarnixImage* file = FindImageFile(name, group, error);
+    if (!file) return false;
+    out = *file;
     return true;
 }
 

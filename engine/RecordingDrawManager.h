@@ -3,12 +3,19 @@
 // textures in memory and logs into a list. Tests declare the "image files" that exist
 // (AddImageFile) or textures that are already loaded (AddTexture), draw, and read back the quads,
 // the recorded and the backing texture sizes, the pixels and the log.
+//
+// It refuses what the OGRE renderer refuses. Only declared resource groups exist ("General" from
+// the start, more through DeclareResourceGroup): a load from any other group throws, as OGRE's
+// look-up does, and a texture made in one is refused with a log line. Image files are found as on
+// the game's disk: "\" or "/" and letter case do not matter (a name spelt exactly wins), and the
+// texture keeps the name it was asked for.
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixImage.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +25,8 @@ public:
     ~RecordingDrawManager() override;
 
     // --- what exists -----------------------------------------------------------------------------
+    // A resource group that loads and new textures may name, as the game's set-up declares them.
+    void DeclareResourceGroup(const std::string& group) { groups_.insert(group); }
     // An image file of that size and format (pixels all 0) that LoadTexture and LoadImagePixels can read.
     void AddImageFile(const std::string& name, int width, int height,
                       VarnixPixelFormat format = VarnixPixelFormat::BGRA8);
@@ -108,8 +117,10 @@ private:
                                VarnixPixelFormat format, int usage);
     const MemoryTexture* FindTexture(const std::string& name) const;
     // The image file standing in for `name`; null with the renderer's message when there is none.
+    // Throws for a group that was never declared; an empty group means any group.
     const VarnixImage* FindImageFile(const std::string& name, const std::string& group, std::string& error) const;
 
+    std::set<std::string> groups_;
     std::map<std::string, VarnixImage> imageFiles_;
     std::map<std::string, MemoryTexture> textures_;
     std::map<std::string, int> loadAttempts_;

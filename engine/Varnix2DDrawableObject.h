@@ -2,6 +2,7 @@
 // A small image for screens whose art is placed in an 800 x 600 pixel space (video poker, the
 // card games and several bonus screens). Positions and sizes in pixels are divided by 800 and 600,
 // so its images show 1.28 times larger than on the 1024 x 768 basis of the draw manager.
+// Its texture loads into the game's image group, like every other texture of the game.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,7 @@ class Varnix2DDrawableObject {
 public:
     static constexpr float SpaceWidth = 800.0f;
     static constexpr float SpaceHeight = 600.0f;
-    static constexpr const char* ResourceGroup = "Varnix2DDrawableObject";
+    static constexpr const char* ResourceGroup = "General";
 
     Varnix2DDrawableObject();
     virtual ~Varnix2DDrawableObject();

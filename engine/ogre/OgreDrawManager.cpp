@@ -3,6 +3,7 @@
 #include "engine/VarnixImage.h"
 #include "engine/ogre/Ogre2DBatchObject.h"
 #include "engine/ogre/Ogre2DBatchRenderable.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 #include <Ogre.h>
@@ -62,10 +63,38 @@ bool Overlaps(float aMinX, float aMinY, float aMaxX, float aMaxY, float bMinX, f
     return aMinX < bMaxX && bMinX < aMaxX && aMinY < bMaxY && bMinY < aMaxY;
 }
 
+// True when OGRE's index of the group holds the name as written. An undeclared group throws.
 bool FileExists(const std::string& name, const std::string& group) {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     if (group == Ogre::RGN_AUTODETECT) return groups.resourceExistsInAnyGroup(name);
     return groups.resourceExists(group, name);
+}
+
+// OGRE indexes the files of its folders under their names as they are on disk and looks names
+// up letter for letter, while the game names its files with either slash and in any letter case.
+// This finds the indexed name of the file the game means: each folder of the group (of every
+// group for RGN_AUTODETECT) is asked, through the platform's resolver, for the file whose path
+// below it matches ignoring case; the first one OGRE holds wins. Empty when there is none.
+std::string FindIndexedName(const std::string& name, const std::string& group) {
+    const std::string wanted = Platform::NormalisePath(name);
+    if (wanted.empty()) return std::string();
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    const Ogre::StringVector searched =
+        group == Ogre::RGN_AUTODETECT ? groups.getResourceGroups() : Ogre::StringVector{group};
+    for (const std::string& searchedGroup : searched) {
+        for (const Ogre::ResourceGroupManager::ResourceLocation& location :
+             groups.getResourceLocationList(searchedGroup)) {
+            // Zip archives and other kinds keep OGRE's own rules.
+            if (location.archive->getType() != "FileSystem") continue;
+            std::string folder = Platform::NormalisePath(location.archive->getName());
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+            const std::string path = Platform::ResolvePath(folder + wanted);
+            if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
+            const std::string candidate = path.substr(folder.size());
+            if (groups.resourceExists(searchedGroup, candidate)) return candidate;
+        }
+    }
+    return std::string();
 }
 
 } // namespace
@@ -110,15 +139,33 @@ bool OgreDrawManager::HasTexture(const std::string& name) {
     return lastLookup_.get() != nullptr;
 }
 
+std::string OgreDrawManager::IndexedName(const std::string& name, const std::string& group) {
+    if (FileExists(name, group)) return name;
+    const std::string key = group + '\n' + name;
+    auto it = indexedNames_.find(key);
+    if (it == indexedNames_.end()) it = indexedNames_.emplace(key, FindIndexedName(name, group)).first;
+    return it->second;
+}
+
 bool OgreDrawManager::LoadTextureFile(const std::string& name, const std::string& group, int& width, int& height,
                                       std::string& error) {
-    if (!FileExists(name, group)) {
+    const std::string file = IndexedName(name, group);
+    if (file.empty()) {
         error = "Cannot locate resource " + name + " in resource group " + group + ".";
         return false;
     }
     try {
-        Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().load(name, group, Ogre::TEX_TYPE_2D,
-                                                                             Ogre::MIP_DEFAULT, 1.0f, Ogre::PF_UNKNOWN);
+        Ogre::TexturePtr texture;
+        if (file == name) {
+            texture = Ogre::TextureManager::getSingleton().load(name, group, Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f,
+                                                                Ogre::PF_UNKNOWN);
+        } else {
+            // The file is spelt otherwise on disk; the texture keeps the name the game draws it by.
+            Ogre::Image image;
+            image.load(file, group);
+            texture = Ogre::TextureManager::getSingleton().loadImage(name, group, image, Ogre::TEX_TYPE_2D,
+                                                                     Ogre::MIP_DEFAULT, 1.0f, false, Ogre::PF_UNKNOWN);
+        }
         width = static_cast<int>(texture->getWidth());
         height = static_cast<int>(texture->getHeight());
         lastLookupName_.clear();
@@ -134,12 +181,13 @@ bool OgreDrawManager::LoadTextureFile(const std::string& name, const std::string
 bool OgreDrawManager::InspectImageFile(const std::string& name, const std::string& group, int& width, int& height,
                                        VarnixPixelFormat& format, std::string& error) {
     inspectedName_.clear();
-    if (!FileExists(name, group)) {
+    const std::string file = IndexedName(name, group);
+    if (file.empty()) {
         error = "Cannot locate resource " + name + " in resource group " + group + ".";
         return false;
     }
     try {
-        inspectedImage_.load(name, group);
+        inspectedImage_.load(file, group);
     } catch (const Ogre::Exception& e) {
         error = e.getDescription();
         return false;
@@ -154,7 +202,10 @@ bool OgreDrawManager::InspectImageFile(const std::string& name, const std::strin
 bool OgreDrawManager::LoadTextureFromImageFile(const std::string& name, const std::string& group, int textureWidth,
                                                int textureHeight, std::string& error) {
     try {
-        if (inspectedName_ != name) inspectedImage_.load(name, group);
+        if (inspectedName_ != name) {
+            const std::string file = IndexedName(name, group);
+            inspectedImage_.load(file.empty() ? name : file, group);
+        }
         inspectedName_.clear();
         Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().createManual(
             name, group, Ogre::TEX_TYPE_2D, static_cast<Ogre::uint>(textureWidth),
@@ -260,10 +311,11 @@ void OgreDrawManager::UnlockTexturePixels(const std::string& name) {
 bool OgreDrawManager::ReadImagePixels(const std::string& name, const std::string& group, VarnixImage& out) {
     out.Clear();
     const std::string where = group.empty() ? Ogre::RGN_AUTODETECT : group;
-    if (!FileExists(name, where)) return false;
+    const std::string file = IndexedName(name, where);
+    if (file.empty()) return false;
     Ogre::Image image;
     try {
-        image.load(name, where);
+        image.load(file, where);
     } catch (const Ogre::Exception& e) {
         WriteLog("VarnixQelt Info: Cannot read image '" + name + "': " + e.getDescription());
         return false;
@@ -379,6 +431,8 @@ void OgreDrawManager::DestroyElements() {
     built_ = false;
     ReleaseEntries();
     locks_.clear();
+    // A screen switch looks again for files that were not there.
+    indexedNames_.clear();
 }
 
 void OgreDrawManager::SubmitQuad(const Varnix2DQuad& quad) {

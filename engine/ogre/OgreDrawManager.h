@@ -13,6 +13,10 @@
 // that carries the batches ("Varnix2DDrawElementManualObject") hangs directly under the 2D root.
 // Steady frames allocate nothing here: the quad list, batches and buffers keep their size.
 //
+// Image files are found whatever the letter case and slashes of the name the game asks for (as
+// everywhere in the game, see platform/Files.h), while the texture is registered under the asked
+// name, so draws and unloads by that name find it.
+//
 // The manager holds hardware buffers and materials: destroy it (after Shutdown) before the Root.
 #include "engine/Varnix2DDrawManager.h"
 
@@ -92,6 +96,11 @@ private:
         int vertexOffset = 0; // in quads
     };
 
+    // The name under which OGRE holds the image file asked for as `name`: the name itself when
+    // OGRE has it as written, else the file on disk that matches it ignoring letter case (see
+    // FindIndexedName in the .cpp). Empty when there is none. An undeclared group throws, as
+    // every OGRE look-up in a group does.
+    std::string IndexedName(const std::string& name, const std::string& group);
     TextureEntry* EntryFor(const std::string& name);
     const Ogre::MaterialPtr& MaterialFor(TextureEntry& entry, bool blending);
     void ReleaseEntries();
@@ -120,6 +129,10 @@ private:
     // The last texture looked up by name (every draw asks twice for the same name).
     std::string lastLookupName_;
     Ogre::TexturePtr lastLookup_;
+
+    // Names found by IndexedName, by group and asked name ("" = no such file). A texture that is
+    // not there is asked for at every draw; this keeps that from searching the disk each time.
+    std::unordered_map<std::string, std::string> indexedNames_;
 
     // The image read by InspectImageFile, kept for the texture made from it right after.
     std::string inspectedName_;

@@ -1,5 +1,9 @@
 // The 2D draw manager on real OGRE (GL, under Xvfb): what is drawn is read back from the window.
 #include "e2e/OgreTestEnvironment.h"
+#include "engine/Varnix2DDrawableObject.h"
+#include "engine/VarnixAlphaChannelMap.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixByteMap.h"
 #include "engine/VarnixDDSTextureWriter.h"
 #include "engine/VarnixImage.h"
 #include "engine/ogre/OgreDrawManager.h"
@@ -10,6 +14,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +29,8 @@ struct Colour {
     uint8_t r, g, b, a;
 };
 
-// Writes a PNG of one colour into the media folder.
-void WritePng(const std::string& name, int w, int h, Colour c) {
-    OgreTestEnvironment& env = OgreTestEnvironment::Get();
+// Writes a PNG of one colour.
+void WritePngFile(const std::string& path, int w, int h, Colour c) {
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = c.r;
@@ -36,8 +41,48 @@ void WritePng(const std::string& name, int w, int h, Colour c) {
     Ogre::Image image;
     image.loadDynamicImage(pixels.data(), static_cast<Ogre::uint32>(w), static_cast<Ogre::uint32>(h), 1,
                            Ogre::PF_BYTE_RGBA);
-    image.save(env.GetMediaFolder() + "/" + name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    image.save(path);
 }
+
+// Writes a PNG of one colour into the media folder.
+void WritePng(const std::string& name, int w, int h, Colour c) {
+    WritePngFile(OgreTestEnvironment::Get().GetMediaFolder() + "/" + name, w, h, c);
+}
+
+// A folder of images that group "General" holds with its sub-folders, as the game's resource
+// list holds the game root: names with a folder path are found through it. Gone after the test.
+class NestedImageFolder {
+public:
+    NestedImageFolder() {
+        char pattern[] = "/tmp/varnix-e2e-nested-XXXXXX";
+        if (const char* folder = mkdtemp(pattern))
+            path_ = folder;
+        else
+            ADD_FAILURE() << "cannot make a temporary folder";
+    }
+    ~NestedImageFolder() {
+        if (indexed_) Ogre::ResourceGroupManager::getSingleton().removeResourceLocation(path_, "General");
+        std::error_code error;
+        if (!path_.empty()) std::filesystem::remove_all(path_, error);
+    }
+    NestedImageFolder(const NestedImageFolder&) = delete;
+    NestedImageFolder& operator=(const NestedImageFolder&) = delete;
+
+    void Write(const std::string& relativePath, int w, int h, Colour c) {
+        if (!path_.empty()) WritePngFile(path_ + "/" + relativePath, w, h, c);
+    }
+    // Adds the folder to "General" once every file is written (OGRE indexes what is there then).
+    void Index() {
+        if (path_.empty()) return;
+        Ogre::ResourceGroupManager::getSingleton().addResourceLocation(path_, "FileSystem", "General", true);
+        indexed_ = true;
+    }
+
+private:
+    std::string path_;
+    bool indexed_ = false;
+};
 
 void ExpectPixel(int x, int y, int r, int g, int b, int tolerance = 2) {
     const OgreTestEnvironment::Rgb p = OgreTestEnvironment::Get().Pixel(x, y);
@@ -328,4 +373,105 @@ TEST_F(DrawManagerE2ETest, LockedPixelsRoundTripOnStaticTextures) {
     for (int x = 0; x < 16; ++x)
         ASSERT_EQ(box.Row(0)[x], static_cast<uint8_t>(x));
     draw_->UnlockTexture("e2e_static");
+}
+
+TEST_F(DrawManagerE2ETest, DrawableObjectLoadsItsTextureAndDrawsInThe800By600Space) {
+    WritePng("e2e_card.png", 100, 100, {40, 160, 220, 255});
+    OgreTestEnvironment& env = OgreTestEnvironment::Get();
+    env.RescanResources();
+    Varnix2DDrawableObject card;
+    card.LoadTexture("e2e_card.png");
+    EXPECT_EQ(card.GetWidth(), 100);
+    EXPECT_EQ(card.GetHeight(), 100);
+    draw_->BeginFrame();
+    card.Draw(80, 60); // 100 x 100 of 800 x 600 at (80, 60): window pixels (102.4, 76.8) to (230.4, 204.8)
+    env.RenderAndRead();
+    ExpectPixel(106, 80, 40, 160, 220);
+    ExpectPixel(166, 140, 40, 160, 220);
+    ExpectPixel(226, 200, 40, 160, 220);
+    ExpectPixel(98, 140, 0, 0, 0);
+    ExpectPixel(166, 72, 0, 0, 0);
+    ExpectPixel(235, 140, 0, 0, 0);
+    ExpectPixel(166, 209, 0, 0, 0);
+    EXPECT_EQ(CountLinesWith(env.TakeLog(), "Cannot"), 0u);
+}
+
+TEST_F(DrawManagerE2ETest, AnUndeclaredGroupIsRefused) {
+    WritePng("e2e_sign.png", 4, 4, {1, 2, 3, 255});
+    OgreTestEnvironment::Get().RescanResources();
+    VarnixImage pixels;
+    for (bool powerOfTwo : {false, true}) {
+        draw_->SetForcePowerOfTwo(powerOfTwo);
+        EXPECT_THROW(draw_->LoadTexture("e2e_sign.png", "e2e_Signs"), std::exception) << powerOfTwo;
+    }
+    EXPECT_THROW(draw_->LoadImagePixels("e2e_sign.png", "e2e_Signs", pixels), std::exception);
+    EXPECT_FALSE(draw_->CreateTexture("e2e_panel", "e2e_Signs", 8, 8, VarnixTextureUsageDefault, true));
+    EXPECT_FALSE(draw_->IsTextureLoaded("e2e_sign.png"));
+    EXPECT_FALSE(draw_->IsTextureLoaded("e2e_panel"));
+    EXPECT_EQ(CountLinesWith(OgreTestEnvironment::Get().TakeLog(), "Cannot find a group named e2e_Signs"), 1u);
+}
+
+TEST_F(DrawManagerE2ETest, TexturesAreFoundWhateverTheLetterCaseAndDrawnUnderTheAskedName) {
+    NestedImageFolder folder;
+    folder.Write("E2E_Case/Gfx/Reel.PNG", 64, 32, {200, 100, 50, 255});
+    folder.Index();
+    WritePng("e2e_Bare.PNG", 64, 32, {30, 60, 240, 255}); // in a folder listed without its sub-folders
+    OgreTestEnvironment& env = OgreTestEnvironment::Get();
+    env.RescanResources();
+    struct Case {
+        const char* asked;
+        bool powerOfTwo;
+        Colour colour;
+    };
+    const Case cases[] = {
+        {"e2e_case/gfx/reel.png", false, {200, 100, 50, 255}},
+        {"e2e_CASE\\GFX\\REEL.png", true, {200, 100, 50, 255}},
+        {"e2e_bare.png", false, {30, 60, 240, 255}},
+        {"e2e_BARE.png", true, {30, 60, 240, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        draw_->SetForcePowerOfTwo(c.powerOfTwo);
+        draw_->LoadTexture(c.asked, "General");
+        ASSERT_TRUE(draw_->IsTextureLoaded(c.asked));
+        EXPECT_EQ(draw_->GetTextureWidth(c.asked), 64.0f);
+        EXPECT_EQ(draw_->GetTextureHeight(c.asked), 32.0f);
+        draw_->BeginFrame();
+        draw_->DrawImage(c.asked, 0.5f, 0.5f);
+        env.RenderAndRead();
+        ExpectPixel(512, 384, c.colour.r, c.colour.g, c.colour.b);
+        ExpectPixel(512 - 30, 384 - 14, c.colour.r, c.colour.g, c.colour.b);
+        ExpectPixel(512 - 34, 384, 0, 0, 0);
+        draw_->UnloadTexture(c.asked);
+        EXPECT_FALSE(draw_->IsTextureLoaded(c.asked));
+    }
+    EXPECT_EQ(CountLinesWith(env.TakeLog(), "Cannot"), 0u);
+}
+
+TEST_F(DrawManagerE2ETest, FontSheetsAlphaMapsAndByteMapsAreFoundWhateverTheLetterCase) {
+    NestedImageFolder folder;
+    folder.Write("E2E_Case/Fonts/Digits.PNG", 20, 8, {255, 255, 255, 255});
+    folder.Write("E2E_Case/Masks/Glow.PNG", 6, 4, {0, 0, 0, 77});
+    folder.Write("E2E_Case/Maps/Keys.PNG", 1024, 768, {10, 20, 30, 255});
+    folder.Index();
+
+    VarnixBitmapFont font;
+    const int widths[] = {8, 9};
+    ASSERT_TRUE(font.LoadFromImage("e2e_case\\fonts\\digits.png", 2, 2, '0', widths));
+    EXPECT_EQ(font.GetGlyphSheet().GetWidth(), 20);
+    EXPECT_EQ(font.GetGlyphSheet().GetPixel(19, 7).r, 255);
+
+    VarnixAlphaChannelMap mask;
+    mask.LoadAlphaChannelData("e2e_case/masks/glow.png");
+    ASSERT_TRUE(mask.IsLoaded());
+    EXPECT_EQ(mask.GetWidth(), 6);
+    EXPECT_EQ(mask.GetAlpha(5, 3), 77);
+
+    VarnixByteMap keys;
+    keys.Load("E2E_CASE/MAPS/KEYS.png", true);
+    ASSERT_TRUE(keys.IsLoaded());
+    const Ogre::ColourValue key = keys.GetColourAt(0.5f, 0.5f);
+    EXPECT_EQ(key.r, 10.0f);
+    EXPECT_EQ(key.g, 20.0f);
+    EXPECT_EQ(key.b, 30.0f);
 }

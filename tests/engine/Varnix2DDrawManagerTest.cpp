@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -690,9 +691,93 @@ TEST_F(Varnix2DDrawManagerTest, LoadImagePixelsReadsTheFile) {
     EXPECT_TRUE(read.IsEmpty());
 }
 
+// --- resource groups and file names --------------------------------------------------------------
+
+TEST_F(Varnix2DDrawManagerTest, AnUndeclaredGroupIsRefusedAsOgreRefusesIt) {
+    draw.AddImageFile("sign.png", 8, 8);
+    VarnixImage pixels;
+    const auto thrownBy = [](auto&& load) -> std::string {
+        try {
+            load();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "nothing thrown";
+    };
+    const std::string refusal = "Cannot locate a resource group called 'Signs'";
+    for (bool powerOfTwo : {false, true}) {
+        SCOPED_TRACE(powerOfTwo);
+        draw.SetForcePowerOfTwo(powerOfTwo);
+        EXPECT_NE(thrownBy([&] { draw.LoadTexture("sign.png", "Signs"); }).find(refusal), std::string::npos);
+        EXPECT_NE(thrownBy([&] { draw.LoadImagePixels("sign.png", "Signs", pixels); }).find(refusal),
+                  std::string::npos);
+        EXPECT_FALSE(draw.CreateTexture("panel", "Signs", 8, 8, VarnixTextureUsageDefault, true));
+    }
+    EXPECT_FALSE(draw.TextureExists("sign.png"));
+    EXPECT_FALSE(draw.TextureExists("panel"));
+    ASSERT_FALSE(draw.GetLogLines().empty());
+    EXPECT_EQ(draw.GetLogLines()[0], "VarnixQelt Info: Cannot find a group named Signs");
+
+    draw.DeclareResourceGroup("Signs");
+    draw.LoadTexture("sign.png", "Signs");
+    EXPECT_EQ(draw.GetTextureGroup("sign.png"), "Signs");
+    EXPECT_TRUE(draw.LoadImagePixels("sign.png", "Signs", pixels));
+    EXPECT_TRUE(draw.CreateTexture("panel", "Signs", 8, 8, VarnixTextureUsageDefault, true));
+}
+
+TEST_F(Varnix2DDrawManagerTest, ImagesAreFoundWhateverTheLetterCaseAndSlashesOfTheName) {
+    VarnixImage picture(3, 2, VarnixPixelFormat::RGBA8);
+    picture.SetPixel(0, 0, {200, 100, 50, 255});
+    draw.AddImageFile("Gfx/Reel.PNG", picture);
+    const char* const askedNames[] = {"gfx/reel.png", "GFX\\REEL.png", "gfx//Reel.PNG", "Gfx\\\\reel.PNG"};
+    for (bool powerOfTwo : {false, true}) {
+        draw.SetForcePowerOfTwo(powerOfTwo);
+        for (const std::string name : askedNames) {
+            SCOPED_TRACE(name + (powerOfTwo ? " (power of two)" : ""));
+            draw.LoadTexture(name, "General");
+            // The texture carries the asked name, so draws and unloads by that name reach it.
+            ASSERT_TRUE(draw.TextureExists(name));
+            EXPECT_EQ(draw.GetTextureWidth(name), 3.0f);
+            EXPECT_EQ(draw.GetTextureHeight(name), 2.0f);
+            EXPECT_EQ(draw.GetTexturePixel(name, 0, 0).r, 200);
+            draw.BeginFrame();
+            draw.DrawImage(name, 0.5f, 0.5f);
+            ASSERT_EQ(draw.GetQuads().size(), 1u);
+            EXPECT_EQ(draw.GetQuads()[0].textureName, name);
+            VarnixImage read;
+            ASSERT_TRUE(draw.LoadImagePixels(name, "General", read));
+            EXPECT_EQ(read.GetPixel(0, 0).g, 100);
+            draw.UnloadTexture(name);
+            EXPECT_FALSE(draw.TextureExists(name));
+        }
+    }
+    EXPECT_FALSE(draw.TextureExists("Gfx/Reel.PNG"));
+    EXPECT_TRUE(draw.GetLogLines().empty());
+}
+
+TEST_F(Varnix2DDrawManagerTest, AnExactSpellingWinsAndOtherNamesStayMissing) {
+    VarnixImage red(1, 1, VarnixPixelFormat::RGBA8);
+    red.SetPixel(0, 0, {255, 0, 0, 255});
+    VarnixImage blue(1, 1, VarnixPixelFormat::RGBA8);
+    blue.SetPixel(0, 0, {0, 0, 255, 255});
+    draw.AddImageFile("Reel.png", red);
+    draw.AddImageFile("REEL.png", blue);
+    VarnixImage read;
+    ASSERT_TRUE(draw.LoadImagePixels("REEL.png", "General", read));
+    EXPECT_EQ(read.GetPixel(0, 0).b, 255);
+    ASSERT_TRUE(draw.LoadImagePixels("Reel.png", "General", read));
+    EXPECT_EQ(read.GetPixel(0, 0).r, 255);
+    for (const char* name : {"reel.jpg", "gfx/reel.png", "ree.png"}) {
+        EXPECT_FALSE(draw.LoadImagePixels(name, "General", read)) << name;
+        draw.LoadTexture(name, "General");
+        EXPECT_FALSE(draw.TextureExists(name)) << name;
+    }
+}
+
 TEST_F(Varnix2DDrawManagerTest, LogsTextureMemoryInTheGameWords) {
     draw.SetTextureMemoryUsage(123456);
     AddLoaded("a.png", 4, 4);
+    draw.DeclareResourceGroup("Popular");
     draw.CreateTexture("b", "Popular", 4, 4, VarnixTextureUsageDefault, true);
     draw.LogTextureMemory(false);
     draw.LogTextureMemory(true);

@@ -1,6 +1,7 @@
 #include "engine/Varnix2DDrawableObject.h"
 
 #include "engine/RecordingDrawManager.h"
+#include "engine/VarnixImage.h"
 #include "support/QuadGeometry.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,10 @@ protected:
 
 } // namespace
 
-TEST_F(Varnix2DDrawableObjectTest, LoadsIntoItsOwnGroupAndDrawsInThe800By600Space) {
+TEST_F(Varnix2DDrawableObjectTest, LoadsIntoTheGameImageGroupAndDrawsInThe800By600Space) {
     Varnix2DDrawableObject card;
     card.LoadTexture("Card.png");
-    EXPECT_EQ(draw.GetTextureGroup("Card.png"), "Varnix2DDrawableObject");
+    EXPECT_EQ(draw.GetTextureGroup("Card.png"), "General");
     EXPECT_EQ(card.GetWidth(), 100);
     EXPECT_EQ(card.GetHeight(), 100);
 
@@ -182,4 +183,22 @@ TEST_F(Varnix2DDrawableObjectTest, DestructionUnloadsTheTexture) {
         EXPECT_TRUE(draw.TextureExists("Card.png"));
     }
     EXPECT_FALSE(draw.TextureExists("Card.png"));
+}
+
+TEST_F(Varnix2DDrawableObjectTest, FindsItsImageWhateverTheLetterCaseAndKeepsTheAskedName) {
+    VarnixImage picture(4, 2, VarnixPixelFormat::RGBA8);
+    picture.SetPixel(3, 1, {200, 100, 50, 255});
+    draw.AddImageFile("Poker/Cards/AceOfSpades.PNG", picture);
+    Varnix2DDrawableObject card;
+    card.LoadTexture("poker\\cards\\aceofspades.png");
+    EXPECT_EQ(card.GetWidth(), 4);
+    EXPECT_EQ(card.GetHeight(), 2);
+    EXPECT_EQ(draw.GetTexturePixel("poker\\cards\\aceofspades.png", 3, 1).r, 200);
+
+    draw.BeginFrame();
+    card.Draw(0, 0);
+    ASSERT_EQ(draw.GetQuads().size(), 1u);
+    EXPECT_EQ(draw.GetQuads()[0].textureName, "poker\\cards\\aceofspades.png");
+    card.Release();
+    EXPECT_FALSE(draw.TextureExists("poker\\cards\\aceofspades.png"));
 }

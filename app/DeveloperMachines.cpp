@@ -41,6 +41,7 @@ int32_t ReadMarker() {
 
 int32_t RegisterDeveloperMachines() {
     g_lobbyShortcut = ReadMarker();
+    SetDeveloperGameFactoryEntriesOn(g_lobbyShortcut >= 0);
     if (g_lobbyShortcut < 0) return -1;
     GameFactory::Register(TestVideoSlotMachine::GameIdTestVideoSlot,
                           [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
@@ -76,6 +77,7 @@ int32_t GetLobbyShortcut() {
 
 void UnregisterDeveloperMachines() {
     GameFactory::Unregister(TestVideoSlotMachine::GameIdTestVideoSlot);
+    SetDeveloperGameFactoryEntriesOn(false);
     g_lobbyShortcut = -1;
 }
 

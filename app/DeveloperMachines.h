@@ -1,8 +1,8 @@
 #pragma once
 // Machines for developers only: the test video machine, built under a game id of its own that no
 // real machine uses. They exist only when the marker file "../../DevTestMachine.bin" lies in the
-// game root; its text may name the game id that the lobby opens on F9 (the test machine's when it
-// names none).
+// game root; without it their ids are no game ids at all. The marker's text may name the game id
+// that the lobby opens on F9 (the test machine's when it names none).
 #include <cstdint>
 #include <string>
 
@@ -14,8 +14,9 @@ constexpr const char* MarkerFile = "../../DevTestMachine.bin";
 // is empty or not a game id of the factory.
 int32_t ReadMarker();
 
-// Registers the developer machines with the game factory when the marker is there and remembers
-// the game id the lobby opens; returns that id (-1 without the marker).
+// With the marker: makes the developer machines game ids of the factory, registers them with it
+// and remembers the game id the lobby opens; returns that id. Without it: their ids are no game
+// ids, and -1 is returned.
 int32_t RegisterDeveloperMachines();
 
 // The game id the lobby opens with its developer key, -1 when there is none.
@@ -28,7 +29,7 @@ constexpr const char* DeveloperPlayerName = "Developer";
 constexpr int64_t DeveloperPlayerCents = 100000;
 int32_t EnsureDeveloperPlayer();
 
-// Forgets the registrations and the shortcut (tests).
+// Forgets the registrations, the developer game ids and the shortcut (tests).
 void UnregisterDeveloperMachines();
 
 } // namespace DeveloperMachines

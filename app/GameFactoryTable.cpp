@@ -125,16 +125,39 @@ const GameFactoryEntry kGameFactoryTable[] = {
     {284, "MechanicalSlotSunderlaine"},
     {285, "MechanicalSlotDunmorrow"},
     {289, "HexagonSlotVantrelle"},
-    // The developers' test machine; the factory builds it only when the developer marker is there.
-    {290, "TestVideoSlotMachine"},
 };
 
 const size_t kGameFactoryTableSize = sizeof(kGameFactoryTable) / sizeof(kGameFactoryTable[0]);
 
-const GameFactoryEntry* FindGameFactoryEntry(int gameId) {
-    for (size_t i = 0; i < kGameFactoryTableSize; ++i) {
-        if (kGameFactoryTable[i].gameId == gameId)
-            return &kGameFactoryTable[i];
+const GameFactoryEntry kDeveloperGameFactoryTable[] = {
+    {290, "TestVideoSlotMachine"},
+};
+
+const size_t kDeveloperGameFactoryTableSize =
+    sizeof(kDeveloperGameFactoryTable) / sizeof(kDeveloperGameFactoryTable[0]);
+
+namespace {
+
+bool g_developerEntriesOn = false;
+
+const GameFactoryEntry* FindIn(const GameFactoryEntry* table, size_t size, int gameId) {
+    for (size_t i = 0; i < size; ++i) {
+        if (table[i].gameId == gameId) return &table[i];
     }
     return nullptr;
+}
+
+} // namespace
+
+void SetDeveloperGameFactoryEntriesOn(bool on) {
+    g_developerEntriesOn = on;
+}
+
+bool AreDeveloperGameFactoryEntriesOn() {
+    return g_developerEntriesOn;
+}
+
+const GameFactoryEntry* FindGameFactoryEntry(int gameId) {
+    if (const GameFactoryEntry* entry = FindIn(kGameFactoryTable, kGameFactoryTableSize, gameId)) return entry;
+    return g_developerEntriesOn ? FindIn(kDeveloperGameFactoryTable, kDeveloperGameFactoryTableSize, gameId) : nullptr;
 }

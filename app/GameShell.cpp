@@ -30,7 +30,7 @@ GameShell::GameShell(Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, 
 
 GameShell::~GameShell() { ShutDown(); }
 
-void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
+void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     started_ = true;
     listeners_.clear();
     SetProfileFolder(kProfileFolder);
@@ -80,6 +80,7 @@ void GameShell::StartUp(std::unique_ptr<VarnixGameClass> firstScreen) {
     stats_ = std::make_unique<StatsManager>(this, folder);
     AddListener(stats_.get());
 
+    std::unique_ptr<VarnixGameClass> firstScreen = makeFirstScreen ? makeFirstScreen() : nullptr;
     if (firstScreen)
         AttachScreen(std::move(firstScreen));
 

@@ -10,6 +10,7 @@
 #include "engine/VarnixInputListener.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +40,16 @@ public:
     static constexpr const char* kLoadingBarTexture = "LoadingBar.png";
     static constexpr const char* kCursorTexture = "Cursor.png";
 
+    using ScreenMaker = std::function<std::unique_ptr<VarnixGameClass>()>;
+
     GameShell(Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard, OIS::Mouse* mouse);
     ~GameShell() override;
 
-    // Creates the managers in start-up order and makes `firstScreen` current (the opening
-    // movie, or whatever a test passes). Sound must already be started.
-    void StartUp(std::unique_ptr<VarnixGameClass> firstScreen);
+    // Creates the managers in start-up order, then makes the first screen with `makeFirstScreen`
+    // (the opening movie, or whatever a test passes) and makes it current. The screen is made
+    // only once the cursor, the menus and the other managers exist, so what its constructor does
+    // to them takes effect. Sound must already be started.
+    void StartUp(const ScreenMaker& makeFirstScreen);
     // Releases everything in shut-down order. Called by the destructor if not before.
     void ShutDown();
 

@@ -62,16 +62,15 @@ void OpeningMovieGameClass::UpdateFrame(float) {
 }
 
 void OpeningMovieGameClass::Leave() {
+    // The movie and its music end whichever way the screen is left.
+    if (movie_) movie_->Stop();
+    if (music_) music_->Stop();
     // Once a switch is under way there is nothing more to ask for.
     if (events_ && events_->IsSwitchPending())
         return;
     PlayerRoster* roster = GetPlayerRoster();
     const bool noPlayer = !roster || roster->GetCurrentPlayerId() == -1;
     PostGameEvent(GameEventSwitchGame, noPlayer ? GameIdCashier : GameIdLobby, 0);
-    if (movie_)
-        movie_->Stop();
-    if (music_)
-        music_->Stop();
 }
 
 bool OpeningMovieGameClass::MouseMoved(const OIS::MouseEvent& e) { return VarnixGameClass::MouseMoved(e); }

@@ -164,10 +164,17 @@ void VarnixBinkVideo::ShowFrame(int frame) {
 void VarnixBinkVideo::SetFrameRate(int framesPerSecond) {
     if (moviePath_.empty())
         return;
+    // The movie is opened again at the new rate; a movie that was playing (or paused) carries on
+    // from the frame it was on.
+    const bool wasPlaying = playing_;
+    const int frame = GetCurrentFrame();
     Close();
     if (!OpenDecoder(framesPerSecond))
         return;
     MakeTexture();
+    if (frame > 0) Seek(frame);
+    if (paused_) movie_->Pause(true);
+    playing_ = wasPlaying;
 }
 
 void VarnixBinkVideo::CopyFrame(bool movieRectOnly) {

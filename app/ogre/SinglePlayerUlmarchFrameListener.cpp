@@ -68,7 +68,8 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     Platform::WatchWindowClose(display, static_cast<unsigned long>(xWindow));
     SetFullScreen(window_->isFullScreen());
 
-    StartUp(std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr));
+    // The movie is made inside the start-up, once the cursor and the menus it hides exist.
+    StartUp([this] { return std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr); });
     Ogre::LogManager::getSingleton().logMessage("Game started: opening movie");
 }
 

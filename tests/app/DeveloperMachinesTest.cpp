@@ -1,8 +1,9 @@
 // The developers' machines: the marker file in the game root switches them on and names the game
-// the lobby opens with F9; without it the factory keeps its placeholder for their id.
+// the lobby opens with F9; without it their id is no game id of the factory.
 #include "app/DeveloperMachines.h"
 
 #include "app/GameFactory.h"
+#include "app/GameFactoryTable.h"
 #include "app/PlaceholderScreen.h"
 #include "app/PlayerRoster.h"
 #include "engine/GameIds.h"
@@ -36,14 +37,16 @@ protected:
     RecordingGameHost host;
 };
 
-TEST_F(DeveloperMachinesTest, WithoutTheMarkerTheirIdStaysAPlaceholder) {
+TEST_F(DeveloperMachinesTest, WithoutTheMarkerTheirIdIsNoGameId) {
     EXPECT_EQ(DeveloperMachines::ReadMarker(), -1);
     EXPECT_EQ(DeveloperMachines::RegisterDeveloperMachines(), -1);
     EXPECT_EQ(DeveloperMachines::GetLobbyShortcut(), -1);
-    auto screen = Build(TestVideoSlotMachine::GameIdTestVideoSlot);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_NE(dynamic_cast<PlaceholderScreen*>(screen.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<TestVideoSlotMachine*>(screen.get()), nullptr);
+    EXPECT_EQ(FindGameFactoryEntry(TestVideoSlotMachine::GameIdTestVideoSlot), nullptr);
+    EXPECT_EQ(Build(TestVideoSlotMachine::GameIdTestVideoSlot), nullptr); // not even a placeholder
+    EXPECT_FALSE(GameFactory::Register(TestVideoSlotMachine::GameIdTestVideoSlot,
+                                       [](VarnixGameEventListener*, Ogre::SceneManager*, OIS::Keyboard*, OIS::Mouse*) {
+                                           return std::unique_ptr<VarnixGameClass>();
+                                       }));
 }
 
 TEST_F(DeveloperMachinesTest, TheMarkerNamesTheGameTheLobbyOpens) {
@@ -78,7 +81,7 @@ TEST_F(DeveloperMachinesTest, WithTheMarkerTheFactoryBuildsTheTestMachine) {
     EXPECT_EQ(machine->GetRows(), 3);
     screen.reset();
     DeveloperMachines::UnregisterDeveloperMachines();
-    EXPECT_NE(dynamic_cast<PlaceholderScreen*>(Build(290).get()), nullptr);
+    EXPECT_EQ(Build(290), nullptr);
 }
 
 TEST_F(DeveloperMachinesTest, F9InThePlaceholderLobbyOpensTheNamedGame) {

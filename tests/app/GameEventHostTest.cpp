@@ -1,5 +1,6 @@
 #include "app/GameEventHost.h"
 
+#include "app/DeveloperMachines.h"
 #include "app/GameFactoryTable.h"
 #include "app/PlayerRoster.h"
 #include "engine/GameIds.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -40,6 +43,7 @@ protected:
         host.SetPrizePick(&popup);
     }
     void TearDown() override {
+        DeveloperMachines::UnregisterDeveloperMachines();
         Platform::SetLogSink(oldSink);
         Platform::ClearTestClock();
     }
@@ -83,18 +87,60 @@ TEST_F(GameEventHostTest, ASwitchToAnIdWithoutAScreenIsRefusedAndLogged) {
 }
 
 TEST(GameFactoryTableTest, HoldsEveryScreenIdOnce) {
-    EXPECT_EQ(kGameFactoryTableSize, 125u);
+    ASSERT_FALSE(AreDeveloperGameFactoryEntriesOn());
+    EXPECT_EQ(kGameFactoryTableSize, 124u);
     std::set<int> ids;
     for (size_t i = 0; i < kGameFactoryTableSize; ++i)
         ids.insert(kGameFactoryTable[i].gameId);
-    EXPECT_EQ(ids.size(), 125u);
-    for (int id : {1, 2, 4, 29, 88, 121, 241, 260, 272, 274, 285, 289, 290})
+    EXPECT_EQ(ids.size(), 124u);
+    for (int id : {1, 2, 4, 29, 88, 121, 241, 260, 272, 274, 285, 289})
         EXPECT_NE(FindGameFactoryEntry(id), nullptr) << id;
-    for (int id : {0, 3, 5, 28, 30, 31, 39, 87, 98, 102, 124, 125, 127, 146, 205, 243, 244, 246, 250, 255, 256, 273,
-                   286, 287, 288, 291, 299})
+    for (int id : {0,   3,   5,   28,  30,  31,  39,  87,  98,  102, 124, 125, 127, 146,
+                   205, 243, 244, 246, 250, 255, 256, 273, 286, 287, 288, 290, 291, 299})
         EXPECT_EQ(FindGameFactoryEntry(id), nullptr) << id;
     EXPECT_STREQ(FindGameFactoryEntry(289)->className, "HexagonSlotVantrelle");
-    EXPECT_STREQ(FindGameFactoryEntry(290)->className, "TestVideoSlotMachine"); // the developers' machine
+}
+
+TEST(GameFactoryTableTest, TheDevelopersMachineIsAnIdOnlyWhileSwitchedOn) {
+    ASSERT_EQ(kDeveloperGameFactoryTableSize, 1u);
+    EXPECT_EQ(kDeveloperGameFactoryTable[0].gameId, 290);
+    for (size_t i = 0; i < kGameFactoryTableSize; ++i)
+        EXPECT_NE(kGameFactoryTable[i].gameId, 290);
+    SetDeveloperGameFactoryEntriesOn(true);
+    const GameFactoryEntry* entry = FindGameFactoryEntry(290);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->className, "TestVideoSlotMachine");
+    EXPECT_NE(FindGameFactoryEntry(289), nullptr);
+    EXPECT_EQ(FindGameFactoryEntry(291), nullptr);
+    SetDeveloperGameFactoryEntriesOn(false);
+    EXPECT_EQ(FindGameFactoryEntry(290), nullptr);
+}
+
+TEST_F(GameEventHostTest, ASwitchToTheTestMachineNeedsTheDeveloperMarker) {
+    const struct {
+        bool marker;
+        bool accepted;
+    } cases[] = {{false, false}, {true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker ? "with the marker" : "without the marker");
+        if (c.marker)
+            std::ofstream(root.Path("DevTestMachine.bin")).close();
+        else
+            std::remove(root.Path("DevTestMachine.bin").c_str());
+        DeveloperMachines::RegisterDeveloperMachines(); // as at start-up
+        log.clear();
+        host.onGameEvent(GameEventSwitchGame, 290, 0);
+        EXPECT_EQ(host.IsSwitchPending(), c.accepted);
+        EXPECT_EQ(host.GetPendingGameId(), c.accepted ? 290 : 0);
+        if (c.accepted) {
+            EXPECT_TRUE(log.empty());
+        } else {
+            ASSERT_EQ(log.size(), 1u);
+            EXPECT_NE(log[0].find("290"), std::string::npos);
+            EXPECT_NE(log[0].find("refused"), std::string::npos);
+        }
+        host.ClearSwitchRequest();
+    }
 }
 
 TEST_F(GameEventHostTest, ForwardGoesToTheCurrentScreen) {

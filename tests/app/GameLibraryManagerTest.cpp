@@ -2,6 +2,7 @@
 
 #include "app/GameLibraryTables.h"
 #include "app/PlayerRoster.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -255,13 +255,19 @@ TEST_F(GameLibraryManagerTest, NonEmptyDataFileCounts) {
 }
 
 TEST_F(GameLibraryManagerTest, UnreadableDataFileIsNotInstalled) {
-    if (geteuid() == 0) GTEST_SKIP() << "root opens every file";
-    const std::string file = DataFileFromRoot(RowOf(103));
-    CreateFile(file);
-    fs::permissions(root_.Path(file), fs::perms::none);
+    // The data file is there, a regular file in folders that can be searched, but it cannot be
+    // opened; a readable one beside it shows the library is looking.
+    const std::string unreadable = DataFileFromRoot(RowOf(103));
+    CreateFile(unreadable);
+    CreateFile(DataFileFromRoot(RowOf(104)));
+    fs::permissions(root_.Path(unreadable), fs::perms::none);
+    ASSERT_TRUE(fs::is_regular_file(root_.Path(unreadable)));
+    NoFileAccessOverride obeyPermissions; // root as well
+    ASSERT_TRUE(obeyPermissions.IsActive());
+    ASSERT_FALSE(std::ifstream(root_.Path(unreadable)).is_open()) << "the data file can still be read";
     CreateRoster();
     GameLibraryManager library;
-    EXPECT_EQ(library.GetDownloadedGameCount(), 0);
+    EXPECT_EQ(DownloadedIds(library), std::vector<int>{104});
 }
 
 TEST_F(GameLibraryManagerTest, NoRosterMeansNoDownloads) {

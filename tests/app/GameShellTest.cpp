@@ -1,8 +1,10 @@
 #include "app/GameShell.h"
 
 #include "app/GameFactory.h"
+#include "app/OpeningMovieGameClass.h"
 #include "app/PlaceholderScreen.h"
 #include "app/PlayerRoster.h"
+#include "app/SinglePlayerUlmarchMenu.h"
 #include "avatar/AvatarTextureWorker.h"
 #include "avatar/CharacterRegistry.h"
 #include "avatar/ClothingCatalogue.h"
@@ -16,8 +18,11 @@
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/MovieDecoder.h"
 #include "platform/TestSoundDevice.h"
 #include "progress/PrizeVaultPick10Class.h"
+#include "support/ScriptedMovieDecoder.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +70,17 @@ private:
     int loadSteps_;
 };
 
+// A first screen that, like the opening movie, hides the cursor from its constructor; unlike the
+// movie it asks for the menus, so a test can see whether the request reached them.
+class CursorHidingScreen : public ProbeScreen {
+public:
+    explicit CursorHidingScreen(VarnixGameEventListener* host) : ProbeScreen(261, host) {
+        if (MouseCursor* cursor = GetMouseCursor()) cursor->SetVisible(false);
+        PostGameEvent(GameEventShowMenu, 1, 0);
+        PostGameEvent(GameEventEnableMenu, 1, 0);
+    }
+};
+
 // Takes every key (stands in for a pop-up that handles input).
 class KeyTaker : public VarnixInputListener {
 public:
@@ -89,6 +105,8 @@ protected:
     }
     void TearDown() override {
         shell.ShutDown();
+        Platform::SetMovieDecoderFactory(nullptr);
+        Platform::TakeShownMessageBoxes();
         for (int id : {1, 2, 261, 88})
             GameFactory::Unregister(id);
         StopAudio();
@@ -114,7 +132,7 @@ OIS::KeyEvent Key() { return OIS::KeyEvent(nullptr, OIS::KC_A, 'a'); }
 } // namespace
 
 TEST_F(GameShellTest, StartUpAttachesTheFirstScreenLastInTheListenerList) {
-    shell.StartUp(std::make_unique<ProbeScreen>(1, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(1, &shell); });
     EXPECT_EQ(shell.GetProfileFolder(), "Ulmarch");
     ASSERT_FALSE(shell.GetListeners().empty());
     EXPECT_EQ(shell.GetListeners().front(), shell.GetPrizePick());
@@ -125,7 +143,7 @@ TEST_F(GameShellTest, StartUpAttachesTheFirstScreenLastInTheListenerList) {
 }
 
 TEST_F(GameShellTest, LoadingStepsOncePerFrameAndNothingElseRuns) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell, 2));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell, 2); });
     g_journal.clear();
     Platform::SetSystemCursorVisible(true);
     Frame();
@@ -140,14 +158,14 @@ TEST_F(GameShellTest, LoadingStepsOncePerFrameAndNothingElseRuns) {
 }
 
 TEST_F(GameShellTest, AScreenAlreadyLoadedSkipsTheLoadingScreen) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     g_journal.clear();
     Frame();
     EXPECT_EQ(g_journal, (std::vector<std::string>{"screen261.update", "screen261.draw"}));
 }
 
 TEST_F(GameShellTest, OnlyTheLastSwitchRequestOfAFrameIsCarriedOut) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     shell.onGameEvent(GameEventSwitchGame, 88, 0);
     shell.onGameEvent(GameEventSwitchGame, 2, 0);
     g_journal.clear();
@@ -163,7 +181,7 @@ TEST_F(GameShellTest, OnlyTheLastSwitchRequestOfAFrameIsCarriedOut) {
 }
 
 TEST_F(GameShellTest, ARequestFromTheNewScreensCreateIsLost) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     ProbeScreen::switchFromCreate = 88;
     shell.onGameEvent(GameEventSwitchGame, 1, 0);
     Frame();
@@ -175,7 +193,7 @@ TEST_F(GameShellTest, ARequestFromTheNewScreensCreateIsLost) {
 }
 
 TEST_F(GameShellTest, UnknownIdsBecomePlaceholdersThatGoBackToTheLobby) {
-    shell.StartUp(std::make_unique<ProbeScreen>(1, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(1, &shell); });
     shell.onGameEvent(GameEventSwitchGame, 264, 0); // a machine not in the game yet
     Frame();
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(shell.GetCurrentScreen());
@@ -188,7 +206,7 @@ TEST_F(GameShellTest, UnknownIdsBecomePlaceholdersThatGoBackToTheLobby) {
 }
 
 TEST_F(GameShellTest, AKeyTakenByAnEarlierListenerNeverReachesTheScreen) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     KeyTaker taker;
     shell.RemoveListener(shell.GetCurrentScreen());
     shell.AddListener(&taker);
@@ -204,7 +222,7 @@ TEST_F(GameShellTest, AKeyTakenByAnEarlierListenerNeverReachesTheScreen) {
 }
 
 TEST_F(GameShellTest, QuitSplashEndsAfterTenSecondsOrAtAMouseRelease) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     shell.onGameEvent(GameEventQuit, 0, 0);
     g_journal.clear();
     EXPECT_TRUE(shell.FrameStarted(0.016f));
@@ -227,7 +245,7 @@ TEST_F(GameShellTest, QuitSplashEndsAfterTenSecondsOrAtAMouseRelease) {
 }
 
 TEST_F(GameShellTest, SoftwareCursorInsideTheWindowSystemCursorOutside) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     struct Case {
         float x, y;
         bool fullScreen;
@@ -245,8 +263,44 @@ TEST_F(GameShellTest, SoftwareCursorInsideTheWindowSystemCursorOutside) {
     }
 }
 
+TEST_F(GameShellTest, TheFirstScreenIsMadeOnceTheCursorAndTheMenusExist) {
+    draw.AddImageFile(GameShell::kCursorTexture, 32, 32);
+    shell.StartUp([&] { return std::make_unique<CursorHidingScreen>(&shell); });
+    ASSERT_NE(GetMouseCursor(), nullptr);
+    EXPECT_FALSE(GetMouseCursor()->IsVisible());
+    SinglePlayerUlmarchMenu* menus = SinglePlayerUlmarchMenu::GetInstance();
+    ASSERT_NE(menus, nullptr);
+    EXPECT_TRUE(menus->IsVisible());
+    EXPECT_TRUE(menus->IsInputEnabled());
+    Frame();
+    EXPECT_EQ(draw.CountQuads(GameShell::kCursorTexture), 0);
+}
+
+TEST_F(GameShellTest, NoCursorIsDrawnOverTheOpeningMovie) {
+    draw.AddImageFile(GameShell::kCursorTexture, 32, 32);
+    Platform::SetMovieDecoderFactory([] { return std::make_unique<ScriptedMovieDecoder>(75, 64, 48); });
+    shell.StartUp([&] { return std::make_unique<OpeningMovieGameClass>(&shell, nullptr, nullptr, nullptr); });
+    ASSERT_NE(dynamic_cast<OpeningMovieGameClass*>(shell.GetCurrentScreen()), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        Platform::AdvanceTestClock(40);
+        Frame();
+        ASSERT_GT(draw.CountQuads(OpeningMovieGameClass::kMovieTexture), 0) << frame;
+        EXPECT_EQ(draw.CountQuads(GameShell::kCursorTexture), 0) << frame;
+        EXPECT_FALSE(Platform::IsSystemCursorVisible()) << frame; // neither pointer over the window
+    }
+    EXPECT_FALSE(SinglePlayerUlmarchMenu::GetInstance()->IsVisible());
+    EXPECT_FALSE(SinglePlayerUlmarchMenu::GetInstance()->IsInputEnabled());
+
+    // Skipping the movie (no player yet: to the cashier) brings the cursor back.
+    shell.OnKeyReleased(Key());
+    Frame();
+    ASSERT_EQ(shell.GetCurrentGameId(), GameIdCashier);
+    Frame();
+    EXPECT_EQ(draw.CountQuads(GameShell::kCursorTexture), 1);
+}
+
 TEST_F(GameShellTest, MenusFollowTheLobbyAndTheCashier) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     VarnixGUIControl menus;
     shell.SetMenus(&menus);
     shell.onGameEvent(GameEventSwitchGame, 2, 0);
@@ -264,7 +318,7 @@ TEST_F(GameShellTest, MenusFollowTheLobbyAndTheCashier) {
 }
 
 TEST_F(GameShellTest, AvatarWorkerRunsWhileTheGameRunsAndIsJoinedAtTheEnd) {
-    shell.StartUp(std::make_unique<ProbeScreen>(261, &shell));
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
     AvatarTextureWorker* worker = GetAvatarTextureWorker();
     ASSERT_NE(worker, nullptr);
     EXPECT_TRUE(worker->IsRunning());

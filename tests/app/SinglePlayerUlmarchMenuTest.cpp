@@ -957,7 +957,7 @@ public:
 
 TEST_F(MenuTest, TheShellCreatesTheMenusHiddenAndAsksThemWhetherTheyAreOpen) {
     GameShell shell(nullptr, nullptr, nullptr);
-    shell.StartUp(std::make_unique<ShellScreen>(&shell));
+    shell.StartUp([&] { return std::make_unique<ShellScreen>(&shell); });
     Menu* shellMenu = Menu::GetInstance();
     ASSERT_NE(shellMenu, nullptr);
     ASSERT_GE(shell.GetListeners().size(), 2u);

@@ -1,6 +1,7 @@
 // Starts the real game in a freshly staged game root under the test's X display, drives it with
 // xdotool and reads its log, saved files and screenshots.
 #include "e2e/RunningGame.h"
+#include "e2e/ScreenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,18 @@ protected:
     std::string FindWindow() { return game_.FindWindow(); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
+    // Where the software cursor can appear for a pointer at (x, y): its image is drawn with the
+    // top-left corner at the position the game read, which may be a few pixels off the pointer.
+    static ScreenImage::Area AroundPointer(int x, int y) { return {x - 16, y - 16, 56, 56}; }
+    // How many pixels of the area show the cursor image's own colour in the screenshot `name`.
+    int CursorPixels(const std::string& name, const ScreenImage::Area& area, ScreenImage::Rgb cursorColour) {
+        ScreenImage shot;
+        EXPECT_TRUE(shot.Load(RunningGame::Artifact(name))) << name;
+        return shot.CountNear(area, cursorColour, kColourTolerance);
+    }
+
     static constexpr const char* kRoot = "e2e-gameroot";
+    static constexpr int kColourTolerance = 24;
     static inline bool staged_ = false;
     RunningGame game_{kRoot};
     fs::path root_;
@@ -55,13 +67,39 @@ TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
     EXPECT_NE(startUp.find("*** Initializing OIS ***"), std::string::npos);
     EXPECT_NE(startUp.find("Using OpenGL"), std::string::npos);
     EXPECT_NE(startUp.find("Using Non-Power of 2 Textures"), std::string::npos);
+    // The pointer rests on the plain left edge of the movie (clear of its texts and number).
+    int pointerX = 0, pointerY = 0;
+    ASSERT_TRUE(game_.MovePointer(window, 80, 300, pointerX, pointerY));
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // a few frames of the movie
     Screenshot("opening-movie.png");
+    ASSERT_EQ(Log().find("Placeholder screen for game id"), std::string::npos) << "the movie ended too soon";
 
-    // A key skips the movie; without a player the game goes to the cashier.
+    // The movie hides the game's cursor: where it would be drawn, the screenshot shows the movie.
+    ScreenImage cursorImage;
+    ASSERT_TRUE(cursorImage.Load(root_ / "Cursor.png"));
+    const ScreenImage::Rgb cursorColour =
+        cursorImage.MostCommonColour({0, 0, cursorImage.Width(), cursorImage.Height()});
+    const ScreenImage::Area underCursor = AroundPointer(pointerX, pointerY);
+    ScreenImage movie;
+    ASSERT_TRUE(movie.Load(RunningGame::Artifact("opening-movie.png")));
+    const ScreenImage::Rgb movieColour = movie.MostCommonColour({pointerX - 16, pointerY + 150, 56, 56});
+    ASSERT_FALSE(ScreenImage::Near(movieColour, cursorColour, kColourTolerance))
+        << "the check could not tell them apart";
+    EXPECT_LT(movie.CountNear(underCursor, cursorColour, kColourTolerance), 10);
+    EXPECT_GT(movie.CountNear(underCursor, movieColour, kColourTolerance),
+              underCursor.width * underCursor.height * 9 / 10);
+
+    // A key skips the movie; without a player the game goes to the cashier, which shows the
+    // cursor again at the pointer (so the area checked above is where it would be drawn).
     RunAndCapture("xdotool key --window " + window + " space");
     ASSERT_TRUE(WaitForLog("Placeholder screen for game id 2")) << Log();
-    Screenshot("cashier.png");
+    int cursorPixels = 0;
+    for (int attempt = 0; attempt < 10 && cursorPixels < 150; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Screenshot("cashier.png");
+        cursorPixels = CursorPixels("cashier.png", underCursor, cursorColour);
+    }
+    EXPECT_GE(cursorPixels, 150);
 
     // A click on the cashier stand-in goes back to the lobby.
     RunAndCapture("xdotool mousemove --window " + window + " 500 400 click 1");
@@ -85,8 +123,7 @@ TEST_F(GameE2ETest, NoRenderSystemEndsWithAMessageAndNonZeroExit) {
         std::ofstream out(work_ / "plugins.cfg");
         std::string line;
         while (std::getline(in, line))
-            if (line.find("RenderSystem") == std::string::npos)
-                out << line << "\n";
+            if (line.find("RenderSystem") == std::string::npos) out << line << "\n";
     }
     ASSERT_TRUE(StartGame());
     const int code = game_.Process().Wait(30000);

@@ -1,6 +1,7 @@
 #include "e2e/RunningGame.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -76,13 +77,31 @@ void RunningGame::Keys(const std::string& window, const std::string& keys) const
     RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
 }
 
+bool RunningGame::MovePointer(const std::string& window, int x, int y, int& screenX, int& screenY) const {
+    RunAndCapture("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    // "X=80", "Y=300", "SCREEN=0", "WINDOW=..." one a line
+    std::istringstream where(RunAndCapture("xdotool getmouselocation --shell"));
+    bool haveX = false, haveY = false;
+    std::string line;
+    while (std::getline(where, line)) {
+        haveX = haveX || std::sscanf(line.c_str(), "X=%d", &screenX) == 1;
+        haveY = haveY || std::sscanf(line.c_str(), "Y=%d", &screenY) == 1;
+    }
+    return haveX && haveY;
+}
+
+fs::path RunningGame::Artifact(const std::string& name) {
+    return fs::path(VARNIX_BUILD_DIR) / "test-artifacts" / name;
+}
+
 bool RunningGame::Screenshot(const std::string& name) const {
     const char* display = std::getenv("DISPLAY");
     if (!display)
         return false;
-    const std::string cmd = std::string("ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i '") + display +
-                            "' -frames:v 1 '" + (fs::path(VARNIX_BUILD_DIR) / "test-artifacts" / name).string() +
-                            "'";
+    // x11grab draws the server's pointer into the picture even while the game hides it.
+    const std::string cmd =
+        std::string("ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 1024x768 -i '") + display +
+        "' -frames:v 1 '" + Artifact(name).string() + "'";
     return std::system(cmd.c_str()) == 0;
 }
 

@@ -30,8 +30,13 @@ public:
     // The game window's id as xdotool knows it; "" when none appeared in time.
     std::string FindWindow(int timeoutMs = 20000) const;
     void Keys(const std::string& window, const std::string& keys) const;
-    // A PNG of the whole screen in build/test-artifacts; false when it could not be taken.
+    // Moves the pointer to a pixel of the window; `screenX`/`screenY` get where that is on the
+    // screen (and in screenshots). False when xdotool could not say.
+    bool MovePointer(const std::string& window, int x, int y, int& screenX, int& screenY) const;
+    // A PNG of the whole screen in build/test-artifacts; false when it could not be taken. It shows
+    // what the game drew: the X server's own pointer is left out.
     bool Screenshot(const std::string& name) const;
+    static std::filesystem::path Artifact(const std::string& name);
 
 private:
     std::string rootName_;

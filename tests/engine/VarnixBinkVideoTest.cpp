@@ -5,12 +5,14 @@
 #include "platform/Clock.h"
 #include "platform/FFmpegMovieDecoder.h"
 #include "platform/MessageBox.h"
+#include "support/ScriptedMovieDecoder.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -237,4 +239,45 @@ TEST_F(VarnixBinkVideoTest, MovieWithoutAlphaDrawsOpaqueAndPaddedTexturesShowOnl
     for (int i = 0; i < 4; ++i)
         uMin = std::min(uMin, draw.GetQuads()[2].uvs[i][0]);
     EXPECT_NEAR(uMin, 15.0f / 32.0f, 1e-5); // the clipped draw starts half way into the movie
+}
+
+TEST_F(VarnixBinkVideoTest, ANewFrameRateKeepsTheMovieAsItWasAndRunsAtTheNewRate) {
+    enum class State { Stopped, Playing, Paused };
+    const struct {
+        const char* name;
+        State state;
+    } cases[] = {{"stopped", State::Stopped}, {"playing", State::Playing}, {"paused", State::Paused}};
+    std::vector<ScriptedMovieDecoder*> decoders;
+    Platform::SetMovieDecoderFactory([&decoders]() {
+        auto decoder = std::make_unique<ScriptedMovieDecoder>(30, 8, 8);
+        decoders.push_back(decoder.get());
+        return decoder;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VarnixBinkVideo video;
+        ASSERT_TRUE(video.Open("../../Scripted.bik", "ScriptedMovie", false));
+        if (c.state != State::Stopped) {
+            video.Play(false);
+            for (int i = 0; i < 3; ++i)
+                Tick(video); // 25 frames a second
+        }
+        if (c.state == State::Paused) video.TogglePause();
+        const int frame = video.GetCurrentFrame();
+        const bool playing = video.IsPlaying();
+
+        video.SetFrameRate(50);
+        EXPECT_EQ(decoders.back()->openedRate, 50);
+        EXPECT_EQ(video.IsPlaying(), playing);
+        EXPECT_EQ(video.IsPaused(), c.state == State::Paused);
+        EXPECT_EQ(video.GetCurrentFrame(), frame);
+
+        Tick(video, 20);
+        if (c.state == State::Playing) {
+            EXPECT_EQ(Grey(video), frame); // carries on from the frame it was on
+        }
+        Tick(video, 20);
+        Tick(video, 20);
+        EXPECT_EQ(video.GetCurrentFrame(), c.state == State::Playing ? frame + 3 : frame);
+    }
 }

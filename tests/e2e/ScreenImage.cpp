@@ -1,0 +1,72 @@
+#include "e2e/ScreenImage.h"
+
+#include "support/ChildProcess.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& file) {
+    return "'" + file.string() + "'";
+}
+
+} // namespace
+
+bool ScreenImage::Load(const std::filesystem::path& file) {
+    width_ = height_ = 0;
+    rgb_.clear();
+    int exitCode = -1;
+    // "1024x768"
+    std::istringstream size(RunAndCapture(
+        "ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x " + Quoted(file),
+        &exitCode));
+    int width = 0, height = 0;
+    char by = 0;
+    if (exitCode != 0 || !(size >> width >> by >> height) || by != 'x' || width <= 0 || height <= 0) return false;
+    const std::string pixels =
+        RunAndCapture("ffmpeg -loglevel error -i " + Quoted(file) + " -f rawvideo -pix_fmt rgb24 -", &exitCode);
+    if (exitCode != 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3u) return false;
+    width_ = width;
+    height_ = height;
+    rgb_.assign(pixels.begin(), pixels.end());
+    return true;
+}
+
+ScreenImage::Rgb ScreenImage::Pixel(int x, int y) const {
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3u;
+    return {rgb_[at], rgb_[at + 1], rgb_[at + 2]};
+}
+
+template <typename Visit> void ScreenImage::ForEachPixel(const Area& area, Visit visit) const {
+    const int left = std::max(0, area.x);
+    const int top = std::max(0, area.y);
+    const int right = std::min(width_, area.x + area.width);
+    const int bottom = std::min(height_, area.y + area.height);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x)
+            visit(Pixel(x, y));
+    }
+}
+
+ScreenImage::Rgb ScreenImage::MostCommonColour(const Area& area) const {
+    std::map<int, int> counts;
+    ForEachPixel(area, [&](Rgb c) { ++counts[(c.r << 16) | (c.g << 8) | c.b]; });
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (most == counts.end()) return {0, 0, 0};
+    return {(most->first >> 16) & 0xFF, (most->first >> 8) & 0xFF, most->first & 0xFF};
+}
+
+int ScreenImage::CountNear(const Area& area, Rgb colour, int tolerance) const {
+    int count = 0;
+    ForEachPixel(area, [&](Rgb c) { count += Near(c, colour, tolerance) ? 1 : 0; });
+    return count;
+}
+
+bool ScreenImage::Near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}

@@ -590,6 +590,7 @@ protected:
     void BeginFreeSpinsNow();     // the free-spin start without a trigger display
     void StartFreeSpinsChained(); // the free-spin start of the chaining operations
     void EnterBonusGameNow();     // phase 12, screen 3 without a trigger display
+    void ShowBonusGameTrigger();  // phase 6 with the trigger shown, or at once when its time is 0
     void ShowTrigger(int phase, int symbol);
     void SetPhase(int phase);
     void StopStingerIfJackpot();

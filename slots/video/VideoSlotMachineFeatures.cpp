@@ -113,6 +113,15 @@ void VideoSlotMachine::BeginFreeSpinsNow() {
     stateTimer_ = timeGetTime();
 }
 
+void VideoSlotMachine::ShowBonusGameTrigger() {
+    if (GetBonusGameTriggerTime() > 0) {
+        OnBonusGameTriggered();
+        ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
+    } else {
+        EnterBonusGameNow();
+    }
+}
+
 void VideoSlotMachine::EnterBonusGameNow() {
     SetPhase(PhaseBonusGame);
     screen_ = ScreenBonusGame;
@@ -149,12 +158,7 @@ void VideoSlotMachine::OnReelsStopped() {
         spinUnsettled_ = true;
         EnableGroup(mainControls_.get(), false);
         EnableGroup(freeSpinInput_.get(), false);
-        if (GetBonusGameTriggerTime() > 0) {
-            OnBonusGameTriggered();
-            ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
-        } else {
-            EnterBonusGameNow();
-        }
+        ShowBonusGameTrigger();
     } else if (CheckInGameBonusTrigger()) {
         spinUnsettled_ = true;
         EnableGroup(inGameBonusInput_.get(), true);
@@ -336,12 +340,7 @@ void VideoSlotMachine::EndFreeSpins() {
     if (CheckBonusGameTrigger()) {
         spinUnsettled_ = true;
         EnableGroup(mainControls_.get(), false);
-        if (GetBonusGameTriggerTime() > 0) {
-            OnBonusGameTriggered();
-            ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
-        } else {
-            EnterBonusGameNow();
-        }
+        ShowBonusGameTrigger();
     } else if (CheckInGameBonusTrigger()) {
         spinUnsettled_ = true;
         EnableGroup(inGameBonusInput_.get(), true);
@@ -367,12 +366,7 @@ void VideoSlotMachine::EndInGameBonusScreen() {
     if (CheckBonusGameTrigger()) {
         EnableGroup(mainControls_.get(), false);
         EnableGroup(freeSpinInput_.get(), false);
-        if (GetBonusGameTriggerTime() > 0) {
-            OnBonusGameTriggered();
-            ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
-        } else {
-            EnterBonusGameNow();
-        }
+        ShowBonusGameTrigger();
     } else {
         EvaluateSpin(true, true);
     }
@@ -432,11 +426,6 @@ void VideoSlotMachine::StartBonusGameFromFeature() {
     EnableGroup(mainControls_.get(), false);
     EnableGroup(freeSpinInput_.get(), false);
     spinUnsettled_ = true;
-    if (GetBonusGameTriggerTime() > 0) {
-        OnBonusGameTriggered();
-        ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
-    } else {
-        EnterBonusGameNow();
-    }
+    ShowBonusGameTrigger();
     stateTimer_ = timeGetTime();
 }

@@ -111,12 +111,12 @@ public:
 class VideoSlotFeaturePaymentTest : public EngineFixture {
 protected:
     // A machine of that kind with 10,000 credits at 1 c, one credit on each of 25 lines, and the
-    // strip shown on every reel: stop 0 = scatter, 1 = `second`, 2 = Seven.
-    template <class M> std::unique_ptr<M> Ready(int second = Blank) {
+    // strip shown on every reel: stop 0 = `first`, 1 = `second`, 2 = Seven.
+    template <class M> std::unique_ptr<M> Ready(int second = Blank, int first = Scatter) {
         auto machine = std::make_unique<M>(&host);
         machine->ForceLoaded();
         std::vector<int32_t> strip(32, Blank);
-        strip[0] = Scatter;
+        strip[0] = first;
         strip[1] = second;
         strip[2] = Seven;
         machine->SetStrips(strip);
@@ -132,6 +132,11 @@ protected:
         ASSERT_TRUE(RunUntil(machine, [&] { return machine.GetPhase() != PhaseSpinning; }));
         ASSERT_TRUE(RunUntil(machine, [&] { return machine.IsInFreeSpins(); }));
         machine.injectedWin = static_cast<int32_t>(FreeSpinWin);
+    }
+    SlotStatsRecord StoredHead() {
+        std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
+        stats.ReadStats(TestGameId, playerId, stored.data(), static_cast<int>(stored.size()), false);
+        return SlotStatsRecord::FromBytes(stored.data());
     }
     // Frames until the spin is paid and counted up.
     void RunToTheEnd(EngineTestMachine& machine) {
@@ -186,20 +191,28 @@ TEST_F(VideoSlotFeaturePaymentTest, LeavingDuringTheImmediateInGameBonusPaysTheF
 
 // Free spins that add more free spins: the spin that added them is paid into the free-spin total,
 // and the spin that started the round stays saved and is paid at the end.
-class RetriggerTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<int> {};
+class RetriggerTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Plays the triggering spin and the first free spin, which shows five scatters and five Bars
+    // on line 3 and adds three free spins; returns when it has.
+    std::unique_ptr<EngineTestMachine> RetriggeredMachine() {
+        auto machine = Ready<EngineTestMachine>();
+        machine->SetTriggerShowTime(GetParam());
+        machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
+        machine->freeSpinStrip[0] = Scatter;
+        machine->freeSpinStrip[2] = Bar;
+        machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the triggering spin
+        machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the first free spin
+        machine->DoCommand(CommandPlay);
+        EXPECT_TRUE(RunUntil(*machine, [&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsLeft() == 5; }));
+        return machine;
+    }
+};
 
 TEST_P(RetriggerTest, BothTheTriggeringAndTheRetriggeringSpinArePaid) {
-    auto machine = Ready<EngineTestMachine>();
-    machine->SetTriggerShowTime(GetParam());
-    machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
-    machine->freeSpinStrip[0] = Scatter;
-    machine->freeSpinStrip[2] = Bar;
-    machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the triggering spin
-    machine->scriptedStops.push_back({0, 0, 0, 0, 0}); // the first free spin adds three more
+    auto machine = RetriggeredMachine();
     for (int i = 0; i < 5; ++i)
         machine->scriptedStops.push_back({10, 10, 10, 10, 10});
-    machine->DoCommand(CommandPlay);
-    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsLeft() == 5; }));
     RunToTheEnd(*machine);
     EXPECT_TRUE(machine->scriptedStops.empty()) << "all six free spins were played";
     EXPECT_EQ(CountWithText(*machine, "Free Spins Paid:1,290"), 1); // the Bars and the scatters
@@ -210,15 +223,7 @@ TEST_P(RetriggerTest, BothTheTriggeringAndTheRetriggeringSpinArePaid) {
 }
 
 TEST_P(RetriggerTest, LeavingAtTheRetriggerPaysBothSpins) {
-    auto machine = Ready<EngineTestMachine>();
-    machine->SetTriggerShowTime(GetParam());
-    machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
-    machine->freeSpinStrip[0] = Scatter;
-    machine->freeSpinStrip[2] = Bar;
-    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
-    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
-    machine->DoCommand(CommandPlay);
-    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsLeft() == 5; }));
+    auto machine = RetriggeredMachine();
     machine->Shutdown();
     EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + ScatterWin + BarLineWin + ScatterWin);
 }
@@ -226,11 +231,8 @@ TEST_P(RetriggerTest, LeavingAtTheRetriggerPaysBothSpins) {
 INSTANTIATE_TEST_SUITE_P(TriggerTimes, RetriggerTest, ::testing::Values(3000, 0));
 
 TEST_F(VideoSlotFeaturePaymentTest, ABonusRecordShownDuringTheExitAnimationIsPaidOnce) {
-    auto machine = Ready<ExitAnimationMachine>(Bonus);
+    auto machine = Ready<ExitAnimationMachine>(Bonus, Blank); // no scatters: the bonus game alone
     machine->bonusAward = 500;
-    machine->strips[0][0] = machine->strips[1][0] = machine->strips[2][0] = machine->strips[3][0] =
-        machine->strips[4][0] = Blank; // no scatters: the bonus game alone
-    machine->LoadReelStrips();
     machine->scriptedStops.push_back({0, 0, 0, 0, 0});
     machine->DoCommand(CommandPlay);
     RunToTheEnd(*machine);
@@ -239,11 +241,8 @@ TEST_F(VideoSlotFeaturePaymentTest, ABonusRecordShownDuringTheExitAnimationIsPai
 }
 
 TEST_F(VideoSlotFeaturePaymentTest, LeavingDuringTheExitAnimationKeepsTheBonusRecord) {
-    auto machine = Ready<ExitAnimationMachine>(Bonus);
+    auto machine = Ready<ExitAnimationMachine>(Bonus, Blank);
     machine->bonusAward = 500;
-    for (auto& strip : machine->strips)
-        strip[0] = Blank;
-    machine->LoadReelStrips();
     machine->scriptedStops.push_back({0, 0, 0, 0, 0});
     machine->DoCommand(CommandPlay);
     ASSERT_TRUE(RunUntil(*machine, [&] { return machine->recordShown; }));
@@ -251,9 +250,7 @@ TEST_F(VideoSlotFeaturePaymentTest, LeavingDuringTheExitAnimationKeepsTheBonusRe
     ASSERT_EQ(machine->GetPhase(), PhaseBonusGame);
     machine->Shutdown();
     EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + 500);
-    std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
-    stats.ReadStats(TestGameId, playerId, stored.data(), static_cast<int>(stored.size()), false);
-    EXPECT_EQ(SlotStatsRecord::FromBytes(stored.data()).moneyWon, LineWin + 500);
+    EXPECT_EQ(StoredHead().moneyWon, LineWin + 500);
 }
 
 // Leaving while an extra feature runs (its spin already paid) pays what it has won, once, and
@@ -279,9 +276,7 @@ TEST_P(ExtraFeatureLeavingTest, ItsWinningsReachTheBalanceAndTheStatistics) {
     }
     machine->Shutdown();
     EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + 60 + 70);
-    std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
-    stats.ReadStats(TestGameId, playerId, stored.data(), static_cast<int>(stored.size()), false);
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(stored.data());
+    const SlotStatsRecord head = StoredHead();
     EXPECT_EQ(head.moneyWon, 60 + 70);
     EXPECT_EQ(head.creditsWon, 60 + 70);
     EXPECT_EQ(head.bets, 1);

@@ -10,7 +10,7 @@
 #include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
-#include "slots/video/VideoSlotButtonCallbacks.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotMachine.h"
 #include "slots/video/VideoSlotPaylineTables.h"

@@ -13,13 +13,13 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotMeterDisplay.h"
 #include "slots/video/VideoSlotPaylineOverlay.h"
-#include "slots/video/VideoSlotMachineInternals.h"
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
 #include <ctime>
 #include <string>
 
-using namespace VideoSlotInternals;
+using namespace SlotMachineBaseInternals;
 
 bool VideoSlotMachine::IsPayBoxOffsetLine(int line) {
     return (line >= 0 && line <= 8) || (line >= 19 && line <= 22);
@@ -243,14 +243,6 @@ void VideoSlotMachine::DrawExtraAnimations() {
     }
 }
 
-void VideoSlotMachine::DrawJackpotVideo() {
-    if (coinSprayMovie_ && coinSprayMovie_->IsPlaying()) coinSprayMovie_->Draw(0.5f, 0.5f);
-}
-
-bool VideoSlotMachine::IsCoinSprayPlaying() const {
-    return coinSprayMovie_ && coinSprayMovie_->IsPlaying();
-}
-
 void VideoSlotMachine::DrawSymbolAnimation(int animation, int reel, int row) {
     if (animation < 0 || animation >= AnimationCount || reel < 0 || reel >= MaxReels || row < 0 || row >= CellsPerReel)
         return;
@@ -264,36 +256,8 @@ void VideoSlotMachine::PaintPayBoxFrame(int r, int g, int b) {
         VideoSlotPaylineOverlay::PaintFrame(*draw, textureNames_[TexPayBox], r, g, b);
 }
 
-void VideoSlotMachine::DrawPlayerFrames() {
-    if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->DrawFrames(false);
-}
-
-void VideoSlotMachine::UpdateSymbolAnimations() {
-    for (int i = 0; i < SymbolCount; ++i) {
-        SpriteAnimation& animation = animations_[i];
-        if (animation.GetFrameCount() <= 0) continue;
-        animation.Rewind();
-        if (animation.IsVideo() && animation.GetVideo()) animation.GetVideo()->Play(true);
-    }
-}
-
-int VideoSlotMachine::CellStateForSymbol(int symbol) const {
-    if (symbol < 0 || symbol >= SymbolCount) return CellHighlighted;
-    return animations_[symbol].GetFrameCount() > 0 ? CellAnimated : CellHighlighted;
-}
-
 bool VideoSlotMachine::IsValidCell(int reel, int row) const {
     return reel >= 0 && reel < reelCount_ && reel < MaxReels && row >= 0 && row < CellsPerReel;
-}
-
-void VideoSlotMachine::AnimateCell(int symbol, int reel, int row) {
-    if (!IsValidCell(reel, row)) return;
-    SetCellState(reel, row, CellStateForSymbol(liveReels_[reel].cells[row].symbol));
-}
-
-void VideoSlotMachine::HighlightWins() {
-    for (const WinRecord& win : wins_)
-        HighlightWin(win);
 }
 
 void VideoSlotMachine::MarkRunCells(const WinRecord& win, int firstReel, int lastReel) {
@@ -304,6 +268,28 @@ void VideoSlotMachine::MarkRunCells(const WinRecord& win, int firstReel, int las
             if (std::find(win.symbols.begin(), win.symbols.end(), symbol) != win.symbols.end())
                 SetCellState(reel, row, CellStateForSymbol(symbol));
         }
+    }
+}
+
+void VideoSlotMachine::AnimateCell(int symbol, int reel, int row) {
+    if (!IsValidCell(reel, row)) return;
+    SetCellState(reel, row, CellStateForSymbol(liveReels_[reel].cells[row].symbol));
+}
+
+void VideoSlotMachine::HighlightTriggerWin(const WinRecord& record) {
+    // A trigger record of payline kind lights only the animated cells of its run, leaving the
+    // others as they are.
+    if (record.kind != WinKindPayline) {
+        HighlightWin(record);
+        return;
+    }
+    if (record.line < 0 || record.line >= static_cast<int>(paylines_.size())) return;
+    for (int k = 0; k < std::min<int>(record.count, std::min<int>(reelCount_, MaxReels)); ++k) {
+        const int row = paylines_[record.line].rows[k];
+        if (!IsValidCell(k, row)) continue;
+        if (CellStateForSymbol(liveReels_[k].cells[row].symbol) == CellAnimated &&
+            liveReels_[k].cells[row].state != CellAnimated)
+            SetCellState(k, row, CellAnimated);
     }
 }
 
@@ -407,26 +393,5 @@ void VideoSlotMachine::DrawHandPay() {
         handPayAmountLine_->SetTextColour(colour);
         handPayAmountLine_->SetText("----" + amountText + "----");
         handPayAmountLine_->Draw(nullptr);
-    }
-}
-
-void VideoSlotMachine::DrawDevPanel() {
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (draw) {
-        draw->DrawImage(devPanelImages_[0], DevPanelX / PixelBasisWidth, DevPanelY / PixelBasisHeight);
-        const uint8_t options[4] = {instaSpin_, featuresOff_, stepStops_, autoPlay_};
-        for (int i = 0; i < 4; ++i) {
-            if (options[i])
-                draw->DrawImageRect(devPanelImages_[1], DevCheckX / PixelBasisWidth, DevCheckY[i] / PixelBasisHeight,
-                                    DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight);
-        }
-    }
-    for (int r = 0; r < MaxReels; ++r) {
-        if (reelStopSliders_[r]) reelStopSliders_[r]->Draw(-1);
-        if (reelStopLabels_[r]) {
-            reelStopLabels_[r]->SetTextColour(VarnixColour::White());
-            reelStopLabels_[r]->SetCentre(layout_.cellCentres[r][1].x, DevLabelY / PixelBasisHeight);
-            reelStopLabels_[r]->Draw(nullptr);
-        }
     }
 }

@@ -13,14 +13,6 @@
 
 #include <algorithm>
 
-void VideoSlotMachine::LoadPayTable() {
-    for (auto& row : payTable_)
-        for (int32_t& pay : row)
-            pay = 0;
-    for (int32_t& achievement : symbolAchievements_)
-        achievement = -1;
-}
-
 void VideoSlotMachine::BuildPaylines() {
     paylines_.clear();
     if (reelCount_ != 5) return;
@@ -35,39 +27,6 @@ void VideoSlotMachine::BuildPaylines() {
 
 void VideoSlotMachine::InitCellPositions() {
     layout_.SetCellPositions(rows_);
-}
-
-void VideoSlotMachine::ClearWins() {
-    wins_.clear();
-    displayedWin_ = 0;
-    for (OwedFreeSpinRecord& owed : owedFreeSpinRecords_)
-        owed.cleared = true;
-}
-
-void VideoSlotMachine::AddWin(WinRecord record) {
-    wins_.push_back(std::move(record));
-}
-
-void VideoSlotMachine::ShowNextWin() {
-    if (wins_.empty()) {
-        winsAllShown_ = 1;
-        return;
-    }
-    const int previous = displayedWin_;
-    int next = displayedWin_ + 1;
-    if (next >= static_cast<int>(wins_.size())) {
-        next = 0;
-        winsAllShown_ = 1;
-    }
-    displayedWin_ = next;
-    if (next != previous) winDisplayChanged_ = 1;
-}
-
-int64_t VideoSlotMachine::SumWins() {
-    int64_t total = 0;
-    for (const WinRecord& win : wins_)
-        total += win.amount;
-    return total;
 }
 
 void VideoSlotMachine::EvaluatePaylines() {
@@ -171,95 +130,4 @@ bool VideoSlotMachine::IsBonusSymbolOnFullPayline(int symbol) {
 
 bool VideoSlotMachine::IsSymbol8OnFullPayline(int symbol) {
     return symbol == 8 && IsSymbolOnFullPayline(8);
-}
-
-void VideoSlotMachine::ShowSpinInput() {
-    EnableGroup(freeSpinInput_.get(), inFreeSpins_ != 0);
-    EnableGroup(mainControls_.get(), inFreeSpins_ == 0);
-    EnableGroup(inGameBonusInput_.get(), false);
-    EnableGroup(bonusGameInput_.get(), false);
-    EnableGroup(extraFeatureInput_.get(), false);
-}
-
-void VideoSlotMachine::EvaluateSpin(bool lines, bool scatters) {
-    spinUnsettled_ = false;
-    ShowSpinInput();
-    if (lines) EvaluatePaylines();
-    if (scatters) EvaluateScatters();
-    if (!inFreeSpins_) SettleFreeSpinRecords();
-    const int64_t total = SumWins();
-    // A negative total is a charge taken from the credits at once; only winnings wait to count up.
-    if (total > 0)
-        pendingWin_ += total;
-    else if (total < 0)
-        DebitCredits(total);
-    if (total > 0)
-        OnSpinWon();
-    else if (total == 0)
-        OnSpinLost();
-    if (!inFreeSpins_) {
-        NotifyBetPlaced();
-        NotifySpinPlayed();
-        RecordSpinStats(ShouldCountSpin());
-    }
-
-    PlayerFrameManagerClass* frames = GetPlayerFrameManager();
-    if (pendingWin_ <= 0 && wins_.empty()) {
-        const bool react = RandomUInt32() % 100 < 50;
-        if (react && frames) frames->OnSeatEvent(0, 5);
-        if (inFreeSpins_ || (developerMode_ && (instaSpin_ || autoPlay_))) {
-            SetPhase(PhaseShowingWin);
-            winsAllShown_ = 1;
-        } else {
-            SetPhase(PhaseReady);
-            FinishSpin();
-        }
-        stateTimer_ = timeGetTime();
-        return;
-    }
-
-    const uint32_t now = timeGetTime();
-    SetPhase(PhaseShowingWin);
-    displayedWin_ = 0;
-    lastCountUpStep_ = now;
-    winsAllShown_ = 0;
-    winDisplayChanged_ = 1;
-    lastWinStep_ = now;
-    HighlightWins();
-    UpdateSymbolAnimations();
-    PlayWinSound();
-
-    if (pendingWin_ > 0) {
-        if (RandomUInt32() % 100 < 50 && frames) frames->OnSeatEvent(0, 4);
-        const int64_t totalBet = TotalBetCredits();
-        if (awardEffects_) {
-            awardEffects_->ClearAwards();
-            if (totalBet > 0) {
-                const int level = AwardLevelForRatio(pendingWin_ / totalBet);
-                if (level >= 0) awardEffects_->ShowAward(level, pendingWin_, moneyWorld_);
-            }
-            PlayWinStinger();
-        } else {
-            PlayWinStinger();
-            if (!inFreeSpins_ && totalBet > 0 && (IsTopJackpotWin() || pendingWin_ / totalBet >= 100)) StartCoinSpray();
-        }
-    }
-    stateTimer_ = timeGetTime();
-}
-
-void VideoSlotMachine::StartCoinSpray() {
-    ++coinSprayStarts_;
-    if (coinSprayMovie_) coinSprayMovie_->Play(false);
-}
-
-bool VideoSlotMachine::IsTopJackpotWin() {
-    const int jackpot = GetJackpotSymbol();
-    for (const WinRecord& win : wins_) {
-        if (win.symbols.empty() || win.count != reelCount_) continue;
-        bool qualifies = true;
-        for (int32_t symbol : win.symbols)
-            if (symbol != jackpot && !IsWild(symbol)) qualifies = false;
-        if (qualifies) return true;
-    }
-    return false;
 }

@@ -6,12 +6,12 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "slots/video/VideoSlotMachineInternals.h"
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
 #include <string>
 
-using namespace VideoSlotInternals;
+using namespace SlotMachineBaseInternals;
 
 void VideoSlotMachine::MoveReelToStop(int reel, int stop) {
     if (reel < 0 || reel >= MaxReels) return;
@@ -20,10 +20,6 @@ void VideoSlotMachine::MoveReelToStop(int reel, int stop) {
     state.stop = ((stop % length) + length) % length;
     for (int k = 0; k < CellsPerReel; ++k)
         state.cells[k].symbol = reelStrips_[reel][(state.stop + k) % length];
-}
-
-int VideoSlotMachine::StripLength() const {
-    return std::clamp<int32_t>(stripLength_, 1, MaxStripLength);
 }
 
 void VideoSlotMachine::FillReelCells(ReelState& reel, int reelIndex, bool hidden) {
@@ -141,13 +137,6 @@ int VideoSlotMachine::SpinReel(int reel, float speed, int reverse) {
     state.lastUpdate = now;
     reelSpinTime_[reel] = 0.0f;
     return target;
-}
-
-int VideoSlotMachine::GetReelStopDelay(int reel) {
-    const uint32_t a = RandomUInt32() % 100;
-    if (a < 60) return 0;
-    if (a >= 90) return 250;
-    return static_cast<int>(RandomUInt32() % 251);
 }
 
 void VideoSlotMachine::UpdateReelMotion() {
@@ -322,33 +311,6 @@ void VideoSlotMachine::UpdateReelMotion() {
     }
 }
 
-void VideoSlotMachine::UpdateSpinning() {
-    const int reels = std::min<int>(reelCount_, MaxReels);
-    int due = reels - 1;
-    bool moving = false;
-    for (int r = 0; r < reels; ++r) {
-        if (liveReels_[r].motion != ReelIdle) {
-            due = r;
-            moving = true;
-            break;
-        }
-    }
-    reelDueToStop_ = due;
-    if (moving) return;
-    if (developerMode_) {
-        // The developer can read every result back from the log.
-        std::string stops = "Dev Mode: reels stopped at";
-        for (int r = 0; r < reels; ++r)
-            stops += " " + std::to_string((liveReels_[r].stop + 1) % StripLength());
-        Platform::LogLine(stops);
-    }
-    forcedOutcomeArmed_ = 0;
-    stepStops_ = 0;
-    if (SampleIsPlaying(samples_[SampleReelSpinLoop])) samples_[SampleReelSpinLoop]->FadeOut(800, 100, FadeEndPause);
-    ClearWins();
-    OnReelsStopped();
-}
-
 void VideoSlotMachine::SetAllCellStates(int state) {
     for (ReelState& reel : liveReels_)
         for (ReelCell& cell : reel.cells)
@@ -417,4 +379,33 @@ VarnixRect VideoSlotMachine::GetCellRect(VarnixRect& out, int reel, int cell) co
     const VarnixPoint centre = layout_.cellCentres[r][c];
     out = VarnixRect{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     return out;
+}
+
+void VideoSlotMachine::UpdateSavedCellFades() {
+    const uint32_t now = timeGetTime();
+    for (int r = 0; r < MaxReels; ++r) {
+        for (ReelCell& cell : savedReels_[r].cells) {
+            if (cell.state != CellFadingIn && cell.state != CellFadingOut) continue;
+            if (now - cell.stateStart > static_cast<uint32_t>(std::max(cell.stateDuration, 0)))
+                cell.state = cell.state == CellFadingIn ? CellShown : CellHidden;
+        }
+    }
+}
+
+void VideoSlotMachine::LandReelsNow() {
+    // Every reel shows its drawn stop at once; a reel not launched yet draws its stop now.
+    const int length = StripLength();
+    for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
+        ReelState& reel = liveReels_[r];
+        if (reel.motion == ReelIdle) continue;
+        if (reel.motion == ReelWaitingToStart) SpinReel(r, ReelSpinSpeed, 0);
+        reel.stop = reel.targetStop == 0 ? length - 1 : reel.targetStop - 1;
+        for (int k = 0; k < CellsPerReel; ++k) {
+            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+            reel.cells[k].state = CellShown;
+        }
+        reel.motion = ReelIdle;
+        reel.scrollOffset = 0.0f;
+        reel.targetPending = 0;
+    }
 }

@@ -3,7 +3,7 @@
 
 #include "engine/VarnixUtilities.h"
 #include "slots/video/EngineTestMachine.h"
-#include "slots/video/VideoSlotButtonCallbacks.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // amount box, the coin-spray movie and the developer sliders.
 #include "slots/video/CaseScreenProbe.h"
 
-#include "slots/video/VideoSlotButtonCallbacks.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotCaseScreen.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/ScriptedMovieDecoder.h"

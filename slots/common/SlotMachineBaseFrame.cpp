@@ -1,18 +1,51 @@
-// VideoSlotMachine: the frame and its phases.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: the frame, its phases and the end of a spin.
+#include "slots/common/SlotMachineBase.h"
 
+#include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
 #include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
 #include "engine/VarnixEditBox.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
 #include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
 #include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotRules.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+using namespace SlotMachineBaseInternals;
 
 namespace {
 
@@ -20,16 +53,16 @@ constexpr uint32_t FeatureEndPauseMs = 3000;
 
 } // namespace
 
-uint32_t VideoSlotMachine::GetTimeInState() const {
+uint32_t SlotMachineBase::GetTimeInState() const {
     return timeGetTime() - stateTimer_;
 }
 
-void VideoSlotMachine::SetPhase(int phase) {
+void SlotMachineBase::SetPhase(int phase) {
     phase_ = phase;
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::UpdateFrame(float seconds) {
+void SlotMachineBase::UpdateFrame(float seconds) {
     const uint32_t now = timeGetTime();
     if (!firstUpdateDone_) {
         firstUpdateDone_ = 1;
@@ -126,17 +159,17 @@ void VideoSlotMachine::UpdateFrame(float seconds) {
     UpdateDevSlidersAfter();
 }
 
-void VideoSlotMachine::UpdateDevSlidersBefore() {
+void SlotMachineBase::UpdateDevSlidersBefore() {
     if (!developerMode_ || !reelStopSlidersOn_) return;
     for (int r = 0; r < MaxReels; ++r) {
         if (reelStopSliders_[r] && sliderLastStep_[r] < 0) {
-            reelStopSliders_[r]->SetStep(liveReels_[r].stop);
+            reelStopSliders_[r]->SetStep(GetReelStop(r));
             sliderLastStep_[r] = reelStopSliders_[r]->GetStep();
         }
     }
 }
 
-void VideoSlotMachine::UpdateDevSlidersAfter() {
+void SlotMachineBase::UpdateDevSlidersAfter() {
     if (!developerMode_ || !reelStopSlidersOn_) return;
     for (int r = 0; r < MaxReels; ++r) {
         if (!reelStopSliders_[r]) continue;
@@ -148,11 +181,11 @@ void VideoSlotMachine::UpdateDevSlidersAfter() {
     }
 }
 
-void VideoSlotMachine::UpdateBillInsert() {
+void SlotMachineBase::UpdateBillInsert() {
     StepBillInsertAnimation();
 }
 
-void VideoSlotMachine::StepBillInsertAnimation() {
+void SlotMachineBase::StepBillInsertAnimation() {
     if (!billInsertRunning_) return;
     const uint32_t now = timeGetTime();
     if (now - billFrameTime_ <= 33) return;
@@ -165,18 +198,7 @@ void VideoSlotMachine::StepBillInsertAnimation() {
     }
 }
 
-void VideoSlotMachine::UpdateSavedCellFades() {
-    const uint32_t now = timeGetTime();
-    for (int r = 0; r < MaxReels; ++r) {
-        for (ReelCell& cell : savedReels_[r].cells) {
-            if (cell.state != CellFadingIn && cell.state != CellFadingOut) continue;
-            if (now - cell.stateStart > static_cast<uint32_t>(std::max(cell.stateDuration, 0)))
-                cell.state = cell.state == CellFadingIn ? CellShown : CellHidden;
-        }
-    }
-}
-
-void VideoSlotMachine::CycleWins() {
+void SlotMachineBase::CycleWins() {
     if (phase_ != PhaseShowingWin || wins_.empty()) return;
     const uint32_t now = timeGetTime();
     if (now - lastWinStep_ > WinCycleMs) {
@@ -185,15 +207,15 @@ void VideoSlotMachine::CycleWins() {
     }
 }
 
-void VideoSlotMachine::UpdateInGameBonusEnded() {
+void SlotMachineBase::UpdateInGameBonusEnded() {
     if (GetTimeInState() > FeatureEndPauseMs) EndInGameBonusScreen();
 }
 
-void VideoSlotMachine::UpdateBonusGameEnded() {
+void SlotMachineBase::UpdateBonusGameEnded() {
     if (GetTimeInState() > FeatureEndPauseMs) EndBonusScreen();
 }
 
-void VideoSlotMachine::FinishSpin() {
+void SlotMachineBase::FinishSpin() {
     if (CheckExtraFeatureTrigger()) {
         EnableGroup(mainControls_.get(), false);
         if (inFreeSpins_) EnableGroup(freeSpinInput_.get(), false);
@@ -222,4 +244,42 @@ void VideoSlotMachine::FinishSpin() {
     } else if (developerMode_ && (instaSpin_ || autoPlay_)) {
         if (GetTimeInState() > 2000) DoCommand(CommandMaxBet);
     }
+}
+
+int SlotMachineBase::StripLength() const {
+    return std::clamp<int32_t>(stripLength_, 1, MaxStripLength);
+}
+
+int SlotMachineBase::GetReelStopDelay(int reel) {
+    const uint32_t a = RandomUInt32() % 100;
+    if (a < 60) return 0;
+    if (a >= 90) return 250;
+    return static_cast<int>(RandomUInt32() % 251);
+}
+
+void SlotMachineBase::UpdateSpinning() {
+    const int reels = std::min<int>(reelCount_, MaxReels);
+    int due = reels - 1;
+    bool moving = false;
+    for (int r = 0; r < reels; ++r) {
+        if (!IsReelIdle(r)) {
+            due = r;
+            moving = true;
+            break;
+        }
+    }
+    reelDueToStop_ = due;
+    if (moving) return;
+    if (developerMode_) {
+        // The developer can read every result back from the log.
+        std::string stops = "Dev Mode: reels stopped at";
+        for (int r = 0; r < reels; ++r)
+            stops += " " + std::to_string((GetReelStop(r) + 1) % StripLength());
+        Platform::LogLine(stops);
+    }
+    forcedOutcomeArmed_ = 0;
+    stepStops_ = 0;
+    if (SampleIsPlaying(samples_[SampleReelSpinLoop])) samples_[SampleReelSpinLoop]->FadeOut(800, 100, FadeEndPause);
+    ClearWins();
+    OnReelsStopped();
 }

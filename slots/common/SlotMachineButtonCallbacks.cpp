@@ -1,12 +1,12 @@
-#include "slots/video/VideoSlotButtonCallbacks.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 
 #include "slots/video/VideoSlotDenominations.h"
-#include "slots/video/VideoSlotMachine.h"
+#include "slots/common/SlotMachineBase.h"
 
 namespace {
 
-VideoSlotMachine* AsMachine(void* context) {
-    return static_cast<VideoSlotMachine*>(context);
+SlotMachineBase* AsMachine(void* context) {
+    return static_cast<SlotMachineBase*>(context);
 }
 
 void OnClick(void* context, const GUIEvent& event, int command) {
@@ -48,7 +48,7 @@ void MoneyWorldButtonCallback(void* machine, GUIEvent event) {
 
 void DenominationButtonCallback(void* machine, GUIEvent event) {
     if (!machine || event.eventCode != GUIEventClicked) return;
-    VideoSlotMachine* m = AsMachine(machine);
+    SlotMachineBase* m = AsMachine(machine);
     bool matched = false;
     for (int i = 0; i < DenominationCount && !matched; ++i) {
         if (event.controlName == DenominationButtonNames[i]) {

@@ -1,48 +1,73 @@
-// VideoSlotMachine: commands, bets and money.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: commands, bets and money.
+#include "slots/common/SlotMachineBase.h"
 
+#include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
 #include "avatar/PlayerFrameManagerClass.h"
 #include "avatar/SeatRecord.h"
 #include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
 #include "engine/VarnixEditBox.h"
 #include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
 #include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotRules.h"
-#include "slots/video/VideoSlotMachineInternals.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
-using namespace VideoSlotInternals;
+using namespace SlotMachineBaseInternals;
 
-int64_t VideoSlotMachine::TotalBetCredits() const {
+int64_t SlotMachineBase::TotalBetCredits() const {
     return static_cast<int64_t>(betPerLine_) * static_cast<int64_t>(linesPlayed_);
 }
 
-int64_t VideoSlotMachine::GetDenominationValue() const {
+int64_t SlotMachineBase::GetDenominationValue() const {
     return DenominationValueAt(denominationIndex_);
 }
 
-int64_t VideoSlotMachine::GetSeatBalance() const {
+int64_t SlotMachineBase::GetSeatBalance() const {
     return seatRecord_ ? seatRecord_->seatBalance : 0;
 }
 
-bool VideoSlotMachine::IsIdle() {
+bool SlotMachineBase::IsIdle() {
     return phase_ == PhaseReady || (phase_ == PhaseShowingWin && pendingWin_ == 0);
 }
 
-bool VideoSlotMachine::IsBlocked() {
+bool SlotMachineBase::IsBlocked() {
     return inFreeSpins_ || (phase_ == PhaseShowingWin && pendingWin_ == 0 && CheckExtraFeatureTrigger());
 }
 
-void VideoSlotMachine::DoCommand(int command) {
+void SlotMachineBase::DoCommand(int command) {
     auto collectIfShowing = [this] {
         if (phase_ == PhaseShowingWin) CollectWin();
     };
@@ -120,64 +145,64 @@ void VideoSlotMachine::DoCommand(int command) {
     }
 }
 
-bool VideoSlotMachine::CanInsertMoney() {
+bool SlotMachineBase::CanInsertMoney() {
     return phase_ == PhaseInsertMoney;
 }
 
-bool VideoSlotMachine::CanSwitchMoneyWorld() {
+bool SlotMachineBase::CanSwitchMoneyWorld() {
     return phase_ == PhaseInsertMoney;
 }
 
-bool VideoSlotMachine::CanChangeDenomination() {
+bool SlotMachineBase::CanChangeDenomination() {
     return phase_ == PhaseInsertMoney && IsValidDenominationIndex(requestedDenomination_);
 }
 
-bool VideoSlotMachine::CanBetMax() {
+bool SlotMachineBase::CanBetMax() {
     return !IsBlocked() && creditMeter_ >= static_cast<int64_t>(maxLines_) * maxBetPerLine_ && IsIdle();
 }
 
-bool VideoSlotMachine::CanPlay() {
+bool SlotMachineBase::CanPlay() {
     if (phase_ == PhaseShowingWin && pendingWin_ == 0 && CheckExtraFeatureTrigger()) return false;
     if (inFreeSpins_) return HasFreeSpinsLeft() && IsIdle();
     return betPerLine_ >= 1 && linesPlayed_ >= 1 && creditMeter_ >= TotalBetCredits() && IsIdle();
 }
 
-bool VideoSlotMachine::CanSelectLines() {
+bool SlotMachineBase::CanSelectLines() {
     return !IsBlocked() && IsIdle();
 }
 
-bool VideoSlotMachine::CanCashOut() {
+bool SlotMachineBase::CanCashOut() {
     return !IsBlocked() && IsIdle();
 }
 
-bool VideoSlotMachine::CanReopenInsertMoney() {
+bool SlotMachineBase::CanReopenInsertMoney() {
     return !IsBlocked() && IsIdle();
 }
 
-bool VideoSlotMachine::CanBetOne() {
+bool SlotMachineBase::CanBetOne() {
     if (IsBlocked()) return false;
     const int64_t needed = std::min<int64_t>(static_cast<int64_t>(betPerLine_) + 1, maxBetPerLine_);
     return (phase_ == PhaseReady && creditMeter_ >= needed) || (phase_ == PhaseShowingWin && pendingWin_ == 0);
 }
 
-bool VideoSlotMachine::CanUsePayCharts() {
+bool SlotMachineBase::CanUsePayCharts() {
     return screen_ == ScreenPayCharts || (screen_ == ScreenReels && phase_ != PhaseInGameBonus);
 }
 
-bool VideoSlotMachine::CanCollect() {
+bool SlotMachineBase::CanCollect() {
     return phase_ == PhaseShowingWin && pendingWin_ > 0;
 }
 
-void VideoSlotMachine::SetAmountText(const std::string& text) {
+void SlotMachineBase::SetAmountText(const std::string& text) {
     typedAmount_ = text;
     if (amountBox_) amountBox_->SetText(text);
 }
 
-std::string VideoSlotMachine::GetAmountText() const {
+std::string SlotMachineBase::GetAmountText() const {
     return amountBox_ ? amountBox_->GetText() : typedAmount_;
 }
 
-void VideoSlotMachine::InsertMoney() {
+void SlotMachineBase::InsertMoney() {
     int64_t dollars = 0;
     const bool valid = ParseTypedDollars(GetAmountText(), dollars);
     SetPhase(PhaseReady);
@@ -209,7 +234,7 @@ void VideoSlotMachine::InsertMoney() {
     newSessionOnInsert_ = 0;
 }
 
-void VideoSlotMachine::SelectLines() {
+void SlotMachineBase::SelectLines() {
     SetPhase(PhaseReady);
     linesPlayed_ = linesPlayed_ + 1 > maxLines_ ? 1 : linesPlayed_ + 1;
     linesSelected_ = 1;
@@ -217,13 +242,13 @@ void VideoSlotMachine::SelectLines() {
     SetAllCellStates(CellShown);
 }
 
-void VideoSlotMachine::BetOne() {
+void SlotMachineBase::BetOne() {
     SetPhase(PhaseReady);
     betPerLine_ = betPerLine_ + 1 > maxBetPerLine_ ? 1 : betPerLine_ + 1;
     SetAllCellStates(CellShown);
 }
 
-void VideoSlotMachine::BetMax() {
+void SlotMachineBase::BetMax() {
     linesPlayed_ = maxLines_;
     betPerLine_ = maxBetPerLine_;
     SetPhase(PhaseSpinning);
@@ -233,7 +258,7 @@ void VideoSlotMachine::BetMax() {
     spinStart_ = timeGetTime();
 }
 
-void VideoSlotMachine::Spin() {
+void SlotMachineBase::Spin() {
     SetPhase(PhaseSpinning);
     if (inFreeSpins_) {
         --freeSpinsLeft_;
@@ -247,11 +272,11 @@ void VideoSlotMachine::Spin() {
     spinStart_ = timeGetTime();
 }
 
-void VideoSlotMachine::DebitCredits(int64_t delta) {
+void SlotMachineBase::DebitCredits(int64_t delta) {
     if (delta < 0) creditMeter_ += delta;
 }
 
-void VideoSlotMachine::PrepareSpin() {
+void SlotMachineBase::PrepareSpin() {
     OnPrepareSpin();
     paidMeter_ = 0;
     creditCounter_.state = 0;
@@ -264,13 +289,13 @@ void VideoSlotMachine::PrepareSpin() {
     OnSpinStarted();
 }
 
-void VideoSlotMachine::StopStingerIfJackpot() {
+void SlotMachineBase::StopStingerIfJackpot() {
     if ((lastStinger_ == SlotSoundSmallJackpot || lastStinger_ == SlotSoundLargeJackpot) &&
         SampleIsPlaying(samples_[SampleStinger]) && !samples_[SampleStinger]->IsFadingOut())
         samples_[SampleStinger]->FadeOut(StingerFadeMs, -1, FadeEndStop);
 }
 
-void VideoSlotMachine::UpdateWinCountUp() {
+void SlotMachineBase::UpdateWinCountUp() {
     const uint32_t now = timeGetTime();
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
         const bool paying = pendingWin_ > 0;
@@ -303,13 +328,13 @@ void VideoSlotMachine::UpdateWinCountUp() {
     lastCountUpStep_ = now;
 }
 
-void VideoSlotMachine::LogCountedUp() const {
+void SlotMachineBase::LogCountedUp() const {
     if (!developerMode_) return;
     Platform::LogLine("Dev Mode: win counted up, paid " + std::to_string(paidMeter_) + " credits, credit meter " +
                       std::to_string(creditMeter_));
 }
 
-void VideoSlotMachine::CollectWin() {
+void SlotMachineBase::CollectWin() {
     if (pendingWin_ > 0) {
         if (coinSprayMovie_) {
             coinSprayMovie_->Stop();
@@ -329,7 +354,7 @@ void VideoSlotMachine::CollectWin() {
     FinishSpin();
 }
 
-void VideoSlotMachine::CashOut(bool leaving) {
+void SlotMachineBase::CashOut(bool leaving) {
     if (leaving) SettleOwedWinnings();
     if (!leaving) {
         SetPhase(PhaseInsertMoney);
@@ -360,22 +385,21 @@ void VideoSlotMachine::CashOut(bool leaving) {
     sessionOpen_ = 0;
 }
 
-void VideoSlotMachine::ChangeDenomination() {
+void SlotMachineBase::ChangeDenomination() {
     if (requestedDenomination_ == denominationIndex_ || !IsValidDenominationIndex(requestedDenomination_)) return;
     CashOut(false);
     if (IsValidDenominationIndex(denominationIndex_))
-        textureNames_[TexDenominationButtonFirst + denominationIndex_] = DenominationImageNames[denominationIndex_];
+        DenominationButtonImage(denominationIndex_) = DenominationImageNames[denominationIndex_];
     denominationIndex_ = requestedDenomination_;
     OnDenominationChanged();
-    textureNames_[TexDenominationButtonFirst + denominationIndex_] =
-        DenominationSelectedImage(denominationIndex_, moneyWorld_);
+    DenominationButtonImage(denominationIndex_) = DenominationSelectedImage(denominationIndex_, moneyWorld_);
 }
 
-void VideoSlotMachine::OnDenominationChanged() {
+void SlotMachineBase::OnDenominationChanged() {
     newSessionOnInsert_ = 1;
 }
 
-void VideoSlotMachine::SwitchMoneyWorld() {
+void SlotMachineBase::SwitchMoneyWorld() {
     CashOut(false);
     moneyWorld_ = moneyWorld_ == DreamWorld ? RealWorld : DreamWorld;
     if (SettingsClass* settings = GetSettings()) settings->moneyWorld = moneyWorld_;
@@ -393,8 +417,7 @@ void VideoSlotMachine::SwitchMoneyWorld() {
         }
     }
     if (IsValidDenominationIndex(denominationIndex_))
-        textureNames_[TexDenominationButtonFirst + denominationIndex_] =
-            DenominationSelectedImage(denominationIndex_, moneyWorld_);
+        DenominationButtonImage(denominationIndex_) = DenominationSelectedImage(denominationIndex_, moneyWorld_);
     SaveReels();
     LoadReelStrips();
     InitReels();
@@ -403,7 +426,7 @@ void VideoSlotMachine::SwitchMoneyWorld() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::ResetToInsertMoney() {
+void SlotMachineBase::ResetToInsertMoney() {
     newSessionOnInsert_ = 0;
     SetPhase(PhaseInsertMoney);
     EnableGroup(mainControls_.get(), false);
@@ -417,7 +440,7 @@ void VideoSlotMachine::ResetToInsertMoney() {
     showPlayedLines_ = 0;
 }
 
-void VideoSlotMachine::UpdateInsertMoney() {
+void SlotMachineBase::UpdateInsertMoney() {
     if (denominationSlider_) {
         const int before = denominationSlider_->GetStep();
         denominationSlider_->Update();
@@ -432,7 +455,7 @@ void VideoSlotMachine::UpdateInsertMoney() {
     if (amountBox_ && !amountBox_->HasFocus()) amountBox_->SetFocus();
 }
 
-void VideoSlotMachine::ShowNextPayChart() {
+void SlotMachineBase::ShowNextPayChart() {
     if (screen_ == ScreenPayCharts) {
         payChartPage_ = std::min(payChartPage_ + 1, std::max(payChartPages_ - 1, 0));
         return;
@@ -447,7 +470,7 @@ void VideoSlotMachine::ShowNextPayChart() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::ShowPreviousPayChart() {
+void SlotMachineBase::ShowPreviousPayChart() {
     --payChartPage_;
     if (payChartPage_ < 0) {
         payChartPage_ = 0;
@@ -455,7 +478,7 @@ void VideoSlotMachine::ShowPreviousPayChart() {
     }
 }
 
-void VideoSlotMachine::ExitPayCharts() {
+void SlotMachineBase::ExitPayCharts() {
     screen_ = ScreenReels;
     if (StatsManager* stats = GetStatsManager()) stats->SetVisible(true);
     payChartPage_ = 0;
@@ -467,16 +490,16 @@ void VideoSlotMachine::ExitPayCharts() {
     EnableGroup(inGameBonusInput_.get(), false);
 }
 
-void VideoSlotMachine::NotifyBetPlaced() {
+void SlotMachineBase::NotifyBetPlaced() {
     const int64_t cents = GetDenominationValue() * linesPlayed_ * betPerLine_;
     PostGameEvent(GameEventAwardVIPPoints, static_cast<int32_t>(cents), 0);
 }
 
-void VideoSlotMachine::NotifySpinPlayed() {
+void SlotMachineBase::NotifySpinPlayed() {
     PostGameEvent(GameEventAddToWagerMeter, 12, 0);
 }
 
-bool VideoSlotMachine::NeedsHandPay() {
+bool SlotMachineBase::NeedsHandPay() {
     if (developerMode_ && instaSpin_) return false;
     return creditMeter_ >= HandPayCredits;
 }

@@ -1,46 +1,77 @@
-// VideoSlotMachine: input, button states and input groups.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: input, button states and developer keys.
+#include "slots/common/SlotMachineBase.h"
 
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
 #include "engine/VarnixEditBox.h"
 #include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
 #include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotDenominations.h"
-#include "slots/video/VideoSlotMachineInternals.h"
+#include "slots/video/VideoSlotRules.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
 
-using namespace VideoSlotInternals;
+using namespace SlotMachineBaseInternals;
 
-bool VideoSlotMachine::MouseMoved(const OIS::MouseEvent& e) {
+bool SlotMachineBase::MouseMoved(const OIS::MouseEvent& e) {
     if (loadProgress_ < 100) return true;
     return VarnixGameClass::MouseMoved(e);
 }
 
-bool VideoSlotMachine::MousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+bool SlotMachineBase::MousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (loadProgress_ < 100) return true;
     return VarnixGameClass::MousePressed(e, id);
 }
 
-bool VideoSlotMachine::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+bool SlotMachineBase::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (loadProgress_ < 100) return true;
     if (VarnixGameClass::MouseReleased(e, id)) return true;
     if (developerMode_ && reelStopSlidersOn_) return HandleDevPanelClick(e, id);
     return HandleCollectKey();
 }
 
-bool VideoSlotMachine::KeyPressed(const OIS::KeyEvent& e) {
+bool SlotMachineBase::KeyPressed(const OIS::KeyEvent& e) {
     if (loadProgress_ < 100) return true;
     // The developer panel key is the machine's own in developer mode.
     if (developerMode_ && e.key == OIS::KC_GRAVE) return true;
     return VarnixGameClass::KeyPressed(e);
 }
 
-bool VideoSlotMachine::KeyReleased(const OIS::KeyEvent& e) {
+bool SlotMachineBase::KeyReleased(const OIS::KeyEvent& e) {
     if (loadProgress_ < 100) return true;
     if (VarnixGameClass::KeyReleased(e)) return true;
     if (HandleDeveloperKey(e)) return true;
@@ -51,7 +82,7 @@ bool VideoSlotMachine::KeyReleased(const OIS::KeyEvent& e) {
     return false;
 }
 
-bool VideoSlotMachine::HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (id != OIS::MB_Left) return true;
     const VarnixPoint mouse = GetMousePosition();
     uint8_t* options[4] = {&instaSpin_, &featuresOff_, &stepStops_, &autoPlay_};
@@ -65,7 +96,7 @@ bool VideoSlotMachine::HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseB
     return true;
 }
 
-bool VideoSlotMachine::HandleDeveloperKey(const OIS::KeyEvent& e) {
+bool SlotMachineBase::HandleDeveloperKey(const OIS::KeyEvent& e) {
     const int key = static_cast<int>(e.key);
     if (forcedOutcomesAllowed_ && (CanBetMax() || (inFreeSpins_ && HasFreeSpinsLeft())) && key >= OIS::KC_1 &&
         key <= OIS::KC_6) {
@@ -86,9 +117,9 @@ bool VideoSlotMachine::HandleDeveloperKey(const OIS::KeyEvent& e) {
             if (!reelStopSliders_[r]) continue;
             reelStopSliders_[r]->SetInputEnabled(reelStopSlidersOn_ != 0);
             if (reelStopSlidersOn_) {
-                reelStopSliders_[r]->SetStep(liveReels_[r].stop);
+                reelStopSliders_[r]->SetStep(GetReelStop(r));
                 sliderLastStep_[r] = reelStopSliders_[r]->GetStep();
-                if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(liveReels_[r].stop));
+                if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(GetReelStop(r)));
             }
         }
         return true;
@@ -97,31 +128,31 @@ bool VideoSlotMachine::HandleDeveloperKey(const OIS::KeyEvent& e) {
     return false;
 }
 
-void VideoSlotMachine::EnableGroup(VarnixInputListener* group, bool enabled) {
+void SlotMachineBase::EnableGroup(VarnixInputListener* group, bool enabled) {
     if (group) group->SetInputEnabled(enabled);
 }
 
-bool VideoSlotMachine::IsGroupEnabled(const VarnixInputListener* group) const {
+bool SlotMachineBase::IsGroupEnabled(const VarnixInputListener* group) const {
     return group && group->IsInputEnabled();
 }
 
-bool VideoSlotMachine::IsMaxBetEnabled() {
+bool SlotMachineBase::IsMaxBetEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     return IsGroupEnabled(mainControls_.get()) && creditMeter_ >= static_cast<int64_t>(maxLines_) * maxBetPerLine_ &&
            (phase_ == PhaseReady || phase_ == PhaseShowingWin);
 }
 
-bool VideoSlotMachine::IsCashOutEnabled() {
+bool SlotMachineBase::IsCashOutEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     return IsGroupEnabled(mainControls_.get()) &&
            (phase_ == PhaseReady || (phase_ == PhaseShowingWin && pendingWin_ == 0));
 }
 
-bool VideoSlotMachine::IsSelectLinesEnabled() {
+bool SlotMachineBase::IsSelectLinesEnabled() {
     return IsCashOutEnabled();
 }
 
-bool VideoSlotMachine::IsPayChartsEnabled() {
+bool SlotMachineBase::IsPayChartsEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     const bool anyGroup = IsGroupEnabled(mainControls_.get()) || IsGroupEnabled(freeSpinInput_.get()) ||
                           IsGroupEnabled(insertMoneyPanel_.get());
@@ -129,7 +160,7 @@ bool VideoSlotMachine::IsPayChartsEnabled() {
            phase_ != PhaseInGameBonusTriggered && phase_ != PhaseBonusGameTriggered;
 }
 
-bool VideoSlotMachine::IsBetOneEnabled() {
+bool SlotMachineBase::IsBetOneEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     const int64_t next = betPerLine_ + 1 > 0 ? static_cast<int64_t>(betPerLine_) + 1 : 0;
     const int64_t needed = std::min<int64_t>(maxBetPerLine_, next);
@@ -137,7 +168,7 @@ bool VideoSlotMachine::IsBetOneEnabled() {
            (phase_ == PhaseShowingWin && pendingWin_ == 0);
 }
 
-bool VideoSlotMachine::IsPlayEnabled() {
+bool SlotMachineBase::IsPlayEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     if (IsGroupEnabled(freeSpinInput_.get())) return true;
     const int64_t total = TotalBetCredits();
@@ -145,17 +176,17 @@ bool VideoSlotMachine::IsPlayEnabled() {
            (phase_ == PhaseReady || phase_ == PhaseShowingWin);
 }
 
-bool VideoSlotMachine::IsPayChartNavigationEnabled() {
+bool SlotMachineBase::IsPayChartNavigationEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     return IsGroupEnabled(payChartControls_.get()) && screen_ == ScreenPayCharts;
 }
 
-bool VideoSlotMachine::IsInsertMoneyPanelEnabled() {
+bool SlotMachineBase::IsInsertMoneyPanelEnabled() {
     if (events_ && events_->IsMenuOpen()) return false;
     return IsGroupEnabled(insertMoneyPanel_.get()) && phase_ == PhaseInsertMoney;
 }
 
-void VideoSlotMachine::UpdateButtonStates() {
+void SlotMachineBase::UpdateButtonStates() {
     auto set = [](const std::unique_ptr<VarnixButton>& button, bool active) {
         if (button) button->SetActive(active);
     };
@@ -178,17 +209,17 @@ void VideoSlotMachine::UpdateButtonStates() {
     set(caseButtons_[ButtonDecreaseDenomination], panel && denominationIndex_ != 0);
 }
 
-void VideoSlotMachine::NotifyMenuEnabled() {
+void SlotMachineBase::NotifyMenuEnabled() {
     const bool on = IsGroupEnabled(mainControls_.get()) &&
                     (phase_ == PhaseReady || (phase_ == PhaseShowingWin && pendingWin_ == 0));
     PostGameEvent(GameEventEnableMenu, on ? 1 : 0, 0);
 }
 
-void VideoSlotMachine::NotifyMenuVisible() {
+void SlotMachineBase::NotifyMenuVisible() {
     PostGameEvent(GameEventShowMenu, (screen_ == ScreenReels && !inFreeSpins_) ? 1 : 0, 0);
 }
 
-void VideoSlotMachine::OnFreeSpinInput(GUIEvent event) {
+void SlotMachineBase::OnFreeSpinInput(GUIEvent event) {
     const std::string& name = event.controlName;
     const int code = event.eventCode;
     if (name == "VideoSlotButtonPaycharts" || name == "VideoSlotButtonNextPayChart" ||
@@ -217,7 +248,7 @@ void VideoSlotMachine::OnFreeSpinInput(GUIEvent event) {
     DoCommand(CommandPlay);
 }
 
-bool VideoSlotMachine::HandleCollectKey() {
+bool SlotMachineBase::HandleCollectKey() {
     if (CanCollect()) {
         DoCommand(CommandCollect);
         return true;
@@ -238,23 +269,22 @@ bool VideoSlotMachine::HandleCollectKey() {
     return false;
 }
 
-void VideoSlotMachine::RefreshDenominationButtons() {
+void SlotMachineBase::RefreshDenominationButtons() {
     for (bool& hover : denominationHover_)
         hover = false;
     for (int i = 0; i < DenominationCount; ++i) {
         const bool over = denominationButtons_[i] && denominationButtons_[i]->IsMouseOver();
         denominationHover_[i] = over;
         if (over)
-            textureNames_[TexDenominationButtonFirst + i] = DenominationSelectedImage(i, moneyWorld_);
+            DenominationButtonImage(i) = DenominationSelectedImage(i, moneyWorld_);
         else if (i != denominationIndex_)
-            textureNames_[TexDenominationButtonFirst + i] = DenominationImageNames[i];
+            DenominationButtonImage(i) = DenominationImageNames[i];
     }
     if (IsValidDenominationIndex(denominationIndex_))
-        textureNames_[TexDenominationButtonFirst + denominationIndex_] =
-            DenominationSelectedImage(denominationIndex_, moneyWorld_);
+        DenominationButtonImage(denominationIndex_) = DenominationSelectedImage(denominationIndex_, moneyWorld_);
 }
 
-void VideoSlotMachine::OnHandPayInput(GUIEvent event) {
+void SlotMachineBase::OnHandPayInput(GUIEvent event) {
     if (event.eventCode != GUIEventLeftReleased && event.eventCode != GUIEventKeyReleased) return;
     CashOut(false);
     sessionOpen_ = 0;

@@ -1,13 +1,51 @@
-// VideoSlotMachine: feature triggers, free spins and bonus entry.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: feature triggers, free spins and bonus entry.
+#include "slots/common/SlotMachineBase.h"
 
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
+#include "engine/VarnixEditBox.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotRules.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <string>
+#include <vector>
+
+using namespace SlotMachineBaseInternals;
 
 namespace {
 
@@ -18,7 +56,7 @@ constexpr const char* FreeSpinsPaidText = "Free Spins Paid:";
 
 } // namespace
 
-void VideoSlotMachine::SettleFreeSpinRecords() {
+void SlotMachineBase::SettleFreeSpinRecords() {
     if (owedFreeSpinRecords_.empty()) return;
     // Each owed record claims one exact copy in the list; after a clear with no copy back, the
     // engine puts its own record back in front. Copies nobody claims would pay a total twice.
@@ -44,47 +82,47 @@ void VideoSlotMachine::SettleFreeSpinRecords() {
     owedFreeSpinRecords_.clear();
 }
 
-bool VideoSlotMachine::HasFreeSpinsLeft() {
+bool SlotMachineBase::HasFreeSpinsLeft() {
     return freeSpinsLeft_ > 0;
 }
 
-int VideoSlotMachine::GetExtraFeatureTriggerTime() {
+int SlotMachineBase::GetExtraFeatureTriggerTime() {
     return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
 }
 
-int VideoSlotMachine::GetInGameBonusTriggerTime() {
+int SlotMachineBase::GetInGameBonusTriggerTime() {
     return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
 }
 
-int VideoSlotMachine::GetBonusGameTriggerTime() {
+int SlotMachineBase::GetBonusGameTriggerTime() {
     return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
 }
 
-int VideoSlotMachine::GetFreeSpinsTriggerTime() {
+int SlotMachineBase::GetFreeSpinsTriggerTime() {
     return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
 }
 
-std::string VideoSlotMachine::GetFreeSpinsActivatedText() {
+std::string SlotMachineBase::GetFreeSpinsActivatedText() {
     return "Free Spins Activated";
 }
 
-std::string VideoSlotMachine::GetInGameBonusActivatedText() {
+std::string SlotMachineBase::GetInGameBonusActivatedText() {
     return "In Game Bonus Activated";
 }
 
-std::string VideoSlotMachine::GetBonusGameActivatedText() {
+std::string SlotMachineBase::GetBonusGameActivatedText() {
     return "Bonus Game Activated";
 }
 
-std::string VideoSlotMachine::GetExtraFeatureActivatedText() {
+std::string SlotMachineBase::GetExtraFeatureActivatedText() {
     return "In Game Bonus Activated";
 }
 
-std::string VideoSlotMachine::GetSpinMessage() {
+std::string SlotMachineBase::GetSpinMessage() {
     return "Good Luck";
 }
 
-void VideoSlotMachine::ShowTrigger(int phase, int symbol) {
+void SlotMachineBase::ShowTrigger(int phase, int symbol) {
     SetPhase(phase);
     UpdateSymbolAnimations();
     ShowFeatureTrigger(symbol);
@@ -92,7 +130,7 @@ void VideoSlotMachine::ShowTrigger(int phase, int symbol) {
     lastWinStep_ = stateTimer_ = timeGetTime();
 }
 
-bool VideoSlotMachine::ContinueFreeSpinsAfterRetrigger() {
+bool SlotMachineBase::ContinueFreeSpinsAfterRetrigger() {
     if (!inFreeSpins_) return false;
     ClearWins(); // the trigger's display record
     SetAllCellStates(CellShown);
@@ -100,7 +138,7 @@ bool VideoSlotMachine::ContinueFreeSpinsAfterRetrigger() {
     return true;
 }
 
-void VideoSlotMachine::BeginFreeSpinsNow() {
+void SlotMachineBase::BeginFreeSpinsNow() {
     if (ContinueFreeSpinsAfterRetrigger()) return;
     SetPhase(PhaseShowingWin);
     ClearWins();
@@ -113,7 +151,7 @@ void VideoSlotMachine::BeginFreeSpinsNow() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::ShowBonusGameTrigger() {
+void SlotMachineBase::ShowBonusGameTrigger() {
     if (GetBonusGameTriggerTime() > 0) {
         OnBonusGameTriggered();
         ShowTrigger(PhaseBonusGameTriggered, GetBonusGameSymbol());
@@ -122,7 +160,7 @@ void VideoSlotMachine::ShowBonusGameTrigger() {
     }
 }
 
-void VideoSlotMachine::EnterBonusGameNow() {
+void SlotMachineBase::EnterBonusGameNow() {
     SetPhase(PhaseBonusGame);
     screen_ = ScreenBonusGame;
     if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->HideAndPause();
@@ -134,7 +172,7 @@ void VideoSlotMachine::EnterBonusGameNow() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::OnReelsStopped() {
+void SlotMachineBase::OnReelsStopped() {
     if (developerMode_ && featuresOff_) {
         EvaluateSpin(true, true);
         return;
@@ -179,25 +217,14 @@ void VideoSlotMachine::OnReelsStopped() {
     }
 }
 
-void VideoSlotMachine::ShowFeatureTrigger(int symbol) {
+void SlotMachineBase::ShowFeatureTrigger(int symbol) {
     PlayFeatureSymbolSound(symbol);
     WinRecord record = MakeFeatureWin(symbol);
     AddWin(record);
-    if (record.kind == WinKindPayline) {
-        if (record.line < 0 || record.line >= static_cast<int>(paylines_.size())) return;
-        for (int k = 0; k < std::min<int>(record.count, std::min<int>(reelCount_, MaxReels)); ++k) {
-            const int row = paylines_[record.line].rows[k];
-            if (!IsValidCell(k, row)) continue;
-            if (CellStateForSymbol(liveReels_[k].cells[row].symbol) == CellAnimated &&
-                liveReels_[k].cells[row].state != CellAnimated)
-                SetCellState(k, row, CellAnimated);
-        }
-        return;
-    }
-    HighlightWin(record);
+    HighlightTriggerWin(record);
 }
 
-WinRecord VideoSlotMachine::MakeFeatureWin(int symbol) {
+WinRecord SlotMachineBase::MakeFeatureWin(int symbol) {
     WinRecord record;
     int64_t total;
     int featureSymbol;
@@ -230,7 +257,7 @@ WinRecord VideoSlotMachine::MakeFeatureWin(int symbol) {
     return record;
 }
 
-void VideoSlotMachine::UpdateFreeSpinsTriggered() {
+void SlotMachineBase::UpdateFreeSpinsTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetFreeSpinsTriggerTime(), 0))) return;
     if (ContinueFreeSpinsAfterRetrigger()) return;
     SetPhase(PhaseShowingWin);
@@ -247,7 +274,7 @@ void VideoSlotMachine::UpdateFreeSpinsTriggered() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::UpdateInGameBonusTriggered() {
+void SlotMachineBase::UpdateInGameBonusTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetInGameBonusTriggerTime(), 0))) return;
     SetPhase(PhaseInGameBonus);
     screen_ = ScreenInGameBonus;
@@ -257,12 +284,12 @@ void VideoSlotMachine::UpdateInGameBonusTriggered() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::UpdateBonusGameTriggered() {
+void SlotMachineBase::UpdateBonusGameTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetBonusGameTriggerTime(), 0))) return;
     EnterBonusGameNow();
 }
 
-void VideoSlotMachine::UpdateExtraFeatureTriggered() {
+void SlotMachineBase::UpdateExtraFeatureTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetExtraFeatureTriggerTime(), 0))) return;
     SetPhase(PhaseExtraFeature);
     screen_ = ScreenExtraFeature;
@@ -276,7 +303,7 @@ void VideoSlotMachine::UpdateExtraFeatureTriggered() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::UpdateFreeSpinWinCountUp() {
+void SlotMachineBase::UpdateFreeSpinWinCountUp() {
     const uint32_t now = timeGetTime();
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
         paidMeter_ += pendingWin_;
@@ -310,7 +337,7 @@ void VideoSlotMachine::UpdateFreeSpinWinCountUp() {
     }
 }
 
-void VideoSlotMachine::UpdateFreeSpinsEnded() {
+void SlotMachineBase::UpdateFreeSpinsEnded() {
     const uint32_t pause = developerMode_ && instaSpin_ ? InstaFreeSpinsEndPauseMs : FreeSpinsEndPauseMs;
     if (GetTimeInState() <= pause) return;
     inFreeSpins_ = 0;
@@ -334,7 +361,7 @@ void VideoSlotMachine::UpdateFreeSpinsEnded() {
     EndFreeSpins();
 }
 
-void VideoSlotMachine::EndFreeSpins() {
+void SlotMachineBase::EndFreeSpins() {
     EnableGroup(freeSpinInput_.get(), false);
     freeSpinTotal_ = 0;
     if (CheckBonusGameTrigger()) {
@@ -360,7 +387,7 @@ void VideoSlotMachine::EndFreeSpins() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::EndInGameBonusScreen() {
+void SlotMachineBase::EndInGameBonusScreen() {
     screen_ = ScreenReels;
     EnableGroup(inGameBonusInput_.get(), false);
     if (CheckBonusGameTrigger()) {
@@ -372,14 +399,14 @@ void VideoSlotMachine::EndInGameBonusScreen() {
     }
 }
 
-void VideoSlotMachine::EndBonusScreen() {
+void SlotMachineBase::EndBonusScreen() {
     if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->ShowAndResume();
     screen_ = ScreenReels;
     EnableGroup(bonusGameInput_.get(), false);
     EvaluateSpin(true, true);
 }
 
-void VideoSlotMachine::StartFreeSpinsChained() {
+void SlotMachineBase::StartFreeSpinsChained() {
     spinUnsettled_ = true;
     if (GetFreeSpinsTriggerTime() > 0) {
         SetPhase(PhaseFreeSpinsTriggered);
@@ -395,7 +422,7 @@ void VideoSlotMachine::StartFreeSpinsChained() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotMachine::StartFreeSpinsFromInGameBonus() {
+void SlotMachineBase::StartFreeSpinsFromInGameBonus() {
     screen_ = ScreenReels;
     EnableGroup(inGameBonusInput_.get(), false);
     EnableGroup(mainControls_.get(), false);
@@ -403,7 +430,7 @@ void VideoSlotMachine::StartFreeSpinsFromInGameBonus() {
     StartFreeSpinsChained();
 }
 
-void VideoSlotMachine::StartFreeSpinsFromBonusGame() {
+void SlotMachineBase::StartFreeSpinsFromBonusGame() {
     if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->ShowAndResume();
     screen_ = ScreenReels;
     EnableGroup(bonusGameInput_.get(), false);
@@ -412,7 +439,7 @@ void VideoSlotMachine::StartFreeSpinsFromBonusGame() {
     StartFreeSpinsChained();
 }
 
-void VideoSlotMachine::StartFreeSpinsFromFeature() {
+void SlotMachineBase::StartFreeSpinsFromFeature() {
     screen_ = ScreenReels;
     ShowSpinInput();
     EnableGroup(mainControls_.get(), false);
@@ -420,7 +447,7 @@ void VideoSlotMachine::StartFreeSpinsFromFeature() {
     StartFreeSpinsChained();
 }
 
-void VideoSlotMachine::StartBonusGameFromFeature() {
+void SlotMachineBase::StartBonusGameFromFeature() {
     screen_ = ScreenReels;
     ShowSpinInput();
     EnableGroup(mainControls_.get(), false);

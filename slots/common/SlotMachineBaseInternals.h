@@ -1,12 +1,13 @@
 #pragma once
-// Constants and small helpers shared by the files of VideoSlotMachine; machines do not use them.
+// Constants and small helpers shared by the files of SlotMachineBase and the engines built on it; machines do not use
+// them.
 #include "app/PlayerRoster.h"
 #include "engine/VarnixSample.h"
 
 #include <cstdint>
 #include <memory>
 
-namespace VideoSlotInternals {
+namespace SlotMachineBaseInternals {
 
 constexpr int StingerFadeMs = 250;
 
@@ -32,4 +33,4 @@ inline int CurrentPlayerId() {
     return Roster() ? Roster()->GetCurrentPlayerId() : -1;
 }
 
-} // namespace VideoSlotInternals
+} // namespace SlotMachineBaseInternals

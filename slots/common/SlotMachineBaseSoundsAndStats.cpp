@@ -1,21 +1,51 @@
-// VideoSlotMachine: sounds and statistics.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: sounds and statistics.
+#include "slots/common/SlotMachineBase.h"
 
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
+#include "engine/VarnixEditBox.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUserInputHandler.h"
 #include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "progress/AchievementStore.h"
 #include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotRules.h"
-#include "slots/video/VideoSlotMachineInternals.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
-using namespace VideoSlotInternals;
+using namespace SlotMachineBaseInternals;
 
 namespace {
 
@@ -27,7 +57,7 @@ void PlayNamed(const std::unique_ptr<VarnixSample>& sample, const std::string& n
 
 } // namespace
 
-void VideoSlotMachine::LoadStoredStats(int size) {
+void SlotMachineBase::LoadStoredStats(int size) {
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
     std::vector<uint8_t> record(static_cast<size_t>(size), 0);
     if (StatsManager* stats = GetStatsManager())
@@ -45,7 +75,7 @@ void VideoSlotMachine::LoadStoredStats(int size) {
     statsByte_ = head.progressFlag;
 }
 
-void VideoSlotMachine::PlaySound(int type, bool loop) {
+void SlotMachineBase::PlaySound(int type, bool loop) {
     if (type == SlotSoundSpinStart) {
         PlayNamed(samples_[SampleSpinStart], GetSoundName(SlotSoundSpinStart));
         return;
@@ -63,7 +93,7 @@ void VideoSlotMachine::PlaySound(int type, bool loop) {
         stinger->Play(100);
 }
 
-void VideoSlotMachine::PlayWinSound() {
+void SlotMachineBase::PlayWinSound() {
     PlayNamed(samples_[SampleWin], GetWinSoundName());
     if (wildWin_ && !SampleIsPlaying(samples_[SampleWildWin])) {
         wildWin_ = 0;
@@ -71,11 +101,11 @@ void VideoSlotMachine::PlayWinSound() {
     }
 }
 
-void VideoSlotMachine::PlayFeatureSymbolSound(int symbol) {
+void SlotMachineBase::PlayFeatureSymbolSound(int symbol) {
     PlayNamed(samples_[SampleFeatureSymbol], GetFeatureSymbolSoundName(symbol));
 }
 
-void VideoSlotMachine::StartFreeSpinMusic() {
+void SlotMachineBase::StartFreeSpinMusic() {
     const std::string name = GetFreeSpinMusicName();
     if (name.empty() || SampleIsPlaying(samples_[SampleFreeSpinMusic])) return;
     samples_[SampleFreeSpinMusic] = std::make_unique<VarnixSample>();
@@ -83,11 +113,11 @@ void VideoSlotMachine::StartFreeSpinMusic() {
     samples_[SampleFreeSpinMusic]->FadeIn(1000, 100, FadeInPlayLooped);
 }
 
-void VideoSlotMachine::StopFreeSpinMusic() {
+void SlotMachineBase::StopFreeSpinMusic() {
     if (SampleIsPlaying(samples_[SampleFreeSpinMusic])) samples_[SampleFreeSpinMusic]->FadeOut(1500, 100, FadeEndStop);
 }
 
-void VideoSlotMachine::PlayWinStinger() {
+void SlotMachineBase::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
@@ -101,25 +131,25 @@ void VideoSlotMachine::PlayWinStinger() {
         StartCreditCounterSound();
 }
 
-void VideoSlotMachine::ResetCreditCounter() {
+void SlotMachineBase::ResetCreditCounter() {
     creditCounter_ = CreditCounterState();
     creditCounter_.loopStart = timeGetTime();
 }
 
-void VideoSlotMachine::StartCreditCounterSound() {
+void SlotMachineBase::StartCreditCounterSound() {
     if (samples_[SampleCreditCounterLoop]) samples_[SampleCreditCounterLoop]->PlayLooped(100);
     creditCounter_.state = 1;
     creditCounter_.loopStart = timeGetTime();
 }
 
-void VideoSlotMachine::StopCreditCounterSound() {
+void SlotMachineBase::StopCreditCounterSound() {
     creditCounter_.state = 2;
     const double elapsed = static_cast<double>(timeGetTime() - creditCounter_.loopStart);
     creditCounter_.loopsPlayed =
         creditCounter_.loopLength > 0.0 ? static_cast<int32_t>(elapsed / creditCounter_.loopLength) : 0;
 }
 
-void VideoSlotMachine::UpdateCreditCounterSound() {
+void SlotMachineBase::UpdateCreditCounterSound() {
     if (creditCounter_.state != 2) return;
     const double elapsed = static_cast<double>(timeGetTime() - creditCounter_.loopStart);
     if ((creditCounter_.loopsPlayed + 1) * creditCounter_.loopLength > elapsed) return;
@@ -129,13 +159,13 @@ void VideoSlotMachine::UpdateCreditCounterSound() {
         samples_[SampleCreditCounterLoop]->FadeOut(static_cast<int>(creditCounter_.fadeOutTime), 100, FadeEndStop);
 }
 
-void VideoSlotMachine::AwardAchievement(int index) {
+void SlotMachineBase::AwardAchievement(int index) {
     AchievementStore* store = GetAchievementStore();
     PlayerRoster* roster = Roster();
     if (store && roster) store->Award(roster->GetCurrentPlayerId(), GetGameId(), index);
 }
 
-void VideoSlotMachine::RecordSpinStats(bool countBet) {
+void SlotMachineBase::RecordSpinStats(bool countBet) {
     if (!sessionStats_) return;
     SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
     if (head.bets == 0) creditsBetThisSession_ = 0;
@@ -177,11 +207,11 @@ void VideoSlotMachine::RecordSpinStats(bool countBet) {
     if (pending <= 0 && countBet) OnLossStreak(lossStreak_);
 }
 
-void VideoSlotMachine::ShowSessionStats() {
+void SlotMachineBase::ShowSessionStats() {
     // The statistics manager has no session window yet; the record is read from GetSessionStats.
 }
 
-void VideoSlotMachine::OpenStatsSession(int size) {
+void SlotMachineBase::OpenStatsSession(int size) {
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
     sessionStats_ = std::make_unique<uint8_t[]>(static_cast<size_t>(size));
     std::memset(sessionStats_.get(), 0, static_cast<size_t>(size));
@@ -204,21 +234,21 @@ void AddToFeatureBlock(uint8_t* record, int recordSize, size_t offset, int64_t w
 
 } // namespace
 
-void VideoSlotMachine::RecordBonusRound() {
+void SlotMachineBase::RecordBonusRound() {
     AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_, FeatureStatsRecord::FirstOffset, bonusGameTotal_);
 }
 
-void VideoSlotMachine::RecordBonusRoundAndShowStats() {
+void SlotMachineBase::RecordBonusRoundAndShowStats() {
     RecordBonusRound();
     ShowSessionStats();
 }
 
-void VideoSlotMachine::RecordInGameBonusRound() {
+void SlotMachineBase::RecordInGameBonusRound() {
     AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_,
                       FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_);
 }
 
-void VideoSlotMachine::RecordBonusRoundWithAchievements() {
+void SlotMachineBase::RecordBonusRoundWithAchievements() {
     RecordBonusRoundAndShowStats();
     if (bonusRounds_ < 255) // the counter is one byte of the record; it stops instead of wrapping
         ++bonusRounds_;
@@ -228,7 +258,7 @@ void VideoSlotMachine::RecordBonusRoundWithAchievements() {
     CopyProgressToSession();
 }
 
-void VideoSlotMachine::CopyProgressToSession() {
+void SlotMachineBase::CopyProgressToSession() {
     if (!sessionStats_) return;
     SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
     uint32_t progress = bonusRounds_;
@@ -239,7 +269,7 @@ void VideoSlotMachine::CopyProgressToSession() {
     head.ToBytes(sessionStats_.get());
 }
 
-void VideoSlotMachine::EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session)) {
+void SlotMachineBase::EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session)) {
     if (!sessionStats_) return;
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
     // The stored progress values survive a session that never changed them.
@@ -263,10 +293,10 @@ void VideoSlotMachine::EndStatsSessionWithMerge(int size, void (*merge)(void* st
     sessionStatsSize_ = 0;
 }
 
-void VideoSlotMachine::EndOneFeatureStatsSession() {
+void SlotMachineBase::EndOneFeatureStatsSession() {
     EndStatsSessionWithMerge(112, MergeOneFeatureStats);
 }
 
-void VideoSlotMachine::EndTwoFeatureStatsSession() {
+void SlotMachineBase::EndTwoFeatureStatsSession() {
     EndStatsSessionWithMerge(136, MergeTwoFeatureStats);
 }

@@ -1,27 +1,53 @@
-// VideoSlotMachine: settling what is owed when the player leaves.
-#include "slots/video/VideoSlotMachine.h"
+// SlotMachineBase: settling what is owed when the player leaves.
+#include "slots/common/SlotMachineBase.h"
+
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
+#include "engine/VarnixEditBox.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUserInputHandler.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotRules.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
 
-void VideoSlotMachine::LandReelsNow() {
-    // Every reel shows its drawn stop at once; a reel not launched yet draws its stop now.
-    const int length = StripLength();
-    for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
-        ReelState& reel = liveReels_[r];
-        if (reel.motion == ReelIdle) continue;
-        if (reel.motion == ReelWaitingToStart) SpinReel(r, ReelSpinSpeed, 0);
-        reel.stop = reel.targetStop == 0 ? length - 1 : reel.targetStop - 1;
-        for (int k = 0; k < CellsPerReel; ++k) {
-            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-            reel.cells[k].state = CellShown;
-        }
-        reel.motion = ReelIdle;
-        reel.scrollOffset = 0.0f;
-        reel.targetPending = 0;
-    }
-}
+using namespace SlotMachineBaseInternals;
 
-bool VideoSlotMachine::WinListHoldsFeatureRecords() const {
+bool SlotMachineBase::WinListHoldsFeatureRecords() const {
     // Once a feature screen or its closing pause has begun, the list holds only what the machine
     // has put there for the feature (a "Bonus Paid:" record shown during an exit animation): the
     // evaluation that ends the feature adds the spin's wins to it. Before that, in the trigger
@@ -29,7 +55,7 @@ bool VideoSlotMachine::WinListHoldsFeatureRecords() const {
     return phase_ >= PhaseInGameBonusEnded && phase_ <= PhaseExtraFeature;
 }
 
-void VideoSlotMachine::SettleLiveSpin(bool keepListedRecords) {
+void SlotMachineBase::SettleLiveSpin(bool keepListedRecords) {
     const bool freeSpin = inFreeSpins_ != 0;
     if (!keepListedRecords) ClearWins();
     EvaluatePaylines();
@@ -52,7 +78,7 @@ void VideoSlotMachine::SettleLiveSpin(bool keepListedRecords) {
     pendingWin_ = 0;
 }
 
-void VideoSlotMachine::SettleExtraFeature() {
+void SlotMachineBase::SettleExtraFeature() {
     // The extra feature runs after its spin was paid. What it has won so far is owed: the records
     // the machine has put in the list for it, or else its running total.
     const int64_t won = wins_.empty() ? extraFeatureTotal_ : SumWins();
@@ -72,7 +98,7 @@ void VideoSlotMachine::SettleExtraFeature() {
     pendingWin_ = 0;
 }
 
-void VideoSlotMachine::SettleOwedWinnings() {
+void SlotMachineBase::SettleOwedWinnings() {
     bool settled = false;
     if (phase_ == PhaseSpinning) {
         // The outcome was fixed when the reels were launched; show it and pay it.

@@ -1,0 +1,673 @@
+#pragma once
+// SlotMachineBase: the game cycle shared by the reel engines (VideoSlotMachine, the five-reel
+// video machines, and HexagonSlotMachine, the honeycomb): phases and the frame, feature triggers,
+// free spins and bonus entry, commands, bets and money, the count-up, settling on leaving, input
+// and button states, sounds, statistics, hand pay and developer mode. What depends on the reels'
+// geometry (the reel records and their motion, the cells of a payline, counting on the reels,
+// lighting the cells of a win, drawing and the case screen) is each engine's own; the operations
+// this class needs of it are the pure ones of the "reels and cells" groups below.
+//
+// Phases (phase_, VideoSlotEnums.h) and the way a spin moves through them:
+//   0 insert money --InsertMoney--> 1 ready --Spin / BetMax--> 2 reels turning --OnReelsStopped-->
+//     no feature:     EvaluateSpin -> 3 the win counts up -> 1 (FinishSpin: extra feature, hand pay)
+//     free spins:     4 trigger shown -> 3 in free spins, [2 -> 3] per free spin -> 8 summary
+//                     -> EndFreeSpins (a bonus game or in-game bonus of the triggering spin, else
+//                     EvaluateSpin of the triggering spin with the "Free Spins Paid:" record)
+//     bonus game:     6 trigger shown -> 12 on screen 3 (the machine) -> 10 pause -> EndBonusScreen
+//     in-game bonus:  5 trigger shown -> 11 on screen 2 (the machine) -> 9 pause
+//                     -> EndInGameBonusScreen
+//     extra feature:  after a count-up (FinishSpin): 7 trigger shown -> 13 on screen 4 (the machine)
+//   14 hand pay: the cheque for 50,000 credits or more; a click or a key cashes out.
+//   Whatever ends a feature evaluates the spin that started it (EvaluateSpin): the feature is paid
+//   by its MakeFeatureWin record together with that spin's own wins, so every win is paid once.
+//   Leaving (Shutdown -> CashOut(true)) pays whatever is still owed, in any phase.
+//
+// Files of the class, by concern: SlotMachineBase.cpp (construction, sounds loading, release),
+// ...Frame.cpp (the frame, its phases, the spin's end), ...Evaluation.cpp (the win list,
+// EvaluateSpin, lighting and animations), ...Features.cpp (triggers, free spins, bonus entry and
+// chaining), ...Commands.cpp (commands, bets, money, count-up, cash-out), ...Settling.cpp (paying
+// what is owed on leaving), ...Input.cpp (input, button states, developer keys),
+// ...SoundsAndStats.cpp (sound cues and statistics), ...Drawing.cpp (the parts of the drawing
+// every engine shares); shared constants in SlotMachineBaseInternals.h.
+//
+// Money: the credit, paid and pending meters count credits of the current denomination
+// (DenominationValues[denominationIndex_] cents each); the seat record holds the player's
+// balance of the money world in cents.
+#include "engine/GUIEvent.h"
+#include "engine/SpriteAnimation.h"
+#include "engine/VarnixGameClass.h"
+#include "slots/video/CreditCounterState.h"
+#include "slots/video/Payline.h"
+#include "slots/video/VideoSlotEnums.h"
+#include "slots/video/WinRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class SceneManager;
+}
+
+class SlotMachineAwardEffectsManager;
+class VarnixBinkVideo;
+class VarnixBitmapFont;
+class VarnixButton;
+class VarnixEditBox;
+class VarnixSample;
+class VarnixSnappingSliderControl;
+class VarnixTextArea;
+class VarnixUserInputHandler;
+struct SeatRecord;
+
+class SlotMachineBase : public VarnixGameClass {
+public:
+    // --- sizes and limits ------------------------------------------------------------------------
+    static constexpr int MaxReels = 5;
+    static constexpr int MaxStripLength = 512;
+    static constexpr int SymbolCount = 40;
+    static constexpr int MaxCountOfAKind = 5;
+    static constexpr int AnimationCount = 43; // 0..39 symbols, 40..42 extra animations
+    static constexpr int64_t InsertCreditCap = 10000;
+    static constexpr int64_t HandPayCredits = 50000;
+    static constexpr int32_t DefaultTriggerShowTime = 3000;
+    static constexpr int32_t InstaSpinTriggerShowTime = 50;
+    static constexpr uint32_t WinCycleMs = 2000;
+    static constexpr uint32_t CountUpStepMs = 125; // a step needs more than this since the last
+    static constexpr float ReelSpinSpeed = 3.75f;  // screen heights per second
+    static constexpr const char* DeveloperMarkerFile = "..\\KMZ470.bin";
+
+    // Indexes of caseButtons_.
+    enum CaseButton : int {
+        ButtonCashOut = 0,
+        ButtonPayCharts,
+        ButtonSelectLines,
+        ButtonBetOne,
+        ButtonMaxBet,
+        ButtonPlay,
+        ButtonPopupFirst,  // the bill-acceptor area
+        ButtonPopupSecond, // the pop-up button on the case
+        ButtonNextChart,
+        ButtonPreviousChart,
+        ButtonExitCharts,
+        ButtonDreamWorld,
+        ButtonRealWorld,
+        ButtonIncreaseDenomination,
+        ButtonDecreaseDenomination,
+        CaseButtonCount
+    };
+
+    // Indexes of samples_.
+    enum SampleSlot : int {
+        SampleButtonPress = 0,
+        SampleButtonRelease,
+        SampleSpinStart,
+        SampleStinger,
+        SampleReelSpinLoop,
+        SampleInsertBill,
+        SampleWin,
+        SampleWildWin,
+        SampleFeatureSymbol,
+        SampleFreeSpinMusic,
+        SampleCreditCounterLoop,
+        SampleCreditCounterEnd,
+        SampleTrigger,
+        SampleCount
+    };
+
+    SlotMachineBase(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                    OIS::Mouse* mouse);
+    ~SlotMachineBase() override;
+
+    // --- the operations of VarnixGameClass ---------------------------------------------------------
+    bool MouseMoved(const OIS::MouseEvent& e) override;
+    bool MousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) override;
+    bool KeyPressed(const OIS::KeyEvent& e) override;
+    bool KeyReleased(const OIS::KeyEvent& e) override;
+    void LoadSounds() override;
+    void Shutdown() override;
+    void ReleaseSounds() override;
+    // Deletes the widgets every engine's case screen makes (buttons, amount box, slider, input
+    // groups, movie, developer sliders); an engine deletes its own first and then calls this.
+    void DestroyControls() override;
+    void UpdateFrame(float seconds) override;
+    int32_t GetLoadProgress() override;
+    int32_t GetGameId() override = 0;
+
+    // --- layout and tables ---------------------------------------------------------------------------
+    virtual void LoadPayTable();
+    virtual void LoadFreeSpinReelStrips() {}
+    virtual void ResetMachineState();
+
+    // --- reels and cells: each engine's own geometry ------------------------------------------------
+    virtual void InitReels() = 0;
+    virtual void LoadReelStrips() = 0;
+    virtual void InitSavedReels() = 0;
+    virtual void SaveReels() = 0;
+    virtual void RestoreReels() = 0;
+    virtual void FadeInSavedCells(int ms) = 0;
+    virtual void FadeOutSavedCells(int ms) = 0;
+    virtual void FadeInReelCells(int ms) = 0;
+    virtual void FadeOutReelCells(int ms) = 0;
+    virtual void SetAllCellStates(int state) = 0;
+    virtual void SetCellState(int reel, int row, int state) = 0;
+    virtual void StartSpin() = 0;
+    virtual void UpdateReelMotion() = 0;
+    virtual void UpdateSavedCellFades() = 0;
+    virtual void EvaluatePaylines() = 0;
+    // Lights the cells of one win by its kind (every win of the list: HighlightWins).
+    virtual void HighlightWin(const WinRecord& win) = 0;
+    // Lights the cells of a trigger's record (ShowFeatureTrigger); the engine's rule for its kind
+    // unless an engine has its own.
+    virtual void HighlightTriggerWin(const WinRecord& win) { HighlightWin(win); }
+    virtual void DrawHandPay() = 0;
+    // A reel at rest, the strip index of its top cell and moving it there at once (developer).
+    virtual bool IsReelIdle(int reel) const = 0;
+    virtual int GetReelStop(int reel) const = 0;
+    virtual void MoveReelToStop(int reel, int stop) = 0;
+    // Shows every reel on the stop it was given when it was launched (leaving mid-spin).
+    virtual void LandReelsNow() = 0;
+    // The horizontal centre of a reel (normalised), for the developer panel's labels.
+    virtual float GetReelCentreX(int reel) const = 0;
+    // Where the seat frame of the player stands (normalised).
+    virtual VarnixPoint GetSeatFramePosition() const = 0;
+    // The texture name of a denomination button's image (the case screen fills them).
+    virtual std::string& DenominationButtonImage(int index) = 0;
+
+    // --- per-phase updates -------------------------------------------------------------------------
+    virtual void UpdateInsertMoney();
+    virtual void UpdateReady() {}
+    virtual void UpdateSpinning();
+    virtual void UpdateWinCountUp();
+    virtual void UpdateFreeSpinsTriggered();
+    virtual void UpdateFreeSpinWinCountUp();
+    virtual void UpdateFreeSpinsEnded();
+    virtual void UpdateInGameBonusEnded();
+    virtual void UpdateBonusGameEnded();
+    virtual void UpdateInGameBonusTriggered();
+    virtual void UpdateBonusGameTriggered();
+    virtual void UpdateExtraFeatureTriggered();
+
+    // --- per-frame updates of the reel and chart screens ---------------------------------------------
+    virtual void UpdateBillInsert();
+    virtual void UpdateReelsHook() {}
+    virtual void UpdateReelFeature() {}
+    virtual void CycleWins();
+    virtual void UpdateReelsLateHook() {}
+    virtual void UpdatePayChartScreen() {}
+    virtual void UpdateInGameBonusScreen() {}
+    virtual void UpdateBonusGameScreen() {}
+    virtual void UpdateExtraFeatureScreen() {}
+    virtual void UpdateReelScreen() {}
+
+    // --- drawing ---------------------------------------------------------------------------------------
+    virtual void DrawPlayerFrames();
+    virtual void DrawJackpotVideo();
+    virtual void UpdateSymbolAnimations();
+    virtual void HighlightWins();
+    virtual void AnimateCell(int symbol, int reel, int row) = 0;
+
+    // --- spin flow ---------------------------------------------------------------------------------------
+    virtual void OnReelStopped(int reel) {}
+    virtual void OnReelsStopped();
+    virtual void EndFreeSpins();
+    virtual void EndInGameBonusScreen();
+    virtual void EndBonusScreen();
+    virtual void FinishSpin();
+    virtual void EvaluateSpin(bool lines, bool scatters);
+    virtual void ShowSpinInput();
+
+    // --- evaluation helpers --------------------------------------------------------------------------
+    virtual void EvaluateScatters() = 0;
+
+    // --- feature triggers ------------------------------------------------------------------------------
+    virtual bool CheckExtraFeatureTrigger() { return false; }
+    virtual bool CheckInGameBonusTrigger() { return false; }
+    virtual bool CheckBonusGameTrigger() { return false; }
+    virtual bool CheckFreeSpinsTrigger() { return false; }
+    virtual bool HasFreeSpinsLeft();
+    virtual bool CanStartFeature() { return true; }
+    virtual bool CanStartFeature2() { return true; }
+    virtual int GetExtraFeatureTriggerTime();
+    virtual int GetInGameBonusTriggerTime();
+    virtual int GetBonusGameTriggerTime();
+    virtual int GetFreeSpinsTriggerTime();
+
+    // --- commands ----------------------------------------------------------------------------------------
+    virtual void DoCommand(int command);
+    virtual void InsertMoney();
+    virtual void BetMax();
+    virtual void Spin();
+    virtual void SelectLines();
+    virtual void BetOne();
+    virtual void CashOut(bool leaving);
+    virtual void ChangeDenomination();
+    virtual void ShowPreviousPayChart();
+    virtual void ShowNextPayChart();
+    virtual void ExitPayCharts();
+    virtual void SwitchMoneyWorld();
+    virtual void ResetToInsertMoney();
+
+    // --- enable tests ------------------------------------------------------------------------------------
+    virtual bool CanInsertMoney();
+    virtual bool CanBetMax();
+    virtual bool CanPlay();
+    virtual bool CanSelectLines();
+    virtual bool CanBetOne();
+    virtual bool CanCashOut();
+    virtual bool CanUsePayCharts();
+    virtual bool CanReopenInsertMoney();
+    virtual bool CanSwitchMoneyWorld();
+    virtual bool CanChangeDenomination();
+
+    // --- spin preparation and settlement -------------------------------------------------------------
+    virtual void PrepareSpin();
+    virtual void OnSpinStarted() {}
+    virtual void OnFreeSpinsFinishing() {}
+    virtual void CollectWin();
+    virtual bool CanCollect();
+
+    // --- paylines and the win list ------------------------------------------------------------------
+    virtual void ClearWins();
+    virtual void AddWin(WinRecord record);
+    virtual void ShowNextWin();
+    virtual int64_t SumWins();
+
+    // --- symbols and texts ---------------------------------------------------------------------------
+    virtual bool IsWild(int symbol) = 0;
+    virtual bool IsScatter(int symbol) = 0;
+    virtual bool IsBonusGameSymbol(int symbol) = 0;
+    virtual bool IsFreeSpinSymbol(int symbol) = 0;
+    virtual bool IsInGameBonusSymbol(int symbol) = 0;
+    virtual bool IsExtraFeatureSymbol(int symbol) { return false; }
+    virtual int GetWildSymbol() = 0;
+    virtual int GetScatterSymbol() = 0;
+    virtual int GetBonusGameSymbol() = 0;
+    virtual int GetFreeSpinSymbol() = 0;
+    virtual int GetInGameBonusSymbol() = 0;
+    virtual int GetExtraFeatureSymbol() { return -1; }
+    virtual int GetJackpotSymbol() = 0;
+    virtual std::string GetFreeSpinsActivatedText();
+    virtual std::string GetInGameBonusActivatedText();
+    virtual std::string GetBonusGameActivatedText();
+    virtual std::string GetExtraFeatureActivatedText();
+    virtual std::string GetSpinMessage();
+    virtual void ShowFeatureTrigger(int symbol);
+    virtual WinRecord MakeFeatureWin(int symbol);
+
+    // --- saved reels and cells -----------------------------------------------------------------------
+
+    // --- feature hooks -------------------------------------------------------------------------------
+    virtual void StartInGameBonus() {}
+    virtual void StartBonusGame() {}
+    virtual void StartExtraFeature() {}
+    virtual void OnFreeSpinsTriggered() {}
+    virtual void OnBonusGameTriggered() {}
+    virtual void OnInGameBonusTriggered() {}
+    virtual void OnExtraFeatureTriggered() {}
+
+    // --- buttons and input ---------------------------------------------------------------------------
+    virtual void UpdateButtonStates();
+    virtual bool IsMaxBetEnabled();
+    virtual bool IsCashOutEnabled();
+    virtual bool IsPayChartsEnabled();
+    virtual bool IsSelectLinesEnabled();
+    virtual bool IsBetOneEnabled();
+    virtual bool IsPlayEnabled();
+    virtual bool IsPayChartNavigationEnabled();
+    virtual bool IsInsertMoneyPanelEnabled();
+    virtual void OnFreeSpinInput(GUIEvent event);
+    virtual void OnHandPayInput(GUIEvent event);
+
+    // --- sounds --------------------------------------------------------------------------------------
+    virtual void PlaySound(int type, bool loop);
+    virtual void PlayReelStopSound(int reel) = 0;
+    virtual void PlayWinSound();
+    virtual void PlayFeatureSymbolSound(int symbol);
+    virtual std::string GetSoundName(int type) = 0;
+    virtual std::string GetReelSpinLoopName() = 0;
+    virtual std::string GetWinSoundName() { return std::string(); }
+    virtual std::string GetWildWinSoundName() { return std::string(); }
+    virtual std::string GetFreeSpinMusicName() { return std::string(); }
+    virtual std::string GetFeatureSymbolSoundName(int symbol) { return std::string(); }
+    virtual std::string GetTriggerSoundName() { return std::string(); }
+    virtual void StartFreeSpinMusic();
+    virtual void StopFreeSpinMusic();
+    virtual void PlayWinStinger();
+    virtual void ResetCreditCounter();
+    virtual void UpdateCreditCounterSound();
+    virtual void StartCreditCounterSound();
+    virtual void StopCreditCounterSound();
+
+    // --- notifications and checks ----------------------------------------------------------------------
+    virtual bool HandleCollectKey();
+    virtual bool IsTopJackpotWin();
+    virtual void OnDenominationChanged();
+    virtual void NotifyMenuEnabled();
+    virtual void NotifyMenuVisible();
+    virtual bool NeedsHandPay();
+    virtual void NotifyBetPlaced();
+    virtual void NotifySpinPlayed();
+
+    // --- statistics ----------------------------------------------------------------------------------
+    virtual void RecordSpinStats(bool countBet);
+    virtual bool ShouldCountSpin() { return true; }
+    virtual void EndStatsSession(bool leaving) {}
+    virtual void BeginStatsSession() {}
+    virtual void OnFreeSpinsEnded() {}
+
+    // --- further hooks and helpers -------------------------------------------------------------------
+    virtual void RefreshDenominationButtons();
+    virtual int GetReelStopDelay(int reel);
+    virtual void OnSpinWon() {}
+    virtual void OnSpinLost() {}
+    virtual void OnNoFeatureAfterFreeSpins() {}
+    virtual void StartFreeSpinsFromBonusGame();
+    virtual void StartFreeSpinsFromInGameBonus();
+    virtual void StartFreeSpinsFromFeature();
+    virtual void StartBonusGameFromFeature();
+    virtual void OnLoaded() {}
+    virtual void OnPrepareSpin() {}
+    virtual std::string GetFreeSpinReelPlateName() { return std::string(); }
+    virtual int GetForcedStop(int reel) = 0;
+    virtual void DrawDevPanel();
+    virtual bool OnDevKey(int key) { return false; }
+    virtual void OnLossStreak(int losses) {}
+
+    // ================================================================================================
+    // Plain operations (not virtual).
+
+    uint32_t GetTimeInState() const;
+    void StepBillInsertAnimation();
+    // A loading step for machines whose own assets are all loaded by progress 50: 50, 55 ... 95
+    // move on by 5; any other progress stays.
+    int AdvanceEmptyLoadSteps();
+    void CreateAwardEffects(Ogre::SceneManager* sceneManager);
+    // Adds delta to the credit meter only when it is negative (a bet).
+    void DebitCredits(int64_t delta);
+
+    // Statistics shared by the machines.
+    void ShowSessionStats();
+    void RecordBonusRound();
+    void RecordBonusRoundAndShowStats();
+    void RecordInGameBonusRound();
+    void RecordBonusRoundWithAchievements();
+    void EndOneFeatureStatsSession();
+    void EndTwoFeatureStatsSession();
+    // Writes the progress counter (offset 80) and byte (offset 84) into the session record.
+    void CopyProgressToSession();
+    // A fresh zeroed session record of `size` bytes (at least the 88-byte head); session start := now.
+    void OpenStatsSession(int size);
+    // Ends the session with a merge of the machine's own (reads the stored record of `size`
+    // bytes, merges, writes it back, frees the session record).
+    void EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session));
+    // Reads the current player's stored record of `size` bytes for the money world and takes the
+    // denomination (a damaged index gives 0), the stored spins and credits won, the bonus-round
+    // count and the stats byte from it.
+    void LoadStoredStats(int size);
+
+    // The amount typed in the insert-money box. A machine whose case screen is not built yet keeps
+    // the text aside (loading ends on an empty box).
+    void SetAmountText(const std::string& text);
+    std::string GetAmountText() const;
+
+    // --- read access for the case screen, tests and tools ----------------------------------------------
+    int32_t GetPhase() const { return phase_; }
+    int32_t GetScreen() const { return screen_; }
+    int64_t GetCredits() const { return creditMeter_; }
+    int64_t GetPaidMeter() const { return paidMeter_; }
+    int64_t GetPendingWin() const { return pendingWin_; }
+    int32_t GetBetPerLine() const { return betPerLine_; }
+    int32_t GetLinesPlayed() const { return linesPlayed_; }
+    int32_t GetDenominationIndex() const { return denominationIndex_; }
+    int32_t GetRequestedDenomination() const { return requestedDenomination_; }
+    void SetRequestedDenomination(int index) { requestedDenomination_ = index; }
+    int64_t GetDenominationValue() const;
+    int32_t GetMoneyWorld() const { return moneyWorld_; }
+    bool IsInFreeSpins() const { return inFreeSpins_ != 0; }
+    int32_t GetFreeSpinsLeft() const { return freeSpinsLeft_; }
+    int32_t GetFreeSpinsPlayed() const { return freeSpinsPlayed_; }
+    int64_t GetFreeSpinTotal() const { return freeSpinTotal_; }
+    int64_t GetInGameBonusTotal() const { return inGameBonusTotal_; }
+    int64_t GetBonusGameTotal() const { return bonusGameTotal_; }
+    int64_t GetExtraFeatureTotal() const { return extraFeatureTotal_; }
+    int64_t GetSeatBalance() const;
+    const SeatRecord* GetSeatRecord() const { return seatRecord_.get(); }
+    const std::vector<WinRecord>& GetWins() const { return wins_; }
+    int32_t GetDisplayedWin() const { return displayedWin_; }
+    bool AreWinsAllShown() const { return winsAllShown_ != 0; }
+    const std::vector<Payline>& GetPaylines() const { return paylines_; }
+    int32_t GetRows() const { return rows_; }
+    int32_t GetReelCount() const { return reelCount_; }
+    int32_t GetStripLength() const { return stripLength_; }
+    int32_t GetMaxLines() const { return maxLines_; }
+    int32_t GetMaxBetPerLine() const { return maxBetPerLine_; }
+    int32_t GetReelStrip(int reel, int stop) const { return reelStrips_[reel][stop]; }
+    // Credits per credit bet for `count` of a symbol; 0 for a symbol outside 0..39 or a count
+    // outside 1..5 (a scatter count of 0 pays nothing rather than reading before the row).
+    int32_t GetPay(int symbol, int count) const {
+        if (symbol < 0 || symbol >= SymbolCount || count < 1 || count > MaxCountOfAKind) return 0;
+        return payTable_[symbol][count - 1];
+    }
+    const std::string& GetSpinMessageText() const { return spinMessage_; }
+    bool IsDeveloperMode() const { return developerMode_ != 0; }
+    bool IsSessionOpen() const { return sessionOpen_ != 0; }
+    const uint8_t* GetSessionStats() const { return sessionStats_.get(); }
+    int GetSessionStatsSize() const { return sessionStatsSize_; }
+    uint32_t GetStopDelay(int reel) const { return stopDelay_[reel]; }
+    int32_t GetReelDueToStop() const { return reelDueToStop_; }
+    const CreditCounterState& GetCreditCounter() const { return creditCounter_; }
+    int32_t GetLastStinger() const { return lastStinger_; }
+    // How often the coin-spray movie was started, and whether it plays now (a movie that could
+    // not be opened never plays).
+    int GetCoinSprayStartCount() const { return coinSprayStarts_; }
+    bool IsCoinSprayPlaying() const;
+    SlotMachineAwardEffectsManager* GetAwardEffects() const { return awardEffects_.get(); }
+    VarnixSample* GetSample(int slot) const { return samples_[slot].get(); }
+    bool IsBillInsertRunning() const { return billInsertRunning_ != 0; }
+    int32_t GetBillFrame() const { return billFrame_; }
+    int32_t GetPayChartPage() const { return payChartPage_; }
+    int32_t GetPayChartPages() const { return payChartPages_; }
+
+    // The input groups, for the case screen's widgets and for tests.
+    VarnixInputListener* GetMainControls() const { return mainControls_.get(); }
+    VarnixInputListener* GetPayChartControls() const { return payChartControls_.get(); }
+    VarnixUserInputHandler* GetHandPayInput() const { return handPayInput_.get(); }
+    VarnixInputListener* GetInsertMoneyPanel() const { return insertMoneyPanel_.get(); }
+    VarnixUserInputHandler* GetFreeSpinInput() const { return freeSpinInput_.get(); }
+
+    // Developer options (the check boxes of the developer panel), for tests and tools.
+    void SetInstaSpin(bool on) { instaSpin_ = on ? 1 : 0; }
+    void SetAutoPlay(bool on) { autoPlay_ = on ? 1 : 0; }
+    void SetFeaturesOff(bool on) { featuresOff_ = on ? 1 : 0; }
+    void SetStepStops(bool on) { stepStops_ = on ? 1 : 0; }
+    bool IsInstaSpin() const { return instaSpin_ != 0; }
+    bool IsAutoPlay() const { return autoPlay_ != 0; }
+    bool IsFeaturesOff() const { return featuresOff_ != 0; }
+    bool IsStepStops() const { return stepStops_ != 0; }
+    bool IsDevPanelShown() const { return reelStopSlidersOn_ != 0; }
+    int32_t GetForcedOutcome() const { return forcedOutcome_; }
+    bool IsForcedOutcomeArmed() const { return forcedOutcomeArmed_ != 0; }
+
+protected:
+    // Shared pieces of the feature flow.
+    void EnableGroup(VarnixInputListener* group, bool enabled);
+    bool IsGroupEnabled(const VarnixInputListener* group) const;
+    void BeginFreeSpinsNow();     // the free-spin start without a trigger display
+    void StartFreeSpinsChained(); // the free-spin start of the chaining operations
+    void EnterBonusGameNow();     // phase 12, screen 3 without a trigger display
+    void ShowBonusGameTrigger();  // phase 6 with the trigger shown, or at once when its time is 0
+    void ShowTrigger(int phase, int symbol);
+    void SetPhase(int phase);
+    void StopStingerIfJackpot();
+    void StartCoinSpray();
+    // Developer mode writes the end of every count-up to the log.
+    void LogCountedUp() const;
+    void ReopenCounterSamples();
+    void UpdateDevSlidersBefore();
+    void UpdateDevSlidersAfter();
+    bool HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id);
+    bool HandleDeveloperKey(const OIS::KeyEvent& e);
+    void AwardAchievement(int index);
+    // Pays whatever the machine still owes the player into the credit meter: the pending win, a
+    // free-spin total and feature totals whose records were never settled. Used before leaving.
+    void SettleOwedWinnings();
+    int64_t TotalBetCredits() const;
+    bool IsIdle();
+    bool IsBlocked();
+
+    // --- developer state ---------------------------------------------------------------------------------
+    uint8_t developerMode_ = 0;
+    uint8_t reelStopSlidersOn_ = 0; // the developer panel with the reel-stop sliders is shown
+    uint8_t stepStops_ = 0;
+    uint8_t instaSpin_ = 0; // insta-spin auto-play
+    uint8_t featuresOff_ = 0;
+    uint8_t autoPlay_ = 0;
+    uint8_t forcedOutcomesAllowed_ = 0;
+    uint8_t forcedOutcomeArmed_ = 0;
+    int32_t forcedOutcome_ = 0;
+    std::unique_ptr<VarnixSnappingSliderControl> reelStopSliders_[MaxReels];
+    std::string devPanelImages_[2]; // panel, check mark
+    std::unique_ptr<VarnixTextArea> reelStopLabels_[MaxReels];
+
+    // --- spin and meters ---------------------------------------------------------------------------------
+    uint32_t spinStart_ = 0;
+    int32_t creditsBetThisSession_ = 0;
+    int64_t creditMeter_ = 0;
+    int32_t betPerLine_ = 0;
+    int32_t linesPlayed_ = 0;
+    int64_t paidMeter_ = 0;
+    int32_t stripLength_ = 64;
+    int32_t reelCount_ = 5;
+    int32_t rows_ = 3;
+    int32_t maxLines_ = 25;
+    int32_t maxBetPerLine_ = 5;
+    int32_t payChartPages_ = 3;
+    int64_t pendingWin_ = 0;
+    uint32_t lastCountUpStep_ = 0;
+    int64_t freeSpinTotal_ = 0;
+    int32_t freeSpinsLeft_ = 0;
+    int32_t freeSpinsPlayed_ = 0;
+    int64_t inGameBonusTotal_ = 0;
+    int64_t bonusGameTotal_ = 0;
+    int64_t extraFeatureTotal_ = 0;
+    uint8_t inFreeSpins_ = 0;
+    uint8_t moneyWorld_ = 0;
+    int32_t loadProgress_ = 0;
+    uint8_t winsAllShown_ = 0;
+    uint8_t winDisplayChanged_ = 0;
+    uint32_t lastWinStep_ = 0;
+    uint8_t linesSelected_ = 0;
+    uint8_t showPlayedLines_ = 0;
+    uint8_t wildWin_ = 0;
+    uint8_t firstLoadPending_ = 1;
+    uint32_t stateTimer_ = 0;
+    std::vector<Payline> paylines_;
+    int32_t payTable_[SymbolCount][MaxCountOfAKind] = {};
+    int32_t symbolAchievements_[SymbolCount] = {};
+    int32_t reelStrips_[MaxReels][MaxStripLength] = {};
+    int32_t screen_ = ScreenReels;
+    int32_t phase_ = PhaseInsertMoney;
+    int32_t denominationIndex_ = 0;
+    int32_t requestedDenomination_ = 0;
+    int32_t reelDueToStop_ = 0;
+    uint32_t stopDelay_[MaxReels] = {};
+    uint32_t stoppableSince_[MaxReels] = {};
+    int32_t triggerShowTime_ = DefaultTriggerShowTime;
+    std::unique_ptr<SeatRecord> seatRecord_;
+    uint8_t billInsertRunning_ = 0;
+    int32_t billFrame_ = 0;
+    uint32_t billFrameTime_ = 0;
+    int32_t payChartPage_ = 0;
+    int32_t displayedWin_ = 0;
+    std::vector<WinRecord> wins_;
+    SpriteAnimation animations_[AnimationCount];
+
+    // --- widgets (created by the case screen) ----------------------------------------------------------
+    std::unique_ptr<VarnixEditBox> amountBox_;
+    std::unique_ptr<VarnixTextArea> balanceText_;
+    std::unique_ptr<VarnixSnappingSliderControl> denominationSlider_;
+    std::unique_ptr<VarnixButton> caseButtons_[CaseButtonCount];
+    std::unique_ptr<VarnixButton> denominationButtons_[12];
+    bool denominationHover_[12] = {};
+
+    // Input groups. The engine makes the first five; machines with these features make the
+    // in-game bonus, bonus-game and extra-feature inputs.
+    std::unique_ptr<VarnixInputListener> mainControls_;
+    std::unique_ptr<VarnixInputListener> payChartControls_;
+    std::unique_ptr<VarnixUserInputHandler> handPayInput_;
+    std::unique_ptr<VarnixInputListener> insertMoneyPanel_;
+    std::unique_ptr<VarnixUserInputHandler> freeSpinInput_;
+    std::unique_ptr<VarnixInputListener> inGameBonusInput_;
+    std::unique_ptr<VarnixInputListener> bonusGameInput_;
+    std::unique_ptr<VarnixInputListener> extraFeatureInput_;
+
+    // --- sounds, movie, statistics ---------------------------------------------------------------------
+    int32_t lastStinger_ = SlotSoundNone;
+    uint8_t introPending_ = 1;
+    std::unique_ptr<VarnixSample> samples_[SampleCount];
+    CreditCounterState creditCounter_;
+    std::unique_ptr<VarnixBinkVideo> coinSprayMovie_;
+    uint32_t sessionStart_ = 0;
+    std::unique_ptr<uint8_t[]> sessionStats_;
+    int sessionStatsSize_ = 0;
+    int32_t lowWinLimit_ = 250;
+    int32_t jackpotWinLimit_ = 3500;
+    int32_t winStreak_ = 0;
+    int32_t lossStreak_ = 0;
+    uint8_t newSessionOnInsert_ = 0;
+    uint8_t sessionOpen_ = 0;
+    std::string spinMessage_;
+    std::unique_ptr<SlotMachineAwardEffectsManager> awardEffects_;
+    // The 4-byte progress counter at offset 80 of the statistics record, kept raw: byte 80 is the
+    // bonus-round count (it stops at 255), bytes 81..83 stay as loaded unless a machine counts in
+    // them. statsByte_ is the byte at offset 84. All go back into the session record at its end.
+    uint8_t bonusRounds_ = 0;
+    uint8_t bonusRoundBytes_[3] = {};
+    uint8_t statsByte_ = 0;
+    int32_t storedSpins_ = 0;
+    int64_t storedCreditsWon_ = 0;
+    uint8_t firstUpdateDone_ = 0;
+
+    // The cell state that shows a winning symbol: animated when its animation has frames.
+    int CellStateForSymbol(int symbol) const;
+    // The strip length in use, kept within 1..MaxStripLength.
+    int StripLength() const;
+    // Removes a widget from the child list and deletes it.
+    template <typename T> void DropChild(std::unique_ptr<T>& child) {
+        if (!child) return;
+        RemoveChild(child.get());
+        child.reset();
+    }
+
+    std::string typedAmount_; // the amount text while no amount box exists
+
+private:
+    // Evaluates the spin on the live reels without any display and pays it into the free-spin
+    // total (in free spins) or the credit meter, reporting a paid spin like EvaluateSpin. The
+    // records already in the list are paid with it when `keepListedRecords` is set.
+    void SettleLiveSpin(bool keepListedRecords);
+    // Pays what the running extra feature has won so far (leaving during it).
+    void SettleExtraFeature();
+    bool WinListHoldsFeatureRecords() const;
+    // Free spins that add more free spins: the spin that added them is paid into the free-spin
+    // total like any other free spin, and the saved reels keep the spin that started the round.
+    // False (nothing done) outside free spins.
+    bool ContinueFreeSpinsAfterRetrigger();
+    // The "Free Spins Paid:" records of free spins that have ended are owed until the spin that
+    // started them is evaluated. Each is paid exactly once: the record still in the list, or the
+    // machine's exact copy after a feature cleared the list, or else the engine adds it again;
+    // further exact copies are taken out.
+    void SettleFreeSpinRecords();
+
+    int coinSprayStarts_ = 0;
+    bool spinUnsettled_ = false; // the live reels hold a spin not evaluated yet (a feature runs)
+    struct OwedFreeSpinRecord {
+        WinRecord record; // as MakeFeatureWin returned it when the free spins ended
+        bool cleared;     // the win list was emptied since it was added
+    };
+    std::vector<OwedFreeSpinRecord> owedFreeSpinRecords_;
+    int32_t sliderLastStep_[MaxReels] = {-1, -1, -1, -1, -1};
+};

@@ -1,0 +1,81 @@
+// SlotMachineBase: the drawing every engine shares: the jackpot movie, seat frames, the developer panel.
+#include "slots/common/SlotMachineBase.h"
+
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "avatar/SeatRecord.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixColour.h"
+#include "engine/VarnixEditBox.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUserInputHandler.h"
+#include "frontend/MP3PlayerClass.h"
+#include "platform/CRandom.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementStore.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsManager.h"
+#include "progress/StatsMergeFunctions.h"
+#include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotRules.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include "slots/common/SlotMachineBaseInternals.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+using namespace SlotMachineBaseInternals;
+
+void SlotMachineBase::DrawJackpotVideo() {
+    if (coinSprayMovie_ && coinSprayMovie_->IsPlaying()) coinSprayMovie_->Draw(0.5f, 0.5f);
+}
+
+bool SlotMachineBase::IsCoinSprayPlaying() const {
+    return coinSprayMovie_ && coinSprayMovie_->IsPlaying();
+}
+
+void SlotMachineBase::DrawPlayerFrames() {
+    if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->DrawFrames(false);
+}
+
+void SlotMachineBase::DrawDevPanel() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (draw) {
+        draw->DrawImage(devPanelImages_[0], DevPanelX / PixelBasisWidth, DevPanelY / PixelBasisHeight);
+        const uint8_t options[4] = {instaSpin_, featuresOff_, stepStops_, autoPlay_};
+        for (int i = 0; i < 4; ++i) {
+            if (options[i])
+                draw->DrawImageRect(devPanelImages_[1], DevCheckX / PixelBasisWidth, DevCheckY[i] / PixelBasisHeight,
+                                    DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight);
+        }
+    }
+    for (int r = 0; r < MaxReels; ++r) {
+        if (reelStopSliders_[r]) reelStopSliders_[r]->Draw(-1);
+        if (reelStopLabels_[r]) {
+            reelStopLabels_[r]->SetTextColour(VarnixColour::White());
+            reelStopLabels_[r]->SetCentre(GetReelCentreX(r), DevLabelY / PixelBasisHeight);
+            reelStopLabels_[r]->Draw(nullptr);
+        }
+    }
+}

@@ -62,6 +62,9 @@ class VarnixUserInputHandler;
 struct SeatRecord;
 
 class SlotMachineBase : public VarnixGameClass {
+    // Builds the case controls every engine shares into the machine's widgets and groups.
+    friend class SlotCaseControls;
+
 public:
     // --- sizes and limits ------------------------------------------------------------------------
     static constexpr int MaxReels = 5;

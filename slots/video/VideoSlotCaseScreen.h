@@ -3,7 +3,8 @@
 // payline images of the machine's row count, the fonts and text areas of the meters and the
 // status line, the insert-money panel with its amount box and denomination controls, the cabinet
 // buttons, the coin-spray movie and, in developer mode, the reel-stop sliders. The widgets go into
-// the machine's own members and input groups (the groups exist from the machine's construction).
+// the machine's own members and input groups (the groups exist from the machine's construction);
+// the controls every reel engine shares are built by SlotCaseControls.
 #include <string>
 
 class VideoSlotMachine;
@@ -14,14 +15,6 @@ public:
     static constexpr const char* MeterFontFile = "../../Gfx/Fonts/ArialNarrow15pt.ini";
     static constexpr const char* HandPayNameFontFile = "../../Gfx/Fonts/HandPayName.ini";
     static constexpr const char* HandPayAmountFontFile = "../../Gfx/Fonts/HandPayAmount.ini";
-    static constexpr const char* CoinSprayMovieFile = "../../Slots/Shared/Gfx/CoinSpray.bik";
-    static constexpr const char* CoinSprayTextureName = "JackpotBink";
-    static constexpr const char* DevPanelImage = "DevelopmentTools/VarnixDevelopmentOptions.jpg";
-    static constexpr const char* DevCheckMarkImage = "DevelopmentTools/CheckMark.png";
-    static constexpr const char* DevSliderGrooveImage = "DevelopmentTools/SliderGroove.png";
-    static constexpr const char* DevSliderPuckImage = "DevelopmentTools/SliderPuck.png";
-    static constexpr const char* DenominationPuckImage = "InsertMoneyPopUp/DenomSlider.png";
-    static constexpr int AmountBoxMaxLength = 8;
 
     // The five stages, at load progress 0, 5, 10, 15 and 20.
     static void LoadCaseTextures(VideoSlotMachine& machine);

@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "app/GameFactoryTable.h"
 #include "app/PlayerRoster.h"
+#include "machines/test/TestHexagonSlotMachine.h"
 #include "machines/test/TestVideoSlotMachine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -36,7 +37,11 @@ int32_t ReadMarker() {
     std::vector<uint8_t> bytes;
     if (!Platform::FileExists(MarkerFile) || !Platform::ReadFile(MarkerFile, bytes)) return -1;
     const int32_t named = ParseGameId(bytes);
-    return named >= 0 && FindGameFactoryEntry(named) ? named : TestVideoSlotMachine::GameIdTestVideoSlot;
+    bool developerMachine = false;
+    for (size_t i = 0; i < kDeveloperGameFactoryTableSize; ++i)
+        developerMachine = developerMachine || kDeveloperGameFactoryTable[i].gameId == named;
+    return named >= 0 && (developerMachine || FindGameFactoryEntry(named)) ? named
+                                                                           : TestVideoSlotMachine::GameIdTestVideoSlot;
 }
 
 int32_t RegisterDeveloperMachines() {
@@ -47,6 +52,11 @@ int32_t RegisterDeveloperMachines() {
                           [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
                              OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
                               return std::make_unique<TestVideoSlotMachine>(host, 3, sceneManager, keyboard, mouse);
+                          });
+    GameFactory::Register(TestHexagonSlotMachine::GameIdTestHexagonSlot,
+                          [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                             OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
+                              return std::make_unique<TestHexagonSlotMachine>(host, 25, sceneManager, keyboard, mouse);
                           });
     Platform::LogLine("Developer machines on: the lobby opens game id " + std::to_string(g_lobbyShortcut) +
                       " with F9.");
@@ -60,8 +70,7 @@ int32_t EnsureDeveloperPlayer() {
         roster->CountPlayersOfOwner(roster->GetOwnerId()) > 0)
         return -1;
     const int32_t id = roster->CreatePlayer(DeveloperPlayerName, roster->GetOwnerId(), nullptr);
-    if (id < 0)
-        return -1;
+    if (id < 0) return -1;
     roster->SetCurrentPlayer(id);
     roster->SetCurrentRealWorldBalance(DeveloperPlayerCents);
     roster->SetCurrentDreamWorldBalance(DeveloperPlayerCents);
@@ -77,6 +86,7 @@ int32_t GetLobbyShortcut() {
 
 void UnregisterDeveloperMachines() {
     GameFactory::Unregister(TestVideoSlotMachine::GameIdTestVideoSlot);
+    GameFactory::Unregister(TestHexagonSlotMachine::GameIdTestHexagonSlot);
     SetDeveloperGameFactoryEntriesOn(false);
     g_lobbyShortcut = -1;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Machines for developers only: the test video machine, built under a game id of its own that no
-// real machine uses. They exist only when the marker file "../../DevTestMachine.bin" lies in the
-// game root; without it their ids are no game ids at all. The marker's text may name the game id
-// that the lobby opens on F9 (the test machine's when it names none).
+// Machines for developers only: the test video machine (game id 290) and the test honeycomb machine
+// (291), each built under a game id of its own that no real machine uses. They exist only when the marker file
+// "../../DevTestMachine.bin" lies in the game root; without it their ids are no game ids at all. The marker's text may
+// name the game id that the lobby opens on F9 (the test machine's when it names none).
 #include <cstdint>
 #include <string>
 

@@ -131,6 +131,7 @@ const size_t kGameFactoryTableSize = sizeof(kGameFactoryTable) / sizeof(kGameFac
 
 const GameFactoryEntry kDeveloperGameFactoryTable[] = {
     {290, "TestVideoSlotMachine"},
+    {291, "TestHexagonSlotMachine"},
 };
 
 const size_t kDeveloperGameFactoryTableSize =

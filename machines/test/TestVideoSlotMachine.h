@@ -11,6 +11,7 @@
 // The game builds it under its own game id when the developer machines are switched on
 // (app/DeveloperMachines.h), so the engine can be played and looked at without a real machine.
 #include "slots/video/VideoSlotMachine.h"
+#include "machines/test/TestSpinObserver.h"
 #include "machines/test/TestVideoSlotMachineTables.h"
 
 #include <array>
@@ -118,20 +119,8 @@ public:
     };
     const Ledger& GetLedger() const { return *ledger_; }
 
-    // Told of every spin as it happens, for money checks worked out apart from the engine: what
-    // each spin shows and what the bonus game awards, never what the engine pays.
-    class SpinObserver {
-    public:
-        virtual ~SpinObserver() = default;
-        // A spin begins: a paid one (its bet is taken now) or a free one. The machine's bet,
-        // lines, rows, denomination and money world are those of the spin.
-        virtual void OnSpinStarted(const TestVideoSlotMachine& machine, bool freeSpin) = 0;
-        // Reel `reel` of that spin shows strip stop `topStop` in its top row once it rests
-        // (reported when the stop is drawn and again when the reel lands).
-        virtual void OnReelOutcome(int reel, int topStop) = 0;
-        // The bonus game has awarded this many credits.
-        virtual void OnBonusAwarded(int64_t credits) = 0;
-    };
+    // Told of every spin as it happens (TestSpinObserver.h).
+    using SpinObserver = TestSpinObserver;
     void SetSpinObserver(SpinObserver* observer) { observer_ = observer; }
     // Keep the ledger in the caller's object instead (it outlives the machine, so what the
     // machine settles while it shuts down is kept too); null goes back to the machine's own.

@@ -340,6 +340,8 @@ public:
     virtual void StopFreeSpinMusic();
     virtual void PlayWinStinger();
     virtual void ResetCreditCounter();
+    // The counter sound free spins count with once their trigger has shown (the machine's own).
+    virtual void ResetCreditCounterForFreeSpins() { ResetCreditCounter(); }
     virtual void UpdateCreditCounterSound();
     virtual void StartCreditCounterSound();
     virtual void StopCreditCounterSound();
@@ -388,6 +390,10 @@ public:
     // move on by 5; any other progress stays.
     int AdvanceEmptyLoadSteps();
     void CreateAwardEffects(Ogre::SceneManager* sceneManager);
+    // The hand-pay cheque's texts: the player's name, today's date, and the credits' worth in the
+    // money world's colour as an amount and between dashes.
+    void DrawHandPayTexts(VarnixTextArea* name, VarnixTextArea* amountText, VarnixTextArea* date,
+                          VarnixTextArea* amountLine);
     // Adds delta to the credit meter only when it is negative (a bet).
     void DebitCredits(int64_t delta);
 

@@ -79,3 +79,35 @@ void SlotMachineBase::DrawDevPanel() {
         }
     }
 }
+
+void SlotMachineBase::DrawHandPayTexts(VarnixTextArea* name, VarnixTextArea* amountText, VarnixTextArea* date,
+                                       VarnixTextArea* amountLine) {
+    const int64_t amount = GetDenominationValue() * creditMeter_;
+    if (name) {
+        PlayerRoster* roster = Roster();
+        name->SetText(roster ? roster->GetPlayerName(roster->GetCurrentPlayerId()) : std::string());
+        name->Draw(nullptr);
+    }
+    if (date) {
+        const std::time_t seconds = static_cast<std::time_t>(Platform::WallClockSeconds());
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        char text[16];
+        std::strftime(text, sizeof(text), "%m/%d/%y", &local);
+        date->SetText(text);
+        date->Draw(nullptr);
+    }
+    const uint8_t* rgb = MoneyWorldColours[moneyWorld_ != 0 ? 1 : 0];
+    const VarnixColour colour(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
+    const std::string amountWords = FormatMoney64NoSymbol(amount);
+    if (amountText) {
+        amountText->SetTextColour(colour);
+        amountText->SetText(amountWords);
+        amountText->Draw(nullptr);
+    }
+    if (amountLine) {
+        amountLine->SetTextColour(colour);
+        amountLine->SetText("----" + amountWords + "----");
+        amountLine->Draw(nullptr);
+    }
+}

@@ -267,7 +267,7 @@ void SlotMachineBase::UpdateFreeSpinsTriggered() {
     LoadFreeSpinReelStrips();
     SetAllCellStates(CellShown);
     winsAllShown_ = 1;
-    ResetCreditCounter();
+    ResetCreditCounterForFreeSpins();
     ReopenCounterSamples();
     StartFreeSpinMusic();
     inFreeSpins_ = 1;

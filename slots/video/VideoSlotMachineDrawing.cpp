@@ -366,32 +366,6 @@ void VideoSlotMachine::DrawHandPay() {
     if (phase_ != PhaseHandPay) return;
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         draw->DrawImageAtPoint(textureNames_[TexHandPayCheque], layout_.handPayCentre);
-    const int64_t amount = GetDenominationValue() * creditMeter_;
-    if (handPayNameText_) {
-        PlayerRoster* roster = Roster();
-        handPayNameText_->SetText(roster ? roster->GetPlayerName(roster->GetCurrentPlayerId()) : std::string());
-        handPayNameText_->Draw(nullptr);
-    }
-    if (handPayDateText_) {
-        const std::time_t seconds = static_cast<std::time_t>(Platform::WallClockSeconds());
-        std::tm local{};
-        localtime_r(&seconds, &local);
-        char date[16];
-        std::strftime(date, sizeof(date), "%m/%d/%y", &local);
-        handPayDateText_->SetText(date);
-        handPayDateText_->Draw(nullptr);
-    }
-    const uint8_t* rgb = MoneyWorldColours[moneyWorld_ != 0 ? 1 : 0];
-    const VarnixColour colour(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
-    const std::string amountText = FormatMoney64NoSymbol(amount);
-    if (handPayAmountText_) {
-        handPayAmountText_->SetTextColour(colour);
-        handPayAmountText_->SetText(amountText);
-        handPayAmountText_->Draw(nullptr);
-    }
-    if (handPayAmountLine_) {
-        handPayAmountLine_->SetTextColour(colour);
-        handPayAmountLine_->SetText("----" + amountText + "----");
-        handPayAmountLine_->Draw(nullptr);
-    }
+    DrawHandPayTexts(handPayNameText_.get(), handPayAmountText_.get(), handPayDateText_.get(),
+                     handPayAmountLine_.get());
 }

@@ -101,19 +101,27 @@ TEST(GameFactoryTableTest, HoldsEveryScreenIdOnce) {
     EXPECT_STREQ(FindGameFactoryEntry(289)->className, "HexagonSlotVantrelle");
 }
 
-TEST(GameFactoryTableTest, TheDevelopersMachineIsAnIdOnlyWhileSwitchedOn) {
-    ASSERT_EQ(kDeveloperGameFactoryTableSize, 1u);
-    EXPECT_EQ(kDeveloperGameFactoryTable[0].gameId, 290);
-    for (size_t i = 0; i < kGameFactoryTableSize; ++i)
-        EXPECT_NE(kGameFactoryTable[i].gameId, 290);
+TEST(GameFactoryTableTest, TheDevelopersMachinesAreIdsOnlyWhileSwitchedOn) {
+    const struct {
+        int gameId;
+        const char* className;
+    } developers[] = {{290, "TestVideoSlotMachine"}, {291, "TestHexagonSlotMachine"}};
+    ASSERT_EQ(kDeveloperGameFactoryTableSize, 2u);
+    for (const auto& developer : developers) {
+        SCOPED_TRACE(developer.gameId);
+        for (size_t i = 0; i < kGameFactoryTableSize; ++i)
+            EXPECT_NE(kGameFactoryTable[i].gameId, developer.gameId);
+        SetDeveloperGameFactoryEntriesOn(true);
+        const GameFactoryEntry* entry = FindGameFactoryEntry(developer.gameId);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->className, developer.className);
+        SetDeveloperGameFactoryEntriesOn(false);
+        EXPECT_EQ(FindGameFactoryEntry(developer.gameId), nullptr);
+    }
     SetDeveloperGameFactoryEntriesOn(true);
-    const GameFactoryEntry* entry = FindGameFactoryEntry(290);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_STREQ(entry->className, "TestVideoSlotMachine");
     EXPECT_NE(FindGameFactoryEntry(289), nullptr);
-    EXPECT_EQ(FindGameFactoryEntry(291), nullptr);
+    EXPECT_EQ(FindGameFactoryEntry(292), nullptr);
     SetDeveloperGameFactoryEntriesOn(false);
-    EXPECT_EQ(FindGameFactoryEntry(290), nullptr);
 }
 
 TEST_F(GameEventHostTest, ASwitchToTheTestMachineNeedsTheDeveloperMarker) {

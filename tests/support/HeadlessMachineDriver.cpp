@@ -64,7 +64,7 @@ HeadlessMachineDriver::~HeadlessMachineDriver() {
     Platform::SetLogSink(oldSink_);
 }
 
-void HeadlessMachineDriver::Attach(std::unique_ptr<VideoSlotMachine> machine) {
+void HeadlessMachineDriver::Attach(std::unique_ptr<SlotMachineBase> machine) {
     machine_ = std::move(machine);
     machine_->Create();
     machine_->LoadSounds();

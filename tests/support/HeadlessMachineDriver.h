@@ -1,5 +1,5 @@
 #pragma once
-// Runs a video machine without a window, as the frame listener would: a fresh game root in a
+// Runs a reel machine (video or honeycomb) without a window, as the frame listener would: a fresh game root in a
 // temporary folder, a player with balances in a real PlayerRoster, the statistics store, the
 // recording 2D draw manager, the test sound device, a host that keeps the game events, and the
 // test clock moved on by a fixed step each frame.
@@ -96,7 +96,7 @@ public:
     // Shutdown and delete, as the frame listener does when the player leaves.
     void Leave();
 
-    VideoSlotMachine* Machine() const { return machine_.get(); }
+    SlotMachineBase* Machine() const { return machine_.get(); }
     RecordingGameHost& Host() { return host_; }
     PlayerRoster& Roster() { return roster_; }
     RecordingDrawManager& Draw() { return draw_; }
@@ -112,7 +112,7 @@ public:
     bool ReadPlayerRecordFromDisk(PlayerRecord& record);
 
 private:
-    void Attach(std::unique_ptr<VideoSlotMachine> machine);
+    void Attach(std::unique_ptr<SlotMachineBase> machine);
 
     Options options_;
     TempGameRoot root_;
@@ -125,5 +125,5 @@ private:
     StatsManager stats_;
     int playerId_ = -1;
     uint64_t frames_ = 0;
-    std::unique_ptr<VideoSlotMachine> machine_;
+    std::unique_ptr<SlotMachineBase> machine_;
 };

@@ -1,5 +1,9 @@
 #include "support/TestMachineLedger.h"
 
+#include "machines/test/TestHexagonSlotMachineTables.h"
+#include "machines/test/TestVideoSlotMachineTables.h"
+#include "slots/common/SlotMachineBase.h"
+#include "slots/hexagon/HoneycombTables.h"
 #include "slots/video/VideoSlotPaylineTables.h"
 
 #include <algorithm>
@@ -8,13 +12,33 @@ namespace T = TestVideoSlotMachineTables;
 
 namespace {
 
-int64_t Pay(int symbol, int count) {
+namespace H = TestHexagonSlotMachineTables;
+
+// Both test machines share their symbols' roles: 0 wild, 1..5 line symbols, 6 scatter, 7 bonus.
+template <typename Table> int64_t Pay(const Table& table, int symbol, int count) {
     if (symbol < 0 || symbol >= T::SymbolCount || count < 1 || count > 5) return 0;
-    return T::PayTable[symbol][count - 1];
+    return table[symbol][count - 1];
 }
 
 bool WildStandsInFor(int symbol) {
     return symbol >= T::SymbolSeven && symbol <= T::SymbolLemon;
+}
+
+// One line of five symbols: the better of the leading wilds' run and the first symbol's run with
+// the wilds standing in for it.
+template <typename Table> int64_t LinePay(const Table& table, const int symbols[5]) {
+    int wilds = 0;
+    while (wilds < 5 && symbols[wilds] == T::SymbolWild)
+        ++wilds;
+    int64_t best = Pay(table, T::SymbolWild, wilds);
+    if (wilds < 5 && WildStandsInFor(symbols[wilds])) {
+        const int paying = symbols[wilds];
+        int run = 0;
+        while (run < 5 && (symbols[run] == paying || symbols[run] == T::SymbolWild))
+            ++run;
+        best = std::max(best, Pay(table, paying, run));
+    }
+    return best;
 }
 
 } // namespace
@@ -35,28 +59,39 @@ int64_t TestMachineLedger::EvaluateStops(const std::array<int, 5>& topStops, boo
         int symbols[5];
         for (int reel = 0; reel < 5; ++reel)
             symbols[reel] = window[reel][table[line].rows[reel] - 1];
-        int wilds = 0;
-        while (wilds < 5 && symbols[wilds] == T::SymbolWild)
-            ++wilds;
-        int64_t best = Pay(T::SymbolWild, wilds);
-        if (wilds < 5 && WildStandsInFor(symbols[wilds])) {
-            const int paying = symbols[wilds];
-            int run = 0;
-            while (run < 5 && (symbols[run] == paying || symbols[run] == T::SymbolWild))
-                ++run;
-            best = std::max(best, Pay(paying, run));
-        }
-        total += best * betPerLine;
+        total += LinePay(T::PayTable, symbols) * betPerLine;
     }
     int scatters = 0;
     for (int reel = 0; reel < 5; ++reel)
         for (int row = 0; row < rows; ++row)
             scatters += window[reel][row] == T::SymbolScatter;
-    if (scatters > 0) total += Pay(T::SymbolScatter, std::min(scatters, 5)) * betPerLine * lines;
+    if (scatters > 0) total += Pay(T::PayTable, T::SymbolScatter, std::min(scatters, 5)) * betPerLine * lines;
     return total;
 }
 
-void TestMachineLedger::OnSpinStarted(const TestVideoSlotMachine& machine, bool freeSpin) {
+int64_t TestMachineLedger::EvaluateHoneycombStops(const std::array<int, 5>& topStops, bool freeSpinStrips, int,
+                                                  int betPerLine, int lines) {
+    const auto& strips = freeSpinStrips ? H::FreeSpinStrips : H::BaseStrips;
+    // cell[column][row] for rows 0..6; the stop rests in cell 1.
+    auto cell = [&](int column, int row) {
+        return strips[column][(topStops[static_cast<size_t>(column)] - 1 + row + H::StripLength) % H::StripLength];
+    };
+    int64_t total = 0;
+    for (int line = 0; line < std::min(lines, Honeycomb::PaylineCount); ++line) {
+        int symbols[5];
+        for (int column = 0; column < 5; ++column)
+            symbols[column] = cell(column, Honeycomb::Paylines[line].rows[column]);
+        total += LinePay(H::PayTable, symbols) * betPerLine;
+    }
+    int scatters = 0;
+    for (int column = 0; column < 5; ++column)
+        for (int row = Honeycomb::FirstVisibleRow[column]; row <= Honeycomb::LastVisibleRow[column]; ++row)
+            scatters += cell(column, row) == H::SymbolScatter;
+    if (scatters > 0) total += Pay(H::PayTable, H::SymbolScatter, std::min(scatters, 5)) * betPerLine * lines;
+    return total;
+}
+
+void TestMachineLedger::OnSpinStarted(const SlotMachineBase& machine, bool freeSpin) {
     Spin spin;
     spin.free = freeSpin;
     spin.world = machine.GetMoneyWorld();
@@ -90,7 +125,7 @@ int64_t TestMachineLedger::WonCents(int world) const {
     for (const Spin& spin : spins_) {
         if (spin.world != world) continue;
         const int64_t credits =
-            EvaluateStops(spin.topStops, spin.free, spin.rows, spin.betPerLine, spin.lines) + spin.bonusCredits;
+            evaluate_(spin.topStops, spin.free, spin.rows, spin.betPerLine, spin.lines) + spin.bonusCredits;
         cents += credits * spin.denominationCents;
     }
     return cents;

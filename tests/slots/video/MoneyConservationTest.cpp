@@ -61,7 +61,7 @@ public:
 
 private:
     uint32_t Pick(uint32_t n) { return static_cast<uint32_t>(rng_() % n); }
-    VideoSlotMachine* M() { return driver_->Machine(); }
+    SlotMachineBase* M() { return driver_->Machine(); }
     TestVideoSlotMachine* TM() { return static_cast<TestVideoSlotMachine*>(driver_->Machine()); }
 
     void Visit() {
@@ -208,7 +208,7 @@ private:
     // Whenever the machine waits for the player with nothing owed, the seat and the credits hold
     // exactly what the bets and wins leave, and the other world's balance is untouched.
     void CheckWhileWaiting() {
-        VideoSlotMachine* m = M();
+        SlotMachineBase* m = M();
         if (!m || !driver_->IsIdle() || m->GetPendingWin() != 0 || m->IsInFreeSpins()) return;
         const int world = m->GetMoneyWorld();
         ASSERT_GE(m->GetCredits(), 0) << "seed " << seed_;

@@ -140,9 +140,14 @@ protected:
     }
     // Frames until the spin is paid and counted up.
     void RunToTheEnd(EngineTestMachine& machine) {
-        ASSERT_TRUE(RunUntil(machine, [&] {
-            return !machine.IsInFreeSpins() && machine.GetPhase() == PhaseShowingWin && machine.GetPendingWin() == 0;
-        }));
+        // Simulated time: free spins with their count-ups take minutes of it.
+        ASSERT_TRUE(RunUntil(
+            machine,
+            [&] {
+                return !machine.IsInFreeSpins() && machine.GetPhase() == PhaseShowingWin &&
+                       machine.GetPendingWin() == 0;
+            },
+            600000));
     }
 };
 

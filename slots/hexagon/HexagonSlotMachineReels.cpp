@@ -264,6 +264,10 @@ void HexagonSlotMachine::UpdateReelMotion() {
                 column.cells[0].symbol = reelStrips_[c][column.stop];
                 const int landAt = column.targetStop == 0 ? length - 1 : column.targetStop - 1;
                 if (due && delayOver && column.stop == landAt) {
+                    // Every cell follows the strip from the landing stop: a column that stops
+                    // without its jump still holds cells from before (the last spin's strips).
+                    for (int j = 0; j < CellsPerColumn; ++j)
+                        column.cells[j].symbol = reelStrips_[c][(column.stop + j) % length];
                     OnReelStopped(c);
                     PlaySound(SlotSoundReelStop, false);
                     PlayReelStopSound(c);
@@ -290,6 +294,9 @@ void HexagonSlotMachine::UpdateReelMotion() {
                 column.cells[CellsPerColumn - 1].symbol = reelStrips_[c][column.stop];
                 const int landAt = column.targetStop == length - 1 ? 0 : column.targetStop + 1;
                 if (due && delayOver && column.stop == landAt) {
+                    for (int j = 0; j < CellsPerColumn; ++j)
+                        column.cells[j].symbol =
+                            reelStrips_[c][((column.stop - (CellsPerColumn - 1) + j) % length + length) % length];
                     OnReelStopped(c);
                     PlaySound(SlotSoundReelStop, false);
                     PlayReelStopSound(c);

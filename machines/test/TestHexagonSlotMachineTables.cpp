@@ -33,13 +33,13 @@ const int32_t PayTable[SymbolCount][5] = {
 // The amounts are per credit bet on each of the 25 lines.
 const int32_t ForcedOutcomeStops[OutcomeCount][ColumnCount] = {
     {0, 3, 0, 0, 0},  // nothing pays
-    {0, 0, 7, 1, 3},  // three scatters: 81 with the line wins
+    {0, 0, 7, 1, 3},  // three scatters (75) and line wins (6): 81
     {9, 0, 1, 0, 5},  // bonus symbols on columns 1, 3 and 5, nothing pays
     {9, 4, 1, 1, 5},  // three scatters and the three bonus symbols: 75
     {8, 2, 7, 0, 0},  // seven, seven, wild on line 1: 10
-    {5, 4, 7, 7, 10}, // five wilds on line 1 (500) and more: 553
-    {0, 4, 7, 1, 3},  // four scatters: 255
-    {0, 3, 1, 1, 3},  // two scatters (1 total bet), no line win
+    {5, 4, 7, 7, 10}, // five wilds on line 1 and more line wins (528), scatters (25): 553
+    {0, 4, 7, 1, 3},  // four scatters (250) and line wins (5): 255
+    {0, 3, 0, 1, 3},  // two scatters (1 total bet), no line win
 };
 
 const char* const SymbolImageNames[SymbolCount] = {

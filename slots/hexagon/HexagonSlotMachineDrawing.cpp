@@ -428,10 +428,16 @@ void HexagonSlotMachine::DrawStatusTexts() {
 
     std::string main;
     VarnixColour mainColour = red;
-    if (phase_ == PhaseInsertMoney ||
+    if (freeSpins && !IsTriggerPhase(phase_)) {
+        // Free spins keep the credit meter out of the status line: only the spins left show.
+        if (wins_.empty()) {
+            mainColour = feature;
+            main = "Free Spins Remaining: " + std::to_string(freeSpinsLeft_);
+        }
+    } else if (phase_ == PhaseInsertMoney ||
         (phase_ == PhaseReady && creditMeter_ < static_cast<int64_t>(betPerLine_) * linesPlayed_)) {
         main = "Insert Money";
-    } else if (phase_ == PhaseSpinning && !freeSpins) {
+    } else if (phase_ == PhaseSpinning) {
         if (developerMode_ && instaSpin_)
             main = "Dev Mode: Insta-Spin Enabled";
         else if (developerMode_ && autoPlay_)
@@ -448,9 +454,6 @@ void HexagonSlotMachine::DrawStatusTexts() {
             main = GetBonusGameActivatedText();
         else
             main = GetExtraFeatureActivatedText();
-    } else if (wins_.empty() && freeSpins) {
-        mainColour = feature;
-        main = "Free Spins Remaining: " + std::to_string(freeSpinsLeft_);
     }
 
     if (!wins_.empty() && displayedWin_ >= 0 && displayedWin_ < static_cast<int>(wins_.size()) &&
@@ -463,7 +466,7 @@ void HexagonSlotMachine::DrawStatusTexts() {
         if (total > 0)
             Show(statusRightText_.get(), winColour, "Total Paid:" + FormatMoney64(total, MoneyFormatUnitsNoSymbol));
     }
-    if (phase_ != PhaseShowingWin && (!freeSpins || IsTriggerPhase(phase_)))
+    if (phase_ != PhaseShowingWin)
         Show(statusCentreText_.get(), mainColour, main);
     if (freeSpins)
         Show(freeSpinsWinText_.get(), feature,

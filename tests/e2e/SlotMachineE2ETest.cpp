@@ -1,7 +1,7 @@
-// The developers' test video machine in the real program: started with the developer markers in a
-// staged game root and a player with money, opened from the lobby with F9, played with the
-// keyboard (money typed into the insert-money panel, a forced winning outcome spun with B), and
-// cashed out back to the lobby. The log tells where the machine is; the player record, written
+// The developers' test machines (the video machine and the honeycomb) in the real program: started
+// with the developer markers in a staged game root and a player with money, opened from the lobby
+// with F9, played with the keyboard (money typed into the insert-money panel, a forced winning
+// outcome spun with B), and cashed out back to the lobby. The log tells where the machine is; the player record, written
 // when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
 #include "app/PlayerRoster.h"
 #include "e2e/RunningGame.h"
@@ -35,7 +35,22 @@ template <typename Body> void InFolder(const fs::path& folder, Body body) {
     fs::current_path(old);
 }
 
-class SlotMachineE2ETest : public ::testing::Test {
+// One developer machine and the win its outcome key 4 gives at the maximum bet (5 credits on 25 lines).
+struct DeveloperMachineCase {
+    int gameId;
+    const char* name;  // screenshot prefix
+    const char* stops; // the stops the log reports
+    int64_t win;       // credits
+};
+
+const DeveloperMachineCase kMachines[] = {
+    // "Seven, seven, wild, wild, seven" on line 13: 200 a credit.
+    {290, "video", "19 0 15 4 19", 1000},
+    // Seven, seven, wild on line 1: 10 a credit.
+    {291, "honeycomb", "8 2 7 0 0", 50},
+};
+
+class SlotMachineE2ETest : public ::testing::TestWithParam<DeveloperMachineCase> {
 protected:
     static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
 
@@ -48,7 +63,7 @@ protected:
         fs::remove(work_ / "Ogre.log");
         fs::remove_all(root_ / "SavedData");
         // The test machine is on, and the lobby's F9 opens it; developer mode gives the outcome keys.
-        std::ofstream(root_ / "DevTestMachine.bin") << "290\n";
+        std::ofstream(root_ / "DevTestMachine.bin") << GetParam().gameId << "\n";
         std::ofstream(root_ / "Bin" / "KMZ470.bin") << "dev";
         InFolder(work_, [] {
             PlayerRoster roster;
@@ -85,33 +100,40 @@ protected:
 
 } // namespace
 
-TEST_F(SlotMachineE2ETest, TheTestMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
+TEST_P(SlotMachineE2ETest, TheMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
+    const DeveloperMachineCase& machine = GetParam();
+    const std::string id = std::to_string(machine.gameId);
+    const std::string shot = std::string("slot-machine-") + machine.name;
+    constexpr int64_t Bet = 125;
     ASSERT_TRUE(StartGame());
     const std::string window = FindWindow();
     ASSERT_FALSE(window.empty()) << "no game window appeared\n" << Log();
     ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
-    EXPECT_NE(Log().find("Developer machines on: the lobby opens game id 290"), std::string::npos) << Log();
+    EXPECT_NE(Log().find("Developer machines on: the lobby opens game id " + id), std::string::npos) << Log();
 
     // A key skips the movie; with a player the lobby follows, and F9 there opens the machine.
     Keys(window, "space");
     ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
     Keys(window, "F9");
-    ASSERT_TRUE(WaitForLog("Developer key: opening game id 290")) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: game id 290 loaded")) << Log();
+    ASSERT_TRUE(WaitForLog("Developer key: opening game id " + id)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: game id " + id + " loaded")) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Screenshot("slot-machine-insert-money.png");
+    Screenshot(shot + "-insert-money.png");
 
     // $10 typed into the amount box (it has the keyboard) and Enter: 1,000 credits of a cent.
     Keys(window, "1 0 Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // Key 4 chooses the outcome "seven, seven, wild, wild, seven" on line 13; B bets max and spins.
+    // Key 4 chooses the machine's winning outcome; B bets max and spins.
     Keys(window, "4 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 19 0 15 4 19")) << Log();
+    ASSERT_TRUE(WaitForLog(std::string("Dev Mode: reels stopped at ") + machine.stops)) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the boxes have grown
-    Screenshot("slot-machine-win.png");
-    // 200 a credit bet on the line, five credits a line: 1,000 credits counted up after the bet of 125.
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 1000 credits, credit meter 1875", 40000)) << Log();
-    Screenshot("slot-machine-counted.png");
+    Screenshot(shot + "-win.png");
+    const int64_t credits = 1000 - Bet + machine.win;
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(machine.win) +
+                               " credits, credit meter " + std::to_string(credits),
+                           40000))
+        << Log();
+    Screenshot(shot + "-counted.png");
 
     // C cashes out and goes back to the lobby.
     Keys(window, "c");
@@ -128,8 +150,13 @@ TEST_F(SlotMachineE2ETest, TheTestMachineOpensFromTheLobbyPlaysAWinAndCashesOut)
         dream = roster.GetCurrentDreamWorldBalance();
         real = roster.GetCurrentRealWorldBalance();
     });
-    EXPECT_EQ(dream + real, StartDreamCents + StartRealCents - 125 + 1000) << Log();
-    EXPECT_TRUE(dream == StartDreamCents - 125 + 1000 || real == StartRealCents - 125 + 1000);
+    EXPECT_EQ(dream + real, StartDreamCents + StartRealCents - Bet + machine.win) << Log();
+    EXPECT_TRUE(dream == StartDreamCents - Bet + machine.win || real == StartRealCents - Bet + machine.win);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeveloperMachines, SlotMachineE2ETest, ::testing::ValuesIn(kMachines),
+                         [](const ::testing::TestParamInfo<DeveloperMachineCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 #endif

@@ -2,6 +2,7 @@
 // the columns' motion and stop rule, money, the count-up, celebrations, stingers, notifications,
 // achievements, hand pay, the lighting of wins and the drawing of the frame.
 #include "engine/RecordingDrawManager.h"
+#include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "platform/Clock.h"
@@ -60,6 +61,8 @@ public:
         freeSpinsLeft_ = left;
     }
     void AddWinForTest(const WinRecord& win) { AddWin(win); }
+    void DropAwardEffects() { awardEffects_.reset(); }
+    int StopDelay(int reel) { return GetReelStopDelay(reel); }
     std::string StatusCentreText() const { return statusCentreText_ ? statusCentreText_->GetText() : std::string(); }
     int32_t injectedWin = 0;
     std::vector<int> landOrder;
@@ -321,6 +324,61 @@ TEST_F(HexagonSlotMachineTest, CelebrationsAndStingersFollowTheWinsRatioToTheBet
         EXPECT_EQ(machine->GetLastStinger(), c.stinger);
         driver.Leave();
     }
+}
+
+// Without the award effects the coin-spray movie marks a jackpot: 100 total bets or more, or a
+// full line of wilds whatever its size, never in free spins.
+TEST_F(HexagonSlotMachineTest, WithoutAwardEffectsTheJackpotMovieStartsAtAHundredTotalBetsOrAWildLine) {
+    const struct {
+        const char* what;
+        T::ForcedOutcome outcome;
+        int32_t injected;
+        bool freeSpins;
+        bool movie;
+    } cases[] = {
+        {"99 total bets", T::OutcomeLose, 99 * 25, false, false},
+        {"100 total bets", T::OutcomeLose, 100 * 25, false, true},
+        {"five wilds, 22 total bets", T::OutcomeWildJackpot, 0, false, true},
+        {"100 total bets in free spins", T::OutcomeLose, 100 * 25, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartMachine();
+        machine->DropAwardEffects();
+        ASSERT_TRUE(driver.Insert("100"));
+        SetBet(1, 25);
+        if (c.freeSpins) machine->SetFreeSpinsForTest(5);
+        machine->injectedWin = c.injected;
+        const int before = machine->GetCoinSprayStartCount();
+        ASSERT_TRUE(machine->ForceNextOutcome(c.outcome));
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(RunUntil([&] { return machine->GetPhase() == PhaseShowingWin; }));
+        EXPECT_EQ(machine->GetCoinSprayStartCount() - before, c.movie ? 1 : 0);
+        machine->SetCredits(0);
+        driver.Leave();
+    }
+}
+
+TEST_F(HexagonSlotMachineTest, AColumnWaitsNothingSixTimesInTenAndUpToAQuarterSecondOtherwise) {
+    StartMachine();
+    SeedRandom(12345);
+    constexpr int Draws = 20000;
+    int none = 0, longest = 0, between = 0;
+    std::set<int> values;
+    for (int i = 0; i < Draws; ++i) {
+        const int delay = machine->StopDelay(i % 5);
+        ASSERT_GE(delay, 0);
+        ASSERT_LE(delay, 250);
+        values.insert(delay);
+        none += delay == 0;
+        longest += delay == 250;
+        between += delay > 0 && delay < 250;
+    }
+    // 60 % none, 10 % the full 250 ms, 30 % drawn from 0..250 (each end 1/251 of those).
+    EXPECT_NEAR(none / double(Draws), 0.60 + 0.30 / 251, 0.012);
+    EXPECT_NEAR(longest / double(Draws), 0.10 + 0.30 / 251, 0.008);
+    EXPECT_NEAR(between / double(Draws), 0.30 * 249 / 251, 0.012);
+    EXPECT_GT(values.size(), 200u) << "the middle range is drawn, not fixed";
 }
 
 TEST_F(HexagonSlotMachineTest, FindBestLineKeepsTheLowerOfTwoEqualRuns) {

@@ -13,6 +13,8 @@
 #include <sndfile.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -130,11 +132,13 @@ TEST(StandInManifestTest, ReadsEveryKindWithItsValues) {
                    "movie Movie/Intro.bik 640 480 75 25\n"
                    "movie Movie/Glow.bik 64 32 10 30 alpha\n"
                    "font Gfx/Fonts/Facet16x16.fnt 16 16 14\n"
-                   "file ./Slots/Downloads//M.dat 1000\n",
+                   "file ./Slots/Downloads//M.dat 1000\n"
+                   "trace Lines\\Payline1.png 684 524 0,156 78,156 +210,103 683,0 Line 1, #1 \n"
+                   "trace \"Lines/No Label.png\" 10 10 0,0 9,9\n",
                    "app/X.assets");
     ASSERT_TRUE(manifest.Errors().empty()) << manifest.Errors()[0].Text();
     const std::vector<StandInAssetEntry>& e = manifest.Entries();
-    ASSERT_EQ(e.size(), 8u);
+    ASSERT_EQ(e.size(), 10u);
     EXPECT_EQ(e[0].kind, StandInAssetKind::Image);
     EXPECT_EQ(e[0].path, "Cursor.png");
     EXPECT_EQ(e[0].width, 32);
@@ -158,11 +162,25 @@ TEST(StandInManifestTest, ReadsEveryKindWithItsValues) {
     EXPECT_EQ(e[7].kind, StandInAssetKind::File);
     EXPECT_EQ(e[7].path, "Slots/Downloads/M.dat");
     EXPECT_EQ(e[7].bytes, 1000u);
+    EXPECT_EQ(e[8].kind, StandInAssetKind::Trace);
+    EXPECT_EQ(e[8].path, "Lines/Payline1.png");
+    EXPECT_EQ(e[8].width, 684);
+    EXPECT_EQ(e[8].height, 524);
+    EXPECT_EQ(e[8].points, (std::vector<StandInPoint>{{0, 156}, {78, 156}, {210, 103}, {683, 0}}));
+    EXPECT_EQ(e[8].label, "Line 1, #1"); // the points end at the first word that is not one
+    EXPECT_EQ(e[9].points, (std::vector<StandInPoint>{{0, 0}, {9, 9}}));
+    EXPECT_EQ(e[9].label, ""); // no label, no text on a see-through picture
+    StandInAssetEntry moved = e[8];
+    moved.points[1].y += 1;
+    EXPECT_FALSE(moved.SameAs(e[8])); // a trace listed twice with other points is a conflict
 }
 
 TEST(StandInManifestTest, BadLinesAreReportedWithTheirLineAndTheRestStillRead) {
+    std::string manyPoints = "trace a.png 100 50";
+    for (int i = 0; i <= StandInManifest::MaxTracePoints; ++i)
+        manyPoints += " 1,1";
     struct Case {
-        const char* line;
+        std::string line;
         const char* messagePart;
     } cases[] = {
         {"picture a.png 1 1", "unknown asset kind"},
@@ -185,10 +203,25 @@ TEST(StandInManifestTest, BadLinesAreReportedWithTheirLineAndTheRestStillRead) {
         {"font a.ttf 16 16 14", ".fnt or .ini"},
         {"font a,b.fnt 16 16 14", "blanks, commas"},
         {"file a.dat", "expected: file"},
+        {"trace a.png 100", "expected: trace"},
+        {"trace a.png 100 0 1,1 2,2", "height must be a whole number"},
+        {"trace a.png 100 50", "at least 2 points, not 0"},
+        {"trace a.png 100 50 10,10 Line 1", "at least 2 points, not 1"},
+        {"trace a.png 100 50 10,10 100,20", "point 2 (100,20) is outside the 100 x 50 image"},
+        {"trace a.png 100 50 10,10 20,50", "point 2 (20,50) is outside"},
+        {"trace a.png 100 50 -1,10 20,20", "point 1 (-1,10) is outside"},
+        {"trace a.png 100 50 10,10 99999999999999999999,1", "point 2 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 20;20", "point 2 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 20,", "point 2 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 ,20", "point 2 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 1,2,3", "point 2 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 20,20 3rd", "point 3 must be <x>,<y>"},
+        {"trace a.png 100 50 10,10 5px,5", "point 2 must be <x>,<y>"},
+        {manyPoints, "at most 1024 points"},
     };
     std::string text = "image good/first.png 4 4\n";
     for (const Case& c : cases)
-        text += std::string(c.line) + "\n";
+        text += c.line + "\n";
     text += "image good/last.png 4 4\n";
 
     StandInManifest manifest;
@@ -304,6 +337,78 @@ TEST_F(StandInAssetsTest, DdsImagesAreUncompressed32BitDds) {
     EXPECT_EQ(dds[128 + 3], 255); // opaque
 }
 
+TEST_F(StandInAssetsTest, TracesAreClearButForTheLineAndALabelBesideItsFirstPoint) {
+    // Two traces of the same path shape, one labelled; a third as DDS.
+    const char* shape = " 200 100 0,80 60,80 60,20 199,20";
+    ASSERT_TRUE(RunWith(std::string("trace Lines/Labelled.png") + shape + " Line 7\n" + "trace Lines/Plain.png" +
+                        shape + "\n" + "trace Lines/Plain.dds" + shape + "\n")
+                    .Ok());
+    VarnixImage labelled, plain;
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Lines/Labelled.png"), labelled));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Lines/Plain.png"), plain));
+    ASSERT_EQ(plain.GetWidth(), 200);
+    ASSERT_EQ(plain.GetHeight(), 100);
+
+    // Distance to the line, which here runs along the axes.
+    auto distance = [](int x, int y) {
+        const double toFirst = std::hypot(std::max(0, x - 60), y - 80);
+        const double toSecond = std::hypot(x - 60, std::clamp(y, 20, 80) - y);
+        const double toThird = std::hypot(std::max(0, 60 - x) + std::max(0, x - 199), y - 20);
+        return std::min({toFirst, toSecond, toThird});
+    };
+    const StandInRgba ink = StandInAssetGenerator::LineColourFor("Lines/Plain.png");
+    int opaque = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const double d = distance(x, y);
+            const VarnixColour8 p = plain.GetPixel(x, y);
+            if (d <= StandInAssetGenerator::TraceHalfWidth - 0.5) {
+                ASSERT_EQ(p.a, 255) << x << "," << y;
+                ++opaque;
+            } else if (d >= StandInAssetGenerator::TraceHalfWidth + 0.5) {
+                ASSERT_EQ(p.a, 0) << x << "," << y;
+            }
+            if (d == 0) {
+                ASSERT_EQ(p.r, ink.r) << x << "," << y; // the middle of the line in the path's colour
+                ASSERT_EQ(p.g, ink.g) << x << "," << y;
+                ASSERT_EQ(p.b, ink.b) << x << "," << y;
+            }
+        }
+    EXPECT_GT(opaque, 4 * (60 + 60 + 140));
+    // Across the line: 5 opaque pixels with a half-covered one on each side, about 6 thick.
+    std::vector<int> across;
+    for (int y = 75; y <= 85; ++y)
+        across.push_back(plain.GetPixel(30, y).a);
+    EXPECT_EQ(across, (std::vector<int>{0, 0, 128, 255, 255, 255, 255, 255, 128, 0, 0}));
+
+    // The label: pixels that differ from the unlabelled trace, all close to the first point (0,80).
+    int labelPixels = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if (labelled.GetPixel(x, y).a == plain.GetPixel(x, y).a) continue;
+            ++labelPixels;
+            EXPECT_LT(x, 80) << x << "," << y;
+            EXPECT_GT(y, 40) << x << "," << y;
+        }
+    EXPECT_GT(labelPixels, 100);
+    // Its text: more than one colour on the plate.
+    std::set<uint32_t> colours;
+    for (int y = 40; y < 100; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const VarnixColour8 p = labelled.GetPixel(x, y);
+            if (p.a == 255 && labelled.GetPixel(x, y).a != plain.GetPixel(x, y).a)
+                colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 2u);
+
+    // The DDS holds the same alpha.
+    const std::vector<uint8_t> dds = ReadFileBytes(root + "/Lines/Plain.dds");
+    ASSERT_EQ(dds.size(), 128u + 200u * 100u * 4u);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{60, 50}, std::pair{130, 20}, std::pair{130, 60}})
+        EXPECT_EQ(dds[128 + (size_t(y) * 200 + x) * 4 + 3], plain.GetPixel(x, y).a) << x << "," << y;
+    EXPECT_EQ(dds[128 + (size_t(50) * 200 + 60) * 4 + 3], 255);
+}
+
 TEST_F(StandInAssetsTest, SoundsReopenWithTheirLengthRateAndPitch) {
     ASSERT_TRUE(RunWith("sound Snd/Beep.wav 400 880\n"
                         "sound SinglePlayerUlmarch/Movie/UlmarchIntro.ogg 3000 440\n"
@@ -345,6 +450,7 @@ TEST_F(StandInAssetsTest, SoundsReopenWithTheirLengthRateAndPitch) {
 
 TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
     const std::string manifest = "image A/Label.png 200 100 Label\n"
+                                 "trace A/Line.png 64 32 0,16 30,4 63,16 Line\n"
                                  "image A/Skin.dds 16 16 Skin\n"
                                  "sound A/Beep.wav 100 880\n"
                                  "sound A/Track.ogg 200 440\n"
@@ -355,7 +461,7 @@ TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
     StandInAssetGenerator generator;
     ASSERT_TRUE(generator.Run(source, root).Ok());
     for (const char* path :
-         {"A/Label.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt", "A/Small_Sheet.png"}) {
+         {"A/Label.png", "A/Line.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt", "A/Small_Sheet.png"}) {
         const std::vector<uint8_t> first = ReadFileBytes(firstRoot + "/" + path);
         EXPECT_FALSE(first.empty()) << path;
         EXPECT_EQ(first, ReadFileBytes(root + "/" + path)) << path;

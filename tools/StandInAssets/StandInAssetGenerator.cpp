@@ -72,6 +72,19 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// Distance from (x, y) to the segment from a to b.
+double DistanceToSegment(double x, double y, StandInPoint a, StandInPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / lengthSquared : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+}
+
+uint8_t Mix(uint8_t from, uint8_t to, double amount) {
+    return static_cast<uint8_t>(std::lround(from + (to - from) * amount));
+}
+
 // The file as it is on disk when the path names one under any letter case, else empty.
 std::string FindExisting(const std::string& gameRoot, const std::string& path) {
     const std::string full = gameRoot + "/" + path;
@@ -92,6 +105,69 @@ StandInRgba StandInAssetGenerator::BackgroundFor(const std::string& path) {
     const double saturation = 0.35 + static_cast<double>((hash >> 9) % 30) / 100.0;
     const double value = 0.70 + static_cast<double>((hash >> 17) % 25) / 100.0;
     return FromHsv(hue, saturation, value);
+}
+
+StandInRgba StandInAssetGenerator::LineColourFor(const std::string& path) {
+    const uint32_t hash = Fnv1a(path);
+    const double hue = static_cast<double>(hash % 360);
+    const double saturation = 0.80 + static_cast<double>((hash >> 9) % 20) / 100.0;
+    const double value = 0.90 + static_cast<double>((hash >> 17) % 10) / 100.0;
+    return FromHsv(hue, saturation, value);
+}
+
+StandInCanvas StandInAssetGenerator::DrawTrace(const StandInAssetEntry& entry) {
+    const StandInRgba ink = LineColourFor(entry.path);
+    const StandInRgba rim = Darker(ink);
+    const int w = entry.width, h = entry.height;
+    // Clear pixels keep the line's colour, so a filtered edge does not turn dark.
+    StandInCanvas canvas(w, h, {ink.r, ink.g, ink.b, 0});
+
+    // Each pixel takes its distance to the nearest part of the line: joints and ends come out
+    // round, and crossings are drawn once.
+    const double reach = TraceHalfWidth + 0.5;
+    std::vector<float> nearest(static_cast<size_t>(w) * static_cast<size_t>(h), static_cast<float>(reach));
+    for (size_t i = 0; i + 1 < entry.points.size(); ++i) {
+        const StandInPoint a = entry.points[i], b = entry.points[i + 1];
+        const int margin = static_cast<int>(std::ceil(reach));
+        const int x0 = std::max(0, std::min(a.x, b.x) - margin), x1 = std::min(w - 1, std::max(a.x, b.x) + margin);
+        const int y0 = std::max(0, std::min(a.y, b.y) - margin), y1 = std::min(h - 1, std::max(a.y, b.y) + margin);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                float& best = nearest[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+                best = std::min(best, static_cast<float>(DistanceToSegment(x, y, a, b)));
+            }
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double d = nearest[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+            if (d >= reach) continue;
+            // Bright in the middle, the rim's last pixel dark, then half a pixel of soft edge.
+            const double toRim = std::clamp(d - (TraceHalfWidth - 1.5), 0.0, 1.0);
+            const double coverage = std::clamp(reach - d, 0.0, 1.0);
+            canvas.Set(x, y,
+                       {Mix(ink.r, rim.r, toRim), Mix(ink.g, rim.g, toRim), Mix(ink.b, rim.b, toRim),
+                        static_cast<uint8_t>(std::lround(255.0 * coverage))});
+        }
+
+    if (entry.label.empty() || entry.points.empty() || !text_->IsOpen()) return canvas;
+    // The label small, on a dark plate beside the first point: above and right of it where there
+    // is room, else below or left.
+    const int size = text_->FitSize(entry.label, w - 8, h - 8, std::clamp(std::min(w, h) / 36, 9, 14));
+    const StandInTextRenderer::Extent extent = text_->Measure(entry.label, size);
+    const int pad = 3;
+    const int plateW = extent.width + 2 * pad, plateH = extent.Height() + 2 * pad;
+    if (plateW > w || plateH > h) return canvas;
+    const StandInPoint first = entry.points.front();
+    const int gap = static_cast<int>(std::ceil(reach)) + 2;
+    int left = first.x + gap;
+    if (left + plateW > w) left = first.x - gap - plateW;
+    int top = first.y - gap - plateH;
+    if (top < 0) top = first.y + gap;
+    left = std::clamp(left, 0, w - plateW);
+    top = std::clamp(top, 0, h - plateH);
+    canvas.FillRect(left, top, plateW, plateH, rim);
+    text_->DrawCentred(canvas, entry.label, left + plateW / 2, top + plateH / 2, size, ink);
+    return canvas;
 }
 
 StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
@@ -178,8 +254,9 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
         return false;
     }
     switch (entry.kind) {
-    case StandInAssetKind::Image: {
-        const StandInCanvas canvas = DrawImage(entry);
+    case StandInAssetKind::Image:
+    case StandInAssetKind::Trace: {
+        const StandInCanvas canvas = entry.kind == StandInAssetKind::Trace ? DrawTrace(entry) : DrawImage(entry);
         const std::vector<uint8_t> bytes =
             LowerExtension(entry.path) == "dds" ? StandInFiles::EncodeDds(canvas) : StandInFiles::EncodePng(canvas);
         if (bytes.empty()) {

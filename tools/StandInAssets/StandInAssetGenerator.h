@@ -8,6 +8,9 @@
 // What is made is plain and labelled, so a screenshot tells which asset is which:
 //   image: a colour taken from the path, a 2-pixel border, the label and the size in the middle
 //          (PNG whatever the extension says, except ".dds", which is an uncompressed DDS);
+//   trace: clear everywhere but for a line about 6 pixels thick through the points, in a bright
+//          colour taken from the path with a dark rim, and the label (if any) on a small plate
+//          next to the first point (encoded as an image is);
 //   sound: a sine tone (see StandInTones.h);
 //   movie: frames that show their number big, with the file name and a progress bar
 //          (see StandInMovies.h);
@@ -49,9 +52,15 @@ public:
 
     // The pictures themselves.
     StandInCanvas DrawImage(const StandInAssetEntry& entry);
+    StandInCanvas DrawTrace(const StandInAssetEntry& entry);
     void DrawMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize, StandInCanvas& canvas);
     // Colour of an asset: a hue taken from a hash of its path, so neighbours differ.
     static StandInRgba BackgroundFor(const std::string& path);
+    // Colour of a trace's line: the same hue, stronger, so it stands out over a picture.
+    static StandInRgba LineColourFor(const std::string& path);
+    // How far from the middle of a trace's line its opaque ink reaches, in pixels; the soft edge
+    // goes half a pixel further.
+    static constexpr double TraceHalfWidth = 3.0;
 
 private:
     bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,

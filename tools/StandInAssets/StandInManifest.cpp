@@ -62,6 +62,33 @@ bool NumberField(const std::vector<std::string>& tokens, size_t index, const cha
     return true;
 }
 
+// A point word: "<x>,<y>" (the words a trace lists before its label, see LooksLikePoint).
+bool ParsePoint(const std::string& text, long long& x, long long& y) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto signedNumber = [](const std::string& part, long long& value) {
+        const bool hasSign = !part.empty() && (part[0] == '-' || part[0] == '+');
+        if (!ParseNumber(hasSign ? part.substr(1) : part, 0, 999999999999999999LL, value)) return false;
+        if (part[0] == '-') value = -value;
+        return true;
+    };
+    return signedNumber(text.substr(0, comma), x) && signedNumber(text.substr(comma + 1), y);
+}
+
+// Words a trace takes as points; the label starts at the first other one.
+bool LooksLikePoint(const std::string& word) {
+    return !word.empty() && ((word[0] >= '0' && word[0] <= '9') || word[0] == '-' || word[0] == '+' ||
+                             word.find(',') != std::string::npos);
+}
+
+// The line from the word at `index` on, blanks at the end trimmed.
+std::string RestOfLine(const std::string& line, const std::vector<size_t>& starts, size_t index) {
+    std::string rest = line.substr(starts[index]);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+        rest.pop_back();
+    return rest;
+}
+
 std::string Extension(const std::string& path) {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
@@ -75,9 +102,9 @@ std::string Extension(const std::string& path) {
 
 bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
     return kind == other.kind && path == other.path && width == other.width && height == other.height &&
-           label == other.label && milliseconds == other.milliseconds && hertz == other.hertz &&
-           frames == other.frames && fps == other.fps && alpha == other.alpha && cellWidth == other.cellWidth &&
-           cellHeight == other.cellHeight && size == other.size && bytes == other.bytes;
+           label == other.label && points == other.points && milliseconds == other.milliseconds &&
+           hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
+           cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size && bytes == other.bytes;
 }
 
 std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
@@ -145,13 +172,47 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         entry.width = static_cast<int>(a);
         entry.height = static_cast<int>(b);
         if (tokens.size() > 4) {
-            entry.label = line.substr(starts[4]);
-            while (!entry.label.empty() && (entry.label.back() == ' ' || entry.label.back() == '\t'))
-                entry.label.pop_back();
+            entry.label = RestOfLine(line, starts, 4);
         } else {
             const size_t slash = entry.path.rfind('/');
             entry.label = slash == std::string::npos ? entry.path : entry.path.substr(slash + 1);
         }
+        return true;
+    }
+    if (kind == "trace") {
+        const char* form = "trace <path> <width> <height> <x>,<y> <x>,<y> ... [label...]";
+        if (!expect(4, SIZE_MAX, form) || !NumberField(tokens, 2, "width", 1, MaxImageSide, a, error) ||
+            !NumberField(tokens, 3, "height", 1, MaxImageSide, b, error))
+            return false;
+        entry.kind = StandInAssetKind::Trace;
+        entry.width = static_cast<int>(a);
+        entry.height = static_cast<int>(b);
+        size_t next = 4;
+        for (; next < tokens.size() && LooksLikePoint(tokens[next]); ++next) {
+            const int number = static_cast<int>(next - 3);
+            if (number > MaxTracePoints) {
+                error = "a trace has at most " + std::to_string(MaxTracePoints) + " points";
+                return false;
+            }
+            long long x = 0, y = 0;
+            if (!ParsePoint(tokens[next], x, y)) {
+                error =
+                    "point " + std::to_string(number) + " must be <x>,<y> in whole pixels, not '" + tokens[next] + "'";
+                return false;
+            }
+            if (x < 0 || y < 0 || x >= a || y >= b) {
+                error = "point " + std::to_string(number) + " (" + tokens[next] + ") is outside the " +
+                        std::to_string(a) + " x " + std::to_string(b) + " image";
+                return false;
+            }
+            entry.points.push_back({static_cast<int>(x), static_cast<int>(y)});
+        }
+        if (entry.points.size() < 2) {
+            error = "a trace needs at least 2 points, not " + std::to_string(entry.points.size()) +
+                    " (expected: " + form + ")";
+            return false;
+        }
+        if (next < tokens.size()) entry.label = RestOfLine(line, starts, next);
         return true;
     }
     if (kind == "sound") {
@@ -221,7 +282,7 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         entry.bytes = static_cast<uint64_t>(a);
         return true;
     }
-    error = "unknown asset kind '" + kind + "' (image, sound, movie, font or file)";
+    error = "unknown asset kind '" + kind + "' (image, trace, sound, movie, font or file)";
     return false;
 }
 

@@ -3,6 +3,7 @@
 // file next to it that lists what it loads, one asset a line:
 //
 //   image <path> <width> <height> [label...]
+//   trace <path> <width> <height> <x>,<y> <x>,<y> ... [label...]
 //   sound <path> <milliseconds> <hertz>
 //   movie <path> <width> <height> <frames> <fps> [alpha]
 //   font  <path> <cell-width> <cell-height> <size>
@@ -11,18 +12,29 @@
 // Paths are game paths relative to the game root ("\" or "/"); a path with blanks is written in
 // double quotes. Lines whose first non-blank character is '#' are comments; blank lines are
 // allowed. A '#' later in a line belongs to the line (labels may hold one).
+//
+// A trace is a see-through image with a line through its points in order (image pixels, 0,0 the
+// top left, each inside the image, at least two). The points run up to the first word that does
+// not start with a digit, '-' or '+' and holds no ','; the rest of the line is the label.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class StandInAssetKind { Image, Sound, Movie, Font, File };
+enum class StandInAssetKind { Image, Trace, Sound, Movie, Font, File };
+
+struct StandInPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const StandInPoint& other) const { return x == other.x && y == other.y; }
+};
 
 struct StandInAssetEntry {
     StandInAssetKind kind = StandInAssetKind::File;
     std::string path; // "/" separators, letter case as written
-    int width = 0;    // image and movie
+    int width = 0;    // image, trace and movie
     int height = 0;
-    std::string label;    // image
+    std::string label;                // image and trace
+    std::vector<StandInPoint> points; // trace
     int milliseconds = 0; // sound
     int hertz = 0;
     int frames = 0; // movie
@@ -54,6 +66,7 @@ class StandInManifest {
 public:
     // Limits that keep a typing error from filling the disk.
     static constexpr int MaxImageSide = 8192;
+    static constexpr int MaxTracePoints = 1024;
     static constexpr int MaxMovieSide = 4096;
     static constexpr int MaxMovieFrames = 100000;
     static constexpr int MaxFps = 120;

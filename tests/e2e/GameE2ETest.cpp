@@ -28,8 +28,7 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
         work_ = game_.WorkFolder();
         root_ = game_.RootFolder();
-        fs::remove(work_ / "Ogre.log");
-        fs::remove_all(root_ / "SavedData");
+        game_.ClearPlayState();
     }
 
     bool StartGame() { return game_.Start(); }
@@ -48,7 +47,7 @@ protected:
         return shot.CountNear(area, cursorColour, kColourTolerance);
     }
 
-    static constexpr const char* kRoot = "e2e-gameroot";
+    static constexpr const char* kRoot = RunningGame::SharedRootName;
     static constexpr int kColourTolerance = 24;
     static inline bool staged_ = false;
     RunningGame game_{kRoot};

@@ -29,7 +29,6 @@ fs::path RunningGame::Root(const std::string& rootName) { return fs::path(VARNIX
 
 bool RunningGame::Stage(const std::string& rootName) {
     const fs::path root = Root(rootName);
-    fs::remove_all(root);
     fs::create_directories(fs::path(VARNIX_BUILD_DIR) / "test-artifacts");
     const std::string stage = std::string("bash '") + VARNIX_SOURCE_DIR + "/scripts/stage-gameroot.sh' '" +
                               VARNIX_BUILD_DIR + "' '" + root.string() + "' > '" + VARNIX_BUILD_DIR + "/" + rootName +
@@ -39,6 +38,15 @@ bool RunningGame::Stage(const std::string& rootName) {
 
 RunningGame::RunningGame(const std::string& rootName)
     : rootName_(rootName), root_(Root(rootName)), work_(root_ / "Bin" / "Game") {}
+
+void RunningGame::ClearPlayState() const {
+    std::error_code ignored;
+    fs::remove(work_ / "Ogre.log", ignored);
+    fs::remove_all(root_ / "SavedData", ignored);
+    fs::remove_all(root_ / "Stats", ignored);
+    fs::remove(root_ / "DevTestMachine.bin", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
+}
 
 fs::path RunningGame::OutputFile() const { return fs::path(VARNIX_BUILD_DIR) / (rootName_ + "-output.log"); }
 

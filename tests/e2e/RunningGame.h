@@ -1,6 +1,7 @@
 #pragma once
-// The real game for end-to-end tests: a game root staged once per test suite, the program started
-// in its working folder under the test's X display, and the ways a test watches and drives it
+// The real game for end-to-end tests: one game root shared by every test of a run (made fresh by
+// the e2e_stage_gameroot fixture, topped up by each suite), the program started in its working
+// folder under the test's X display, and the ways a test watches and drives it
 // (its log, its window, keys through xdotool, screenshots kept in build/test-artifacts).
 #include "support/ChildProcess.h"
 
@@ -9,12 +10,20 @@
 
 class RunningGame {
 public:
-    // Stages a fresh game root named `rootName` in the build folder. False when staging failed
-    // (the script's output is in <build>/<rootName>-stage.log).
-    static bool Stage(const std::string& rootName);
+    // The game root every end-to-end test runs in, in the build folder.
+    static constexpr const char* SharedRootName = "e2e-gameroot";
+
+    // Stages the game root named `rootName` in the build folder: what is missing is made, what is
+    // there is kept (a test run starts from a fresh root made by the fixture). False when staging
+    // failed (the script's output is in <build>/<rootName>-stage.log).
+    static bool Stage(const std::string& rootName = SharedRootName);
     static std::filesystem::path Root(const std::string& rootName);
 
-    explicit RunningGame(const std::string& rootName);
+    explicit RunningGame(const std::string& rootName = SharedRootName);
+
+    // Forgets what an earlier test left in the root: the log, the saved players, settings and
+    // statistics, and the developer markers.
+    void ClearPlayState() const;
 
     const std::filesystem::path& RootFolder() const { return root_; }
     const std::filesystem::path& WorkFolder() const { return work_; }

@@ -60,8 +60,7 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
         root_ = game_.RootFolder();
         work_ = game_.WorkFolder();
-        fs::remove(work_ / "Ogre.log");
-        fs::remove_all(root_ / "SavedData");
+        game_.ClearPlayState();
         // The test machine is on, and the lobby's F9 opens it; developer mode gives the outcome keys.
         std::ofstream(root_ / "DevTestMachine.bin") << GetParam().gameId << "\n";
         std::ofstream(root_ / "Bin" / "KMZ470.bin") << "dev";
@@ -91,7 +90,7 @@ protected:
     void Keys(const std::string& window, const std::string& keys) { game_.Keys(window, keys); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
-    static constexpr const char* kRoot = "e2e-slot-gameroot";
+    static constexpr const char* kRoot = RunningGame::SharedRootName;
     static inline bool staged_ = false;
     RunningGame game_{kRoot};
     fs::path root_;

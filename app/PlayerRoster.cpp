@@ -9,7 +9,9 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -59,20 +61,51 @@ int32_t NextId(int32_t id) {
     return static_cast<int32_t>(static_cast<uint32_t>(id) + 1u);
 }
 
-// The character keeps a 16-byte avatar block; the record stores its first 8 bytes (little-endian).
-int64_t AvatarExtraFromBlock(const uint8_t (&block)[16]) {
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | block[i];
-    return static_cast<int64_t>(v);
+// The character keeps the record's 64-bit avatar value in the first two of its four avatar-block
+// values, low word first.
+int64_t AvatarExtraFromBlock(const int32_t (&block)[4]) {
+    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(block[1])) << 32) |
+                                static_cast<uint32_t>(block[0]));
 }
 
-void AvatarExtraToBlock(int64_t value, uint8_t (&block)[16]) {
-    uint64_t v = static_cast<uint64_t>(value);
-    for (int i = 0; i < 8; ++i) {
-        block[i] = static_cast<uint8_t>(v & 0xFF);
-        v >>= 8;
-    }
+void AvatarExtraToBlock(int64_t value, int32_t (&block)[4]) {
+    const uint64_t v = static_cast<uint64_t>(value);
+    block[0] = static_cast<int32_t>(static_cast<uint32_t>(v & 0xFFFFFFFFu));
+    block[1] = static_cast<int32_t>(static_cast<uint32_t>(v >> 32));
+}
+
+// The record stores the character's shape floats as their 32-bit patterns.
+int32_t FloatBits(float value) {
+    int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+float FloatFromBits(int32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+// Where the record's outfit and appearance values live in the character, in record order.
+int32_t Casino3DCharacter::*const kOutfitFields[PlayerRecord::OutfitValueCount] = {
+    &Casino3DCharacter::TopItemId,   &Casino3DCharacter::BottomItemId,   &Casino3DCharacter::ShoesItemId,
+    &Casino3DCharacter::TopCategory, &Casino3DCharacter::BottomCategory,
+};
+int32_t Casino3DCharacter::*const kAppearanceFields[PlayerRecord::AppearanceValueCount] = {
+    &Casino3DCharacter::SkinTone,     &Casino3DCharacter::ShoesCategory,  &Casino3DCharacter::HairColour,
+    &Casino3DCharacter::HairStyle,    &Casino3DCharacter::GlassesStyle,   &Casino3DCharacter::GlassesColour,
+    &Casino3DCharacter::BeardStyle,   &Casino3DCharacter::BeardColour,    &Casino3DCharacter::HatItemId,
+    &Casino3DCharacter::BrowSize,     &Casino3DCharacter::BrowColour,     &Casino3DCharacter::EyeColour,
+    &Casino3DCharacter::LipColour,    &Casino3DCharacter::BlushColour,    &Casino3DCharacter::BlushStrength,
+    &Casino3DCharacter::ShadowColour, &Casino3DCharacter::ShadowStrength, &Casino3DCharacter::LinerStyle,
+};
+
+// The record's five avatar-type values are the first five of the character's nine garment
+// colours (the top's three, then the bottoms' first two).
+uint32_t& GarmentColour(Casino3DCharacter& c, int i) {
+    return i < Casino3DCharacter::ColourLayerCount ? c.TopColours[i]
+                                                   : c.BottomColours[i - Casino3DCharacter::ColourLayerCount];
 }
 
 } // namespace
@@ -301,6 +334,14 @@ void PlayerRoster::SetCurrentDiceRolls(int rolls) {
     if (PlayerRecord* record = CurrentRecord()) record->diceRolls = rolls;
 }
 
+int PlayerRoster::AddCurrentDiceRolls(int change) {
+    PlayerRecord* record = CurrentRecord();
+    if (!record) return 0;
+    const int64_t sum = static_cast<int64_t>(record->diceRolls) + change;
+    record->diceRolls = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return record->diceRolls;
+}
+
 bool PlayerRoster::IsCurrentPrizeMeterEnabled() const {
     const PlayerRecord* record = CurrentRecord();
     return record ? record->prizeMeterEnabled : false;
@@ -366,36 +407,43 @@ bool PlayerRoster::ApplyPlayerToCharacter(int id, Casino3DCharacter* character, 
     if (!record || !record->valid) return false;
     if (!character) return true;
 
-    character->displayName = record->name;
+    character->PlayerName = record->name;
     if (record->male)
         character->SetDefaultMaleLook();
     else
         character->SetDefaultFemaleLook();
     if (withIdentity) {
-        character->playerName = record->name;
-        character->characterId = record->playerId;
+        character->IdentityName = record->name;
+        character->CharacterId = record->playerId;
     }
     if (record->male)
         character->SetDefaultMaleLook();
     else
         character->SetDefaultFemaleLook();
 
-    character->bodyValue = record->bodyValue;
-    std::copy(std::begin(record->lookValues), std::end(record->lookValues), character->lookValues);
-    std::copy(std::begin(record->outfitValues), std::end(record->outfitValues), character->outfitValues);
-    std::copy(std::begin(record->appearanceValues), std::end(record->appearanceValues), character->appearanceValues);
-    character->outfitExtra = record->outfitExtra;
-    std::copy(std::begin(record->avatarTypeValues), std::end(record->avatarTypeValues), character->avatarTypeValues);
+    character->Scale = FloatFromBits(record->bodyValue);
+    for (int i = 0; i < PlayerRecord::LookValueCount; ++i)
+        character->PoseWeights[i] = FloatFromBits(record->lookValues[i]);
+    for (int i = 0; i < PlayerRecord::OutfitValueCount; ++i)
+        character->*kOutfitFields[i] = record->outfitValues[i];
+    character->Male = record->male;
+    for (int i = 0; i < PlayerRecord::AppearanceValueCount; ++i)
+        character->*kAppearanceFields[i] = record->appearanceValues[i];
+    character->SkinVersion = record->outfitExtra;
+    for (int i = 0; i < PlayerRecord::AvatarTypeValueCount; ++i)
+        GarmentColour(*character, i) = static_cast<uint32_t>(record->avatarTypeValues[i]);
     std::copy(std::begin(record->trailingAvatarValues), std::end(record->trailingAvatarValues),
-              character->trailingValues);
-    character->realWorldBalance = record->realWorldBalance;
-    character->dreamWorldBalance = record->dreamWorldBalance;
-    character->vipPoints = record->vipPoints;
-    AvatarExtraToBlock(record->avatarExtra, character->avatarBlock);
-    character->wagerMeter = record->wagerMeter;
-    character->prizeMeterEnabled = record->prizeMeterEnabled;
-    character->avatarChosen = record->avatarChosen;
-    character->avatarType = record->avatarType;
+              character->TrailingValues);
+    character->RealWorldBalance = record->realWorldBalance;
+    character->DreamWorldBalance = record->dreamWorldBalance;
+    character->VipPoints = record->vipPoints;
+    AvatarExtraToBlock(record->avatarExtra, character->AvatarBlockValues);
+    character->WagerMeter = record->wagerMeter;
+    character->PrizeMeterEnabled = record->prizeMeterEnabled;
+    character->ShowIconOnly = record->avatarChosen;
+    character->IconIndex = record->avatarType;
+    // The look values index the avatar's tables; a damaged or foreign record must not reach them.
+    character->RepairLookValues();
     return true;
 }
 
@@ -553,20 +601,23 @@ int PlayerRoster::CreatePlayer(const std::string& name, int owner, const Casino3
     record->valid = true;
 
     if (look) {
-        record->bodyValue = look->bodyValue;
+        record->bodyValue = FloatBits(look->Scale);
         if (ForcePowerOfTwoTextures)
             std::fill(std::begin(record->lookValues), std::end(record->lookValues), 0);
         else
-            std::copy(std::begin(look->lookValues), std::end(look->lookValues), record->lookValues);
-        std::copy(std::begin(look->outfitValues), std::end(look->outfitValues), record->outfitValues);
-        std::copy(std::begin(look->appearanceValues), std::end(look->appearanceValues), record->appearanceValues);
-        record->male = look->male;
-        record->dreamWorldBalance = look->dreamWorldBalance;
-        record->realWorldBalance = look->realWorldBalance;
-        record->vipPoints = look->vipPoints;
-        record->avatarExtra = AvatarExtraFromBlock(look->avatarBlock);
-        record->wagerMeter = look->wagerMeter;
-        record->diceRolls = look->diceRolls;
+            for (int i = 0; i < PlayerRecord::LookValueCount; ++i)
+                record->lookValues[i] = FloatBits(look->PoseWeights[i]);
+        for (int i = 0; i < PlayerRecord::OutfitValueCount; ++i)
+            record->outfitValues[i] = look->*kOutfitFields[i];
+        for (int i = 0; i < PlayerRecord::AppearanceValueCount; ++i)
+            record->appearanceValues[i] = look->*kAppearanceFields[i];
+        record->male = look->Male;
+        record->dreamWorldBalance = look->DreamWorldBalance;
+        record->realWorldBalance = look->RealWorldBalance;
+        record->vipPoints = look->VipPoints;
+        record->avatarExtra = AvatarExtraFromBlock(look->AvatarBlockValues);
+        record->wagerMeter = look->WagerMeter;
+        record->diceRolls = look->CarriedValues[0];
     }
     record->prizeMeterEnabled = true;
     record->avatarChosen = false;

@@ -54,6 +54,11 @@ public:
     void SetCurrentWagerMeter(int value);
     int GetCurrentDiceRolls() const;
     void SetCurrentDiceRolls(int rolls);
+    // The one place the dice-roll count changes by an amount: the prize pick pop-up adds its
+    // reward and the prize vault adds prizes and spends rolls through it, so nobody writes back a
+    // copy that misses the others' changes. The count stops at the ends of the int range instead
+    // of wrapping. Returns the new count (0, and nothing changed, without a current player).
+    int AddCurrentDiceRolls(int change);
     bool IsCurrentPrizeMeterEnabled() const;
     void SetCurrentPrizeMeterEnabled(bool enabled);
     int GetCurrentAvatarType() const;

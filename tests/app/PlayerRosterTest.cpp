@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -87,6 +89,46 @@ void ExpectSameBytes(const Bytes& actual, const Bytes& expected) {
         ASSERT_EQ(int(actual[i]), int(expected[i])) << "at offset " << i;
 }
 
+// The record keeps the character's shape floats as their bit patterns.
+float FloatFromBits(int32_t bits) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+int32_t FloatBits(float value) {
+    int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+// The character's values in the order of the record's outfit and appearance values.
+int32_t* OutfitFields(Casino3DCharacter& c, int i) {
+    int32_t* fields[5] = {&c.TopItemId, &c.BottomItemId, &c.ShoesItemId, &c.TopCategory, &c.BottomCategory};
+    return fields[i];
+}
+
+int32_t* AppearanceFields(Casino3DCharacter& c, int i) {
+    int32_t* fields[18] = {&c.SkinTone,      &c.ShoesCategory,  &c.HairColour,  &c.HairStyle,   &c.GlassesStyle,
+                           &c.GlassesColour, &c.BeardStyle,     &c.BeardColour, &c.HatItemId,   &c.BrowSize,
+                           &c.BrowColour,    &c.EyeColour,      &c.LipColour,   &c.BlushColour, &c.BlushStrength,
+                           &c.ShadowColour,  &c.ShadowStrength, &c.LinerStyle};
+    return fields[i];
+}
+
+// A character whose every stored value is zero, female.
+void ZeroLook(Casino3DCharacter& c) {
+    c.Scale = 0.0f;
+    for (float& w : c.PoseWeights)
+        w = 0.0f;
+    for (int i = 0; i < 5; ++i)
+        *OutfitFields(c, i) = 0;
+    for (int i = 0; i < 18; ++i)
+        *AppearanceFields(c, i) = 0;
+    c.Male = false;
+    c.RealWorldBalance = c.DreamWorldBalance = 0;
+}
+
 class PlayerRosterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -152,7 +194,7 @@ TEST_F(PlayerRosterTest, FirstRunHandsOutId1000AndServerVarsHolds1001AndNoCurren
     EXPECT_EQ(roster.GetOwnerId(), 1);
     EXPECT_EQ(roster.GetCurrentPlayerId(), -1);
 
-    Casino3DCharacter look;
+    Casino3DCharacter look("Ann", 0, nullptr, false, false, false);
     look.SetDefaultFemaleLook();
     EXPECT_EQ(roster.CreatePlayer("Ann", 1, &look), 1000);
     EXPECT_EQ(roster.GetCurrentPlayerId(), -1) << "a new player does not become current by itself";
@@ -180,7 +222,8 @@ TEST_F(PlayerRosterTest, MissingSaveFolderLoadsEmptyAndFirstSaveCreatesIt) {
 TEST_F(PlayerRosterTest, AnnWithAllZeroValuesMatchesTheLayoutAtEveryOffset) {
     PlayerRoster roster;
     roster.LoadProfile(Profile);
-    Casino3DCharacter look; // every value zero, female
+    Casino3DCharacter look("Ann", 0, nullptr, false, false, false);
+    ZeroLook(look);
     ASSERT_EQ(roster.CreatePlayer("Ann", 1, &look), 1000);
 
     const Bytes actual = ReadFileBytes(PlayerFile(1000));
@@ -198,24 +241,25 @@ TEST_F(PlayerRosterTest, AnnWithAllZeroValuesMatchesTheLayoutAtEveryOffset) {
 TEST_F(PlayerRosterTest, CreatePlayerStoresTheCharacterValuesInTheirOwnFields) {
     PlayerRoster roster;
     roster.LoadProfile(Profile);
-    Casino3DCharacter look;
-    look.male = true;
-    look.bodyValue = 0x0B0D;
+    Casino3DCharacter look("Zed Q", 0, nullptr, false, false, false);
+    look.Male = true;
+    look.Scale = FloatFromBits(0x0B0D);
     for (int i = 0; i < 60; ++i)
-        look.lookValues[i] = 0x10000 + i;
+        look.PoseWeights[i] = FloatFromBits(0x10000 + i);
     for (int i = 0; i < 5; ++i)
-        look.outfitValues[i] = 0x20000 + i;
+        *OutfitFields(look, i) = 0x20000 + i;
     for (int i = 0; i < 18; ++i)
-        look.appearanceValues[i] = 0x30000 + i;
-    look.dreamWorldBalance = 0x0102030405060708LL;
-    look.realWorldBalance = 0x1112131415161718LL;
-    look.vipPoints = 0x4321;
-    for (int i = 0; i < 16; ++i)
-        look.avatarBlock[i] = static_cast<uint8_t>(0xA0 + i);
-    look.wagerMeter = 0x5555;
-    look.diceRolls = 7;
-    look.avatarChosen = true; // a new player never starts with a chosen avatar
-    look.avatarType = 3;
+        *AppearanceFields(look, i) = 0x30000 + i;
+    look.DreamWorldBalance = 0x0102030405060708LL;
+    look.RealWorldBalance = 0x1112131415161718LL;
+    look.VipPoints = 0x4321;
+    look.AvatarBlockValues[0] = static_cast<int32_t>(0xA3A2A1A0u);
+    look.AvatarBlockValues[1] = static_cast<int32_t>(0xA7A6A5A4u);
+    look.AvatarBlockValues[2] = static_cast<int32_t>(0xABAAA9A8u); // not stored
+    look.WagerMeter = 0x5555;
+    look.CarriedValues[0] = 7; // the dice rolls
+    look.ShowIconOnly = true;  // a new player never starts with a chosen avatar
+    look.IconIndex = 3;
     ASSERT_EQ(roster.CreatePlayer("Zed Q", 1, &look), 1000);
 
     StoredFields f;
@@ -512,6 +556,7 @@ TEST_F(PlayerRosterTest, WithoutACurrentPlayerGettersGiveZeroAndSettersDoNothing
     roster.SetCurrentVIPPoints(7);
     roster.SetCurrentWagerMeter(8);
     roster.SetCurrentDiceRolls(9);
+    EXPECT_EQ(roster.AddCurrentDiceRolls(2), 0);
     roster.SetCurrentPrizeMeterEnabled(false);
     roster.SaveCurrentPlayer();
     EXPECT_EQ(roster.GetCurrentDreamWorldBalance(), 0);
@@ -566,11 +611,39 @@ TEST_F(PlayerRosterTest, CurrentPlayerSettersChangeMemoryUntilSaved) {
     EXPECT_EQ(again.GetCurrentAvatarType(), 4);
 }
 
+TEST_F(PlayerRosterTest, DiceRollsChangeByAmountsInMemoryAndStopAtTheEndsOfTheRange) {
+    PlayerRoster roster;
+    roster.LoadProfile(Profile);
+    const int ann = roster.CreatePlayer("Ann", 1, nullptr);
+    roster.SetCurrentPlayer(ann);
+    const Bytes before = ReadFileBytes(PlayerFile(ann));
+    struct Case {
+        int32_t start;
+        int change;
+        int32_t after;
+    } cases[] = {
+        {0, 3, 3},
+        {5, -1, 4},
+        {2, 5, 7},
+        {INT32_MAX - 1, 3, INT32_MAX},
+        {INT32_MAX, 1, INT32_MAX},
+        {INT32_MIN, -1, INT32_MIN},
+        {-5, 2, -3},
+        {7, 0, 7},
+    };
+    for (const Case& c : cases) {
+        roster.SetCurrentDiceRolls(c.start);
+        EXPECT_EQ(roster.AddCurrentDiceRolls(c.change), c.after) << c.start << " + " << c.change;
+        EXPECT_EQ(roster.GetCurrentDiceRolls(), c.after);
+    }
+    EXPECT_EQ(ReadFileBytes(PlayerFile(ann)), before) << "memory only until saved";
+}
+
 TEST_F(PlayerRosterTest, ForcePowerOfTwoTexturesStoresAFlatLook) {
-    Casino3DCharacter look;
+    Casino3DCharacter look("Flat", 0, nullptr, false, false, false);
     for (int i = 0; i < 60; ++i)
-        look.lookValues[i] = i + 1;
-    look.bodyValue = 42;
+        look.PoseWeights[i] = FloatFromBits(i + 1);
+    look.Scale = FloatFromBits(42);
     PlayerRoster roster;
     roster.LoadProfile(Profile);
 
@@ -593,15 +666,14 @@ TEST_F(PlayerRosterTest, ForcePowerOfTwoTexturesStoresAFlatLook) {
 TEST_F(PlayerRosterTest, ApplyPlayerToCharacterForAMissingNonPlayerFileGivesAnEmptyFemaleLook) {
     PlayerRoster roster;
     roster.LoadProfile(Profile);
-    Casino3DCharacter character;
+    Casino3DCharacter character("Old", 5, nullptr, false, false, false);
     character.SetDefaultMaleLook();
-    character.displayName = "Old";
-    character.lookValues[3] = 9;
+    character.PoseWeights[3] = 9.0f;
     EXPECT_TRUE(roster.ApplyPlayerToCharacter(0x77, &character, PlayerRecordTypeNonPlayer, true));
-    EXPECT_EQ(character.displayName, "");
-    EXPECT_EQ(character.playerName, "");
-    EXPECT_FALSE(character.male);
-    EXPECT_EQ(character.lookValues[3], 0);
+    EXPECT_EQ(character.PlayerName, "");
+    EXPECT_EQ(character.IdentityName, "");
+    EXPECT_FALSE(character.Male);
+    EXPECT_EQ(character.PoseWeights[3], 0.0f);
     EXPECT_FALSE(fs::exists(ProfilePath("NPCs"))) << "reading creates nothing";
     EXPECT_TRUE(roster.ApplyPlayerToCharacter(0x77, nullptr, PlayerRecordTypeCasinoStaff, false));
 }
@@ -612,10 +684,10 @@ TEST_F(PlayerRosterTest, ApplyPlayerToCharacterCopiesThePlayersLookAndIdentity) 
     const int id = roster.CreatePlayer("Ann", 1, nullptr);
     PlayerRecord* rec = roster.FindPlayer(id);
     rec->male = true;
-    rec->bodyValue = 61;
-    rec->lookValues[59] = 5;
+    rec->bodyValue = FloatBits(1.25f);
+    rec->lookValues[59] = FloatBits(0.5f);
     rec->outfitValues[4] = 6;
-    rec->appearanceValues[17] = 7;
+    rec->appearanceValues[17] = 2;
     rec->outfitExtra = 8;
     rec->avatarTypeValues[4] = 9;
     rec->trailingAvatarValues[0] = 10;
@@ -627,33 +699,33 @@ TEST_F(PlayerRosterTest, ApplyPlayerToCharacterCopiesThePlayersLookAndIdentity) 
     rec->avatarChosen = true;
     rec->avatarType = 2;
 
-    Casino3DCharacter character;
+    Casino3DCharacter character("", 0, nullptr, false, false, false);
     EXPECT_FALSE(roster.ApplyPlayerToCharacter(4242, &character, PlayerRecordTypePlayer, true));
     EXPECT_TRUE(roster.ApplyPlayerToCharacter(id, nullptr, PlayerRecordTypePlayer, true));
 
     ASSERT_TRUE(roster.ApplyPlayerToCharacter(id, &character, PlayerRecordTypePlayer, false));
-    EXPECT_EQ(character.displayName, "Ann");
-    EXPECT_EQ(character.playerName, "") << "identity only when asked";
+    EXPECT_EQ(character.PlayerName, "Ann");
+    EXPECT_EQ(character.IdentityName, "") << "identity only when asked";
     ASSERT_TRUE(roster.ApplyPlayerToCharacter(id, &character, PlayerRecordTypePlayer, true));
-    EXPECT_EQ(character.playerName, "Ann");
-    EXPECT_EQ(character.characterId, id);
-    EXPECT_TRUE(character.male);
-    EXPECT_EQ(character.bodyValue, 61);
-    EXPECT_EQ(character.lookValues[59], 5);
-    EXPECT_EQ(character.outfitValues[4], 6);
-    EXPECT_EQ(character.appearanceValues[17], 7);
-    EXPECT_EQ(character.outfitExtra, 8);
-    EXPECT_EQ(character.avatarTypeValues[4], 9);
-    EXPECT_EQ(character.trailingValues[0], 10);
-    EXPECT_EQ(character.realWorldBalance, 111);
-    EXPECT_EQ(character.dreamWorldBalance, 222);
-    EXPECT_EQ(character.vipPoints, 333);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(character.avatarBlock[i], i + 1);
-    EXPECT_EQ(character.wagerMeter, 444);
-    EXPECT_TRUE(character.prizeMeterEnabled);
-    EXPECT_TRUE(character.avatarChosen);
-    EXPECT_EQ(character.avatarType, 2);
+    EXPECT_EQ(character.IdentityName, "Ann");
+    EXPECT_EQ(character.CharacterId, id);
+    EXPECT_TRUE(character.Male);
+    EXPECT_EQ(character.Scale, 1.25f);
+    EXPECT_EQ(character.PoseWeights[59], 0.5f);
+    EXPECT_EQ(character.BottomCategory, 6);
+    EXPECT_EQ(character.LinerStyle, 2);
+    EXPECT_EQ(character.SkinVersion, 8);
+    EXPECT_EQ(character.BottomColours[1], 9u);
+    EXPECT_EQ(character.TrailingValues[0], 10);
+    EXPECT_EQ(character.RealWorldBalance, 111);
+    EXPECT_EQ(character.DreamWorldBalance, 222);
+    EXPECT_EQ(character.VipPoints, 333);
+    EXPECT_EQ(character.AvatarBlockValues[0], 0x04030201);
+    EXPECT_EQ(character.AvatarBlockValues[1], 0x08070605);
+    EXPECT_EQ(character.WagerMeter, 444);
+    EXPECT_TRUE(character.PrizeMeterEnabled);
+    EXPECT_TRUE(character.ShowIconOnly);
+    EXPECT_EQ(character.IconIndex, 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -762,10 +834,9 @@ TEST_F(PlayerRosterTest, DamagedNonPlayerRecordIsRefusedAndKept) {
     WriteFileBytes(ProfilePath("NPCs/" + RecordName(1, 0x55)), damaged);
     PlayerRoster roster;
     roster.LoadProfile(Profile);
-    Casino3DCharacter character;
-    character.displayName = "Keep";
+    Casino3DCharacter character("Keep", 0, nullptr, false, false, false);
     EXPECT_FALSE(roster.ApplyPlayerToCharacter(0x55, &character, PlayerRecordTypeNonPlayer, true));
-    EXPECT_EQ(character.displayName, "Keep");
+    EXPECT_EQ(character.PlayerName, "Keep");
     EXPECT_TRUE(LogMentions("NPCs/0000000100000055.dat"));
     EXPECT_EQ(ReadFileBytes(ProfilePath("NPCs/" + RecordName(1, 0x55))), damaged);
 }

@@ -1,4 +1,5 @@
 // The game's entry point.
+#include "app/GameScreens.h"
 #include "app/ogre/SinglePlayerUlmarchApplication.h"
 #include "platform/MessageBox.h"
 
@@ -9,6 +10,7 @@
 
 int main() {
     int exitCode = 0;
+    GameScreens::RegisterGameScreens();
     {
         SinglePlayerUlmarchApplication app;
         try {

@@ -19,9 +19,11 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
 #include "frontend/MP3PlayerClass.h"
+#include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Cursor.h"
 #include "platform/Log.h"
 #include "progress/AchievementStore.h"
+#include "progress/AchievementsViewer.h"
 #include "progress/PrizeVaultPick10Class.h"
 #include "progress/StatsManager.h"
 
@@ -54,8 +56,12 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     achievements_ = std::make_unique<AchievementStore>();
     achievements_->SetProfileFolder(folder);
 
+    achievementsViewer_ = std::make_unique<AchievementsViewer>(this);
+    AddListener(achievementsViewer_.get());
+
     // The menus wait hidden and deaf until the lobby shows them.
     dropDownMenu_ = std::make_unique<SinglePlayerUlmarchMenu>(this);
+    dropDownMenu_->SetAchievementsViewer(achievementsViewer_.get());
     SetMenus(dropDownMenu_.get());
     AddListener(dropDownMenu_.get());
     dropDownMenu_->SetInputEnabled(false);
@@ -78,9 +84,22 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     DeveloperMachines::RegisterDeveloperMachines();
 
     stats_ = std::make_unique<StatsManager>(this, folder);
+    stats_->SetGameCatalogue({[] {
+                                  PlayerRoster* roster = GetPlayerRoster();
+                                  return roster ? roster->GetCurrentPlayerId() : -1;
+                              },
+                              [](int id) { return GetGameLibraryManager()->IsInLibrary(id); },
+                              [](int id) { return GetGameLibraryManager()->GetGameTitle(id); }});
     AddListener(stats_.get());
+    dropDownMenu_->SetStatsScreen(stats_.get());
+
+    downloads_ = std::make_unique<SinglePlayerDownloadsMenu>(this);
+    AddListener(downloads_.get());
+    downloads_->SetVisible(false);
 
     std::unique_ptr<VarnixGameClass> firstScreen = makeFirstScreen ? makeFirstScreen() : nullptr;
+    if (roster_->GetCurrentPlayerId() != -1)
+        achievementsViewer_->RefreshForCurrentPlayer();
     if (firstScreen)
         AttachScreen(std::move(firstScreen));
 
@@ -138,6 +157,8 @@ void GameShell::ShutDown() {
     stats_.reset();
     mp3_.reset();
     achievements_.reset();
+    achievementsViewer_.reset();
+    downloads_.reset();
     // The worker is stopped and joined before anything it uses goes away.
     if (avatarWorker_) {
         avatarWorker_->Stop();
@@ -215,6 +236,14 @@ void GameShell::GameTick(float seconds) {
         if (dropDownMenu_) {
             dropDownMenu_->Update();
             dropDownMenu_->Draw(-1);
+        }
+        if (downloads_) {
+            downloads_->Update();
+            downloads_->Draw(-1);
+        }
+        if (achievementsViewer_) {
+            achievementsViewer_->Update();
+            achievementsViewer_->Draw(-1);
         }
         if (prizePick_) {
             prizePick_->Update();

@@ -21,6 +21,7 @@ class SceneManager;
 } // namespace Ogre
 
 class AchievementStore;
+class AchievementsViewer;
 class AvatarTextureWorker;
 class CharacterRegistry;
 class ClothingCatalogue;
@@ -29,6 +30,7 @@ class MP3PlayerClass;
 class MouseCursor;
 class PlayerRoster;
 class PrizeVaultPick10Class;
+class SinglePlayerDownloadsMenu;
 class SinglePlayerUlmarchMenu;
 class StatsManager;
 class VarnixGUIControl;
@@ -106,9 +108,11 @@ private:
     std::unique_ptr<ClothingCatalogue> wardrobe_;
     std::unique_ptr<MouseCursor> cursor_;
     std::unique_ptr<AchievementStore> achievements_;
+    std::unique_ptr<AchievementsViewer> achievementsViewer_;
     std::unique_ptr<SinglePlayerUlmarchMenu> dropDownMenu_;
     std::unique_ptr<MP3PlayerClass> mp3_;
     std::unique_ptr<StatsManager> stats_;
+    std::unique_ptr<SinglePlayerDownloadsMenu> downloads_;
     bool fullScreen_ = false;
     bool started_ = false;
     bool shutDown_ = false;

@@ -100,6 +100,10 @@ SlotMachineBase::SlotMachineBase(VarnixGameEventListener* host, Ogre::SceneManag
 }
 
 SlotMachineBase::~SlotMachineBase() {
+    // A machine deleted without cashing out must not leave the session window on its record.
+    if (StatsManager* stats = GetStatsManager();
+        stats && sessionStats_ && stats->GetSlotWindowRecord() == sessionStats_.get())
+        stats->CloseSlotSessionWindow();
     if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->Clear();
     const int player = CurrentPlayerId();
     if (SettingsClass* settings = GetSettings(); settings && events_ && player >= 0)

@@ -205,10 +205,14 @@ void SlotMachineBase::RecordSpinStats(bool countBet) {
     }
     head.ToBytes(sessionStats_.get());
     if (pending <= 0 && countBet) OnLossStreak(lossStreak_);
+    if (StatsManager* stats = GetStatsManager()) stats->RefreshSlotSessionWindow();
 }
 
 void SlotMachineBase::ShowSessionStats() {
-    // The statistics manager has no session window yet; the record is read from GetSessionStats.
+    // Without a session there is nothing to show (the window would keep the last session's rows).
+    if (!sessionStats_) return;
+    if (StatsManager* stats = GetStatsManager())
+        stats->OpenSlotSessionWindow(GetGameId(), sessionStats_.get(), 0, moneyWorld_ == DreamWorld, sessionStatsSize_);
 }
 
 void SlotMachineBase::OpenStatsSession(int size) {
@@ -288,6 +292,7 @@ void SlotMachineBase::EndStatsSessionWithMerge(int size, void (*merge)(void* sto
         stats->ReadStats(GetGameId(), player, stored.data(), size, dream);
         if (merge) merge(stored.data(), session.data());
         stats->WriteStats(GetGameId(), player, stored.data(), size, dream);
+        stats->CloseSlotSessionWindow();
     }
     sessionStats_.reset();
     sessionStatsSize_ = 0;

@@ -14,12 +14,14 @@
 #include "engine/VarnixSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "frontend/MP3PlayerClass.h"
+#include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/TestSoundDevice.h"
 #include "progress/AchievementStore.h"
+#include "progress/AchievementsViewer.h"
 #include "progress/PrizeVaultPick10Class.h"
 #include "progress/StatsManager.h"
 #include "support/QuadGeometry.h"
@@ -960,9 +962,18 @@ TEST_F(MenuTest, TheShellCreatesTheMenusHiddenAndAsksThemWhetherTheyAreOpen) {
     shell.StartUp([&] { return std::make_unique<ShellScreen>(&shell); });
     Menu* shellMenu = Menu::GetInstance();
     ASSERT_NE(shellMenu, nullptr);
-    ASSERT_GE(shell.GetListeners().size(), 2u);
+    // Every manager hears an event before the screen: the prize pick, the achievements viewer, the
+    // menus, the music player, the statistics, the downloads menu, then the screen.
+    ASSERT_EQ(shell.GetListeners().size(), 7u);
     EXPECT_EQ(shell.GetListeners()[0], shell.GetPrizePick());
-    EXPECT_EQ(shell.GetListeners()[1], shellMenu);
+    EXPECT_NE(dynamic_cast<AchievementsViewer*>(shell.GetListeners()[1]), nullptr);
+    EXPECT_EQ(shell.GetListeners()[2], shellMenu);
+    EXPECT_NE(dynamic_cast<MP3PlayerClass*>(shell.GetListeners()[3]), nullptr);
+    EXPECT_EQ(shell.GetListeners()[4], GetStatsManager());
+    EXPECT_NE(dynamic_cast<SinglePlayerDownloadsMenu*>(shell.GetListeners()[5]), nullptr);
+    auto* screen = dynamic_cast<VarnixGameClass*>(shell.GetListeners()[6]);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetGameId(), 263);
     EXPECT_FALSE(shellMenu->IsVisible());
     EXPECT_FALSE(shellMenu->IsInputEnabled());
     EXPECT_EQ(shellMenu->GetCurrentGameId(), 263);

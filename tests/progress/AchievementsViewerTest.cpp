@@ -1,0 +1,811 @@
+#include "progress/AchievementsViewer.h"
+
+#include "app/PlayerRoster.h"
+#include "app/SettingsClass.h"
+#include "app/SinglePlayerUlmarchMenu.h"
+#include "avatar/PlayerFrameManagerClass.h"
+#include "engine/GameIds.h"
+#include "engine/RecordingDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixButton.h"
+#include "engine/VarnixGameEventListener.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/TestSoundDevice.h"
+#include "progress/AchievementStore.h"
+#include "progress/PrizeVaultSaveRecord.h"
+#include "progress/StatsManager.h"
+#include "support/QuadGeometry.h"
+#include "support/ScriptedMovieDecoder.h"
+#include "support/TempGameRoot.h"
+#include "support/ToneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Viewer = AchievementsViewer;
+using Phase = AchievementsViewer::PopupPhase;
+using Fade = AchievementsViewer::FadePhase;
+
+namespace {
+
+constexpr const char* Profile = "Ulmarch";
+constexpr int MovieFrameRate = 25;
+
+struct PostedEvent {
+    int event;
+    int a;
+    int b;
+};
+
+class RecordingHost : public VarnixGameEventListener {
+public:
+    void onGameEvent(GameEventCode event, int32_t a, int32_t b) override { events.push_back({event, a, b}); }
+    std::vector<PostedEvent> events;
+};
+
+struct ExpectedPage {
+    const char* tag;
+    int gameId;
+    int count;
+};
+
+// The machines of this edition, in the order the viewer lists them.
+const ExpectedPage EditionPages[] = {
+    {"Ulmarch/Oskarind", 261, 25},  {"Ulmarch/Trumbel", 260, 25},     {"Ulmarch/Crandle", 262, 25},
+    {"Ulmarch/Tessivar", 263, 25},  {"Ulmarch/Vandrix", 264, 25},     {"Ulmarch/Culvane", 277, 25},
+    {"Ulmarch/Brackwen", 265, 25},  {"Ulmarch/Trevasque", 266, 25},   {"Ulmarch/Orvennes", 281, 5},
+    {"Ulmarch/Scarvelle", 267, 25}, {"Ulmarch/Quarrowen", 268, 25},   {"Ulmarch/Dravennik", 280, 5},
+    {"Ulmarch/Nimbrecht", 269, 25}, {"Ulmarch/Torreval", 278, 25},    {"Ulmarch/Quilbray", 270, 25},
+    {"Ulmarch/Gorvessa", 271, 25},  {"Ulmarch/Didivizadev", 272, 25}, {"Ulmarch/Vantrelle", 289, 25},
+    {"Ulmarch/Pomfrett", 275, 25},  {"Ulmarch/Quenderlin", 274, 25},  {"Ulmarch/Marrowfen", 283, 5},
+    {"Ulmarch/Plimsover", 282, 5},  {"Ulmarch/Gallivrin", 276, 25},   {"Ulmarch/Sunderlaine", 284, 5},
+    {"Ulmarch/Dunmorrow", 285, 5},  {"Ulmarch/Frellisk", 279, 25},
+};
+
+VarnixPoint CentreOf(const VarnixRect& r) {
+    return VarnixPoint{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}
+
+class AchievementsViewerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::SetTestClock(500000);
+        SetMousePosition(0.0f, 0.0f);
+        oldSink_ = Platform::SetLogSink([this](const std::string& line) { log.push_back(line); });
+        auto device = std::make_unique<Platform::TestSoundDevice>();
+        device_ = device.get();
+        StartAudioOn(std::move(device));
+        for (const char* path :
+             {Viewer::HoverSoundPath, Viewer::PressSoundPath, Viewer::ReleaseSoundPath, Viewer::PopupSoundPath}) {
+            const std::string file = root.Path(std::string(path).substr(6)); // drop "../../"
+            fs::create_directories(fs::path(file).parent_path());
+            ASSERT_TRUE(WriteToneWav(file, 22050, 0.05));
+        }
+        Platform::SetMovieDecoderFactory(
+            [this]() { return std::make_unique<ScriptedMovieDecoder>(movieFrames, 420, 200, moviesOpen); });
+        for (const std::string& name : Viewer::ListImageNames()) {
+            const bool sheet = name.find("AchIcons") != std::string::npos;
+            draw.AddImageFile(name, sheet ? 512 : 200, sheet ? 512 : 40);
+        }
+        draw.AddImageFile(Viewer::TotalFontTexture, 220, 28);
+        draw.AddImageFile(Viewer::CountFontTexture, 120, 16);
+
+        roster.LoadProfile(Profile);
+        player = roster.CreatePlayer("Ann", 1, nullptr);
+        ASSERT_GE(player, 0);
+        roster.SetCurrentPlayer(player);
+        store.SetProfileFolder(Profile);
+        Platform::TakeShownMessageBoxes();
+    }
+    void TearDown() override {
+        viewer.reset();
+        DestroyPlayerFrameManager();
+        delete SettingsClass::GetInstance(); // the samples' volumes made it
+        Platform::SetMovieDecoderFactory(nullptr);
+        StopAudio();
+        Platform::SetLogSink(oldSink_);
+        Platform::ClearTestClock();
+        SetMousePosition(0.0f, 0.0f);
+        Platform::TakeShownMessageBoxes();
+    }
+
+    Viewer& Make() {
+        viewer.reset();
+        viewer = std::make_unique<Viewer>(&host);
+        return *viewer;
+    }
+
+    // Writes the prize vault's record with the given unlock flags (machines 261, 266, 281, 282).
+    void WriteUnlockFlags(std::array<bool, 4> flags) {
+        PrizeVaultSaveRecord record;
+        record.fresh = false;
+        for (size_t i = 0; i < flags.size(); ++i)
+            record.unlockFlags[i] = flags[i];
+        ASSERT_TRUE(record.Save(stats, player));
+    }
+
+    std::string AchievementFile() const {
+        char name[64];
+        std::snprintf(name, sizeof(name), "SavedData/Ulmarch/ACH00000001%08x.dat", static_cast<unsigned>(player));
+        return root.Path(name);
+    }
+
+    // --- frames, mouse and keys --------------------------------------------------------------------
+    void Frame(uint32_t ms = 20) {
+        Platform::AdvanceTestClock(ms);
+        UpdateAllSamples();
+        viewer->Update();
+        draw.BeginFrame();
+        viewer->Draw(-1);
+    }
+    void RunFor(uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 20)
+            Frame();
+    }
+    template <typename Pred> void RunUntil(Pred done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            Frame();
+        ASSERT_TRUE(done()) << "gave up after " << maxFrames << " frames";
+    }
+    void OpenAt(int gameId) {
+        viewer->Open(true, gameId);
+        RunUntil([this] { return viewer->GetViewerPhase() == Fade::Shown; });
+    }
+    static void MoveToPixel(VarnixPoint pixels) {
+        SetMousePosition(pixels.x / PixelBasisWidth, pixels.y / PixelBasisHeight);
+    }
+    OIS::MouseEvent Mouse(int wheel = 0) {
+        mouseState.Z.rel = wheel;
+        return OIS::MouseEvent(nullptr, mouseState);
+    }
+    bool Wheel(VarnixPoint at, int amount) {
+        MoveToPixel(at);
+        return viewer->MouseMoved(Mouse(amount));
+    }
+    bool ClickAt(VarnixPoint pixels) {
+        MoveToPixel(pixels);
+        viewer->Update();
+        viewer->MousePressed(Mouse(), OIS::MB_Left);
+        return viewer->MouseReleased(Mouse(), OIS::MB_Left);
+    }
+    static VarnixPoint RowCentre(int row) {
+        return VarnixPoint{Viewer::RowTagX, Viewer::FirstRowY + Viewer::RowHeight * static_cast<float>(row)};
+    }
+    static VarnixPoint SliderGrip(float top) { return VarnixPoint{110.0f, top + 30.0f}; }
+
+    std::vector<const Varnix2DQuad*> QuadsOf(const std::string& texture) const {
+        std::vector<const Varnix2DQuad*> found;
+        for (const Varnix2DQuad& q : draw.GetQuads())
+            if (q.textureName == texture) found.push_back(&q);
+        return found;
+    }
+    const Platform::TestSoundDevice::Voice* StreamVoice(const std::string& endsWith) const {
+        for (Platform::SoundVoice v = 1; v < 1000; ++v) {
+            const auto* voice = device_->FindVoice(v);
+            if (voice && voice->isStream && voice->streamPath.size() >= endsWith.size() &&
+                voice->streamPath.compare(voice->streamPath.size() - endsWith.size(), endsWith.size(), endsWith) == 0)
+                return voice;
+        }
+        return nullptr;
+    }
+
+    TempGameRoot root;
+    RecordingDrawManager draw;
+    RecordingHost host;
+    PlayerRoster roster;
+    AchievementStore store;
+    StatsManager stats{&host, Profile};
+    std::unique_ptr<Viewer> viewer;
+    int player = -1;
+    int movieFrames = 10;
+    bool moviesOpen = true;
+    OIS::MouseState mouseState;
+    std::vector<std::string> log;
+    Platform::TestSoundDevice* device_ = nullptr;
+
+private:
+    Platform::LogSink oldSink_;
+};
+
+// --- pages -----------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, TwentySixPagesInTheEditionsOrderWithTheirAchievementCounts) {
+    Make();
+    ASSERT_EQ(viewer->GetPageCount(), 26);
+    for (int i = 0; i < 26; ++i) {
+        const auto& page = viewer->GetPage(i);
+        const ExpectedPage& want = EditionPages[i];
+        EXPECT_EQ(page.tag, want.tag) << i;
+        EXPECT_EQ(page.gameId, want.gameId) << i;
+        EXPECT_EQ(page.achievementCount, want.count) << i;
+        EXPECT_EQ(page.insertionIndex, i);
+        EXPECT_EQ(viewer->GetAchievementCount(want.gameId), want.count);
+        EXPECT_EQ(page.tagImage, std::string("Gfx/Achievements/GameTags/") + want.tag + "Tag.png");
+        EXPECT_EQ(page.earnedSheet, std::string("Gfx/Achievements/") + want.tag + "AchIcons.png");
+        EXPECT_EQ(page.unearnedSheet, std::string("Gfx/Achievements/") + want.tag + "AchIconsGray.png");
+    }
+    EXPECT_EQ(viewer->GetSelectedPage(), 0);
+    EXPECT_EQ(viewer->GetFirstVisibleRow(), 0);
+    EXPECT_FALSE(viewer->IsShowing());
+}
+
+TEST_F(AchievementsViewerTest, OnlyGamesWithAPageEarnAchievements) {
+    Make();
+    ASSERT_EQ(store.GetPopupHost(), viewer.get());
+    struct Case {
+        int gameId;
+        bool recorded;
+    } cases[] = {{286, false}, {287, false}, {288, false}, {29, false}, {GameIdPrizeVault, true},
+                 {289, true},  {273, false}, {260, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(viewer->HasPage(c.gameId), c.recorded && c.gameId != GameIdPrizeVault) << c.gameId;
+        store.Award(player, c.gameId, 0);
+        EXPECT_EQ(store.IsEarned(player, c.gameId, 0), c.recorded) << c.gameId;
+    }
+    EXPECT_EQ(viewer->GetAchievementCount(286), 0);
+    EXPECT_EQ(viewer->GetAchievementCount(GameIdPrizeVault), 0);
+}
+
+TEST_F(AchievementsViewerTest, IconsAreCellsOfTheSheetRunningDownItsColumnsAndAlongTheScreensRows) {
+    store.Award(player, 262, 7);
+    Make();
+    OpenAt(262);
+    ASSERT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 262);
+    Frame();
+    const auto earned = QuadsOf("Gfx/Achievements/Ulmarch/CrandleAchIcons.png");
+    const auto gray = QuadsOf("Gfx/Achievements/Ulmarch/CrandleAchIconsGray.png");
+    ASSERT_EQ(earned.size(), 1u);
+    ASSERT_EQ(gray.size(), 24u);
+    std::vector<const Varnix2DQuad*> icons = gray;
+    icons.insert(icons.begin() + 7, earned[0]); // icons are drawn in order
+    for (int k = 0; k < 25; ++k) {
+        const VarnixRect want = Viewer::IconRectPixels(k);
+        const QuadScreenRect got = ScreenRectOf(*icons[static_cast<size_t>(k)]);
+        EXPECT_NEAR(got.x * 1024.0f, want.x, 0.01f) << k;
+        EXPECT_NEAR(got.y * 768.0f, want.y, 0.01f) << k;
+        EXPECT_NEAR(got.w * 1024.0f, 95.0f, 0.01f) << k;
+        EXPECT_NEAR(got.h * 768.0f, 95.0f, 0.01f) << k;
+        const QuadUv uv = UvOf(*icons[static_cast<size_t>(k)]);
+        EXPECT_NEAR(uv.uLeft, 95.0f * static_cast<float>(k / 5) / 512.0f, 1e-4f) << k;
+        EXPECT_NEAR(uv.vTop, 95.0f * static_cast<float>(k % 5) / 512.0f, 1e-4f) << k;
+    }
+}
+
+TEST_F(AchievementsViewerTest, AFiveAchievementMachineShowsFiveIcons) {
+    Make();
+    OpenAt(281);
+    Frame();
+    EXPECT_EQ(QuadsOf("Gfx/Achievements/Ulmarch/OrvennesAchIconsGray.png").size(), 5u);
+}
+
+// --- scrolling -------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, TheListScrollsSixteenStepsOverTheSlidersWholeTravel) {
+    Make();
+    OpenAt(0);
+    ASSERT_EQ(viewer->GetScrollSteps(), 16);
+    const VarnixPoint inList = CentreOf(Viewer::PageListClipRect);
+    for (int step = 1; step <= 20; ++step) {
+        EXPECT_TRUE(Wheel(inList, -120));
+        const int row = std::min(step, 16);
+        ASSERT_EQ(viewer->GetFirstVisibleRow(), row);
+        EXPECT_NEAR(viewer->GetSliderTopPixels(), 152.0f + 394.0f * static_cast<float>(row) / 16.0f, 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(viewer->GetSliderTopPixels(), 546.0f);
+
+    // The first visible row is drawn at the top of the list, the rows above it not at all.
+    Frame();
+    const auto top = QuadsOf(viewer->GetPage(16).tagImage);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_NEAR(ScreenRectOf(*top[0]).CentreY() * 768.0f, 176.0f, 0.01f);
+    EXPECT_TRUE(QuadsOf(viewer->GetPage(15).tagImage).empty());
+    const auto slider = QuadsOf(Viewer::SliderTexture);
+    ASSERT_EQ(slider.size(), 1u);
+
+    for (int step = 1; step <= 20; ++step)
+        Wheel(inList, 120);
+    EXPECT_EQ(viewer->GetFirstVisibleRow(), 0);
+    EXPECT_FLOAT_EQ(viewer->GetSliderTopPixels(), 152.0f);
+}
+
+TEST_F(AchievementsViewerTest, TheWheelScrollsOnlyInsideTheListRectangle) {
+    Make();
+    OpenAt(0);
+    const VarnixRect list = Viewer::PageListClipRect;
+    struct Case {
+        VarnixPoint at;
+        bool scrolls;
+    } cases[] = {
+        {{list.x, list.y}, true}, // corners count as inside
+        {{list.x + list.width - 0.5f, list.y + list.height - 0.5f}, true},
+        {{list.x - 1.0f, list.y + 10.0f}, false},               // left of it
+        {{list.x + list.width + 1.0f, list.y + 10.0f}, false},  // the icons
+        {{list.x + 10.0f, list.y - 1.0f}, false},               // the sort bar
+        {{list.x + 10.0f, list.y + list.height + 1.0f}, false}, // below it
+        {{500.0f, 300.0f}, false},
+    };
+    for (const Case& c : cases) {
+        const int before = viewer->GetFirstVisibleRow();
+        EXPECT_TRUE(Wheel(c.at, -120)) << "every event is taken while the viewer shows";
+        EXPECT_EQ(viewer->GetFirstVisibleRow(), before + (c.scrolls ? 1 : 0)) << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST_F(AchievementsViewerTest, DraggingTheSliderPicksTheNearestStepAndStaysInItsTravel) {
+    Make();
+    OpenAt(0);
+    MoveToPixel(SliderGrip(viewer->GetSliderTopPixels()));
+    ASSERT_TRUE(viewer->MousePressed(Mouse(), OIS::MB_Left));
+    ASSERT_TRUE(viewer->IsDragging());
+    struct Case {
+        float mouseY;
+        float top;
+        int row;
+    } cases[] = {
+        {152.0f + 394.0f * 5.0f / 16.0f + 3.0f, 152.0f + 394.0f * 5.0f / 16.0f + 3.0f, 5},
+        {152.0f + 394.0f * 9.0f / 16.0f - 10.0f, 152.0f + 394.0f * 9.0f / 16.0f - 10.0f, 9},
+        {700.0f, 546.0f, 16},
+        {20.0f, 152.0f, 0},
+        {546.0f, 546.0f, 16},
+    };
+    for (const Case& c : cases) {
+        MoveToPixel(VarnixPoint{300.0f, c.mouseY}); // the mouse may leave the slider sideways
+        EXPECT_TRUE(viewer->MouseMoved(Mouse()));
+        EXPECT_NEAR(viewer->GetSliderTopPixels(), c.top, 0.01f) << c.mouseY;
+        EXPECT_EQ(viewer->GetFirstVisibleRow(), c.row) << c.mouseY;
+    }
+    EXPECT_TRUE(viewer->MouseReleased(Mouse(), OIS::MB_Left));
+    EXPECT_FALSE(viewer->IsDragging());
+    // Let go, the slider sits on its step.
+    Wheel(CentreOf(Viewer::PageListClipRect), 120);
+    EXPECT_EQ(viewer->GetFirstVisibleRow(), 15);
+    EXPECT_NEAR(viewer->GetSliderTopPixels(), 152.0f + 394.0f * 15.0f / 16.0f, 1e-3f);
+}
+
+TEST_F(AchievementsViewerTest, OnlyTheTenVisibleRowsCanBeClicked) {
+    Make();
+    OpenAt(260);
+    ASSERT_EQ(viewer->GetSelectedPage(), 1);
+    // Row 12 lies below the list: nothing happens.
+    ClickAt(RowCentre(12));
+    EXPECT_EQ(viewer->GetSelectedPage(), 1);
+    ClickAt(RowCentre(4));
+    EXPECT_EQ(viewer->GetSelectedPage(), 4);
+    // Scrolled by three, the seventh visible row holds page 9.
+    const VarnixPoint inList = CentreOf(Viewer::PageListClipRect);
+    for (int i = 0; i < 3; ++i)
+        Wheel(inList, -120);
+    ClickAt(RowCentre(6));
+    EXPECT_EQ(viewer->GetSelectedPage(), 9);
+    EXPECT_EQ(viewer->GetPage(9).gameId, 267);
+}
+
+// --- locked pages ------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, LockedPagesShowTheLockedTagAndCannotBeSelected) {
+    Make();
+    viewer->RefreshForCurrentPlayer(); // no prize vault record: all four machines locked
+    for (int id : {261, 266, 281, 282})
+        EXPECT_TRUE(viewer->GetPage(viewer->FindPage(id)).locked) << id;
+    EXPECT_FALSE(viewer->GetPage(viewer->FindPage(260)).locked);
+
+    struct Case {
+        int openAt;
+        int selected; // game id
+    } cases[] = {{261, 260}, {266, 267}, {281, 267}, {0, 260}, {282, 276}, {262, 262}};
+    for (const Case& c : cases) {
+        OpenAt(c.openAt);
+        EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, c.selected) << c.openAt;
+    }
+
+    OpenAt(262);
+    ClickAt(RowCentre(7)); // Trevasque
+    EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 262);
+    Frame();
+    // Rows 0, 7 and 8 of the ten visible ones are locked; their count texts are not drawn.
+    EXPECT_EQ(QuadsOf(Viewer::LockedTagTexture).size(), 3u);
+    EXPECT_TRUE(QuadsOf(viewer->GetPage(0).tagImage).empty());
+    EXPECT_EQ(viewer->GetPage(0).countTexture.GetAlpha(), 0.0f);
+    EXPECT_EQ(viewer->GetPage(1).countTexture.GetAlpha(), 1.0f);
+
+    // The prize vault opens Trevasque; the refresh brings its page back.
+    WriteUnlockFlags({false, true, false, false});
+    viewer->RefreshForCurrentPlayer();
+    EXPECT_FALSE(viewer->GetPage(7).locked);
+    EXPECT_TRUE(viewer->GetPage(8).locked);
+    ClickAt(RowCentre(7));
+    EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 266);
+    Frame();
+    EXPECT_EQ(QuadsOf(Viewer::LockedTagTexture).size(), 2u);
+    EXPECT_EQ(viewer->GetPage(7).countTexture.GetAlpha(), 1.0f);
+}
+
+TEST_F(AchievementsViewerTest, ASelectedPageThatGetsLockedWhileSortedLastGivesWayToAnUnlockedOne) {
+    WriteUnlockFlags({true, true, true, true});
+    Make();
+    viewer->RefreshForCurrentPlayer();
+    OpenAt(261);
+    ASSERT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 261);
+    // Descending list order puts Oskarind last.
+    ClickAt(CentreOf(Viewer::SortOrderRect));
+    ASSERT_EQ(viewer->GetSortOrder(), 1);
+    ASSERT_EQ(viewer->GetSelectedPage(), 25);
+    fs::remove_all(root.Path("Stats"));
+    viewer->RefreshForCurrentPlayer();
+    const int selected = viewer->GetSelectedPage();
+    ASSERT_GE(selected, 0);
+    EXPECT_FALSE(viewer->GetPage(selected).locked);
+}
+
+// --- sorting and the go-to button ---------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, SortingByEarnedCountKeepsTheSelectedMachineSelected) {
+    for (int k = 0; k < 3; ++k)
+        store.Award(player, 270, k); // Quilbray, row 14
+    store.Award(player, 262, 0);
+    Make();
+    viewer->RefreshForCurrentPlayer();
+    OpenAt(262);
+    ASSERT_EQ(viewer->GetSortKey(), 0);
+    ClickAt(CentreOf(Viewer::SortByNameRect)); // the shown key button switches to earned count
+    EXPECT_EQ(viewer->GetSortKey(), 1);
+    EXPECT_EQ(viewer->GetSortOrder(), 1);
+    EXPECT_EQ(viewer->GetPage(0).gameId, 270);
+    EXPECT_EQ(viewer->GetPage(1).gameId, 262);
+    EXPECT_EQ(viewer->GetPage(2).gameId, 279); // equal counts: list order, descending
+    EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 262);
+    EXPECT_EQ(viewer->FindButton(Viewer::SortByCountName)->IsActive(), true);
+    EXPECT_EQ(viewer->FindButton(Viewer::SortByNameName)->IsActive(), false);
+
+    ClickAt(CentreOf(Viewer::SortByCountRect)); // back to list order, ascending
+    EXPECT_EQ(viewer->GetSortKey(), 0);
+    EXPECT_EQ(viewer->GetSortOrder(), 0);
+    for (int i = 0; i < 26; ++i)
+        EXPECT_EQ(viewer->GetPage(i).gameId, EditionPages[i].gameId) << i;
+    EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 262);
+}
+
+TEST_F(AchievementsViewerTest, GoToSlotSwitchesToTheSelectedMachineAndCloses) {
+    Make();
+    OpenAt(271);
+    ClickAt(CentreOf(Viewer::GoToSlotRect));
+    ASSERT_EQ(host.events.size(), 1u);
+    EXPECT_EQ(host.events[0].event, GameEventSwitchGame);
+    EXPECT_EQ(host.events[0].a, 271);
+    EXPECT_EQ(viewer->GetViewerPhase(), Fade::FadingOut);
+    RunFor(300);
+    EXPECT_EQ(viewer->GetViewerPhase(), Fade::Hidden);
+    EXPECT_FALSE(viewer->IsShowing());
+}
+
+// --- input while open -------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, EveryEventIsTakenWhileTheViewerShowsAndNoneOnceItHasClosed) {
+    Make();
+    MoveToPixel(VarnixPoint{600.0f, 400.0f});
+    const OIS::KeyEvent key(nullptr, OIS::KC_SPACE, ' ');
+    auto all = [&]() {
+        return std::vector<bool>{viewer->MouseMoved(Mouse()),
+                                 viewer->MousePressed(Mouse(), OIS::MB_Left),
+                                 viewer->MouseReleased(Mouse(), OIS::MB_Left),
+                                 viewer->KeyPressed(key),
+                                 viewer->KeyReleased(key),
+                                 viewer->MouseMoved(Mouse(-120))};
+    };
+    EXPECT_EQ(all(), std::vector<bool>(6, false));
+    viewer->Open(true, 262);
+    EXPECT_EQ(all(), std::vector<bool>(6, true)) << "already while fading in";
+    RunFor(300);
+    EXPECT_EQ(all(), std::vector<bool>(6, true));
+    EXPECT_TRUE(ClickAt(CentreOf(Viewer::CloseButtonRect)));
+    EXPECT_EQ(all(), std::vector<bool>(6, true)) << "and while fading out";
+    RunFor(300);
+    EXPECT_EQ(all(), std::vector<bool>(6, false));
+    // The unlocked pop-up alone lets everything through.
+    store.Award(player, 262, 1);
+    EXPECT_TRUE(viewer->IsUnlockedPopupShowing());
+    EXPECT_EQ(all(), std::vector<bool>(6, false));
+}
+
+TEST_F(AchievementsViewerTest, TheViewersInputComesOnWhenTheFadeInHasEnded) {
+    Make();
+    viewer->Open(true, 0);
+    EXPECT_FALSE(viewer->IsViewerInputEnabled());
+    RunFor(240);
+    EXPECT_FALSE(viewer->IsViewerInputEnabled());
+    RunFor(20);
+    EXPECT_TRUE(viewer->IsViewerInputEnabled());
+    EXPECT_EQ(viewer->GetViewerPhase(), Fade::Shown);
+}
+
+// --- the unlocked pop-up ------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, TwoAwardsShowTwoPopUpsOneAfterTheOther) {
+    Make();
+    store.Award(player, 262, 3);
+    store.Award(player, 263, 4);
+    ASSERT_EQ(viewer->GetPopupPhase(), Phase::Movie);
+    EXPECT_EQ(viewer->GetCurrentPopup().gameId, 262);
+    ASSERT_EQ(viewer->GetPopupQueue().size(), 1u);
+    EXPECT_EQ(viewer->GetPopupQueue()[0].gameId, 263);
+    EXPECT_EQ(viewer->GetPopupQueue()[0].index, 4);
+
+    // The phases as they follow each other, for each pop-up.
+    std::vector<std::pair<int, Phase>> seen{{262, Phase::Movie}};
+    int seatsToldWhileShowing = 0;
+    for (int i = 0; i < 1000 && viewer->IsUnlockedPopupShowing(); ++i) {
+        Frame();
+        const std::pair<int, Phase> now{viewer->GetCurrentPopup().gameId, viewer->GetPopupPhase()};
+        if (viewer->IsUnlockedPopupShowing() && now != seen.back()) seen.push_back(now);
+        if (viewer->IsUnlockedPopupShowing()) seatsToldWhileShowing += viewer->GetSeatFramesToldCount();
+    }
+    const std::vector<std::pair<int, Phase>> want = {
+        {262, Phase::Movie}, {262, Phase::Static}, {262, Phase::FadingOut},
+        {263, Phase::Movie}, {263, Phase::Static}, {263, Phase::FadingOut},
+    };
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(seatsToldWhileShowing, 0);
+    EXPECT_EQ(viewer->GetSeatFramesToldCount(), 1) << "the seat frames hear of it once, after the last";
+    EXPECT_TRUE(viewer->GetPopupQueue().empty());
+
+    const auto* sound = StreamVoice("AchievementPopUp.ogg");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->startCount, 2);
+    // Each page took its new icon and count.
+    EXPECT_TRUE(viewer->GetPage(2).earned[3]);
+    EXPECT_EQ(viewer->GetPage(2).earnedCount, 1);
+    EXPECT_TRUE(viewer->GetPage(3).earned[4]);
+    EXPECT_EQ(viewer->GetPage(3).icons[4].GetTextureName(), viewer->GetPage(3).earnedSheet);
+    EXPECT_EQ(viewer->GetTotalCountText()->GetText(), "2");
+}
+
+TEST_F(AchievementsViewerTest, ThePopUpClosesOnlyAfterItsMovieHasStopped) {
+    movieFrames = 200; // 8 s at 25 frames a second
+    Make();
+    store.Award(player, 262, 0);
+    RunFor(6000);
+    ASSERT_EQ(viewer->GetPopupPhase(), Phase::Movie) << "a long movie is never cut short";
+    Frame();
+    EXPECT_EQ(QuadsOf(Viewer::PopupMovieTexture).size(), 1u);
+    EXPECT_TRUE(QuadsOf(Viewer::PopupBackgroundTexture).empty()) << "only the movie is drawn while it plays";
+    EXPECT_FALSE(viewer->IsPopupInputEnabled());
+
+    RunUntil([this] { return viewer->GetPopupPhase() == Phase::Static; });
+    EXPECT_FALSE(viewer->GetPopupMovie()->IsPlaying());
+    EXPECT_TRUE(viewer->IsPopupInputEnabled());
+    EXPECT_EQ(QuadsOf(Viewer::PopupBackgroundTexture).size(), 1u);
+    // 3000 ms from the movie's end, strictly more.
+    Platform::AdvanceTestClock(2980);
+    Frame(20);
+    EXPECT_EQ(viewer->GetPopupPhase(), Phase::Static);
+    Frame(1);
+    EXPECT_EQ(viewer->GetPopupPhase(), Phase::FadingOut);
+    RunFor(260);
+    EXPECT_EQ(viewer->GetPopupPhase(), Phase::Idle);
+}
+
+TEST_F(AchievementsViewerTest, ClosingTheViewerLeavesAPopUpMovieToFinish) {
+    movieFrames = 50;
+    Make();
+    OpenAt(262);
+    store.Award(player, 262, 0);
+    ClickAt(CentreOf(Viewer::CloseButtonRect));
+    EXPECT_EQ(viewer->GetPopupPhase(), Phase::Movie);
+    RunUntil([this] { return viewer->GetPopupPhase() == Phase::Static; });
+    RunUntil([this] { return viewer->GetPopupPhase() == Phase::Idle; });
+    EXPECT_EQ(viewer->GetSeatFramesToldCount(), 1);
+}
+
+TEST_F(AchievementsViewerTest, APopUpWhoseMovieIsMissingStillCloses) {
+    moviesOpen = false;
+    Make();
+    const auto boxes = Platform::TakeShownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Bink Load Error");
+
+    store.Award(player, 262, 0);
+    store.Award(player, 262, 1);
+    Frame();
+    EXPECT_EQ(viewer->GetPopupPhase(), Phase::Static) << "the still pop-up shows at once";
+    EXPECT_EQ(QuadsOf(Viewer::PopupBackgroundTexture).size(), 1u);
+    RunUntil([this] { return !viewer->IsUnlockedPopupShowing(); }, 400);
+    EXPECT_EQ(viewer->GetSeatFramesToldCount(), 1);
+    EXPECT_EQ(viewer->GetPage(2).earnedCount, 2);
+}
+
+// --- the intro pop-up ------------------------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, TheIntroShowsOncePerRunToAPlayerWhoHasEarnedNothing) {
+    Make();
+    viewer->ShowIntroPopup(286); // no page, no intro, and it is not used up
+    EXPECT_FALSE(viewer->IsShowing());
+    viewer->ShowIntroPopup(281);
+    EXPECT_TRUE(viewer->IsShowing());
+    EXPECT_EQ(viewer->GetIntroPhase(), Fade::FadingIn);
+    EXPECT_FALSE(viewer->IsIntroInputEnabled());
+    RunFor(260);
+    EXPECT_EQ(viewer->GetIntroPhase(), Fade::Shown);
+    EXPECT_TRUE(viewer->IsIntroInputEnabled());
+    Frame();
+    EXPECT_EQ(QuadsOf(Viewer::IntroTexture).size(), 1u);
+
+    EXPECT_TRUE(ClickAt(CentreOf(Viewer::IntroCloseRect)));
+    EXPECT_EQ(viewer->GetIntroPhase(), Fade::FadingOut);
+    RunFor(260);
+    EXPECT_FALSE(viewer->IsShowing());
+
+    viewer->ShowIntroPopup(262);
+    EXPECT_FALSE(viewer->IsShowing()) << "once per run";
+}
+
+TEST_F(AchievementsViewerTest, NoIntroAfterTheFirstAward) {
+    store.Award(player, GameIdPrizeVault, 0); // any achievement at all counts
+    Make();
+    viewer->ShowIntroPopup(262);
+    EXPECT_FALSE(viewer->IsShowing());
+    EXPECT_FALSE(viewer->WasIntroShown());
+}
+
+// --- the drop-down menu's side ----------------------------------------------------------------------
+
+TEST_F(AchievementsViewerTest, TheDropDownMenuShowsTheIntroAndOpensTheViewerOnTheCurrentGame) {
+    Make();
+    SinglePlayerUlmarchMenu menu(&host);
+    int current = 0;
+    menu.SetCurrentGameIdSource([&current] { return current; });
+    menu.SetAchievementsViewer(viewer.get());
+    menu.Update();
+    EXPECT_FALSE(menu.GetAchievementsButton()->IsVisible()) << "no current game, no achievements tab";
+    EXPECT_FALSE(viewer->IsShowing());
+
+    current = 281;
+    menu.Update();
+    EXPECT_TRUE(menu.GetAchievementsButton()->IsVisible());
+    EXPECT_EQ(viewer->GetIntroPhase(), Fade::FadingIn);
+    RunFor(260);
+    ClickAt(CentreOf(Viewer::IntroCloseRect));
+    RunFor(260);
+    EXPECT_FALSE(viewer->IsShowing());
+
+    GUIEvent click;
+    click.controlName = SinglePlayerUlmarchMenu::AchievementsButtonName;
+    click.eventCode = GUIEventClicked;
+    menu.OnAchievementsButtonEvent(click);
+    EXPECT_EQ(viewer->GetViewerPhase(), Fade::FadingIn);
+    EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 281);
+}
+
+// --- bad input -------------------------------------------------------------------------------------------
+
+struct BeyondThePage {
+    int gameId;
+    int index;
+};
+
+class AchievementsViewerBeyondThePageTest : public AchievementsViewerTest,
+                                            public ::testing::WithParamInterface<BeyondThePage> {};
+
+TEST_P(AchievementsViewerBeyondThePageTest, AnAwardBeyondThePageShowsAPopUpWithoutTouchingThePage) {
+    const BeyondThePage c = GetParam();
+    Make();
+    const int pageIndex = viewer->FindPage(c.gameId);
+    ASSERT_GE(pageIndex, 0);
+    store.Award(player, c.gameId, c.index);
+    ASSERT_TRUE(store.IsEarned(player, c.gameId, c.index)) << "the store keeps it";
+    ASSERT_TRUE(viewer->IsUnlockedPopupShowing());
+    EXPECT_FALSE(viewer->PopupHasIcon());
+    const auto& page = viewer->GetPage(pageIndex);
+    EXPECT_EQ(page.earnedCount, 0);
+    EXPECT_EQ(std::count(page.earned.begin(), page.earned.end(), true), 0);
+    for (int k = 0; k < page.achievementCount; ++k)
+        EXPECT_EQ(page.icons[static_cast<size_t>(k)].GetTextureName(), page.unearnedSheet) << k;
+    EXPECT_EQ(viewer->GetPopupCountText()->GetText(), "1");
+
+    RunUntil([this] { return viewer->GetPopupPhase() == Phase::Static; });
+    Frame();
+    EXPECT_TRUE(QuadsOf(page.earnedSheet).empty());
+    EXPECT_EQ(QuadsOf(page.tagImage).size(), 1u);
+    RunUntil([this] { return !viewer->IsUnlockedPopupShowing(); });
+
+    viewer->RefreshForCurrentPlayer();
+    EXPECT_EQ(viewer->GetPage(pageIndex).earnedCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, AchievementsViewerBeyondThePageTest,
+                         ::testing::Values(BeyondThePage{262, 29}, BeyondThePage{262, 25}, BeyondThePage{281, 5},
+                                           BeyondThePage{281, 29}),
+                         [](const ::testing::TestParamInfo<BeyondThePage>& param) {
+                             return "Game" + std::to_string(param.param.gameId) + "Index" +
+                                    std::to_string(param.param.index);
+                         });
+
+TEST_F(AchievementsViewerTest, AnAchievementFileOfRandomBytesShowsOnlyFlagsOfOneWithinEachPage) {
+    std::vector<uint8_t> bytes(AchievementStore::FlagBytes);
+    std::mt19937 random(1234);
+    for (uint8_t& b : bytes)
+        b = static_cast<uint8_t>(random() % 4); // plenty of ones, and values that are not
+    bytes[281 * 30 + 10] = 1;                   // beyond Orvennes' five
+    WriteFileBytes(AchievementFile(), bytes);
+    Make();
+    viewer->RefreshForCurrentPlayer();
+
+    int total = 0;
+    for (uint8_t b : bytes)
+        total += b == 1;
+    EXPECT_EQ(viewer->GetTotalCountText()->GetText(), std::to_string(total));
+    for (int i = 0; i < viewer->GetPageCount(); ++i) {
+        const auto& page = viewer->GetPage(i);
+        int want = 0;
+        for (int k = 0; k < page.achievementCount; ++k) {
+            const bool one = bytes[static_cast<size_t>(page.gameId * 30 + k)] == 1;
+            want += one;
+            EXPECT_EQ(page.earned[static_cast<size_t>(k)], one) << page.tag << " " << k;
+        }
+        EXPECT_EQ(page.earnedCount, want) << page.tag;
+        EXPECT_LE(page.earnedCount, page.achievementCount);
+        EXPECT_EQ(page.countText->GetText(), std::to_string(want));
+    }
+    EXPECT_EQ(ReadFileBytes(AchievementFile()), bytes) << "reading changes nothing on disk";
+}
+
+TEST_F(AchievementsViewerTest, ATruncatedAchievementFileShowsWhatItHoldsAndNothingMore) {
+    std::vector<uint8_t> bytes(262 * 30 + 3, 1); // ends three flags into Crandle's row
+    WriteFileBytes(AchievementFile(), bytes);
+    Make();
+    viewer->RefreshForCurrentPlayer();
+    const auto& crandle = viewer->GetPage(viewer->FindPage(262));
+    EXPECT_EQ(crandle.earnedCount, 3);
+    EXPECT_TRUE(crandle.earned[2]);
+    EXPECT_FALSE(crandle.earned[3]);
+    EXPECT_EQ(viewer->GetPage(viewer->FindPage(261)).earnedCount, 25);
+    EXPECT_EQ(viewer->GetPage(viewer->FindPage(263)).earnedCount, 0);
+    EXPECT_EQ(viewer->GetTotalCountText()->GetText(), std::to_string(bytes.size()));
+}
+
+TEST_F(AchievementsViewerTest, APrizeVaultRecordOfRandomBytesUnlocksByItsNonZeroFlags) {
+    std::vector<uint8_t> record(PrizeVaultSaveRecord::Size);
+    std::mt19937 random(99);
+    for (uint8_t& b : record)
+        b = static_cast<uint8_t>(random());
+    record[18] = 0;
+    record[19] = 7;
+    record[20] = 255;
+    record[21] = 0;
+    ASSERT_EQ(stats.WriteStats(GameIdPrizeVault, player, record.data(), static_cast<int>(record.size()), false), 1);
+    Make();
+    viewer->RefreshForCurrentPlayer();
+    EXPECT_TRUE(viewer->GetPage(viewer->FindPage(261)).locked);
+    EXPECT_FALSE(viewer->GetPage(viewer->FindPage(266)).locked);
+    EXPECT_FALSE(viewer->GetPage(viewer->FindPage(281)).locked);
+    EXPECT_TRUE(viewer->GetPage(viewer->FindPage(282)).locked);
+}
+
+TEST_F(AchievementsViewerTest, RefreshFollowsThePlayerWhoIsCurrent) {
+    store.Award(player, 262, 0);
+    const int other = roster.CreatePlayer("Bea", 1, nullptr);
+    store.Award(other, 262, 1);
+    store.Award(other, 263, 1);
+    Make();
+    viewer->RefreshForCurrentPlayer();
+    EXPECT_EQ(viewer->GetTotalCountText()->GetText(), "1");
+    roster.SetCurrentPlayer(other);
+    viewer->RefreshForCurrentPlayer();
+    EXPECT_EQ(viewer->GetTotalCountText()->GetText(), "2");
+    const auto& crandle = viewer->GetPage(viewer->FindPage(262));
+    EXPECT_FALSE(crandle.earned[0]);
+    EXPECT_TRUE(crandle.earned[1]);
+}
+
+} // namespace

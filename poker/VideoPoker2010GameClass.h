@@ -14,7 +14,8 @@
 // Money: InsertMoney buys credits from the balance (at most 1,000 at a time); CashOut returns
 // them (the denomination zone, the insert-money and exit buttons, and leaving the screen). The
 // statistics of the hands played since the last insertion or variant switch are kept in a session
-// record and added into the player's stored record at every cash-out and variant switch. A hand
+// record, shown meanwhile in the statistics manager's table session window, and added into the
+// player's stored record at every cash-out and variant switch. A hand
 // still in play when the screen goes away is finished first (drawn, or taken as dealt when no draw
 // was asked for) so that no bet leaves without its pay.
 //
@@ -149,8 +150,11 @@ public:
 
     // --- statistics (VideoPoker2010GameClassStats.cpp) ---------------------------------------------------
     void RecordHandStats(PokerHand hand, VideoPokerVariant variant);
+    // A new, empty session; the statistics manager's table session window opens on its byte image
+    // and shows the current variant's block.
     void OpenSession();
     void UpdateSessionClock();
+    // Closes the table session window, then adds the session into the stored record.
     void FlushSessionStats();
     // The merge and page functions of the statistics screens. Records are 240-byte images.
     static void MergeStats(void* stored, const void* session);
@@ -206,6 +210,9 @@ public:
     int32_t GetQuadRank() const { return quadRank_; }
     bool IsButtonLit(int n) const;
     const VideoPokerStatsRecord* GetSessionRecord() const { return session_.get(); }
+    // The session's 240-byte record image that the table session window reads (all zeros before the
+    // first session; the last session's values after a flush).
+    const uint8_t* GetSessionImage() const { return sessionImage_.data(); }
     VarnixEditBox* GetInsertMoneyBox() const { return insertBox_.get(); }
     VarnixTextArea* GetBetMeter() const { return betMeter_.get(); }
     VarnixTextArea* GetCreditMeter() const { return creditMeter_.get(); }
@@ -246,6 +253,8 @@ private:
     std::string HandText() const;
     void SetBalanceText();
     std::string StatsFileName() const;
+    // Writes the session record into its byte image after every change.
+    void StoreSessionImage();
 
     // Table.
     VideoPokerState state_ = PokerReady;
@@ -282,8 +291,10 @@ private:
     uint8_t anyLit_ = 0;
     uint32_t lightTime_ = 0;
 
-    // Statistics.
+    // Statistics. The window reads the image, never the typed record; the image lives as long as
+    // the table, and the window is closed before the table goes.
     std::unique_ptr<VideoPokerStatsRecord> session_;
+    std::array<uint8_t, VideoPokerStatsRecord::Size> sessionImage_{};
     uint32_t sessionStart_ = 0;
 
     // Sounds.

@@ -48,13 +48,22 @@ void BuildVariantStatsPage(const void* record, StatsPageLines* lines, float r, f
 void VideoPoker2010GameClass::OpenSession() {
     session_ = std::make_unique<VideoPokerStatsRecord>();
     sessionStart_ = timeGetTime();
-    // The statistics manager's table session window shows this record's block of the variant,
-    // redrawn every SessionWindowRefreshMs with BuildStatsPage in white, once the manager has one.
+    StoreSessionImage();
+    // The table session window shows the variant's block of this session, reprinted every
+    // SessionWindowRefreshMs in white with the page registered for the variant.
+    if (StatsManager* stats = GetStatsManager())
+        stats->OpenTableSessionWindow(GameIdVideoPoker, sessionImage_.data(), SessionWindowRefreshMs, variant_,
+                                      RecordSize);
+}
+
+void VideoPoker2010GameClass::StoreSessionImage() {
+    if (session_) session_->ToBytes(sessionImage_.data());
 }
 
 void VideoPoker2010GameClass::UpdateSessionClock() {
     if (!session_) return;
     session_->blocks[variant_].secondsPlayed = (timeGetTime() - sessionStart_) / 1000u;
+    StoreSessionImage();
 }
 
 void VideoPoker2010GameClass::RecordHandStats(PokerHand hand, VideoPokerVariant variant) {
@@ -69,6 +78,7 @@ void VideoPoker2010GameClass::RecordHandStats(PokerHand hand, VideoPokerVariant 
     const int64_t denomination = VideoPokerDenominations[denominationIndex_];
     block.totalBet += denomination * handBet_;
     block.wonOrLost += (static_cast<int64_t>(pay) - handBet_) * denomination;
+    StoreSessionImage();
 }
 
 std::string VideoPoker2010GameClass::StatsFileName() const {
@@ -77,8 +87,8 @@ std::string VideoPoker2010GameClass::StatsFileName() const {
 }
 
 void VideoPoker2010GameClass::FlushSessionStats() {
-    // (The table session window, once the statistics manager has one, is closed here.)
     StatsManager* stats = GetStatsManager();
+    if (stats) stats->CloseTableSessionWindow();
     std::unique_ptr<VideoPokerStatsRecord> session = std::move(session_);
     if (!stats) return;
     const int player = CurrentPlayerId();

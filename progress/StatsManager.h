@@ -134,7 +134,8 @@ public:
     // Reprints the window from its record, keeping the scroll position. Nothing when the window
     // is closed or has no record; a game without a page leaves the list empty.
     void RefreshSlotSessionWindow();
-    // Only the video poker id prints, the block of the window's variant.
+    // Only the video poker id prints: the block of the window's variant, with the page registered
+    // for the variant's game id (nothing when none is registered).
     void RefreshTableSessionWindow();
     // Mark the window closed, take its input away, forget the record and set its game id to -1.
     // The record is not freed.
@@ -147,6 +148,7 @@ public:
     int GetTableWindowGameId() const;
     int GetTableWindowVariant() const { return tableVariant_; }
     const void* GetSlotWindowRecord() const;
+    const void* GetTableWindowRecord() const;
     int GetSessionWorld() const { return sessionWorld_; }
 
     // --- statistics screen (the lobby and the menu) -----------------------------------------------

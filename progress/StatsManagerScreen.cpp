@@ -10,7 +10,6 @@
 #include "progress/StatsListPageLines.h"
 #include "progress/StatsRecordLayouts.h"
 #include "progress/StatsSessionWindow.h"
-#include "progress/StatsVideoPokerPage.h"
 
 #include <algorithm>
 #include <array>
@@ -72,8 +71,9 @@ void StatsManager::ShowGameStats(int gameId) {
     storedRecord_.shrink_to_fit();
     if (IsVideoPokerVariantGame(gameId)) {
         // One Real World file holds all six variants.
-        storedRecord_.assign(static_cast<size_t>(VideoPokerVariantStats::RecordSize), 0);
-        ReadStats(GameIdVideoPoker, CurrentPlayerId(), storedRecord_.data(), VideoPokerVariantStats::RecordSize, false);
+        const int size = GetStatsRecordSize(GameIdVideoPoker);
+        storedRecord_.assign(static_cast<size_t>(size), 0);
+        ReadStats(GameIdVideoPoker, CurrentPlayerId(), storedRecord_.data(), size, false);
         shownWorld_ = RealWorld;
     } else if (GetPageFunctionForSlotGame(gameId) && FindStatsGameLayout(gameId)) {
         const int size = GetStatsRecordSize(gameId);
@@ -94,12 +94,15 @@ void StatsManager::PrintShownGame(StatsPageLines& page) const {
     if (storedRecord_.empty()) return;
     const int variant = VideoPokerVariantOfGame(shownGame_);
     if (variant >= 0) {
+        // The page the poker screen registered for this variant's id; none registered, none shown.
+        const BuildStatsPageFunction print = GetStatsPageFunction(shownGame_);
+        if (!print) return;
         std::vector<uint8_t> record = storedRecord_;
         if (tableWindow_->GetGameId() == GameIdVideoPoker && tableWindow_->GetRecord() && tableVariant_ == variant) {
-            const std::vector<uint8_t> session = tableWindow_->CopyRecord(VideoPokerVariantStats::RecordSize);
+            const std::vector<uint8_t> session = tableWindow_->CopyRecord(static_cast<int>(record.size()));
             MergeStatsForGame(GameIdVideoPoker, record.data(), session.data());
         }
-        BuildVideoPokerStatsPage(record.data(), &page, Black[0], Black[1], Black[2], Black[3], variant);
+        print(record.data(), &page, Black[0], Black[1], Black[2], Black[3]);
         return;
     }
     const BuildStatsPageFunction print = GetPageFunctionForSlotGame(shownGame_);

@@ -6,7 +6,6 @@
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsRecordLayouts.h"
 #include "progress/StatsSessionWindow.h"
-#include "progress/StatsVideoPokerPage.h"
 
 #include <algorithm>
 
@@ -62,10 +61,14 @@ void StatsManager::RefreshSlotSessionWindow() {
 
 void StatsManager::RefreshTableSessionWindow() {
     if (!tableWindow_->IsOpen() || !tableWindow_->GetRecord()) return;
-    const bool poker = tableWindow_->GetGameId() == GameIdVideoPoker;
-    const std::vector<uint8_t> record = tableWindow_->CopyRecord(VideoPokerVariantStats::RecordSize);
+    // Video poker prints the window's variant with the page the poker screen registered for that
+    // variant's id; another game, a variant outside 0..5 or no registered page leave it empty.
+    const BuildStatsPageFunction page = tableWindow_->GetGameId() == GameIdVideoPoker
+                                            ? GetStatsPageFunction(VideoPokerGameOfVariant(tableVariant_))
+                                            : nullptr;
+    const std::vector<uint8_t> record = tableWindow_->CopyRecord(GetStatsRecordSize(GameIdVideoPoker));
     tableWindow_->Reprint([&](StatsPageLines& lines) {
-        if (poker) BuildVideoPokerStatsPage(record.data(), &lines, 1.0f, 1.0f, 1.0f, 1.0f, tableVariant_);
+        if (page) page(record.data(), &lines, 1.0f, 1.0f, 1.0f, 1.0f);
     });
 }
 
@@ -95,4 +98,8 @@ int StatsManager::GetTableWindowGameId() const {
 
 const void* StatsManager::GetSlotWindowRecord() const {
     return slotWindow_->GetRecord();
+}
+
+const void* StatsManager::GetTableWindowRecord() const {
+    return tableWindow_->GetRecord();
 }

@@ -174,8 +174,10 @@ std::vector<Group> MakeGroups() {
 
 #undef OPS
 
+constexpr int VideoPokerVariantIds[StatsVideoPokerVariantCount] = {98, 99, 100, 101, 102, 299};
+
 bool IsVideoPokerId(int gameId) {
-    return gameId == 88 || (gameId >= 98 && gameId <= 102) || gameId == 299;
+    return gameId == 88 || IsVideoPokerVariantGame(gameId);
 }
 
 std::vector<StatsGameLayout> MakeLayouts() {
@@ -279,9 +281,9 @@ BuildStatsPageFunction GetStatsPageFunction(int gameId) {
     case StatsPageKind::Kelvarro:
     case StatsPageKind::Ambroseth:
     case StatsPageKind::MachineOwn:
+    case StatsPageKind::VideoPoker:
         return InRegistry(gameId) ? registeredPages[static_cast<size_t>(gameId)] : nullptr;
     case StatsPageKind::None:
-    case StatsPageKind::VideoPoker:
         break;
     }
     return nullptr;
@@ -298,6 +300,20 @@ bool RegisterStatsFunctions(int gameId, MergeStatsFunction merge, BuildStatsPage
 void ClearRegisteredStatsFunctions() {
     registeredMerges.fill(nullptr);
     registeredPages.fill(nullptr);
+}
+
+int VideoPokerVariantOfGame(int gameId) {
+    for (int i = 0; i < StatsVideoPokerVariantCount; ++i)
+        if (VideoPokerVariantIds[i] == gameId) return i;
+    return -1;
+}
+
+bool IsVideoPokerVariantGame(int gameId) {
+    return VideoPokerVariantOfGame(gameId) >= 0;
+}
+
+int VideoPokerGameOfVariant(int variant) {
+    return variant >= 0 && variant < StatsVideoPokerVariantCount ? VideoPokerVariantIds[variant] : -1;
 }
 
 const std::vector<StatsGameListEntry>& GetStatsGameListOrder() {

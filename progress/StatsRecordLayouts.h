@@ -3,10 +3,10 @@
 // into it and which page prints it; and the fixed order of the statistics screen's game list.
 //
 // Shared merges and pages are named by the table. Where a game prints with a machine's own page
-// (or a page a machine shares with others), the machine registers that function at start-up with
-// RegisterStatsFunctions; until then the game has no page. Merges of a machine's own layout are
-// described here field by field, so a game always has a merge; a machine may register its own
-// merge function in its place.
+// (or a page a machine shares with others, or the video poker page of one variant), the screen that
+// owns the page registers that function at start-up with RegisterStatsFunctions; until then the
+// game has no page. Merges of a machine's own layout are described here field by field, so a game
+// always has a merge; a machine may register its own merge function in its place.
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 
@@ -35,7 +35,7 @@ enum class StatsPageKind {
     Kelvarro,        // VideoSlotKelvarro::BuildStatsPage, shared by several machines
     Ambroseth,       // VideoSlotAmbroseth::BuildStatsPage, shared by several machines
     MachineOwn,      // the machine's own page
-    VideoPoker,      // VideoPoker2010GameClass::BuildStatsPage (takes a variant index too)
+    VideoPoker,      // VideoPoker2010GameClass::BuildStatsPage of one variant, registered per variant id
 };
 
 struct StatsGameLayout {
@@ -66,8 +66,9 @@ MergeStatsFunction GetStatsMergeFunction(int gameId);
 // Merges a session record of the game into a stored one (both recordSize bytes). False when the
 // game has no merge.
 bool MergeStatsForGame(int gameId, void* stored, const void* session);
-// The page builder: the shared function of the game's kind, or the registered machine function;
-// null when there is none (the statistics windows then show an empty list).
+// The page builder: the shared function of the game's kind, or the registered machine function
+// (for a video poker variant id, the page of that variant's block of the 240-byte record); null
+// when there is none (the statistics windows then show an empty list).
 BuildStatsPageFunction GetStatsPageFunction(int gameId);
 
 // Lets a machine supply the functions its table entry names (its own page, a page it shares with
@@ -77,6 +78,15 @@ BuildStatsPageFunction GetStatsPageFunction(int gameId);
 bool RegisterStatsFunctions(int gameId, MergeStatsFunction merge, BuildStatsPageFunction page);
 // Forgets every registered function (for tests and shut-down).
 void ClearRegisteredStatsFunctions();
+
+// The video poker variants of the statistics screen: the ids 98..102 and 299, whose pages show
+// blocks 0..5 of the one record kept under the video poker id.
+constexpr int StatsVideoPokerVariantCount = 6;
+// The block 0..5 of a video poker variant id; -1 for any other id.
+int VideoPokerVariantOfGame(int gameId);
+bool IsVideoPokerVariantGame(int gameId);
+// The variant id of block 0..5; -1 for any other block.
+int VideoPokerGameOfVariant(int variant);
 
 // The statistics screen's game list, in its fixed order.
 enum class StatsListCondition {

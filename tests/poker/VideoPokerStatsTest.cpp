@@ -2,6 +2,8 @@
 // record (also over damaged files), the merge and the statistics page.
 #include "poker/VideoPoker2010GameClass.h"
 
+#include "engine/VarnixTextListArea.h"
+#include "platform/Clock.h"
 #include "poker/PokerTableFixture.h"
 #include "poker/PokerTestCards.h"
 #include "poker/VideoPokerPayTables.h"
@@ -405,6 +407,8 @@ TEST(VideoPokerStatsPageTest, TheStatisticsScreensGetTheMergeAndTheVariantPages)
         EXPECT_EQ(GetStatsMergeFunction(VideoPokerVariantGameIds[v]), &VideoPoker2010GameClass::MergeStats);
         VideoPoker2010GameClass::VariantPageFunction page = VideoPoker2010GameClass::GetVariantStatsPageFunction(v);
         ASSERT_NE(page, nullptr);
+        // What the statistics screen and the table session window print the variant with.
+        EXPECT_EQ(GetStatsPageFunction(VideoPokerVariantGameIds[v]), page) << v;
         VideoPokerStatsRecord record;
         record.blocks[v].handsPlayed = 40 + v;
         record.blocks[v].losingHands = 40 + v;
@@ -415,7 +419,120 @@ TEST(VideoPokerStatsPageTest, TheStatisticsScreensGetTheMergeAndTheVariantPages)
         EXPECT_EQ(lines.Lines()[0].text, "Hands Played:\t" + std::to_string(40 + v));
     }
     EXPECT_EQ(VideoPoker2010GameClass::GetVariantStatsPageFunction(6), nullptr);
+    // The record's own id is no page of the screen.
+    EXPECT_EQ(GetStatsPageFunction(GameIdVideoPoker), nullptr);
     ClearRegisteredStatsFunctions();
+}
+
+// --- the table session window ------------------------------------------------------------------------------
+
+std::string RowValue(const VarnixTextListArea& list, const std::string& label) {
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        if (list.GetCell(row, 0) == label) return list.GetCell(row, 1);
+    return "<missing " + label + ">";
+}
+
+Bytes SessionImage(const VideoPoker2010GameClass& table) {
+    return Bytes(table.GetSessionImage(), table.GetSessionImage() + VideoPokerStatsRecord::Size);
+}
+
+class VideoPokerSessionWindowTest : public ::testing::Test {
+protected:
+    // The pages as the poker screen registers them at start-up.
+    void SetUp() override {
+        ClearRegisteredStatsFunctions();
+        VideoPoker2010GameClass::RegisterStatsFunctions();
+    }
+    void TearDown() override { ClearRegisteredStatsFunctions(); }
+
+    // The window reprints once its second has passed, on the statistics manager's frame update.
+    static void NextWindowRefresh(StatsManager& stats) {
+        Platform::AdvanceTestClock(StatsManager::TableWindowRefreshMs + 1);
+        stats.Update();
+    }
+};
+
+TEST_F(VideoPokerSessionWindowTest, OpensOnTheSessionsBytesShowsEachHandAndClosesOnFlush) {
+    PokerTableFixture f;
+    StatsManager& stats = f.Stats();
+    ASSERT_EQ(GetStatsManager(), &stats);
+    f.Start();
+    ASSERT_TRUE(f.Load());
+    EXPECT_FALSE(stats.IsTableSessionWindowOpen()); // no session before money goes in
+    ASSERT_TRUE(f.Insert("100"));
+    VideoPoker2010GameClass* t = f.Table();
+    ASSERT_NE(t->GetSessionRecord(), nullptr);
+
+    // Open on the session's byte image, for the variant played, printed at once.
+    const VarnixTextListArea& list = *stats.GetTableWindowList();
+    EXPECT_TRUE(stats.IsTableSessionWindowOpen());
+    EXPECT_EQ(stats.GetTableWindowGameId(), GameIdVideoPoker);
+    EXPECT_EQ(stats.GetTableWindowVariant(), VariantJacksOrBetter);
+    EXPECT_EQ(stats.GetTableWindowRecord(), static_cast<const void*>(t->GetSessionImage()));
+    EXPECT_EQ(SessionImage(*t), t->GetSessionRecord()->ToBytes());
+    EXPECT_EQ(RowValue(list, "Hands Played:"), "0");
+
+    // A hand: the image follows the record at once, the window at its next reprint.
+    PlayStandingHand(f, 5, "2H 2C 2D 9S 9H"); // full house: 45 for 5
+    EXPECT_EQ(SessionImage(*t), t->GetSessionRecord()->ToBytes());
+    NextWindowRefresh(stats);
+    EXPECT_EQ(RowValue(list, "Hands Played:"), "1");
+    EXPECT_EQ(RowValue(list, "Winning Hands:"), "1");
+    EXPECT_EQ(RowValue(list, "Total Amount Won/Lost:"), "$40.00");
+    // The clock of the session reaches the window too.
+    f.Frame(200);
+    EXPECT_EQ(SessionImage(*t), t->GetSessionRecord()->ToBytes());
+    const uint32_t seconds = t->GetSessionRecord()->blocks[VariantJacksOrBetter].secondsPlayed;
+    ASSERT_GE(seconds, 3u);
+    NextWindowRefresh(stats);
+    EXPECT_EQ(RowValue(list, "Time Played:"), FormatStatsTimePlayed(seconds));
+
+    // Another variant: the first session is flushed, the window opens again on a new, empty one
+    // for the new variant, whose block lies near the end of the record.
+    f.Click(VS::VariantButtons[VariantDoubleJokersWild]);
+    ASSERT_EQ(t->GetVariant(), VariantDoubleJokersWild);
+    EXPECT_EQ(f.ReadStoredStats().blocks[VariantJacksOrBetter].handsPlayed, 1);
+    EXPECT_TRUE(stats.IsTableSessionWindowOpen());
+    EXPECT_EQ(stats.GetTableWindowVariant(), VariantDoubleJokersWild);
+    EXPECT_EQ(stats.GetTableWindowRecord(), static_cast<const void*>(t->GetSessionImage()));
+    EXPECT_EQ(RowValue(list, "Hands Played:"), "0");
+    PlayStandingHand(f, 2, "2H 5C 8D JS KH"); // nothing
+    NextWindowRefresh(stats);
+    EXPECT_EQ(RowValue(list, "Hands Played:"), "1");
+    EXPECT_EQ(RowValue(list, "Losing Hands:"), "1");
+    EXPECT_EQ(RowValue(list, "Total Amount Won/Lost:"), "-$2.00");
+
+    // Cashing out flushes the session and closes the window.
+    f.Release(5, 5);
+    f.Click(VS::InsertMoneyButton);
+    EXPECT_EQ(t->GetSessionRecord(), nullptr);
+    EXPECT_FALSE(stats.IsTableSessionWindowOpen());
+    EXPECT_EQ(stats.GetTableWindowRecord(), nullptr);
+    EXPECT_EQ(stats.GetTableWindowGameId(), -1);
+    EXPECT_EQ(f.ReadStoredStats().blocks[VariantDoubleJokersWild].handsPlayed, 1);
+}
+
+TEST_F(VideoPokerSessionWindowTest, ATableGoneWithItsSessionOpenLeavesNoWindowOnItsRecord) {
+    PokerTableFixture f;
+    StatsManager& stats = f.Stats();
+    f.Start();
+    ASSERT_TRUE(f.Load());
+    ASSERT_TRUE(f.Insert("100"));
+    // Left in the middle of a hand, with no cash-out asked for.
+    f.Click(VS::BetMaxButton);
+    ASSERT_TRUE(f.FramesUntil(PokerHolding));
+    ASSERT_EQ(stats.GetTableWindowRecord(), static_cast<const void*>(f.Table()->GetSessionImage()));
+    f.Leave();
+
+    EXPECT_FALSE(stats.IsTableSessionWindowOpen());
+    EXPECT_EQ(stats.GetTableWindowRecord(), nullptr);
+    EXPECT_EQ(stats.GetTableWindowGameId(), -1);
+    // The statistics manager's frames after that read nothing of the table's memory.
+    NextWindowRefresh(stats);
+    stats.RefreshTableSessionWindow();
+    stats.Draw(-1);
+    // The hand paid and counted on the way out.
+    EXPECT_EQ(f.ReadStoredStats().blocks[VariantJacksOrBetter].handsPlayed, 1);
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 #include "engine/VarnixToggleButton.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "poker/VideoPoker2010GameClass.h"
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsRecordLayouts.h"
-#include "progress/StatsVideoPokerPage.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TempGameRoot.h"
 #include "support/TestGlyphSheets.h"
@@ -114,6 +114,13 @@ Texts PageTexts(BuildStatsPageFunction page, const Bytes& record) {
     return lines.Texts();
 }
 
+// A stand-in for a video poker variant's page: the hands of block 2 only.
+void BlockTwoHandsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    const auto* begin = static_cast<const uint8_t*>(record);
+    const Bytes bytes(begin, begin + 240);
+    lines->Add("Block 2 Hands:\t" + std::to_string(LittleEndian::Get32(bytes, 80)), StatsColour{r, g, b, a});
+}
+
 std::string RowValue(const VarnixTextListArea& list, const std::string& label) {
     for (int row = 0; row < list.GetRowCount(); ++row)
         if (list.GetCell(row, 0) == label) return list.GetCell(row, 1);
@@ -123,6 +130,9 @@ std::string RowValue(const VarnixTextListArea& list, const std::string& label) {
 class StatsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The video poker variants print with the pages the poker screen gives at start-up.
+        ClearRegisteredStatsFunctions();
+        VideoPoker2010GameClass::RegisterStatsFunctions();
         Platform::SetTestClock(100000);
         SetMousePosition(0.0f, 0.0f);
         for (const char* image :
@@ -134,6 +144,7 @@ protected:
                                 [](int id) { return "Game " + std::to_string(id); }});
     }
     void TearDown() override {
+        ClearRegisteredStatsFunctions();
         Platform::TakeShownMessageBoxes();
         Platform::ClearTestClock();
         SetMousePosition(0.0f, 0.0f);
@@ -430,6 +441,40 @@ TEST_F(StatsScreenTest, TheRunningPokerSessionIsAddedToItsVariantOnly) {
     stats.CloseTableSessionWindow();
     stats.ShowGameStats(100);
     EXPECT_EQ(RowValue(*stats.GetScreenList(), "Hands Played:"), "12");
+}
+
+TEST_F(StatsScreenTest, APokerVariantPrintsThePageRegisteredForItOrNothing) {
+    WriteRecord(88, PokerRecord(10), false);
+    Bytes session(240, 0);
+    LittleEndian::Put32(session, 2 * 40, 5); // variant 2 played five hands
+    stats.OpenTableSessionWindow(88, session.data(), 1000, 2, 240);
+
+    // Without the poker screen's pages a variant opens on an empty page; its record is read all
+    // the same, and the table window stays empty too.
+    ClearRegisteredStatsFunctions();
+    stats.ShowGameStats(100);
+    EXPECT_TRUE(stats.IsStatsScreenOpen());
+    EXPECT_EQ(stats.GetShownWorld(), StatsManager::RealWorld);
+    EXPECT_EQ(stats.GetStoredRecord(), PokerRecord(10));
+    EXPECT_EQ(stats.GetScreenList()->GetRowCount(), 0);
+    stats.RefreshTableSessionWindow();
+    EXPECT_EQ(stats.GetTableWindowList()->GetRowCount(), 0);
+
+    // Whatever is registered for the variant's id prints it, in black, with the session added.
+    ASSERT_TRUE(RegisterStatsFunctions(100, nullptr, BlockTwoHandsPage));
+    stats.ShowGameStats(100);
+    EXPECT_EQ(ScreenTexts(), (Texts{"Block 2 Hands:\t17"}));
+    EXPECT_EQ(stats.GetScreenList()->GetCellColour(0, 0), VarnixColour::Black());
+    stats.ShowGameStats(99); // nothing registered for this one
+    EXPECT_EQ(stats.GetScreenList()->GetRowCount(), 0);
+
+    // The poker screen's own registration replaces it with the real page of the variant.
+    VideoPoker2010GameClass::RegisterStatsFunctions();
+    stats.ShowGameStats(100);
+    EXPECT_EQ(ScreenTexts(),
+              (Texts{"Hands Played:\t17", "Winning Hands:\t3", "Losing Hands:\t0", " ", "Total Amount Bet:\t$10.00",
+                     "Total Amount Won/Lost:\t-$2.50", "% Return on Bet\t75.00%", " ", "Time Played:\t1:01"}));
+    stats.CloseTableSessionWindow();
 }
 
 TEST_F(StatsScreenTest, ResetDeletesTheShownRecordAndNoOther) {

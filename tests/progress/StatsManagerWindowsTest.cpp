@@ -47,6 +47,15 @@ void OwnPage(const void* record, StatsPageLines* lines, float r, float g, float 
     lines->Add("Own Rows:\t" + std::to_string(SlotStatsRecord::FromBytes(record).bets), StatsColour{r, g, b, a});
 }
 
+// The page of the third video poker variant as the poker screen would register it for id 100:
+// the hands of block 2 and the record's last byte, so a test sees which bytes reached the page.
+void ThirdVariantPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    const auto* begin = static_cast<const uint8_t*>(record);
+    const Bytes bytes(begin, begin + 240);
+    lines->Add("Hands:\t" + std::to_string(LittleEndian::Get32(bytes, 80)), StatsColour{r, g, b, a});
+    lines->Add("Last Byte:\t" + std::to_string(bytes[239]), StatsColour{r, g, b, a});
+}
+
 class StatsWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -185,4 +194,47 @@ TEST_F(StatsWindowsTest, AReprintKeepsTheScrollPosition) {
     stats.RefreshSlotSessionWindow();
     EXPECT_EQ(list.GetCell(0, 1), "6");
     EXPECT_FLOAT_EQ(list.GetScrollPosition(), position);
+}
+
+TEST_F(StatsWindowsTest, TheTableWindowPrintsThePageRegisteredForItsVariant) {
+    Bytes session(240, 0);
+    LittleEndian::Put32(session, 80, 6);
+    session[239] = 9;
+
+    // Nothing registered yet: the window opens on the record and prints nothing.
+    stats.OpenTableSessionWindow(88, session.data(), 1000, 2, 240);
+    EXPECT_TRUE(stats.IsTableSessionWindowOpen());
+    EXPECT_EQ(stats.GetTableWindowRecord(), session.data());
+    EXPECT_EQ(stats.GetTableWindowList()->GetRowCount(), 0);
+
+    ASSERT_TRUE(RegisterStatsFunctions(100, nullptr, ThirdVariantPage));
+    stats.RefreshTableSessionWindow();
+    const VarnixTextListArea& list = *stats.GetTableWindowList();
+    EXPECT_EQ(ListTexts(list), (Texts{"Hands:\t6", "Last Byte:\t9"}));
+    EXPECT_EQ(list.GetCellColour(0, 0), VarnixColour::White());
+
+    // The page gets the whole record, but never more of it than the window was told it holds.
+    stats.OpenTableSessionWindow(88, session.data(), 1000, 2, 200);
+    EXPECT_EQ(ListTexts(list), (Texts{"Hands:\t6", "Last Byte:\t0"}));
+
+    // A variant without a page of its own, one outside 0..5, or a game other than video poker:
+    // nothing is printed.
+    const struct {
+        int gameId;
+        int variant;
+    } empty[] = {{88, 1}, {88, 0}, {88, 6}, {88, -1}, {88, 100}, {100, 2}, {264, 2}};
+    for (const auto& c : empty) {
+        stats.OpenTableSessionWindow(c.gameId, session.data(), 1000, c.variant, 240);
+        EXPECT_EQ(list.GetRowCount(), 0) << c.gameId << " variant " << c.variant;
+    }
+
+    // Once closed the window keeps nothing of the record, and a refresh prints nothing again.
+    stats.OpenTableSessionWindow(88, session.data(), 1000, 2, 240);
+    ASSERT_EQ(list.GetRowCount(), 2);
+    stats.CloseTableSessionWindow();
+    EXPECT_EQ(stats.GetTableWindowRecord(), nullptr);
+    EXPECT_EQ(stats.GetTableWindowGameId(), -1);
+    session[239] = 1;
+    stats.RefreshTableSessionWindow();
+    EXPECT_EQ(ListTexts(list), (Texts{"Hands:\t6", "Last Byte:\t9"}));
 }

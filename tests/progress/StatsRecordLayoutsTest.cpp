@@ -191,6 +191,12 @@ TEST_F(StatsRecordLayoutsTest, MachinesRegisterTheirFunctions) {
     ASSERT_TRUE(RegisterStatsFunctions(38, nullptr, FakePage));
     EXPECT_EQ(GetStatsPageFunction(38), &BuildPlainStatsPage);
 
+    // Video poker registers one page per variant id; the others stay without one.
+    ASSERT_TRUE(RegisterStatsFunctions(100, nullptr, FakePage));
+    EXPECT_EQ(GetStatsPageFunction(100), &FakePage);
+    for (int other : {88, 98, 99, 101, 102, 299})
+        EXPECT_EQ(GetStatsPageFunction(other), nullptr) << other;
+
     EXPECT_FALSE(RegisterStatsFunctions(1, FakeMerge, FakePage));
     EXPECT_FALSE(RegisterStatsFunctions(4, FakeMerge, FakePage));
     EXPECT_FALSE(RegisterStatsFunctions(400, FakeMerge, FakePage));
@@ -198,6 +204,24 @@ TEST_F(StatsRecordLayoutsTest, MachinesRegisterTheirFunctions) {
 
     ClearRegisteredStatsFunctions();
     EXPECT_EQ(GetStatsPageFunction(262), nullptr);
+}
+
+TEST_F(StatsRecordLayoutsTest, VideoPokerVariantIdsAndTheirBlocks) {
+    const int ids[] = {98, 99, 100, 101, 102, 299};
+    for (int k = 0; k < StatsVideoPokerVariantCount; ++k) {
+        EXPECT_EQ(VideoPokerVariantOfGame(ids[k]), k);
+        EXPECT_TRUE(IsVideoPokerVariantGame(ids[k]));
+        EXPECT_EQ(VideoPokerGameOfVariant(k), ids[k]);
+        // Every variant is kept in the one video poker file.
+        ASSERT_NE(FindStatsGameLayout(ids[k]), nullptr);
+        EXPECT_EQ(FindStatsGameLayout(ids[k])->fileGameId, 88);
+    }
+    for (int other : {-1, 0, 1, 4, 88, 97, 103, 298, 300, 100000}) {
+        EXPECT_EQ(VideoPokerVariantOfGame(other), -1) << other;
+        EXPECT_FALSE(IsVideoPokerVariantGame(other)) << other;
+    }
+    for (int block : {-1, 6, 98, -100000})
+        EXPECT_EQ(VideoPokerGameOfVariant(block), -1) << block;
 }
 
 TEST_F(StatsRecordLayoutsTest, GameListFollowsLibraryAndUnlockFlags) {

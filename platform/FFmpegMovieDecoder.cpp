@@ -51,6 +51,7 @@ void FFmpegMovieDecoder::Close() {
     nextDecodeIndex_ = 1;
     draining_ = false;
     rgba_.clear();
+    rgbaStride_ = 0;
 }
 
 bool FFmpegMovieDecoder::Open(const std::string& path, bool wantAlpha, int frameRate) {
@@ -159,9 +160,12 @@ bool FFmpegMovieDecoder::ConvertCurrent() {
                                 width_, height_, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws_)
         return false;
-    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4u);
+    // swscale's vector code writes whole blocks: with rows packed tightly it runs past the end of
+    // the buffer (16 bytes for a 300-pixel-wide movie), so each row gets a 64-byte-aligned stride.
+    rgbaStride_ = (static_cast<size_t>(width_) * 4u + 63u) & ~static_cast<size_t>(63u);
+    rgba_.resize(rgbaStride_ * static_cast<size_t>(height_));
     uint8_t* dst[4] = {rgba_.data(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {width_ * 4, 0, 0, 0};
+    int dstStride[4] = {static_cast<int>(rgbaStride_), 0, 0, 0};
     sws_scale(sws_, frame_->data, frame_->linesize, 0, frame_->height, dst, dstStride);
     return true;
 }
@@ -199,7 +203,7 @@ bool FFmpegMovieDecoder::CopyToBuffer(uint8_t* dest, size_t pitchBytes, int colu
     if (w <= 0 || h <= 0 || pitchBytes < static_cast<size_t>(w) * static_cast<size_t>(bpp))
         return false;
     for (int y = 0; y < h; ++y) {
-        const uint8_t* src = rgba_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4u;
+        const uint8_t* src = rgba_.data() + static_cast<size_t>(y) * rgbaStride_;
         uint8_t* out = dest + static_cast<size_t>(y) * pitchBytes;
         switch (format) {
         case MoviePixelFormat::RGBA8:

@@ -46,6 +46,7 @@ private:
     int nextDecodeIndex_ = 1; // number of the frame DecodeNext will produce
     int decodedFrame_ = 0;    // number of the frame held in rgba_ (0 none)
     std::vector<uint8_t> rgba_;
+    size_t rgbaStride_ = 0; // bytes from one row of rgba_ to the next
 };
 
 } // namespace Platform

@@ -124,6 +124,45 @@ TEST_F(FFmpegMovieDecoderTest, KeepsTheAlphaPlaneWhenAsked) {
     EXPECT_NEAR(rgba[(20 * 64 + 50) * 4 + 3], 64, 8);
 }
 
+TEST_F(FFmpegMovieDecoderTest, MoviesOfAnyWidthComeOutWholeInEveryRow) {
+    // Widths whose rows are not a multiple of the converter's block size (the stand-in card movie
+    // is 300 pixels wide): every pixel of every row must hold the movie's colour, with no row
+    // shifted by the converter's row padding.
+    struct Size {
+        int w, h;
+        const char* codec;
+    };
+    const Size sizes[] = {{300, 24, "-c:v mpeg4 -q:v 2 -f avi"},
+                          {302, 16, "-c:v mpeg4 -q:v 2 -f avi"},
+                          {2, 2, "-c:v mpeg4 -q:v 2 -f avi"},
+                          {150, 10, "-c:v libvpx -pix_fmt yuva420p -auto-alt-ref 0 -b:v 1M -f webm"}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        const std::string name = "w" + std::to_string(size.w) + ".bik";
+        const std::string cmd = "ffmpeg -loglevel error -y -f lavfi -i \"color=c=0x2040E0:size=" +
+                                std::to_string(size.w) + "x" + std::to_string(size.h) +
+                                ":rate=25\" -frames:v 4 " + size.codec + " '" + root.Path(name) + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        Platform::FFmpegMovieDecoder decoder;
+        ASSERT_TRUE(decoder.Open("../../" + name, true, 0));
+        ASSERT_EQ(decoder.Width(), size.w);
+        for (int frame = 1; frame <= decoder.FrameCount(); ++frame) {
+            decoder.Goto(frame);
+            ASSERT_TRUE(decoder.DoFrame());
+            std::vector<uint8_t> rgba(static_cast<size_t>(size.w) * size.h * 4);
+            ASSERT_TRUE(decoder.CopyToBuffer(rgba.data(), size.w * 4u, size.w, size.h,
+                                             Platform::MoviePixelFormat::RGBA8));
+            int wrong = 0;
+            for (size_t p = 0; p < rgba.size(); p += 4) {
+                if (std::abs(rgba[p] - 0x20) > 12 || std::abs(rgba[p + 1] - 0x40) > 12 ||
+                    std::abs(rgba[p + 2] - 0xE0) > 12 || rgba[p + 3] != 255)
+                    ++wrong;
+            }
+            EXPECT_EQ(wrong, 0) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(FFmpegMovieDecoderTest, BadFilesDoNotOpen) {
     Platform::FFmpegMovieDecoder decoder;
     EXPECT_FALSE(decoder.Open("../../missing.bik", false, 0));

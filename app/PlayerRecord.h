@@ -33,6 +33,9 @@ public:
     // and never written back, so whatever is on disk survives for repair.
     bool unreadable = false;
     std::string name;                                    // file; 1 to 31 characters
+    // Memory only: the name made up for a record stored with an empty name, so that it is shown
+    // but never written (while `name` still holds it, the file gets the empty name).
+    std::string madeUpName;
     bool male = false;                                   // file
     int32_t bodyValue = 0;                               // file
     int32_t lookValues[LookValueCount] = {};             // file; the avatar's morph-pose settings

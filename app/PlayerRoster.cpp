@@ -272,6 +272,7 @@ std::string PlayerRoster::GetPlayerName(int id) {
         char buffer[32];
         std::snprintf(buffer, sizeof(buffer), "_PID%08x", static_cast<unsigned>(id));
         record->name = buffer; // memory only; the file keeps its empty name
+        record->madeUpName = record->name;
     }
     return record->name;
 }
@@ -471,7 +472,11 @@ int PlayerRoster::WritePlayerRecord(int owner, int id, const PlayerRecord& recor
                           ": the record on disk could not be read and is kept as it is");
         return 0;
     }
-    if (record.name.size() > static_cast<size_t>(PlayerRecord::MaxNameLength)) {
+    // A name made up for display (an empty stored name) is not the player's: the file keeps its
+    // empty name.
+    const std::string& name =
+        !record.madeUpName.empty() && record.name == record.madeUpName ? std::string() : record.name;
+    if (name.size() > static_cast<size_t>(PlayerRecord::MaxNameLength)) {
         Platform::LogLine("PlayerRoster: not writing " + Platform::NormalisePath(path) + ": the name is longer than " +
                           std::to_string(PlayerRecord::MaxNameLength) + " characters");
         return 0;
@@ -481,8 +486,8 @@ int PlayerRoster::WritePlayerRecord(int owner, int id, const PlayerRecord& recor
     w.I32(record.ownerId);
     w.I32(record.playerId);
     w.Bool(record.male);
-    w.I32(static_cast<int32_t>(record.name.size() + 1));
-    w.Bytes(record.name.data(), record.name.size());
+    w.I32(static_cast<int32_t>(name.size() + 1));
+    w.Bytes(name.data(), name.size());
     w.U8(0);
     w.I32(record.bodyValue);
     for (int32_t v : record.lookValues)
@@ -500,7 +505,7 @@ int PlayerRoster::WritePlayerRecord(int owner, int id, const PlayerRecord& recor
     w.I32(record.avatarType);
     w.I64(record.avatarExtra);
     w.I32(record.diceRolls);
-    return Platform::WriteFileAtomic(path, w.Data()) ? 1 : 0;
+    return Platform::WriteSavedRecord("PlayerRoster", path, w.Data()) ? 1 : 0;
 }
 
 int PlayerRoster::ReadPlayerRecord(int owner, int id, PlayerRecord& record, PlayerRecordType type) {
@@ -508,21 +513,28 @@ int PlayerRoster::ReadPlayerRecord(int owner, int id, PlayerRecord& record, Play
     record.Clear();
 
     // Anything that is not exactly one record leaves the file alone and the record unusable.
-    auto reject = [&](const std::string& why) {
+    auto keep = [&] {
         record.Clear();
         record.ownerId = owner;
         record.playerId = id;
         record.valid = false;
         record.unreadable = true;
+        return 0;
+    };
+    auto reject = [&](const std::string& why) {
         Platform::LogLine("PlayerRoster: player record " + Platform::NormalisePath(path) + " cannot be read (" + why +
                           "); it is left as it is and not offered as a player");
-        return 0;
+        return keep();
     };
 
     std::vector<uint8_t> bytes;
-    if (!Platform::ReadFile(path, bytes)) {
-        if (!Platform::FileExists(path)) return 0; // no file: the cleared record stands for an untouched player
-        return reject("the file cannot be opened");
+    switch (Platform::ReadSavedRecord("PlayerRoster", path, bytes)) {
+    case Platform::ReadOutcome::Missing:
+        return 0; // no file: the cleared record stands for an untouched player
+    case Platform::ReadOutcome::Unreadable:
+        return keep(); // logged, and the player told, by the file layer
+    case Platform::ReadOutcome::Read:
+        break;
     }
 
     ByteRecordReader r(bytes.data(), bytes.size());
@@ -541,6 +553,9 @@ int PlayerRoster::ReadPlayerRecord(int owner, int id, PlayerRecord& record, Play
     char name[MaxStoredNameLength] = {};
     r.Bytes(name, static_cast<size_t>(nameLength));
     record.name.assign(name, std::find(name, name + nameLength, '\0'));
+    // 32 characters without their zero byte: no save could write such a name back.
+    if (record.name.size() > static_cast<size_t>(PlayerRecord::MaxNameLength))
+        return reject("a name of " + std::to_string(record.name.size()) + " characters");
     r.I32(record.bodyValue);
     for (int32_t& v : record.lookValues)
         r.I32(v);
@@ -566,7 +581,7 @@ void PlayerRoster::LoadServerVars() {
     nextPlayerId_ = FirstPlayerId;
     savedCurrentPlayerId_ = -1;
     std::vector<uint8_t> bytes;
-    if (!Platform::ReadFile(GetServerVarsPath(), bytes)) return;
+    if (Platform::ReadSavedRecord("PlayerRoster", GetServerVarsPath(), bytes) != Platform::ReadOutcome::Read) return;
     if (bytes.size() != 8) {
         // New ids then skip every id that has a record, so nothing is overwritten.
         Platform::LogLine("PlayerRoster: " + Platform::NormalisePath(GetServerVarsPath()) + " has " +
@@ -582,8 +597,7 @@ void PlayerRoster::SaveServerVars() {
     ByteRecordWriter w;
     w.I32(nextPlayerId_);
     w.I32(savedCurrentPlayerId_);
-    if (!Platform::WriteFileAtomic(GetServerVarsPath(), w.Data()))
-        Platform::LogLine("PlayerRoster: cannot write " + Platform::NormalisePath(GetServerVarsPath()));
+    Platform::WriteSavedRecord("PlayerRoster", GetServerVarsPath(), w.Data()); // a failure is logged there
 }
 
 int PlayerRoster::CreatePlayer(const std::string& name, int owner, const Casino3DCharacter* look) {

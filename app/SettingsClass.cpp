@@ -38,7 +38,9 @@ void SettingsClass::ApplyToMusicPlayer() {
 void SettingsClass::Load(std::string profileFolder, int playerId) {
     const std::string path = GetFileName(profileFolder, playerId);
     std::vector<uint8_t> bytes;
-    if (Platform::ReadFile(path, bytes)) {
+    // A file that is there but cannot be read leaves the values in memory, and is kept as it is
+    // (the file layer logs it and refuses to save over it this session).
+    if (Platform::ReadSavedRecord("SettingsClass", path, bytes) == Platform::ReadOutcome::Read) {
         // A short file fills the fields it covers; the reader leaves the rest untouched.
         ByteRecordReader r(bytes.data(), bytes.size());
         r.Bool(reelSpinSoundOn);
@@ -124,8 +126,7 @@ void SettingsClass::Save(std::string profileFolder, int playerId) {
     w.Bool(reservedByte8);
     w.I32(reservedInt6);
     const std::string path = GetFileName(profileFolder, playerId);
-    if (!Platform::WriteFileAtomic(path, w.Data()))
-        Platform::LogLine("SettingsClass: cannot write " + Platform::NormalisePath(path));
+    Platform::WriteSavedRecord("SettingsClass", path, w.Data()); // a failure is logged there
 }
 
 void SettingsClass::ResetValues() {

@@ -1,10 +1,16 @@
 #include "platform/Files.h"
 
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <climits>
 #include <dirent.h>
+#include <mutex>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,6 +52,25 @@ std::string ParentOf(const std::string& path) {
     if (slash == 0)
         return "/";
     return path.substr(0, slash);
+}
+
+// The system refuses a path of PATH_MAX bytes or more (with its terminating zero byte).
+bool IsPathTooLong(const std::string& path) {
+    return path.size() >= static_cast<size_t>(PATH_MAX);
+}
+
+// Why a file operation failed, as the log and the player read it.
+std::string ReasonOf(int error, const std::string& path) {
+    switch (error) {
+    case ENOTDIR:
+        return "a part of " + path + " is not a folder";
+    case EISDIR:
+        return path + " is a folder";
+    case ENAMETOOLONG:
+        return "the path is too long";
+    default:
+        return std::strerror(error);
+    }
 }
 
 bool StatIs(const std::string& path, mode_t type) {
@@ -95,51 +120,98 @@ std::vector<std::string> CaseTwins(const std::string& folder, const std::string&
     return matches;
 }
 
-// Resolves parts[index..] below `base`. Returns true with `out` set when the whole path exists.
+// Resolves parts[first..] below `base`. Returns true with `out` set when the whole path exists.
 // Two folders may differ only in case on this disk (a tree copied from a case-insensitive one),
 // so every candidate is tried before giving up. `best` keeps the first candidate path found,
-// for when nothing matches completely.
-bool ResolveFrom(const std::string& base, const std::vector<std::string>& parts, size_t index, std::string& out,
-                 std::string& best, int depth) {
-    if (index == parts.size()) {
-        out = base;
-        return true;
-    }
-    const std::string& part = parts[index];
-    if (part.empty() || part == "." || part == "..") {
-        return ResolveFrom(JoinPath(base, part), parts, index + 1, out, best, depth);
-    }
-    // The exact name first: the common case costs one stat, not a folder scan.
-    struct stat st {};
-    const std::string exact = JoinPath(base, part);
-    const bool exactExists = lstat(exact.c_str(), &st) == 0;
-    if (exactExists && ResolveFrom(exact, parts, index + 1, out, best, depth + 1))
-        return true;
-    const std::vector<std::string> twins = CaseTwins(base, part);
-    if (twins.empty() && !exactExists) {
-        if (best.empty()) {
-            std::string rest = exact;
-            for (size_t i = index + 1; i < parts.size(); ++i)
-                rest = JoinPath(rest, parts[i]);
-            best = rest;
+// for when nothing matches completely. The search keeps its choice points in a list rather than
+// on the call stack: a path of thousands of parts must not exhaust the stack.
+bool ResolveFrom(const std::string& start, const std::vector<std::string>& parts, size_t first, std::string& out,
+                 std::string& best) {
+    // A part whose exact name exists on disk, or that has folder entries differing only in case.
+    struct Choice {
+        std::string base; // the folder the part is looked up in
+        size_t index = 0; // the part
+        int depth = 0;    // real parts matched above it
+        bool twinsListed = false;
+        std::vector<std::string> twins;
+        size_t nextTwin = 0;
+    };
+    std::vector<Choice> choices;
+    std::string base = start;
+    size_t index = first;
+    int depth = 0;
+    for (;;) {
+        // Walk down as far as the names on disk allow.
+        bool stuck = false;
+        while (index < parts.size() && !stuck) {
+            const std::string& part = parts[index];
+            if (part.empty() || part == "." || part == "..") {
+                base = JoinPath(base, part);
+                ++index;
+                continue;
+            }
+            Choice choice;
+            choice.base = base;
+            choice.index = index;
+            choice.depth = depth;
+            // The exact name first: the common case costs one stat, not a folder scan.
+            struct stat st {};
+            const std::string exact = JoinPath(base, part);
+            if (lstat(exact.c_str(), &st) == 0) {
+                choices.push_back(std::move(choice));
+                base = exact;
+                ++index;
+                ++depth;
+                continue;
+            }
+            choice.twins = CaseTwins(base, part);
+            choice.twinsListed = true;
+            if (choice.twins.empty()) {
+                if (best.empty()) {
+                    std::string rest = exact;
+                    for (size_t i = index + 1; i < parts.size(); ++i)
+                        rest = JoinPath(rest, parts[i]);
+                    best = rest;
+                }
+                stuck = true;
+                break;
+            }
+            choices.push_back(std::move(choice));
+            stuck = true; // taken up below as the next candidate
         }
-        return false;
-    }
-    // Bound the search: a pathological tree of many case twins must not make every lookup slow.
-    const size_t tries = depth > 8 ? std::min<size_t>(1, twins.size()) : twins.size();
-    for (size_t i = 0; i < tries; ++i) {
-        if (ResolveFrom(JoinPath(base, twins[i]), parts, index + 1, out, best, depth + 1))
+        if (!stuck) {
+            out = base;
             return true;
+        }
+        // Back to the last part that has a candidate left.
+        bool resumed = false;
+        while (!choices.empty() && !resumed) {
+            Choice& choice = choices.back();
+            if (!choice.twinsListed) {
+                choice.twins = CaseTwins(choice.base, parts[choice.index]);
+                choice.twinsListed = true;
+            }
+            // Bound the search: a pathological tree of many case twins must not make every lookup slow.
+            const size_t tries = choice.depth > 8 ? std::min<size_t>(1, choice.twins.size()) : choice.twins.size();
+            if (choice.nextTwin < tries) {
+                base = JoinPath(choice.base, choice.twins[choice.nextTwin++]);
+                index = choice.index + 1;
+                depth = choice.depth + 1;
+                resumed = true;
+            } else {
+                choices.pop_back();
+            }
+        }
+        if (!resumed) return false;
     }
-    return false;
 }
 
 } // namespace
 
 std::string ResolvePath(const std::string& path) {
     const std::string norm = NormalisePath(path);
-    if (norm.empty())
-        return norm;
+    // A path the system would refuse anyway is not searched for.
+    if (norm.empty() || IsPathTooLong(norm)) return norm;
     std::vector<std::string> parts = SplitPath(norm);
     const bool trailingSlash = norm.size() > 1 && norm.back() == '/';
     if (trailingSlash)
@@ -151,8 +223,7 @@ std::string ResolvePath(const std::string& path) {
         first = 1;
     }
     std::string out, best;
-    if (!ResolveFrom(base, parts, first, out, best, 0))
-        out = best;
+    if (!ResolveFrom(base, parts, first, out, best)) out = best;
     if (trailingSlash && !out.empty() && out.back() != '/')
         out += '/';
     return out;
@@ -163,78 +234,126 @@ bool FileExists(const std::string& path) { return StatIs(ResolvePath(path), S_IF
 bool FolderExists(const std::string& path) { return StatIs(ResolvePath(path), S_IFDIR); }
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+    return ReadFileOutcome(path, out) == ReadOutcome::Read;
+}
+
+ReadOutcome ReadFileOutcome(const std::string& path, std::vector<uint8_t>& out, std::string* reason) {
     out.clear();
-    FILE* f = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!f)
-        return false;
+    auto fail = [&](ReadOutcome outcome, const std::string& why) {
+        out.clear();
+        if (reason) *reason = why;
+        return outcome;
+    };
+    const std::string resolved = ResolvePath(path);
+    if (IsPathTooLong(resolved)) return fail(ReadOutcome::Unreadable, "the path is too long");
+    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return fail(ReadOutcome::Missing, std::string());
+        return fail(ReadOutcome::Unreadable, ReasonOf(error, resolved));
+    }
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        return fail(ReadOutcome::Unreadable, resolved + " is a folder");
+    }
     uint8_t buffer[65536];
-    bool ok = true;
     for (;;) {
-        const size_t n = std::fread(buffer, 1, sizeof(buffer), f);
+        const ssize_t n = read(fd, buffer, sizeof(buffer));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            return fail(ReadOutcome::Unreadable, ReasonOf(error, resolved));
+        }
+        if (n == 0) break;
         out.insert(out.end(), buffer, buffer + n);
-        if (n < sizeof(buffer)) {
-            ok = !std::ferror(f);
-            break;
+    }
+    close(fd);
+    if (reason) reason->clear();
+    return ReadOutcome::Read;
+}
+
+namespace {
+
+// Creates `resolved` and its missing parents, nearest to the root first. False with `reason` set
+// when the folder is not there afterwards.
+bool CreateResolvedFolders(const std::string& resolved, std::string* reason) {
+    if (IsPathTooLong(resolved)) {
+        if (reason) *reason = "the path is too long";
+        return false;
+    }
+    std::vector<std::string> missing;
+    for (std::string folder = resolved; !folder.empty() && !StatIs(folder, S_IFDIR);) {
+        missing.push_back(folder);
+        const std::string parent = ParentOf(folder);
+        if (parent == folder) break;
+        folder = parent;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (mkdir(it->c_str(), 0777) != 0 && errno != EEXIST) {
+            if (reason)
+                *reason = errno == ENOTDIR ? ParentOf(*it) + " is not a folder"
+                                           : "cannot make the folder " + *it + ": " + ReasonOf(errno, *it);
+            return false;
+        }
+        if (!StatIs(*it, S_IFDIR)) {
+            if (reason) *reason = *it + " is not a folder";
+            return false;
         }
     }
-    std::fclose(f);
-    if (!ok)
-        out.clear();
-    return ok;
+    return true;
 }
+
+} // namespace
 
 bool CreateFolders(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     if (resolved.empty())
         return true;
-    if (StatIs(resolved, S_IFDIR))
-        return true;
-    const std::string parent = ParentOf(resolved);
-    if (!parent.empty() && parent != resolved && !CreateFolders(parent))
-        return false;
-    if (mkdir(resolved.c_str(), 0777) != 0 && errno != EEXIST)
-        return false;
-    return StatIs(resolved, S_IFDIR);
+    return CreateResolvedFolders(resolved, nullptr);
 }
 
-bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* reason) {
+    auto fail = [&](const std::string& why) {
+        if (reason) *reason = why;
+        return false;
+    };
     const std::string target = ResolvePath(path);
-    if (target.empty() || target.back() == '/')
-        return false;
+    if (target.empty() || target.back() == '/') return fail("no file name is given");
+    if (IsPathTooLong(target)) return fail("the path is too long");
     const std::string parent = ParentOf(target);
-    if (!parent.empty() && !CreateFolders(parent))
-        return false;
+    std::string why;
+    if (!parent.empty() && !CreateResolvedFolders(parent, &why)) return fail(why);
     // A stale target that is a folder cannot be replaced by a file.
-    if (StatIs(target, S_IFDIR))
-        return false;
+    if (StatIs(target, S_IFDIR)) return fail(target + " is a folder");
 
     std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
     const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return fail(ReasonOf(errno, tmp));
     const uint8_t* p = static_cast<const uint8_t*>(data);
     size_t left = size;
-    bool ok = true;
+    int error = 0;
     while (left > 0) {
         const ssize_t n = write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
+            error = errno;
             break;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && fsync(fd) != 0)
-        ok = false;
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0)
-        ok = false;
-    if (!ok)
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
+    if (!error && std::rename(tmp.c_str(), target.c_str()) != 0) error = errno;
+    if (error) {
         unlink(tmp.c_str());
-    return ok;
+        return fail(ReasonOf(error, target));
+    }
+    if (reason) reason->clear();
+    return true;
 }
 
 bool DeleteFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
@@ -252,15 +371,15 @@ FILE* OpenFile(const std::string& path, const char* mode) {
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
     // Iterative matcher with one backtrack point for the last "*".
     size_t p = 0, n = 0, star = std::string::npos, mark = 0;
+    // A "*" in the pattern is always a wildcard, even where the name holds a "*" itself.
     while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
-                                      std::tolower(static_cast<unsigned char>(name[n])))) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
+        if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             mark = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || std::tolower(static_cast<unsigned char>(pattern[p])) ==
+                                                                   std::tolower(static_cast<unsigned char>(name[n])))) {
+            ++p;
+            ++n;
         } else if (star != std::string::npos) {
             p = star + 1;
             n = ++mark;
@@ -302,6 +421,97 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
     return entries;
+}
+
+// --- saved records ---------------------------------------------------------------------------
+
+const char* const SaveFailedCaption = "Cannot save progress";
+const char* const SavedRecordUnreadableCaption = "Cannot read saved progress";
+
+namespace {
+
+struct SavedRecordSession {
+    std::mutex mutex;
+    std::set<std::string> kept; // resolved paths of records that are there but could not be read
+    bool toldSaveFailed = false;
+    bool toldUnreadable = false;
+};
+
+SavedRecordSession& Session() {
+    static SavedRecordSession session;
+    return session;
+}
+
+// The last part of a normalised path (the log has the whole path; the player reads the name).
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// True the first time in the session (`told` is then set).
+bool FirstTime(bool SavedRecordSession::*told) {
+    SavedRecordSession& session = Session();
+    std::lock_guard<std::mutex> lock(session.mutex);
+    const bool first = !(session.*told);
+    session.*told = true;
+    return first;
+}
+
+} // namespace
+
+ReadOutcome ReadSavedRecord(const std::string& who, const std::string& path, std::vector<uint8_t>& out) {
+    std::string reason;
+    const ReadOutcome outcome = ReadFileOutcome(path, out, &reason);
+    const std::string resolved = ResolvePath(path);
+    {
+        SavedRecordSession& session = Session();
+        std::lock_guard<std::mutex> lock(session.mutex);
+        if (outcome == ReadOutcome::Unreadable)
+            session.kept.insert(resolved);
+        else
+            session.kept.erase(resolved);
+    }
+    if (outcome != ReadOutcome::Unreadable) return outcome;
+    const std::string name = NormalisePath(path);
+    LogLine(who + ": " + name + " cannot be read (" + reason + "); it is kept as it is and not saved this session");
+    if (FirstTime(&SavedRecordSession::toldUnreadable))
+        ShowMessageBox(SavedRecordUnreadableCaption,
+                       "Your saved progress in " + FileNameOf(name) + " cannot be read: " + reason +
+                           ".\nThe file is left as it is, and what you play now is not saved in it.",
+                       MessageBoxIcon::Warning);
+    return outcome;
+}
+
+bool WriteSavedRecord(const std::string& who, const std::string& path, const void* data, size_t size) {
+    const std::string name = NormalisePath(path);
+    if (IsSavedRecordKept(path)) {
+        LogLine(who + ": " + name + " not saved: the file there could not be read this session and is kept");
+        return false;
+    }
+    std::string reason;
+    if (WriteFileAtomic(path, data, size, &reason)) return true;
+    LogLine(who + ": cannot save " + name + ": " + reason);
+    if (FirstTime(&SavedRecordSession::toldSaveFailed))
+        ShowMessageBox(SaveFailedCaption,
+                       "Your progress cannot be saved in " + FileNameOf(name) + ": " + reason +
+                           ".\nThe game goes on, but what you play now may be lost when it ends.",
+                       MessageBoxIcon::Warning);
+    return false;
+}
+
+bool IsSavedRecordKept(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    SavedRecordSession& session = Session();
+    std::lock_guard<std::mutex> lock(session.mutex);
+    return session.kept.count(resolved) != 0;
+}
+
+void StartSavedRecordSession() {
+    SavedRecordSession& session = Session();
+    std::lock_guard<std::mutex> lock(session.mutex);
+    session.kept.clear();
+    session.toldSaveFailed = false;
+    session.toldUnreadable = false;
 }
 
 } // namespace Platform

@@ -17,7 +17,8 @@ namespace Platform {
 std::string NormalisePath(const std::string& path);
 
 // NormalisePath, then each existing part of the path replaced by the entry on disk whose name
-// matches it ignoring case (an exact match wins). Parts that do not exist are kept as given.
+// matches it ignoring case (an exact match wins). Parts that do not exist are kept as given. A
+// path as long as the system's limit or longer is only normalised: no file can have it.
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);   // a regular file (or a link to one)
@@ -26,14 +27,41 @@ bool FolderExists(const std::string& path); // a folder
 // Reads a whole file. False when it cannot be opened or read; `out` is then empty.
 bool ReadFile(const std::string& path, std::vector<uint8_t>& out);
 
+// Reads a whole file and tells a file that is not there from one that is there but cannot be
+// read (no permission, an I/O error, a folder of that name, a path longer than the system
+// allows); `reason` then says why. `out` is empty unless the file was read.
+enum class ReadOutcome { Read, Missing, Unreadable };
+ReadOutcome ReadFileOutcome(const std::string& path, std::vector<uint8_t>& out, std::string* reason = nullptr);
+
 // Writes the bytes to a temporary name beside the target and renames it over the target.
-// Creates missing folders first. False (and the old file untouched) on any failure.
-bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
-inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return WriteFileAtomic(path, bytes.data(), bytes.size());
+// Creates missing folders first. False (and the old file untouched) on any failure; `reason`
+// then says why.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* reason = nullptr);
+inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* reason = nullptr) {
+    return WriteFileAtomic(path, bytes.data(), bytes.size(), reason);
 }
 
-// Creates the folder and every missing parent. True when it exists afterwards.
+// The player's saved records (player files, settings, statistics, achievements) go through
+// these. A record that is there but cannot be read is kept as it is for the rest of the session:
+// what the game holds for it is not what is on disk, so it is never written over (nor deleted by
+// the statistics). Every record that cannot be read and every save that fails is logged with
+// the file's name and the reason, `who` (the reader or writer) leading the line, and the player
+// is told once a session of each kind of trouble, in a message box captioned with one of these.
+extern const char* const SaveFailedCaption;
+extern const char* const SavedRecordUnreadableCaption;
+ReadOutcome ReadSavedRecord(const std::string& who, const std::string& path, std::vector<uint8_t>& out);
+bool WriteSavedRecord(const std::string& who, const std::string& path, const void* data, size_t size);
+inline bool WriteSavedRecord(const std::string& who, const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteSavedRecord(who, path, bytes.data(), bytes.size());
+}
+// The record at `path` could not be read this session (whatever letter case names it). A later
+// read that succeeds, or finds the file gone, releases it.
+bool IsSavedRecordKept(const std::string& path);
+// Forgets the kept records and what the player was told (a session is a run of the game).
+void StartSavedRecordSession();
+
+// Creates the folder and every missing parent. True when it exists afterwards (never for a path
+// longer than the system allows).
 bool CreateFolders(const std::string& path);
 
 // Deletes a file. True when it was removed.
@@ -49,8 +77,8 @@ struct FolderEntry {
 };
 
 // Lists the entries of a folder whose names match a wildcard ("*" any run, "?" one character,
-// letter case ignored), e.g. "../../SavedData/Ulmarch/00000001*.dat". "." and ".." are never
-// listed. The result is sorted by name, so every machine sees the same order.
+// letter case ignored; a "*" or "?" in a name is an ordinary character), e.g. "../../SavedData/Ulmarch/00000001*.dat".
+// "." and ".." are never listed. The result is sorted by name, so every machine sees the same order.
 std::vector<FolderEntry> ListFolder(const std::string& pattern);
 
 // True when the name matches the wildcard pattern, ignoring case.

@@ -8,9 +8,13 @@ namespace Platform {
 namespace {
 std::mutex g_logMutex;
 LogSink g_sink;
+// Lines come from the render thread and the avatar texture worker; the sinks (the engine's log
+// file, a test's list) take one line at a time. Recursive, for a sink that logs itself.
+std::recursive_mutex g_writeMutex;
 } // namespace
 
 void LogLine(const std::string& line) {
+    std::lock_guard<std::recursive_mutex> writing(g_writeMutex);
     LogSink sink;
     {
         std::lock_guard<std::mutex> lock(g_logMutex);

@@ -47,15 +47,21 @@ void AchievementStore::Load(int playerId) {
     flags_->cachedTotal = -1;
     if (profileFolder_.empty()) return;
     std::vector<uint8_t> bytes;
-    if (!Platform::ReadFile(MakeAchievementFileName(profileFolder_, playerId), bytes)) return;
-    std::memcpy(flags_->flags, bytes.data(), std::min(bytes.size(), static_cast<size_t>(FlagBytes)));
+    // A file that is there but cannot be read is kept as it is: the file layer logs it and
+    // refuses to save over it this session.
+    if (Platform::ReadSavedRecord("AchievementStore", MakeAchievementFileName(profileFolder_, playerId), bytes) !=
+        Platform::ReadOutcome::Read)
+        return;
+    if (!bytes.empty()) // an empty file has no data to copy from
+        std::memcpy(flags_->flags, bytes.data(), std::min(bytes.size(), static_cast<size_t>(FlagBytes)));
 }
 
 bool AchievementStore::Save() {
     if (!flags_ || profileFolder_.empty()) return false;
     ByteRecordWriter out;
     out.Bytes(flags_->flags, FlagBytes);
-    return Platform::WriteFileAtomic(MakeAchievementFileName(profileFolder_, flags_->playerId), out.Data());
+    return Platform::WriteSavedRecord("AchievementStore", MakeAchievementFileName(profileFolder_, flags_->playerId),
+                                      out.Data());
 }
 
 int AchievementStore::GetLoadedPlayerId() const {

@@ -9,6 +9,7 @@
 #include "engine/VarnixToggleButton.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "progress/StatsSessionWindow.h"
 
 #include <algorithm>
@@ -151,8 +152,10 @@ std::string StatsManager::GetStatsFileName(int gameId, int playerId, bool dreamW
 
 int StatsManager::WriteStats(int gameId, int playerId, const void* data, int length, bool dreamWorld) {
     if (length < 0 || (!data && length > 0)) return 0;
-    // The write creates a missing statistics folder, so a new profile's records are kept.
-    return Platform::WriteFileAtomic(GetStatsFileName(gameId, playerId, dreamWorld), data, static_cast<size_t>(length))
+    // The write creates a missing statistics folder, so a new profile's records are kept. A file
+    // that could not be read is not written over: the history merged into it would be lost.
+    return Platform::WriteSavedRecord("StatsManager", GetStatsFileName(gameId, playerId, dreamWorld), data,
+                                      static_cast<size_t>(length))
                ? 1
                : 0;
 }
@@ -160,14 +163,22 @@ int StatsManager::WriteStats(int gameId, int playerId, const void* data, int len
 int StatsManager::ReadStats(int gameId, int playerId, void* buffer, int length, bool dreamWorld) {
     if (!buffer || length <= 0) return 0;
     std::vector<uint8_t> bytes;
-    if (!Platform::ReadFile(GetStatsFileName(gameId, playerId, dreamWorld), bytes)) return 0;
+    if (Platform::ReadSavedRecord("StatsManager", GetStatsFileName(gameId, playerId, dreamWorld), bytes) !=
+        Platform::ReadOutcome::Read)
+        return 0;
     const size_t count = std::min(bytes.size(), static_cast<size_t>(length));
     if (count > 0) std::memcpy(buffer, bytes.data(), count);
     return static_cast<int>(count);
 }
 
 void StatsManager::DeleteStats(int gameId, int playerId, bool dreamWorld) {
-    Platform::DeleteFile(GetStatsFileName(gameId, playerId, dreamWorld));
+    const std::string path = GetStatsFileName(gameId, playerId, dreamWorld);
+    if (Platform::IsSavedRecordKept(path)) {
+        Platform::LogLine("StatsManager: " + Platform::NormalisePath(path) +
+                          " not reset: the file could not be read this session and is kept");
+        return;
+    }
+    Platform::DeleteFile(path);
 }
 
 // --- frame, drawing, input ----------------------------------------------------------------------------

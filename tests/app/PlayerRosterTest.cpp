@@ -2,8 +2,11 @@
 
 #include "app/DisplayFlags.h"
 #include "avatar/Casino3DCharacter.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
 #include "support/LittleEndianBytes.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -165,6 +169,16 @@ protected:
     bool LogMentions(const std::string& text) const {
         for (const std::string& line : log)
             if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // One line names all of the texts.
+    bool LogMentionsAll(const std::vector<std::string>& texts) const {
+        for (const std::string& line : log) {
+            bool all = true;
+            for (const std::string& t : texts)
+                all = all && line.find(t) != std::string::npos;
+            if (all) return true;
+        }
         return false;
     }
 
@@ -433,6 +447,124 @@ TEST_F(PlayerRosterTest, GetPlayerNameGivesPidNameForEmptyNamesAndUnknownForMiss
     EXPECT_EQ(roster.GetPlayerLevel(1001), 1);
     EXPECT_EQ(roster.GetNameTagCaption(1001), " ");
     EXPECT_EQ(roster.GetNameTagNumber(1001), -1);
+}
+
+TEST_F(PlayerRosterTest, AMadeUpNameForAnEmptyStoredNameIsNeverWritten) {
+    WritePlayerFile(1000, "");
+    PlayerRoster roster;
+    roster.LoadProfile(Profile);
+    ASSERT_EQ(roster.GetCurrentPlayerId(), 1000);
+    EXPECT_EQ(roster.GetPlayerName(1000), "_PID000003e8");
+    roster.SetCurrentDreamWorldBalance(4321);
+    roster.SaveCurrentPlayer();
+
+    StoredFields f;
+    f.owner = 1;
+    f.id = 1000;
+    f.name = "";
+    f.prizeMeter = 1;
+    f.avatarType = -1;
+    f.dream = 4321;
+    ExpectSameBytes(ReadFileBytes(PlayerFile(1000)), ExpectedRecord(f));
+
+    // A name the player really has is written, even one that looks like a made-up one.
+    roster.FindPlayer(1000)->name = "Ann";
+    roster.SaveCurrentPlayer();
+    f.name = "Ann";
+    ExpectSameBytes(ReadFileBytes(PlayerFile(1000)), ExpectedRecord(f));
+    WritePlayerFile(1001, "_PID000003e9");
+    PlayerRoster again;
+    again.LoadProfile(Profile);
+    again.SetCurrentPlayer(1001);
+    EXPECT_EQ(again.GetPlayerName(1001), "_PID000003e9");
+    again.SaveCurrentPlayer();
+    f.id = 1001;
+    f.name = "_PID000003e9";
+    f.dream = 0;
+    ExpectSameBytes(ReadFileBytes(PlayerFile(1001)), ExpectedRecord(f));
+}
+
+TEST_F(PlayerRosterTest, EveryRecordTheReaderAcceptsIsSaved) {
+    // Names of every stored length, with and without their zero byte inside the stored bytes.
+    for (int32_t n = 1; n <= 32; ++n) {
+        for (bool terminated : {true, false}) {
+            if (!terminated && n == 32) continue; // 32 letters: refused (see the damaged records)
+            StoredFields f;
+            f.owner = 1;
+            f.id = 1000;
+            f.name = std::string(static_cast<size_t>(n - 1), 'a');
+            f.prizeMeter = 1;
+            f.avatarType = -1;
+            Bytes b = ExpectedRecord(f);
+            if (!terminated) b.at(13 + n - 1) = 'z';
+            WriteFileBytes(PlayerFile(1000), b);
+            PlayerRoster roster;
+            roster.LoadProfile(Profile);
+            ASSERT_EQ(roster.GetCurrentPlayerId(), 1000) << n;
+            roster.SetCurrentVIPPoints(n);
+            roster.SaveCurrentPlayer();
+            PlayerRoster again;
+            again.LoadProfile(Profile);
+            EXPECT_EQ(again.GetCurrentVIPPoints(), n) << "stored length " << n << (terminated ? "" : " unterminated");
+        }
+    }
+}
+
+TEST_F(PlayerRosterTest, AFailedSaveIsLoggedWithTheFileAndReasonAndThePlayerToldOnce) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    WritePlayerFile(1000, "Ann");
+    WriteServerVars(1001, 1000);
+    const Bytes before = ReadFileBytes(PlayerFile(1000));
+    chmod(ProfilePath().c_str(), 0555); // a read-only save folder
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        PlayerRoster roster;
+        roster.LoadProfile(Profile);
+        ASSERT_EQ(roster.GetCurrentPlayerId(), 1000);
+        roster.SetCurrentRealWorldBalance(777);
+        roster.SaveCurrentPlayer();
+        roster.SetCurrentRealWorldBalance(888);
+        roster.SaveCurrentPlayer();
+    }
+    chmod(ProfilePath().c_str(), 0755);
+    EXPECT_TRUE(LogMentionsAll({"00000001000003e8.dat", "Permission denied"}));
+    EXPECT_TRUE(LogMentionsAll({"ServerVars.dat", "Permission denied"}));
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SaveFailedCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(ReadFileBytes(PlayerFile(1000)), before);
+    Platform::StartSavedRecordSession();
+}
+
+TEST_F(PlayerRosterTest, APlayerFileThatCannotBeOpenedIsKeptAndThePlayerTold) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    WritePlayerFile(1000, "Ann");
+    WritePlayerFile(1001, "Bob");
+    const Bytes before = ReadFileBytes(PlayerFile(1000));
+    chmod(PlayerFile(1000).c_str(), 0);
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        PlayerRoster roster;
+        roster.LoadProfile(Profile);
+        EXPECT_EQ(roster.FindPlayer(1000), nullptr);
+        EXPECT_EQ(roster.GetCurrentPlayerId(), 1001);
+        PlayerRecord* hidden = roster.FindOrCreatePlayerRecord(1, 1000, false);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_EQ(roster.WritePlayerRecord(1, 1000, *hidden, PlayerRecordTypePlayer), 0);
+    }
+    chmod(PlayerFile(1000).c_str(), 0644);
+    EXPECT_TRUE(LogMentionsAll({"00000001000003e8.dat", "Permission denied"}));
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SavedRecordUnreadableCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    EXPECT_EQ(ReadFileBytes(PlayerFile(1000)), before);
+    Platform::StartSavedRecordSession();
 }
 
 TEST_F(PlayerRosterTest, ScanTakesOnlyTheLocalOwnersRecordFiles) {
@@ -777,6 +909,19 @@ const DamagedRecordCase kDamagedRecords[] = {
     {"NameLengthZero", [] { return WithNameLength(0); }},
     {"NameLength33", [] { return WithNameLength(33); }},
     {"NameLengthHuge", [] { return WithNameLength(0x7FFFFFFF); }},
+    // 32 letters and no zero byte: a name no save could write back.
+    {"NameOf32CharactersWithoutItsZeroByte",
+     [] {
+         StoredFields f;
+         f.owner = 1;
+         f.id = 1000;
+         f.name = std::string(31, 'N');
+         f.prizeMeter = 1;
+         f.avatarType = -1;
+         Bytes b = ExpectedRecord(f);
+         b.at(13 + 31) = 'N'; // where the zero byte belongs
+         return b;
+     }},
     {"NameRunsPastTheEnd",
      [] {
          Bytes b = WithNameLength(30);

@@ -1,14 +1,18 @@
 #include "app/SettingsClass.h"
 
 #include "frontend/MP3PlayerClass.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
 #include "support/LittleEndianBytes.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -324,6 +328,56 @@ TEST_F(SettingsClassTest, AnUnknownVideoPokerVariantKeepsThePreviousValue) {
     WriteFileBytes(SettingsFile("000003E8"), bytes);
     settings->Load("Ulmarch", 1000);
     EXPECT_EQ(settings->videoPokerVariant, 2);
+}
+
+// A file that is there but cannot be read is not the player's defaults: it is kept as it is.
+TEST_F(SettingsClassTest, AFileThatCannotBeReadIsKeptAndThePlayerTold) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    const Bytes stored = DistinctiveBytes();
+    WriteFileBytes(SettingsFile("000003E8"), stored);
+    chmod(SettingsFile("000003E8").c_str(), 0);
+    SettingsClass* settings = GetSettings();
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        settings->Load("Ulmarch", 1000);
+        ExpectDefaults(*settings); // what was in memory stays
+        settings->effectsVolume = 5;
+        settings->Save("Ulmarch", 1000);
+        settings->Save("Ulmarch", 1000);
+        settings->Save("Ulmarch", 1001); // another player's file is written as ever
+    }
+    chmod(SettingsFile("000003E8").c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(SettingsFile("000003E8")), stored);
+    EXPECT_EQ(ReadFileBytes(SettingsFile("000003E9")).size(), 75u);
+    bool named = false;
+    for (const std::string& line : log)
+        named = named || (line.find("settings-000003E8.sav") != std::string::npos &&
+                          line.find("Permission denied") != std::string::npos);
+    EXPECT_TRUE(named);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SavedRecordUnreadableCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
+}
+
+TEST_F(SettingsClassTest, AFailedSaveNamesTheFileAndTheReason) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    fs::create_directories(SettingsFile("000003E8")); // a folder where the file belongs
+    GetSettings()->Save("Ulmarch", 1000);
+    bool named = false;
+    for (const std::string& line : log)
+        named = named ||
+                (line.find("settings-000003E8.sav") != std::string::npos && line.find("folder") != std::string::npos);
+    EXPECT_TRUE(named);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SaveFailedCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "platform/Files.h"
 
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pthread.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -133,11 +137,23 @@ TEST(FilesTest, WildcardMatchIgnoresCase) {
         const char* name;
         bool match;
     } cases[] = {
-        {"00000001*.dat", "00000001000003e8.dat", true}, {"00000001*.dat", "00000001000003E8.DAT", true},
-        {"00000001*.dat", "00000002000003e8.dat", false}, {"*.mp3", ".mp3", true},
-        {"*.mp3", "song.mp3.txt", false},                 {"a?c", "abc", true},
-        {"a?c", "ac", false},                             {"*", "", true},
-        {"*a*b*", "xxaxxbxx", true},                      {"*a*b", "xxaxxbxxc", false},
+        {"00000001*.dat", "00000001000003e8.dat", true},
+        {"00000001*.dat", "00000001000003E8.DAT", true},
+        {"00000001*.dat", "00000002000003e8.dat", false},
+        {"*.mp3", ".mp3", true},
+        {"*.mp3", "song.mp3.txt", false},
+        {"a?c", "abc", true},
+        {"a?c", "ac", false},
+        {"*", "", true},
+        {"*a*b*", "xxaxxbxx", true},
+        {"*a*b", "xxaxxbxxc", false},
+        // A "*" or "?" in a name is a plain character there; in the pattern it stays a wildcard.
+        {"*", "*A", true},
+        {"*.mp3", "*A.mp3", true},
+        {"*.mp3", "**.mp3", true},
+        {"?A", "*A", true},
+        {"*b", "*a", false},
+        {"a*", "a*", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Platform::WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -159,4 +175,133 @@ TEST(FilesTest, ListFolderIsSortedFilteredAndMarksFolders) {
     EXPECT_EQ(entries[2].name, "00000001ffffffff.dat");
     EXPECT_TRUE(entries[2].isFolder);
     EXPECT_TRUE(Platform::ListFolder("../../NoSuchFolder/*").empty());
+}
+
+TEST(FilesTest, ListFolderKeepsNamesThatStartWithAStar) {
+    TempGameRoot root;
+    Touch(root.Path("Music/*Anthem.mp3"));
+    Touch(root.Path("Music/Ballad.mp3"));
+    Touch(root.Path("Music/cover.jpg"));
+    const auto entries = Platform::ListFolder("../../Music/*.mp3");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "*Anthem.mp3");
+    EXPECT_EQ(entries[1].name, "Ballad.mp3");
+}
+
+namespace {
+
+// Runs `body` on a thread with a small stack: code that recursed once per path part would run
+// out of it long before it ran out of the main thread's.
+template <typename Body> void OnSmallStack(Body body) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        (*static_cast<Body*>(arg))();
+        return nullptr;
+    };
+    if (pthread_create(&thread, &attr, run, &body) == 0) pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+std::string Repeat(const std::string& part, size_t times) {
+    std::string out;
+    out.reserve(part.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+
+} // namespace
+
+TEST(FilesTest, ResolvePathWalksAPathOfThousandsOfPartsWithoutDeepCalls) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempGameRoot root;
+    Touch(root.Path("Data/File.txt"), "x");
+    // 2,000 "." parts and the real ones: just under the system's limit for a path.
+    const std::string dots = Repeat("./", 2000);
+    ASSERT_LT(dots.size() + 20, static_cast<size_t>(PATH_MAX));
+    EXPECT_EXIT(
+        {
+            std::string resolved;
+            OnSmallStack([&] { resolved = Platform::ResolvePath(dots + "../../DATA/file.TXT"); });
+            std::exit(resolved == dots + "../../Data/File.txt" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(Platform::FileExists(dots + "../../data/FILE.txt"));
+}
+
+TEST(FilesTest, APathLongerThanTheSystemAllowsIsRefused) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempGameRoot root;
+    Touch(root.Path("Data/File.txt"), "x");
+    const std::string tooLong = Repeat("./", 9000) + "../../Data/File.txt";
+    ASSERT_GT(tooLong.size(), static_cast<size_t>(PATH_MAX));
+    EXPECT_EXIT(
+        {
+            std::string resolved;
+            OnSmallStack([&] { resolved = Platform::ResolvePath(tooLong); });
+            std::exit(resolved == tooLong ? 0 : 1); // left as it is: nothing on disk is searched for it
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(Platform::FileExists(tooLong));
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    EXPECT_EQ(Platform::ReadFileOutcome(tooLong, bytes, &reason), Platform::ReadOutcome::Unreadable);
+    EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+    EXPECT_FALSE(Platform::WriteFileAtomic(tooLong, std::vector<uint8_t>{1}, &reason));
+    EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+    EXPECT_FALSE(Platform::CreateFolders(Repeat("./", 9000) + "../../NewFolder"));
+    EXPECT_FALSE(fs::exists(root.Path("NewFolder")));
+}
+
+TEST(FilesTest, ReadFileOutcomeTellsAMissingFileFromOneThatCannotBeRead) {
+    TempGameRoot root;
+    Touch(root.Path("Saved/ok.dat"), "abc");
+    Touch(root.Path("Saved/locked.dat"), "secret");
+    chmod(root.Path("Saved/locked.dat").c_str(), 0);
+    fs::create_directories(root.Path("Saved/folder.dat"));
+
+    NoFileAccessOverride obeyPermissions; // root as well
+    ASSERT_TRUE(obeyPermissions.IsActive());
+    struct Case {
+        const char* path;
+        Platform::ReadOutcome outcome;
+        const char* reason; // part of the reason given, "" when none is
+        const char* bytes;
+    } cases[] = {
+        {"../../saved/OK.dat", Platform::ReadOutcome::Read, "", "abc"},
+        {"../../Saved/none.dat", Platform::ReadOutcome::Missing, "", ""},
+        {"../../NoFolder/none.dat", Platform::ReadOutcome::Missing, "", ""},
+        {"../../Saved/ok.dat/below.dat", Platform::ReadOutcome::Missing, "", ""},
+        {"../../Saved/locked.dat", Platform::ReadOutcome::Unreadable, "Permission denied", ""},
+        {"../../Saved/folder.dat", Platform::ReadOutcome::Unreadable, "folder", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes{9};
+        std::string reason;
+        EXPECT_EQ(Platform::ReadFileOutcome(c.path, bytes, &reason), c.outcome) << c.path;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.path << ": " << reason;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes) << c.path;
+    }
+    chmod(root.Path("Saved/locked.dat").c_str(), 0644);
+}
+
+TEST(FilesTest, AFailedWriteSaysWhy) {
+    TempGameRoot root;
+    Touch(root.Path("Saved/keep.dat"), "old contents");
+    chmod(root.Path("Saved").c_str(), 0555);
+    std::string reason;
+    bool ok = true;
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        ok = Platform::WriteFileAtomic("../../Saved/keep.dat", std::vector<uint8_t>{1}, &reason);
+    }
+    chmod(root.Path("Saved").c_str(), 0755);
+    EXPECT_FALSE(ok);
+    EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
+    EXPECT_EQ(Slurp(root.Path("Saved/keep.dat")), "old contents");
+    EXPECT_EQ(fs::directory_iterator(root.Path("Saved"))->path().filename(), "keep.dat") << "no temporary file left";
 }

@@ -1,13 +1,18 @@
 #include "progress/AchievementStore.h"
 
 #include "engine/GameIds.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
 #include "progress/AchievementPopupHost.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <tuple>
 #include <vector>
 
@@ -182,6 +187,51 @@ TEST_F(AchievementStoreTest, FilesOfWrongLengthOrContent) {
     for (int game = 0; game < 360; ++game)
         inGames += store.CountEarnedInGame(1004, game);
     EXPECT_EQ(inGames, count);
+}
+
+TEST_F(AchievementStoreTest, AnEmptyFileHoldsNothingAndTheNextAwardWritesItWhole) {
+    WriteFileBytes(FileOf(1005), Bytes());
+    EXPECT_EQ(store.CountEarned(1005), 0);
+    EXPECT_FALSE(store.IsEarned(1005, 0, 0));
+    store.Award(1005, 262, 4);
+    const Bytes file = ReadFileBytes(FileOf(1005));
+    ASSERT_EQ(file.size(), 10800u);
+    EXPECT_EQ(file[262 * 30 + 4], 1);
+}
+
+TEST_F(AchievementStoreTest, AFileThatCannotBeReadIsKeptAndThePlayerTold) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    std::vector<std::string> log;
+    const Platform::LogSink oldSink = Platform::SetLogSink([&](const std::string& line) { log.push_back(line); });
+    Bytes earned(10800, 0);
+    for (int i = 0; i < 40; ++i)
+        earned[static_cast<size_t>(260 * 30 + i)] = 1;
+    WriteFileBytes(FileOf(1000), earned);
+    chmod(FileOf(1000).c_str(), 0);
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        EXPECT_EQ(store.CountEarned(1000), 0);
+        store.Award(1000, 262, 3); // earned in memory, but the file is not replaced
+        EXPECT_TRUE(store.IsEarned(1000, 262, 3));
+        EXPECT_FALSE(store.Save());
+        store.Award(1001, 262, 3); // another player's file is written as ever
+    }
+    Platform::SetLogSink(oldSink);
+    chmod(FileOf(1000).c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(FileOf(1000)), earned);
+    EXPECT_EQ(ReadFileBytes(FileOf(1001)).size(), 10800u);
+    bool named = false;
+    for (const std::string& line : log)
+        named = named || (line.find("ACH00000001000003e8.dat") != std::string::npos &&
+                          line.find("Permission denied") != std::string::npos);
+    EXPECT_TRUE(named);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SavedRecordUnreadableCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
 }
 
 TEST_F(AchievementStoreTest, CountIsCachedUntilAnAward) {

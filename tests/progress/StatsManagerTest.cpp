@@ -1,5 +1,9 @@
 #include "progress/StatsManager.h"
 
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -156,6 +161,71 @@ TEST_F(StatsManagerTest, FolderNamesAreMatchedWithoutCase) {
     Bytes buffer(88, 0);
     EXPECT_EQ(stats.ReadStats(38, 1000, buffer.data(), 88, false), 88);
     EXPECT_EQ(buffer, Pattern(88, 4));
+}
+
+// The merged history of a game must not be lost to a file that could not be read: it is kept as it
+// is, and the player hears of it once.
+TEST_F(StatsManagerTest, AFileThatCannotBeReadIsNeverWrittenOverOrDeleted) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    std::vector<std::string> log;
+    const Platform::LogSink oldSink = Platform::SetLogSink([&](const std::string& line) { log.push_back(line); });
+    const Bytes history = Pattern(112, 110);
+    const std::string file = StatsPath("000003E8-00000104.sav");
+    WriteFileBytes(file, history);
+    chmod(file.c_str(), 0);
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        // A machine's session ends: read, merge into what was read, write.
+        Bytes stored(112, 0);
+        EXPECT_EQ(stats.ReadStats(260, 1000, stored.data(), 112, false), 0);
+        EXPECT_EQ(stored, Bytes(112, 0));
+        const Bytes session = Pattern(112, 10);
+        EXPECT_EQ(stats.WriteStats(260, 1000, session.data(), 112, false), 0);
+        stats.DeleteStats(260, 1000, false); // the statistics screen's reset
+        // The next session of the same game is not saved either; other files are.
+        EXPECT_EQ(stats.ReadStats(260, 1000, stored.data(), 112, false), 0);
+        EXPECT_EQ(stats.WriteStats(260, 1000, session.data(), 112, false), 0);
+        EXPECT_EQ(stats.WriteStats(260, 1000, session.data(), 112, true), 1);
+    }
+    Platform::SetLogSink(oldSink);
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(file), history);
+    bool named = false;
+    for (const std::string& line : log)
+        named = named || (line.find("000003E8-00000104.sav") != std::string::npos &&
+                          line.find("Permission denied") != std::string::npos);
+    EXPECT_TRUE(named);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SavedRecordUnreadableCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
+}
+
+TEST_F(StatsManagerTest, AFailedWriteNamesTheFileAndTheReasonAndThePlayerIsToldOnce) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    std::vector<std::string> log;
+    const Platform::LogSink oldSink = Platform::SetLogSink([&](const std::string& line) { log.push_back(line); });
+    WriteFileBytes(root.Path("Stats/Ulmarch"), Bytes{1, 2, 3}); // a file where the folder belongs
+    const Bytes record = Pattern(88, 1);
+    EXPECT_EQ(stats.WriteStats(38, 1000, record.data(), 88, false), 0);
+    EXPECT_EQ(stats.WriteStats(39, 1000, record.data(), 88, false), 0);
+    Platform::SetLogSink(oldSink);
+    size_t named = 0;
+    for (const std::string& line : log)
+        named += line.find("Stats/Ulmarch/000003E8-0000002") != std::string::npos &&
+                         line.find("not a folder") != std::string::npos
+                     ? 1
+                     : 0;
+    EXPECT_EQ(named, 2u);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SaveFailedCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
 }
 
 TEST(StatsManagerSingleton, FirstManagerRegistersAndDestructorClears) {

@@ -4,6 +4,7 @@
 #include "app/GameFactoryTable.h"
 #include "app/PlayerRoster.h"
 #include "machines/test/TestHexagonSlotMachine.h"
+#include "machines/test/TestMechanicalSlotMachine.h"
 #include "machines/test/TestVideoSlotMachine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -58,6 +59,18 @@ int32_t RegisterDeveloperMachines() {
                              OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
                               return std::make_unique<TestHexagonSlotMachine>(host, 25, sceneManager, keyboard, mouse);
                           });
+    GameFactory::Register(TestMechanicalSlotMachine::GameIdTestMechanicalThreeReel,
+                          [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                             OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
+                              return std::make_unique<TestMechanicalSlotMachine>(host, 3, sceneManager, keyboard,
+                                                                                 mouse);
+                          });
+    GameFactory::Register(TestMechanicalSlotMachine::GameIdTestMechanicalFourReel,
+                          [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                             OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
+                              return std::make_unique<TestMechanicalSlotMachine>(host, 4, sceneManager, keyboard,
+                                                                                 mouse);
+                          });
     Platform::LogLine("Developer machines on: the lobby opens game id " + std::to_string(g_lobbyShortcut) +
                       " with F9.");
     EnsureDeveloperPlayer();
@@ -87,6 +100,8 @@ int32_t GetLobbyShortcut() {
 void UnregisterDeveloperMachines() {
     GameFactory::Unregister(TestVideoSlotMachine::GameIdTestVideoSlot);
     GameFactory::Unregister(TestHexagonSlotMachine::GameIdTestHexagonSlot);
+    GameFactory::Unregister(TestMechanicalSlotMachine::GameIdTestMechanicalThreeReel);
+    GameFactory::Unregister(TestMechanicalSlotMachine::GameIdTestMechanicalFourReel);
     SetDeveloperGameFactoryEntriesOn(false);
     g_lobbyShortcut = -1;
 }

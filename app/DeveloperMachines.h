@@ -1,6 +1,7 @@
 #pragma once
-// Machines for developers only: the test video machine (game id 290) and the test honeycomb machine
-// (291), each built under a game id of its own that no real machine uses. They exist only when the marker file
+// Machines for developers only: the test video machine (game id 290), the test honeycomb machine
+// (291) and the test mechanical machines of three and four reels (292, 293), each built under a
+// game id of its own that no real machine uses. They exist only when the marker file
 // "../../DevTestMachine.bin" lies in the game root; without it their ids are no game ids at all. The marker's text may
 // name the game id that the lobby opens on F9 (the test machine's when it names none).
 #include <cstdint>

@@ -132,6 +132,8 @@ const size_t kGameFactoryTableSize = sizeof(kGameFactoryTable) / sizeof(kGameFac
 const GameFactoryEntry kDeveloperGameFactoryTable[] = {
     {290, "TestVideoSlotMachine"},
     {291, "TestHexagonSlotMachine"},
+    {292, "TestMechanicalSlotMachine"},
+    {293, "TestMechanicalSlotMachine"},
 };
 
 const size_t kDeveloperGameFactoryTableSize =

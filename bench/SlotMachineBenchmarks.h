@@ -4,17 +4,23 @@
 //    frame, with evaluation, statistics, free spins and bonus games). The frames are 2.5 s of game
 //    time apart so that the waits of the feature phases and of the free spins' win display pass
 //    within a frame or two: the figure is the engine's work per spin, not the game's pace;
-//  - RunBaseGamePayback: the base game's payback measured over ten million spins through the spin
-//    command, beside the exact payback found by evaluating every stop combination with the
-//    machine's own evaluation (EvaluateStops). The two must agree within the statistical error: the
-//    run is marked as an error when they are more than five standard errors apart.
+//  - RunMachineBaseGamePayback (RunBaseGamePayback for the test machines): the base game's payback
+//    measured over ten million spins through the spin command, beside the exact payback from the
+//    machine's tables (ExactPayback) and, for up to 10^8 stop combinations, the walk of every
+//    combination through the machine's own evaluation (EvaluateStops), which must agree with it to
+//    the credit. Measured and exact must agree within the statistical error: the run is marked as
+//    an error when they are more than five standard errors apart. Every machine's benchmark uses it.
 // The machine needs the test machines' controls: SetInstaSpin, SetFeaturesOff, GetLedger and
 // EvaluateStops(stops, betPerLine, lines).
+#include "machines/shared/ExactPayback.h"
 #include "support/HeadlessMachineDriver.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -56,9 +62,17 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
     if (!machine->IsInstaSpin()) state.SkipWithError("the insta-spin stopped (credits ran out)");
 }
 
-template <class Machine, int StripLength> void RunBaseGamePayback(benchmark::State& state) {
-    constexpr int Lines = 25;
-    constexpr int64_t MeasuredSpins = 10000000;
+// The base game's payback of any machine: the exact figure from its tables (ExactPayback: per-reel
+// distributions, well under a second), the full walk of every stop combination through the
+// machine's own EvaluateStops beside it when there are at most 10^8 combinations (the two must
+// agree to the credit), and ten million spins through the play command with features off. The
+// standard error is the measured spins' own. `transform` gives a reel's column changes that its
+// stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them.
+template <class Machine>
+void RunMachineBaseGamePayback(
+    benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
+    constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver driver(BenchOptions());
         driver.Host().SetKeepEvents(false);
@@ -68,26 +82,19 @@ template <class Machine, int StripLength> void RunBaseGamePayback(benchmark::Sta
             return;
         }
 
-        // Exact: every combination of the five reels' stops, evaluated as the base game pays it
-        // at one credit on each of the 25 lines.
-        const auto walkStart = std::chrono::steady_clock::now();
-        double sum = 0.0;
-        double sumSquares = 0.0;
-        int64_t positions = 0;
-        int stops[5] = {};
-        for (stops[0] = 0; stops[0] < StripLength; ++stops[0])
-            for (stops[1] = 0; stops[1] < StripLength; ++stops[1])
-                for (stops[2] = 0; stops[2] < StripLength; ++stops[2])
-                    for (stops[3] = 0; stops[3] < StripLength; ++stops[3])
-                        for (stops[4] = 0; stops[4] < StripLength; ++stops[4]) {
-                            const double ratio = static_cast<double>(machine->EvaluateStops(stops, 1, Lines)) / Lines;
-                            sum += ratio;
-                            sumSquares += ratio * ratio;
-                            ++positions;
-                        }
-        const double exact = sum / static_cast<double>(positions);
-        const double variance = sumSquares / static_cast<double>(positions) - exact * exact;
-        const double walkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - walkStart).count();
+        // Exact: from the strips, the lines and the pays, at one credit on each line.
+        const auto exactStart = std::chrono::steady_clock::now();
+        const ExactPaybackResult exact = ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
+        const double exactSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - exactStart).count();
+        bool walkDisagrees = false;
+        double walkSeconds = 0.0;
+        if (exact.combinations > 0 && exact.combinations <= MaxWalkedCombinations) {
+            const auto walkStart = std::chrono::steady_clock::now();
+            const ExactPaybackResult walked = ExactPayback::WalkAllStops(*machine, 1, lines);
+            walkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - walkStart).count();
+            walkDisagrees = walked.Won() != exact.Won();
+        }
 
         // Measured: spins through the play command with the reels drawn by the engine, features
         // off (so every spin is a base-game spin) and each win collected at once.
@@ -96,47 +103,54 @@ template <class Machine, int StripLength> void RunBaseGamePayback(benchmark::Sta
         driver.Insert("1000000000");
         for (int i = 0; i < 10 && machine->GetBetPerLine() != 1; ++i)
             machine->DoCommand(CommandBetOne);
-        for (int i = 0; i < 50 && machine->GetLinesPlayed() != Lines; ++i)
+        for (int i = 0; i < 50 && machine->GetLinesPlayed() != lines; ++i)
             machine->DoCommand(CommandSelectLines);
         const auto spinStart = std::chrono::steady_clock::now();
         int64_t bet = 0;
         int64_t won = 0;
         double measuredSquares = 0.0;
-        for (int64_t i = 0; i < MeasuredSpins; ++i) {
+        for (int64_t i = 0; i < measuredSpins; ++i) {
             const int64_t before = machine->GetCredits();
             machine->DoCommand(CommandPlay);
             const int64_t win = machine->GetPendingWin();
             if (win > 0) machine->DoCommand(CommandCollect);
-            const int64_t taken = before + win - machine->GetCredits();
-            bet += taken;
+            bet += before + win - machine->GetCredits();
             won += win;
-            const double ratio = static_cast<double>(win) / Lines;
+            const double ratio = static_cast<double>(win) / lines;
             measuredSquares += ratio * ratio;
         }
         const double spinSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - spinStart).count();
-        const double measured = static_cast<double>(won) / static_cast<double>(bet);
-        const double standardError = std::sqrt(variance / static_cast<double>(MeasuredSpins));
-        const double measuredMean = static_cast<double>(won) / Lines / static_cast<double>(MeasuredSpins);
-        const double sampleSd =
-            std::sqrt(measuredSquares / static_cast<double>(MeasuredSpins) - measuredMean * measuredMean);
-        const double z = (measured - exact) / standardError;
+        const double spins = static_cast<double>(measuredSpins);
+        const double measured = bet > 0 ? static_cast<double>(won) / static_cast<double>(bet) : 0.0;
+        const double mean = static_cast<double>(won) / lines / spins;
+        const double sd = std::sqrt(std::max(measuredSquares / spins - mean * mean, 0.0));
+        const double standardError = sd / std::sqrt(spins);
+        const double z = standardError > 0.0 ? (measured - exact.Payback()) / standardError : 0.0;
 
-        state.counters["exact_payback"] = exact;
+        state.counters["exact_payback"] = exact.Payback();
         state.counters["measured_payback"] = measured;
         state.counters["std_error"] = standardError;
         state.counters["z"] = z;
-        state.counters["sd_per_spin"] = std::sqrt(variance);
-        state.counters["sample_sd_per_spin"] = sampleSd;
-        state.counters["positions"] = static_cast<double>(positions);
-        state.counters["spins"] = static_cast<double>(MeasuredSpins);
+        state.counters["sd_per_spin"] = sd;
+        state.counters["combinations"] = static_cast<double>(exact.combinations);
+        state.counters["exact_s"] = exactSeconds;
         state.counters["walk_s"] = walkSeconds;
+        state.counters["spins"] = spins;
         state.counters["spins_s"] = spinSeconds;
-        if (bet != static_cast<int64_t>(Lines) * MeasuredSpins)
+        state.counters["spins_per_s"] = spinSeconds > 0.0 ? spins / spinSeconds : 0.0;
+        if (walkDisagrees)
+            state.SkipWithError("the exact payback and the walk of every stop combination differ");
+        else if (bet != static_cast<int64_t>(lines) * measuredSpins)
             state.SkipWithError("a spin did not take its bet");
         else if (std::fabs(z) > 5.0)
             state.SkipWithError(
                 ("measured and exact payback differ by " + std::to_string(z) + " standard errors").c_str());
     }
+}
+
+// The test machines' form: 25 lines.
+template <class Machine, int StripLength> void RunBaseGamePayback(benchmark::State& state) {
+    RunMachineBaseGamePayback<Machine>(state, 25);
 }
 
 } // namespace SlotMachineBenchmarks

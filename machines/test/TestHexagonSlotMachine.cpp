@@ -187,30 +187,9 @@ void TestHexagonSlotMachine::EvaluateScatters() {
 }
 
 int64_t TestHexagonSlotMachine::EvaluateStops(const int stops[5], int betPerLine, int lines) {
-    const int32_t oldBet = betPerLine_;
-    const int32_t oldLines = linesPlayed_;
-    const uint8_t oldWildWin = wildWin_;
     const bool oldBonusAwarded = bonusAwarded_;
     bonusAwarded_ = false; // the base game alone: an award waiting to be paid stays waiting
-    betPerLine_ = betPerLine;
-    linesPlayed_ = std::min(lines, static_cast<int>(paylines_.size()));
-    for (int r = 0; r < reelCount_; ++r) {
-        HexagonReelState& column = liveReels_[r];
-        const int stop = ((stops[r] % stripLength_) + stripLength_) % stripLength_;
-        // Cell 1 shows the stop, so cell 0 shows the one above it.
-        column.stop = (stop + stripLength_ - 1) % stripLength_;
-        column.motion = ReelIdle;
-        column.scrollOffset = 0.0f;
-        for (int k = 0; k < CellsPerColumn; ++k)
-            column.cells[k].symbol = reelStrips_[r][(column.stop + k) % stripLength_];
-    }
-    ClearWins();
-    EvaluatePaylines();
-    EvaluateScatters();
-    const int64_t total = SumWins();
-    betPerLine_ = oldBet;
-    linesPlayed_ = oldLines;
-    wildWin_ = oldWildWin;
+    const int64_t total = HexagonSlotMachine::EvaluateStops(stops, betPerLine, lines);
     bonusAwarded_ = oldBonusAwarded;
     return total;
 }

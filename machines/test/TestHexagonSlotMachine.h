@@ -105,7 +105,7 @@ public:
     // as the base game pays them with the given bet and lines: the win list holds the records and
     // the total is returned. Bet, lines and a bonus award waiting to be paid are left as they were;
     // the columns stay there.
-    int64_t EvaluateStops(const int stops[5], int betPerLine, int lines);
+    int64_t EvaluateStops(const int stops[5], int betPerLine, int lines) override;
     // The symbol in a cell (row 0..6) of a column.
     int32_t GetCellSymbol(int reel, int row) const { return GetReel(reel).cells[row].symbol; }
 

@@ -186,30 +186,9 @@ void TestVideoSlotMachine::EvaluateScatters() {
 }
 
 int64_t TestVideoSlotMachine::EvaluateStops(const int stops[5], int betPerLine, int lines) {
-    const int32_t oldBet = betPerLine_;
-    const int32_t oldLines = linesPlayed_;
-    const uint8_t oldWildWin = wildWin_;
     const bool oldBonusAwarded = bonusAwarded_;
     bonusAwarded_ = false; // the base game alone: an award waiting to be paid stays waiting
-    betPerLine_ = betPerLine;
-    linesPlayed_ = std::min(lines, static_cast<int>(paylines_.size()));
-    for (int r = 0; r < reelCount_; ++r) {
-        ReelState& reel = liveReels_[r];
-        const int stop = ((stops[r] % stripLength_) + stripLength_) % stripLength_;
-        // Cell 1 is the top row, so cell 0 shows the stop above it.
-        reel.stop = (stop + stripLength_ - 1) % stripLength_;
-        reel.motion = ReelIdle;
-        reel.scrollOffset = 0.0f;
-        for (int k = 0; k < CellsPerReel; ++k)
-            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % stripLength_];
-    }
-    ClearWins();
-    EvaluatePaylines();
-    EvaluateScatters();
-    const int64_t total = SumWins();
-    betPerLine_ = oldBet;
-    linesPlayed_ = oldLines;
-    wildWin_ = oldWildWin;
+    const int64_t total = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
     bonusAwarded_ = oldBonusAwarded;
     return total;
 }

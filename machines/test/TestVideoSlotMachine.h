@@ -102,7 +102,7 @@ public:
     // Puts the live reels at these stops (at rest) and evaluates them as the base game pays them
     // with the given bet and lines: the win list holds the records and the total is returned.
     // Bet, lines and a bonus award waiting to be paid are left as they were; the reels stay there.
-    int64_t EvaluateStops(const int stops[5], int betPerLine, int lines);
+    int64_t EvaluateStops(const int stops[5], int betPerLine, int lines) override;
     // The symbol at a visible row (1..rows) of a reel.
     int32_t GetVisibleSymbol(int reel, int row) const { return GetReel(reel).cells[row].symbol; }
 

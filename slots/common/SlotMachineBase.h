@@ -18,6 +18,8 @@
 //                     -> EndInGameBonusScreen
 //     extra feature:  after a count-up (FinishSpin): 7 trigger shown -> 13 on screen 4 (the machine)
 //   14 hand pay: the cheque for 50,000 credits or more; a click or a key cashes out.
+//   An engine may number the phases from 10 on otherwise (featurePhases_): the mechanical engine
+//   has no bonus-game-ended phase and runs its features in 10..12, the hand pay in 13.
 //   Whatever ends a feature evaluates the spin that started it (EvaluateSpin): the feature is paid
 //   by its MakeFeatureWin record together with that spin's own wins, so every win is paid once.
 //   Leaving (Shutdown -> CashOut(true)) pays whatever is still owed, in any phase.
@@ -36,6 +38,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/VarnixGameClass.h"
+#include "progress/FeatureStatsRecord.h"
 #include "slots/video/CreditCounterState.h"
 #include "slots/video/Payline.h"
 #include "slots/video/VideoSlotEnums.h"
@@ -233,6 +236,8 @@ public:
     virtual bool HasFreeSpinsLeft();
     virtual bool CanStartFeature() { return true; }
     virtual bool CanStartFeature2() { return true; }
+    // How long each trigger shows before its feature starts: GetTriggerShowTime unless a machine
+    // answers otherwise.
     virtual int GetExtraFeatureTriggerTime();
     virtual int GetInGameBonusTriggerTime();
     virtual int GetBonusGameTriggerTime();
@@ -350,6 +355,9 @@ public:
     virtual bool HandleCollectKey();
     virtual bool IsTopJackpotWin();
     virtual void OnDenominationChanged();
+    // Whether an insertion may lift the credit meter above 10,000 credits: only the video and
+    // honeycomb engines' developer insta-spin does.
+    virtual bool IsInsertCapOn() const { return !(developerMode_ && instaSpin_); }
     virtual void NotifyMenuEnabled();
     virtual void NotifyMenuVisible();
     virtual bool NeedsHandPay();
@@ -358,6 +366,11 @@ public:
 
     // --- statistics ----------------------------------------------------------------------------------
     virtual void RecordSpinStats(bool countBet);
+    // Whether RecordSpinStats awards the spin achievements (16..19); the mechanical engine leaves
+    // them to its machines.
+    virtual bool AwardsSpinAchievements() const { return true; }
+    // The order of the fields in the bonus blocks after the 88-byte head (RecordBonusRound ...).
+    virtual FeatureBlockLayout GetFeatureBlockLayout() const { return FeatureBlockLayout::Video; }
     virtual bool ShouldCountSpin() { return true; }
     virtual void EndStatsSession(bool leaving) {}
     virtual void BeginStatsSession() {}
@@ -385,6 +398,9 @@ public:
     // Plain operations (not virtual).
 
     uint32_t GetTimeInState() const;
+    // The time a feature trigger is shown: 3000 ms (the machine's triggerShowTime_), 50 in the
+    // developer's insta-spin.
+    int GetTriggerShowTime() const;
     void StepBillInsertAnimation();
     // A loading step for machines whose own assets are all loaded by progress 50: 50, 55 ... 95
     // move on by 5; any other progress stays.
@@ -408,7 +424,9 @@ public:
     // Writes the progress counter (offset 80) and byte (offset 84) into the session record.
     void CopyProgressToSession();
     // A fresh zeroed session record of `size` bytes (at least the 88-byte head); session start := now.
-    void OpenStatsSession(int size);
+    // With copyProgress the bonus-round counter and the stats byte go into offsets 80 and 84 at
+    // once; without it they stay 0 until the session ends (EndStatsSessionWithMerge writes them).
+    void OpenStatsSession(int size, bool copyProgress = true);
     // Ends the session with a merge of the machine's own (reads the stored record of `size`
     // bytes, merges, writes it back, frees the session record).
     void EndStatsSessionWithMerge(int size, void (*merge)(void* stored, const void* session));
@@ -417,13 +435,39 @@ public:
     // count and the stats byte from it.
     void LoadStoredStats(int size);
 
+    // Evaluates the base game on the reels at rest with stops[r] shown in row 1 of each reel (the
+    // engine's MoveReelToStop), at `betPerLine` on the first `lines` lines: the win list holds the
+    // records and their total is returned. Bet and lines are put back; the reels stay there. A
+    // machine with state that would add to a base-game evaluation (a feature award waiting to be
+    // paid) keeps it out in its override.
+    virtual int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines);
+    // The win of one line showing `symbols` (reel 1 first) as the machine's own line evaluation pays
+    // it at `betPerLine`, the line being `line`; the win list is left empty and nothing else
+    // changes. -1 for an engine that cannot evaluate a line apart from its reels.
+    virtual int64_t EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine);
+    // Awards an achievement of this game to the current player (AchievementStore::Award).
+    void AwardAchievement(int index);
+    // Feature-symbol landing sounds played in this spin (machines count them; a spin starts at 0).
+    int32_t GetFeatureStopSoundCount() const { return featureStopSoundCount_; }
+
     // The amount typed in the insert-money box. A machine whose case screen is not built yet keeps
     // the text aside (loading ends on an empty box).
     void SetAmountText(const std::string& text);
     std::string GetAmountText() const;
 
+    // The numbers of the phases after the trigger and end phases. The mechanical engine has no
+    // bonus-game-ended phase (-1) and numbers the other four one lower than MachinePhase.
+    struct FeaturePhaseNumbers {
+        int32_t bonusGameEnded = PhaseBonusGameEnded;
+        int32_t inGameBonus = PhaseInGameBonus;
+        int32_t bonusGame = PhaseBonusGame;
+        int32_t extraFeature = PhaseExtraFeature;
+        int32_t handPay = PhaseHandPay;
+    };
+
     // --- read access for the case screen, tests and tools ----------------------------------------------
     int32_t GetPhase() const { return phase_; }
+    const FeaturePhaseNumbers& GetFeaturePhases() const { return featurePhases_; }
     int32_t GetScreen() const { return screen_; }
     int64_t GetCredits() const { return creditMeter_; }
     int64_t GetPaidMeter() const { return paidMeter_; }
@@ -519,13 +563,43 @@ protected:
     void UpdateDevSlidersAfter();
     bool HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id);
     bool HandleDeveloperKey(const OIS::KeyEvent& e);
-    void AwardAchievement(int index);
     // Pays whatever the machine still owes the player into the credit meter: the pending win, a
     // free-spin total and feature totals whose records were never settled. Used before leaving.
     void SettleOwedWinnings();
     int64_t TotalBetCredits() const;
     bool IsIdle();
     bool IsBlocked();
+
+    // --- the statistics-session bodies the machines share -------------------------------------------
+    // Thin wrappers over OpenStatsSession / EndStatsSessionWithMerge / LoadStoredStats, one per
+    // record layout; a machine binds the one its record needs (BeginStatsSession, EndStatsSession,
+    // SwitchMoneyWorld, OnFreeSpinsEnded). Only the "WithCounters" openings write the bonus-round
+    // counter and the stats byte (offsets 80 and 84) into a new session record; every ending
+    // writes them back whole (bytes 81..83 as loaded). The endings ignore whether the player leaves.
+    void BeginBaseOnlyStatsSession();                   // 88 bytes
+    void BeginOneFeatureStatsSession();                 // 112 bytes
+    void BeginOneFeatureStatsSessionWithCounters();     // 112 bytes, 80 and 84 from the counters
+    void BeginTwoFeatureStatsSession();                 // 136 bytes
+    void BeginTwoFeatureStatsSessionWithCounters();     // 136 bytes, 80 and 84 from the counters
+    void EndBaseOnlyStatsSession();                     // MergeBaseOnlyStats, 88 bytes
+    // The session's spins (offset 0) and credits won (offset 72) go into the stored totals that the
+    // spin achievements count, then the 112- or 136-byte ending.
+    void EndOneFeatureStatsSessionWithTotals();
+    void EndTwoFeatureStatsSessionWithTotals();
+    // The engine's world switch, then the new world's record (denomination, stored totals,
+    // counters) and the denomination buttons. One per record size: 88, 112 and 136 bytes.
+    void SwitchMoneyWorldBaseOnly();
+    void ReloadOneFeatureStatsForWorld(); // also the one-feature switch (SwitchMoneyWorldOneFeature)
+    void SwitchMoneyWorldReloadingStats(); // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
+    // A finished free-spin round into the first feature block (offset 88): rounds + 1, the round's
+    // total added, the larger largest kept. A round that paid nothing still counts.
+    void RecordFreeSpinRound();
+    // RecordFreeSpinRound, then the bonus-round counter (byte 80, stops at 255) + 1: achievement 22
+    // from 10 rounds, 23 from 25; achievement 24 for a round of `bigRoundCredits` or more (10,000;
+    // 5,000 is the body VideoSlotDidivizadev::OnFreeSpinsEnded); the counters go into 80 and 84.
+    static constexpr int64_t BigFreeSpinRoundCredits = 10000;
+    static constexpr int64_t BigFreeSpinRoundCreditsLow = 5000;
+    void EndFreeSpinsWithAchievements(int64_t bigRoundCredits = BigFreeSpinRoundCredits);
 
     // --- developer state ---------------------------------------------------------------------------------
     uint8_t developerMode_ = 0;
@@ -579,6 +653,7 @@ protected:
     int32_t reelStrips_[MaxReels][MaxStripLength] = {};
     int32_t screen_ = ScreenReels;
     int32_t phase_ = PhaseInsertMoney;
+    FeaturePhaseNumbers featurePhases_;
     int32_t denominationIndex_ = 0;
     int32_t requestedDenomination_ = 0;
     int32_t reelDueToStop_ = 0;
@@ -639,6 +714,9 @@ protected:
     int32_t storedSpins_ = 0;
     int64_t storedCreditsWon_ = 0;
     uint8_t firstUpdateDone_ = 0;
+    // Feature-symbol landing sounds played in this spin; PrepareSpin clears it (re-spins that do
+    // not prepare a spin keep counting).
+    int32_t featureStopSoundCount_ = 0;
 
     // The cell state that shows a winning symbol: animated when its animation has frames.
     int CellStateForSymbol(int symbol) const;

@@ -186,7 +186,7 @@ bool SlotMachineBase::CanBetOne() {
 }
 
 bool SlotMachineBase::CanUsePayCharts() {
-    return screen_ == ScreenPayCharts || (screen_ == ScreenReels && phase_ != PhaseInGameBonus);
+    return screen_ == ScreenPayCharts || (screen_ == ScreenReels && phase_ != featurePhases_.inGameBonus);
 }
 
 bool SlotMachineBase::CanCollect() {
@@ -219,7 +219,7 @@ void SlotMachineBase::InsertMoney() {
         newSessionOnInsert_ = 0;
         return;
     }
-    const bool capOn = !(developerMode_ && instaSpin_);
+    const bool capOn = IsInsertCapOn();
     const MoneyInsertion insertion =
         ComputeMoneyInsertion(seatRecord_->seatBalance, dollars, denomination, creditMeter_, capOn, InsertCreditCap);
     creditMeter_ += insertion.credits;
@@ -280,6 +280,7 @@ void SlotMachineBase::PrepareSpin() {
     OnPrepareSpin();
     paidMeter_ = 0;
     creditCounter_.state = 0;
+    featureStopSoundCount_ = 0;
     showPlayedLines_ = 0;
     wildWin_ = 0;
     for (int slot : {SampleStinger, SampleWin, SampleWildWin, SampleCreditCounterLoop, SampleCreditCounterEnd})

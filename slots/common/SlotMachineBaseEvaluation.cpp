@@ -106,6 +106,30 @@ int64_t SlotMachineBase::SumWins() {
     return total;
 }
 
+int64_t SlotMachineBase::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    const int32_t oldBet = betPerLine_;
+    const int32_t oldLines = linesPlayed_;
+    const uint8_t oldWildWin = wildWin_;
+    betPerLine_ = betPerLine;
+    linesPlayed_ = std::clamp(lines, 0, static_cast<int>(paylines_.size()));
+    const int length = StripLength();
+    // MoveReelToStop puts a stop in the cell above the window, so row 1 shows the next one.
+    for (int r = 0; r < std::min(reelCount_, MaxReels); ++r)
+        MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
+    ClearWins();
+    EvaluatePaylines();
+    EvaluateScatters();
+    const int64_t total = SumWins();
+    betPerLine_ = oldBet;
+    linesPlayed_ = oldLines;
+    wildWin_ = oldWildWin;
+    return total;
+}
+
+int64_t SlotMachineBase::EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) {
+    return -1;
+}
+
 void SlotMachineBase::ShowSpinInput() {
     EnableGroup(freeSpinInput_.get(), inFreeSpins_ != 0);
     EnableGroup(mainControls_.get(), inFreeSpins_ == 0);

@@ -86,20 +86,24 @@ bool SlotMachineBase::HasFreeSpinsLeft() {
     return freeSpinsLeft_ > 0;
 }
 
-int SlotMachineBase::GetExtraFeatureTriggerTime() {
+int SlotMachineBase::GetTriggerShowTime() const {
     return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
+}
+
+int SlotMachineBase::GetExtraFeatureTriggerTime() {
+    return GetTriggerShowTime();
 }
 
 int SlotMachineBase::GetInGameBonusTriggerTime() {
-    return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
+    return GetTriggerShowTime();
 }
 
 int SlotMachineBase::GetBonusGameTriggerTime() {
-    return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
+    return GetTriggerShowTime();
 }
 
 int SlotMachineBase::GetFreeSpinsTriggerTime() {
-    return developerMode_ && instaSpin_ ? InstaSpinTriggerShowTime : triggerShowTime_;
+    return GetTriggerShowTime();
 }
 
 std::string SlotMachineBase::GetFreeSpinsActivatedText() {
@@ -161,7 +165,7 @@ void SlotMachineBase::ShowBonusGameTrigger() {
 }
 
 void SlotMachineBase::EnterBonusGameNow() {
-    SetPhase(PhaseBonusGame);
+    SetPhase(featurePhases_.bonusGame);
     screen_ = ScreenBonusGame;
     if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->HideAndPause();
     EnableGroup(bonusGameInput_.get(), true);
@@ -206,7 +210,7 @@ void SlotMachineBase::OnReelsStopped() {
             OnInGameBonusTriggered();
             ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
         } else {
-            SetPhase(PhaseInGameBonus);
+            SetPhase(featurePhases_.inGameBonus);
             screen_ = ScreenInGameBonus;
             ClearWins();
             SetAllCellStates(CellShown);
@@ -276,7 +280,7 @@ void SlotMachineBase::UpdateFreeSpinsTriggered() {
 
 void SlotMachineBase::UpdateInGameBonusTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetInGameBonusTriggerTime(), 0))) return;
-    SetPhase(PhaseInGameBonus);
+    SetPhase(featurePhases_.inGameBonus);
     screen_ = ScreenInGameBonus;
     ClearWins();
     SetAllCellStates(CellShown);
@@ -291,7 +295,7 @@ void SlotMachineBase::UpdateBonusGameTriggered() {
 
 void SlotMachineBase::UpdateExtraFeatureTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetExtraFeatureTriggerTime(), 0))) return;
-    SetPhase(PhaseExtraFeature);
+    SetPhase(featurePhases_.extraFeature);
     screen_ = ScreenExtraFeature;
     EnableGroup(extraFeatureInput_.get(), true);
     EnableGroup(freeSpinInput_.get(), false);
@@ -375,7 +379,7 @@ void SlotMachineBase::EndFreeSpins() {
         if (GetInGameBonusTriggerTime() > 0) {
             ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
         } else {
-            SetPhase(PhaseInGameBonus);
+            SetPhase(featurePhases_.inGameBonus);
             screen_ = ScreenInGameBonus;
             SetAllCellStates(CellShown);
             StartInGameBonus();

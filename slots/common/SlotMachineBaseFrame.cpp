@@ -116,11 +116,10 @@ void SlotMachineBase::UpdateFrame(float seconds) {
     case PhaseInGameBonusEnded:
         UpdateInGameBonusEnded();
         break;
-    case PhaseBonusGameEnded:
-        UpdateBonusGameEnded();
-        break;
     default:
-        break; // 11..14: the feature screen or the hand-pay input drives the machine
+        // The feature screens and the hand-pay input drive the machine in the phases after these.
+        if (phase_ == featurePhases_.bonusGameEnded) UpdateBonusGameEnded();
+        break;
     }
 
     switch (screen_) {
@@ -229,7 +228,7 @@ void SlotMachineBase::FinishSpin() {
             winDisplayChanged_ = 1;
             lastWinStep_ = timeGetTime();
         } else {
-            SetPhase(PhaseExtraFeature);
+            SetPhase(featurePhases_.extraFeature);
             screen_ = ScreenExtraFeature;
             EnableGroup(extraFeatureInput_.get(), true);
             ClearWins();
@@ -238,7 +237,7 @@ void SlotMachineBase::FinishSpin() {
         }
         stateTimer_ = timeGetTime();
     } else if (!inFreeSpins_ && NeedsHandPay()) {
-        SetPhase(PhaseHandPay);
+        SetPhase(featurePhases_.handPay);
         EnableGroup(mainControls_.get(), false);
         EnableGroup(handPayInput_.get(), true);
     } else if (developerMode_ && (instaSpin_ || autoPlay_)) {

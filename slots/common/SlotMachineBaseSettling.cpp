@@ -52,7 +52,7 @@ bool SlotMachineBase::WinListHoldsFeatureRecords() const {
     // has put there for the feature (a "Bonus Paid:" record shown during an exit animation): the
     // evaluation that ends the feature adds the spin's wins to it. Before that, in the trigger
     // phases, it holds the trigger's display record alone.
-    return phase_ >= PhaseInGameBonusEnded && phase_ <= PhaseExtraFeature;
+    return phase_ >= PhaseInGameBonusEnded && phase_ <= featurePhases_.extraFeature;
 }
 
 void SlotMachineBase::SettleLiveSpin(bool keepListedRecords) {
@@ -126,11 +126,11 @@ void SlotMachineBase::SettleOwedWinnings() {
     case PhaseBonusGameTriggered:
         bonusGameTotal_ = 0;
         break;
-    case PhaseExtraFeature:
-        SettleExtraFeature();
-        settled = true;
-        break;
     default:
+        if (phase_ == featurePhases_.extraFeature) {
+            SettleExtraFeature();
+            settled = true;
+        }
         break;
     }
     if (spinUnsettled_) {

@@ -176,8 +176,9 @@ void SlotMachineBase::RecordSpinStats(bool countBet) {
         creditsBetThisSession_ += static_cast<int32_t>(TotalBetCredits());
     }
     const int64_t spins = static_cast<int64_t>(head.bets) + storedSpins_;
-    if (spins >= 500) AwardAchievement(16);
-    if (spins >= 1500) AwardAchievement(17);
+    const bool awards = AwardsSpinAchievements();
+    if (awards && spins >= 500) AwardAchievement(16);
+    if (awards && spins >= 1500) AwardAchievement(17);
     const int64_t pending = pendingWin_;
     if (pending > 0) {
         if (countBet) ++head.winningSpins;
@@ -193,10 +194,10 @@ void SlotMachineBase::RecordSpinStats(bool countBet) {
             ++winStreak_;
             lossStreak_ = 0;
             head.longestWinStreak = std::max(head.longestWinStreak, winStreak_);
-            if (winStreak_ >= 5) AwardAchievement(18);
+            if (awards && winStreak_ >= 5) AwardAchievement(18);
         }
         head.creditsWon += pending;
-        if (storedCreditsWon_ + head.creditsWon >= 25000) AwardAchievement(19);
+        if (awards && storedCreditsWon_ + head.creditsWon >= 25000) AwardAchievement(19);
     } else if (countBet) {
         ++head.losingSpins;
         ++lossStreak_;
@@ -215,31 +216,32 @@ void SlotMachineBase::ShowSessionStats() {
         stats->OpenSlotSessionWindow(GetGameId(), sessionStats_.get(), 0, moneyWorld_ == DreamWorld, sessionStatsSize_);
 }
 
-void SlotMachineBase::OpenStatsSession(int size) {
+void SlotMachineBase::OpenStatsSession(int size, bool copyProgress) {
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
     sessionStats_ = std::make_unique<uint8_t[]>(static_cast<size_t>(size));
     std::memset(sessionStats_.get(), 0, static_cast<size_t>(size));
     sessionStatsSize_ = size;
-    CopyProgressToSession();
+    if (copyProgress) CopyProgressToSession();
     ShowSessionStats();
     sessionStart_ = timeGetTime();
 }
 
 namespace {
 
-void AddToFeatureBlock(uint8_t* record, int recordSize, size_t offset, int64_t win) {
+void AddToFeatureBlock(uint8_t* record, int recordSize, size_t offset, int64_t win, FeatureBlockLayout layout) {
     if (!record || static_cast<size_t>(recordSize) < offset + FeatureStatsRecord::Size) return;
-    FeatureStatsRecord block = FeatureStatsRecord::FromBytes(record + offset, FeatureBlockLayout::Video);
+    FeatureStatsRecord block = FeatureStatsRecord::FromBytes(record + offset, layout);
     ++block.rounds;
     block.totalWon += win;
     block.largestWin = std::max(block.largestWin, win);
-    block.ToBytes(record + offset, FeatureBlockLayout::Video);
+    block.ToBytes(record + offset, layout);
 }
 
 } // namespace
 
 void SlotMachineBase::RecordBonusRound() {
-    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_, FeatureStatsRecord::FirstOffset, bonusGameTotal_);
+    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_, FeatureStatsRecord::FirstOffset, bonusGameTotal_,
+                      GetFeatureBlockLayout());
 }
 
 void SlotMachineBase::RecordBonusRoundAndShowStats() {
@@ -249,7 +251,8 @@ void SlotMachineBase::RecordBonusRoundAndShowStats() {
 
 void SlotMachineBase::RecordInGameBonusRound() {
     AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_,
-                      FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_);
+                      FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_,
+                      GetFeatureBlockLayout());
 }
 
 void SlotMachineBase::RecordBonusRoundWithAchievements() {

@@ -102,6 +102,7 @@ public:
     void EvaluatePaylines() override;
     // The five cells under played line `line` (0-based), column 1 first.
     virtual void EvaluateLine(const std::list<ReelCell>& cells, int line) = 0;
+    int64_t EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) override;
     virtual int CountLineRun(int symbol, int line, bool useWild);
     virtual int FindBestLine(int symbol, bool useWild);
     virtual int CountSymbolOnReels(int symbol, bool countWilds);

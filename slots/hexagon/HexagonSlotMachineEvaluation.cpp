@@ -38,6 +38,27 @@ void HexagonSlotMachine::EvaluatePaylines() {
     }
 }
 
+int64_t HexagonSlotMachine::EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) {
+    // The win list and the wild-win flag are the spin's: put them aside while the line is paid.
+    std::list<ReelCell> cells;
+    for (int32_t symbol : symbols) {
+        ReelCell cell;
+        cell.symbol = symbol;
+        cells.push_back(cell);
+    }
+    std::vector<WinRecord> spinWins;
+    spinWins.swap(wins_);
+    const int32_t oldBet = betPerLine_;
+    const uint8_t oldWildWin = wildWin_;
+    betPerLine_ = betPerLine;
+    EvaluateLine(cells, line);
+    const int64_t total = SumWins();
+    wins_.swap(spinWins);
+    betPerLine_ = oldBet;
+    wildWin_ = oldWildWin;
+    return total;
+}
+
 int HexagonSlotMachine::CountLineRun(int symbol, int line, bool useWild) {
     if (line < 0 || line >= static_cast<int>(paylines_.size())) return 0;
     const int wild = useWild ? GetWildSymbol() : -1;

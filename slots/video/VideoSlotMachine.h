@@ -54,6 +54,7 @@
 
 class VarnixBitmapFont;
 class VarnixTextArea;
+class WinThresholdAlert;
 
 class VideoSlotMachine : public SlotMachineBase {
     // The case screen's builder and two drawing helpers work on the machine's widgets and state.
@@ -156,6 +157,7 @@ public:
     void EvaluatePaylines() override;
     // The five symbols under played line `line` (0-based), reel by reel.
     virtual void EvaluateLine(const std::vector<int32_t>& symbols, int line) = 0;
+    int64_t EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) override;
     virtual int CountLineRun(int symbol, int line, bool useWild);
     virtual int FindBestLine(int symbol, bool useWild);
     virtual int CountSymbolOnReels(int symbol, bool countWilds);
@@ -198,6 +200,8 @@ protected:
     ReelState savedReels_[MaxReels];
     std::string reelPlate_;
     std::string textureNames_[TextureNameCount];
+    // The machine's win-threshold alert, when it has one (not owned; the engine never makes one).
+    WinThresholdAlert* winThresholdAlert_ = nullptr;
 
     // --- widgets of the case screen ----------------------------------------------------------------------
     std::unique_ptr<VarnixBitmapFont> meterFont_;

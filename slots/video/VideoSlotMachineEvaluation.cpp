@@ -42,6 +42,21 @@ void VideoSlotMachine::EvaluatePaylines() {
     }
 }
 
+int64_t VideoSlotMachine::EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) {
+    // The win list and the wild-win flag are the spin's: put them aside while the line is paid.
+    std::vector<WinRecord> spinWins;
+    spinWins.swap(wins_);
+    const int32_t oldBet = betPerLine_;
+    const uint8_t oldWildWin = wildWin_;
+    betPerLine_ = betPerLine;
+    EvaluateLine(symbols, line);
+    const int64_t total = SumWins();
+    wins_.swap(spinWins);
+    betPerLine_ = oldBet;
+    wildWin_ = oldWildWin;
+    return total;
+}
+
 int VideoSlotMachine::CountLineRun(int symbol, int line, bool useWild) {
     if (line < 0 || line >= static_cast<int>(paylines_.size())) return 0;
     const int wild = useWild ? GetWildSymbol() : -1;

@@ -7,6 +7,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/PlayerRoster.h"
 #include "engine/GameIds.h"
+#include "machines/test/TestMechanicalSlotMachine.h"
 #include "machines/test/TestVideoSlotMachine.h"
 #include "platform/MessageBox.h"
 #include "support/RecordingGameHost.h"
@@ -82,6 +83,27 @@ TEST_F(DeveloperMachinesTest, WithTheMarkerTheFactoryBuildsTheTestMachine) {
     screen.reset();
     DeveloperMachines::UnregisterDeveloperMachines();
     EXPECT_EQ(Build(290), nullptr);
+}
+
+TEST_F(DeveloperMachinesTest, TheMechanicalTestMachinesAreBuiltWithThreeAndFourReels) {
+    const struct {
+        const char* marker;
+        int32_t id;
+        int reels;
+    } cases[] = {{"292", 292, 3}, {"293", 293, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker);
+        WriteMarker(c.marker);
+        ASSERT_EQ(DeveloperMachines::RegisterDeveloperMachines(), c.id);
+        auto screen = Build(c.id);
+        auto* machine = dynamic_cast<TestMechanicalSlotMachine*>(screen.get());
+        ASSERT_NE(machine, nullptr);
+        EXPECT_EQ(machine->GetGameId(), c.id);
+        EXPECT_EQ(machine->GetReelCount(), c.reels);
+        screen.reset();
+        DeveloperMachines::UnregisterDeveloperMachines();
+        EXPECT_EQ(Build(c.id), nullptr);
+    }
 }
 
 TEST_F(DeveloperMachinesTest, F9InThePlaceholderLobbyOpensTheNamedGame) {

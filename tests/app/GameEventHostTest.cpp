@@ -105,8 +105,11 @@ TEST(GameFactoryTableTest, TheDevelopersMachinesAreIdsOnlyWhileSwitchedOn) {
     const struct {
         int gameId;
         const char* className;
-    } developers[] = {{290, "TestVideoSlotMachine"}, {291, "TestHexagonSlotMachine"}};
-    ASSERT_EQ(kDeveloperGameFactoryTableSize, 2u);
+    } developers[] = {{290, "TestVideoSlotMachine"},
+                      {291, "TestHexagonSlotMachine"},
+                      {292, "TestMechanicalSlotMachine"},
+                      {293, "TestMechanicalSlotMachine"}};
+    ASSERT_EQ(kDeveloperGameFactoryTableSize, 4u);
     for (const auto& developer : developers) {
         SCOPED_TRACE(developer.gameId);
         for (size_t i = 0; i < kGameFactoryTableSize; ++i)
@@ -120,7 +123,7 @@ TEST(GameFactoryTableTest, TheDevelopersMachinesAreIdsOnlyWhileSwitchedOn) {
     }
     SetDeveloperGameFactoryEntriesOn(true);
     EXPECT_NE(FindGameFactoryEntry(289), nullptr);
-    EXPECT_EQ(FindGameFactoryEntry(292), nullptr);
+    EXPECT_EQ(FindGameFactoryEntry(294), nullptr);
     SetDeveloperGameFactoryEntriesOn(false);
 }
 

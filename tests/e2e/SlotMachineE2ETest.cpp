@@ -48,6 +48,9 @@ const DeveloperMachineCase kMachines[] = {
     {290, "video", "19 0 15 4 19", 1000},
     // Seven, seven, wild on line 1: 10 a credit.
     {291, "honeycomb", "8 2 7 0 0", 50},
+    // Two single bars and a wild on line 1 of the three-reel mechanical machine: 50 a credit at
+    // 25 credits on 5 lines (the log names the entry above each reel's middle row).
+    {292, "mechanical", "4 62 34", 1250},
 };
 
 class SlotMachineE2ETest : public ::testing::TestWithParam<DeveloperMachineCase> {
@@ -112,7 +115,7 @@ TEST_P(SlotMachineE2ETest, TheMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
 
     // A key skips the movie; with a player the lobby follows, and F9 there opens the machine.
     Keys(window, "space");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
+    ASSERT_TRUE(WaitForLog("Lobby: ready")) << Log();
     Keys(window, "F9");
     ASSERT_TRUE(WaitForLog("Developer key: opening game id " + id)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: game id " + id + " loaded")) << Log();
@@ -136,7 +139,7 @@ TEST_P(SlotMachineE2ETest, TheMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
 
     // C cashes out and goes back to the lobby.
     Keys(window, "c");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1", 30000, 2)) << Log();
+    ASSERT_TRUE(WaitForLog("Lobby: ready", 30000, 2)) << Log();
 
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();

@@ -141,7 +141,8 @@ bool HeadlessMachineDriver::IsIdle() const {
     case PhaseShowingWin:
         return machine_->GetPendingWin() == 0 && !machine_->IsInFreeSpins();
     default:
-        return false;
+        // An engine may number its hand pay otherwise (the mechanical engine's is 13).
+        return machine_->GetPhase() == machine_->GetFeaturePhases().handPay;
     }
 }
 

@@ -118,7 +118,7 @@ private:
     }
 
     void SettleHandPay() {
-        if (M()->GetPhase() == PhaseHandPay) {
+        if (M()->GetPhase() == M()->GetFeaturePhases().handPay) {
             const bool released = Pick(2) == 0 ? driver_->ReleaseKey(OIS::KC_SPACE) : driver_->ReleaseKey(OIS::KC_A);
             EXPECT_TRUE(released);
             EXPECT_EQ(M()->GetPhase(), PhaseInsertMoney) << "seed " << seed_;

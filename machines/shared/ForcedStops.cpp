@@ -1,0 +1,38 @@
+#include "machines/shared/ForcedStops.h"
+
+#include "engine/VarnixRandom.h"
+
+namespace {
+
+constexpr int Random = -1;
+constexpr int32_t CaldrexTable[3][5] = {
+    {0, 0, 0, 4, 0},      // outcome 2
+    {4, 2, 4, Random, 4}, // outcome 3
+    {3, 0, 3, 0, Random}, // outcome 4
+};
+
+} // namespace
+
+int32_t RandomStopOf64() {
+    return static_cast<int32_t>(RandomUInt32() & 63u);
+}
+
+int32_t CaldrexForcedStop(int32_t outcome, int reel) {
+    if (outcome >= 2 && outcome <= 4 && reel >= 0 && reel < 5) {
+        const int32_t stop = CaldrexTable[outcome - 2][reel];
+        if (stop != Random) return stop;
+    }
+    return RandomStopOf64();
+}
+
+int32_t NorrevaleForcedStop(int32_t outcome, int reel) {
+    if (outcome == 2 && reel >= 0 && reel <= 2) return 3;
+    return RandomStopOf64();
+}
+
+int32_t GallivrinForcedStop(int32_t outcome, int reel, int stripLength) {
+    if (outcome == 2 && (reel == 0 || reel == 2 || reel == 4)) return 3;
+    if (outcome == 3 && reel == 4) return 27;
+    if (stripLength <= 0) return 0;
+    return static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(stripLength));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The statistics pages that machines print with a page of their own and share with other
+// machines of the same record layout: the common slot rows (AppendSlotStatsLines), then each
+// feature block's rounds, average, largest and total (an average of no rounds prints "0").
+// Each stands for the machine's own BuildStatsPage, named beside it; RegisterMachineStatsPages
+// gives them to the statistics manager for every game id that prints with them.
+#include "progress/StatsPageBuilders.h"
+
+// VideoSlotKelvarro::BuildStatsPage (games 145, 217, 234, 261, 271, 272): the free-spin block at
+// 88 as "Free Spin Rounds", "Average Free Spins Win", "Largest Free Spins Win",
+// "Total Free Spin Winnings".
+void BuildKelvarroStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotAmbroseth::BuildStatsPage (games 211, 212, 218, 223, 263): the same with
+// "Total Free Spins Winnings".
+void BuildAmbrosethStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotTumbrelle::BuildStatsPage (games 118, 133): the free-spin block at 88 ("Free Spin ...
+// Win"), then the bonus block at 112.
+void BuildTumbrelleStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotKinmoral::BuildStatsPage (games 129, 253, 257): the bonus block at 88, then the in-game
+// bonus block at 112.
+void BuildKinmoralStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotQuarrowen::BuildStatsPage (games 268, 275): the bonus block at 112, then the free-spin
+// block at 88 ("Free Spins Win", "Free Spins Winnings").
+void BuildQuarrowenStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+
+// Registers the pages above for their game ids (StatsRecordLayouts' RegisterStatsFunctions); done
+// once at start-up.
+void RegisterMachineStatsPages();

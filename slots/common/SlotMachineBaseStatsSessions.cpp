@@ -1,0 +1,109 @@
+// SlotMachineBase: the statistics-session bodies that many machines bind as their own.
+#include "slots/common/SlotMachineBase.h"
+
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsMergeFunctions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BaseOnlyRecordSize = 88;
+constexpr int OneFeatureRecordSize = 112;
+constexpr int TwoFeatureRecordSize = 136;
+
+} // namespace
+
+void SlotMachineBase::BeginBaseOnlyStatsSession() {
+    OpenStatsSession(BaseOnlyRecordSize, false);
+}
+
+void SlotMachineBase::BeginOneFeatureStatsSession() {
+    OpenStatsSession(OneFeatureRecordSize, false);
+}
+
+void SlotMachineBase::BeginOneFeatureStatsSessionWithCounters() {
+    OpenStatsSession(OneFeatureRecordSize, true);
+}
+
+void SlotMachineBase::BeginTwoFeatureStatsSession() {
+    OpenStatsSession(TwoFeatureRecordSize, false);
+}
+
+void SlotMachineBase::BeginTwoFeatureStatsSessionWithCounters() {
+    OpenStatsSession(TwoFeatureRecordSize, true);
+}
+
+void SlotMachineBase::EndBaseOnlyStatsSession() {
+    EndStatsSessionWithMerge(BaseOnlyRecordSize, MergeBaseOnlyStats);
+}
+
+namespace {
+
+// Adds without overflowing into undefined behaviour (a damaged record may hold anything).
+int32_t WrappingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+int64_t WrappingAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
+} // namespace
+
+void SlotMachineBase::EndOneFeatureStatsSessionWithTotals() {
+    if (sessionStats_) {
+        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+        storedSpins_ = WrappingAdd(storedSpins_, head.bets);
+        storedCreditsWon_ = WrappingAdd(storedCreditsWon_, head.creditsWon);
+    }
+    EndOneFeatureStatsSession();
+}
+
+void SlotMachineBase::EndTwoFeatureStatsSessionWithTotals() {
+    if (sessionStats_) {
+        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+        storedSpins_ = WrappingAdd(storedSpins_, head.bets);
+        storedCreditsWon_ = WrappingAdd(storedCreditsWon_, head.creditsWon);
+    }
+    EndTwoFeatureStatsSession();
+}
+
+void SlotMachineBase::SwitchMoneyWorldBaseOnly() {
+    SwitchMoneyWorld();
+    LoadStoredStats(BaseOnlyRecordSize);
+    RefreshDenominationButtons();
+}
+
+void SlotMachineBase::ReloadOneFeatureStatsForWorld() {
+    SwitchMoneyWorld();
+    LoadStoredStats(OneFeatureRecordSize);
+    RefreshDenominationButtons();
+}
+
+void SlotMachineBase::SwitchMoneyWorldReloadingStats() {
+    SwitchMoneyWorld();
+    LoadStoredStats(TwoFeatureRecordSize);
+    RefreshDenominationButtons();
+}
+
+void SlotMachineBase::RecordFreeSpinRound() {
+    const size_t offset = FeatureStatsRecord::FirstOffset;
+    if (!sessionStats_ || static_cast<size_t>(sessionStatsSize_) < offset + FeatureStatsRecord::Size) return;
+    uint8_t* block = sessionStats_.get() + offset;
+    FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Video);
+    round.rounds = WrappingAdd(round.rounds, 1);
+    round.totalWon = WrappingAdd(round.totalWon, freeSpinTotal_);
+    round.largestWin = std::max(round.largestWin, freeSpinTotal_);
+    round.ToBytes(block, FeatureBlockLayout::Video);
+}
+
+void SlotMachineBase::EndFreeSpinsWithAchievements(int64_t bigRoundCredits) {
+    RecordFreeSpinRound();
+    if (bonusRounds_ < 255) // one byte of the record: it stops instead of wrapping
+        ++bonusRounds_;
+    if (bonusRounds_ >= 10) AwardAchievement(22);
+    if (bonusRounds_ >= 25) AwardAchievement(23);
+    if (freeSpinTotal_ >= bigRoundCredits) AwardAchievement(24);
+    CopyProgressToSession();
+}

@@ -44,12 +44,13 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
 
     characters_ = std::make_unique<CharacterRegistry>();
     avatarWorker_ = std::make_unique<AvatarTextureWorker>();
-    avatarWorker_->Start(AvatarCacheEnabled);
 
     roster_ = std::make_unique<PlayerRoster>();
     roster_->LoadProfile(folder);
 
     wardrobe_ = std::make_unique<ClothingCatalogue>();
+    // The worker reads the wardrobe, so it starts once the wardrobe is there (and built).
+    avatarWorker_->Start(AvatarCacheEnabled);
 
     cursor_ = std::make_unique<MouseCursor>();
 
@@ -138,6 +139,8 @@ void GameShell::ShutDown() {
         settings->Save(GetProfileFolder(), roster_ ? roster_->GetCurrentPlayerId() : -1);
         delete settings;
     }
+    // The worker is stopped and joined before anything it uses goes away.
+    if (avatarWorker_) avatarWorker_->Stop();
     roster_.reset();
     GetPlayerFrameManager()->Clear();
     DestroyPlayerFrameManager();
@@ -159,11 +162,7 @@ void GameShell::ShutDown() {
     achievements_.reset();
     achievementsViewer_.reset();
     downloads_.reset();
-    // The worker is stopped and joined before anything it uses goes away.
-    if (avatarWorker_) {
-        avatarWorker_->Stop();
-        avatarWorker_.reset();
-    }
+    avatarWorker_.reset();
     characters_.reset();
     SetPrizePick(nullptr);
     prizePick_.reset();
@@ -330,13 +329,22 @@ void GameShell::OnMouseMoved(const OIS::MouseEvent& e, float normalisedX, float 
     FanOut([&](VarnixInputListener* l) { return l->MouseMoved(e); });
 }
 
+void GameShell::FollowPointerTo(const OIS::MouseEvent& e) {
+    float x = 0.0f, y = 0.0f;
+    if (!PointerPositionOf(e, x, y)) return;
+    const VarnixPoint last = GetMousePosition();
+    if (last.x != x || last.y != y) OnMouseMoved(e, x, y);
+}
+
 void GameShell::OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
+    FollowPointerTo(e);
     FanOut([&](VarnixInputListener* l) { return l->MousePressed(e, id); });
 }
 
 void GameShell::OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (quitting_)
         quitNow_ = true;
+    FollowPointerTo(e);
     FanOut([&](VarnixInputListener* l) { return l->MouseReleased(e, id); });
 }
 

@@ -63,6 +63,9 @@ public:
     void SwitchGame();
 
     // Input fan-out: the listeners in order, the first that takes the event stops the walk.
+    // A press or a release is judged where the pointer was when it happened: when the event
+    // tells a position other than the last move left (the pointer moved and clicked within one
+    // input capture, whose move is reported only after the buttons), that move is passed on first.
     void OnMouseMoved(const OIS::MouseEvent& e, float normalisedX, float normalisedY);
     void OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id);
     void OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id);
@@ -88,6 +91,9 @@ protected:
     virtual void ResetScene() {}
     // The render window handed to each new screen (null without OGRE).
     virtual Ogre::RenderWindow* GetRenderWindowForScreens() { return nullptr; }
+    // The pointer position a mouse event carries, normalised to the window (0..1 across it);
+    // false when it cannot be told, and the last move's position stands.
+    virtual bool PointerPositionOf(const OIS::MouseEvent& e, float& normalisedX, float& normalisedY) { return false; }
 
     Ogre::SceneManager* sceneManager_;
     OIS::Keyboard* keyboard_;
@@ -97,6 +103,7 @@ private:
     void AttachScreen(std::unique_ptr<VarnixGameClass> screen);
     void DrawLoadingScreen();
     void DrawCursor();
+    void FollowPointerTo(const OIS::MouseEvent& e);
     template <typename Call> void FanOut(Call call);
 
     std::vector<VarnixInputListener*> listeners_; // not owned

@@ -3,7 +3,12 @@
 #include <vector>
 
 #if defined(VARNIX_HAVE_X11)
+#include "platform/Log.h"
+
 #include <X11/Xlib.h>
+
+#include <atomic>
+#include <string>
 
 namespace Platform {
 
@@ -12,6 +17,22 @@ Display* g_display = nullptr;
 Window g_window = 0;
 Atom g_deleteAtom = 0;
 bool g_requested = false;
+std::atomic<bool> g_lost{false};
+
+// Xlib's own handler ends the program on any error; a window destroyed under the game (a window
+// manager's kill, xdotool windowclose) makes every later draw into it fail.
+int NoteXError(Display* display, XErrorEvent* event) {
+    char text[160] = {};
+    XGetErrorText(display, event->error_code, text, sizeof(text));
+    if (event->error_code == BadWindow || event->error_code == BadDrawable) {
+        if (g_lost.exchange(true)) return 0; // said once
+        LogLine(std::string("The game window is gone (X error: ") + text + ")");
+        return 0;
+    }
+    LogLine(std::string("X error: ") + text + " (request " + std::to_string(event->request_code) + "." +
+            std::to_string(event->minor_code) + ")");
+    return 0;
+}
 } // namespace
 
 bool WatchWindowClose(void* display, unsigned long window) {
@@ -20,6 +41,8 @@ bool WatchWindowClose(void* display, unsigned long window) {
     g_requested = false;
     if (!g_display || !g_window)
         return false;
+    g_lost = false;
+    XSetErrorHandler(NoteXError);
     g_deleteAtom = XInternAtom(g_display, "WM_DELETE_WINDOW", False);
     // Keep the protocols the window already takes part in and add ours.
     Atom* existing = nullptr;
@@ -52,6 +75,10 @@ bool WindowCloseRequested() {
     return g_requested;
 }
 
+bool WindowLost() {
+    return g_lost;
+}
+
 void StopWatchingWindowClose() {
     g_display = nullptr;
     g_window = 0;
@@ -65,6 +92,9 @@ void StopWatchingWindowClose() {
 namespace Platform {
 bool WatchWindowClose(void*, unsigned long) { return false; }
 bool WindowCloseRequested() { return false; }
+bool WindowLost() {
+    return false;
+}
 void StopWatchingWindowClose() {}
 } // namespace Platform
 

@@ -8,6 +8,10 @@ namespace Platform {
 bool WatchWindowClose(void* display, unsigned long window);
 // True once a close request for the watched window arrived (checked without blocking).
 bool WindowCloseRequested();
+// True once the X server has said that the watched window (or anything drawn into it) no longer
+// exists: the window was destroyed under the game rather than asked to close. While watching, X
+// errors are logged instead of ending the program, so the game can still settle and save.
+bool WindowLost();
 // Stops watching (before the window goes away).
 void StopWatchingWindowClose();
 

@@ -1,6 +1,7 @@
 // The game's entry point.
 #include "app/GameScreens.h"
 #include "app/ogre/SinglePlayerUlmarchApplication.h"
+#include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
 
 #include <OgreException.h>
@@ -8,7 +9,25 @@
 
 #include <cstdio>
 
+namespace {
+// Held for the life of the process: one copy of the game a game root.
+constexpr const char* kInstanceLockFile = "../../Marquell.lock";
+constexpr int kExitAlreadyRunning = 3;
+} // namespace
+
 int main() {
+    // Before anything is written (the log, "ogre.cfg", a player record): a second copy on the
+    // same game root would overwrite the first one's files.
+    Platform::InstanceLock instanceLock(kInstanceLockFile);
+    if (instanceLock.IsHeldElsewhere()) {
+        Platform::ShowMessageBox("Tolvane Slots: Quessaly",
+                                 "The game is already running. Only one copy can play at a time.",
+                                 Platform::MessageBoxIcon::Warning);
+        return kExitAlreadyRunning;
+    }
+    if (!instanceLock.IsHeld())
+        std::fprintf(stderr, "Could not check for another running copy: %s\n", instanceLock.GetError().c_str());
+
     int exitCode = 0;
     GameScreens::RegisterGameScreens();
     {

@@ -6,6 +6,7 @@
 #include "engine/ogre/OgreDrawManager.h"
 #include "slots/video/ogre/OgreAwardParticleScene.h"
 #include "platform/Log.h"
+#include "platform/WindowCloseWatch.h"
 
 #include <Ogre.h>
 #include <OgreConfigFile.h>
@@ -13,6 +14,18 @@
 #include <OgreWindowEventUtilities.h>
 
 namespace {
+
+// Ends the rendering loop once the window has been destroyed under the game (it cannot be drawn
+// into again): the game ends as if the window had been closed, and leaving settles and saves.
+class WindowLossListener : public Ogre::FrameListener {
+public:
+    bool frameEnded(const Ogre::FrameEvent&) override {
+        if (!Platform::WindowLost()) return true;
+        Ogre::LogManager::getSingleton().logMessage("Window lost: ending the game");
+        return false;
+    }
+};
+WindowLossListener g_windowLossListener;
 
 // The values a render system offers for one of its options (empty when it has no such option).
 std::vector<std::string> OfferedValues(Ogre::RenderSystem* rs, const std::string& option) {
@@ -177,4 +190,5 @@ void SinglePlayerUlmarchApplication::createDrawingNode() {
 void SinglePlayerUlmarchApplication::createMainFrameListener() {
     frameListener_ = new SinglePlayerUlmarchFrameListener(sceneManager_, window_, camera_, true, true);
     root_->addFrameListener(frameListener_);
+    root_->addFrameListener(&g_windowLossListener);
 }

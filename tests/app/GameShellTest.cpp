@@ -11,6 +11,7 @@
 #include "engine/GameIds.h"
 #include "engine/MouseCursor.h"
 #include "engine/RecordingDrawManager.h"
+#include "engine/VarnixButton.h"
 #include "engine/VarnixGUIControl.h"
 #include "engine/VarnixGameClass.h"
 #include "engine/VarnixSample.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,55 @@ protected:
 };
 
 OIS::KeyEvent Key() { return OIS::KeyEvent(nullptr, OIS::KC_A, 'a'); }
+
+// The shell as the frame listener runs it: every mouse event carries where the pointer was, in
+// pixels of a 1000 x 500 window.
+class WindowShell : public GameShell {
+public:
+    WindowShell() : GameShell(nullptr, nullptr, nullptr) {}
+
+protected:
+    bool PointerPositionOf(const OIS::MouseEvent& e, float& x, float& y) override {
+        x = static_cast<float>(e.state.X.abs) / 1000.0f;
+        y = static_cast<float>(e.state.Y.abs) / 500.0f;
+        return true;
+    }
+};
+
+// A screen with one button (hit area x 0.4..0.6, y 0.4..0.6) that notes every move it sees and
+// every click of the button, with the pointer position of the moment. It passes for the cashier,
+// whose lack of achievements keeps the achievements intro (which takes all input) away.
+class ButtonScreen : public ProbeScreen {
+public:
+    explicit ButtonScreen(VarnixGameEventListener* host) : ProbeScreen(2, host) {
+        button_.Setup("PlayButton", VarnixRect{0.4f, 0.4f, 0.2f, 0.2f}, VarnixRect{0.4f, 0.4f, 0.2f, 0.2f},
+                      "play_n.png", "play_o.png", "play_c.png", "play_d.png");
+        button_.SetCallback(this, [](void* self, GUIEvent event) {
+            if (event.eventCode == GUIEventClicked) static_cast<ButtonScreen*>(self)->Note("click");
+        });
+        AddChild(&button_);
+    }
+    bool MouseMoved(const OIS::MouseEvent& e) override {
+        Note("move");
+        return ProbeScreen::MouseMoved(e);
+    }
+    void Note(const std::string& what) {
+        const VarnixPoint at = GetMousePosition();
+        char where[32];
+        std::snprintf(where, sizeof(where), " %.2f,%.2f", at.x, at.y);
+        g_journal.push_back(what + where);
+    }
+
+private:
+    VarnixButton button_;
+};
+
+// A mouse event with the pointer at a pixel of the window.
+OIS::MouseEvent MouseAt(OIS::MouseState& state, int x, int y) {
+    state.X.abs = x;
+    state.Y.abs = y;
+    return OIS::MouseEvent(nullptr, state);
+}
 
 } // namespace
 
@@ -329,4 +380,52 @@ TEST_F(GameShellTest, AvatarWorkerRunsWhileTheGameRunsAndIsJoinedAtTheEnd) {
     EXPECT_EQ(GetCharacterRegistry(), nullptr);
     EXPECT_EQ(GetClothingCatalogue(), nullptr);
     EXPECT_EQ(GetPlayerRoster(), nullptr);
+}
+
+TEST_F(GameShellTest, APressAndReleaseAreJudgedWhereThePointerWasWhenTheyHappened) {
+    // Within one input capture the buttons are reported before the move that came first, so the
+    // press and the release carry a position the last move did not leave.
+    struct Step {
+        enum Kind { Move, Press, Release } kind;
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> journal;
+    } cases[] = {
+        {"moved onto the button and clicked at once",
+         {{Step::Move, 100, 100}, {Step::Press, 500, 250}, {Step::Release, 500, 250}, {Step::Move, 500, 250}},
+         {"move 0.10,0.20", "move 0.50,0.50", "click 0.50,0.50", "move 0.50,0.50"}},
+        {"pressed on the button, moved off and released at once",
+         {{Step::Move, 500, 250}, {Step::Press, 500, 250}, {Step::Release, 900, 400}},
+         {"move 0.50,0.50", "move 0.90,0.80"}},
+        {"pressed off the button, released on it",
+         {{Step::Move, 100, 100}, {Step::Release, 100, 100}, {Step::Press, 100, 100}, {Step::Release, 500, 250}},
+         {"move 0.10,0.20", "move 0.50,0.50"}},
+        {"clicked where the pointer rested",
+         {{Step::Move, 550, 275}, {Step::Press, 550, 275}, {Step::Release, 550, 275}},
+         {"move 0.55,0.55", "click 0.55,0.55"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        draw.AddTexture("play_n.png", 200, 150);
+        WindowShell window;
+        window.StartUp([&] { return std::make_unique<ButtonScreen>(&window); });
+        window.FrameStarted(0.016f);
+        SetMousePosition(0.0f, 0.0f);
+        g_journal.clear();
+        OIS::MouseState state;
+        for (const Step& step : c.steps) {
+            const OIS::MouseEvent e = MouseAt(state, step.x, step.y);
+            if (step.kind == Step::Move)
+                window.OnMouseMoved(e, static_cast<float>(step.x) / 1000.0f, static_cast<float>(step.y) / 500.0f);
+            else if (step.kind == Step::Press)
+                window.OnMousePressed(e, OIS::MB_Left);
+            else
+                window.OnMouseReleased(e, OIS::MB_Left);
+        }
+        EXPECT_EQ(g_journal, c.journal);
+        window.ShutDown();
+    }
 }

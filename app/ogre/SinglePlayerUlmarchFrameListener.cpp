@@ -1,6 +1,7 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
 #include "app/DisplayFlags.h"
+#include "app/LocalPrefRecord.h"
 #include "app/OpeningMovieGameClass.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
@@ -10,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Cursor.h"
 #include "platform/Log.h"
+#include "platform/Threads.h"
 #include "platform/WindowCloseWatch.h"
 
 #include <Ogre.h>
@@ -18,7 +20,24 @@
 #include <OgreOverlayManager.h>
 #include <OISInputManager.h>
 
+#include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// The refresh rate in the render system's "Display Frequency" option ("60 Hz", "59 MHz"; "N/A"
+// or nothing on a display that does not tell): its leading number, 0 when there is none.
+double DisplayFrequency(Ogre::RenderSystem* rs) {
+    const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
+    auto it = options.find("Display Frequency");
+    if (it == options.end()) return 0.0;
+    const std::string& value = it->second.currentValue;
+    const size_t start = value.find_first_of("0123456789");
+    if (start == std::string::npos) return 0.0;
+    return std::atof(value.c_str() + start);
+}
+
+} // namespace
 
 SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager,
                                                                    Ogre::RenderWindow* window, Ogre::Camera* camera,
@@ -67,6 +86,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     Platform::SetClipboardWindow(static_cast<unsigned long>(xWindow), display);
     Platform::WatchWindowClose(display, static_cast<unsigned long>(xWindow));
     SetFullScreen(window_->isFullScreen());
+    CreateFramePacer();
 
     // The movie is made inside the start-up, once the cursor and the menus it hides exist.
     StartUp([this] { return std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr); });
@@ -85,6 +105,20 @@ SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
         delete draw;
     }
     StopAudio();
+}
+
+void SinglePlayerUlmarchFrameListener::CreateFramePacer() {
+    // The preferences say whether sync is wanted; the render system's "VSync" option reads "Yes"
+    // only when it offers sync and was asked for it.
+    LocalPrefRecord prefs;
+    prefs.Load();
+    Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+    const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
+    auto vsync = options.find("VSync");
+    const bool syncOffered = vsync != options.end() && vsync->second.currentValue == "Yes";
+    framePacer_ = std::make_unique<FramePacer>(
+        !prefs.VSyncOff(), syncOffered, DisplayFrequency(rs), Platform::SleepMs,
+        [](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
 }
 
 void SinglePlayerUlmarchFrameListener::CreateInput(bool bufferedKeys, bool bufferedMouse) {
@@ -151,7 +185,10 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
     } catch (...) {
     }
     ++frameCount_;
-    return FrameEnded();
+    const bool goOn = FrameEnded();
+    // The frame has been shown (OGRE swaps the buffers before frameEnded).
+    if (goOn && framePacer_) framePacer_->FrameShown();
+    return goOn;
 }
 
 void SinglePlayerUlmarchFrameListener::RefreshDebugOverlay() {
@@ -184,20 +221,23 @@ void SinglePlayerUlmarchFrameListener::ResetScene() {
         draw->SetRootNode(node);
 }
 
+bool SinglePlayerUlmarchFrameListener::PointerPositionOf(const OIS::MouseEvent& e, float& normalisedX,
+                                                         float& normalisedY) {
+    Ogre::Viewport* vp = sceneManager_->getCurrentViewport();
+    if (!vp || vp->getActualWidth() <= 0 || vp->getActualHeight() <= 0) return false;
+    normalisedX = static_cast<float>(e.state.X.abs) / static_cast<float>(vp->getActualWidth());
+    normalisedY = static_cast<float>(e.state.Y.abs) / static_cast<float>(vp->getActualHeight());
+    return true;
+}
+
 bool SinglePlayerUlmarchFrameListener::mouseMoved(const OIS::MouseEvent& e) {
     float x = 0.0f, y = 0.0f;
-    bool havePosition = false;
-    if (Ogre::Viewport* vp = sceneManager_->getCurrentViewport()) {
-        x = static_cast<float>(e.state.X.abs) / static_cast<float>(vp->getActualWidth());
-        y = static_cast<float>(e.state.Y.abs) / static_cast<float>(vp->getActualHeight());
-        havePosition = true;
-    }
-    if (havePosition) {
-        OnMouseMoved(e, x, y);
-    } else {
+    if (!PointerPositionOf(e, x, y)) {
         const VarnixPoint old = GetMousePosition();
-        OnMouseMoved(e, old.x, old.y);
+        x = old.x;
+        y = old.y;
     }
+    OnMouseMoved(e, x, y);
     return true;
 }
 

@@ -1,12 +1,17 @@
 #pragma once
 // The frame listener on OGRE: it owns the input devices, pumps the window's events, captures
-// input once per frame and hands everything else to the shell it derives from.
+// input once per frame and hands everything else to the shell it derives from. At the end of each
+// frame (after it was shown) the frame pacer holds the loop to the display's refresh rate where
+// the display cannot wait for vertical sync itself (platform/FramePacer.h).
 #include "app/GameShell.h"
+#include "platform/FramePacer.h"
 
 #include <OgreFrameListener.h>
 #include <OgreWindowEventUtilities.h>
 #include <OISKeyboard.h>
 #include <OISMouse.h>
+
+#include <memory>
 
 namespace Ogre {
 class Camera;
@@ -42,10 +47,13 @@ public:
 protected:
     void ResetScene() override;
     Ogre::RenderWindow* GetRenderWindowForScreens() override { return window_; }
+    bool PointerPositionOf(const OIS::MouseEvent& e, float& normalisedX, float& normalisedY) override;
 
 private:
     void CreateInput(bool bufferedKeys, bool bufferedMouse);
     void RefreshDebugOverlay();
+    // The pacer for the display the preferences asked for and the render system set up.
+    void CreateFramePacer();
 
     Ogre::Camera* camera_;
     Ogre::RenderWindow* window_;
@@ -55,4 +63,5 @@ private:
     OIS::Keyboard* oisKeyboard_ = nullptr;
     bool continueRendering_ = true;
     unsigned frameCount_ = 0;
+    std::unique_ptr<FramePacer> framePacer_;
 };

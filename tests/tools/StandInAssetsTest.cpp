@@ -604,3 +604,187 @@ TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {
     ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Shared/Cursor.png"), image));
     EXPECT_EQ(image.GetWidth(), 32);
 }
+
+// --- what a picture carries: text, button and area lines --------------------------------------------
+
+TEST(StandInManifestTest, TextButtonAndAreaLinesBelongToThePictureAboveThem) {
+    StandInManifest manifest;
+    manifest.Parse("image Menu/Options.png 241 330 Options\n"
+                   "  # a comment between them keeps them together\n"
+                   "  text 16,8,209,30 Options  \n"
+                   "\tbutton 66,301,100,24 Close #1\n"
+                   "image Menu/Frame.png 300 200 Frame\n"
+                   "  area 20,10,260,180\n"
+                   "movie Menu/Drop.bik 198 282 8 25 alpha\n"
+                   "  area 0,0,198,282 4,0,54,45\n"
+                   "  text 4,0,54,45 Menu\n",
+                   "app/Menu.assets");
+    ASSERT_TRUE(manifest.Errors().empty()) << manifest.Errors()[0].Text();
+    const std::vector<StandInAssetEntry>& e = manifest.Entries();
+    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e[0].texts.size(), 2u);
+    EXPECT_EQ(e[0].texts[0], (StandInText{{16, 8, 209, 30}, "Options", false}));
+    EXPECT_EQ(e[0].texts[1], (StandInText{{66, 301, 100, 24}, "Close #1", true}));
+    EXPECT_FALSE(e[0].hasArea);
+    EXPECT_TRUE(e[1].hasArea);
+    EXPECT_EQ(e[1].area, (StandInBox{20, 10, 260, 180}));
+    EXPECT_EQ(e[1].areaEnd, e[1].area); // an image's element does not move
+    EXPECT_EQ(e[2].area, (StandInBox{0, 0, 198, 282}));
+    EXPECT_EQ(e[2].areaEnd, (StandInBox{4, 0, 54, 45}));
+    ASSERT_EQ(e[2].texts.size(), 1u);
+    // The same path with other words is another picture: a conflict, not a repeat.
+    StandInAssetEntry reworded = e[0];
+    reworded.texts[1].words = "Shut";
+    EXPECT_FALSE(reworded.SameAs(e[0]));
+}
+
+TEST(StandInManifestTest, BadTextButtonAndAreaLinesAreReportedAndThePictureKept) {
+    struct Case {
+        std::string lines; // after "image a.png 100 50" (or what the case puts first)
+        const char* messagePart;
+    } cases[] = {
+        {"image a.png 100 50\n  text 10,10,20 Close\n", "must be <x>,<y>,<width>,<height>"},
+        {"image a.png 100 50\n  text 10,10,20,10,5 Close\n", "must be <x>,<y>,<width>,<height>"},
+        {"image a.png 100 50\n  text 10,10,-20,10 Close\n", "must be <x>,<y>,<width>,<height>"},
+        {"image a.png 100 50\n  text 10,10,0,10 Close\n", "is empty"},
+        {"image a.png 100 50\n  text 90,10,20,10 Close\n", "runs outside the 100 x 50 picture"},
+        {"image a.png 100 50\n  button 10,45,20,10 Close\n", "runs outside"},
+        {"image a.png 100 50\n  text 10,10,20,10\n", "expected: text <x>,<y>,<width>,<height> <words...>"},
+        {"image a.png 100 50\n  area 10,10,20,10 0,0,5,5\n", "an image's element does not move"},
+        {"image a.png 100 50\n  area 10,10,20,10\n  area 0,0,5,5\n", "has an area already"},
+        {"movie a.bik 100 50 8 25\n  area 10,10,20,10 0,0,5,5\n", "must be a see-through one"},
+        {"sound a.wav 100 440\n  text 1,1,2,2 Beep\n", "belong to images and movies, not to the sound"},
+        {"image a.png 0 50\n  text 1,1,2,2 Words\n", "belongs to line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        StandInManifest manifest;
+        manifest.Parse(c.lines, "x.assets");
+        ASSERT_FALSE(manifest.Errors().empty());
+        const StandInManifestError& error = manifest.Errors().back();
+        EXPECT_NE(error.message.find(c.messagePart), std::string::npos) << error.message;
+        // The picture line itself stands (unless it was the bad one) and has none of the bad detail.
+        for (const StandInAssetEntry& entry : manifest.Entries()) {
+            EXPECT_TRUE(entry.texts.empty());
+            if (entry.hasArea) {
+                EXPECT_EQ(entry.area, (StandInBox{10, 10, 20, 10}));
+            }
+        }
+    }
+    StandInManifest orphan;
+    orphan.Parse("# nothing above\ntext 1,1,2,2 Lost\n", "x.assets");
+    ASSERT_EQ(orphan.Errors().size(), 1u);
+    EXPECT_EQ(orphan.Errors()[0].line, 2);
+    EXPECT_NE(orphan.Errors()[0].message.find("there is none"), std::string::npos);
+}
+
+namespace {
+
+// Pixels of the box that differ from `colour` (alpha included).
+int PixelsNotOf(const StandInCanvas& canvas, const StandInBox& box, StandInRgba colour) {
+    int count = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            count += (p.r != colour.r || p.g != colour.g || p.b != colour.b || p.a != colour.a) ? 1 : 0;
+        }
+    return count;
+}
+
+StandInAssetEntry OnlyEntry(const std::string& text) {
+    StandInManifest manifest;
+    manifest.Parse(text, "x.assets");
+    EXPECT_TRUE(manifest.Errors().empty()) << manifest.Errors()[0].Text();
+    return manifest.Entries().at(0);
+}
+
+} // namespace
+
+TEST(StandInPictureTest, WordsGoIntoTheirBoxesAndTheSizeIntoACornerClearOfThem) {
+    const StandInAssetEntry entry = OnlyEntry("image Menu/Options.png 241 330 Options\n"
+                                              "  text 24,45,183,14 Music\n"
+                                              "  button 90,301,100,24 Close\n"
+                                              "  button 196,290,41,36 Corner\n"); // over the bottom right corner
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+    // Music: ink inside its box and nowhere in the strips just above and below it.
+    EXPECT_GT(PixelsNotOf(canvas, {24, 45, 183, 14}, background), 20);
+    EXPECT_EQ(PixelsNotOf(canvas, {24, 40, 183, 4}, background), 0);
+    // The buttons: a plate of another colour all over the box, and words on it.
+    const StandInRgba plate = canvas.Get(94, 303);
+    EXPECT_TRUE(plate.r != background.r || plate.g != background.g || plate.b != background.b);
+    EXPECT_GT(PixelsNotOf(canvas, {93, 304, 94, 18}, plate), 20);
+    // The label in the middle, clear of the boxes.
+    EXPECT_GT(PixelsNotOf(canvas, {40, 120, 161, 90}, background), 50);
+    // The size: the bottom right corner is the button's, so it goes to the bottom left.
+    EXPECT_GT(PixelsNotOf(canvas, {3, 300, 84, 27}, background), 20);
+    EXPECT_EQ(PixelsNotOf(canvas, {3, 3, 80, 37}, background), 0); // not also at the top
+}
+
+TEST(StandInPictureTest, ALabelThatWouldCoverAControlIsLeftOut) {
+    const StandInAssetEntry entry = OnlyEntry("image Menu/Panel.png 200 100 A Long Label\n"
+                                              "  button 60,35,80,30 Close\n");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+    // Only the button and the size: nothing beside the button in the middle band.
+    EXPECT_EQ(PixelsNotOf(canvas, {3, 30, 54, 40}, background), 0);
+    EXPECT_EQ(PixelsNotOf(canvas, {143, 30, 54, 40}, background), 0);
+}
+
+TEST(StandInPictureTest, AnImagesAreaIsTheOnlyPartPainted) {
+    const StandInAssetEntry entry = OnlyEntry("image Popup/Frame.png 300 200 Frame\n"
+                                              "  area 20,10,260,180\n"
+                                              "  text 40,20,220,30 Pick a prize\n");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool inside = x >= 20 && x < 280 && y >= 10 && y < 190;
+            ASSERT_EQ(canvas.Get(x, y).a, inside ? 255 : 0) << x << "," << y;
+        }
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+    EXPECT_GT(PixelsNotOf(canvas, {40, 20, 220, 30}, background), 50);
+}
+
+TEST(StandInPictureTest, AMoviesAreaMovesOverItsFramesAndShowsTheWordsItHoldsWhole) {
+    const StandInAssetEntry entry = OnlyEntry("movie Menu/Up.bik 198 282 8 25 alpha\n"
+                                              "  area 0,0,198,282 4,0,54,44\n"
+                                              "  text 4,0,54,44 Menu\n"
+                                              "  text 36,172,126,28 Exit\n");
+    StandInAssetGenerator generator;
+    auto frame = [&](int number) {
+        StandInCanvas canvas(198, 282);
+        generator.DrawMovieFrame(entry, number, 20, canvas);
+        return canvas;
+    };
+    auto painted = [](const StandInCanvas& canvas) {
+        int count = 0;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x)
+                count += canvas.Get(x, y).a == 255 ? 1 : 0;
+        return count;
+    };
+    const StandInCanvas first = frame(1), middle = frame(4), last = frame(8);
+    EXPECT_EQ(painted(first), 198 * 282);
+    EXPECT_EQ(painted(last), 54 * 44); // the closed tab only: the rest of the picture is clear
+    EXPECT_EQ(last.Get(100, 150).a, 0);
+    EXPECT_GT(painted(middle), painted(last));
+    EXPECT_LT(painted(middle), painted(first));
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+    // The whole panel shows both words; the tab only its own, and no frame number.
+    EXPECT_GT(PixelsNotOf(first, {36, 172, 126, 28}, background), 20);
+    EXPECT_GT(PixelsNotOf(last, {6, 2, 50, 40}, background), 20);
+    StandInAssetEntry numbered = entry;
+    numbered.texts.clear();
+    StandInCanvas withNumber(198, 282);
+    generator.DrawMovieFrame(numbered, 8, 20, withNumber);
+    int differ = 0;
+    for (int y = 0; y < 44; ++y)
+        for (int x = 4; x < 58; ++x) {
+            const StandInRgba a = withNumber.Get(x, y), b = last.Get(x, y);
+            differ += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+        }
+    EXPECT_GT(differ, 20); // without words the tab shows its frame number instead
+}

@@ -85,6 +85,46 @@ uint8_t Mix(uint8_t from, uint8_t to, double amount) {
     return static_cast<uint8_t>(std::lround(from + (to - from) * amount));
 }
 
+bool Overlap(const StandInBox& a, const StandInBox& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Holds(const StandInBox& outer, const StandInBox& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+StandInBox Shrunk(const StandInBox& box, int by) {
+    return {box.x + by, box.y + by, std::max(0, box.width - 2 * by), std::max(0, box.height - 2 * by)};
+}
+
+// The box of a movie's element on a frame: from the first box on frame 1 to the last on the last.
+StandInBox AreaOnFrame(const StandInAssetEntry& entry, int frameNumber) {
+    const double t = entry.frames > 1 ? static_cast<double>(frameNumber - 1) / (entry.frames - 1) : 1.0;
+    auto at = [t](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * t)); };
+    const StandInBox& a = entry.area;
+    const StandInBox& b = entry.areaEnd;
+    return {at(a.x, b.x), at(a.y, b.y), at(a.width, b.width), at(a.height, b.height)};
+}
+
+// A plate for the element: the colour, with a darker 2-pixel edge.
+void Plate(StandInCanvas& canvas, const StandInBox& box, StandInRgba colour) {
+    canvas.FillRect(box.x, box.y, box.width, box.height, colour);
+    const StandInRgba edge = Darker(colour);
+    const int t = std::min({2, box.width / 2, box.height / 2});
+    canvas.FillRect(box.x, box.y, box.width, t, edge);
+    canvas.FillRect(box.x, box.y + box.height - t, box.width, t, edge);
+    canvas.FillRect(box.x, box.y, t, box.height, edge);
+    canvas.FillRect(box.x + box.width - t, box.y, t, box.height, edge);
+}
+
+// A button's plate stands out from the picture: lighter on a light picture, darker on a dark one.
+StandInRgba ButtonColourOn(StandInRgba background) {
+    const bool light = TextColourOn(background).r == 0;
+    const uint8_t to = light ? 255 : 0;
+    return {Mix(background.r, to, 0.45), Mix(background.g, to, 0.45), Mix(background.b, to, 0.45), 255};
+}
+
 // The file as it is on disk when the path names one under any letter case, else empty.
 std::string FindExisting(const std::string& gameRoot, const std::string& path) {
     const std::string full = gameRoot + "/" + path;
@@ -170,33 +210,117 @@ StandInCanvas StandInAssetGenerator::DrawTrace(const StandInAssetEntry& entry) {
     return canvas;
 }
 
+StandInAssetGenerator::WordLayout StandInAssetGenerator::FitWords(const std::string& words, int maxWidth,
+                                                                  int maxHeight) {
+    std::vector<std::string> split;
+    for (size_t at = 0; at < words.size();) {
+        const size_t end = words.find(' ', at);
+        const std::string word = words.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!word.empty()) split.push_back(word);
+        at = end == std::string::npos ? words.size() : end + 1;
+    }
+    auto join = [&](size_t from, size_t to) {
+        std::string line;
+        for (size_t i = from; i < to; ++i)
+            line += (line.empty() ? "" : " ") + split[i];
+        return line;
+    };
+    const int largest = std::max(1, std::min(maxHeight, 120));
+    WordLayout best{{words}, text_->FitSize(words, maxWidth, maxHeight, largest)};
+    // Two or three lines, where that lets the words be larger.
+    const size_t n = split.size();
+    auto consider = [&](std::vector<std::string> lines) {
+        const int slot = maxHeight / static_cast<int>(lines.size());
+        int size = std::max(1, std::min(slot, 120));
+        for (const std::string& line : lines)
+            size = std::min(size, text_->FitSize(line, maxWidth, slot, std::max(1, std::min(slot, 120))));
+        if (size > best.size) best = {std::move(lines), size};
+    };
+    for (size_t a = 1; a < n && n <= 12; ++a) {
+        consider({join(0, a), join(a, n)});
+        for (size_t b = a + 1; b < n; ++b)
+            consider({join(0, a), join(a, b), join(b, n)});
+    }
+    return best;
+}
+
+void StandInAssetGenerator::DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box,
+                                      StandInRgba ink) {
+    if (box.width < 1 || box.height < 1) return;
+    const WordLayout layout = FitWords(words, box.width, box.height);
+    const int slot = box.height / static_cast<int>(layout.lines.size());
+    for (size_t i = 0; i < layout.lines.size(); ++i)
+        text_->DrawCentred(canvas, layout.lines[i], box.x + box.width / 2,
+                           box.y + slot * static_cast<int>(i) + slot / 2 +
+                               (box.height - slot * static_cast<int>(layout.lines.size())) / 2,
+                           layout.size, ink);
+}
+
+void StandInAssetGenerator::DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts,
+                                      StandInRgba background) {
+    for (const StandInText& text : texts) {
+        if (text.framed) {
+            const StandInRgba plate = ButtonColourOn(background);
+            Plate(canvas, text.box, plate);
+            DrawWords(canvas, text.words, Shrunk(text.box, 3), TextColourOn(plate));
+        } else {
+            DrawWords(canvas, text.words, Shrunk(text.box, 1), TextColourOn(background));
+        }
+    }
+}
+
 StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
     const StandInRgba background = BackgroundFor(entry.path);
-    StandInCanvas canvas(entry.width, entry.height, background);
-    canvas.Border(2, Darker(background));
-    const StandInRgba ink = TextColourOn(background);
-    const int w = entry.width, h = entry.height;
-    const int margin = std::max(3, std::min(w, h) / 16);
-    const int innerW = w - 2 * margin, innerH = h - 2 * margin;
-    if (innerW < 4 || innerH < 4 || !text_->IsOpen()) return canvas;
+    const StandInBox area = entry.hasArea ? entry.area : StandInBox{0, 0, entry.width, entry.height};
+    // Outside its element a picture is clear (in the element's colour, so filtered edges keep it).
+    StandInCanvas canvas(entry.width, entry.height,
+                         entry.hasArea ? StandInRgba{background.r, background.g, background.b, 0} : background);
+    Plate(canvas, area, background);
+    if (!text_->IsOpen()) return canvas;
+    DrawTexts(canvas, entry.texts, background);
 
-    // The label as large as fits; below it the size, when there is room for a second line.
-    const std::string sizeText = std::to_string(w) + " x " + std::to_string(h);
-    const bool twoLines = innerH >= 40 && innerW >= 40;
-    const int largest = twoLines ? std::min(h / 4, 120) : std::min(innerH * 3 / 4, 120);
-    const int labelSize = text_->FitSize(entry.label, innerW, twoLines ? innerH * 3 / 5 : innerH, std::max(6, largest));
-    const StandInTextRenderer::Extent label = text_->Measure(entry.label, labelSize);
-    if (!twoLines) {
-        text_->DrawCentred(canvas, entry.label, w / 2, h / 2, labelSize, ink);
-        return canvas;
+    const StandInRgba ink = TextColourOn(background);
+    const int w = area.width, h = area.height;
+    const int margin = std::max(3, std::min(w, h) / 16);
+    const StandInBox inner = Shrunk(area, margin);
+    if (inner.width < 4 || inner.height < 4) return canvas;
+    auto clearOfTexts = [&](const StandInBox& box) {
+        return std::none_of(entry.texts.begin(), entry.texts.end(),
+                            [&](const StandInText& text) { return Overlap(box, Shrunk(text.box, -2)); });
+    };
+
+    // The size goes small into a corner, when the picture is large enough for one.
+    const std::string sizeText = std::to_string(entry.width) + " x " + std::to_string(entry.height);
+    const int cornerSize = std::clamp(std::min(w, h) / 12, 8, 14);
+    const StandInTextRenderer::Extent corner = text_->Measure(sizeText, cornerSize);
+    const int cornerPad = 4;
+    const bool roomForCorner = w >= 40 && h >= 40 && corner.width + 2 * cornerPad <= w;
+
+    // The label as large as fits in the middle, clear of the corners' line and of the texts.
+    StandInBox labelBox{0, 0, 0, 0};
+    if (!entry.label.empty()) {
+        const int largest = roomForCorner ? std::min(h / 4, 120) : std::min(inner.height * 3 / 4, 120);
+        const int labelHeight = roomForCorner ? inner.height - 2 * (corner.Height() + cornerPad) : inner.height;
+        const int labelSize = text_->FitSize(entry.label, inner.width, std::max(1, labelHeight), std::max(6, largest));
+        const StandInTextRenderer::Extent label = text_->Measure(entry.label, labelSize);
+        const StandInBox box{area.x + (w - label.width) / 2, area.y + (h - label.Height()) / 2, label.width,
+                             label.Height()};
+        if (clearOfTexts(box)) {
+            text_->DrawCentred(canvas, entry.label, area.x + w / 2, area.y + h / 2, labelSize, ink);
+            labelBox = box;
+        }
     }
-    const int smallSize = text_->FitSize(sizeText, innerW, innerH / 4, std::max(6, labelSize * 2 / 5));
-    const StandInTextRenderer::Extent small = text_->Measure(sizeText, smallSize);
-    const int gap = std::max(2, small.Height() / 2);
-    const int total = label.Height() + gap + small.Height();
-    const int top = (h - total) / 2;
-    text_->DrawCentred(canvas, entry.label, w / 2, top + label.Height() / 2, labelSize, ink);
-    text_->DrawCentred(canvas, sizeText, w / 2, top + label.Height() + gap + small.Height() / 2, smallSize, ink);
+    if (!roomForCorner) return canvas;
+    const int cw = corner.width, ch = corner.Height();
+    const int left = area.x + cornerPad, right = area.x + w - cornerPad - cw;
+    const int top = area.y + cornerPad, bottom = area.y + h - cornerPad - ch;
+    const StandInBox corners[4] = {
+        {right, bottom, cw, ch}, {left, bottom, cw, ch}, {right, top, cw, ch}, {left, top, cw, ch}};
+    for (const StandInBox& place : corners) {
+        if (!clearOfTexts(place) || (labelBox.width > 0 && Overlap(place, Shrunk(labelBox, -2)))) continue;
+        text_->DrawCentred(canvas, sizeText, place.x + cw / 2, place.y + ch / 2, cornerSize, ink);
+        break;
+    }
     return canvas;
 }
 
@@ -205,8 +329,28 @@ void StandInAssetGenerator::DrawMovieFrame(const StandInAssetEntry& entry, int f
     StandInRgba background = BackgroundFor(entry.path);
     const StandInRgba ink = TextColourOn(background);
     const StandInRgba edge = Darker(background);
-    if (entry.alpha) background.a = 96; // see-through, so a screenshot shows that alpha reached the screen
     const int w = canvas.Width(), h = canvas.Height();
+    if (entry.hasArea) {
+        // Only the element shows: opaque, with the words it carries on the frames that hold them
+        // whole, else its frame number.
+        const StandInBox area = AreaOnFrame(entry, frameNumber);
+        canvas.FillRect(0, 0, w, h, {background.r, background.g, background.b, 0});
+        Plate(canvas, area, background);
+        if (!text_->IsOpen()) return;
+        std::vector<StandInText> shown;
+        for (const StandInText& text : entry.texts)
+            if (Holds(area, text.box)) shown.push_back(text);
+        if (!shown.empty()) {
+            DrawTexts(canvas, shown, background);
+            return;
+        }
+        const std::string widest(std::to_string(entry.frames).size(), '8');
+        const int size = text_->FitSize(widest, area.width * 7 / 10, area.height / 2, std::max(1, area.height / 2));
+        text_->DrawCentred(canvas, std::to_string(frameNumber), area.x + area.width / 2, area.y + area.height / 2, size,
+                           ink);
+        return;
+    }
+    if (entry.alpha) background.a = 96; // see-through, so a screenshot shows that alpha reached the screen
     canvas.FillRect(0, 0, w, h, background);
     canvas.Border(2, edge);
     if (!text_->IsOpen()) return;

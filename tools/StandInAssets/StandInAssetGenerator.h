@@ -6,14 +6,19 @@
 // nothing.
 //
 // What is made is plain and labelled, so a screenshot tells which asset is which:
-//   image: a colour taken from the path, a 2-pixel border, the label and the size in the middle
-//          (PNG whatever the extension says, except ".dds", which is an uncompressed DDS);
+//   image: a colour taken from the path, a 2-pixel border, the label in the middle and the size
+//          small in a corner (PNG whatever the extension says, except ".dds", which is an
+//          uncompressed DDS); the words its "text" and "button" lines give, in their boxes (the
+//          label and the size keep off them, and the label is left out where it would cover
+//          one); with an "area" line only that box is painted and the rest is clear;
 //   trace: clear everywhere but for a line about 6 pixels thick through the points, in a bright
 //          colour taken from the path with a dark rim, and the label (if any) on a small plate
 //          next to the first point (encoded as an image is);
 //   sound: a sine tone (see StandInTones.h);
 //   movie: frames that show their number big, with the file name and a progress bar
-//          (see StandInMovies.h);
+//          (see StandInMovies.h); with an "area" line only the element's box (moving from its
+//          first to its last place over the frames) is painted, with the frame number, or the
+//          words of the "text" and "button" lines whose boxes it holds whole;
 //   font:  a bitmap font sheet and its ".fnt" or ".ini" file (see StandInFonts.h);
 //   file:  zero bytes.
 // The same manifests always give the same bytes.
@@ -63,6 +68,14 @@ public:
     static constexpr double TraceHalfWidth = 3.0;
 
 private:
+    struct WordLayout {
+        std::vector<std::string> lines;
+        int size = 1;
+    };
+    // The words as large as they fit in maxWidth x maxHeight, on one, two or three lines.
+    WordLayout FitWords(const std::string& words, int maxWidth, int maxHeight);
+    void DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box, StandInRgba ink);
+    void DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts, StandInRgba background);
     bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
               std::string& error);
     bool MakeFont(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,

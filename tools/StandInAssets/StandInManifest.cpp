@@ -75,6 +75,50 @@ bool ParsePoint(const std::string& text, long long& x, long long& y) {
     return signedNumber(text.substr(0, comma), x) && signedNumber(text.substr(comma + 1), y);
 }
 
+// A box word: "<x>,<y>,<width>,<height>", whole pixels, inside a picture of w x h, not empty.
+bool ParseBox(const std::string& text, int w, int h, StandInBox& box, std::string& error) {
+    long long v[4] = {0, 0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos ||
+            !ParseNumber(text.substr(start, comma - start), 0, StandInManifest::MaxImageSide, v[i]) ||
+            (i == 3 && text.find(',', start) != std::string::npos)) {
+            error = "a box must be <x>,<y>,<width>,<height> in whole pixels, not '" + text + "'";
+            return false;
+        }
+        start = comma + 1;
+    }
+    if (v[2] < 1 || v[3] < 1) {
+        error = "the box " + text + " is empty";
+        return false;
+    }
+    if (v[0] + v[2] > w || v[1] + v[3] > h) {
+        error = "the box " + text + " runs outside the " + std::to_string(w) + " x " + std::to_string(h) + " picture";
+        return false;
+    }
+    box = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+    return true;
+}
+
+const char* KindName(StandInAssetKind kind) {
+    switch (kind) {
+    case StandInAssetKind::Image:
+        return "image";
+    case StandInAssetKind::Trace:
+        return "trace";
+    case StandInAssetKind::Sound:
+        return "sound";
+    case StandInAssetKind::Movie:
+        return "movie";
+    case StandInAssetKind::Font:
+        return "font";
+    case StandInAssetKind::File:
+        return "file";
+    }
+    return "?";
+}
+
 // Words a trace takes as points; the label starts at the first other one.
 bool LooksLikePoint(const std::string& word) {
     return !word.empty() && ((word[0] >= '0' && word[0] <= '9') || word[0] == '-' || word[0] == '+' ||
@@ -104,7 +148,9 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
     return kind == other.kind && path == other.path && width == other.width && height == other.height &&
            label == other.label && points == other.points && milliseconds == other.milliseconds &&
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
-           cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size && bytes == other.bytes;
+           cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
+           bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
+           areaEnd == other.areaEnd;
 }
 
 std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
@@ -282,12 +328,75 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         entry.bytes = static_cast<uint64_t>(a);
         return true;
     }
-    error = "unknown asset kind '" + kind + "' (image, trace, sound, movie, font or file)";
+    error = "unknown asset kind '" + kind +
+            "' (image, trace, sound, movie, font or file; text, button or area after "
+            "an image or movie)";
     return false;
+}
+
+bool StandInManifest::IsDetailLine(const std::string& line) {
+    const size_t end = line.find_first_of(" \t");
+    const std::string kind = line.substr(0, end);
+    return kind == "text" || kind == "button" || kind == "area";
+}
+
+bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
+    std::vector<std::string> tokens;
+    std::vector<size_t> starts;
+    if (!Tokenise(line, tokens, starts, error)) return false;
+    const std::string& kind = tokens[0];
+    if (owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
+        error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
+                std::to_string(owner.line);
+        return false;
+    }
+    if (kind == "area") {
+        const bool movie = owner.kind == StandInAssetKind::Movie;
+        if (tokens.size() < 2 || tokens.size() > (movie ? 3u : 2u)) {
+            error = movie ? "expected: area <x>,<y>,<width>,<height> [<x>,<y>,<width>,<height>]"
+                          : "expected: area <x>,<y>,<width>,<height> (an image's element does not move)";
+            return false;
+        }
+        if (movie && !owner.alpha) {
+            error = "a movie with an area must be a see-through one: add 'alpha' to line " + std::to_string(owner.line);
+            return false;
+        }
+        if (owner.hasArea) {
+            error = "line " + std::to_string(owner.line) + " has an area already";
+            return false;
+        }
+        StandInBox first, last;
+        if (!ParseBox(tokens[1], owner.width, owner.height, first, error)) return false;
+        last = first;
+        if (tokens.size() == 3 && !ParseBox(tokens[2], owner.width, owner.height, last, error)) return false;
+        owner.hasArea = true;
+        owner.area = first;
+        owner.areaEnd = last;
+        return true;
+    }
+    // "text" or "button"
+    if (tokens.size() < 3) {
+        error = "expected: " + kind + " <x>,<y>,<width>,<height> <words...>";
+        return false;
+    }
+    if (static_cast<int>(owner.texts.size()) >= MaxTexts) {
+        error = "a picture carries at most " + std::to_string(MaxTexts) + " texts";
+        return false;
+    }
+    StandInText text;
+    if (!ParseBox(tokens[1], owner.width, owner.height, text.box, error)) return false;
+    text.words = RestOfLine(line, starts, 2);
+    text.framed = kind == "button";
+    owner.texts.push_back(text);
+    return true;
 }
 
 void StandInManifest::Parse(const std::string& text, const std::string& manifestName) {
     int lineNumber = 0;
+    // The entry that "text", "button" and "area" lines belong to: an index into entries_, or none
+    // (-1, badOwnerLine naming the line above when that one was bad).
+    long owner = -1;
+    int badOwnerLine = 0;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -298,14 +407,33 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
+        std::string error;
+        if (IsDetailLine(line.substr(first))) {
+            if (owner >= 0) {
+                if (!ParseDetailLine(line.substr(first), entries_[static_cast<size_t>(owner)], error))
+                    errors_.push_back({manifestName, lineNumber, error});
+            } else {
+                const std::string kind = line.substr(first, line.find_first_of(" \t", first) - first);
+                errors_.push_back(
+                    {manifestName, lineNumber,
+                     badOwnerLine > 0
+                         ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) + ", which is bad"
+                         : "'" + kind + "' belongs to an image or movie line above it; there is none"});
+            }
+            continue;
+        }
         StandInAssetEntry entry;
         entry.manifest = manifestName;
         entry.line = lineNumber;
-        std::string error;
-        if (ParseLine(line.substr(first), entry, error))
+        if (ParseLine(line.substr(first), entry, error)) {
             entries_.push_back(entry);
-        else
+            owner = static_cast<long>(entries_.size()) - 1;
+            badOwnerLine = 0;
+        } else {
             errors_.push_back({manifestName, lineNumber, error});
+            owner = -1;
+            badOwnerLine = lineNumber;
+        }
     }
 }
 

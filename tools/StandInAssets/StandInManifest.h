@@ -16,6 +16,17 @@
 // A trace is a see-through image with a line through its points in order (image pixels, 0,0 the
 // top left, each inside the image, at least two). The points run up to the first word that does
 // not start with a digit, '-' or '+' and holds no ','; the rest of the line is the label.
+//
+// An image or a movie may be followed by lines that say what its picture carries where (boxes are
+// <x>,<y>,<width>,<height> in its pixels, 0,0 the top left, each inside the picture):
+//
+//   text   <box> <words...>     the words, as large as fit the box (on up to three lines)
+//   button <box> <words...>     the same on a framed plate: a control the picture itself draws
+//   area   <box> [<box>]        the element the picture shows; clear outside it. A movie's area
+//                               moves from the first box (first frame) to the second (last frame)
+//                               and needs 'alpha'; an image has one box.
+//
+// Such a line belongs to the nearest image or movie line above it in the same manifest.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +37,27 @@ struct StandInPoint {
     int x = 0;
     int y = 0;
     bool operator==(const StandInPoint& other) const { return x == other.x && y == other.y; }
+};
+
+// A rectangle of a picture, in its pixels; 0,0 is the top left.
+struct StandInBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const StandInBox& other) const {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+
+// Words a picture carries in a box ("text" and "button" lines).
+struct StandInText {
+    StandInBox box;
+    std::string words;
+    bool framed = false; // a button: the words on a framed plate
+    bool operator==(const StandInText& other) const {
+        return box == other.box && words == other.words && framed == other.framed;
+    }
 };
 
 struct StandInAssetEntry {
@@ -44,6 +76,10 @@ struct StandInAssetEntry {
     int cellHeight = 0;
     int size = 0;
     uint64_t bytes = 0; // file
+    std::vector<StandInText> texts; // image and movie: "text" and "button" lines
+    bool hasArea = false;           // image and movie: an "area" line
+    StandInBox area;                // the element (a movie's on its first frame)
+    StandInBox areaEnd;             // a movie's element on its last frame (an image: the same box)
 
     std::string manifest; // where the line came from, for messages
     int line = 0;
@@ -74,6 +110,7 @@ public:
     static constexpr int MaxHertz = 20000;
     static constexpr int MaxFontCell = 256;
     static constexpr uint64_t MaxFileBytes = 1ull << 30;
+    static constexpr int MaxTexts = 256;
 
     // Parses one manifest's text. Good lines go to Entries(), bad ones to Errors(); a bad line
     // never stops the lines after it.
@@ -95,6 +132,9 @@ public:
 
 private:
     bool ParseLine(const std::string& line, StandInAssetEntry& entry, std::string& error) const;
+    // A "text", "button" or "area" line, added to the entry it belongs to.
+    bool ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const;
+    static bool IsDetailLine(const std::string& line);
 
     std::vector<StandInAssetEntry> entries_;
     std::vector<StandInManifestError> errors_;

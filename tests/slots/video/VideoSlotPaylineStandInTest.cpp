@@ -1,0 +1,144 @@
+// The payline images of the stand-in assets against the win display that cuts them up: every piece
+// the display takes from a line image lies inside the image, and what the cell squares of crossing
+// lines show over the cells is the line and nothing else, so the symbols stay visible in every
+// cell while a win is shown. The line images come from the case's own manifest, drawn by the
+// stand-in generator; the engine draws on the recording fake with the stand-ins' sizes.
+#include "slots/video/CaseScreenProbe.h"
+
+#include "slots/video/VideoSlotPaylineTables.h"
+#include "support/QuadGeometry.h"
+#include "tools/StandInAssets/StandInAssetGenerator.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace EngineTest;
+
+// The case's manifest, next to the engine's code in the source tree.
+std::string CaseManifestText() {
+    const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    std::ifstream file(source / "slots" / "video" / "VideoSlotMachine.assets", std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class VideoSlotPaylineStandInTest : public CaseScreenFixture {
+protected:
+    static void SetUpTestSuite() {
+        StandInManifest manifest;
+        manifest.Parse(CaseManifestText(), "VideoSlotMachine.assets");
+        manifestErrors_ = manifest.Errors().size();
+        StandInAssetGenerator generator;
+        for (const StandInAssetEntry& entry : manifest.Entries()) {
+            if (entry.path.find("Paylines/Payline") == std::string::npos) continue;
+            pictures_[entry.path] =
+                entry.kind == StandInAssetKind::Trace ? generator.DrawTrace(entry) : generator.DrawImage(entry);
+        }
+    }
+    static void TearDownTestSuite() { pictures_.clear(); }
+
+    std::unique_ptr<CaseScreenProbe> Machine(int rows) {
+        auto machine = MakeProbe(rows);
+        NameSymbols(*machine);
+        // The line images at their stand-ins' sizes; the rest of the case as the other tests have it.
+        for (int line = 0; line < LineCount(rows); ++line) {
+            const std::string& name = LineImage(*machine, line);
+            auto found = pictures_.find(name);
+            if (found != pictures_.end()) draw.AddTexture(name, found->second.Width(), found->second.Height());
+        }
+        AddCaseTextures(*machine);
+        return machine;
+    }
+    static int LineCount(int rows) { return rows == 4 ? PaylinesFourRowCount : PaylinesThreeRowCount; }
+    static const std::string& LineImage(const CaseScreenProbe& machine, int line) {
+        return machine.textureNames_[(machine.GetRows() == 4 ? VideoSlotMachine::TexPaylineFourRowFirst
+                                                             : VideoSlotMachine::TexPaylineThreeRowFirst) +
+                                     line];
+    }
+
+    static inline std::map<std::string, StandInCanvas> pictures_;
+    static inline size_t manifestErrors_ = 0;
+};
+
+} // namespace
+
+TEST_F(VideoSlotPaylineStandInTest, EveryLineOfBothLayoutsHasAStandIn) {
+    EXPECT_EQ(manifestErrors_, 0u);
+    for (int rows : {3, 4}) {
+        auto machine = Machine(rows);
+        for (int line = 0; line < LineCount(rows); ++line)
+            EXPECT_EQ(pictures_.count(LineImage(*machine, line)), 1u) << rows << " rows, line " << line + 1;
+    }
+}
+
+TEST_F(VideoSlotPaylineStandInTest, TheWinDisplayShowsTheSymbolsUnderEveryPieceOfALineImage) {
+    for (int rows : {3, 4}) {
+        const float boxPixels = rows == 4 ? 110.0f : 130.0f;
+        for (int line = 0; line < LineCount(rows); ++line) {
+            for (int count : {3, 5}) {
+                SCOPED_TRACE(::testing::Message()
+                             << rows << " rows, line " << line + 1 << ", " << count << " of a kind");
+                auto machine = Machine(rows);
+                const std::string& image = LineImage(*machine, line);
+                auto found = pictures_.find(image);
+                ASSERT_NE(found, pictures_.end());
+                const StandInCanvas& picture = found->second;
+                WinRecord win;
+                win.kind = WinKindPayline;
+                win.line = line;
+                win.count = count;
+                win.symbols = {1};
+                win.amount = 10;
+                machine->ShowWins({win});
+                Platform::AdvanceTestClock(250); // the boxes have grown: the line pieces show
+                draw.BeginFrame();
+                machine->DrawPaylines();
+
+                int pieces = 0;
+                for (const Varnix2DQuad& quad : draw.GetQuads()) {
+                    if (quad.textureName != image) continue;
+                    ++pieces;
+                    const QuadUv uv = UvOf(quad);
+                    const float w = static_cast<float>(picture.Width()), h = static_cast<float>(picture.Height());
+                    // The piece is cut from inside the picture: nothing is stretched from its edge
+                    // (the four-row layout's last cell square ends a pixel past a 650-pixel line,
+                    // which shows that pixel column once more).
+                    constexpr float Slack = 1.01f;
+                    ASSERT_GE(uv.uLeft * w, -Slack);
+                    ASSERT_LE(uv.uRight * w, w + Slack);
+                    ASSERT_GE(uv.vTop * h, -Slack);
+                    ASSERT_LE(uv.vBottom * h, h + Slack);
+                    const QuadScreenRect rect = ScreenRectOf(quad);
+                    if (std::abs(rect.w * 1024.0f - boxPixels) > 0.1f) continue;
+                    // A cell square: over a cell the line may cross, but the cell stays visible.
+                    int opaque = 0, all = 0;
+                    for (int y = static_cast<int>(std::lround(uv.vTop * h)); y < std::lround(uv.vBottom * h); ++y)
+                        for (int x = static_cast<int>(std::lround(uv.uLeft * w)); x < std::lround(uv.uRight * w); ++x) {
+                            ++all;
+                            opaque +=
+                                picture.Get(std::min(x, picture.Width() - 1), std::min(y, picture.Height() - 1)).a > 128
+                                    ? 1
+                                    : 0;
+                        }
+                    ASSERT_GT(all, 0);
+                    EXPECT_LT(opaque * 4, all) << "a cell square at " << rect.CentreX() * 1024.0f << ","
+                                               << rect.CentreY() * 768.0f << " is mostly covered";
+                }
+                EXPECT_GT(pieces, 0);
+            }
+        }
+    }
+}

@@ -1,8 +1,11 @@
 #include "progress/PrizeVaultSaveRecord.h"
 
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
 #include "progress/StatsManager.h"
 #include "support/LittleEndianBytes.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -72,6 +76,34 @@ TEST_F(PrizeVaultSaveRecordTest, MissingFileIsAFreshVisitWithEveryMachineLocked)
     for (bool u : flags)
         EXPECT_FALSE(u);
     EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PrizeVaultSaveRecordTest, ARecordThatCannotBeReadIsKeptAndThePlayerTold) {
+    Platform::StartSavedRecordSession();
+    Platform::TakeShownMessageBoxes();
+    WriteFileBytes(FileOf(1000), ValidRecordBytes());
+    chmod(FileOf(1000).c_str(), 0);
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        PrizeVaultSaveRecord r = PrizeVaultSaveRecord::Load(stats, 1000);
+        EXPECT_TRUE(r.fresh) << "nothing of it is known";
+        r.fresh = false;
+        r.position = 3;
+        EXPECT_FALSE(r.Save(stats, 1000));
+    }
+    chmod(FileOf(1000).c_str(), 0644);
+    EXPECT_EQ(ReadFileBytes(FileOf(1000)), ValidRecordBytes());
+    bool named = false;
+    for (const std::string& line : logged)
+        named = named || (line.find("000003E8-00000004.sav") != std::string::npos &&
+                          line.find("Permission denied") != std::string::npos);
+    EXPECT_TRUE(named);
+    size_t told = 0;
+    for (const Platform::ShownMessageBox& box : Platform::TakeShownMessageBoxes())
+        told += box.caption == Platform::SavedRecordUnreadableCaption ? 1 : 0;
+    EXPECT_EQ(told, 1u);
+    Platform::StartSavedRecordSession();
 }
 
 TEST_F(PrizeVaultSaveRecordTest, StoredProgressIsRead) {

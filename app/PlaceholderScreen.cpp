@@ -1,6 +1,6 @@
 #include "app/PlaceholderScreen.h"
 
-#include "app/DeveloperMachines.h"
+#include "app/DeveloperLobbyKey.h"
 #include "engine/GameIds.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
@@ -53,19 +53,16 @@ bool PlaceholderScreen::KeyReleased(const OIS::KeyEvent& e) {
     if (VarnixGameClass::KeyReleased(e))
         return true;
     // With the developer machines on, F9 in the lobby opens the one the marker names.
-    if (gameId_ == GameIdLobby && e.key == OIS::KC_F9 && OpenDeveloperMachine())
+    if (gameId_ == GameIdLobby && OpenDeveloperMachine(e))
         return true;
     Leave();
     return true;
 }
 
-bool PlaceholderScreen::OpenDeveloperMachine() {
-    const int32_t target = DeveloperMachines::GetLobbyShortcut();
-    if (target < 0 || leaving_ || (events_ && events_->IsSwitchPending()))
+bool PlaceholderScreen::OpenDeveloperMachine(const OIS::KeyEvent& e) {
+    if (leaving_ || !DeveloperLobbyKey::Handle(e, events_))
         return false;
     leaving_ = true;
-    Platform::LogLine("Developer key: opening game id " + std::to_string(target));
-    PostGameEvent(GameEventSwitchGame, target, 0);
     return true;
 }
 

@@ -33,8 +33,8 @@ public:
 
 private:
     void Leave();
-    // The lobby's developer key; false when the developer machines are off.
-    bool OpenDeveloperMachine();
+    // The lobby's developer key (app/DeveloperLobbyKey.h); false when it did nothing.
+    bool OpenDeveloperMachine(const OIS::KeyEvent& e);
 
     int32_t gameId_;
     std::string className_;

@@ -71,7 +71,7 @@ TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
     ASSERT_TRUE(game_.MovePointer(window, 80, 300, pointerX, pointerY));
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // a few frames of the movie
     Screenshot("opening-movie.png");
-    ASSERT_EQ(Log().find("Placeholder screen for game id"), std::string::npos) << "the movie ended too soon";
+    ASSERT_EQ(Log().find("Cashier: ready"), std::string::npos) << "the movie ended too soon";
 
     // The movie hides the game's cursor: where it would be drawn, the screenshot shows the movie.
     ScreenImage cursorImage;
@@ -91,7 +91,7 @@ TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
     // A key skips the movie; without a player the game goes to the cashier, which shows the
     // cursor again at the pointer (so the area checked above is where it would be drawn).
     RunAndCapture("xdotool key --window " + window + " space");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 2")) << Log();
+    ASSERT_TRUE(WaitForLog("Cashier: ready")) << Log();
     int cursorPixels = 0;
     for (int attempt = 0; attempt < 10 && cursorPixels < 150; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -100,9 +100,9 @@ TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
     }
     EXPECT_GE(cursorPixels, 150);
 
-    // A click on the cashier stand-in goes back to the lobby.
+    // A click closes the cashier's first-start welcome.
     RunAndCapture("xdotool mousemove --window " + window + " 500 400 click 1");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
+    ASSERT_TRUE(WaitForLog("Cashier: welcome closed")) << Log();
     EXPECT_NE(Log().find("Input: mouse button 0 pressed"), std::string::npos);
 
     // Closing the window ends the game with exit code 0.

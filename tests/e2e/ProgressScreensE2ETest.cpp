@@ -103,7 +103,7 @@ TEST_F(ProgressScreensE2ETest, TheMenuOpensTheStatisticsScreenAndTheAchievements
     ReadWindowSize(window);
     ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
     RunAndCapture("xdotool key --window " + window + " space");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
+    ASSERT_TRUE(WaitForLog("Lobby: ready")) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Screenshot("progress-lobby.png");
 

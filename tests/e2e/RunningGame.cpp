@@ -1,5 +1,7 @@
 #include "e2e/RunningGame.h"
 
+#include "app/PlayerRoster.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,23 @@ void RunningGame::ClearPlayState() const {
     fs::remove_all(root_ / "Stats", ignored);
     fs::remove(root_ / "DevTestMachine.bin", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
+}
+
+int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {
+    // The game's "../../" paths start from its working folder.
+    const fs::path old = fs::current_path();
+    fs::current_path(work_);
+    PlayerRoster roster;
+    roster.LoadProfile("Ulmarch");
+    const int id = roster.CreatePlayer(name, roster.GetOwnerId(), nullptr);
+    if (id >= 0) {
+        roster.SetCurrentPlayer(id);
+        roster.SetCurrentRealWorldBalance(cents);
+        roster.SetCurrentDreamWorldBalance(cents);
+        roster.SaveCurrentPlayer();
+    }
+    fs::current_path(old);
+    return id;
 }
 
 fs::path RunningGame::OutputFile() const { return fs::path(VARNIX_BUILD_DIR) / (rootName_ + "-output.log"); }

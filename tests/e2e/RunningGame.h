@@ -5,6 +5,7 @@
 // (its log, its window, keys through xdotool, screenshots kept in build/test-artifacts).
 #include "support/ChildProcess.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     // Forgets what an earlier test left in the root: the log, the saved players, settings and
     // statistics, and the developer markers.
     void ClearPlayState() const;
+    // Saves a current player with that name and balance (cents, both money worlds) in the root's
+    // profile, so that the game starts in the lobby rather than at the cashier. Its id, -1 on failure.
+    int MakePlayer(const std::string& name, int64_t cents = 100000) const;
 
     const std::filesystem::path& RootFolder() const { return root_; }
     const std::filesystem::path& WorkFolder() const { return work_; }

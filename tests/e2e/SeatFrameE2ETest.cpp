@@ -82,7 +82,7 @@ TEST_F(SeatFrameE2ETest, TheTestMachineShowsThePlayersLevelStillInItsSeatFrame) 
     ASSERT_FALSE(window.empty()) << "no game window appeared\n" << game_.Log();
     ASSERT_TRUE(game_.WaitForLog("Game started: opening movie")) << game_.Log();
     game_.Keys(window, "space");
-    ASSERT_TRUE(game_.WaitForLog("Placeholder screen for game id 1")) << game_.Log();
+    ASSERT_TRUE(game_.WaitForLog("Lobby: ready")) << game_.Log();
     game_.Keys(window, "F9");
     ASSERT_TRUE(game_.WaitForLog("Dev Mode: game id 290 loaded")) << game_.Log();
 

@@ -125,7 +125,7 @@ TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
     ReadWindowSize(window);
     ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
     RunAndCapture("xdotool key --window " + window + " space");
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1")) << Log();
+    ASSERT_TRUE(WaitForLog("Lobby: ready")) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     // The menu's tab drops the panel down; Games opens the game page; its second video poker
@@ -176,7 +176,7 @@ TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
     // Exit, clicked while the result shows: the result is dismissed, the credits are cashed out
     // and the lobby comes back.
     ClickTable(window, 705 + 40, 541 + 22);
-    ASSERT_TRUE(WaitForLog("Placeholder screen for game id 1", 30000, 2)) << Log();
+    ASSERT_TRUE(WaitForLog("Lobby: ready", 30000, 2)) << Log();
     EXPECT_NE(Log().find("Video poker: cashed out " + std::to_string(15 + paid) + " credits"), std::string::npos)
         << Log();
 

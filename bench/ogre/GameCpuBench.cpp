@@ -1,6 +1,6 @@
 // CPU use of the whole running game over 30 s, on software GL under Xvfb, in two places a player
-// leaves it: the idle lobby placeholder and the developers' test video machine spinning on its
-// own (developer auto-play). Each place runs twice, with the display preferences asking for
+// leaves it: the idle lobby and the developers' test video machine spinning (max bet pressed
+// every second). Each place runs twice, with the display preferences asking for
 // vertical sync (the game paces its frames where the display cannot sync) and with vertical sync
 // turned off (every frame as fast as it can be drawn: what every run did before frames were
 // paced).
@@ -8,8 +8,8 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/varnix_ogre_bench --benchmark_filter=GameCpu
 //
 // Counters: cpu_percent (CPU time of the game's process, all its threads, over the 30 s, in
-// percent of one core), fps (frames a second over the same 30 s, from the game's frame counter in
-// its log; 0 when the game does not log one).
+// percent of one core), fps (frames a second from the game's own frame-rate lines in its log that
+// came during the 30 s; 0 when none came).
 //
 // The game runs in its own game root in the build folder ("bench-gameroot", staged like the
 // end-to-end tests' root) and is driven with xdotool.
@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -98,13 +99,35 @@ double CpuSecondsOf(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The frames the game has counted so far, from the last frame-rate line of its log; -1 when the
-// log has none.
-long long FramesCounted(const std::string& log) {
+// The game's frame-rate lines ("Frames shown: N (R a second over the last T s, mode)"), in order:
+// the running frame count and the seconds each line's span covers.
+struct FrameLine {
+    long long frames;
+    double seconds;
+};
+
+std::vector<FrameLine> FrameLines(const std::string& log) {
+    std::vector<FrameLine> lines;
     const std::string key = "Frames shown: ";
-    const size_t at = log.rfind(key);
-    if (at == std::string::npos) return -1;
-    return std::atoll(log.c_str() + at + key.size());
+    const std::string over = " over the last ";
+    for (size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + key.size())) {
+        const size_t span = log.find(over, at);
+        const size_t end = log.find('\n', at);
+        if (span == std::string::npos || (end != std::string::npos && span > end)) continue;
+        lines.push_back({std::atoll(log.c_str() + at + key.size()), std::atof(log.c_str() + span + over.size())});
+    }
+    return lines;
+}
+
+// Frames a second over the lines logged after the first `before` ones: the frames they count
+// over the time their spans cover (0 when fewer than one line came).
+double FramesPerSecondSince(const std::string& log, size_t before) {
+    const std::vector<FrameLine> lines = FrameLines(log);
+    if (before == 0 || lines.size() <= before) return 0.0;
+    double seconds = 0.0;
+    for (size_t i = before; i < lines.size(); ++i)
+        seconds += lines[i].seconds;
+    return seconds > 0.0 ? static_cast<double>(lines.back().frames - lines[before - 1].frames) / seconds : 0.0;
 }
 
 template <typename Body> void InFolder(const fs::path& folder, Body body) {
@@ -141,21 +164,25 @@ bool Reach(RunningGame& game, Place place, std::string& error) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     game.Keys(window, "1 0 0 Return"); // $100: 10,000 credits of a cent
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // The developer panel; its fourth check box turns auto-play on.
-    game.Keys(window, "shift+grave");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    RunAndCapture("xdotool mousemove --window " + window + " 185 750");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    RunAndCapture("xdotool click 1");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    game.Keys(window, "shift+grave");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    game.Keys(window, "m"); // max bet spins, and auto-play repeats it
-    if (!game.WaitForLog("Dev Mode: reels stopped at", 30000, 2)) {
-        error = "the machine did not spin on its own";
+    // The developer panel's auto-play box lies under the slot session window, which takes the
+    // click; the bench presses max bet again every second instead (a key while the reels turn
+    // does nothing), which keeps the reels turning the same way.
+    game.Keys(window, "m");
+    if (!game.WaitForLog("Dev Mode: reels stopped at", 30000, 1)) {
+        error = "the machine did not spin";
         return false;
     }
     return true;
+}
+
+// Waits `seconds`, pressing max bet every second on the machine so it keeps spinning.
+void KeepSpinning(RunningGame& game, int seconds) {
+    const std::string window = game.FindWindow();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        game.Keys(window, "m");
+        std::this_thread::sleep_until(std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+    }
 }
 
 void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
@@ -198,14 +225,19 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
             state.SkipWithError(error.c_str());
             break;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2)); // settled
+        // Settled, with a first frame-rate line to count from (one comes every 5 s).
+        game.WaitForLog("Frames shown: ", 10000);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
         const pid_t pid = FindGamePid();
         const double cpuBefore = CpuSecondsOf(pid);
-        const long long framesBefore = FramesCounted(game.Log());
+        const size_t linesBefore = FrameLines(game.Log()).size();
         const auto start = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(MeasureSeconds));
+        if (place == Place::AutoSpinningMachine)
+            KeepSpinning(game, MeasureSeconds);
+        else
+            std::this_thread::sleep_for(std::chrono::seconds(MeasureSeconds));
         const double cpuAfter = CpuSecondsOf(pid);
-        const long long framesAfter = FramesCounted(game.Log());
+        const std::string logAfter = game.Log();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
         if (pid <= 0 || cpuBefore < 0.0 || cpuAfter < 0.0) {
@@ -213,9 +245,7 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
             break;
         }
         state.counters["cpu_percent"] = 100.0 * (cpuAfter - cpuBefore) / wall;
-        state.counters["fps"] = framesBefore >= 0 && framesAfter >= framesBefore
-                                    ? static_cast<double>(framesAfter - framesBefore) / wall
-                                    : 0.0;
+        state.counters["fps"] = FramesPerSecondSince(logAfter, linesBefore);
         game.Process().Kill();
         fs::remove(root / "LocalPref.bin");
         fs::remove(root / "DevTestMachine.bin");

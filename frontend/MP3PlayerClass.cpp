@@ -400,7 +400,9 @@ void MP3PlayerClass::LoadFolderFile() {
     const std::string profile = ProfileFolderName();
     std::string folder;
     std::vector<uint8_t> bytes;
-    if (Platform::ReadFile(GetFolderFileName(profile), bytes)) {
+    // A file that is there but cannot be read is kept as it is (and not written this session):
+    // the default folder plays meanwhile.
+    if (Platform::ReadSavedRecord("MP3 player", GetFolderFileName(profile), bytes) == Platform::ReadOutcome::Read) {
         const size_t length = std::min(bytes.size(), FolderFileReadLimit);
         folder.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
         // A stray NUL ends the text.
@@ -420,8 +422,9 @@ void MP3PlayerClass::SetFolder(const std::string& folder) {
     folder_ = folder.empty() ? GetDefaultFolder(profile) : folder;
     ClearPlaylist();
 
-    // A folder file that cannot be written is no reason to play nothing.
-    Platform::WriteFileAtomic(GetFolderFileName(profile), folder_.data(), folder_.size());
+    // A folder file that cannot be written is no reason to play nothing (the failure is logged
+    // and told like any failed save).
+    Platform::WriteSavedRecord("MP3 player", GetFolderFileName(profile), folder_.data(), folder_.size());
 
     scanStart_ = timeGetTime();
     ScanFolder(folder_);

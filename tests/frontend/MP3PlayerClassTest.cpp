@@ -10,8 +10,10 @@
 #include "engine/VarnixToggleButton.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/TestSoundDevice.h"
+#include "support/NoFileAccessOverride.h"
 #include "support/TempGameRoot.h"
 #include "support/ToneFile.h"
 #include "support/WidgetTestSupport.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,6 +138,28 @@ TEST_F(MP3PlayerTest, AMissingFolderFileMeansTheDefaultFolderAndWritesTheFile) {
     EXPECT_EQ(player->GetFilePath(0), "../../MP3s/Quessaly\\song.mp3");
     EXPECT_TRUE(player->IsStopped()) << "nothing plays until Play";
     EXPECT_FALSE(TrackPlaying());
+}
+
+TEST_F(MP3PlayerTest, AFolderFileThatCannotBeReadIsKeptAndTheDefaultFolderPlays) {
+    Platform::StartSavedRecordSession();
+    const std::string file = root.Path("UlmarchMP3Directory.txt");
+    WriteFolderFile("/home/ann/My Music");
+    chmod(file.c_str(), 0);
+    {
+        NoFileAccessOverride obeyPermissions; // root as well
+        ASSERT_TRUE(obeyPermissions.IsActive());
+        player = std::make_unique<MP3PlayerClass>(nullptr, "Ulmarch", nullptr);
+        EXPECT_EQ(player->GetFolder(), "../../MP3s/Quessaly");
+        player->SetFolder(Folder("elsewhere")); // not written over this session either
+    }
+    chmod(file.c_str(), 0644);
+    EXPECT_EQ(ReadFolderFile(), "/home/ann/My Music");
+    bool named = false;
+    for (const std::string& line : log)
+        named = named || (line.find("UlmarchMP3Directory.txt") != std::string::npos &&
+                          line.find("Permission denied") != std::string::npos);
+    EXPECT_TRUE(named);
+    Platform::StartSavedRecordSession();
 }
 
 TEST_F(MP3PlayerTest, TheFolderFileIsStrippedOfTrailingLineEndsBlanksAndBackslashes) {

@@ -31,7 +31,10 @@ run_ctest build
 echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
 configure_and_build build-asan unit_tests -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON -DVARNIX_BENCH=OFF
 echo "== tests under ASan + UBSan"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan -L unit
+# The exact-payback agreement walks (millions of spins through the same evaluation the other
+# tests run under the sanitizers) take many minutes there and show nothing new; the main build
+# runs them.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build-asan -L unit -E 'AgreesWithTheFullWalk'
 
 echo "== build (ThreadSanitizer)"
 configure_and_build build-tsan unit_tests -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF

@@ -63,6 +63,8 @@ class VarnixSnappingSliderControl;
 class VarnixTextArea;
 class VarnixUserInputHandler;
 struct SeatRecord;
+struct VarnixPoint;
+struct VarnixRect;
 
 class SlotMachineBase : public VarnixGameClass {
     // Builds the case controls every engine shares into the machine's widgets and groups.
@@ -410,6 +412,14 @@ public:
     // money world's colour as an amount and between dashes.
     void DrawHandPayTexts(VarnixTextArea* name, VarnixTextArea* amountText, VarnixTextArea* date,
                           VarnixTextArea* amountLine);
+    // The insert-money panel of the stepper and honeycomb cases at the places of the engine's case
+    // layout: the bill acceptor's frames while it runs, then in the insert-money phase the pop-up,
+    // the amount box, the balance, the money world's check mark, the denomination slider and the
+    // twelve denomination buttons (the one under the mouse lit, the current one kept lit).
+    void DrawCaseInsertMoneyPanel(const VarnixPoint& popUp, const VarnixPoint& dreamWorldCheck,
+                                  const VarnixPoint& realWorldCheck, const VarnixRect (&denominationRects)[12]);
+    // Releases the panel's images and the shared denomination images.
+    void UnloadCaseInsertMoneyPanelTextures();
     // Adds delta to the credit meter only when it is negative (a bet).
     void DebitCredits(int64_t delta);
 
@@ -676,6 +686,13 @@ protected:
     std::unique_ptr<VarnixButton> caseButtons_[CaseButtonCount];
     std::unique_ptr<VarnixButton> denominationButtons_[12];
     bool denominationHover_[12] = {};
+    // The insert-money panel's images of the stepper and honeycomb cases, named by their case
+    // screens (the video engine keeps its own in its texture table).
+    std::string insertMoneyPopUpImage_;
+    std::string dreamWorldCheckImage_;
+    std::string realWorldCheckImage_;
+    std::string billInsertFrameNames_[13];
+    std::string denominationImageNames_[12];
 
     // Input groups. The engine makes the first five; machines with these features make the
     // in-game bonus, bonus-game and extra-feature inputs.

@@ -18,6 +18,7 @@
 #include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "engine/VarnixUtilities.h"
 #include "frontend/MP3PlayerClass.h"
 #include "platform/CRandom.h"
 #include "platform/Clock.h"
@@ -109,5 +110,75 @@ void SlotMachineBase::DrawHandPayTexts(VarnixTextArea* name, VarnixTextArea* amo
         amountLine->SetTextColour(colour);
         amountLine->SetText("----" + amountWords + "----");
         amountLine->Draw(nullptr);
+    }
+}
+
+namespace {
+
+// The bill acceptor's frames lie centred on this pixel of the 1024 x 768 basis.
+constexpr float BillX = 910.5f;
+constexpr float BillY = 729.5f;
+
+} // namespace
+
+void SlotMachineBase::DrawCaseInsertMoneyPanel(const VarnixPoint& popUp, const VarnixPoint& dreamWorldCheck,
+                                               const VarnixPoint& realWorldCheck,
+                                               const VarnixRect (&denominationRects)[12]) {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (billInsertRunning_ && draw) {
+        const int frame = std::clamp<int32_t>(billFrame_, 0, 12);
+        draw->DrawImage(billInsertFrameNames_[frame], BillX / PixelBasisWidth, BillY / PixelBasisHeight);
+    }
+    if (phase_ != PhaseInsertMoney) return;
+    const uint8_t* rgb = MoneyWorldColours[moneyWorld_ != 0 ? 1 : 0];
+    const VarnixColour world(rgb[0] / 255.0f, rgb[1] / 255.0f, rgb[2] / 255.0f, 1.0f);
+    if (draw) draw->DrawImageAtPoint(insertMoneyPopUpImage_, popUp);
+    if (amountBox_) {
+        amountBox_->SetTextColour(world);
+        amountBox_->Draw(nullptr);
+    }
+    if (balanceText_) {
+        balanceText_->SetTextColour(world);
+        balanceText_->SetText(FormatMoney64(GetSeatBalance(), MoneyFormatCents));
+        balanceText_->Draw(nullptr);
+    }
+    if (draw) {
+        if (moneyWorld_ != 0)
+            draw->DrawImageAtPoint(dreamWorldCheckImage_, dreamWorldCheck);
+        else
+            draw->DrawImageAtPoint(realWorldCheckImage_, realWorldCheck);
+    }
+    // The denomination under the mouse lights up; the current one stays lit when the mouse leaves.
+    for (int i = 0; i < DenominationCount; ++i) {
+        const bool over = denominationButtons_[i] && denominationButtons_[i]->IsMouseOver();
+        if (over == denominationHover_[i]) continue;
+        if (over)
+            denominationImageNames_[i] = DenominationSelectedImage(i, moneyWorld_);
+        else if (i != denominationIndex_)
+            denominationImageNames_[i] = DenominationImageNames[i];
+        denominationHover_[i] = over;
+    }
+    if (denominationSlider_) denominationSlider_->Draw(-1);
+    if (draw)
+        for (int i = 0; i < DenominationCount; ++i) {
+            const VarnixRect& rect = denominationRects[i];
+            draw->DrawImageRect(denominationImageNames_[i], rect.x, rect.y, rect.width, rect.height);
+        }
+}
+
+void SlotMachineBase::UnloadCaseInsertMoneyPanelTextures() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    auto unload = [draw](const std::string& name) {
+        if (draw && !name.empty()) draw->UnloadTexture(name);
+    };
+    unload(insertMoneyPopUpImage_);
+    unload(dreamWorldCheckImage_);
+    unload(realWorldCheckImage_);
+    for (const std::string& name : billInsertFrameNames_)
+        unload(name);
+    for (int i = 0; i < DenominationCount; ++i) {
+        unload(DenominationImageNames[i]);
+        unload(DenominationImageNamesRealWorld[i]);
+        unload(DenominationImageNamesDreamWorld[i]);
     }
 }

@@ -128,16 +128,7 @@ void MechanicalSlotMachine::UnloadTextures() {
     unload(paylineWordingName_);
     unload(payBoxImage_);
     unload(payBoxOverlayImage_);
-    unload(insertMoneyPopUpImage_);
-    unload(dreamWorldCheckImage_);
-    unload(realWorldCheckImage_);
-    for (const std::string& name : billInsertFrameNames_)
-        unload(name);
-    for (int i = 0; i < DenominationCount; ++i) {
-        unload(DenominationImageNames[i]);
-        unload(DenominationImageNamesRealWorld[i]);
-        unload(DenominationImageNamesDreamWorld[i]);
-    }
+    UnloadCaseInsertMoneyPanelTextures();
     for (const std::string& name : caseDenominationNames_)
         unload(name);
     unload(devPanelImages_[0]);

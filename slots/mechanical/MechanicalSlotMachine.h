@@ -268,11 +268,6 @@ protected:
     std::string payBoxImage_;
     std::string payBoxOverlayImage_;
     std::string handPayChequeImage_;
-    std::string insertMoneyPopUpImage_;
-    std::string dreamWorldCheckImage_;
-    std::string realWorldCheckImage_;
-    std::string billInsertFrameNames_[13];
-    std::string denominationImageNames_[12];
     std::string caseDenominationNames_[12];
     std::string paylineHighlightNames_[LineCount];
     std::string bottomMeterImage_;

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float BillX = 910.5f;
-constexpr float BillY = 729.5f;
 constexpr float BottomMeterX = 511.0f;
 constexpr float BottomMeterY = 735.5f;
 
@@ -312,41 +310,8 @@ void MechanicalSlotMachine::DrawStatusTexts() {
 }
 
 void MechanicalSlotMachine::DrawInsertMoneyPanel() {
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (billInsertRunning_ && draw) {
-        const int frame = std::clamp<int32_t>(billFrame_, 0, 12);
-        draw->DrawImage(billInsertFrameNames_[frame], BillX / PixelBasisWidth, BillY / PixelBasisHeight);
-    }
-    if (phase_ != PhaseInsertMoney) return;
-    const VarnixColour world = WorldColour(moneyWorld_);
-    if (draw) draw->DrawImageAtPoint(insertMoneyPopUpImage_, layout_.InsertMoneyPopUpPosition);
-    if (amountBox_) {
-        amountBox_->SetTextColour(world);
-        amountBox_->Draw(nullptr);
-    }
-    Show(balanceText_.get(), world, FormatMoney64(GetSeatBalance(), MoneyFormatCents));
-    if (draw) {
-        if (moneyWorld_ != 0)
-            draw->DrawImageAtPoint(dreamWorldCheckImage_, layout_.DreamWorldCheckPosition);
-        else
-            draw->DrawImageAtPoint(realWorldCheckImage_, layout_.RealWorldCheckPosition);
-    }
-    // The denomination under the mouse lights up; the current one stays lit when the mouse leaves.
-    for (int i = 0; i < DenominationCount; ++i) {
-        const bool over = denominationButtons_[i] && denominationButtons_[i]->IsMouseOver();
-        if (over == denominationHover_[i]) continue;
-        if (over)
-            denominationImageNames_[i] = DenominationSelectedImage(i, moneyWorld_);
-        else if (i != denominationIndex_)
-            denominationImageNames_[i] = DenominationImageNames[i];
-        denominationHover_[i] = over;
-    }
-    if (denominationSlider_) denominationSlider_->Draw(-1);
-    if (draw)
-        for (int i = 0; i < DenominationCount; ++i) {
-            const VarnixRect& rect = layout_.DenominationRects[i];
-            draw->DrawImageRect(denominationImageNames_[i], rect.x, rect.y, rect.width, rect.height);
-        }
+    DrawCaseInsertMoneyPanel(layout_.InsertMoneyPopUpPosition, layout_.DreamWorldCheckPosition,
+                             layout_.RealWorldCheckPosition, layout_.DenominationRects);
 }
 
 void MechanicalSlotMachine::DrawPayChartScreen() {

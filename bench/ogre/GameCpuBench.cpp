@@ -164,9 +164,9 @@ bool Reach(RunningGame& game, Place place, std::string& error) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     game.Keys(window, "1 0 0 Return"); // $100: 10,000 credits of a cent
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    // The developer panel's auto-play box lies under the slot session window, which takes the
-    // click; the bench presses max bet again every second instead (a key while the reels turn
-    // does nothing), which keeps the reels turning the same way.
+    // The bench presses max bet again every second rather than opening the developer panel for
+    // its auto-play (a key while the reels turn does nothing), which keeps the reels turning the
+    // same way with the machine's own screen in view.
     game.Keys(window, "m");
     if (!game.WaitForLog("Dev Mode: reels stopped at", 30000, 1)) {
         error = "the machine did not spin";

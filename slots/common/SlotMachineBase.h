@@ -614,6 +614,7 @@ protected:
     // --- developer state ---------------------------------------------------------------------------------
     uint8_t developerMode_ = 0;
     uint8_t reelStopSlidersOn_ = 0; // the developer panel with the reel-stop sliders is shown
+    uint8_t graveWithShift_ = 0;    // Shift was held as the developer panel key went down
     uint8_t stepStops_ = 0;
     uint8_t instaSpin_ = 0; // insta-spin auto-play
     uint8_t featuresOff_ = 0;

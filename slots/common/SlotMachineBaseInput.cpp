@@ -66,8 +66,12 @@ bool SlotMachineBase::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID
 
 bool SlotMachineBase::KeyPressed(const OIS::KeyEvent& e) {
     if (loadProgress_ < 100) return true;
-    // The developer panel key is the machine's own in developer mode.
-    if (developerMode_ && e.key == OIS::KC_GRAVE) return true;
+    // The developer panel key is the machine's own in developer mode. Shift held as it goes down
+    // counts when the key comes up: a hand (or a tool) may let go of Shift first.
+    if (developerMode_ && e.key == OIS::KC_GRAVE) {
+        graveWithShift_ = keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift) ? 1 : 0;
+        return true;
+    }
     return VarnixGameClass::KeyPressed(e);
 }
 
@@ -110,7 +114,10 @@ bool SlotMachineBase::HandleDeveloperKey(const OIS::KeyEvent& e) {
         return true;
     }
     if (!developerMode_) return false;
-    if (key == OIS::KC_GRAVE && keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift)) {
+    const bool shiftWithGrave = key == OIS::KC_GRAVE &&
+                                (graveWithShift_ || (keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift)));
+    if (key == OIS::KC_GRAVE) graveWithShift_ = 0;
+    if (shiftWithGrave) {
         reelStopSlidersOn_ = reelStopSlidersOn_ ? 0 : 1;
         if (StatsManager* stats = GetStatsManager()) stats->SetVisible(!reelStopSlidersOn_);
         for (int r = 0; r < MaxReels; ++r) {

@@ -1,21 +1,26 @@
 // The game as a player meets it with the mouse and the window's close button, and when started
 // twice. Clicks are sent the way a quick hand makes them: the pointer moved and the button
 // clicked in one xdotool command, so the move and the click reach the game in one input capture.
-// The window is closed (or the menu's Exit chosen) while the developers' test machine spins,
-// counts a win up or plays free spins; the player record written on the way out must hold the
-// spin's result. A second copy started on the same game root must refuse to run and touch
-// nothing.
+// The developer panel's check boxes take their clicks. The window is closed (or the menu's Exit
+// chosen) while the developers' test machine spins, counts a win up, shows a free-spins trigger or
+// plays a free spin; the player record written on the way out must hold the spin's result. A
+// second copy started on the same game root must refuse to run and touch nothing.
 #include "app/PlayerRoster.h"
 #include "e2e/RunningGame.h"
+#include "machines/test/TestVideoSlotMachineTables.h"
 #include "support/ChildProcess.h"
+#include "support/TestMachineLedger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -29,7 +34,9 @@ namespace {
 constexpr int64_t StartRealCents = 100000;   // $1,000.00
 constexpr int64_t StartDreamCents = 2500000; // $25,000.00
 constexpr int64_t InsertedCredits = 1000;    // $10 at a cent a credit
-constexpr int64_t MaxBet = 125;              // 5 credits on 25 lines
+constexpr int MaxBetPerLine = 5;
+constexpr int Lines = 25;
+constexpr int64_t MaxBet = MaxBetPerLine * Lines;
 constexpr const char* kVideoMachine = "290";
 
 template <typename Body> void InFolder(const fs::path& folder, Body body) {
@@ -76,6 +83,13 @@ protected:
     std::string Log() { return game_.Log(); }
     bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
         return game_.WaitForLog(text, timeoutMs, times);
+    }
+    size_t CountInLog(const std::string& text) {
+        const std::string log = Log();
+        size_t count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+            ++count;
+        return count;
     }
     void Keys(const std::string& keys) { game_.Keys(window_, keys); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
@@ -148,6 +162,8 @@ protected:
     }
     // The Exit button of the exit pop-up.
     static constexpr float PopupExitX = 540.0f + 69.0f / 2.0f, PopupExitY = 397.0f + 21.0f / 2.0f;
+    // The developer panel's auto-play check box.
+    static constexpr float AutoPlayBoxX = 170.0f + 30.0f / 2.0f, AutoPlayBoxY = 738.0f + 25.0f / 2.0f;
     // The machine's Play button.
     static constexpr float PlayX = 837.0f + 130.0f / 2.0f, PlayY = 537.0f + 58.0f / 2.0f;
 
@@ -195,25 +211,75 @@ TEST_F(InputAndCloseE2ETest, PlayClickedAsThePointerArrivesSpins) {
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
 }
 
+TEST_F(InputAndCloseE2ETest, TheDeveloperPanelsCheckBoxTakesItsClick) {
+    StartToMachine();
+    if (HasFatalFailure()) return;
+    // xdotool lets go of Shift before the grave key; the panel opens all the same, and the slot
+    // session window, which lies where its boxes are, makes way for it.
+    Keys("shift+grave");
+    Pause(800);
+    MoveAndClick(AutoPlayBoxX, AutoPlayBoxY);
+    Pause(500);
+    Screenshot("input-developer-panel-auto-play.png");
+    // Auto-play on: one spin by key, and the machine bets max and spins again by itself.
+    Keys("4 b");
+    EXPECT_TRUE(WaitForLog("Dev Mode: reels stopped at", 30000, 2)) << "auto-play did not spin again\n" << Log();
+    CloseWindow();
+    EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
+}
+
+namespace {
+
 // Where the test machine is when the window is closed (or the game left by the menu's Exit).
 struct CloseCase {
     const char* name;
-    const char* outcomeKeys; // the developer key that picks the outcome (1: three scatters, 4: a
-                             // line win), then B
-    const char* waitFor;     // a log line the close waits for ("" closes while the reels spin)
+    int outcome;         // the developer key that picks the paid spin's outcome before B (1: three
+                         // scatters, which start the free spins; 4: a line win)
+    const char* waitFor; // a log line the close waits for ("" closes while the reels spin)
+    int freeSpinOutcome; // above 0: once the free spins have begun, this key and B start the first
+                         // free spin on that outcome, and the window is closed while it spins
     enum How { CloseRequest, WindowDestroyed, MenuExit } how;
-    int64_t credits; // what the spin pays
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The credits the spin pays, the free spin's and the free-spin total included, worked out from the
+// test machine's strips, pays and lines at max bet.
+int64_t CreditsPaid(const CloseCase& c) {
+    namespace T = TestVideoSlotMachineTables;
+    const auto stops = [](int outcome) {
+        std::array<int, 5> top{};
+        std::copy(T::ForcedOutcomeStops[outcome], T::ForcedOutcomeStops[outcome] + 5, top.begin());
+        return top;
+    };
+    int64_t credits = TestMachineLedger::EvaluateStops(stops(c.outcome), false, 3, MaxBetPerLine, Lines);
+    if (c.freeSpinOutcome > 0)
+        credits += TestMachineLedger::EvaluateStops(stops(c.freeSpinOutcome), true, 3, MaxBetPerLine, Lines);
+    return credits;
+}
+
 class SettleOnCloseE2ETest : public InputAndCloseE2ETest, public ::testing::WithParamInterface<CloseCase> {};
+
+} // namespace
 
 TEST_P(SettleOnCloseE2ETest, TheSpinIsPaidBeforeThePlayerRecordIsWritten) {
     const CloseCase& c = GetParam();
     StartToMachine();
     if (HasFatalFailure()) return;
-    Keys(c.outcomeKeys);
+    Keys(std::to_string(c.outcome) + " b");
     if (*c.waitFor) {
         ASSERT_TRUE(WaitForLog(c.waitFor, 40000)) << Log();
+    } else {
+        Pause(300); // the reels are on their way (they turn for seconds)
+    }
+    if (c.freeSpinOutcome > 0) {
+        // The trigger shows for 3 s; then the free spins begin, and the first plays by itself after
+        // 2 s more unless the keys start it first.
+        Pause(3900);
+        Keys(std::to_string(c.freeSpinOutcome) + " b");
+        Pause(300);
     }
     if (c.how == CloseCase::MenuExit) {
         // The menu opens once the machine is idle again; its Exit asks, the pop-up's Exit quits
@@ -232,19 +298,24 @@ TEST_P(SettleOnCloseE2ETest, TheSpinIsPaidBeforeThePlayerRecordIsWritten) {
         CloseWindow();
     }
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
-    EXPECT_EQ(SavedBalance(), StartDreamCents + StartRealCents - MaxBet + c.credits) << Log();
+    // No free spin may have stopped before the close: the one on the reels is the forced one.
+    if (c.freeSpinOutcome > 0) {
+        EXPECT_EQ(CountInLog("Dev Mode: reels stopped at"), 1u) << Log();
+    }
+    EXPECT_EQ(SavedBalance(), StartDreamCents + StartRealCents - MaxBet + CreditsPaid(c)) << Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Closes, SettleOnCloseE2ETest,
     ::testing::Values(
-        CloseCase{"WindowClosedWhileTheReelsSpin", "4 b", "", CloseCase::CloseRequest, 1000},
-        CloseCase{"WindowDestroyedWhileTheReelsSpin", "4 b", "", CloseCase::WindowDestroyed, 1000},
-        CloseCase{"WindowClosedDuringTheCountUp", "4 b", "Dev Mode: reels stopped at", CloseCase::CloseRequest, 1000},
-        CloseCase{"WindowClosedWhileAFreeSpinsTriggerSpins", "1 b", "", CloseCase::CloseRequest, 375},
-        CloseCase{"WindowClosedWhileTheFreeSpinsTriggerShows", "1 b", "Dev Mode: reels stopped at",
-                  CloseCase::CloseRequest, 375},
-        CloseCase{"MenuExitAfterTheCountUp", "4 b", "Dev Mode: win counted up", CloseCase::MenuExit, 1000}),
+        CloseCase{"WindowClosedWhileTheReelsSpin", 4, "", 0, CloseCase::CloseRequest},
+        CloseCase{"WindowDestroyedWhileTheReelsSpin", 4, "", 0, CloseCase::WindowDestroyed},
+        CloseCase{"WindowClosedDuringTheCountUp", 4, "Dev Mode: reels stopped at", 0, CloseCase::CloseRequest},
+        CloseCase{"WindowClosedWhileAFreeSpinsTriggerSpins", 1, "", 0, CloseCase::CloseRequest},
+        CloseCase{"WindowClosedWhileTheFreeSpinsTriggerShows", 1, "Dev Mode: reels stopped at", 0,
+                  CloseCase::CloseRequest},
+        CloseCase{"WindowClosedWhileAFreeSpinSpins", 1, "Dev Mode: reels stopped at", 4, CloseCase::CloseRequest},
+        CloseCase{"MenuExitAfterTheCountUp", 4, "Dev Mode: win counted up", 0, CloseCase::MenuExit}),
     [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
 
 TEST_F(InputAndCloseE2ETest, ASecondCopyOnTheSameGameRootSaysSoAndLeavesEverythingAlone) {

@@ -1,7 +1,7 @@
 // The stand-in assets as a player meets them in the real program: the closed drop-down menu is
 // only its tab, the open menu, the options page and the games page name their items and controls,
-// and the test machine's case carries the meters' captions. Screenshots of each go to
-// test-artifacts.
+// the test machine's case carries the meters' captions and its insert-money panel the coin and bill
+// values. Screenshots of each go to test-artifacts.
 #include "app/PlayerRoster.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
@@ -166,7 +166,7 @@ TEST_F(StandInScreensE2ETest, TheMenuIsATabWhenClosedAndItsPagesNameTheirItemsAn
         EXPECT_GT(Ink(games, area), 20) << "button at " << area.x << "," << area.y;
 }
 
-TEST_F(StandInScreensE2ETest, TheTestMachinesCaseCarriesTheMeterCaptionsAndTheTabLeavesReelOneFree) {
+TEST_F(StandInScreensE2ETest, TheTestMachinesCaseCarriesItsCaptionsAndMoneyValuesAndTheTabLeavesReelOneFree) {
     std::ofstream(game_.RootFolder() / "DevTestMachine.bin");
     std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev"; // the loaded machine says so in the log
     const std::string window = StartToTheLobby();
@@ -174,6 +174,19 @@ TEST_F(StandInScreensE2ETest, TheTestMachinesCaseCarriesTheMeterCaptionsAndTheTa
     game_.Keys(window, "F9");
     ASSERT_TRUE(game_.WaitForLog("Dev Mode: game id 290 loaded")) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ParkPointer(window);
+
+    // The insert-money panel: each coin and bill value carries its amount, turned upright in its
+    // narrow button. Inside the button's edge a plain stand-in is one colour; the slider's puck
+    // covers at most two of the twelve.
+    const ScreenImage panel = Shot("standins-insert-money.png");
+    const int denominations[12][2] = {{403, 9},  {420, 9},  {437, 9},  {453, 14}, {471, 15}, {491, 15},
+                                      {512, 9},  {528, 10}, {544, 15}, {565, 14}, {585, 15}, {603, 20}};
+    int carryingValues = 0;
+    for (const auto& d : denominations)
+        carryingValues += Ink(panel, {d[0] + 2, 361, d[1] - 4, 48}) > 10 ? 1 : 0;
+    EXPECT_GE(carryingValues, 10) << "denomination buttons that show their value";
+
     game_.Keys(window, "1 0 Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ParkPointer(window);

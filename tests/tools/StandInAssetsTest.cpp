@@ -788,3 +788,79 @@ TEST(StandInPictureTest, AMoviesAreaMovesOverItsFramesAndShowsTheWordsItHoldsWho
         }
     EXPECT_GT(differ, 20); // without words the tab shows its frame number instead
 }
+
+namespace {
+
+// The smallest box around the pixels of the box that differ from `colour` (alpha included).
+StandInBox InkBounds(const StandInCanvas& canvas, const StandInBox& box, StandInRgba colour) {
+    int left = box.x + box.width, right = box.x - 1, top = box.y + box.height, bottom = box.y - 1;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            if (p.r == colour.r && p.g == colour.g && p.b == colour.b && p.a == colour.a) continue;
+            left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    if (right < left) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+} // namespace
+
+TEST(StandInPictureTest, TurnedTextIsTheUprightTextTurnedAQuarterToReadUpwards) {
+    StandInTextRenderer text;
+    ASSERT_TRUE(text.IsOpen()) << text.Error();
+    const StandInRgba clear{0, 0, 0, 0}, ink{255, 255, 255, 255};
+    StandInCanvas upright(80, 80, clear), turned(80, 80, clear);
+    text.DrawCentred(upright, "$25", 40, 40, 18, ink);
+    text.DrawCentredTurned(turned, "$25", 40, 40, 18, ink);
+    const StandInBox a = InkBounds(upright, {0, 0, 80, 80}, clear);
+    const StandInBox b = InkBounds(turned, {0, 0, 80, 80}, clear);
+    ASSERT_GT(a.width, a.height);
+    EXPECT_EQ(b.width, a.height);
+    EXPECT_EQ(b.height, a.width);
+    EXPECT_LE(std::abs(b.x + b.width / 2 - 40), 2);
+    EXPECT_LE(std::abs(b.y + b.height / 2 - 40), 2);
+    // Turned to the left: the upright text's left end is at the bottom, its top at the left.
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            ASSERT_EQ(upright.Get(a.x + x, a.y + y).a, turned.Get(b.x + y, b.y + b.height - 1 - x).a) << x << "," << y;
+}
+
+TEST(StandInPictureTest, ACoinOrBillValueTooNarrowToReadAcrossIsTurnedUpright) {
+    struct Case {
+        const char* line;
+        bool turned;
+    } cases[] = {
+        {"image InsertMoneyPopUp/Denom.000001.png 9 52 1c", true},    // the narrowest values
+        {"image InsertMoneyPopUp/Denom.000100R.png 9 52 $1", true},
+        {"image InsertMoneyPopUp/Denom.010000D.png 20 52 $100", true}, // the widest
+        {"image InsertMoneyPopUp/Denom.000025.png 15 52 25c", true},
+        {"image Gfx/Tall.png 60 130 Go", false}, // wide enough for its label across
+    };
+    StandInAssetGenerator generator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const StandInAssetEntry entry = OnlyEntry(std::string(c.line) + "\n");
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+        // Within the edge; across, the middle band, away from the size in its corner.
+        const StandInBox inside = c.turned ? StandInBox{1, 1, entry.width - 2, entry.height - 2}
+                                           : StandInBox{3, entry.height / 3, entry.width - 6, entry.height / 3};
+        const StandInBox ink = InkBounds(canvas, inside, background);
+        ASSERT_GT(ink.width * ink.height, 0) << "no label";
+        if (c.turned) {
+            // Upright along the picture, at least 6 pixels across, kept off the top and bottom.
+            EXPECT_GT(ink.height, ink.width);
+            EXPECT_GE(ink.width, std::min(6, entry.width - 2));
+            EXPECT_GE(ink.height, entry.height / 5);
+            EXPECT_GE(ink.y, 2);
+            EXPECT_LE(ink.y + ink.height, entry.height - 2);
+            // The edge is one pixel, so the value has the rest of the width.
+            EXPECT_EQ(canvas.Get(1, entry.height / 2).a, 255);
+            const StandInRgba edge = canvas.Get(0, entry.height / 2);
+            EXPECT_TRUE(edge.r != background.r || edge.g != background.g || edge.b != background.b);
+        } else {
+            EXPECT_GT(ink.width, ink.height);
+        }
+    }
+}

@@ -107,11 +107,11 @@ StandInBox AreaOnFrame(const StandInAssetEntry& entry, int frameNumber) {
     return {at(a.x, b.x), at(a.y, b.y), at(a.width, b.width), at(a.height, b.height)};
 }
 
-// A plate for the element: the colour, with a darker 2-pixel edge.
-void Plate(StandInCanvas& canvas, const StandInBox& box, StandInRgba colour) {
+// A plate for the element: the colour, with a darker edge (2 pixels unless told).
+void Plate(StandInCanvas& canvas, const StandInBox& box, StandInRgba colour, int edgeWidth = 2) {
     canvas.FillRect(box.x, box.y, box.width, box.height, colour);
     const StandInRgba edge = Darker(colour);
-    const int t = std::min({2, box.width / 2, box.height / 2});
+    const int t = std::min({edgeWidth, box.width / 2, box.height / 2});
     canvas.FillRect(box.x, box.y, box.width, t, edge);
     canvas.FillRect(box.x, box.y + box.height - t, box.width, t, edge);
     canvas.FillRect(box.x, box.y, t, box.height, edge);
@@ -269,18 +269,39 @@ void StandInAssetGenerator::DrawTexts(StandInCanvas& canvas, const std::vector<S
     }
 }
 
+int StandInAssetGenerator::TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area) {
+    // Only a plain picture at least twice as tall as wide whose label across would be too small to
+    // read, such as a coin or bill value on the insert-money panel.
+    if (!text_->IsOpen() || entry.label.empty() || !entry.texts.empty() || area.height < 2 * area.width) return 0;
+    const int w = area.width, h = area.height;
+    // Across, the label gets what the picture keeps inside its margin; turned, all but the
+    // one-pixel edge across and a little more along.
+    const int margin = std::max(3, std::min(w, h) / 16);
+    const int across = w - 2 * margin >= 4 && h - 2 * margin >= 4
+                           ? text_->FitSize(entry.label, w - 2 * margin, h - 2 * margin, std::min(h / 4, 120))
+                           : 0;
+    const int turned = text_->FitSize(entry.label, h - 6, w - 2, std::min(w, 120));
+    return across < ReadableLabelSize && turned >= MinTurnedLabelSize && turned > across ? turned : 0;
+}
+
 StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
     const StandInRgba background = BackgroundFor(entry.path);
     const StandInBox area = entry.hasArea ? entry.area : StandInBox{0, 0, entry.width, entry.height};
     // Outside its element a picture is clear (in the element's colour, so filtered edges keep it).
     StandInCanvas canvas(entry.width, entry.height,
                          entry.hasArea ? StandInRgba{background.r, background.g, background.b, 0} : background);
-    Plate(canvas, area, background);
+    const int turnedSize = TurnedLabelSize(entry, area);
+    // A turned label takes all the width a narrow plate has: its edge is one pixel.
+    Plate(canvas, area, background, turnedSize > 0 ? 1 : 2);
     if (!text_->IsOpen()) return canvas;
     DrawTexts(canvas, entry.texts, background);
 
     const StandInRgba ink = TextColourOn(background);
     const int w = area.width, h = area.height;
+    if (turnedSize > 0) {
+        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize, ink);
+        return canvas;
+    }
     const int margin = std::max(3, std::min(w, h) / 16);
     const StandInBox inner = Shrunk(area, margin);
     if (inner.width < 4 || inner.height < 4) return canvas;

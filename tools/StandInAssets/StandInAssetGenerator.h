@@ -66,6 +66,10 @@ public:
     // How far from the middle of a trace's line its opaque ink reaches, in pixels; the soft edge
     // goes half a pixel further.
     static constexpr double TraceHalfWidth = 3.0;
+    // A tall narrow picture whose label across would be smaller than ReadableLabelSize pixels
+    // turns it upright, when it is then larger and at least MinTurnedLabelSize.
+    static constexpr int ReadableLabelSize = 10;
+    static constexpr int MinTurnedLabelSize = 6;
 
 private:
     struct WordLayout {
@@ -76,6 +80,9 @@ private:
     WordLayout FitWords(const std::string& words, int maxWidth, int maxHeight);
     void DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box, StandInRgba ink);
     void DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts, StandInRgba background);
+    // The pixel size of the label turned to read upwards, for a tall narrow picture that needs it;
+    // else 0.
+    int TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area);
     bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
               std::string& error);
     bool MakeFont(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,

@@ -141,3 +141,18 @@ void StandInTextRenderer::DrawCentred(StandInCanvas& canvas, const std::string& 
     const int baseline = centreY - e.Height() / 2 + e.above;
     Draw(canvas, text, penX, baseline, pixelSize, colour);
 }
+
+void StandInTextRenderer::DrawCentredTurned(StandInCanvas& canvas, const std::string& text, int centreX, int centreY,
+                                            int pixelSize, StandInRgba colour) {
+    const Extent e = Measure(text, pixelSize);
+    if (e.width < 1 || e.Height() < 1) return;
+    // Drawn upright on its own clear canvas, then laid over the picture turned: the text's x runs
+    // up from the bottom, its y from left to right.
+    StandInCanvas upright(e.width, e.Height(), {colour.r, colour.g, colour.b, 0});
+    Draw(upright, text, 0, e.above, pixelSize, {colour.r, colour.g, colour.b, 255});
+    const int left = centreX - e.Height() / 2;
+    const int bottom = centreY + (e.width - 1) / 2;
+    for (int y = 0; y < e.Height(); ++y)
+        for (int x = 0; x < e.width; ++x)
+            canvas.Blend(left + y, bottom - x, colour, upright.Get(x, y).a);
+}

@@ -56,6 +56,10 @@ public:
     // Draws the text with its ink centred on (centreX, centreY).
     void DrawCentred(StandInCanvas& canvas, const std::string& text, int centreX, int centreY, int pixelSize,
                      StandInRgba colour);
+    // The same turned a quarter to the left, so that it reads upwards: for a tall narrow picture.
+    // Its ink takes Measure's height across and its width along.
+    void DrawCentredTurned(StandInCanvas& canvas, const std::string& text, int centreX, int centreY, int pixelSize,
+                           StandInRgba colour);
 
 private:
     bool SetSize(int pixelSize);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +43,11 @@ struct DeveloperMachineCase {
     const char* stops; // the stops the log reports
     int64_t win;       // credits
 };
+
+void PrintTo(const DeveloperMachineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 
 const DeveloperMachineCase kMachines[] = {
     // "Seven, seven, wild, wild, seven" on line 13: 200 a credit.

@@ -46,9 +46,8 @@ private:
     const std::set<std::string>* failing_;
 };
 
-// The source tree, from where this file lies.
 fs::path SourceFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+    return fs::path(VARNIX_SOURCE_DIR);
 }
 
 std::vector<std::string> SoundPaths() {

@@ -28,7 +28,7 @@ using namespace EngineTest;
 
 // The case's manifest, next to the engine's code in the source tree.
 std::string CaseManifestText() {
-    const fs::path source = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+    const fs::path source(VARNIX_SOURCE_DIR);
     std::ifstream file(source / "slots" / "video" / "VideoSlotMachine.assets", std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();

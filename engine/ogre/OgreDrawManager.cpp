@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -75,6 +76,24 @@ bool FileExists(const std::string& name, const std::string& group) {
 // This finds the indexed name of the file the game means: each folder of the group (of every
 // group for RGN_AUTODETECT) is asked, through the platform's resolver, for the file whose path
 // below it matches ignoring case; the first one OGRE holds wins. Empty when there is none.
+// The game names some files by their path from the working folder ("../../Slots/Shared/Fonts/
+// X.png": the game root lies two levels up). Such a name is the file at that path; a folder of the
+// group that holds it has indexed it under its path below that folder. Empty for other names and
+// for files outside the folder.
+std::string NameBelowFolder(const std::string& wanted, const std::string& folder) {
+    if (wanted.compare(0, 3, "../") != 0) return std::string();
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path file = fs::absolute(Platform::ResolvePath(wanted), error).lexically_normal();
+    if (error) return std::string();
+    fs::path base = fs::absolute(folder, error).lexically_normal();
+    if (error) return std::string();
+    if (!base.has_filename()) base = base.parent_path(); // a trailing slash would count as a part
+    const std::string below = file.lexically_relative(base).generic_string();
+    if (below.empty() || below == "." || below.compare(0, 2, "..") == 0) return std::string();
+    return below;
+}
+
 std::string FindIndexedName(const std::string& name, const std::string& group) {
     const std::string wanted = Platform::NormalisePath(name);
     if (wanted.empty()) return std::string();
@@ -89,9 +108,12 @@ std::string FindIndexedName(const std::string& name, const std::string& group) {
             std::string folder = Platform::NormalisePath(location.archive->getName());
             if (!folder.empty() && folder.back() != '/') folder += '/';
             const std::string path = Platform::ResolvePath(folder + wanted);
-            if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) continue;
-            const std::string candidate = path.substr(folder.size());
-            if (groups.resourceExists(searchedGroup, candidate)) return candidate;
+            if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
+                const std::string candidate = path.substr(folder.size());
+                if (groups.resourceExists(searchedGroup, candidate)) return candidate;
+            }
+            const std::string byPath = NameBelowFolder(wanted, folder);
+            if (!byPath.empty() && groups.resourceExists(searchedGroup, byPath)) return byPath;
         }
     }
     return std::string();

@@ -72,6 +72,7 @@ public:
     void Write(const std::string& relativePath, int w, int h, Colour c) {
         if (!path_.empty()) WritePngFile(path_ + "/" + relativePath, w, h, c);
     }
+    const std::string& Path() const { return path_; }
     // Adds the folder to "General" once every file is written (OGRE indexes what is there then).
     void Index() {
         if (path_.empty()) return;
@@ -474,4 +475,33 @@ TEST_F(DrawManagerE2ETest, FontSheetsAlphaMapsAndByteMapsAreFoundWhateverTheLett
     EXPECT_EQ(key.r, 10.0f);
     EXPECT_EQ(key.g, 20.0f);
     EXPECT_EQ(key.b, 30.0f);
+}
+
+// The game names shared files by their path from its working folder, which lies two levels below
+// the game root ("../../Slots/Shared/Fonts/..."), while the root is one of the group's folders.
+TEST_F(DrawManagerE2ETest, NamesWrittenAsPathsFromTheWorkingFolderAreFound) {
+    NestedImageFolder folder;
+    folder.Write("E2E_Up/Fonts/Digits.png", 20, 8, {255, 255, 255, 255});
+    folder.Write("E2E_Up/Gfx/Plate.png", 64, 32, {40, 200, 90, 255});
+    folder.Index();
+    const std::string up =
+        std::filesystem::relative(folder.Path(), std::filesystem::current_path()).generic_string();
+    ASSERT_EQ(up.compare(0, 3, "../"), 0) << up;
+    OgreTestEnvironment& env = OgreTestEnvironment::Get();
+    env.TakeLog();
+
+    VarnixBitmapFont font;
+    const int widths[] = {8, 9};
+    ASSERT_TRUE(font.LoadFromImage(up + "/E2E_Up/Fonts/Digits.png", 2, 2, '0', widths));
+    EXPECT_EQ(font.GetGlyphSheet().GetWidth(), 20);
+
+    const std::string plate = up + "/e2e_up/gfx/plate.png"; // and in another letter case
+    draw_->LoadTexture(plate, "General");
+    ASSERT_TRUE(draw_->IsTextureLoaded(plate));
+    draw_->BeginFrame();
+    draw_->DrawImage(plate, 0.5f, 0.5f);
+    env.RenderAndRead();
+    ExpectPixel(512, 384, 40, 200, 90);
+    draw_->UnloadTexture(plate);
+    EXPECT_EQ(CountLinesWith(env.TakeLog(), "Cannot"), 0u);
 }

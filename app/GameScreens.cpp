@@ -1,6 +1,7 @@
 #include "app/GameScreens.h"
 
 #include "app/GameFactory.h"
+#include "app/MachineRegistrations.h"
 #include "engine/GameIds.h"
 #include "frontend/SinglePlayer10Cashier.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
@@ -36,6 +37,7 @@ void RegisterGameScreens() {
                           });
     // The statistics pages the machines share (their machines register their screens here too).
     RegisterMachineStatsPages();
+    MachineRegistrations::RegisterMachines();
 }
 
 void UnregisterGameScreens() {
@@ -43,6 +45,7 @@ void UnregisterGameScreens() {
     GameFactory::Unregister(GameIdCashier);
     GameFactory::Unregister(GameIdVideoPoker);
     GameFactory::Unregister(GameIdPrizeVault);
+    MachineRegistrations::UnregisterMachines();
 }
 
 } // namespace GameScreens

@@ -31,6 +31,7 @@ inline HeadlessMachineDriver::Options BenchOptions() {
     HeadlessMachineDriver::Options o;
     o.developerMode = true;
     o.realWorldCents = 1000000000000; // ten billion dollars: the insta-spins never run dry
+    o.dreamWorldCents = 1000000000000;
     o.soundFiles.clear();
     o.draw = false;
     return o;
@@ -67,14 +68,18 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
 // machine's own EvaluateStops beside it when there are at most 10^8 combinations (the two must
 // agree to the credit), and ten million spins through the play command with features off. The
 // standard error is the measured spins' own. `transform` gives a reel's column changes that its
-// stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them.
+// stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them. The machine plays the
+// money world `moneyWorld` (its strips where it has a set per world).
 template <class Machine>
 void RunMachineBaseGamePayback(
     benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
-    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
+    int moneyWorld = RealWorld) {
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
-        HeadlessMachineDriver driver(BenchOptions());
+        HeadlessMachineDriver::Options options = BenchOptions();
+        options.moneyWorld = moneyWorld;
+        HeadlessMachineDriver driver(options);
         driver.Host().SetKeepEvents(false);
         auto* machine = driver.Start<Machine>();
         if (!driver.Load()) {

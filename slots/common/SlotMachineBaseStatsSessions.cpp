@@ -69,20 +69,22 @@ void SlotMachineBase::EndTwoFeatureStatsSessionWithTotals() {
     EndTwoFeatureStatsSession();
 }
 
+// The three switches below are what machines put in their own SwitchMoneyWorld override, so they
+// call the engine's switch by name: a virtual call would come back into the override forever.
 void SlotMachineBase::SwitchMoneyWorldBaseOnly() {
-    SwitchMoneyWorld();
+    SlotMachineBase::SwitchMoneyWorld();
     LoadStoredStats(BaseOnlyRecordSize);
     RefreshDenominationButtons();
 }
 
 void SlotMachineBase::ReloadOneFeatureStatsForWorld() {
-    SwitchMoneyWorld();
+    SlotMachineBase::SwitchMoneyWorld();
     LoadStoredStats(OneFeatureRecordSize);
     RefreshDenominationButtons();
 }
 
 void SlotMachineBase::SwitchMoneyWorldReloadingStats() {
-    SwitchMoneyWorld();
+    SlotMachineBase::SwitchMoneyWorld();
     LoadStoredStats(TwoFeatureRecordSize);
     RefreshDenominationButtons();
 }

@@ -1,0 +1,58 @@
+#include "app/MachineRegistrations.h"
+
+#include "app/GameFactory.h"
+#include "machines/downloads/Amberth/VideoSlotAmberth.h"
+#include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
+#include "machines/downloads/Hornvale/VideoSlotHornvale.h"
+#include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
+#include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
+#include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
+#include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+
+#include <memory>
+
+namespace MachineRegistrations {
+
+namespace {
+
+std::vector<int32_t>& Ids() {
+    static std::vector<int32_t> ids;
+    return ids;
+}
+
+// Registers a machine whose constructor takes the host, the scene manager, the keyboard and the mouse.
+template <typename Machine>
+void Add(int32_t gameId) {
+    GameFactory::Register(gameId,
+                          [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
+                             OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
+                              return std::make_unique<Machine>(host, sceneManager, keyboard, mouse);
+                          });
+    Ids().push_back(gameId);
+}
+
+} // namespace
+
+void RegisterMachines() {
+    UnregisterMachines();
+    // The placeholder download machines.
+    Add<VideoSlotAmberth>(VideoSlotAmberth::GameId);
+    Add<VideoSlotRuddlemere>(VideoSlotRuddlemere::GameId);
+    Add<VideoSlotHornvale>(VideoSlotHornvale::GameId);
+    Add<VideoSlotOmvelle>(VideoSlotOmvelle::GameId);
+    Add<VideoSlotWallomir>(VideoSlotWallomir::GameId);
+    Add<VideoSlotHulbrook>(VideoSlotHulbrook::GameId);
+    Add<VideoSlotBellaquin>(VideoSlotBellaquin::GameId);
+}
+
+void UnregisterMachines() {
+    for (int32_t gameId : Ids())
+        GameFactory::Unregister(gameId);
+    Ids().clear();
+}
+
+const std::vector<int32_t>& RegisteredMachineIds() {
+    return Ids();
+}
+
+} // namespace MachineRegistrations

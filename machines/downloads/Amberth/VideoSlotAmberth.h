@@ -1,0 +1,14 @@
+#pragma once
+// Amberth: a placeholder machine on the skeleton (VideoSlotPlaceholder) with the Dessimer art and the
+// movie "AMBERTH_SYMBOL_B.bik" as symbol 1's animation. Its pay table is all zeros: it never pays.
+#include "machines/downloads/Placeholder/VideoSlotPlaceholder.h"
+
+class VideoSlotAmberth : public VideoSlotPlaceholder {
+public:
+    static constexpr int32_t GameId = 236;
+    static const Instance Description;
+
+    VideoSlotAmberth(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
+                     OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
+    ~VideoSlotAmberth() override;
+};

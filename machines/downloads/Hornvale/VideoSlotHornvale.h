@@ -1,0 +1,14 @@
+#pragma once
+// Hornvale: a placeholder machine on the skeleton (VideoSlotPlaceholder) with the Dessimer art and the
+// movie "HORNVALE_SYMBOL_B.bik" as symbol 1's animation. Its pay table is all zeros: it never pays.
+#include "machines/downloads/Placeholder/VideoSlotPlaceholder.h"
+
+class VideoSlotHornvale : public VideoSlotPlaceholder {
+public:
+    static constexpr int32_t GameId = 238;
+    static const Instance Description;
+
+    VideoSlotHornvale(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
+                      OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
+    ~VideoSlotHornvale() override;
+};

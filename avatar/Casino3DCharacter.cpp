@@ -81,8 +81,18 @@ Casino3DCharacter::Casino3DCharacter(std::string name, int32_t characterId, Ogre
     LastShownPresence = 0;
 }
 
+namespace {
+Casino3DCharacter::SceneTeardown g_sceneTeardown = nullptr;
+} // namespace
+
+void Casino3DCharacter::SetSceneTeardown(SceneTeardown teardown) {
+    g_sceneTeardown = teardown;
+}
+
 // The scene objects come and go with loading; a character that was never loaded owns none.
-Casino3DCharacter::~Casino3DCharacter() = default;
+Casino3DCharacter::~Casino3DCharacter() {
+    if (g_sceneTeardown) g_sceneTeardown(*this);
+}
 
 void Casino3DCharacter::ResetShape() {
     for (float& weight : PoseWeights)

@@ -70,6 +70,116 @@ public:
     // value of them is kept; so is IconIndex, whose picture name is empty when out of range.
     int RepairLookValues();
 
+    // --- the 3D scene ------------------------------------------------------------------------
+    // These operations build the character into its scene manager and take it down again. Their
+    // bodies use OGRE and live in avatar/ogre/ (Casino3DCharacterMesh.cpp, ...Scene.cpp,
+    // ...Attachments.cpp, ...NameTags.cpp, ...Skin.cpp), so only the OGRE-backed build links
+    // them. Code that must not link OGRE (the registry, the texture worker, the destructor) reaches
+    // them through the hooks that InstallSceneHooks registers. All of them run on the render thread.
+
+    // Registers the scene side with the code that cannot call it directly: the character
+    // registry's unload / load / stop hooks, the skin preparation's readiness hook and the
+    // destructor's teardown. Safe to call more than once; Load calls it.
+    static void InstallSceneHooks();
+
+    // Body mesh and pose morphs.
+    // The body mesh file for the look: a preset player's own, else "M_" or "F_" + the bottom,
+    // top and shoes words + ".mesh" (HighDetail) or "LOD.mesh"; when the resources lack it, the
+    // same without the first "Shoe"; failing that "M_PantsTShirtLOD.mesh" / "F_PantsTShirtLOD.mesh".
+    std::string GetBodyMeshName() const;
+    // True when group "General" indexes exactly that name; the name then becomes the archive's
+    // name + "/" + the name. Throws Ogre::ItemIdentityException without the group "General".
+    static bool ResourceExists(std::string& name);
+    // Removes the clone of an earlier load, loads BodyMeshName (with "16BIT/" in 16-bit mode)
+    // with shadowed buffers, clones it as BodyMeshName + GetBaseName() into BodyMesh and, unless
+    // in 16-bit mode, sets up its pose animation.
+    void LoadBodyMesh();
+    // Gives BodyMesh its "manual" animation (one pose keyframe, a reference per pose the mesh
+    // has) and fills PoseMeshIndices for slots 2..59; slots 0 and 1 stay on mesh poses 0 and 1.
+    void SetupPoseAnimation();
+    // Position of the first pose of exactly that name in the mesh's pose list, -1 for none.
+    static int32_t FindPoseIndex(const std::shared_ptr<Ogre::Mesh>& mesh, const std::string& name);
+    // Loads a beard or glasses mesh (shared, not cloned) and gives it a "manual" animation with a
+    // reference of influence 0 per face pose it has.
+    static void PrepareAttachmentMesh(const std::string& meshName);
+    // Writes PoseWeights into the body's keyframe and the beard's and glasses' keyframes.
+    void ApplyPoseWeights();
+
+    // Scene assembly.
+    // Builds the character: body mesh, entity, skin, node, name tags (with nameTags), hair or
+    // hat, beauty mark (women), beard, glasses, decal, pose weights. Unloads first when loaded;
+    // does nothing for an icon-only character without ForceLoad or without a scene manager. The
+    // body stays hidden until the skin texture is ready.
+    void Load(bool nameTags);
+    // Stops the channels, deletes the name tags, destroys the entities, the node, the body
+    // material and the skin texture. Safe in any state; always frees SkinImage.
+    void Unload();
+    void CreateBodyEntity(); // base + "Entity", "manual" pose state, cumulative blending, material
+    void CreateSceneNode();  // base + "SceneNode" under the root node, scaled by Scale
+    // Puts SkinTextureName on texture unit 0 of pass 0 of the body material.
+    void ApplySkinTexture();
+    // Records the readiness (a cache file for a character that is not high-detail) and shows the
+    // body exactly when the skin is ready.
+    void SetSkinReady(bool ready);
+    // Copies the composed 1024 x 1024 SkinImage into the texture SkinTextureName.
+    void UploadSkinImage();
+    // Texture of the pass using texture coordinate set 2; "" removes the pass.
+    void SetTopDecal(const std::string& textureName);
+    // Stores BeautyMark; -1 removes the coordinate-set-1 pass, 0..11 sets its texture.
+    void SetBeautyMark(int32_t index);
+
+    // Skin texture (the OGRE side of the skin preparation).
+    // High detail: the texture GetBaseName() + "DynTex" is made and composed at once; otherwise
+    // the cache file, or a request to the texture worker with the body hidden meanwhile.
+    void PrepareSkinTexture();
+    std::string GetSkinCachePath() const; // the cache file of this id and version when it exists
+    void DeleteOldSkinCaches() const;
+    // Composes the look into SkinImage on the render thread, uploads it into SkinTextureName (only
+    // a texture of the composition's 1024 x 1024 takes it) and sets the skin ready.
+    void ComposeSkinTexture();
+
+    // Head attachments on the bone "Head" (base + "HairEnt", "BeardEnt", "GlassesEnt").
+    void SetHairStyle(int32_t style);      // 0..5 built in, from 256 on a hair item id
+    void SetHairColour(int32_t colour);    // 0..9
+    void SetHat(int32_t itemId);           // a hat item id; below 256 or no-hat restores the hair
+    void SetBeard(int32_t style);          // 0..4; anything else removes the beard
+    void SetBeardColour(int32_t colour);   // 0..9
+    void SetGlasses(int32_t style);        // 0..2, an item id from 256 on; -1 or no-glasses: none
+    void SetGlassesColour(int32_t colour); // 0 brown, 1 black
+
+    // Name tags (base + "MovableText" and base + "GuildMovableText"), both hidden at first.
+    void CreateNameTags();
+    // Colour by level (red when away or busy) and caption with "[AFK]" / "[DND]"; only when the
+    // roster's level or presence changed since the last time.
+    void UpdateNameTag();
+    void SetNameTagVisible(bool visible);
+
+    // --- animation channels ------------------------------------------------------------------
+    // Three channels (0, 1, 2) play skeletal animations of the body at once; the skeleton adds
+    // them up. Each channel has at most one playing animation and a queue of ones that follow it.
+    // Channel numbers from 3 up mean channel 2. The bodies are in Casino3DCharacterAnimation.cpp;
+    // they reach the engine's animation states through the installed CharacterAnimationDriver, so
+    // they link without OGRE (without a driver nothing plays).
+
+    // Starts `name` on the channel, or queues it behind the playing one (`queue`), or replaces the
+    // playing one (`interrupt`); a busy channel without either drops the request. Only on a loaded
+    // character (one with a scene node). An unknown name throws the engine's exception.
+    void PlayAnimation(const std::string& name, bool loop, bool interrupt, bool queue, bool reverse, uint32_t channel,
+                       bool holdAtEnd, float startFraction);
+    // Stops the channel and empties its queue.
+    void StopChannel(uint32_t channel);
+    void StopAllChannels();
+    // The channel holds an animation (playing, or held on its last frame).
+    bool IsChannelPlaying(uint32_t channel) const;
+    // Once per frame: the name tag, then every channel advances by its rate times the seconds;
+    // finished animations give way to the next queued one. Nothing advances while the character
+    // is not loaded, its body is hidden (skin not ready) or it shows an icon only without ForceLoad.
+    void Update(float seconds);
+    // Playback rate: "Walk_Cycle" 1.5, "Table_IdleStill" IdleTableSpeed, "Table_Applaud" 1.75,
+    // anything else 1.
+    float GetAnimationSpeed(const std::string& name) const;
+    // --- end of animation channels ---------------------------------------------------------
+
     // --- pose data ---------------------------------------------------------------------------
     int32_t PoseMeshIndices[PoseSlotCount] = {};
     std::string PoseNames[PoseSlotCount];
@@ -161,6 +271,12 @@ public:
     bool ForceLoad = false;
     int32_t LastShownLevel = 0;
     uint8_t LastShownPresence = 0;
+
+    // Run by the destructor: the scene side's Unload, installed by InstallSceneHooks. A game
+    // without the 3D side (and the tests without a window) never loads a character, so there is
+    // nothing to take down when it is empty.
+    using SceneTeardown = void (*)(Casino3DCharacter& character);
+    static void SetSceneTeardown(SceneTeardown teardown);
 
 private:
     // Pose weights all 0 except the closed mouth, scale 1.

@@ -3,7 +3,9 @@
 
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
+#include "app/DisplayFlags.h"
 #include "avatar/Casino3DCharacter.h"
+#include "avatar/CharacterRegistry.h"
 #include "avatar/PickingBag.h"
 #include "avatar/SeatFrameScene.h"
 #include "avatar/SeatRecord.h"
@@ -56,7 +58,7 @@ PlayerFrameClass::PlayerFrameClass(float x, float y, double baseScale, uint8_t s
 }
 
 PlayerFrameClass::~PlayerFrameClass() {
-    liveAvatar_ = nullptr; // the character registry owns it
+    ReleaseLiveAvatar(); // the character registry owns it and deletes it
     balanceText_.reset();
     nameText_.reset();
     largeFont_.reset();
@@ -94,6 +96,7 @@ void PlayerFrameClass::Build() {
     pictureRect_ = PictureRect;
     borderRect_ = BorderRect;
     plateRect_ = PlateRect;
+    if (IsLive()) DropCameraIfStill();
 }
 
 void PlayerFrameClass::SetUpPicture() {
@@ -103,8 +106,12 @@ void PlayerFrameClass::SetUpPicture() {
                                       std::to_string(seat_->seatIndex) + "CharacterSceneManager";
         scene_ = SeatFrameScene::Create(sceneName);
     }
-    // Live mode (with the avatar cache on) films the player's avatar; until that exists a frame in
-    // live mode shows the player's picture like one in portrait mode.
+    // Live mode (with the avatar cache on) films the player's avatar in the frame's scene; without
+    // a scene (no renderer) the frame shows the player's picture as in portrait mode.
+    if (IsLive() && scene_ && GetCharacterRegistry()) {
+        SetUpLiveAvatar();
+        if (liveAvatar_) return;
+    }
     PlayerRoster* roster = GetPlayerRoster();
     Ogre::SceneManager* sceneManager = scene_ ? scene_->GetSceneManager() : nullptr;
     Casino3DCharacter temp("Temp", 0, sceneManager, false, false, false);
@@ -158,9 +165,13 @@ void PlayerFrameClass::CreateTexts() {
 // --- per frame ------------------------------------------------------------------------------------
 
 void PlayerFrameClass::Advance(float seconds) {
+    AdvanceLiveAvatar(seconds);
     if (balanceText_) balanceText_->Update();
     if (nameText_) nameText_->Update();
-    UpdateScale(timeGetTime());
+    RestartIdleIfStopped();
+    const uint32_t now = timeGetTime();
+    UpdateScale(now);
+    TurnHead(now);
     AdvanceLevelUp();
 }
 
@@ -217,7 +228,7 @@ void PlayerFrameClass::DrawFramedPicture() {
     if (!draw) return;
     const VarnixRect border = ScaleRect(borderRect_, currentScale_);
     draw->DrawImageRect(kFrameBackImage, border.x, border.y, border.width, border.height, nullptr, -1);
-    if (!pictureName_.empty() && FramePictureSwitchOn() && !satOut_) {
+    if (!pictureName_.empty() && FramePictureSwitchOn() && (!satOut_ || ShowsSatOutAvatar())) {
         const VarnixRect picture = ScaleRect(pictureRect_, currentScale_);
         draw->DrawImageRect(pictureName_, picture.x, picture.y, picture.width, picture.height, nullptr, -1);
     }
@@ -291,16 +302,18 @@ void PlayerFrameClass::OnEvent(int type) {
         break;
     case SeatEventWon:
     case SeatEventLost:
-        // A gesture of the live avatar; a frame without one has nothing to show.
+        PlayGesture(type == SeatEventWon);
         break;
     case SeatEventSitOut:
         if (!satOut_) {
+            PlaySitAnimation(true);
             if (SoundManager* sounds = GetSoundManager()) sounds->QueueSound(kSoundSitOut, 0);
             satOut_ = 1;
         }
         break;
     case SeatEventSitIn:
         if (satOut_) {
+            PlaySitAnimation(false);
             if (SoundManager* sounds = GetSoundManager()) sounds->QueueSound(kSoundSitIn, 0);
             satOut_ = 0;
         }
@@ -339,5 +352,7 @@ void PlayerFrameClass::OnEvent(int type) {
 
 void PlayerFrameClass::DetachCharacter(int playerId) {
     if (!liveAvatar_ || !seat_ || seat_->playerId != playerId) return;
+    Casino3DCharacter* avatar = liveAvatar_;
     liveAvatar_ = nullptr;
+    if (avatar->Loaded && scene_) scene_->UnloadCharacter(*avatar);
 }

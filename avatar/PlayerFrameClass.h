@@ -6,13 +6,14 @@
 // still chosen by the current player's avatar type and level (the level follows the number of
 // achievements the current player has earned), replaced by a level-up movie with a jingle when
 // that number stops on a level threshold; a computer player's seat shows a randomly chosen
-// avatar icon in a frame border (the framed layout). In live mode the picture is the player's
-// 3D avatar filmed into a texture, which this frame leaves to the live-avatar code: its scene,
-// camera, render target and avatar slots are here, but nothing fills them yet, and every
-// operation that would reach the avatar does so only when one is present.
+// avatar icon in a frame border (the framed layout). In live mode (with the avatar cache on and
+// a scene from the renderer) the picture is the player's 3D avatar, filmed by the frame's own
+// camera into a 512 x 512 texture: it idles, turns its head now and then, cheers or sulks after
+// a spin and sits down and stands up.
 //
-// Files: PlayerFrameClass.cpp (building, per-frame steps, drawing, events) and
-// PlayerFrameClassPortrait.cpp (levels, the portrait layout and the level-up).
+// Files: PlayerFrameClass.cpp (building, per-frame steps, drawing, events),
+// PlayerFrameClassPortrait.cpp (levels, the portrait layout and the level-up) and
+// PlayerFrameClassLive.cpp (the live avatar).
 #include "engine/VarnixInputListener.h"
 #include "engine/VarnixUtilities.h"
 
@@ -101,6 +102,9 @@ public:
     void CheckLevelUp();
     // The frame's live avatar, if it belongs to that player, is given up (unloaded, not deleted).
     void DetachCharacter(int playerId);
+    // Frames start in portrait mode; a frame switched to live mode before Build shows its
+    // player's live avatar.
+    void SetPortraitMode(bool portrait) { portraitMode_ = portrait ? 1 : 0; }
 
     // The rectangle (dx, dy, w, h) around the centre at factor k: w k by h k, its top-left corner
     // at (x + k dx - w k / 2, y + k dy - h k / 2).
@@ -132,6 +136,9 @@ public:
     int GetHeadTarget() const { return headTarget_; }
     uint32_t GetHeadTurnDelay() const { return headTurnDelay_; }
     uint32_t GetLastHeadTurn() const { return lastHeadTurn_; }
+    int GetHeadPosition() const { return headPosition_; }
+    Ogre::RenderTarget* GetRenderTarget() const { return renderTarget_; }
+    Ogre::Camera* GetCamera() const { return camera_; }
     // The texture the level-up movie plays into: "LevelUpMovie" for seat 0, with the seat index
     // behind it for the other seats, so two frames' movies never share a texture.
     std::string GetLevelUpTextureName() const;
@@ -167,6 +174,26 @@ private:
     // when either changed (drawing allocates nothing).
     const std::string& CachedLevelStillName();
     void AdvanceLevelUp();
+
+    // --- the live avatar (PlayerFrameClassLive.cpp) ---
+    // The frame-picture and frame-animation switches of the current player are both on.
+    static bool LiveSwitchesOn();
+    static bool FrameAnimationSwitchOn();
+    bool IsLive() const;
+    // Step 1 of Build in live mode: the avatar, its idle, the texture, the camera, the first picture.
+    void SetUpLiveAvatar();
+    void CreateCameraAndFilm();
+    // End of Build: a frame that is not animated keeps its picture and needs no camera.
+    void DropCameraIfStill();
+    // Advance: the camera again once both switches are on, and the avatar's animations.
+    void AdvanceLiveAvatar(float seconds);
+    void RestartIdleIfStopped();
+    void TurnHead(uint32_t now);
+    void PlayGesture(bool won);
+    void PlaySitAnimation(bool sitDown);
+    // The picture of a player who sits out is drawn while the sit-down still plays.
+    bool ShowsSatOutAvatar() const;
+    void ReleaseLiveAvatar();
 
     float centreX_;
     float centreY_;

@@ -17,3 +17,7 @@ std::unique_ptr<SeatFrameScene> SeatFrameScene::Create(const std::string& name) 
     const Factory& factory = InstalledFactory();
     return factory ? factory(name) : nullptr;
 }
+
+bool SeatFrameScene::IsFactoryInstalled() {
+    return static_cast<bool>(InstalledFactory());
+}

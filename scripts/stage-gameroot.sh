@@ -80,6 +80,15 @@ if [ ! -x "$GENERATOR" ]; then
 fi
 "$GENERATOR" "$SOURCE_DIR" "$ROOT"
 
+# --- the 3D avatar's stand-ins (meshes, skeleton, materials, name-tag font), written with OGRE's
+# serializers into Avatar/, 16BIT/ and AvatarScripts/; like the others they never replace a file.
+AVATARS="$BUILD_DIR/tools/make_standin_avatars"
+if [ -x "$AVATARS" ]; then
+  "$AVATARS" "$ROOT"
+else
+  echo "stage-gameroot: $AVATARS is missing; the 3D avatars have no stand-in meshes" >&2
+fi
+
 # --- the game's own small script assets (particle templates, materials), laid out as in the root;
 # like the stand-ins they never replace a file already there.
 if [ -d "$SOURCE_DIR/assets/effects" ]; then

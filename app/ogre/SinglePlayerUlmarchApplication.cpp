@@ -3,6 +3,7 @@
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
+#include "avatar/ogre/OgreSeatFrameScene.h"
 #include "engine/ogre/OgreDrawManager.h"
 #include "slots/video/ogre/OgreAwardParticleScene.h"
 #include "platform/Log.h"
@@ -91,6 +92,7 @@ bool SinglePlayerUlmarchApplication::setUp() {
     createDrawingNode();
     // The machines' win celebrations get their particle scene on this root.
     OgreAwardParticleScene::Install();
+    OgreSeatFrameScene::Install();
     createMainFrameListener();
     return true;
 }

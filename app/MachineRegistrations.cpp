@@ -8,6 +8,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+#include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 
 #include <memory>
 
@@ -43,6 +44,8 @@ void RegisterMachines() {
     Add<VideoSlotWallomir>(VideoSlotWallomir::GameId);
     Add<VideoSlotHulbrook>(VideoSlotHulbrook::GameId);
     Add<VideoSlotBellaquin>(VideoSlotBellaquin::GameId);
+    // The edition machines.
+    Add<HexagonSlotVantrelle>(HexagonSlotVantrelle::GameIdVantrelle);
 }
 
 void UnregisterMachines() {

@@ -8,6 +8,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+#include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ void RegisterMachines() {
     Add<VideoSlotBellaquin>(VideoSlotBellaquin::GameId);
     // The edition machines.
     Add<HexagonSlotVantrelle>(HexagonSlotVantrelle::GameIdVantrelle);
+    Add<VideoSlotOskarind>(VideoSlotOskarind::GameIdOskarind);
 }
 
 void UnregisterMachines() {

@@ -9,7 +9,9 @@
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
+#include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
+#include "progress/StatsRecordLayouts.h"
 
 #include <memory>
 
@@ -48,6 +50,8 @@ void RegisterMachines() {
     // The edition machines.
     Add<HexagonSlotVantrelle>(HexagonSlotVantrelle::GameIdVantrelle);
     Add<VideoSlotOskarind>(VideoSlotOskarind::GameIdOskarind);
+    Add<VideoSlotTrumbel>(VideoSlotTrumbel::GameId);
+    RegisterStatsFunctions(VideoSlotTrumbel::GameId, VideoSlotTrumbel::MergeStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

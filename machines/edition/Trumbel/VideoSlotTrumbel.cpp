@@ -8,6 +8,7 @@
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
@@ -387,6 +388,8 @@ void VideoSlotTrumbel::ChangeDenomination() {
     warningSpare_ = false;
     keepPressed_ = false;
     changePressed_ = false;
+    // A drag of the denomination slider ends under the warning.
+    if (denominationSlider_) denominationSlider_->StopDragging();
     EnableGroup(insertMoneyPanel_.get(), false);
     EnableGroup(warningInput_.get(), true);
 }

@@ -317,7 +317,8 @@ TEST_F(MechanicalEditionMachineTest, AVisitMergesItsSessionIntoTheStoredRecordOf
     machine->OnFreeSpinsEnded();
     machine->SetFreeSpinTotal(0);
     machine->OnFreeSpinsEnded();
-    const TestMechanicalSlotMachine::Ledger& ledger = machine->GetLedger();
+    // A copy: the ledger goes with the machine when the player leaves.
+    const TestMechanicalSlotMachine::Ledger ledger = machine->GetLedger();
     const int spins = ledger.paidSpins;
     ASSERT_EQ(spins, 4);
     const int requested = machine->GetDenominationIndex();

@@ -52,6 +52,9 @@ void RegisterMachines() {
     Add<VideoSlotOskarind>(VideoSlotOskarind::GameIdOskarind);
     Add<VideoSlotTrumbel>(VideoSlotTrumbel::GameId);
     RegisterStatsFunctions(VideoSlotTrumbel::GameId, VideoSlotTrumbel::MergeStats, BuildBonusStatsPage);
+    // Crandle.
+    // Tessivar.
+    // Vandrix.
 }
 
 void UnregisterMachines() {

@@ -43,9 +43,9 @@ constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr uint32_t FrameMs = 16;
 constexpr int FramesPerAward = 180; // 3 s
 
-// The repository, found from this file: the game's particle scripts live in assets/effects/.
+// The repository: the game's particle scripts live in assets/effects/.
 std::string SourceDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+    return VARNIX_SOURCE_DIR;
 }
 
 struct WinFrameWorld {

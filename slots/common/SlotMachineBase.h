@@ -571,7 +571,9 @@ protected:
     void ReopenCounterSamples();
     void UpdateDevSlidersBefore();
     void UpdateDevSlidersAfter();
+    // The developer panel's check boxes; false when the click missed them.
     bool HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id);
+    bool HandleDevPanelKey(const OIS::KeyEvent& e); // Shift+` shows or hides the panel
     bool HandleDeveloperKey(const OIS::KeyEvent& e);
     // Pays whatever the machine still owes the player into the credit meter: the pending win, a
     // free-spin total and feature totals whose records were never settled. Used before leaving.

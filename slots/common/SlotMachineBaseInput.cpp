@@ -32,10 +32,6 @@
 #include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotRules.h"
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
 #include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
@@ -59,8 +55,11 @@ bool SlotMachineBase::MousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID 
 
 bool SlotMachineBase::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (loadProgress_ < 100) return true;
+    // The developer panel lies over every screen of the machine, a bonus round's input panel
+    // included: its check boxes see a click first.
+    if (developerMode_ && reelStopSlidersOn_ && HandleDevPanelClick(e, id)) return true;
     if (VarnixGameClass::MouseReleased(e, id)) return true;
-    if (developerMode_ && reelStopSlidersOn_) return HandleDevPanelClick(e, id);
+    if (developerMode_ && reelStopSlidersOn_) return true;
     return HandleCollectKey();
 }
 
@@ -77,6 +76,8 @@ bool SlotMachineBase::KeyPressed(const OIS::KeyEvent& e) {
 
 bool SlotMachineBase::KeyReleased(const OIS::KeyEvent& e) {
     if (loadProgress_ < 100) return true;
+    // Shift+` opens and closes the developer panel whatever screen has the keys.
+    if (HandleDevPanelKey(e)) return true;
     if (VarnixGameClass::KeyReleased(e)) return true;
     if (HandleDeveloperKey(e)) return true;
     if (HandleCollectKey()) return true;
@@ -86,17 +87,39 @@ bool SlotMachineBase::KeyReleased(const OIS::KeyEvent& e) {
     return false;
 }
 
-bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
-    if (id != OIS::MB_Left) return true;
+bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent&, OIS::MouseButtonID id) {
+    if (id != OIS::MB_Left) return true; // the panel swallows the other buttons
     const VarnixPoint mouse = GetMousePosition();
     uint8_t* options[4] = {&instaSpin_, &featuresOff_, &stepStops_, &autoPlay_};
+    static const char* const names[4] = {"insta-spin", "features off", "step stops", "auto play"};
     for (int i = 0; i < 4; ++i) {
         if (IsPointInRect(mouse.x, mouse.y, DevCheckX / PixelBasisWidth, DevCheckY[i] / PixelBasisHeight,
                           DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight)) {
             *options[i] = *options[i] ? 0 : 1;
-            break;
+            Platform::LogLine(std::string("Dev Mode: ") + names[i] + (*options[i] ? " on" : " off"));
+            return true;
         }
     }
+    return false;
+}
+
+bool SlotMachineBase::HandleDevPanelKey(const OIS::KeyEvent& e) {
+    if (!developerMode_ || e.key != OIS::KC_GRAVE) return false;
+    const bool withShift = graveWithShift_ || (keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift));
+    graveWithShift_ = 0;
+    if (!withShift) return false;
+    reelStopSlidersOn_ = reelStopSlidersOn_ ? 0 : 1;
+    if (StatsManager* stats = GetStatsManager()) stats->SetVisible(!reelStopSlidersOn_);
+    for (int r = 0; r < MaxReels; ++r) {
+        if (!reelStopSliders_[r]) continue;
+        reelStopSliders_[r]->SetInputEnabled(reelStopSlidersOn_ != 0);
+        if (reelStopSlidersOn_) {
+            reelStopSliders_[r]->SetStep(GetReelStop(r));
+            sliderLastStep_[r] = reelStopSliders_[r]->GetStep();
+            if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(GetReelStop(r)));
+        }
+    }
+    Platform::LogLine(reelStopSlidersOn_ ? "Dev Mode: developer panel shown" : "Dev Mode: developer panel hidden");
     return true;
 }
 
@@ -114,23 +137,6 @@ bool SlotMachineBase::HandleDeveloperKey(const OIS::KeyEvent& e) {
         return true;
     }
     if (!developerMode_) return false;
-    const bool shiftWithGrave = key == OIS::KC_GRAVE &&
-                                (graveWithShift_ || (keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift)));
-    if (key == OIS::KC_GRAVE) graveWithShift_ = 0;
-    if (shiftWithGrave) {
-        reelStopSlidersOn_ = reelStopSlidersOn_ ? 0 : 1;
-        if (StatsManager* stats = GetStatsManager()) stats->SetVisible(!reelStopSlidersOn_);
-        for (int r = 0; r < MaxReels; ++r) {
-            if (!reelStopSliders_[r]) continue;
-            reelStopSliders_[r]->SetInputEnabled(reelStopSlidersOn_ != 0);
-            if (reelStopSlidersOn_) {
-                reelStopSliders_[r]->SetStep(GetReelStop(r));
-                sliderLastStep_[r] = reelStopSliders_[r]->GetStep();
-                if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(GetReelStop(r)));
-            }
-        }
-        return true;
-    }
     if (reelStopSlidersOn_ && OnDevKey(key)) return true;
     return false;
 }

@@ -5,6 +5,7 @@
 // (a card pick or free spins), stops it and cashes out back to the lobby. Screenshots go to
 // test-artifacts.
 #include "app/PlayerRoster.h"
+#include "e2e/MachineVisit.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 #include "engine/GameIds.h"
@@ -14,14 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -39,7 +36,7 @@ template <typename Body> void InFolder(const fs::path& folder, Body body) {
 }
 
 void Pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    MachineVisit::Pause(ms);
 }
 
 class OskarindE2ETest : public ::testing::Test {
@@ -83,38 +80,6 @@ protected:
         return game_.WaitForLog(text, timeoutMs, times);
     }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
-    void Keys(const std::string& window, const std::string& keys) { game_.Keys(window, keys); }
-
-    void ReadWindowSize(const std::string& window) {
-        std::istringstream shell(RunAndCapture("xdotool getwindowgeometry --shell " + window));
-        for (std::string line; std::getline(shell, line);) {
-            std::sscanf(line.c_str(), "WIDTH=%d", &width_);
-            std::sscanf(line.c_str(), "HEIGHT=%d", &height_);
-        }
-    }
-    // A left click at a point of the 1024 x 768 layout.
-    void Click(const std::string& window, float x, float y) {
-        const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
-        const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
-        RunAndCapture("xdotool mousemove --window " + window + " " + std::to_string(wx) + " " + std::to_string(wy));
-        Pause(150);
-        RunAndCapture("xdotool click 1");
-        Pause(150);
-    }
-    bool ClickUntilLogged(const std::string& window, float x, float y, const std::string& text, int tries = 12) {
-        for (int i = 0; i < tries; ++i) {
-            Click(window, x, y);
-            if (WaitForLog(text, 1500)) return true;
-        }
-        return false;
-    }
-    size_t Count(const std::string& text) {
-        const std::string log = Log();
-        size_t n = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
-            ++n;
-        return n;
-    }
     ScreenImage::Rgb Colour(const std::string& shot, ScreenImage::Area area) {
         ScreenImage image;
         EXPECT_TRUE(image.Load(RunningGame::Artifact(shot))) << shot;
@@ -123,45 +88,26 @@ protected:
 
     static inline bool staged_ = false;
     RunningGame game_;
+    MachineVisit visit_{game_};
     int playerId_ = -1;
-    int width_ = 1024;
-    int height_ = 768;
 };
 
 } // namespace
 
 TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndReturns) {
-    ASSERT_TRUE(game_.Start());
-    const std::string window = game_.FindWindow();
-    ASSERT_FALSE(window.empty()) << "no game window appeared\n" << Log();
-    ReadWindowSize(window);
-    ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
-    Keys(window, "space");
-    ASSERT_TRUE(WaitForLog("Lobby: ready")) << Log();
-    Pause(700);
-    if (Log().find("welcome pop-up showing") != std::string::npos) {
-        Click(window, 512, 700);
-        Pause(500);
-    }
+    ASSERT_TRUE(visit_.StartInLobby()) << Log();
 
     // The left view holds Oskarind's place; the vault record has opened it.
-    Click(window, 25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
+    visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
     Screenshot("oskarind-lobby-left.png");
-    ASSERT_TRUE(ClickUntilLogged(window, 102.0f + 82.0f / 2, 178.0f + 206.0f / 2, "Lobby: switching to game id 261"))
-        << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: game id 261 loaded", 60000)) << Log();
-    Pause(1500);
-    // A player without achievements meets the achievements' introduction first: close it.
-    Click(window, 482.0f + 62.0f / 2, 399.5f + 17.0f / 2);
-    Pause(800);
+    ASSERT_TRUE(visit_.OpenMachine(102.0f + 82.0f / 2, 178.0f + 206.0f / 2, 261)) << Log();
     Screenshot("oskarind-insert-money.png");
 
     // $10 at one cent: 1,000 credits. Developer key 3 is outcome 4 (stops 3, 0, 3, 0 and a random
     // one): five WeddingRings or four on line 3 whatever reel 5 shows, at the maximum bet.
-    Keys(window, "1 0 Return");
-    Pause(800);
-    Keys(window, "3 b");
+    visit_.InsertMoney("10");
+    visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 0 3 0 ", 30000)) << Log();
     Pause(500);
     Screenshot("oskarind-win.png");
@@ -171,19 +117,12 @@ TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndRe
     Pause(2600); // past the engine's look for a feature
 
     // More money with the insta-spin on (it lifts the insertion cap), then the insta-spin runs
-    // until it reaches a feature. The developer panel opens on the reels (the amount box would
-    // take the key), its check box takes the click on the insert-money panel too.
-    Keys(window, "shift+grave");
-    Pause(400);
-    Keys(window, "i");
+    // until it reaches a feature.
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    visit_.Keys("i");
     Pause(600);
-    Click(window, 170.0f + 15.0f, 636.5f + 12.5f);
-    Pause(200);
-    Keys(window, "2 0 0 Return");
-    Pause(800);
-    Keys(window, "shift+grave");
-    Pause(300);
-    Keys(window, "m");
+    visit_.InsertMoney("200");
+    visit_.Keys("m");
     bool feature = false;
     for (int i = 0; i < 120 && !feature; ++i) {
         Pause(500);
@@ -194,26 +133,20 @@ TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndRe
     ASSERT_TRUE(feature) << Log();
     Screenshot("oskarind-insta-feature.png");
     // The feature's award counts up (at once in the insta-spin).
-    const size_t paid = Count("Dev Mode: win counted up, paid ");
-    for (int i = 0; i < 60 && Count("Dev Mode: win counted up, paid ") == paid; ++i)
+    const size_t paid = visit_.Count("Dev Mode: win counted up, paid ");
+    for (int i = 0; i < 60 && visit_.Count("Dev Mode: win counted up, paid ") == paid; ++i)
         Pause(500);
     Screenshot("oskarind-after-insta.png");
     const ScreenImage::Area reels{150, 150, 700, 400};
     EXPECT_FALSE(ScreenImage::Near(Colour("oskarind-lobby-left.png", reels), Colour("oskarind-win.png", reels), 8));
 
-    // Cash out with the insta-spin still running: the machine takes it in the pause between two
-    // paid spins (not during a free-spin round) and goes back to the lobby.
-    bool back = false;
-    for (int i = 0; i < 120 && !back; ++i) {
-        Keys(window, "c");
-        back = WaitForLog("Lobby: ready", 1000, 2);
-    }
-    ASSERT_TRUE(back) << Log();
+    // The insta-spin off (a free-spin round or card pick under way plays to its end), then cash
+    // out back to the lobby.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("oskarind-back-in-lobby.png");
-
-    RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
-    EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
+    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // The machine stored its statistics record of 112 bytes (a new player plays the Dream World).
     std::vector<uint8_t> stats;

@@ -12,6 +12,7 @@
 #include "avatar/SeatRecord.h"
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixUserInputHandler.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "progress/AchievementStore.h"
@@ -283,6 +284,15 @@ public:
             LoadStep();
     }
     ReelState& Reel(int r) { return liveReels_[r]; }
+    // A bonus round's input panel as the machines make theirs: it takes every click and key.
+    void OpenBonusInputPanel() {
+        auto panel = std::make_unique<VarnixUserInputHandler>();
+        panel->SetCallback(this, [](void* context, GUIEvent) { ++static_cast<EngineTestMachine*>(context)->bonusInputs; });
+        AddChild(panel.get());
+        panel->SetInputEnabled(true);
+        inGameBonusInput_ = std::move(panel);
+    }
+    int bonusInputs = 0;
 
     std::vector<int32_t> strips[5] = {std::vector<int32_t>(32, Blank), std::vector<int32_t>(32, Blank),
                                       std::vector<int32_t>(32, Blank), std::vector<int32_t>(32, Blank),

@@ -2,8 +2,9 @@
 #include "slots/video/VideoSlotMachine.h"
 
 #include "engine/VarnixUtilities.h"
-#include "slots/video/EngineTestMachine.h"
+#include "platform/Log.h"
 #include "slots/common/SlotMachineButtonCallbacks.h"
+#include "slots/video/EngineTestMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,39 @@ TEST_F(VideoSlotButtonsTest, DeveloperPanelTogglesWithShiftGraveAndItsBoxesWithT
     machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0));
     EXPECT_FALSE(machine->IsDevPanelShown());
     EXPECT_TRUE(stats.IsVisible());
+    SetMousePosition(0.0f, 0.0f);
+}
+
+TEST_F(VideoSlotButtonsTest, TheDeveloperPanelWorksOverABonusRoundsInputPanel) {
+    CreateDeveloperMarker();
+    ShiftKeyboard keyboard;
+    auto machine = MakeMachine(3, &keyboard);
+    machine->ForceLoaded();
+    machine->OpenBonusInputPanel();
+    std::string log;
+    const Platform::LogSink old = Platform::SetLogSink([&log](const std::string& line) { log += line + "\n"; });
+    OIS::MouseState state;
+    SetMousePosition(0.5f, 0.5f);
+    EXPECT_TRUE(machine->MouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left));
+    ASSERT_EQ(machine->bonusInputs, 1) << "the panel takes a click while the developer panel is hidden";
+
+    keyboard.SetShift(true);
+    EXPECT_TRUE(machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0)));
+    EXPECT_TRUE(machine->IsDevPanelShown());
+    SetMousePosition(185.0f / 1024.0f, 649.0f / 768.0f); // the insta-spin box
+    machine->MouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    EXPECT_TRUE(machine->IsInstaSpin());
+    SetMousePosition(0.5f, 0.5f); // off the boxes: the bonus round still has its clicks
+    machine->MouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    EXPECT_EQ(machine->bonusInputs, 2);
+    EXPECT_TRUE(machine->IsInstaSpin());
+    EXPECT_TRUE(machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0)));
+    EXPECT_FALSE(machine->IsDevPanelShown());
+    EXPECT_EQ(machine->bonusInputs, 2) << "Shift+` never reaches the bonus round";
+    Platform::SetLogSink(old);
+    EXPECT_NE(log.find("Dev Mode: developer panel shown"), std::string::npos) << log;
+    EXPECT_NE(log.find("Dev Mode: insta-spin on"), std::string::npos) << log;
+    EXPECT_NE(log.find("Dev Mode: developer panel hidden"), std::string::npos) << log;
     SetMousePosition(0.0f, 0.0f);
 }
 

@@ -1,0 +1,160 @@
+#include "e2e/MachineVisit.h"
+
+#include "support/ChildProcess.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr const char* PanelShown = "Dev Mode: developer panel shown";
+constexpr const char* PanelHidden = "Dev Mode: developer panel hidden";
+constexpr const char* InstaOn = "Dev Mode: insta-spin on";
+constexpr const char* InstaOff = "Dev Mode: insta-spin off";
+// The insta-spin check box of the developer panel.
+constexpr float InstaBoxX = 170.0f + 15.0f;
+constexpr float InstaBoxY = 636.5f + 12.5f;
+// The achievements introduction's close button.
+constexpr float IntroCloseX = 482.0f + 62.0f / 2;
+constexpr float IntroCloseY = 399.5f + 17.0f / 2;
+
+} // namespace
+
+void MachineVisit::Pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool MachineVisit::StartInLobby() {
+    if (!game_.Start()) return false;
+    window_ = game_.FindWindow();
+    if (window_.empty()) return false;
+    std::istringstream shell(RunAndCapture("xdotool getwindowgeometry --shell " + window_));
+    for (std::string line; std::getline(shell, line);) {
+        std::sscanf(line.c_str(), "WIDTH=%d", &width_);
+        std::sscanf(line.c_str(), "HEIGHT=%d", &height_);
+    }
+    if (!game_.WaitForLog("Game started: opening movie")) return false;
+    Keys("space");
+    if (!game_.WaitForLog("Lobby: ready")) return false;
+    Pause(700);
+    if (Log().find("welcome pop-up showing") != std::string::npos) {
+        Click(512, 700);
+        Pause(500);
+    }
+    return true;
+}
+
+void MachineVisit::Click(float x, float y) {
+    const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
+    const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
+    RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    Pause(150);
+    RunAndCapture("xdotool click 1");
+    Pause(150);
+}
+
+bool MachineVisit::ClickUntilLogged(float x, float y, const std::string& text, int tries) {
+    for (int i = 0; i < tries; ++i) {
+        Click(x, y);
+        if (game_.WaitForLog(text, 1500)) return true;
+    }
+    return false;
+}
+
+bool MachineVisit::OpenMachine(float x, float y, int gameId) {
+    const std::string id = std::to_string(gameId);
+    if (!ClickUntilLogged(x, y, "Lobby: switching to game id " + id)) return false;
+    if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
+    Pause(1500);
+    // A player without achievements meets the achievements' introduction first.
+    Click(IntroCloseX, IntroCloseY);
+    Pause(800);
+    return true;
+}
+
+void MachineVisit::InsertMoney(const std::string& dollars) {
+    std::string keys;
+    for (char c : dollars)
+        keys += std::string(1, c) + " ";
+    Keys(keys + "Return");
+    Pause(800);
+}
+
+size_t MachineVisit::Count(const std::string& text) const {
+    const std::string log = Log();
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
+        ++n;
+    return n;
+}
+
+std::string MachineVisit::LastLine(const std::string& text) const {
+    const std::string log = Log();
+    const size_t at = log.rfind(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+bool MachineVisit::LastOfIs(const std::string& wanted, const std::string& other) const {
+    const std::string log = Log();
+    const size_t a = log.rfind(wanted);
+    const size_t b = log.rfind(other);
+    return a != std::string::npos && (b == std::string::npos || a > b);
+}
+
+bool MachineVisit::WaitForLastOf(const std::string& wanted, const std::string& other, int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        if (LastOfIs(wanted, other)) return true;
+        Pause(100);
+    }
+    return LastOfIs(wanted, other);
+}
+
+bool MachineVisit::ShowDevPanel(bool shown) {
+    const char* wanted = shown ? PanelShown : PanelHidden;
+    const char* other = shown ? PanelHidden : PanelShown;
+    // Hidden is where a machine starts: no line yet means hidden.
+    auto done = [&] { return shown ? LastOfIs(wanted, other) : !LastOfIs(other, wanted); };
+    for (int i = 0; i < 5 && !done(); ++i) {
+        Keys("shift+grave");
+        WaitForLastOf(wanted, other, 2000);
+    }
+    return done();
+}
+
+bool MachineVisit::SetInstaSpin(bool on) {
+    const char* wanted = on ? InstaOn : InstaOff;
+    const char* other = on ? InstaOff : InstaOn;
+    auto done = [&] { return on ? LastOfIs(wanted, other) : !LastOfIs(other, wanted); };
+    for (int i = 0; i < 5 && !done(); ++i) {
+        if (!ShowDevPanel(true)) continue;
+        Click(InstaBoxX, InstaBoxY);
+        WaitForLastOf(wanted, other, 2000);
+    }
+    return ShowDevPanel(false) && done();
+}
+
+bool MachineVisit::CashOutToLobby(int tries) {
+    const size_t before = Count("Lobby: ready");
+    auto cashOut = [&] {
+        Keys("c");
+        return game_.WaitForLog("Lobby: ready", 2500, before + 1);
+    };
+    for (int i = 0; i < tries; ++i) {
+        if (cashOut()) return true;
+        Keys("z");
+        Pause(300);
+        if (cashOut()) return true;
+        Keys("space");
+        Pause(3500);
+    }
+    return false;
+}
+
+int MachineVisit::CloseWindow() {
+    RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window_);
+    return game_.Process().Wait(20000);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A player's visit to a machine in the real program, for the machines' end-to-end tests: the
+// game started and its opening movie skipped, the lobby's welcome pop-up closed, a machine opened
+// from its place in the lobby with its achievements introduction closed, money inserted, the
+// developer's insta-spin switched, and the cash-out back to the lobby. Every step waits for what
+// the game logs (developer mode, the "KMZ470.bin" marker, is on), so a busy machine does not
+// lose a click. Points are pixels of the 1024 x 768 layout.
+#include "e2e/RunningGame.h"
+
+#include <string>
+
+class MachineVisit {
+public:
+    explicit MachineVisit(RunningGame& game) : game_(game) {}
+
+    // Starts the game, skips the opening movie and waits for the lobby; a welcome pop-up that
+    // shows is closed. False when the game got nowhere near the lobby.
+    bool StartInLobby();
+    const std::string& Window() const { return window_; }
+
+    void Click(float x, float y);
+    // Clicks until the log holds `text` (one try a second and a half).
+    bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
+    void Keys(const std::string& keys) { game_.Keys(window_, keys); }
+    static void Pause(int ms);
+
+    // Opens the machine whose lobby place has its centre at (x, y) (the view that holds it
+    // already showing), waits until it is loaded and closes the achievements introduction.
+    bool OpenMachine(float x, float y, int gameId);
+    // Types the amount (whole dollars) into the insert-money box and enters it.
+    void InsertMoney(const std::string& dollars);
+
+    // Switches the developer's insta-spin on or off and leaves the developer panel hidden.
+    bool SetInstaSpin(bool on);
+    // The developer panel shown or hidden (Shift+`).
+    bool ShowDevPanel(bool shown);
+
+    // Cashes out (C) until the lobby shows again. A machine that is not ready for it gets, in
+    // turn, a key that means nothing else to a machine (Z: it collects a win or hurries a feature
+    // on) and the Play key (a free spin waiting for the player; when the machine was idle after
+    // all it plays one more spin, and the next try comes after that spin).
+    bool CashOutToLobby(int tries = 30);
+    // Closes the window as the window manager would and waits for the game to end; its exit code.
+    int CloseWindow();
+
+    std::string Log() const { return game_.Log(); }
+    size_t Count(const std::string& text) const;
+    // The last line of the log that holds `text`, from `text` on; "" when none does.
+    std::string LastLine(const std::string& text) const;
+
+private:
+    // Waits until the last of the two lines in the log is `wanted`.
+    bool WaitForLastOf(const std::string& wanted, const std::string& other, int timeoutMs);
+    bool LastOfIs(const std::string& wanted, const std::string& other) const;
+
+    RunningGame& game_;
+    std::string window_;
+    int width_ = 1024;
+    int height_ = 768;
+};

@@ -8,8 +8,11 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+#include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
+#include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
+#include "machines/edition/Vandrix/VideoSlotVandrix.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 #include "progress/StatsRecordLayouts.h"
 
@@ -25,8 +28,7 @@ std::vector<int32_t>& Ids() {
 }
 
 // Registers a machine whose constructor takes the host, the scene manager, the keyboard and the mouse.
-template <typename Machine>
-void Add(int32_t gameId) {
+template <typename Machine> void Add(int32_t gameId) {
     GameFactory::Register(gameId,
                           [](VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
                              OIS::Mouse* mouse) -> std::unique_ptr<VarnixGameClass> {
@@ -52,9 +54,11 @@ void RegisterMachines() {
     Add<VideoSlotOskarind>(VideoSlotOskarind::GameIdOskarind);
     Add<VideoSlotTrumbel>(VideoSlotTrumbel::GameId);
     RegisterStatsFunctions(VideoSlotTrumbel::GameId, VideoSlotTrumbel::MergeStats, BuildBonusStatsPage);
-    // Crandle.
-    // Tessivar.
-    // Vandrix.
+    Add<VideoSlotCrandle>(VideoSlotCrandle::GameId);
+    RegisterStatsFunctions(VideoSlotCrandle::GameId, VideoSlotCrandle::MergeStats, VideoSlotCrandle::BuildStatsPage);
+    Add<VideoSlotTessivar>(VideoSlotTessivar::GameId);
+    Add<VideoSlotVandrix>(VideoSlotVandrix::GameId);
+    RegisterStatsFunctions(VideoSlotVandrix::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

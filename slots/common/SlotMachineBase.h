@@ -38,12 +38,14 @@
 #include "engine/GUIEvent.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/VarnixGameClass.h"
+#include "engine/VarnixRandom.h"
 #include "progress/FeatureStatsRecord.h"
 #include "slots/video/CreditCounterState.h"
 #include "slots/video/Payline.h"
 #include "slots/video/VideoSlotEnums.h"
 #include "slots/video/WinRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -582,18 +584,48 @@ protected:
     bool IsIdle();
     bool IsBlocked();
 
+    // --- a machine's literal tables ----------------------------------------------------------------------
+    // The pay table ([symbol][count - 1], credits per credit bet on the line) and each symbol's
+    // four-of-a-kind achievement.
+    template <size_t Symbols>
+    void CopyPayTable(const int32_t (&pays)[Symbols][MaxCountOfAKind], const int32_t (&achievements)[Symbols]) {
+        static_assert(Symbols <= SymbolCount, "more symbols than the engine holds");
+        for (size_t s = 0; s < Symbols; ++s) {
+            for (int c = 0; c < MaxCountOfAKind; ++c)
+                payTable_[s][c] = pays[s][c];
+            symbolAchievements_[s] = achievements[s];
+        }
+    }
+    // One set of strips ([reel][stop]) into the reels.
+    template <size_t Reels, size_t Length> void CopyReelStrips(const int32_t (&strips)[Reels][Length]) {
+        static_assert(Reels <= MaxReels && Length <= MaxStripLength, "strips larger than the engine holds");
+        for (size_t r = 0; r < Reels; ++r)
+            for (size_t i = 0; i < Length; ++i)
+                reelStrips_[r][i] = strips[r][i];
+    }
+    // The stop a developer outcome gives a reel from a table of [outcome - firstOutcome][reel]
+    // (-1: any stop); a random stop of the strip for an outcome or reel the table does not fix.
+    template <size_t Outcomes, size_t Reels>
+    int TableForcedStop(const int32_t (&stops)[Outcomes][Reels], int firstOutcome, int reel) {
+        const int outcome = forcedOutcome_ - firstOutcome;
+        if (reel >= 0 && reel < static_cast<int>(Reels) && outcome >= 0 && outcome < static_cast<int>(Outcomes) &&
+            stops[outcome][reel] >= 0)
+            return stops[outcome][reel];
+        return static_cast<int>(RandomUInt32() % static_cast<uint32_t>(StripLength()));
+    }
+
     // --- the statistics-session bodies the machines share -------------------------------------------
     // Thin wrappers over OpenStatsSession / EndStatsSessionWithMerge / LoadStoredStats, one per
     // record layout; a machine binds the one its record needs (BeginStatsSession, EndStatsSession,
     // SwitchMoneyWorld, OnFreeSpinsEnded). Only the "WithCounters" openings write the bonus-round
     // counter and the stats byte (offsets 80 and 84) into a new session record; every ending
     // writes them back whole (bytes 81..83 as loaded). The endings ignore whether the player leaves.
-    void BeginBaseOnlyStatsSession();                   // 88 bytes
-    void BeginOneFeatureStatsSession();                 // 112 bytes
-    void BeginOneFeatureStatsSessionWithCounters();     // 112 bytes, 80 and 84 from the counters
-    void BeginTwoFeatureStatsSession();                 // 136 bytes
-    void BeginTwoFeatureStatsSessionWithCounters();     // 136 bytes, 80 and 84 from the counters
-    void EndBaseOnlyStatsSession();                     // MergeBaseOnlyStats, 88 bytes
+    void BeginBaseOnlyStatsSession();               // 88 bytes
+    void BeginOneFeatureStatsSession();             // 112 bytes
+    void BeginOneFeatureStatsSessionWithCounters(); // 112 bytes, 80 and 84 from the counters
+    void BeginTwoFeatureStatsSession();             // 136 bytes
+    void BeginTwoFeatureStatsSessionWithCounters(); // 136 bytes, 80 and 84 from the counters
+    void EndBaseOnlyStatsSession();                 // MergeBaseOnlyStats, 88 bytes
     // The session's spins (offset 0) and credits won (offset 72) go into the stored totals that the
     // spin achievements count, then the 112- or 136-byte ending.
     void EndOneFeatureStatsSessionWithTotals();
@@ -601,7 +633,7 @@ protected:
     // The engine's world switch, then the new world's record (denomination, stored totals,
     // counters) and the denomination buttons. One per record size: 88, 112 and 136 bytes.
     void SwitchMoneyWorldBaseOnly();
-    void ReloadOneFeatureStatsForWorld(); // also the one-feature switch (SwitchMoneyWorldOneFeature)
+    void ReloadOneFeatureStatsForWorld();  // also the one-feature switch (SwitchMoneyWorldOneFeature)
     void SwitchMoneyWorldReloadingStats(); // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
     // A finished free-spin round into the first feature block (offset 88): rounds + 1, the round's
     // total added, the larger largest kept. A round that paid nothing still counts.

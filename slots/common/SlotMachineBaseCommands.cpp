@@ -84,9 +84,12 @@ void SlotMachineBase::DoCommand(int command) {
         } else if (CanBetMax()) {
             BetMax();
         } else if (instaSpin_) {
+            // Out of credits for another maximum bet: the developer's insta-spin stops.
             instaSpin_ = 0;
+            Platform::LogLine("Dev Mode: insta-spin off");
         } else if (autoPlay_) {
             autoPlay_ = 0;
+            Platform::LogLine("Dev Mode: auto play off");
         } else {
             collectIfShowing();
         }

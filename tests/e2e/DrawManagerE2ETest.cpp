@@ -484,8 +484,7 @@ TEST_F(DrawManagerE2ETest, NamesWrittenAsPathsFromTheWorkingFolderAreFound) {
     folder.Write("E2E_Up/Fonts/Digits.png", 20, 8, {255, 255, 255, 255});
     folder.Write("E2E_Up/Gfx/Plate.png", 64, 32, {40, 200, 90, 255});
     folder.Index();
-    const std::string up =
-        std::filesystem::relative(folder.Path(), std::filesystem::current_path()).generic_string();
+    const std::string up = std::filesystem::relative(folder.Path(), std::filesystem::current_path()).generic_string();
     ASSERT_EQ(up.compare(0, 3, "../"), 0) << up;
     OgreTestEnvironment& env = OgreTestEnvironment::Get();
     env.TakeLog();

@@ -4,92 +4,31 @@
 // waits for its win to be paid, then lets the developer's insta-spin run until it reaches a feature
 // (a card pick or free spins), stops it and cashes out back to the lobby. Screenshots go to
 // test-artifacts.
-#include "app/PlayerRoster.h"
-#include "e2e/MachineVisit.h"
-#include "e2e/RunningGame.h"
-#include "e2e/ScreenImage.h"
+#include "e2e/MachineE2ETest.h"
 #include "engine/GameIds.h"
-#include "platform/Files.h"
 #include "progress/PrizeVaultSaveRecord.h"
-#include "progress/StatsManager.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
 namespace {
 
-constexpr int64_t StartCents = 100000; // $1,000.00 in each world
-
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
-void Pause(int ms) {
-    MachineVisit::Pause(ms);
-}
-
-class OskarindE2ETest : public ::testing::Test {
+class OskarindE2ETest : public MachineE2ETest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
+    OskarindE2ETest() : MachineE2ETest("Oska") {}
 
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRootName << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
-        game_.ClearPlayState();
-        std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
-        InFolder(game_.WorkFolder(), [this] {
-            PlayerRoster roster;
-            roster.LoadProfile("Ulmarch");
-            playerId_ = roster.CreatePlayer("Oska", roster.GetOwnerId(), nullptr);
-            roster.SetCurrentPlayer(playerId_);
-            roster.SetCurrentRealWorldBalance(StartCents);
-            roster.SetCurrentDreamWorldBalance(StartCents);
-            roster.SaveCurrentPlayer();
-            // The prize vault has opened the first of its four machines, Oskarind.
-            PrizeVaultSaveRecord vault;
-            vault.fresh = false;
-            vault.unlockFlags[0] = true;
-            const std::vector<uint8_t> bytes = vault.ToBytes();
-            const fs::path file = StatsManager::MakeStatsFileName("Ulmarch", GameIdPrizeVault, playerId_, false);
-            fs::create_directories(file.parent_path());
-            std::ofstream out(file, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            ASSERT_TRUE(out.good());
-        });
+        MachineE2ETest::SetUp();
+        if (HasFatalFailure()) return;
+        // The prize vault has opened the first of its four machines, Oskarind.
+        PrizeVaultSaveRecord vault;
+        vault.fresh = false;
+        vault.unlockFlags[0] = true;
+        ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault.ToBytes()));
     }
-
-    void TearDown() override {
-        if (game_.Process().IsRunning()) game_.Process().Kill();
-        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
-    }
-
-    std::string Log() { return game_.Log(); }
-    bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
-        return game_.WaitForLog(text, timeoutMs, times);
-    }
-    void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
-    ScreenImage::Rgb Colour(const std::string& shot, ScreenImage::Area area) {
-        ScreenImage image;
-        EXPECT_TRUE(image.Load(RunningGame::Artifact(shot))) << shot;
-        return image.MostCommonColour(area);
-    }
-
-    static inline bool staged_ = false;
-    RunningGame game_;
-    MachineVisit visit_{game_};
-    int playerId_ = -1;
 };
 
 } // namespace
@@ -149,10 +88,7 @@ TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndRe
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // The machine stored its statistics record of 112 bytes (a new player plays the Dream World).
-    std::vector<uint8_t> stats;
-    InFolder(game_.WorkFolder(),
-             [&] { Platform::ReadFile(StatsManager::MakeStatsFileName("Ulmarch", 261, playerId_, true), stats); });
-    EXPECT_EQ(stats.size(), 112u);
+    EXPECT_EQ(ReadStats(261, true).size(), 112u);
 }
 
 #endif

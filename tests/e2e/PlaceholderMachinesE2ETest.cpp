@@ -54,7 +54,6 @@ void PrintTo(const PlaceholderCase& c, std::ostream* out) {
     *out << c.title;
 }
 
-
 const PlaceholderCase kCases[] = {
     // Never pays: 5 credits on 25 lines lost.
     {241, "Hulbrook", "0 0 0 4 0", 125, 0},

@@ -128,8 +128,7 @@ TEST_F(ProgressScreensE2ETest, TheMenuOpensTheStatisticsScreenAndTheAchievements
     std::this_thread::sleep_for(std::chrono::milliseconds(900));
     Screenshot("achievements-viewer.png");
     const ScreenImage::Area middle{200, 150, 600, 450};
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("progress-lobby.png", middle), Colour("achievements-viewer.png", middle), 8));
+    EXPECT_FALSE(ScreenImage::Near(Colour("progress-lobby.png", middle), Colour("achievements-viewer.png", middle), 8));
 
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();

@@ -27,7 +27,9 @@ size_t CountOccurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
-fs::path RunningGame::Root(const std::string& rootName) { return fs::path(VARNIX_BUILD_DIR) / rootName; }
+fs::path RunningGame::Root(const std::string& rootName) {
+    return fs::path(VARNIX_BUILD_DIR) / rootName;
+}
 
 bool RunningGame::Stage(const std::string& rootName) {
     const fs::path root = Root(rootName);
@@ -67,21 +69,23 @@ int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {
     return id;
 }
 
-fs::path RunningGame::OutputFile() const { return fs::path(VARNIX_BUILD_DIR) / (rootName_ + "-output.log"); }
+fs::path RunningGame::OutputFile() const {
+    return fs::path(VARNIX_BUILD_DIR) / (rootName_ + "-output.log");
+}
 
 bool RunningGame::Start() {
     return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"}, OutputFile().string());
 }
 
-std::string RunningGame::Log() const { return ReadTextFile(work_ / "Ogre.log"); }
+std::string RunningGame::Log() const {
+    return ReadTextFile(work_ / "Ogre.log");
+}
 
 bool RunningGame::WaitForLog(const std::string& text, int timeoutMs, size_t times) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
-        if (CountOccurrences(Log(), text) >= times)
-            return true;
-        if (!game_.IsRunning())
-            return CountOccurrences(Log(), text) >= times;
+        if (CountOccurrences(Log(), text) >= times) return true;
+        if (!game_.IsRunning()) return CountOccurrences(Log(), text) >= times;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -93,8 +97,7 @@ std::string RunningGame::FindWindow(int timeoutMs) const {
         std::string id = RunAndCapture("xdotool search --name 'Tolvane Slots: Quessaly' 2>/dev/null | head -n1");
         while (!id.empty() && (id.back() == '\n' || id.back() == '\r'))
             id.pop_back();
-        if (!id.empty())
-            return id;
+        if (!id.empty()) return id;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return "";
@@ -123,8 +126,7 @@ fs::path RunningGame::Artifact(const std::string& name) {
 
 bool RunningGame::Screenshot(const std::string& name) const {
     const char* display = std::getenv("DISPLAY");
-    if (!display)
-        return false;
+    if (!display) return false;
     // x11grab draws the server's pointer into the picture even while the game hides it.
     const std::string cmd =
         std::string("ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 1024x768 -i '") + display +

@@ -1,8 +1,8 @@
 // The developers' test machines (the video machine and the honeycomb) in the real program: started
 // with the developer markers in a staged game root and a player with money, opened from the lobby
 // with F9, played with the keyboard (money typed into the insert-money panel, a forced winning
-// outcome spun with B), and cashed out back to the lobby. The log tells where the machine is; the player record, written
-// when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
+// outcome spun with B), and cashed out back to the lobby. The log tells where the machine is; the player record,
+// written when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
 #include "app/PlayerRoster.h"
 #include "e2e/RunningGame.h"
 
@@ -47,7 +47,6 @@ struct DeveloperMachineCase {
 void PrintTo(const DeveloperMachineCase& c, std::ostream* out) {
     *out << c.name;
 }
-
 
 const DeveloperMachineCase kMachines[] = {
     // "Seven, seven, wild, wild, seven" on line 13: 200 a credit.
@@ -137,8 +136,8 @@ TEST_P(SlotMachineE2ETest, TheMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the boxes have grown
     Screenshot(shot + "-win.png");
     const int64_t credits = 1000 - Bet + machine.win;
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(machine.win) +
-                               " credits, credit meter " + std::to_string(credits),
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(machine.win) + " credits, credit meter " +
+                               std::to_string(credits),
                            40000))
         << Log();
     Screenshot(shot + "-counted.png");

@@ -180,8 +180,8 @@ TEST_F(StandInScreensE2ETest, TheTestMachinesCaseCarriesItsCaptionsAndMoneyValue
     // narrow button. Inside the button's edge a plain stand-in is one colour; the slider's puck
     // covers at most two of the twelve.
     const ScreenImage panel = Shot("standins-insert-money.png");
-    const int denominations[12][2] = {{403, 9},  {420, 9},  {437, 9},  {453, 14}, {471, 15}, {491, 15},
-                                      {512, 9},  {528, 10}, {544, 15}, {565, 14}, {585, 15}, {603, 20}};
+    const int denominations[12][2] = {{403, 9}, {420, 9},  {437, 9},  {453, 14}, {471, 15}, {491, 15},
+                                      {512, 9}, {528, 10}, {544, 15}, {565, 14}, {585, 15}, {603, 20}};
     int carryingValues = 0;
     for (const auto& d : denominations)
         carryingValues += Ink(panel, {d[0] + 2, 361, d[1] - 4, 48}) > 10 ? 1 : 0;

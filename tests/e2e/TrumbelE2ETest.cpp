@@ -4,41 +4,19 @@
 // paying outcome (developer key 4, then B), waits for the win to be paid, then spins the outcome
 // with three Bonus symbols (key 1, then B) in the developer's insta-spin, which plays the whole
 // battle, and the machine cashes out back to the lobby. Screenshots go to test-artifacts.
-#include "app/PlayerRoster.h"
-#include "e2e/MachineVisit.h"
-#include "e2e/RunningGame.h"
-#include "e2e/ScreenImage.h"
-#include "platform/Files.h"
-#include "progress/StatsManager.h"
+#include "e2e/MachineE2ETest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
 namespace {
 
-constexpr int64_t StartCents = 100000; // $1,000.00 in each world
 constexpr int GameId = 260;
-
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
-void Pause(int ms) {
-    MachineVisit::Pause(ms);
-}
 
 // A 144-byte record of game 260 with 500 Mummies and 300 Skeletons in the army.
 std::vector<uint8_t> ArmyRecord() {
@@ -52,54 +30,16 @@ std::vector<uint8_t> ArmyRecord() {
     return record;
 }
 
-class TrumbelE2ETest : public ::testing::Test {
+class TrumbelE2ETest : public MachineE2ETest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
+    TrumbelE2ETest() : MachineE2ETest("Trum") {}
 
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRootName << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
-        game_.ClearPlayState();
-        std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
-        InFolder(game_.WorkFolder(), [this] {
-            PlayerRoster roster;
-            roster.LoadProfile("Ulmarch");
-            playerId_ = roster.CreatePlayer("Trum", roster.GetOwnerId(), nullptr);
-            roster.SetCurrentPlayer(playerId_);
-            roster.SetCurrentRealWorldBalance(StartCents);
-            roster.SetCurrentDreamWorldBalance(StartCents);
-            roster.SaveCurrentPlayer();
-            const std::vector<uint8_t> record = ArmyRecord();
-            for (bool dream : {false, true}) {
-                const fs::path file = StatsManager::MakeStatsFileName("Ulmarch", GameId, playerId_, dream);
-                fs::create_directories(file.parent_path());
-                std::ofstream out(file, std::ios::binary);
-                out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
-                ASSERT_TRUE(out.good());
-            }
-        });
+        MachineE2ETest::SetUp();
+        if (HasFatalFailure()) return;
+        for (bool dream : {false, true})
+            ASSERT_TRUE(WriteStats(GameId, dream, ArmyRecord()));
     }
-
-    void TearDown() override {
-        if (game_.Process().IsRunning()) game_.Process().Kill();
-        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
-    }
-
-    std::string Log() { return game_.Log(); }
-    bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
-        return game_.WaitForLog(text, timeoutMs, times);
-    }
-    void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
-    ScreenImage::Rgb Colour(const std::string& shot, ScreenImage::Area area) {
-        ScreenImage image;
-        EXPECT_TRUE(image.Load(RunningGame::Artifact(shot))) << shot;
-        return image.MostCommonColour(area);
-    }
-    static inline bool staged_ = false;
-    RunningGame game_;
-    MachineVisit visit_{game_};
-    int playerId_ = -1;
 };
 
 } // namespace
@@ -161,9 +101,7 @@ TEST_F(TrumbelE2ETest, OpensFromTheLobbyPaysAWinFightsADreamWorldBattleAndReturn
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // The machine stored its 144-byte record, the army still in it.
-    std::vector<uint8_t> stats;
-    InFolder(game_.WorkFolder(),
-             [&] { Platform::ReadFile(StatsManager::MakeStatsFileName("Ulmarch", GameId, playerId_, true), stats); });
+    const std::vector<uint8_t> stats = ReadStats(GameId, true);
     EXPECT_EQ(stats.size(), 144u);
 }
 

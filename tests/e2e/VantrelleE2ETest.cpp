@@ -6,87 +6,28 @@
 // where the machine is (developer mode is on for its log lines); afterwards the player's balances
 // agree with the money the machine's 112-byte statistics file says was bet and won. Screenshots go
 // to test-artifacts.
-#include "app/PlayerRoster.h"
-#include "e2e/MachineVisit.h"
-#include "e2e/RunningGame.h"
-#include "platform/Files.h"
-#include "progress/StatsManager.h"
+#include "e2e/MachineE2ETest.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
 namespace {
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
 constexpr int GameId = 289;
-constexpr int64_t StartCents = 100000; // $1,000.00 in each world
-constexpr int64_t MaxBet = 5 * 36;     // credits of a cent
+constexpr int64_t MaxBet = 5 * 36; // credits of a cent
 // The machine's place in the lobby's centre view (layout pixels).
 constexpr float MachineX = 514.0f + 82.0f / 2.0f;
 constexpr float MachineY = 425.0f + 206.0f / 2.0f;
 
-class VantrelleE2ETest : public ::testing::Test {
+class VantrelleE2ETest : public MachineE2ETest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
-    void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRootName << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
-        game_.ClearPlayState();
-        std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
-        playerId_ = game_.MakePlayer("Tess", StartCents);
-    }
-
-    void TearDown() override {
-        if (game_.Process().IsRunning()) game_.Process().Kill();
-        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
-    }
-
-    std::string Log() { return game_.Log(); }
-    bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
-        return game_.WaitForLog(text, timeoutMs, times);
-    }
-    void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
-    static void Pause(int ms) { MachineVisit::Pause(ms); }
-    std::vector<uint8_t> ReadStats(bool dreamWorld) {
-        std::vector<uint8_t> bytes;
-        InFolder(game_.WorkFolder(), [&] {
-            Platform::ReadFile(StatsManager::MakeStatsFileName("Ulmarch", GameId, playerId_, dreamWorld), bytes);
-        });
-        return bytes;
-    }
-    void ReadBalances(int64_t& dream, int64_t& real) {
-        InFolder(game_.WorkFolder(), [&] {
-            PlayerRoster roster;
-            roster.LoadProfile("Ulmarch");
-            roster.SetCurrentPlayer(playerId_);
-            dream = roster.GetCurrentDreamWorldBalance();
-            real = roster.GetCurrentRealWorldBalance();
-        });
-    }
-
-    static inline bool staged_ = false;
-    RunningGame game_;
-    MachineVisit visit_{game_};
-    int playerId_ = -1;
+    VantrelleE2ETest() : MachineE2ETest("Tess") {}
 };
 
 } // namespace
@@ -154,7 +95,7 @@ TEST_F(VantrelleE2ETest, OpensFromTheLobbyPaysTheWildSpreadReachesAFeatureInInst
     int64_t dream = 0, real = 0;
     ReadBalances(dream, real);
     const bool playedDream = dream != StartCents;
-    const std::vector<uint8_t> stats = ReadStats(playedDream);
+    const std::vector<uint8_t> stats = ReadStats(GameId, playedDream);
     ASSERT_EQ(stats.size(), 112u);
     const int64_t bet = static_cast<int64_t>(LittleEndian::Get64(stats, 16));
     const int64_t won = static_cast<int64_t>(LittleEndian::Get64(stats, 24));

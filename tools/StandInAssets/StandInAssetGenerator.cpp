@@ -390,6 +390,38 @@ void StandInAssetGenerator::DrawMovieFrame(const StandInAssetEntry& entry, int f
     canvas.FillRect(4, h - 4 - barHeight, barWidth, barHeight, ink);
 }
 
+StandInCanvas StandInAssetGenerator::DrawKeymap(const StandInAssetEntry& entry) {
+    StandInCanvas canvas(entry.width, entry.height, {0, 0, 0, 255});
+    for (const StandInKeyQuad& quad : entry.quads) {
+        // In doubled units a pixel's middle (x + 1/2, y + 1/2) is a whole point.
+        long long cx[4], cy[4];
+        int left = entry.width, right = 0, top = entry.height, bottom = 0;
+        for (int i = 0; i < 4; ++i) {
+            cx[i] = 2LL * quad.corners[i].x;
+            cy[i] = 2LL * quad.corners[i].y;
+            left = std::min(left, quad.corners[i].x);
+            right = std::max(right, quad.corners[i].x);
+            top = std::min(top, quad.corners[i].y);
+            bottom = std::max(bottom, quad.corners[i].y);
+        }
+        const StandInRgba key{quad.red, quad.green, quad.blue, 255};
+        for (int y = std::max(top, 0); y < std::min(bottom, entry.height); ++y) {
+            for (int x = std::max(left, 0); x < std::min(right, entry.width); ++x) {
+                const long long px = 2LL * x + 1, py = 2LL * y + 1;
+                bool below = false, above = false;
+                for (int i = 0; i < 4; ++i) {
+                    const int j = (i + 1) % 4;
+                    const long long cross = (cx[j] - cx[i]) * (py - cy[i]) - (cy[j] - cy[i]) * (px - cx[i]);
+                    below = below || cross < 0;
+                    above = above || cross > 0;
+                }
+                if (!(below && above)) canvas.Set(x, y, key);
+            }
+        }
+    }
+    return canvas;
+}
+
 bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::string& target,
                                      const std::string& gameRoot, std::string& error) {
     StandInFonts::FontFiles font;
@@ -414,7 +446,8 @@ bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::
 
 bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
                                  std::string& error) {
-    if (entry.kind != StandInAssetKind::Sound && entry.kind != StandInAssetKind::File && !text_->IsOpen()) {
+    if (entry.kind != StandInAssetKind::Sound && entry.kind != StandInAssetKind::File &&
+        entry.kind != StandInAssetKind::Keymap && !text_->IsOpen()) {
         error = text_->Error();
         return false;
     }
@@ -445,6 +478,18 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
         return MakeFont(entry, target, gameRoot, error);
     case StandInAssetKind::File:
         return StandInFiles::WriteZeroFile(target, entry.bytes, error);
+    case StandInAssetKind::Keymap: {
+        const StandInCanvas canvas = DrawKeymap(entry);
+        const std::string ext = LowerExtension(entry.path);
+        const std::vector<uint8_t> bytes = ext == "bmp"   ? StandInFiles::EncodeBmp(canvas)
+                                           : ext == "dds" ? StandInFiles::EncodeDds(canvas)
+                                                          : StandInFiles::EncodePng(canvas);
+        if (bytes.empty()) {
+            error = "zlib could not pack the image";
+            return false;
+        }
+        return StandInFiles::WriteNewFile(target, bytes, error);
+    }
     }
     return false;
 }

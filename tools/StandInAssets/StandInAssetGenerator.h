@@ -20,7 +20,10 @@
 //          first to its last place over the frames) is painted, with the frame number, or the
 //          words of the "text" and "button" lines whose boxes it holds whole;
 //   font:  a bitmap font sheet and its ".fnt" or ".ini" file (see StandInFonts.h);
-//   file:  zero bytes.
+//   file:  zero bytes;
+//   keymap: opaque black with each "quad" filled in its exact key colour, later quads over
+//          earlier ones, nothing else drawn (an uncompressed 24-bit BMP for ".bmp", else encoded
+//          as an image is).
 // The same manifests always give the same bytes.
 #include "tools/StandInAssets/StandInCanvas.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -58,6 +61,8 @@ public:
     // The pictures themselves.
     StandInCanvas DrawImage(const StandInAssetEntry& entry);
     StandInCanvas DrawTrace(const StandInAssetEntry& entry);
+    // A keymap: a pixel takes a quad's colour when its middle lies inside the quad or on its edge.
+    static StandInCanvas DrawKeymap(const StandInAssetEntry& entry);
     void DrawMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize, StandInCanvas& canvas);
     // Colour of an asset: a hue taken from a hash of its path, so neighbours differ.
     static StandInRgba BackgroundFor(const std::string& path);

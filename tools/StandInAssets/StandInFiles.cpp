@@ -99,6 +99,38 @@ std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas) {
     return dds;
 }
 
+std::vector<uint8_t> EncodeBmp(const StandInCanvas& canvas) {
+    const uint32_t w = static_cast<uint32_t>(canvas.Width());
+    const uint32_t h = static_cast<uint32_t>(canvas.Height());
+    const uint32_t rowBytes = (w * 3 + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * h;
+    const uint32_t headerBytes = 14 + 40;
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    bmp.reserve(headerBytes + pixelBytes);
+    PutLittle32(bmp, headerBytes + pixelBytes); // file size
+    PutLittle32(bmp, 0);                        // reserved
+    PutLittle32(bmp, headerBytes);              // where the pixels start
+    PutLittle32(bmp, 40);                       // info header size
+    PutLittle32(bmp, w);
+    PutLittle32(bmp, h);                  // positive: the bottom row first
+    bmp.insert(bmp.end(), {1, 0, 24, 0}); // one plane, 24 bits a pixel
+    PutLittle32(bmp, 0);                  // BI_RGB: not compressed
+    PutLittle32(bmp, pixelBytes);
+    PutLittle32(bmp, 2835); // 72 dots an inch, as pixels a metre
+    PutLittle32(bmp, 2835);
+    PutLittle32(bmp, 0); // no palette
+    PutLittle32(bmp, 0);
+    for (int y = canvas.Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const StandInRgba c = canvas.Get(x, y);
+            bmp.insert(bmp.end(), {c.b, c.g, c.r}); // stored B, G, R
+        }
+        for (uint32_t pad = w * 3; pad < rowBytes; ++pad)
+            bmp.push_back(0);
+    }
+    return bmp;
+}
+
 std::string TempPathFor(const std::string& path) {
     return path + ".standin-part";
 }

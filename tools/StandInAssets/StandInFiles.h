@@ -14,6 +14,9 @@ namespace StandInFiles {
 std::vector<uint8_t> EncodePng(const StandInCanvas& canvas);
 // An uncompressed 32-bit DDS (A8R8G8B8, no mipmaps).
 std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas);
+// An uncompressed 24-bit BMP (BITMAPINFOHEADER, BI_RGB, rows bottom up, each padded to 4 bytes);
+// alpha is dropped.
+std::vector<uint8_t> EncodeBmp(const StandInCanvas& canvas);
 
 // The temporary name a file is written under before it takes its real name.
 std::string TempPathFor(const std::string& path);

@@ -115,6 +115,8 @@ const char* KindName(StandInAssetKind kind) {
         return "font";
     case StandInAssetKind::File:
         return "file";
+    case StandInAssetKind::Keymap:
+        return "keymap";
     }
     return "?";
 }
@@ -131,6 +133,39 @@ std::string RestOfLine(const std::string& line, const std::vector<size_t>& start
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.pop_back();
     return rest;
+}
+
+// A colour word: "<r>,<g>,<b>", each a whole number from 0 to 255.
+bool ParseColour(const std::string& text, StandInKeyQuad& quad) {
+    long long v[3] = {0, 0, 0};
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const size_t comma = i < 2 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos || !ParseNumber(text.substr(start, comma - start), 0, 255, v[i]) ||
+            (i == 2 && text.find(',', start) != std::string::npos))
+            return false;
+        start = comma + 1;
+    }
+    quad.red = static_cast<uint8_t>(v[0]);
+    quad.green = static_cast<uint8_t>(v[1]);
+    quad.blue = static_cast<uint8_t>(v[2]);
+    return true;
+}
+
+// Whether the corners, in order, go round a convex quadrilateral with some area (either way round).
+bool IsConvexQuad(const StandInPoint (&c)[4]) {
+    int turns = 0;
+    for (int i = 0; i < 4; ++i) {
+        const StandInPoint& a = c[i];
+        const StandInPoint& b = c[(i + 1) % 4];
+        const StandInPoint& d = c[(i + 2) % 4];
+        const long long cross =
+            static_cast<long long>(b.x - a.x) * (d.y - b.y) - static_cast<long long>(b.y - a.y) * (d.x - b.x);
+        if (cross == 0) return false;
+        turns += cross > 0 ? 1 : -1;
+    }
+    // Four turns the same way: each turns less than half round, so together they go round once.
+    return turns == 4 || turns == -4;
 }
 
 std::string Extension(const std::string& path) {
@@ -150,7 +185,7 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
            cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
            bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
-           areaEnd == other.areaEnd;
+           areaEnd == other.areaEnd && quads == other.quads;
 }
 
 std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
@@ -320,6 +355,16 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         entry.size = static_cast<int>(c);
         return true;
     }
+    if (kind == "keymap") {
+        if (!expect(4, 4, "keymap <path> <width> <height> (then a quad line for each key colour)") ||
+            !NumberField(tokens, 2, "width", 1, MaxImageSide, a, error) ||
+            !NumberField(tokens, 3, "height", 1, MaxImageSide, b, error))
+            return false;
+        entry.kind = StandInAssetKind::Keymap;
+        entry.width = static_cast<int>(a);
+        entry.height = static_cast<int>(b);
+        return true;
+    }
     if (kind == "file") {
         if (!expect(3, 3, "file <path> <bytes>") ||
             !NumberField(tokens, 2, "bytes", 0, static_cast<long long>(MaxFileBytes), a, error))
@@ -329,15 +374,15 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         return true;
     }
     error = "unknown asset kind '" + kind +
-            "' (image, trace, sound, movie, font or file; text, button or area after "
-            "an image or movie)";
+            "' (image, trace, sound, movie, font, file or keymap; text, button or area after "
+            "an image or movie; quad after a keymap)";
     return false;
 }
 
 bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
-    return kind == "text" || kind == "button" || kind == "area";
+    return kind == "text" || kind == "button" || kind == "area" || kind == "quad";
 }
 
 bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
@@ -345,6 +390,49 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
     std::vector<size_t> starts;
     if (!Tokenise(line, tokens, starts, error)) return false;
     const std::string& kind = tokens[0];
+    if (kind == "quad") {
+        if (owner.kind != StandInAssetKind::Keymap) {
+            error = "'quad' lines belong to keymaps, not to the " + std::string(KindName(owner.kind)) + " at line " +
+                    std::to_string(owner.line);
+            return false;
+        }
+        const char* form = "quad <x>,<y> <x>,<y> <x>,<y> <x>,<y> <r>,<g>,<b>";
+        if (tokens.size() != 6) {
+            error = std::string("expected: ") + form;
+            return false;
+        }
+        if (static_cast<int>(owner.quads.size()) >= MaxKeyQuads) {
+            error = "a keymap has at most " + std::to_string(MaxKeyQuads) + " quads";
+            return false;
+        }
+        StandInKeyQuad quad;
+        for (int i = 0; i < 4; ++i) {
+            const std::string& word = tokens[static_cast<size_t>(i) + 1];
+            long long x = 0, y = 0;
+            if (!ParsePoint(word, x, y)) {
+                error = "corner " + std::to_string(i + 1) + " must be <x>,<y> in whole pixels, not '" + word + "'";
+                return false;
+            }
+            if (x < 0 || y < 0 || x > owner.width || y > owner.height) {
+                error = "corner " + std::to_string(i + 1) + " (" + word + ") is outside the " +
+                        std::to_string(owner.width) + " x " + std::to_string(owner.height) +
+                        " picture (corners run from 0,0 to " + std::to_string(owner.width) + "," +
+                        std::to_string(owner.height) + ")";
+                return false;
+            }
+            quad.corners[i] = {static_cast<int>(x), static_cast<int>(y)};
+        }
+        if (!IsConvexQuad(quad.corners)) {
+            error = "the corners must go round a convex quad with some area, in order";
+            return false;
+        }
+        if (!ParseColour(tokens[5], quad)) {
+            error = "a key colour must be <r>,<g>,<b>, each a whole number from 0 to 255, not '" + tokens[5] + "'";
+            return false;
+        }
+        owner.quads.push_back(quad);
+        return true;
+    }
     if (owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
         error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
                 std::to_string(owner.line);
@@ -418,7 +506,8 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
                     {manifestName, lineNumber,
                      badOwnerLine > 0
                          ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) + ", which is bad"
-                         : "'" + kind + "' belongs to an image or movie line above it; there is none"});
+                         : "'" + kind + "' belongs to " + (kind == "quad" ? "a keymap" : "an image or movie") +
+                               " line above it; there is none"});
             }
             continue;
         }

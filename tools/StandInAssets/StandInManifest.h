@@ -8,6 +8,7 @@
 //   movie <path> <width> <height> <frames> <fps> [alpha]
 //   font  <path> <cell-width> <cell-height> <size>
 //   file  <path> <bytes>
+//   keymap <path> <width> <height>
 //
 // Paths are game paths relative to the game root ("\" or "/"); a path with blanks is written in
 // double quotes. Lines whose first non-blank character is '#' are comments; blank lines are
@@ -27,11 +28,22 @@
 //                               and needs 'alpha'; an image has one box.
 //
 // Such a line belongs to the nearest image or movie line above it in the same manifest.
+//
+// A keymap is a hit map: black, with convex quadrilaterals filled in exact key colours, one a line
+// after it, later ones over earlier ones:
+//
+//   quad <x>,<y> <x>,<y> <x>,<y> <x>,<y> <r>,<g>,<b>
+//
+// The corners run round the quad in either direction and are pixel edges (0,0 the picture's top
+// left corner, <width>,<height> its bottom right); a pixel is filled when its middle lies inside
+// the quad or on its edge. A ".bmp" keymap is an uncompressed 24-bit BMP, anything else is encoded
+// as an image is.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class StandInAssetKind { Image, Trace, Sound, Movie, Font, File };
+enum class StandInAssetKind { Image, Trace, Sound, Movie, Font, File, Keymap };
 
 struct StandInPoint {
     int x = 0;
@@ -60,14 +72,24 @@ struct StandInText {
     }
 };
 
+// A keymap's filled quadrilateral: its corners in order round it and its key colour.
+struct StandInKeyQuad {
+    StandInPoint corners[4];
+    uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const StandInKeyQuad& other) const {
+        return std::equal(corners, corners + 4, other.corners) && red == other.red && green == other.green &&
+               blue == other.blue;
+    }
+};
+
 struct StandInAssetEntry {
     StandInAssetKind kind = StandInAssetKind::File;
     std::string path; // "/" separators, letter case as written
-    int width = 0;    // image, trace and movie
+    int width = 0;    // image, trace, movie and keymap
     int height = 0;
     std::string label;                // image and trace
     std::vector<StandInPoint> points; // trace
-    int milliseconds = 0; // sound
+    int milliseconds = 0;             // sound
     int hertz = 0;
     int frames = 0; // movie
     int fps = 0;
@@ -75,11 +97,13 @@ struct StandInAssetEntry {
     int cellWidth = 0; // font
     int cellHeight = 0;
     int size = 0;
-    uint64_t bytes = 0; // file
+    uint64_t bytes = 0;             // file
     std::vector<StandInText> texts; // image and movie: "text" and "button" lines
     bool hasArea = false;           // image and movie: an "area" line
     StandInBox area;                // the element (a movie's on its first frame)
     StandInBox areaEnd;             // a movie's element on its last frame (an image: the same box)
+    // keymap: its "quad" lines
+    std::vector<StandInKeyQuad> quads;
 
     std::string manifest; // where the line came from, for messages
     int line = 0;
@@ -111,6 +135,7 @@ public:
     static constexpr int MaxFontCell = 256;
     static constexpr uint64_t MaxFileBytes = 1ull << 30;
     static constexpr int MaxTexts = 256;
+    static constexpr int MaxKeyQuads = 4096;
 
     // Parses one manifest's text. Good lines go to Entries(), bad ones to Errors(); a bad line
     // never stops the lines after it.
@@ -132,7 +157,7 @@ public:
 
 private:
     bool ParseLine(const std::string& line, StandInAssetEntry& entry, std::string& error) const;
-    // A "text", "button" or "area" line, added to the entry it belongs to.
+    // A "text", "button", "area" or "quad" line, added to the entry it belongs to.
     bool ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const;
     static bool IsDetailLine(const std::string& line);
 

@@ -99,10 +99,7 @@ void VideoSlotOmvelle::LoadPayTable() {
 
 void VideoSlotOmvelle::LoadReelStrips() {
     VideoSlotMachine::LoadReelStrips();
-    const int set = StripSet();
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = T::Strips[set][r][i];
+    CopyReelStrips(T::Strips[StripSet()]);
 }
 
 bool VideoSlotOmvelle::IsWild(int symbol) {

@@ -139,10 +139,7 @@ void VideoSlotPlaceholder::LoadPayTable() {
 
 void VideoSlotPlaceholder::LoadReelStrips() {
     VideoSlotMachine::LoadReelStrips();
-    const int set = StripSet();
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = T::Strips[set][r][i];
+    CopyReelStrips(T::Strips[StripSet()]);
 }
 
 // --- symbols -----------------------------------------------------------------------------------------------

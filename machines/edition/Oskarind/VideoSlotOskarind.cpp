@@ -222,27 +222,17 @@ void VideoSlotOskarind::UnloadFeatureTextures() {
 
 void VideoSlotOskarind::LoadPayTable() {
     VideoSlotMachine::LoadPayTable();
-    for (int s = 0; s < T::SymbolCount; ++s) {
-        for (int c = 0; c < MaxCountOfAKind; ++c)
-            payTable_[s][c] = T::PayTable[s][c];
-        symbolAchievements_[s] = T::SymbolAchievements[s];
-    }
+    CopyPayTable(T::PayTable, T::SymbolAchievements);
 }
 
 void VideoSlotOskarind::LoadReelStrips() {
     VideoSlotMachine::LoadReelStrips();
     stripLength_ = T::StripLength;
-    const int world = moneyWorld_ ? 1 : 0;
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = T::MainStrips[world][r][i];
+    CopyReelStrips(T::MainStrips[moneyWorld_ ? 1 : 0]);
 }
 
 void VideoSlotOskarind::LoadFreeSpinReelStrips() {
-    const int world = moneyWorld_ ? 1 : 0;
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = T::FreeSpinStrips[world][r][i];
+    CopyReelStrips(T::FreeSpinStrips[moneyWorld_ ? 1 : 0]);
 }
 
 // --- evaluation ------------------------------------------------------------------------------------------
@@ -572,13 +562,7 @@ void VideoSlotOskarind::SwitchMoneyWorld() {
 // --- developer outcomes -------------------------------------------------------------------------------
 
 int VideoSlotOskarind::GetForcedStop(int reel) {
-    const int length = StripLength();
-    if (reel >= 0 && reel < T::ReelCount && forcedOutcome_ >= T::ForcedOutcomeFirst &&
-        forcedOutcome_ <= T::ForcedOutcomeLast) {
-        const int stop = T::ForcedStops[forcedOutcome_ - T::ForcedOutcomeFirst][reel];
-        if (stop >= 0) return stop;
-    }
-    return static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length));
+    return TableForcedStop(T::ForcedStops, T::ForcedOutcomeFirst, reel);
 }
 
 // --- helpers ----------------------------------------------------------------------------------------------

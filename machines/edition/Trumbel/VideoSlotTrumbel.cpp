@@ -199,7 +199,8 @@ void VideoSlotTrumbel::LoadBattleScreenAssets() {
         plagueOverlays_[side].SetTexture(T::BattleImages[T::ImageArmyPlagued]);
         protectionOverlays_[side].SetTexture(T::BattleImages[T::ImageArmyProtected]);
         // Both of a side's overlays lie over its half of the field, where a continuing plague shows.
-        const VarnixPoint at = {T::PlagueContinuesCentres[side].x / 1024.0f, T::PlagueContinuesCentres[side].y / 768.0f};
+        const VarnixPoint at = {T::PlagueContinuesCentres[side].x / 1024.0f,
+                                T::PlagueContinuesCentres[side].y / 768.0f};
         plagueOverlays_[side].SetPositionToPoint(at);
         protectionOverlays_[side].SetPositionToPoint(at);
         plagueOverlays_[side].SetAlpha(0.0f);
@@ -301,27 +302,17 @@ void VideoSlotTrumbel::UnloadTextures() {
 
 void VideoSlotTrumbel::LoadPayTable() {
     VideoSlotMachine::LoadPayTable();
-    for (int s = 0; s < T::SymbolCount; ++s) {
-        for (int c = 0; c < MaxCountOfAKind; ++c)
-            payTable_[s][c] = T::PayTable[s][c];
-        symbolAchievements_[s] = T::SymbolAchievements[s];
-    }
+    CopyPayTable(T::PayTable, T::SymbolAchievements);
 }
 
 void VideoSlotTrumbel::LoadReelStrips() {
     VideoSlotMachine::LoadReelStrips();
-    const auto& strips = moneyWorld_ == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = strips[r][i];
+    CopyReelStrips(moneyWorld_ == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld);
 }
 
 void VideoSlotTrumbel::LoadFreeSpinReelStrips() {
     VideoSlotMachine::LoadFreeSpinReelStrips();
-    const auto& strips = moneyWorld_ == DreamWorld ? T::FreeSpinStripsDreamWorld : T::FreeSpinStripsRealWorld;
-    for (int r = 0; r < T::ReelCount; ++r)
-        for (int i = 0; i < T::StripLength; ++i)
-            reelStrips_[r][i] = strips[r][i];
+    CopyReelStrips(moneyWorld_ == DreamWorld ? T::FreeSpinStripsDreamWorld : T::FreeSpinStripsRealWorld);
 }
 
 // --- evaluation and texts ----------------------------------------------------------------------------------
@@ -353,12 +344,7 @@ void VideoSlotTrumbel::EvaluateScatters() {
 }
 
 int VideoSlotTrumbel::GetForcedStop(int reel) {
-    const int outcome = forcedOutcome_ - T::ForcedOutcomeFirst;
-    const uint32_t length = static_cast<uint32_t>(StripLength());
-    if (reel >= 0 && reel < T::ReelCount && outcome >= 0 && outcome < T::ForcedOutcomeCount &&
-        T::ForcedStops[outcome][reel] >= 0)
-        return T::ForcedStops[outcome][reel];
-    return static_cast<int>(RandomUInt32() % length);
+    return TableForcedStop(T::ForcedStops, T::ForcedOutcomeFirst, reel);
 }
 
 std::string VideoSlotTrumbel::GetSpinMessage() {

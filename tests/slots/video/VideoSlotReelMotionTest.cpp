@@ -4,6 +4,8 @@
 #include "engine/VarnixRandom.h"
 #include "slots/video/EngineTestMachine.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -195,14 +197,19 @@ TEST_F(VideoSlotReelMotionTest, InstaSpinAutoPlayRepeatsUntilMaxBetCannotBePlace
     Insert(*machine, "300");
     machine->SetInstaSpin(true);
     machine->SetAutoPlay(true);
+    std::string log;
+    const Platform::LogSink old = Platform::SetLogSink([&log](const std::string& line) { log += line + "\n"; });
     machine->DoCommand(CommandMaxBet);
     ASSERT_TRUE(RunUntil(
         *machine, [&] { return !machine->IsInstaSpin(); }, 5000));
     EXPECT_EQ(machine->GetCredits(), 300 - 2 * 125) << "the spins repeat by themselves";
     EXPECT_TRUE(machine->IsAutoPlay()) << "too few credits: insta-spin switches off first";
+    EXPECT_NE(log.find("Dev Mode: insta-spin off"), std::string::npos) << "the log tells the switch";
     ASSERT_TRUE(RunUntil(
         *machine, [&] { return !machine->IsAutoPlay(); }, 5000));
     EXPECT_EQ(machine->GetCredits(), 50);
+    EXPECT_NE(log.find("Dev Mode: auto play off"), std::string::npos);
+    Platform::SetLogSink(old);
 }
 
 TEST_F(VideoSlotReelMotionTest, StepStopsMovesEveryReelOneStopForOneSpinOnly) {

@@ -1,0 +1,50 @@
+#pragma once
+// The Vandrix machine with the hands a test needs: the window's cells set directly, the reels put
+// on chosen stops, the bet and lines, the frame's cell, the forced outcome, the bonus's multiplier,
+// the board's hit map and the animations.
+#include "machines/edition/Vandrix/VideoSlotVandrix.h"
+
+#include "engine/VarnixByteMap.h"
+
+#include <array>
+#include <memory>
+
+class VandrixProbe : public VideoSlotVandrix {
+public:
+    using VideoSlotVandrix::VideoSlotVandrix;
+
+    // Puts the reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
+    }
+    // The visible window, rows 1..3 top down, reel by reel.
+    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    void SetCell(int reel, int row, int symbol) { liveReels_[reel].cells[row].symbol = symbol; }
+    int Cell(int reel, int row) const { return GetReel(reel).cells[row].symbol; }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetFrameCell(int reel, int row) {
+        wildFramePath_.clear();
+        wildFrameCell_.reel = reel;
+        wildFrameCell_.row = row;
+    }
+    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetMultiplier(int multiplier) { bonusMultiplier_ = multiplier; }
+    void SetColourMap(std::unique_ptr<VarnixByteMap> map) { colourMap_ = std::move(map); }
+    const SpriteAnimation& Animation(int i) const { return animations_[i]; }
+    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
+    void SetPendingWin(int64_t credits) { pendingWin_ = credits; }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    uint8_t WildWinFlag() const { return wildWin_; }
+    void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
+    void AddWinForTest(const WinRecord& win) { AddWin(win); }
+    const CreditCounterState& Counter() const { return creditCounter_; }
+    using VideoSlotVandrix::PlayWinStinger;
+};

@@ -258,6 +258,10 @@ protected:
     VarnixPoint SquareCentre(int square) const;
     float SquareScale(int square) const;
     VarnixPoint BodyPoint(int square) const;
+    // Where a piece's two labels wait: above the centre of its square.
+    VarnixPoint LabelPoint(int square) const;
+    // Both labels of the piece back to the label point of its square (after a move, before a payout).
+    void PlacePieceLabels(BonusPiece& piece);
     void LoadSymbolMovie(int symbol);
 
     // --- the wild frame --------------------------------------------------------------------------------

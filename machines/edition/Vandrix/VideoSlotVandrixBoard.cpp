@@ -23,6 +23,10 @@ constexpr int KnightJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {
 // The tray, in placing order: King, Queen, Bishop, Rook, Knight, Pawn, Pawn.
 constexpr int32_t TrayOrder[VideoSlotVandrix::TraySize] = {PieceKing,   PieceQueen, PieceBishop, PieceRook,
                                                            PieceKnight, PiecePawn,  PiecePawn};
+// A falling piece slides straight down behind the board, fading out: this far at the front corner
+// (less further back, with the piece's depth scale), over this time.
+constexpr float FallDrop = 0.1f;
+constexpr uint32_t FallMs = 500;
 
 bool TypeAllows(int type, int direction) {
     if (direction < 0 || direction > 7) return false;
@@ -238,8 +242,6 @@ BonusPiece* VideoSlotVandrix::PlacePiece(int square, int type) {
     piece.body.SetScale(SquareScale(square));
     piece.body.SetAlpha(1.0f);
     piece.body.SetTexture(std::string(BonusImageFolder) + PieceTypeName(type) + ".png");
-    const VarnixPoint centre = SquareCentre(square);
-    const VarnixPoint label{centre.x, centre.y - 5.0f / 48.0f};
     piece.valueText = std::make_unique<VarnixTextArea>();
     piece.valueText->Create(0.0f, 0.0f, 0.15f, 0.06f);
     piece.valueText->SetFont(awardFonts_[type].get());
@@ -251,11 +253,10 @@ BonusPiece* VideoSlotVandrix::PlacePiece(int square, int type) {
     piece.multiplierText->SetAlignment(TextAlignCentre | TextAlignMiddle);
     piece.multiplierText->SetText(std::string());
     piece.valueLabel.SetTextArea(piece.valueText.get());
-    piece.valueLabel.SetPositionToPoint(label);
     piece.valueLabel.SetAlpha(0.0f);
     piece.multiplierLabel.SetTextArea(piece.multiplierText.get());
-    piece.multiplierLabel.SetPositionToPoint(label);
     piece.multiplierLabel.SetAlpha(0.0f);
+    PlacePieceLabels(piece);
     PlayOwn(placeSounds_[RandomUInt32() % 6].get());
     return &piece;
 }
@@ -371,6 +372,8 @@ void VideoSlotVandrix::FinishPieceMove(BonusPiece& piece) {
     piece.state = PieceIdle;
     piece.body.SetPositionToPoint(BodyPoint(piece.square));
     piece.body.SetScale(SquareScale(piece.square));
+    // The labels go with the piece: a later fall or collection shows its value above the new square.
+    PlacePieceLabels(piece);
 }
 
 BonusPiece* VideoSlotVandrix::PieceAt(int a, int b) {
@@ -423,9 +426,13 @@ void VideoSlotVandrix::DropPieceAt(int a, int b) {
     piece->state = PieceFalling;
     piece->stateTime = timeGetTime();
     const VarnixPoint from = BodyPoint(piece->square);
-    piece->body.MoveTo(from.x, from.y + 0.1f, 500);
-    piece->body.FadeFromTo(1.0f, 0.0f, 500);
+    const float scale = SquareScale(piece->square);
+    piece->body.SetPositionToPoint(from);
+    piece->body.SetScale(scale);
+    piece->body.MoveTo(from.x, from.y + FallDrop * scale, FallMs);
+    piece->body.FadeFromTo(1.0f, 0.0f, FallMs);
     SetSquareOccupied(piece->square, false);
+    PlacePieceLabels(*piece);
     if (piece->valueText) piece->valueText->SetText(std::to_string(pieceValues_[piece->type]));
     piece->valueLabel.SetAlpha(1.0f);
     if (bonusMultiplier_ > 1 && piece->multiplierText)
@@ -445,6 +452,7 @@ void VideoSlotVandrix::CollectPieceAt(int a, int b) {
     if (!piece) return;
     piece->state = PieceCollected;
     piece->stateTime = timeGetTime();
+    PlacePieceLabels(*piece);
     if (piece->valueText) piece->valueText->SetText(std::to_string(pieceValues_[piece->type]));
     piece->valueLabel.SetAlpha(1.0f);
     if (bonusMultiplier_ > 1 && piece->multiplierText)

@@ -105,6 +105,17 @@ VarnixPoint VideoSlotVandrix::BodyPoint(int square) const {
     return {c.x - scale / 256.0f, c.y - scale * 7.0f / 384.0f};
 }
 
+VarnixPoint VideoSlotVandrix::LabelPoint(int square) const {
+    const VarnixPoint c = SquareCentre(square);
+    return {c.x, c.y - 5.0f / 48.0f};
+}
+
+void VideoSlotVandrix::PlacePieceLabels(BonusPiece& piece) {
+    const VarnixPoint label = LabelPoint(piece.square);
+    piece.valueLabel.SetPositionToPoint(label);
+    piece.multiplierLabel.SetPositionToPoint(label);
+}
+
 bool VideoSlotVandrix::InstaBonus() const {
     return developerMode_ && (instaSpin_ || autoPlay_);
 }
@@ -252,8 +263,10 @@ void VideoSlotVandrix::StepPieces(uint32_t now, bool& piecesAnimating) {
             if (piece.body.IsMoving()) break;
             if (piece.pathStep < static_cast<int32_t>(piece.path.size())) {
                 const int next = piece.path[static_cast<size_t>(piece.pathStep)];
+                // The piece grows or shrinks with the depth of the squares it passes, over the
+                // whole of each step.
                 piece.body.MoveToPointAtSpeed(BodyPoint(next), 0.25f);
-                piece.body.ScaleFromTo(piece.body.GetScale(), SquareScale(next), 300);
+                piece.body.ScaleFromTo(piece.body.GetScale(), SquareScale(next), piece.body.GetDurationMs());
                 ++piece.pathStep;
             } else {
                 FinishPieceMove(piece);

@@ -47,4 +47,11 @@ public:
     void AddWinForTest(const WinRecord& win) { AddWin(win); }
     const CreditCounterState& Counter() const { return creditCounter_; }
     using VideoSlotVandrix::PlayWinStinger;
+    using VideoSlotVandrix::StepPieces;
+    // The live piece of this type, for scripting its move.
+    BonusPiece* LivePiece(int type) {
+        for (BonusPiece& p : pieces_)
+            if (p.type == type && p.state != PieceFinished) return &p;
+        return nullptr;
+    }
 };

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// In a namespace of its own: the prize vault's board has squares of another kind.
+namespace VandrixChessboard {
+
 struct BoardSquare {
     // The square's colour in the board's hit map: red 255 - index, green and blue 0.
     float keyColour[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -20,3 +23,5 @@ struct BoardSquare {
     int32_t appearDelay = 0;
     uint32_t appearStart = 0;
 };
+
+} // namespace VandrixChessboard

@@ -60,6 +60,8 @@ enum VandrixBonusState : int32_t {
 
 class VideoSlotVandrix : public VideoSlotMachine {
 public:
+    using BoardSquare = VandrixChessboard::BoardSquare;
+
     static constexpr int32_t GameId = 264;
     static constexpr int StatsRecordSize = 112;
     static constexpr int BoardSize = 8;

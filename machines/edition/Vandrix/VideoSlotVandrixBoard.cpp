@@ -127,13 +127,13 @@ int VideoSlotVandrix::FindSquareAt(int a, int b) const {
     return -1;
 }
 
-BoardSquare* VideoSlotVandrix::SquareByIndex(int square) {
+VideoSlotVandrix::BoardSquare* VideoSlotVandrix::SquareByIndex(int square) {
     for (BoardSquare& s : squares_)
         if (s.index == square) return &s;
     return nullptr;
 }
 
-const BoardSquare* VideoSlotVandrix::SquareByIndex(int square) const {
+const VideoSlotVandrix::BoardSquare* VideoSlotVandrix::SquareByIndex(int square) const {
     for (const BoardSquare& s : squares_)
         if (s.index == square) return &s;
     return nullptr;

@@ -89,12 +89,12 @@ TEST(VideoSlotVandrixAssetsTest, TheStandInHitMapFindsEverySquareWhereItIsDrawnA
     driver.Draw().AddImageFile(VideoSlotVandrix::ColourMapName, image);
     ASSERT_TRUE(driver.Load());
 
-    std::map<std::pair<int, int>, const BoardSquare*> byPlace;
-    for (const BoardSquare& s : m->GetSquares())
+    std::map<std::pair<int, int>, const VideoSlotVandrix::BoardSquare*> byPlace;
+    for (const VideoSlotVandrix::BoardSquare& s : m->GetSquares())
         byPlace[{s.a, s.b}] = &s;
     ASSERT_EQ(byPlace.size(), 64u);
     auto centre = [&](int a, int b) {
-        const BoardSquare* s = byPlace.at({a, b});
+        const VideoSlotVandrix::BoardSquare* s = byPlace.at({a, b});
         return std::make_pair(s->screenX, s->screenY);
     };
     // Where square (a, b) would be on the board's lattice, for any a and b.
@@ -104,7 +104,7 @@ TEST(VideoSlotVandrixAssetsTest, TheStandInHitMapFindsEverySquareWhereItIsDrawnA
                               c00.second + a * (c10.second - c00.second) + b * (c01.second - c00.second));
     };
 
-    for (const BoardSquare& s : m->GetSquares()) {
+    for (const VideoSlotVandrix::BoardSquare& s : m->GetSquares()) {
         const auto c = centre(s.a, s.b);
         EXPECT_EQ(m->FindSquareUnderPoint(c.first, c.second), s.index) << "centre of " << s.a << "," << s.b;
         // Most of the way to each neighbour is still this square.

@@ -23,7 +23,7 @@ struct Point {
 
 // Square centres as laid out on the board: the square's own screen place.
 Point Centre(const VandrixProbe& m, int square) {
-    for (const BoardSquare& s : m.GetSquares())
+    for (const VideoSlotVandrix::BoardSquare& s : m.GetSquares())
         if (s.index == square) return {s.screenX, s.screenY};
     ADD_FAILURE() << "no square " << square;
     return {0.0f, 0.0f};

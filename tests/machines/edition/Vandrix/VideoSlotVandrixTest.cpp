@@ -13,6 +13,7 @@
 #include <OIS/OISKeyboard.h>
 
 #include <array>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -200,6 +201,8 @@ TEST(VideoSlotVandrixTest, OtherOutcomesAreRandom) {
     }
 }
 
+namespace {
+
 // One line's five symbols as the frame leaves them; the win worked out by hand at 1 credit a line.
 struct LineCase {
     const char* name;
@@ -210,7 +213,13 @@ struct LineCase {
     bool wildWin;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class VandrixLineTest : public ::testing::TestWithParam<LineCase> {};
+
+} // namespace
 
 TEST_P(VandrixLineTest, PaysTheBestOfTheRunAndTheLeadingWilds) {
     const LineCase& c = GetParam();

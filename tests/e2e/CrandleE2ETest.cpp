@@ -48,15 +48,11 @@ TEST_F(CrandleE2ETest, OpensFromTheLobbyDropsTheBombsPaysAndReturns) {
     ASSERT_TRUE(WaitForLog("Dev Mode: Crandle bombing bonus paid ", 30000)) << Log();
     // The insta-spins go on and pay.
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
-    // A bonus the insta-spins opened meanwhile plays itself to its end, factory included.
-    ASSERT_TRUE(WaitForLog("Dev Mode: Crandle bombing bonus paid ", 60000,
-                           visit_.Count("Dev Mode: Crandle bombing bonus started")))
+    // A bonus the insta-spins opened plays to its end, factory included, before the cash-out.
+    ASSERT_TRUE(
+        visit_.StopInstaSpin({{"Dev Mode: Crandle bombing bonus started", "Dev Mode: Crandle bombing bonus paid "},
+                              {"Dev Mode: Crandle bomb factory started", "Dev Mode: Crandle bomb factory paid "}}))
         << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Crandle bomb factory paid ", 60000,
-                           visit_.Count("Dev Mode: Crandle bomb factory started")))
-        << Log();
-    MachineVisit::Pause(3000);
     Screenshot("crandle-after-bonus.png");
     const ScreenImage::Area reels{150, 150, 700, 400};
     EXPECT_FALSE(

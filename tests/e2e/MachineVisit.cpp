@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,41 @@ bool MachineVisit::SetInstaSpin(bool on) {
         WaitForLastOf(wanted, other, 2000);
     }
     return ShowDevPanel(false) && done();
+}
+
+bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int rounds) {
+    // True once every bonus that opened is paid and none opened in the four seconds after (a
+    // bonus can open another one: it shows its own trigger first).
+    auto allPaid = [&](int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            std::vector<size_t> opened;
+            bool paid = true;
+            for (const BonusLog& bonus : bonuses) {
+                opened.push_back(Count(bonus.opened));
+                paid = paid && Count(bonus.paid) >= opened.back();
+            }
+            if (!paid) {
+                Pause(250);
+                continue;
+            }
+            Pause(4000);
+            bool same = true;
+            for (size_t i = 0; i < bonuses.size(); ++i)
+                same = same && Count(bonuses[i].opened) == opened[i];
+            if (same) return true;
+        }
+        return false;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        if (!SetInstaSpin(false)) return false;
+        // The last spin stops, counts its win up and shows its trigger before a bonus opens.
+        Pause(6000);
+        if (allPaid(20000)) return true;
+        if (!SetInstaSpin(true)) return false;
+        allPaid(60000);
+    }
+    return false;
 }
 
 bool MachineVisit::CashOutToLobby(int tries) {

@@ -8,6 +8,7 @@
 #include "e2e/RunningGame.h"
 
 #include <string>
+#include <vector>
 
 class MachineVisit {
 public:
@@ -34,6 +35,15 @@ public:
     bool SetInstaSpin(bool on);
     // The developer panel shown or hidden (Shift+`).
     bool ShowDevPanel(bool shown);
+    // A bonus by the texts the machine logs when it opens and when it is paid.
+    struct BonusLog {
+        std::string opened, paid;
+    };
+    // Switches the insta-spin off and waits until the machine has settled: the spin it was
+    // playing is over and every one of these bonuses that opened meanwhile is paid. A bonus that
+    // opened after the insta-spin went off waits for the player's picks, so the insta-spin goes
+    // on again until it is paid, and off once more.
+    bool StopInstaSpin(const std::vector<BonusLog>& bonuses, int rounds = 6);
 
     // Cashes out (C) until the lobby shows again. A machine that is not ready for it gets, in
     // turn, a key that means nothing else to a machine (Z: it collects a win or hurries a feature

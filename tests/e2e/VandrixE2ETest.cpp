@@ -38,8 +38,7 @@ TEST_F(VandrixE2ETest, OpensFromTheLobbyPaysAWinPlaysTheChessboardBonusAndReturn
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
-    Pause(2500);
+    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Vandrix bonus state 2", "Dev Mode: Vandrix bonus paid "}})) << Log();
     Screenshot("vandrix-win.png");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the bonus screen opens.
@@ -65,7 +64,7 @@ TEST_F(VandrixE2ETest, OpensFromTheLobbyPaysAWinPlaysTheChessboardBonusAndReturn
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Vandrix bonus played at once: ", 30000)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Vandrix bonus paid ", 30000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Vandrix bonus state 2", "Dev Mode: Vandrix bonus paid "}})) << Log();
     Pause(2500);
     Screenshot("vandrix-after-bonus.png");
     // The bonus screen, not the reels, showed before the insta-spin.

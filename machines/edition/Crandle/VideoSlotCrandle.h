@@ -179,6 +179,9 @@ public:
     // Bombs this visible cell (a pick); false when it cannot be picked.
     bool PickBombingCell(int reel, int row);
     void StartBombDrop(int reel, int row);
+    // The developer's insta-spin drops the bombs still to pick by itself: on row 2 of reels 2 to
+    // 4 first, then on the first cells still free. The bonus then plays itself to its end.
+    void DropRemainingBombs();
     int UpdateBombDrops();
     void DrawBombDrops();
     void ClearBombDrops();
@@ -316,8 +319,8 @@ protected:
 
     int32_t lastCounterLoop_ = -1;
     bool settlingFeature_ = false;
-    // A bombing bonus opened in the developer's insta-spin plays itself to the end, bomb factory
-    // included, even when the insta-spin is switched off meanwhile.
+    // A bombing bonus opened in the developer's insta-spin (or that saw it switched on) plays
+    // itself to the end, bomb factory included, even when the insta-spin is switched off meanwhile.
     bool bonusPlaysItself_ = false;
 
     enum CrandleSound : int {

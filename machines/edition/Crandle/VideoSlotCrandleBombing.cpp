@@ -129,16 +129,27 @@ void VideoSlotCrandle::StartExtraFeature() {
     InitBombingCells();
     ClearBombDrops();
     if (developerMode_) Platform::LogLine("Dev Mode: Crandle bombing bonus started");
-    bonusPlaysItself_ = IsInstant();
-    if (bonusPlaysItself_) {
-        for (int reel = 1; reel <= 3; ++reel) {
-            bombingCells_[reel * CellsPerReel + 2].state = CellBombed;
-            StartBombDrop(reel, 2);
-        }
-        bombingPicksLeft_ = 0;
-        pickOverlay_.StopAlphaPulse();
-        pickOverlay_.SetAlpha(0.0f);
-    }
+    bonusPlaysItself_ = false;
+    if (IsInstant()) DropRemainingBombs();
+}
+
+void VideoSlotCrandle::DropRemainingBombs() {
+    bonusPlaysItself_ = true;
+    if (hoveredReel_ >= 0) SetCellHover(hoveredReel_, hoveredRow_, false);
+    hoveredReel_ = hoveredRow_ = -1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int reel = 0; reel < MaxReels; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                if (bombingPicksLeft_ <= 0) break;
+                if (pass == 0 && (row != 2 || reel < 1 || reel > 3)) continue;
+                BombingCell& c = bombingCells_[reel * CellsPerReel + row];
+                if (c.state != CellSelectable) continue;
+                c.state = CellBombed;
+                --bombingPicksLeft_;
+                StartBombDrop(reel, row);
+            }
+    pickOverlay_.StopAlphaPulse();
+    pickOverlay_.SetAlpha(0.0f);
 }
 
 int VideoSlotCrandle::FindBombingCellAt(float x, float y) const {
@@ -158,6 +169,7 @@ void VideoSlotCrandle::UpdateExtraFeatureScreen() {
     const int movingCells = UpdateBombingCells();
     pickOverlay_.Update();
     if (bonusState_ != BombingPicking) return;
+    if (bombingPicksLeft_ > 0 && IsInstant()) DropRemainingBombs();
     if (bombingPicksLeft_ < 1) {
         if (movingDrops != 0 || movingCells != 0)
             stateTimer_ = timeGetTime();

@@ -215,6 +215,11 @@ protected:
     void UpdateCardPick();
     void SettleCardAward();
     void PickCell(int reel, int row);
+    // The developer's insta-spin: the first scatter card (reel by reel, row 1 down) picked and
+    // turned over at once, whether the pick opened in the insta-spin or saw it switched on.
+    void PickCardByItself();
+    // Turns the picked card over: its prize is given and the big card fades.
+    void RevealPickedCard();
     // The first scatter cell (reel by reel, row 1 down) under the mouse; false when none.
     bool FindScatterCellUnderMouse(int& reel, int& row);
     void PlayOwn(std::unique_ptr<VarnixSample>& sample);

@@ -60,6 +60,7 @@ void VideoSlotOskarind::StartExtraFeature() {
     paidMeter_ = 0;
     if (featureState_ == FeatureUpgradeShow) return; // the show plays first and starts the pick
     featureState_ = FeatureCardPick;
+    if (developerMode_) Platform::LogLine("Dev Mode: Oskarind card pick opened");
     cardMoved_ = 0;
     cardSound_ = 0;
     cardDone_ = 0;
@@ -98,19 +99,27 @@ void VideoSlotOskarind::StartExtraFeature() {
     blink_ = 0;
     blinkTime_ = timeGetTime();
 
-    if (developerMode_ && instaSpin_) {
-        for (int r = 0; r < reelCount_ && r < MaxReels && pickedReel_ < 0; ++r)
-            for (int w = 1; w <= rows_ && w < CellsPerReel; ++w)
-                if (liveReels_[r].cells[w].symbol == T::SymbolScatter) {
-                    PickCell(r, w);
-                    break;
-                }
-        PlayOwn(buttonPressSound_);
-        featureState_ = FeatureCardReveal;
-        ApplyCard();
-        bigCard_.FadeFromTo(1.0f, 0.0f, 250);
-        PlayOwn(cardFlipSound_);
-    }
+    if (developerMode_ && instaSpin_) PickCardByItself();
+}
+
+void VideoSlotOskarind::PickCardByItself() {
+    pickedReel_ = -1;
+    pickedRow_ = -1;
+    for (int r = 0; r < reelCount_ && r < MaxReels && pickedReel_ < 0; ++r)
+        for (int w = 1; w <= rows_ && w < CellsPerReel; ++w)
+            if (liveReels_[r].cells[w].symbol == T::SymbolScatter) {
+                PickCell(r, w);
+                break;
+            }
+    RevealPickedCard();
+    PlayOwn(cardFlipSound_);
+}
+
+void VideoSlotOskarind::RevealPickedCard() {
+    PlayOwn(buttonPressSound_);
+    featureState_ = FeatureCardReveal;
+    ApplyCard();
+    bigCard_.FadeFromTo(bigCard_.GetAlpha(), 0.0f, 250);
 }
 
 void VideoSlotOskarind::PickCell(int reel, int row) {
@@ -142,10 +151,7 @@ void VideoSlotOskarind::OnCardPickEvent(const GUIEvent& event) {
     }
     if (featureState_ == FeatureCardFlip) {
         if (cardFlipMovie_ && cardFlipMovie_->IsPlaying()) return;
-        PlayOwn(buttonPressSound_);
-        featureState_ = FeatureCardReveal;
-        ApplyCard();
-        bigCard_.FadeFromTo(bigCard_.GetAlpha(), 0.0f, 250);
+        RevealPickedCard();
     }
 }
 
@@ -218,6 +224,18 @@ void VideoSlotOskarind::ApplyCard() {
 void VideoSlotOskarind::UpdateCardPick() {
     if (cardFlipMovie_) cardFlipMovie_->Update();
     prompt_.Update();
+    // The developer switched the insta-spin on while the pick waits for the player.
+    if (developerMode_ && instaSpin_) {
+        if (featureState_ == FeatureCardPick) {
+            PickCardByItself();
+            return;
+        }
+        if (featureState_ == FeatureCardFlip) {
+            if (cardFlipMovie_) cardFlipMovie_->Stop();
+            RevealPickedCard();
+            return;
+        }
+    }
     const uint32_t now = timeGetTime();
     switch (featureState_) {
     case FeatureCardPick: {

@@ -296,6 +296,40 @@ TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheF
     EXPECT_EQ(m->GetBothWaysSpinsLeft(), 10);
 }
 
+TEST(VideoSlotCrandleBonusTest, InstaSpinSwitchedOnMidBonusDropsTheBombsLeftAndPlaysOn) {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    HeadlessMachineDriver driver(o);
+    auto* m = driver.Start<CrandleProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("10"));
+    m->SetBetAndLines(1, 25);
+    m->EnterBombingBonus();
+    // Opened by hand: nothing drops by itself, however long the board waits.
+    for (int i = 0; i < 200; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetBombingPicksLeft(), 3);
+    // The player bombs the middle of reel 3, then the insta-spin goes on and drops the other two
+    // on the middle row; it goes off again and the bonus still ends by itself.
+    ASSERT_TRUE(m->PickBombingCell(2, 2));
+    m->SetCellPrize(1, 2, C::BombingPrizeCredits, 20);
+    m->SetCellPrize(2, 2, C::BombingPrizeCredits, 30);
+    m->SetCellPrize(3, 2, C::BombingPrizeCredits, 40);
+    m->SetCellPrize(4, 2, C::BombingPrizeCredits, 1000);
+    m->SetInstant(true);
+    driver.Frame();
+    EXPECT_EQ(m->GetBombingPicksLeft(), 0);
+    EXPECT_EQ(m->GetBombingCell(1, 2).state, C::CellBombed);
+    EXPECT_EQ(m->GetBombingCell(3, 2).state, C::CellBombed);
+    EXPECT_EQ(m->GetBombingCell(4, 2).state, C::CellSelectable);
+    m->SetInstant(false);
+    for (int i = 0; i < 20000 && m->GetBonusState() != C::BonusIdle; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetBonusState(), C::BonusIdle);
+    ASSERT_FALSE(m->GetWins().empty());
+    EXPECT_EQ(m->GetWins().back().text, "Bombing Bonus Paid:90");
+}
+
 TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
     struct Case {
         const char* name;

@@ -500,6 +500,29 @@ TEST_F(OskarindFeaturesTest, InstaSpinPicksTheFirstScatterAtOnce) {
     EXPECT_FALSE(m->GetCardFlipMovie()->IsPlaying());
 }
 
+TEST_F(OskarindFeaturesTest, InstaSpinSwitchedOnDuringThePickPicksAndRevealsTheCard) {
+    Start();
+    ASSERT_TRUE(driver.Insert("100"));
+    Bet(1);
+    SpinTo(ThreeScatters);
+    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    // Opened by hand, the pick waits for the player.
+    SetMousePosition(0.01f, 0.01f);
+    for (int i = 0; i < 100; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureState(), FeatureCardPick);
+    m->SetInstaSpin(true);
+    driver.Frame();
+    EXPECT_EQ(m->GetFeatureState(), FeatureCardReveal);
+    const auto cells = ScatterCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(m->GetPickedReel(), cells[0].first);
+    EXPECT_EQ(m->GetPickedRow(), cells[0].second);
+    m->SetInstaSpin(false);
+    Settle();
+    EXPECT_TRUE(m->IsCardDone());
+}
+
 TEST_F(OskarindFeaturesTest, HighlightsBlinkOnlyAwayFromTheScatters) {
     Start();
     ASSERT_TRUE(driver.Insert("100"));

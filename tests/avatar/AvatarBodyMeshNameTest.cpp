@@ -36,6 +36,11 @@ struct ComposeCase {
     const char* expected;
 };
 
+void PrintTo(const ComposeCase& c, std::ostream* os) {
+    *os << (c.male ? "male" : "female") << "_bottom" << c.bottom << "_top" << c.top << "_shoes" << c.shoes
+        << (c.highDetail ? "_high" : "_lod");
+}
+
 class AvatarBodyMeshNameCompose : public ::testing::TestWithParam<ComposeCase> {};
 
 TEST_P(AvatarBodyMeshNameCompose, JoinsSexBottomTopShoesAndDetail) {

@@ -11,6 +11,10 @@ struct LevelCase {
     VarnixColour colour;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "level" << c.level;
+}
+
 class AvatarNameTagLevelColour : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(AvatarNameTagLevelColour, RisesWithTheLevel) {

@@ -123,6 +123,10 @@ struct IconCase {
     const char* name;
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << "index" << c.index;
+}
+
 class Casino3DCharacterIconTest : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(Casino3DCharacterIconTest, IconNameByIndex) {
@@ -160,6 +164,10 @@ struct BaseNameCase {
     int id;
     const char* base;
 };
+
+void PrintTo(const BaseNameCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class Casino3DCharacterBaseNameTest : public ::testing::TestWithParam<BaseNameCase> {};
 
@@ -212,6 +220,10 @@ struct RepairCase {
     int32_t bad;
     int32_t repaired; // for a male character
 };
+
+void PrintTo(const RepairCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class Casino3DCharacterRepairTest : public ::testing::TestWithParam<RepairCase> {
 protected:

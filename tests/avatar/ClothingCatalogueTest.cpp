@@ -232,6 +232,10 @@ struct HeadwearCase {
     const char* material;
 };
 
+void PrintTo(const HeadwearCase& c, std::ostream* os) {
+    *os << "id" << c.id;
+}
+
 class ClothingCatalogueHeadwearTest : public ::testing::TestWithParam<HeadwearCase> {
 protected:
     ClothingCatalogue catalogue;
@@ -309,6 +313,10 @@ struct WornMeshCase {
     bool male;
     const char* mesh;
 };
+
+void PrintTo(const WornMeshCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class ClothingCatalogueWornMeshTest : public ::testing::TestWithParam<WornMeshCase> {
 protected:

@@ -142,6 +142,10 @@ struct FontCase {
     bool small;
 };
 
+void PrintTo(const FontCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class PlayerFrameFontTest : public PlayerFrameTest, public ::testing::WithParamInterface<FontCase> {};
 
 TEST_P(PlayerFrameFontTest, TheSmallFontFromTenBillionCents) {

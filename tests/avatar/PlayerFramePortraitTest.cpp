@@ -51,6 +51,10 @@ struct LevelCase {
     bool levelUp;
 };
 
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "count" << c.count;
+}
+
 class LevelForAchievementCountTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelForAchievementCountTest, LevelAndLevelUp) {
@@ -77,6 +81,10 @@ struct StillCase {
     const char* still;
     const char* movie; // "" for the folder alone
 };
+
+void PrintTo(const StillCase& c, std::ostream* os) {
+    *os << "type" << c.avatarType << "_earned" << c.earned;
+}
 
 class PlayerFrameStillTest : public PlayerFramePortraitTest, public ::testing::WithParamInterface<StillCase> {};
 

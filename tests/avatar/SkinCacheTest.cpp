@@ -139,6 +139,10 @@ struct DamageCase {
     const char* reason;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<uint8_t> Empty(std::vector<uint8_t>) {
     return {};
 }

@@ -81,6 +81,10 @@ struct BlendCase {
     int expected; // each colour channel afterwards; -1: the pixel is left as it was
 };
 
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SkinBlendTest : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(SkinBlendTest, OnePixelOverTheCanvas) {

@@ -567,6 +567,10 @@ struct FillCase {
     const char* label;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class FillTextureTest : public ::testing::TestWithParam<FillCase> {
 protected:
     void SetUp() override { Platform::TakeShownMessageBoxes(); }

@@ -131,6 +131,15 @@ struct AutoHoldCase {
     const char* held; // one character a position, 'H' held
 };
 
+// The variant's name without its spaces and punctuation, then the cards joined by '_'.
+void PrintTo(const AutoHoldCase& c, std::ostream* os) {
+    for (const char* p = VideoPokerVariantName(c.variant); *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) *os << *p;
+    *os << '_';
+    for (const char* p = c.cards; *p; ++p)
+        *os << (*p == ' ' ? '_' : *p);
+}
+
 const AutoHoldCase kAutoHoldCases[] = {
     {VariantJacksOrBetter, "2H 5C 8D JS KH", "....."}, // nothing pays: nothing held
     {VariantJacksOrBetter, "QH 4C QD 7S 9H", "H.H.."}, // the pair

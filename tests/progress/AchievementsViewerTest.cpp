@@ -694,6 +694,10 @@ struct BeyondThePage {
     int index;
 };
 
+void PrintTo(const BeyondThePage& c, std::ostream* os) {
+    *os << "game" << c.gameId << "_index" << c.index;
+}
+
 class AchievementsViewerBeyondThePageTest : public AchievementsViewerTest,
                                             public ::testing::WithParamInterface<BeyondThePage> {};
 

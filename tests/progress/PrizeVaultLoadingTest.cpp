@@ -10,6 +10,7 @@
 #include "progress/PrizeVaultSaveRecord.h"
 #include "progress/PrizeVaultTransition.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,10 @@ struct DamagedRecordCase {
     int32_t pyramidsPieces;
     size_t heldCards;
 };
+
+void PrintTo(const DamagedRecordCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class PrizeVaultDamagedRecord : public ::testing::TestWithParam<DamagedRecordCase> {};
 

@@ -9,6 +9,7 @@
 #include "progress/PrizeVaultSaveRecord.h"
 #include "progress/PrizeVaultTransition.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,10 @@ struct MultiplierCase {
     std::vector<int32_t> heldAfter;
 };
 
+void PrintTo(const MultiplierCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
+
 class PrizeVaultMultipliers : public PrizeVaultMiniGame, public ::testing::WithParamInterface<MultiplierCase> {};
 
 TEST_P(PrizeVaultMultipliers, PayTheSquareTimesEveryHeldMultiplier) {
@@ -311,6 +316,10 @@ struct LastPieceCase {
     bool meterAfter;
 };
 
+void PrintTo(const LastPieceCase& c, std::ostream* os) {
+    *os << "location" << c.location << (c.meterAfter ? "_meterOn" : "_meterOff");
+}
+
 class PrizeVaultLastPiece : public PrizeVaultMiniGame, public ::testing::WithParamInterface<LastPieceCase> {};
 
 TEST_P(PrizeVaultLastPiece, CompletesTheMapAndLeavesTheBoardGame) {
@@ -354,6 +363,10 @@ struct TombCase {
     bool leaves;
     int64_t dreamAfter;
 };
+
+void PrintTo(const TombCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class PrizeVaultTomb : public ::testing::TestWithParam<TombCase> {};
 

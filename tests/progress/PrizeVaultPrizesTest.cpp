@@ -10,6 +10,7 @@
 #include "progress/PrizeVaultSaveRecord.h"
 #include "progress/PrizeVaultTransition.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ struct ThresholdCase {
     int achievements;
     PrizeState prize9;
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << "achievements" << c.achievements;
+}
 
 class PrizeVaultThreshold : public ::testing::TestWithParam<ThresholdCase> {};
 
@@ -151,6 +156,10 @@ struct FinalPrizeCase {
     bool opens;
 };
 
+void PrintTo(const FinalPrizeCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
+
 class PrizeVaultFinalPrize : public ::testing::TestWithParam<FinalPrizeCase> {};
 
 TEST_P(PrizeVaultFinalPrize, OpensOnlyWithAThousandMillionCentsAtTheStartOfTheVisit) {
@@ -197,6 +206,10 @@ struct BuyCase {
     bool bought;
     int32_t vipAfter;
 };
+
+void PrintTo(const BuyCase& c, std::ostream* os) {
+    *os << "vip" << c.vipPoints;
+}
 
 class PrizeVaultBuy : public ::testing::TestWithParam<BuyCase> {};
 

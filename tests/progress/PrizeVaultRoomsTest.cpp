@@ -5,6 +5,7 @@
 #include "progress/PrizeVaultFixture.h"
 #include "progress/PrizeVaultTransition.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,10 @@ struct StartRoomCase {
     int redeemedBelow; // prizes 0 .. this - 1 redeemed
     int room;
 };
+
+void PrintTo(const StartRoomCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
 
 class PrizeVaultStartRoom : public ::testing::TestWithParam<StartRoomCase> {};
 

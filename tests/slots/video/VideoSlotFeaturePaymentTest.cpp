@@ -167,6 +167,10 @@ struct KeptCopyCase {
     bool readd;
 };
 
+void PrintTo(const KeptCopyCase& c, std::ostream* os) {
+    *os << (c.clearOnStart ? "clearOnStart" : "noClearOnStart") << (c.readd ? "_readd" : "_noReadd");
+}
+
 class KeptCopyTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<KeptCopyCase> {};
 
 TEST_P(KeptCopyTest, TheFreeSpinTotalIsPaidOnceAfterAnImmediateInGameBonus) {
@@ -293,6 +297,20 @@ INSTANTIATE_TEST_SUITE_P(RecordOrTotal, ExtraFeatureLeavingTest, ::testing::Bool
 // negative win waits to count up, and the machine takes play and cash-out again. The developer's
 // insta-spin and auto-play, which count a win up at once, must not take it a second time.
 enum class SpinMode { Plain, InstaSpin, AutoPlay };
+
+void PrintTo(SpinMode mode, std::ostream* os) {
+    switch (mode) {
+    case SpinMode::Plain:
+        *os << "Plain";
+        break;
+    case SpinMode::InstaSpin:
+        *os << "InstaSpin";
+        break;
+    case SpinMode::AutoPlay:
+        *os << "AutoPlay";
+        break;
+    }
+}
 
 class NegativeTotalTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<SpinMode> {};
 

@@ -235,6 +235,10 @@ struct ProgressCase {
     uint8_t expectedRounds;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << "stored" << int(c.storedRounds) << (c.bonusRound ? "_bonusRound" : "_noBonusRound");
+}
+
 class VideoSlotProgressBytesTest : public VideoSlotStatsTest, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(VideoSlotProgressBytesTest, SurviveTheSessionInTheStoredRecord) {

@@ -16,15 +16,15 @@ int64_t PayOf(LinePayTable payTable, int symbol, int count) {
 
 } // namespace
 
-LineWalk WalkLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, LinePayTable payTable,
-                  int32_t betPerLine) {
-    LineWalk walk;
-    if (symbols.empty()) return walk;
+LineRun RunOfLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, int reels) {
+    LineRun run;
+    if (symbols.empty() || reels < 1) return run;
     int32_t b = symbols[0];
     int n = 1;
     int w = roles.IsWild(b) ? 1 : 0;
-    const size_t reels = std::min<size_t>(symbols.size(), SlotMachineBase::MaxReels);
-    for (size_t i = 1; i < reels; ++i) {
+    const size_t last =
+        std::min({symbols.size(), static_cast<size_t>(SlotMachineBase::MaxReels), static_cast<size_t>(reels)});
+    for (size_t i = 1; i < last; ++i) {
         const int32_t s = symbols[i];
         if (s == b) {
             ++n;
@@ -38,19 +38,35 @@ LineWalk WalkLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, L
             break;
         }
     }
-    if (roles.IsScatter(b)) return walk;
-    const int64_t symbolPay = roles.IsWild(b) ? 0 : PayOf(payTable, b, n) * betPerLine;
-    const int64_t wildPay = w > 0 ? PayOf(payTable, roles.GetWildSymbol(), w) * betPerLine : 0;
+    run.symbol = b;
+    run.count = n;
+    run.leadingWilds = w;
+    return run;
+}
+
+LineWalk ChooseLinePay(const LineRun& run, int64_t symbolPay, int32_t wildSymbol, int64_t wildPay) {
+    LineWalk walk;
+    if (run.count == 0) return walk;
     if (wildPay > symbolPay) {
-        walk.symbol = roles.GetWildSymbol();
-        walk.count = w;
+        walk.symbol = wildSymbol;
+        walk.count = run.leadingWilds;
         walk.amount = wildPay;
     } else if (symbolPay > 0) {
-        walk.symbol = b;
-        walk.count = n;
+        walk.symbol = run.symbol;
+        walk.count = run.count;
         walk.amount = symbolPay;
     }
     return walk;
+}
+
+LineWalk WalkLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, LinePayTable payTable,
+                  int32_t betPerLine) {
+    const LineRun run = RunOfLine(roles, symbols);
+    if (run.count == 0 || roles.IsScatter(run.symbol)) return LineWalk{};
+    const int64_t symbolPay = roles.IsWild(run.symbol) ? 0 : PayOf(payTable, run.symbol, run.count) * betPerLine;
+    const int64_t wildPay =
+        run.leadingWilds > 0 ? PayOf(payTable, roles.GetWildSymbol(), run.leadingWilds) * betPerLine : 0;
+    return ChooseLinePay(run, symbolPay, roles.GetWildSymbol(), wildPay);
 }
 
 int LineWalkAchievement(const LineWalk& walk, const int32_t* achievementIndices) {

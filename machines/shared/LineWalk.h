@@ -24,6 +24,22 @@ struct LineWalk {
 
 using LinePayTable = const int32_t (*)[SlotMachineBase::MaxCountOfAKind];
 
+// A line's run before it is paid (steps 1 and 2): the line symbol b, its run n (0 for an empty
+// line) and the leading wild run w. The run covers the line's first n symbols.
+struct LineRun {
+    int32_t symbol = -1;
+    int32_t count = 0;
+    int32_t leadingWilds = 0;
+};
+
+// Walks the first `reels` symbols of the line (never more than SlotMachineBase::MaxReels) with the
+// machine's symbol roles.
+LineRun RunOfLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, int reels = SlotMachineBase::MaxReels);
+
+// Step 3's choice, for machines that weigh the two pays their own way: the wild run's pay when it
+// is larger, else the line symbol's when it pays anything; no win (count 0) otherwise.
+LineWalk ChooseLinePay(const LineRun& run, int64_t symbolPay, int32_t wildSymbol, int64_t wildPay);
+
 // Walks the line with the machine's symbol roles (IsWild, IsScatter, IsBonusGameSymbol and
 // GetWildSymbol) over `payTable` (SlotMachineBase::SymbolCount rows of 1..5 of a kind).
 LineWalk WalkLine(SlotMachineBase& roles, const std::vector<int32_t>& symbols, LinePayTable payTable,

@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -238,62 +239,25 @@ void VideoSlotOskarind::LoadFreeSpinReelStrips() {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotOskarind::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), reelCount_);
-    int runSymbol = symbols[0];
-    int count = 1;
-    int leadingWilds = IsWild(runSymbol) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == runSymbol) {
-            ++count;
-            if (IsWild(s)) ++leadingWilds;
-        } else if (IsWild(s) && !IsScatter(runSymbol) && !IsBonusGameSymbol(runSymbol)) {
-            ++count;
-        } else if (IsWild(runSymbol) && !IsScatter(s) && !IsBonusGameSymbol(s)) {
-            runSymbol = s;
-            ++count;
-        } else {
-            break;
-        }
-    }
-    if (IsScatter(runSymbol)) return;
+    const LineRun run = RunOfLine(*this, symbols, reelCount_);
+    if (run.count == 0 || IsScatter(run.symbol)) return;
+    // An upgraded symbol pays double at level 1 and triple at level 2; the wild run pays plain.
     int64_t symbolPay = 0;
-    if (!IsWild(runSymbol)) {
-        const int level = GetSymbolLevel(runSymbol);
+    if (!IsWild(run.symbol)) {
+        const int level = GetSymbolLevel(run.symbol);
         const int factor = level >= 2 ? 3 : (level == 1 ? 2 : 1);
-        symbolPay = static_cast<int64_t>(GetPay(runSymbol, count)) * betPerLine_ * factor;
+        symbolPay = static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_ * factor;
     }
     const int64_t wildPay =
-        leadingWilds >= 1 ? static_cast<int64_t>(GetPay(GetWildSymbol(), leadingWilds)) * betPerLine_ : 0;
-    int winSymbol;
-    int winCount;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = GetWildSymbol();
-        winCount = leadingWilds;
-        amount = wildPay;
-    } else if (symbolPay > 0) {
-        winSymbol = runSymbol;
-        winCount = count;
-        amount = symbolPay;
-    } else {
-        return;
-    }
+        run.leadingWilds >= 1 ? static_cast<int64_t>(GetPay(GetWildSymbol(), run.leadingWilds)) * betPerLine_ : 0;
+    LineWalk walk = ChooseLinePay(run, symbolPay, GetWildSymbol(), wildPay);
+    if (walk.count == 0) return;
     if (inFreeSpins_) {
-        amount *= freeSpinWinFactor_;
-    } else if (winSymbol >= 0 && winSymbol < SymbolCount && symbolAchievements_[winSymbol] != -1) {
-        if (winCount == 4) AwardAchievement(symbolAchievements_[winSymbol]);
-        if (winCount == 5) AwardAchievement(symbolAchievements_[winSymbol] + 8);
+        walk.amount *= freeSpinWinFactor_;
+    } else if (const int achievement = LineWalkAchievement(walk, symbolAchievements_); achievement >= 0) {
+        AwardAchievement(achievement);
     }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = winCount;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddWin(MakeLineWalkRecord(walk, line));
 }
 
 void VideoSlotOskarind::EvaluateScatters() {

@@ -8,6 +8,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/WinThresholdAlert.h"
 #include "platform/Clock.h"
@@ -258,57 +259,20 @@ int VideoSlotTessivar::GetForcedStop(int reel) {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotTessivar::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), reelCount_);
-    int runSymbol = symbols[0];
-    int count = 1;
-    int leadingWilds = IsWild(runSymbol) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == runSymbol) {
-            ++count;
-            if (IsWild(s)) ++leadingWilds;
-        } else if (IsWild(s) && !IsScatter(runSymbol) && !IsBonusGameSymbol(runSymbol)) {
-            ++count;
-        } else if (!IsWild(runSymbol) || IsScatter(s) || IsBonusGameSymbol(s)) {
-            break;
-        } else {
-            runSymbol = s;
-            ++count;
-        }
-    }
-    if (IsScatter(runSymbol)) return;
-    const int64_t symbolPay = IsWild(runSymbol) ? 0 : static_cast<int64_t>(GetPay(runSymbol, count)) * betPerLine_;
+    const LineRun run = RunOfLine(*this, symbols, reelCount_);
+    if (run.count == 0 || IsScatter(run.symbol)) return;
+    const int64_t symbolPay =
+        IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
     const int64_t wildPay =
-        leadingWilds >= 1 ? static_cast<int64_t>(GetPay(T::SymbolWild, leadingWilds)) * betPerLine_ : 0;
-    int winSymbol;
-    int winCount;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = T::SymbolWild;
-        winCount = leadingWilds;
-        amount = wildPay;
-    } else if (symbolPay >= 1) {
-        winSymbol = runSymbol;
-        winCount = count;
-        amount = symbolPay;
-    } else {
-        return;
-    }
+        run.leadingWilds >= 1 ? static_cast<int64_t>(GetPay(T::SymbolWild, run.leadingWilds)) * betPerLine_ : 0;
+    LineWalk walk = ChooseLinePay(run, symbolPay, T::SymbolWild, wildPay);
+    if (walk.count == 0) return;
     if (inFreeSpins_) {
-        amount *= labMultiplier_;
-    } else if (winSymbol >= 0 && winSymbol < SymbolCount && symbolAchievements_[winSymbol] != -1) {
-        if (winCount == 4) AwardAchievement(symbolAchievements_[winSymbol]);
-        if (winCount == 5) AwardAchievement(symbolAchievements_[winSymbol] + 8);
+        walk.amount *= labMultiplier_;
+    } else if (const int achievement = LineWalkAchievement(walk, symbolAchievements_); achievement >= 0) {
+        AwardAchievement(achievement);
     }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = winCount;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddWin(MakeLineWalkRecord(walk, line));
 }
 
 void VideoSlotTessivar::EvaluateScatters() {

@@ -10,6 +10,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "platform/Log.h"
 
@@ -224,73 +225,28 @@ void VideoSlotVandrix::EvaluatePaylines() {
 }
 
 void VideoSlotVandrix::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), T::ReelCount);
-    int run = symbols[0];
-    int count = 1;
-    int leadingWilds = 0;
+    const LineRun run = RunOfLine(*this, symbols, T::ReelCount);
+    if (run.count == 0 || IsScatter(run.symbol)) return;
+    // A five-times wild anywhere in the run multiplies both pays by five.
     bool usedWild = false;
     bool five = false;
-    if (IsWild(run)) {
-        leadingWilds = 1;
-        usedWild = true;
-        five = run == T::SymbolWildFive;
+    for (int i = 0; i < run.count; ++i) {
+        const int32_t s = symbols[static_cast<size_t>(i)];
+        usedWild = usedWild || IsWild(s);
+        five = five || s == T::SymbolWildFive;
     }
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == run) {
-            ++count;
-            if (IsWild(run)) {
-                ++leadingWilds;
-                usedWild = true;
-                if (run == T::SymbolWildFive) five = true;
-            }
-        } else if (IsWild(s) && !IsScatter(run) && !IsBonusGameSymbol(run)) {
-            ++count;
-            usedWild = true;
-            if (s == T::SymbolWildFive) five = true;
-        } else if (!IsWild(run)) {
-            break;
-        } else if (IsScatter(s) || IsBonusGameSymbol(s)) {
-            break;
-        } else {
-            run = s;
-            ++count;
-            usedWild = true;
-        }
-    }
-    if (IsScatter(run)) return;
     const int factor = five ? 5 : 1;
-    const int64_t symbolPay = IsWild(run) ? 0 : static_cast<int64_t>(GetPay(run, count)) * betPerLine_ * factor;
+    const int64_t symbolPay =
+        IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_ * factor;
     const int64_t wildPay =
-        leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, leadingWilds)) * betPerLine_ * factor : 0;
-    int winSymbol;
-    int winCount;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = T::SymbolWild;
-        winCount = leadingWilds;
-        amount = wildPay;
-    } else if (symbolPay > 0) {
-        winSymbol = run;
-        winCount = count;
-        amount = symbolPay;
-        if (usedWild) wildWin_ = 1;
-    } else {
-        return;
-    }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = winCount;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
-    if (!inFreeSpins_ && symbolAchievements_[winSymbol] != -1) {
-        if (winCount == 4) AwardAchievement(symbolAchievements_[winSymbol]);
-        if (winCount == 5) AwardAchievement(symbolAchievements_[winSymbol] + 8);
-    }
+        run.leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, run.leadingWilds)) * betPerLine_ * factor : 0;
+    const LineWalk walk = ChooseLinePay(run, symbolPay, T::SymbolWild, wildPay);
+    if (walk.count == 0) return;
+    if (wildPay <= symbolPay && usedWild) wildWin_ = 1; // the line symbol paid, with a wild's help
+    AddWin(MakeLineWalkRecord(walk, line));
+    if (inFreeSpins_) return;
+    if (const int achievement = LineWalkAchievement(walk, symbolAchievements_); achievement >= 0)
+        AwardAchievement(achievement);
 }
 
 void VideoSlotVandrix::EvaluateScatters() {

@@ -20,16 +20,28 @@ namespace {
 constexpr int GameId = 262;
 using C = VideoSlotCrandle;
 
+HeadlessMachineDriver::Options DeveloperMode() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    return o;
+}
+
+// The machine loaded with $10 inserted and one credit on each of 25 lines; null when it did not load.
+CrandleProbe* StartWithTenDollars(HeadlessMachineDriver& driver) {
+    CrandleProbe* m = driver.Start<CrandleProbe>();
+    if (!m || !driver.Load() || !driver.Insert("10")) return nullptr;
+    m->SetBetAndLines(1, 25);
+    return m;
+}
+
 // A machine with $10 inserted, one credit on each of 25 lines, the bombing bonus open.
 struct Bonus {
     HeadlessMachineDriver driver;
     CrandleProbe* m = nullptr;
     explicit Bonus(uint32_t seed) {
-        m = driver.Start<CrandleProbe>();
-        if (!driver.Load()) return;
-        driver.Insert("10");
+        m = StartWithTenDollars(driver);
+        if (!m) return;
         SeedRandom(seed);
-        m->SetBetAndLines(1, 25);
         m->EnterBombingBonus();
     }
     // Frames until the bonus state leaves `state` (at most about a minute of game time).
@@ -265,13 +277,9 @@ TEST(VideoSlotCrandleBonusTest, AFactoryOfFiveThousandAwards24AndPaysBeforeTheBo
 }
 
 TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheFactory) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    HeadlessMachineDriver driver(o);
-    auto* m = driver.Start<CrandleProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("10"));
-    m->SetBetAndLines(1, 25);
+    HeadlessMachineDriver driver(DeveloperMode());
+    CrandleProbe* m = StartWithTenDollars(driver);
+    ASSERT_NE(m, nullptr);
     m->SetInstant(true);
     m->EnterBombingBonus();
     // The three picks are made at once, on row 2 of reels 2, 3 and 4.
@@ -297,13 +305,9 @@ TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheF
 }
 
 TEST(VideoSlotCrandleBonusTest, InstaSpinSwitchedOnMidBonusDropsTheBombsLeftAndPlaysOn) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    HeadlessMachineDriver driver(o);
-    auto* m = driver.Start<CrandleProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("10"));
-    m->SetBetAndLines(1, 25);
+    HeadlessMachineDriver driver(DeveloperMode());
+    CrandleProbe* m = StartWithTenDollars(driver);
+    ASSERT_NE(m, nullptr);
     m->EnterBombingBonus();
     // Opened by hand: nothing drops by itself, however long the board waits.
     for (int i = 0; i < 200; ++i)

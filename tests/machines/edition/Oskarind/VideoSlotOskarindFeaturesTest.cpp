@@ -84,6 +84,13 @@ protected:
             driver.Frame();
         ASSERT_TRUE(done());
     }
+    // $100 in, one credit a line, a spin onto three scatters and frames until the card pick is open.
+    void OpenCardPick() {
+        ASSERT_TRUE(driver.Insert("100"));
+        Bet(1);
+        SpinTo(ThreeScatters);
+        FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    }
     // Frames until the spin has settled: the engine has asked for its extra feature (after the
     // count-up, every win shown and its pause) and either the card pick is open or the machine
     // waits on the reels with nothing left to show.
@@ -502,10 +509,7 @@ TEST_F(OskarindFeaturesTest, InstaSpinPicksTheFirstScatterAtOnce) {
 
 TEST_F(OskarindFeaturesTest, InstaSpinSwitchedOnDuringThePickPicksAndRevealsTheCard) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
-    Bet(1);
-    SpinTo(ThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    ASSERT_NO_FATAL_FAILURE(OpenCardPick());
     // Opened by hand, the pick waits for the player.
     SetMousePosition(0.01f, 0.01f);
     for (int i = 0; i < 100; ++i)
@@ -525,10 +529,7 @@ TEST_F(OskarindFeaturesTest, InstaSpinSwitchedOnDuringThePickPicksAndRevealsTheC
 
 TEST_F(OskarindFeaturesTest, HighlightsBlinkOnlyAwayFromTheScatters) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
-    Bet(1);
-    SpinTo(ThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    ASSERT_NO_FATAL_FAILURE(OpenCardPick());
     SetMousePosition(0.01f, 0.01f);
     const bool first = m->IsBlinkOn();
     FramesUntil([this, first] { return m->IsBlinkOn() != first; }, 100);

@@ -10,6 +10,7 @@
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
+#include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
@@ -59,6 +60,8 @@ void RegisterMachines() {
     Add<VideoSlotTessivar>(VideoSlotTessivar::GameId);
     Add<VideoSlotVandrix>(VideoSlotVandrix::GameId);
     RegisterStatsFunctions(VideoSlotVandrix::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotScarvelle>(VideoSlotScarvelle::GameId);
+    RegisterStatsFunctions(VideoSlotScarvelle::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

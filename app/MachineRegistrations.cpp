@@ -9,6 +9,7 @@
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
+#include "machines/edition/Culvane/VideoSlotCulvane.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
@@ -62,6 +63,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotVandrix::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotScarvelle>(VideoSlotScarvelle::GameId);
     RegisterStatsFunctions(VideoSlotScarvelle::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotCulvane>(VideoSlotCulvane::GameId);
+    RegisterStatsFunctions(VideoSlotCulvane::GameId, MergeOneFeatureStats, VideoSlotCulvane::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,52 @@
+#pragma once
+// The Culvane machine with the hands a test needs: the window's cells set directly, the bet and
+// lines, free spins and their total, the freeze re-spins entered as the engine enters them, and
+// the reels' end handed to the engine's flow.
+#include "machines/edition/Culvane/VideoSlotCulvane.h"
+
+#include <array>
+#include <cstdint>
+
+class CulvaneProbe : public VideoSlotCulvane {
+public:
+    using VideoSlotCulvane::VideoSlotCulvane;
+
+    // The visible window, rows 1..3 top down, reel by reel.
+    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    void SetCell(int reel, int row, int symbol) { liveReels_[reel].cells[row].symbol = symbol; }
+    int Cell(int reel, int row) const { return GetReel(reel).cells[row].symbol; }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetInFreeSpins(bool on, int left = 0) {
+        inFreeSpins_ = on ? 1 : 0;
+        freeSpinsLeft_ = left;
+    }
+    void SetFreeSpinTotal(int64_t credits) { freeSpinTotal_ = credits; }
+    void SetFreezeDone(bool on) { freezeDone_ = on; }
+    void SetFeatureStopSoundCount(int n) { featureStopSoundCount_ = n; }
+    void SetPhaseForTest(int phase) { SetPhase(phase); }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    void SetBonusRounds(uint8_t n) { bonusRounds_ = n; }
+    // The cells have stopped on the window as it is set: the engine's flow goes on from there.
+    void ReelsStoppedOnWindow() {
+        SetPhase(PhaseSpinning);
+        ClearWins();
+        OnReelsStopped();
+    }
+    // Marks a cell as still spinning (its stop unchanged).
+    void SetCellSpinning(int reel, int row, bool spinning) {
+        CellSpin(reel, row).state = spinning ? CellSpinSpinning : CellSpinStill;
+    }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    using VideoSlotCulvane::ClearWins;
+};

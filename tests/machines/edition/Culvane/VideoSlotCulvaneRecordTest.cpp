@@ -1,0 +1,145 @@
+// The Culvane machine's 112-byte statistics record: its own page and the one-feature merge
+// registered for game 277, a free-spin round written into the record, and damaged or odd-sized
+// files.
+#include "machines/edition/Culvane/VideoSlotCulvane.h"
+
+#include "app/MachineRegistrations.h"
+#include "machines/edition/Culvane/CulvaneProbe.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 277;
+constexpr int Size = 112;
+
+std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
+    StatsPageLines lines;
+    VideoSlotCulvane::BuildStatsPage(record.data(), &lines, 1.0f, 1.0f, 1.0f, 1.0f);
+    return lines.Texts();
+}
+
+} // namespace
+
+TEST(VideoSlotCulvaneRecordTest, StartUpRegistersTheOneFeatureMergeAndTheMachinesPage) {
+    ClearRegisteredStatsFunctions();
+    MachineRegistrations::RegisterMachines();
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotCulvane::BuildStatsPage);
+    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
+    MachineRegistrations::UnregisterMachines();
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+}
+
+TEST(VideoSlotCulvaneRecordTest, ThePageShowsTheCommonRowsThenTheFreeSpins) {
+    std::vector<uint8_t> record(Size, 0);
+    std::vector<std::string> rows = PageRows(record);
+    ASSERT_GE(rows.size(), 5u);
+    const std::vector<std::string> empty(rows.end() - 5, rows.end());
+    EXPECT_EQ(empty, (std::vector<std::string>{" ", "Free Spins Rounds:\t0", "Average Free Spins Win:\t0",
+                                               "Largest Free Spins Win:\t0", "Total Free Spins Winnings:\t0"}));
+    Put32(record, 88, 3);
+    Put64(record, 96, 5000000000LL);
+    Put64(record, 104, 7000000001LL);
+    rows = PageRows(record);
+    const std::vector<std::string> played(rows.end() - 4, rows.end());
+    EXPECT_EQ(played, (std::vector<std::string>{"Free Spins Rounds:\t3", "Average Free Spins Win:\t2333333333",
+                                                "Largest Free Spins Win:\t5000000000",
+                                                "Total Free Spins Winnings:\t7000000001"}));
+    // The common rows come first: the same as an 88-byte head alone prints.
+    StatsPageLines head;
+    SlotStatsRecord zero = SlotStatsRecord::FromBytes(record.data());
+    AppendSlotStatsLines(&zero, &head, 1.0f, 1.0f, 1.0f, 1.0f);
+    EXPECT_EQ(rows.size(), head.Lines().size() + 5);
+}
+
+TEST(VideoSlotCulvaneRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordAndMergedIntoTheStoredOne) {
+    HeadlessMachineDriver driver;
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 88, 2);
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    stored[80] = 4;
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<CulvaneProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->BonusRounds(), 4);
+    ASSERT_TRUE(driver.Insert("5"));
+    m->SetFreeSpinTotal(1200);
+    m->OnFreeSpinsEnded();
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    EXPECT_EQ(Get32(record, 88), 3u);
+    EXPECT_EQ(Get32(record, 92), 0u);
+    EXPECT_EQ(Get64(record, 96), 1200u);
+    EXPECT_EQ(Get64(record, 104), 2200u);
+    EXPECT_EQ(record[80], 5);
+}
+
+TEST(VideoSlotCulvaneRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> bytes;
+    };
+    std::mt19937 gen(2770u);
+    std::vector<Case> cases;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<uint8_t> random(Size);
+        for (uint8_t& b : random)
+            b = static_cast<uint8_t>(gen());
+        cases.push_back({"random bytes", random});
+    }
+    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
+    cases.push_back({"88 bytes", std::vector<uint8_t>(88, 0x7F)});
+    cases.push_back({"300 bytes", std::vector<uint8_t>(300, 0x01)});
+    for (int32_t index : {12, -1}) {
+        std::vector<uint8_t> record(Size, 0);
+        Put32(record, 64, static_cast<uint32_t>(index));
+        record[80] = 7;
+        cases.push_back({"denomination " + std::to_string(index), record});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver;
+        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
+                                            false),
+                  1);
+        auto* m = driver.Start<CulvaneProbe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_GE(m->GetDenominationIndex(), 0);
+        EXPECT_LT(m->GetDenominationIndex(), 12);
+        if (c.name.rfind("denomination", 0) == 0) {
+            EXPECT_EQ(m->GetDenominationIndex(), 0);
+            EXPECT_EQ(m->BonusRounds(), 7) << "the rest of the record is kept";
+        }
+        // The page prints whatever the record holds.
+        std::vector<uint8_t> page = c.bytes;
+        page.resize(Size, 0);
+        EXPECT_FALSE(PageRows(page).empty());
+        // The machine plays on and writes a whole record back.
+        ASSERT_TRUE(driver.Insert("5"));
+        ASSERT_TRUE(driver.MaxBet());
+        ASSERT_TRUE(driver.WaitForIdle());
+        driver.Leave();
+        std::vector<uint8_t> record(Size, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+        EXPECT_GE(static_cast<int32_t>(Get32(record, 64)), 0);
+        EXPECT_LT(static_cast<int32_t>(Get32(record, 64)), 12);
+    }
+}

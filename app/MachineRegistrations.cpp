@@ -8,6 +8,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+#include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
@@ -65,6 +66,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotScarvelle::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotCulvane>(VideoSlotCulvane::GameId);
     RegisterStatsFunctions(VideoSlotCulvane::GameId, MergeOneFeatureStats, VideoSlotCulvane::BuildStatsPage);
+    Add<VideoSlotBrackwen>(VideoSlotBrackwen::GameId);
+    RegisterStatsFunctions(VideoSlotBrackwen::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

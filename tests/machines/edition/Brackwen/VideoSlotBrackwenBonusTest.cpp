@@ -1,0 +1,482 @@
+// The Brackwen fruit-basket bonus: the board and its draws, picks and baskets clicked through the
+// screen (the round's pay worked out here from the values laid on the board), the Collects a
+// basket turns over, the round's achievements, the developer's insta-spin, and leaving in the
+// middle of a round.
+#include "machines/edition/Brackwen/VideoSlotBrackwen.h"
+
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "machines/edition/Brackwen/BrackwenProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 265;
+// The total bet of the spin that started the bonus, in credits.
+int64_t TotalBetOf(const BrackwenProbe& m) {
+    return static_cast<int64_t>(m.GetBetPerLine()) * m.GetLinesPlayed();
+}
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+}
+
+bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+void ClickAt(BrackwenProbe& m, const VarnixRect& r) {
+    SetMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+    GUIEvent event;
+    event.eventCode = GUIEventLeftReleased;
+    m.OnBonusInput(event);
+}
+
+// The bonus started by developer outcome 2 on 20 lines, its welcome popup settled; the
+// base win of the spin in `baseWin`, the credits when the bonus began in `creditsAtTrigger`.
+BrackwenProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
+    auto* m = driver.Start<BrackwenProbe>();
+    if (!driver.Load() || !driver.Insert("20")) return nullptr;
+    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
+        m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
+        m->DoCommand(CommandSelectLines);
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
+    if (!FramesUntil(
+            driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }, 3000))
+        return nullptr;
+    int stops[5];
+    for (int r = 0; r < 5; ++r)
+        stops[r] = (m->GetReel(r).stop + 1) % 128;
+    baseWin = m->EvaluateStops(stops, m->GetBetPerLine(), m->GetLinesPlayed());
+    creditsAtTrigger = m->GetCredits();
+    if (!FramesUntil(driver,
+                     [m] { return m->GetBonusState() == BrackwenBonusWelcome && !m->GetPopupOverlay().IsAnimating(); }))
+        return nullptr;
+    return m;
+}
+
+// Lays the board: every pick a hidden prize of 1 total bet, then the given Collects.
+void LayBoard(BrackwenProbe& m, const std::vector<int>& collects) {
+    for (int i = 0; i < VideoSlotBrackwen::PickCount; ++i)
+        m.SetPick(i, 1);
+    for (int i : collects)
+        m.SetPick(i, 0);
+}
+
+// Clicks the welcome popup away, then these picks with these values in total bets.
+void PickThrough(HeadlessMachineDriver& driver, BrackwenProbe& m, const std::vector<std::pair<int, int>>& picks) {
+    ClickAt(m, {0.5f, 0.5f, 0.0f, 0.0f});
+    ASSERT_EQ(m.GetBonusState(), BrackwenBonusPicking);
+    for (const auto& [pick, value] : picks) {
+        m.SetPick(pick, value);
+        ClickAt(m, m.GetPickRect(pick));
+        EXPECT_FALSE(m.IsPickHidden(pick));
+        driver.Frame(5);
+    }
+}
+
+// The paid round: the spin's list holds "Bonus Paid:" with the total, and the credits grow by the
+// spin's base win and the total once it is counted up.
+void ExpectPaid(HeadlessMachineDriver& driver, BrackwenProbe& m, int64_t credits, int64_t baseWin, int64_t total) {
+    ASSERT_TRUE(FramesUntil(driver, [&m] { return m.GetPhase() == PhaseShowingWin || m.GetPhase() == PhaseReady; }));
+    bool listed = false;
+    for (const WinRecord& w : m.GetWins())
+        listed = listed || w.text == "Bonus Paid:" + FormatMoney(static_cast<int>(total), MoneyFormatUnitsNoSymbol);
+    EXPECT_TRUE(listed);
+    m.DoCommand(CommandCollect);
+    ASSERT_TRUE(FramesUntil(driver, [&m] { return m.GetPendingWin() == 0; }));
+    EXPECT_EQ(m.GetCredits(), credits + baseWin + total);
+}
+
+} // namespace
+
+TEST(VideoSlotBrackwenBonusTest, TheBoardHoldsFiveCollectsAndPrizesOfOneToFiveTotalBets) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<BrackwenProbe>();
+    int valueCounts[6] = {};
+    for (int round = 0; round < 200; ++round) {
+        m->BuildPickBoard();
+        int collects = 0;
+        for (int i = 0; i < VideoSlotBrackwen::PickCount; ++i) {
+            ASSERT_TRUE(m->IsPickHidden(i));
+            ASSERT_GE(m->GetPickFruit(i), 0);
+            ASSERT_LT(m->GetPickFruit(i), 9);
+            ASSERT_GE(m->GetPickValue(i), 1);
+            ASSERT_LE(m->GetPickValue(i), 5);
+            if (!m->IsPickPrize(i))
+                ++collects;
+            else
+                ++valueCounts[m->GetPickValue(i)];
+        }
+        ASSERT_EQ(collects, 5);
+    }
+    // Weights 4, 3, 3, 2, 1 of 13 over 7,000 prizes: each share within a few points.
+    const double n = 200.0 * 35.0;
+    const double weights[6] = {0, 4, 3, 3, 2, 1};
+    for (int v = 1; v <= 5; ++v)
+        EXPECT_NEAR(valueCounts[v] / n, weights[v] / 13.0, 0.02) << "value " << v;
+}
+
+TEST(VideoSlotBrackwenBonusTest, BasketsFollowWhatIsStillHidden) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<BrackwenProbe>();
+    struct Case {
+        const char* name;
+        int hiddenPicks;
+        int hiddenCollects;
+        bool morePicks;
+        bool collectsAndPicks;
+    };
+    for (const Case& c :
+         {Case{"five picks, three collects", 5, 3, true, true}, Case{"four picks, two collects", 4, 2, false, false},
+          Case{"thirty picks, two collects", 30, 2, true, false},
+          Case{"four picks, three collects", 4, 3, false, true}}) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 20; ++round) {
+            LayBoard(*m, {0, 1, 2, 3, 4});
+            for (int i = 0; i < VideoSlotBrackwen::PickCount; ++i) {
+                const bool collect = i < 5;
+                m->SetHidden(i, collect ? i < c.hiddenCollects : i - 5 < c.hiddenPicks - c.hiddenCollects);
+            }
+            ASSERT_EQ(m->CountHiddenPicks(), c.hiddenPicks);
+            ASSERT_EQ(m->CountHiddenCollects(), c.hiddenCollects);
+            m->SetUpBaskets();
+            int kinds[3] = {};
+            for (int k = 0; k < 3; ++k) {
+                ++kinds[m->GetBasketKind(k)];
+                if (m->GetBasketKind(k) == BasketMultiplier) {
+                    EXPECT_GE(m->GetBasketNumber(k), 2);
+                    EXPECT_LE(m->GetBasketNumber(k), 5);
+                } else {
+                    EXPECT_EQ(m->GetBasketNumber(k), 5);
+                }
+            }
+            EXPECT_EQ(kinds[BasketMorePicks], c.morePicks ? 1 : 0);
+            EXPECT_EQ(kinds[BasketCollectsAndPicks], c.collectsAndPicks ? 1 : 0);
+            EXPECT_GE(kinds[BasketMultiplier], 1) << "every round can end";
+        }
+    }
+}
+
+TEST(VideoSlotBrackwenBonusTest, ACollectOnTheFirstPickPaysOneTotalBet) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int64_t tb = TotalBetOf(*m);
+    LayBoard(*m, {0, 1, 2, 3, 4});
+    PickThrough(driver, *m, {{17, 0}});
+    EXPECT_TRUE(m->IsCollectHit());
+    EXPECT_EQ(m->GetPicksLeft(), 4);
+    ClickAt(*m, m->GetPickRect(20)); // the round is over: no more picks
+    EXPECT_TRUE(m->IsPickHidden(20));
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusTotalShown; }));
+    EXPECT_EQ(m->GetFeatureWinTotal(), tb);
+    EXPECT_EQ(m->GetMultiplier(), 1);
+    EXPECT_EQ(m->GetPopupOverlay().GetTextureName(), "Brackwen/Gfx/Bonus/GrandTotalPopup.png");
+    ClickAt(*m, {0.5f, 0.5f, 0.0f, 0.0f}); // ignored while the popup fades in
+    EXPECT_EQ(m->GetBonusState(), BrackwenBonusTotalShown);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return !m->GetPopupOverlay().IsAnimating(); }));
+    ClickAt(*m, {0.5f, 0.5f, 0.0f, 0.0f});
+    EXPECT_EQ(m->GetBonusState(), BrackwenBonusIdle);
+    ExpectPaid(driver, *m, credits, baseWin, tb);
+}
+
+TEST(VideoSlotBrackwenBonusTest, PicksOneTwoThreeFiveOneThenATimesFourBasketPay48TotalBets) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int64_t tb = TotalBetOf(*m);
+    LayBoard(*m, {0, 1, 2, 3, 4});
+    PickThrough(driver, *m, {{10, 1}, {11, 2}, {12, 3}, {13, 5}, {14, 1}});
+    EXPECT_EQ(m->GetPicksLeft(), 0);
+    EXPECT_EQ(m->GetPicksTotal(), 12 * tb);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+    m->SetBasket(0, BasketMorePicks, 5);
+    m->SetBasket(1, BasketMultiplier, 4);
+    m->SetBasket(2, BasketMultiplier, 2);
+    ClickAt(*m, m->GetBasketRect(1));
+    EXPECT_EQ(m->GetBonusState(), BrackwenBonusBasketChosen);
+    EXPECT_TRUE(m->IsMultiplierBasketChosen());
+    EXPECT_EQ(m->GetMultiplier(), 4);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusTotalShown; }));
+    EXPECT_EQ(m->GetFeatureWinTotal(), 48 * tb);
+    EXPECT_EQ(m->GetPopupOverlay().GetTextureName(), "Brackwen/Gfx/Bonus/WinningsPopup.png");
+    ASSERT_TRUE(FramesUntil(driver, [m] { return !m->GetPopupOverlay().IsAnimating(); }));
+    ClickAt(*m, {0.5f, 0.5f, 0.0f, 0.0f});
+    ExpectPaid(driver, *m, credits, baseWin, 48 * tb);
+    EXPECT_EQ(m->BonusRounds(), 1);
+}
+
+TEST(VideoSlotBrackwenBonusTest, ACollectsAndPicksBasketTurnsExactlyTwoCollectsThatCannotBePicked) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int64_t tb = TotalBetOf(*m);
+    LayBoard(*m, {30, 31, 32, 33, 34});
+    PickThrough(driver, *m, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+    m->SetBasket(0, BasketMultiplier, 3);
+    m->SetBasket(1, BasketMultiplier, 2);
+    m->SetBasket(2, BasketCollectsAndPicks, 5);
+    ClickAt(*m, m->GetBasketRect(2));
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusCollectsTurned; }));
+    EXPECT_EQ(m->CountHiddenCollects(), 3);
+    EXPECT_EQ(m->GetPicksLeft(), 5);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusPicking; }));
+    std::vector<int> turned;
+    for (int i = 30; i < 35; ++i)
+        if (!m->IsPickHidden(i)) turned.push_back(i);
+    ASSERT_EQ(turned.size(), 2u);
+    for (int i : turned) {
+        EXPECT_EQ(m->GetPickOverlay(i).GetTextureName(), "Brackwen/Gfx/Bonus/CollectText_Desat.png");
+        ClickAt(*m, m->GetPickRect(i));
+        EXPECT_EQ(m->GetPicksLeft(), 5) << "a turned Collect is out of play";
+    }
+    EXPECT_EQ(m->GetPicksMade(), 5);
+    EXPECT_FALSE(m->IsCollectHit());
+    EXPECT_EQ(m->GetPicksTotal(), 10 * tb);
+}
+
+TEST(VideoSlotBrackwenBonusTest, AMorePicksBasketGivesFivePicksAndTheRoundGoesOn) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    LayBoard(*m, {30, 31, 32, 33, 34});
+    PickThrough(driver, *m, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+    m->SetBasket(0, BasketMorePicks, 5);
+    m->SetBasket(1, BasketMultiplier, 2);
+    m->SetBasket(2, BasketMultiplier, 5);
+    ClickAt(*m, m->GetBasketRect(0));
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusPicking; }));
+    EXPECT_EQ(m->GetPicksLeft(), 5);
+    EXPECT_FALSE(m->IsMultiplierBasketChosen());
+    for (int pick : {5, 6, 7, 8, 9}) {
+        ClickAt(*m, m->GetPickRect(pick));
+        driver.Frame(5);
+    }
+    EXPECT_EQ(m->GetPicksMade(), 10);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }))
+        << "ten picks without a Collect lead to the baskets again";
+}
+
+TEST(VideoSlotBrackwenBonusTest, TheRoundsAchievements) {
+    struct Case {
+        const char* name;
+        int roundsBefore;
+        int picks;
+        int64_t win;
+        std::vector<int> earned;
+    };
+    const std::vector<Case> cases = {
+        {"nine picks, 9,999 credits", 0, 9, 9999, {}}, {"ten picks", 0, 10, 100, {22}},
+        {"fifteen picks", 0, 15, 100, {22, 23}},       {"10,000 credits", 0, 3, 10000, {24}},
+        {"the tenth round", 9, 3, 100, {20}},          {"the twenty-fifth round", 24, 3, 100, {20, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AchievementStore achievements;
+        achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
+        HeadlessMachineDriver driver(Options());
+        auto* m = driver.Start<BrackwenProbe>();
+        m->SetBonusRounds(static_cast<uint8_t>(c.roundsBefore));
+        m->SetPicksMade(c.picks);
+        m->SetFeatureWinTotal(c.win);
+        m->RecordBonusStats();
+        EXPECT_EQ(m->BonusRounds(), c.roundsBefore + 1);
+        for (int a : {20, 21, 22, 23, 24}) {
+            const bool expected = std::find(c.earned.begin(), c.earned.end(), a) != c.earned.end();
+            EXPECT_EQ(Earned(driver, a), expected) << "achievement " << a;
+        }
+    }
+}
+
+TEST(VideoSlotBrackwenBonusTest, FifteenPicksInOneRoundAwardTwentyTwoAndTwentyThree) {
+    AchievementStore achievements;
+    achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int64_t tb = TotalBetOf(*m);
+    LayBoard(*m, {35, 36, 37, 38, 39});
+    PickThrough(driver, *m, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+    for (int more = 0; more < 2; ++more) {
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+        m->SetBasket(0, BasketMultiplier, 2);
+        m->SetBasket(1, BasketMorePicks, 5);
+        m->SetBasket(2, BasketMultiplier, 3);
+        ClickAt(*m, m->GetBasketRect(1));
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusPicking; }));
+        for (int k = 0; k < 5; ++k) {
+            ClickAt(*m, m->GetPickRect(5 + more * 5 + k));
+            driver.Frame(5);
+        }
+    }
+    EXPECT_EQ(m->GetPicksMade(), 15);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+    m->SetBasket(0, BasketMultiplier, 2);
+    m->SetBasket(1, BasketMultiplier, 2);
+    m->SetBasket(2, BasketMultiplier, 2);
+    ClickAt(*m, m->GetBasketRect(0));
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusTotalShown; }));
+    EXPECT_EQ(m->GetFeatureWinTotal(), 15 * tb * 2);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return !m->GetPopupOverlay().IsAnimating(); }));
+    ClickAt(*m, {0.5f, 0.5f, 0.0f, 0.0f});
+    EXPECT_TRUE(Earned(driver, 22));
+    EXPECT_TRUE(Earned(driver, 23));
+    ExpectPaid(driver, *m, credits, baseWin, 15 * tb * 2);
+}
+
+// Leaving in the middle of a round pays the picks' total (times a multiplier basket already
+// chosen) with the spin's wins, and counts the round in the record.
+TEST(VideoSlotBrackwenBonusTest, LeavingMidRoundSettlesThePicksIntoTheCredits) {
+    struct Case {
+        const char* name;
+        bool chooseMultiplier;
+        int64_t totalBets;
+    };
+    for (const Case& c : {Case{"after three picks", false, 6}, Case{"after a times-three basket", true, 12 * 3}}) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(Options());
+        int64_t credits = 0;
+        int64_t baseWin = 0;
+        BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+        ASSERT_NE(m, nullptr);
+        const int64_t tb = TotalBetOf(*m);
+        LayBoard(*m, {30, 31, 32, 33, 34});
+        if (c.chooseMultiplier) {
+            PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 1}});
+            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
+            m->SetBasket(0, BasketMultiplier, 3);
+            m->SetBasket(1, BasketMultiplier, 3);
+            m->SetBasket(2, BasketMultiplier, 3);
+            ClickAt(*m, m->GetBasketRect(2));
+            driver.Frame(3);
+            ASSERT_EQ(m->GetBonusState(), BrackwenBonusBasketChosen);
+        } else {
+            PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}});
+        }
+        const int64_t total = c.totalBets * tb;
+        const int64_t cents = m->GetDenominationValue();
+        const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+        driver.Leave();
+        std::vector<uint8_t> record(112, 0);
+        driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + total);
+        EXPECT_EQ(Get32(record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), total);
+        // The $20 inserted were part of the balance all along; the seat's credits replace them.
+        EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
+                  balanceBefore - 2000 + (credits + baseWin + total) * cents);
+    }
+}
+
+// The developer's insta-spin plays the round by its rules at once and pays it with the spin,
+// switched on while the welcome shows or in the middle of the picks.
+TEST(VideoSlotBrackwenBonusTest, InstaSpinPlaysTheRoundAtOnce) {
+    for (bool midRound : {false, true}) {
+        SCOPED_TRACE(midRound ? "in the middle of the picks" : "on the welcome");
+        HeadlessMachineDriver driver(Options());
+        int64_t credits = 0;
+        int64_t baseWin = 0;
+        BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+        ASSERT_NE(m, nullptr);
+        const int64_t tb = TotalBetOf(*m);
+        if (midRound) {
+            LayBoard(*m, {30, 31, 32, 33, 34});
+            PickThrough(driver, *m, {{0, 5}, {1, 5}});
+        }
+        m->SetInstaSpin(true);
+        ASSERT_TRUE(
+            FramesUntil(driver, [m] { return m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady; }));
+        m->SetInstaSpin(false);
+        const int64_t total = m->GetFeatureWinTotal();
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(total % tb, 0);
+        if (midRound) {
+            EXPECT_GE(m->GetPicksMade(), 2);
+            EXPECT_GE(total, 10 * tb) << "the picks made stand";
+        }
+        EXPECT_EQ(m->GetBonusState(), BrackwenBonusIdle);
+        driver.Frame(5);
+        EXPECT_EQ(m->GetCredits() + m->GetPendingWin(), credits + baseWin + total);
+        EXPECT_EQ(m->BonusRounds(), 1);
+    }
+}
+
+// The board on screen: every fruit in colour before the first pick; a turned pick shows its fruit
+// grey with its value on top, the others stay in colour.
+TEST(VideoSlotBrackwenBonusTest, TheBoardShowsHiddenFruitInColourAndTurnedFruitGrey) {
+    HeadlessMachineDriver::Options options = Options();
+    options.draw = true;
+    HeadlessMachineDriver driver(options);
+    static const char* const Fruits[9] = {"Apple", "Banana", "Cherry", "Grapes",    "Kiwi",
+                                          "Lemon", "Orange", "Peach",  "Watermelon"};
+    for (const char* fruit : Fruits) {
+        driver.Draw().AddImageFile(std::string("Brackwen/Gfx/Bonus/BonusRoundFruit/") + fruit + ".png", 80, 80);
+        driver.Draw().AddImageFile(std::string("Brackwen/Gfx/Bonus/BonusRoundFruit/") + fruit + "_Desat.png", 80, 80);
+    }
+    for (int n = 1; n <= 5; ++n)
+        driver.Draw().AddImageFile("Brackwen/Gfx/Bonus/Picks_" + std::to_string(n) + ".png", 160, 60);
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    BrackwenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    auto count = [&driver](bool grey) {
+        int n = 0;
+        for (const char* fruit : Fruits)
+            n += driver.Draw().CountQuads(std::string("Brackwen/Gfx/Bonus/BonusRoundFruit/") + fruit +
+                                          (grey ? "_Desat.png" : ".png"));
+        return n;
+    };
+    SetMousePosition(0.99f, 0.99f); // over no pick
+    driver.Frame();
+    EXPECT_EQ(count(false), 40);
+    EXPECT_EQ(count(true), 0);
+    for (int i = 0; i < VideoSlotBrackwen::PickCount; ++i)
+        EXPECT_FLOAT_EQ(m->GetPickOverlay(i).GetAlpha(), 0.0f) << "no value shows before the first pick";
+    LayBoard(*m, {30, 31, 32, 33, 34});
+    PickThrough(driver, *m, {{12, 3}});
+    SetMousePosition(0.99f, 0.99f);
+    driver.Frame(60);
+    EXPECT_EQ(count(false), 39);
+    EXPECT_EQ(count(true), 1);
+    EXPECT_FLOAT_EQ(m->GetPickOverlay(12).GetAlpha(), 1.0f);
+    EXPECT_EQ(driver.Draw().CountQuads("Brackwen/Gfx/Bonus/Picks_4.png"), 1) << "four picks left";
+}

@@ -14,6 +14,7 @@
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
+#include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
@@ -68,6 +69,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotCulvane::GameId, MergeOneFeatureStats, VideoSlotCulvane::BuildStatsPage);
     Add<VideoSlotBrackwen>(VideoSlotBrackwen::GameId);
     RegisterStatsFunctions(VideoSlotBrackwen::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotTrevasque>(VideoSlotTrevasque::GameId);
+    RegisterStatsFunctions(VideoSlotTrevasque::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

@@ -139,21 +139,23 @@ bool MachineVisit::SetInstaSpin(bool on) {
 }
 
 bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int rounds) {
+    auto paidNow = [&] {
+        for (const BonusLog& bonus : bonuses)
+            if (Count(bonus.paid) < Count(bonus.opened)) return false;
+        return true;
+    };
     // True once every bonus that opened is paid and none opened in the four seconds after (a
     // bonus can open another one: it shows its own trigger first).
     auto allPaid = [&](int timeoutMs) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end) {
-            std::vector<size_t> opened;
-            bool paid = true;
-            for (const BonusLog& bonus : bonuses) {
-                opened.push_back(Count(bonus.opened));
-                paid = paid && Count(bonus.paid) >= opened.back();
-            }
-            if (!paid) {
+            if (!paidNow()) {
                 Pause(250);
                 continue;
             }
+            std::vector<size_t> opened;
+            for (const BonusLog& bonus : bonuses)
+                opened.push_back(Count(bonus.opened));
             Pause(4000);
             bool same = true;
             for (size_t i = 0; i < bonuses.size(); ++i)
@@ -167,8 +169,10 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
         // The last spin stops, counts its win up and shows its trigger before a bonus opens.
         Pause(6000);
         if (allPaid(20000)) return true;
+        // On again only until the waiting bonus is paid, so it opens as few new ones as it can.
         if (!SetInstaSpin(true)) return false;
-        allPaid(60000);
+        for (int i = 0; i < 240 && !paidNow(); ++i)
+            Pause(250);
     }
     return false;
 }

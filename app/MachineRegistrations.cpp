@@ -13,6 +13,7 @@
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
+#include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
@@ -71,6 +72,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotBrackwen::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotTrevasque>(VideoSlotTrevasque::GameId);
     RegisterStatsFunctions(VideoSlotTrevasque::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotQuarrowen>(VideoSlotQuarrowen::GameId);
+    RegisterStatsFunctions(VideoSlotQuarrowen::GameId, MergeTwoFeatureStats, VideoSlotQuarrowen::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,73 @@
+// The Quarrowen machine against its stand-in manifest: the manifest reads without errors and lists
+// every image, movie and sound of the machine's own folders that the machine asks for while it
+// loads (in a game root without them, each one it asks for is reported missing by its loader).
+#include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
+
+#include "support/HeadlessMachineDriver.h"
+#include "machines/edition/Quarrowen/QuarrowenProbe.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::set<std::string> ManifestPaths() {
+    StandInManifest manifest;
+    const std::string name = "machines/edition/Quarrowen/VideoSlotQuarrowen.assets";
+    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
+    for (const StandInManifestError& error : manifest.Errors())
+        ADD_FAILURE() << error.Text();
+    std::set<std::string> paths;
+    for (const StandInAssetEntry& entry : manifest.Entries())
+        paths.insert(entry.path);
+    return paths;
+}
+
+// The path after "../../" in a loader's report of a missing file, or "" when the line is another.
+std::string MissingPath(const std::string& line) {
+    const std::string from = "../../";
+    const size_t at = line.find(from);
+    if (at == std::string::npos) return std::string();
+    std::string path = line.substr(at + from.size());
+    const size_t end = path.find_first_of("' ");
+    if (end != std::string::npos) path.resize(end);
+    return path;
+}
+
+} // namespace
+
+TEST(VideoSlotQuarrowenAssetsTest, TheManifestListsEverythingTheMachineLoads) {
+    const std::set<std::string> paths = ManifestPaths();
+    HeadlessMachineDriver::Options options;
+    options.draw = false;
+    HeadlessMachineDriver driver(options);
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    // Symbols, pay charts and line-bet overlays by their texture names.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, VideoSlotMachine::TexPayChartFirst,
+                  VideoSlotMachine::TexPayChartFirst + 1, VideoSlotMachine::TexPayChartFirst + 2,
+                  VideoSlotMachine::TexOverlayFirst, VideoSlotMachine::TexOverlayFirst + 1})
+        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
+    EXPECT_EQ(paths.count(m->GetFreeSpinReelPlateName()), 1u);
+    // Movies and sounds of the machine's folder that the loaders could not find.
+    int reported = 0;
+    for (const std::string& line : driver.LogLines()) {
+        const std::string path = MissingPath(line);
+        if (path.rfind("Slots/Quessaly/Quarrowen/", 0) != 0) continue;
+        ++reported;
+        EXPECT_EQ(paths.count(path), 1u) << line;
+    }
+    EXPECT_GT(reported, 40) << "the machine's movies and sounds were asked for";
+    // The images of the features.
+    for (const char* file :
+         {"Quarrowen/Gfx/FSBonus/IntroPopup.png", "Quarrowen/Gfx/FSBonus/DarkOverlay.png",
+          "Quarrowen/Gfx/FSBonus/LightOverlay.png", "Quarrowen/Gfx/FSBonus/KeepSpinBTN_MO.png",
+          "Quarrowen/Gfx/Bonus/BonusScreenBG.jpg", "Quarrowen/Gfx/Bonus/LighthouseRoof_MO.png",
+          "Quarrowen/Gfx/Bonus/CongratsPopup.png", "Slots/Quessaly/Quarrowen/Fonts/BoatMultiplierFont.png",
+          "Slots/Quessaly/Quarrowen/Fonts/BonusCreditRockFont.png", "Quarrowen/Gfx/Logo1.png"})
+        EXPECT_EQ(paths.count(file), 1u) << file;
+}

@@ -1,0 +1,251 @@
+// The Quarrowen boat bonus: saves and misses paid through their tags (a ledger worked out here from
+// the total bet and the multipliers 2, 3, 5, 7, 10, 15, 20, 50), the end of the round, the beam's
+// stop on a coarse clock, the whole bonus through its screen, the developer's insta-spin, and
+// leaving in the middle of it with tags still on their way.
+#include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
+
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
+#include "platform/Clock.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "machines/edition/Quarrowen/QuarrowenProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <functional>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+using Q = VideoSlotQuarrowen;
+constexpr int GameId = 268;
+constexpr int TotalBet = 20; // 1 credit on 20 lines
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+void Release(QuarrowenProbe& m) {
+    GUIEvent event;
+    event.eventCode = GUIEventLeftReleased;
+    m.OnFeatureInput(event);
+}
+
+// The bonus opened by developer outcome 2 (the bet the keys leave, on 20 lines); the spin's own win in `baseWin`.
+QuarrowenProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
+    auto* m = driver.Start<QuarrowenProbe>();
+    if (!driver.Load() || !driver.Insert("20")) return nullptr;
+    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
+        m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
+        m->DoCommand(CommandSelectLines);
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
+    if (!FramesUntil(
+            driver, [m] { return m->GetPhase() == PhaseBonusGame; }, 5000))
+        return nullptr;
+    int stops[5];
+    for (int r = 0; r < 5; ++r)
+        stops[r] = (m->GetReel(r).stop + 1) % 64;
+    baseWin = m->EvaluateStops(stops, m->GetBetPerLine(), m->GetLinesPlayed());
+    m->ClearWinList(); // the records of this look stay out of the bonus's own list
+    creditsAtTrigger = m->GetCredits();
+    return m;
+}
+
+// A stop of the beam on `position`, resolved and played out until the bonus waits or ends.
+bool StopOn(HeadlessMachineDriver& driver, QuarrowenProbe& m, int position) {
+    m.SetBonusState(Q::BonusResolving);
+    m.ResolveBeamStop(position);
+    return FramesUntil(driver, [&m] {
+        return m.GetFeatureState() == Q::BonusAwaitingSpin || m.GetFeatureState() == Q::BonusFinished;
+    });
+}
+
+int FirstAfloat(const QuarrowenProbe& m) {
+    for (int i = 0; i < 8; ++i)
+        if (m.GetBoat(i).state == Q::BoatAfloat) return i;
+    return -1;
+}
+
+} // namespace
+
+TEST(VideoSlotQuarrowenBonusTest, EightSavesInARowPay112TotalBets) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->EnterBoatBonus();
+    ASSERT_EQ(m->CountBoatsAfloat(), 8);
+    const int multipliers[8] = {2, 3, 5, 7, 10, 15, 20, 50};
+    int64_t ledger = 0;
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(StopOn(driver, *m, i)) << i;
+        ledger += multipliers[i] * TotalBet;
+        EXPECT_EQ(m->BonusTotal(), ledger) << "save " << i + 1;
+        EXPECT_EQ(m->GetHitCount(), i + 1);
+    }
+    EXPECT_EQ(ledger, 112 * TotalBet);
+    EXPECT_EQ(m->GetFeatureState(), Q::BonusFinished);
+    EXPECT_EQ(m->GetBonusTotalWithTagsInFlight(), m->BonusTotal()) << "every tag has reached the total";
+}
+
+TEST(VideoSlotQuarrowenBonusTest, SaveSaveMissSavePayTwoThreeOneTwo) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->EnterBoatBonus();
+    ASSERT_TRUE(StopOn(driver, *m, 0));
+    EXPECT_EQ(m->BonusTotal(), 2 * TotalBet);
+    ASSERT_TRUE(StopOn(driver, *m, 1));
+    EXPECT_EQ(m->BonusTotal(), 5 * TotalBet);
+    const int afloatBefore = m->CountBoatsAfloat();
+    ASSERT_TRUE(StopOn(driver, *m, 0)); // the boat there has sailed away: a miss
+    EXPECT_EQ(m->BonusTotal(), 6 * TotalBet);
+    EXPECT_EQ(m->GetHitCount(), 0);
+    const int sunk = afloatBefore - m->CountBoatsAfloat();
+    EXPECT_TRUE(sunk == 1 || sunk == 2) << sunk;
+    const int next = FirstAfloat(*m);
+    ASSERT_GE(next, 0);
+    ASSERT_TRUE(StopOn(driver, *m, next));
+    EXPECT_EQ(m->BonusTotal(), 8 * TotalBet);
+}
+
+TEST(VideoSlotQuarrowenBonusTest, AMissWithOneBoatLeftSinksItAndStillPays) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->EnterBoatBonus();
+    for (int i = 0; i < 7; ++i)
+        ASSERT_TRUE(StopOn(driver, *m, i));
+    const int64_t before = m->BonusTotal();
+    ASSERT_EQ(m->CountBoatsAfloat(), 1);
+    ASSERT_TRUE(StopOn(driver, *m, 0));
+    EXPECT_EQ(m->CountBoatsAfloat(), 0);
+    EXPECT_EQ(m->BonusTotal(), before + TotalBet);
+    EXPECT_EQ(m->GetFeatureState(), Q::BonusFinished);
+}
+
+// A long frame (or a coarse clock) cannot carry the slowing beam past its stop and round again.
+TEST(VideoSlotQuarrowenBonusTest, TheSlowingBeamStopsWhenAStepPassesItsTarget) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->EnterBoatBonus();
+    m->SetBeamStop(3);
+    // 20 degrees before the target at 159, slowing; one step of 400 ms at 0.15 x 0.25 is 15 degrees,
+    // the next one passes the target by 10 degrees.
+    m->SetBeamForTest(139.0f, 159.0f, 20.0f, 500.0f, true, 0.15f);
+    for (int i = 0; i < 25 && m->GetBeam().turning; ++i) {
+        Platform::AdvanceTestClock(400);
+        m->UpdateBeam();
+    }
+    EXPECT_FALSE(m->GetBeam().turning);
+    EXPECT_FLOAT_EQ(m->GetBeam().angle, 159.0f);
+}
+
+// Through the screen: each release on the panel turns the beam; the round ends with every boat
+// gone and the total paid with the spin's own win as "Bonus Paid:".
+TEST(VideoSlotQuarrowenBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int totalBet = m->GetBetPerLine() * m->GetLinesPlayed();
+    for (int turn = 0; turn < 200 && m->GetFeatureState() != Q::BonusFinished; ++turn) {
+        ASSERT_TRUE(FramesUntil(driver, [m] {
+            return m->GetFeatureState() == Q::BonusAwaitingSpin || m->GetFeatureState() == Q::BonusFinished;
+        }));
+        if (m->GetFeatureState() == Q::BonusAwaitingSpin) Release(*m);
+        driver.Frame();
+    }
+    ASSERT_EQ(m->GetFeatureState(), Q::BonusFinished);
+    const int64_t total = m->BonusTotal();
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(total % totalBet, 0);
+    Release(*m);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady; }));
+    bool listed = false;
+    for (const WinRecord& w : m->GetWins())
+        listed = listed || w.text == "Bonus Paid:" + FormatMoney(static_cast<int>(total), MoneyFormatUnitsNoSymbol);
+    EXPECT_TRUE(listed);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + baseWin + total);
+    EXPECT_EQ(m->BonusRounds(), 1);
+    driver.Leave();
+    std::vector<uint8_t> record(136, 0);
+    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
+    EXPECT_EQ(Get32(record, 112), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 120)), total);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 128)), total);
+    EXPECT_EQ(Get32(record, 88), 0u) << "no free-spin round";
+    EXPECT_EQ(record[80], 1);
+}
+
+TEST(VideoSlotQuarrowenBonusTest, InstaSpinPlaysTheBonusAtOnce) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int totalBet = m->GetBetPerLine() * m->GetLinesPlayed();
+    ASSERT_TRUE(StopOn(driver, *m, 2)); // one save by hand first
+    m->SetInstant(true);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady; }));
+    m->SetInstant(false);
+    EXPECT_EQ(m->CountBoatsAfloat(), 0);
+    int64_t paid = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Bonus Paid:", 0) == 0) paid = w.amount;
+    EXPECT_GE(paid, 2 * totalBet + totalBet);
+    EXPECT_EQ(paid % totalBet, 0);
+    driver.Frame(5);
+    EXPECT_EQ(m->GetCredits() + m->GetPendingWin(), credits + baseWin + paid);
+    EXPECT_EQ(m->BonusRounds(), 1);
+}
+
+// Leaving while a save's tags are still on their way pays the bonus total with them: the credit tag
+// with its multiplier (2 for the first save), with the spin's own win.
+TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    const int totalBet = m->GetBetPerLine() * m->GetLinesPlayed();
+    ASSERT_TRUE(StopOn(driver, *m, 4)); // a first save, paid: 2 total bets
+    EXPECT_EQ(m->BonusTotal(), 2 * totalBet);
+    m->SetBonusState(Q::BonusResolving);
+    m->ResolveBeamStop(5); // a second save (3 total bets), its tags just shown
+    driver.Frame(2);
+    EXPECT_EQ(m->BonusTotal(), 2 * totalBet) << "the second save's tag has not reached the total";
+    EXPECT_EQ(m->GetBonusTotalWithTagsInFlight(), 5 * totalBet);
+    const int64_t cents = m->GetDenominationValue();
+    const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    driver.Leave();
+    std::vector<uint8_t> record(136, 0);
+    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 5 * totalBet);
+    // The $20 inserted were part of the balance all along; the seat's credits replace them.
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
+              balanceBefore - 2000 + (credits + baseWin + 5 * totalBet) * cents);
+}

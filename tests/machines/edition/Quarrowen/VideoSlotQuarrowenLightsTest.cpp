@@ -1,0 +1,289 @@
+// The Quarrowen free spins: the light multiplier of line and scatter wins (worked out here from the
+// marks and lighthouses set by hand), broken lighthouses, the respin choice and its trigger, a
+// respun spin whose scatters add their spins again, and the light choice through the input.
+#include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
+
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
+#include "support/HeadlessMachineDriver.h"
+#include "machines/edition/Quarrowen/QuarrowenProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Q = VideoSlotQuarrowen;
+enum : int { Bt = 0, Bo = 1, Bu = 2, LB = 3, Lh = 4, LK = 5, Ma = 6, Sc = 7, Sg = 8, Te = 9, Wi = 10 };
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+// A machine in free spins at 1 credit on 20 lines, the reels on stop 0 (row 1 shows stop 1).
+QuarrowenProbe* StartInFreeSpins(HeadlessMachineDriver& driver) {
+    auto* m = driver.Start<QuarrowenProbe>();
+    if (!driver.Load()) return nullptr;
+    m->SetBetAndLines(1, 20);
+    m->ShowStops({1, 1, 1, 1, 1});
+    m->SetInFreeSpins(true);
+    return m;
+}
+
+} // namespace
+
+// Line 1 runs along row 2. Five Boats there on dark stops, every lighthouse OFF: 1 + 5 = 6 times.
+TEST(VideoSlotQuarrowenLightsTest, AllLighthousesOffAndFiveOfAKindOnDarkStopsMultiplySix) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    const int line = 0;
+    const Payline& payline = m->GetPaylines()[line];
+    for (int r = 0; r < 5; ++r) {
+        m->SetLighthouse(r, Q::LighthouseOff);
+        m->SetAllMarks(r, 1);
+        // The stop under the line's row: cell k shows strip stop (reel stop + k).
+        m->SetMark(r, (m->GetReel(r).stop + payline.rows[r]) % 64, 0);
+    }
+    std::array<std::array<int, 5>, 3> window{};
+    for (auto& row : window)
+        row = {Ma, Sg, Te, LK, Bu};
+    for (int r = 0; r < 5; ++r)
+        window[static_cast<size_t>(payline.rows[r] - 1)][static_cast<size_t>(r)] = Bt;
+    m->SetWindow(window);
+    m->ClearWinList();
+    m->EvaluateLine({Bt, Bt, Bt, Bt, Bt}, line);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins()[0].amount, 400 * 6);
+    EXPECT_EQ(m->GetWinLightMultiplier(m->GetWins()[0]), 6);
+    // Each counted reel shows the win's whole multiplier over its cell.
+    m->ShowWinMultiplierPops();
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(m->GetMultiplierPop(r).state, 1) << r;
+        EXPECT_EQ(m->GetMultiplierPop(r).value, 6) << r;
+    }
+
+    // The same lighthouses ON: no mark matches, the win is paid once.
+    for (int r = 0; r < 5; ++r)
+        m->SetLighthouse(r, Q::LighthouseOn);
+    m->ClearWinList();
+    m->EvaluateLine({Bt, Bt, Bt, Bt, Bt}, line);
+    EXPECT_EQ(m->GetWins()[0].amount, 400);
+
+    // Reel 2 ON on a light stop, the others OFF on dark stops; reel 5 broken adds nothing either.
+    for (int r = 0; r < 5; ++r)
+        m->SetLighthouse(r, Q::LighthouseOff);
+    m->SetLighthouse(4, Q::LighthouseBroken);
+    EXPECT_EQ(m->GetWinLightMultiplier(m->GetWins()[0]), 5);
+    m->SetLighthouse(4, Q::LighthouseBreaking);
+    EXPECT_EQ(m->GetWinLightMultiplier(m->GetWins()[0]), 5);
+    // A broken lighthouse's marks do not count whatever they are.
+    m->SetAllMarks(4, 3);
+    EXPECT_EQ(m->GetWinLightMultiplier(m->GetWins()[0]), 5);
+    // Outside the free spins nothing is multiplied.
+    m->SetInFreeSpins(false);
+    m->ClearWinList();
+    m->EvaluateLine({Bt, Bt, Bt, Bt, Bt}, line);
+    EXPECT_EQ(m->GetWins()[0].amount, 400);
+}
+
+// Scatter wins count every visible cell of the scatter whose mark matches its lighthouse.
+TEST(VideoSlotQuarrowenLightsTest, ScatterWinsCountEveryMatchingScatterCell) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    m->SetWindow({{{Sc, Ma, Sg, Te, LK}, {Bu, Te, Sc, Sg, Ma}, {Ma, Sg, Te, LB, Sc}}});
+    for (int r = 0; r < 5; ++r) {
+        m->SetLighthouse(r, Q::LighthouseOn);
+        m->SetAllMarks(r, 0);
+    }
+    // Reel 1's scatter (row 1) and reel 5's (row 3) on light stops; reel 3's stays dark.
+    m->SetMark(0, (m->GetReel(0).stop + 1) % 64, 1);
+    m->SetMark(4, (m->GetReel(4).stop + 3) % 64, 1);
+    m->SetMark(1, (m->GetReel(1).stop + 1) % 64, 1); // a Marlin's stop: not a scatter cell
+    m->RunEvaluation();
+    const WinRecord* scatter = nullptr;
+    for (const WinRecord& w : m->GetWins())
+        if (w.kind == WinKindScatterAnywhere && w.text.rfind("Scatter", 0) == 0) scatter = &w;
+    ASSERT_NE(scatter, nullptr);
+    EXPECT_EQ(scatter->amount, 3 * 20 * 3);
+}
+
+TEST(VideoSlotQuarrowenLightsTest, TheRespinChoiceOpensWhileALighthouseIsIntact) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    for (int r = 0; r < 5; ++r)
+        m->SetLighthouse(r, Q::LighthouseBroken);
+    EXPECT_FALSE(m->CheckInGameBonusTrigger()) << "every lighthouse broken: no respin choice";
+    m->SetLighthouse(2, Q::LighthouseBreaking);
+    EXPECT_FALSE(m->CheckInGameBonusTrigger());
+    m->SetLighthouse(2, Q::LighthouseOff);
+    EXPECT_TRUE(m->CheckInGameBonusTrigger());
+    m->SetInFreeSpins(false);
+    EXPECT_FALSE(m->CheckInGameBonusTrigger()) << "never outside free spins";
+}
+
+// A free spin with three scatters adds its spins when it stops and again after a respin of a reel
+// without scatter; only the second record stays (the choice cleared the list).
+TEST(VideoSlotQuarrowenLightsTest, ARespunSpinWithThreeScattersAddsItsSpinsTwice) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetInFreeSpins(true);
+    m->LoadFreeSpinReelStrips();
+    m->SetBetAndLines(1, 20);
+    // Stops whose window shows a scatter on reels 1, 2 and 3 (searched in the committed strips).
+    std::array<int, 5> stops{};
+    for (int r = 0; r < 3; ++r) {
+        for (int s = 0; s < 64; ++s)
+            if (m->GetReelStrip(r, (s + 1) % 64) == Sc) stops[static_cast<size_t>(r)] = s;
+    }
+    for (int r = 3; r < 5; ++r) {
+        for (int s = 0; s < 64; ++s) {
+            bool clear = true;
+            for (int k = 0; k < 3; ++k)
+                clear = clear && m->GetReelStrip(r, (s + k) % 64) != Sc && m->GetReelStrip(r, (s + k) % 64) != Bo;
+            if (clear) {
+                stops[static_cast<size_t>(r)] = s;
+                break;
+            }
+        }
+    }
+    m->ShowStops(stops);
+    ASSERT_EQ(m->CountSymbolOnReels(Sc, false), 3);
+    m->SetFreeSpinsLeft(2);
+    m->ClearWinList();
+    EXPECT_FALSE(m->CheckFreeSpinsTrigger());
+    EXPECT_EQ(m->GetFreeSpinsLeftForTest(), 9);
+    for (int r = 0; r < 5; ++r)
+        m->SetLighthouse(r, Q::LighthouseOn);
+    m->EnterRespinChoice();
+    EXPECT_TRUE(m->GetWins().empty());
+    m->RespinReel(4);
+    EXPECT_EQ(m->GetLighthouse(4), Q::LighthouseBreaking);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureState() == Q::FeatureIdle; }));
+    EXPECT_EQ(m->GetLighthouse(4), Q::LighthouseBroken);
+    const int shown = m->CountSymbolOnReels(Sc, false);
+    const int awards[] = {7, 10, 15};
+    EXPECT_EQ(m->GetFreeSpinsLeftForTest(), 9 + awards[std::min(shown, 5) - 3]);
+    int added = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Spins Added:", 0) == 0) ++added;
+    EXPECT_EQ(added, 1);
+}
+
+TEST(VideoSlotQuarrowenLightsTest, TheSpaceBarOrMKeepsTheSpinAndAReleaseElsewhereDoesNothing) {
+    for (int key : {50, 57}) {
+        HeadlessMachineDriver driver(Options());
+        auto* m = StartInFreeSpins(driver);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetInFreeSpins(true);
+        m->EnterRespinChoice();
+        // Pressed on reel 1, released over reel 2: nothing.
+        VarnixRect cell;
+        m->GetCellRect(cell, 0, 2);
+        SetMousePosition(cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
+        GUIEvent press;
+        press.eventCode = GUIEventLeftPressed;
+        m->OnFeatureInput(press);
+        EXPECT_EQ(m->GetHoveredTarget(), 0);
+        m->GetCellRect(cell, 1, 2);
+        SetMousePosition(cell.x + cell.width / 2.0f, cell.y + cell.height / 2.0f);
+        GUIEvent release;
+        release.eventCode = GUIEventLeftReleased;
+        m->OnFeatureInput(release);
+        EXPECT_EQ(m->GetFeatureState(), Q::ChoosingRespin);
+        GUIEvent keyEvent;
+        keyEvent.eventCode = GUIEventKeyReleased;
+        keyEvent.keyCode = key;
+        m->OnFeatureInput(keyEvent);
+        EXPECT_EQ(m->GetFeatureState(), Q::FeatureIdle) << key;
+        EXPECT_EQ(m->GetScreen(), ScreenReels);
+    }
+}
+
+// The light choice: a release on a reel's OFF button switches it off; the begin area starts the spins.
+TEST(VideoSlotQuarrowenLightsTest, TheLightChoiceSwitchesLighthousesAndBegins) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetWindow({{{Sc, Ma, Sc, Te, LK}, {Bu, Te, LB, Sg, Ma}, {Ma, Sg, Te, Sc, Bu}}});
+    m->SetPhase(PhaseFreeSpinsTriggered);
+    m->OnFreeSpinsTriggered();
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureState() == Q::FreeSpinIntroShowing; }));
+    driver.Frame(60);
+    GUIEvent release;
+    release.eventCode = GUIEventLeftReleased;
+    m->OnFreeSpinInput(release);
+    ASSERT_EQ(m->GetFeatureState(), Q::ChoosingLights);
+    for (int r = 0; r < 5; ++r) {
+        m->SetLighthouse(r, Q::LighthouseOn);
+        SetMousePosition(0.241211f + 0.146484f * r + 0.018f, 0.03f);
+        m->OnFreeSpinInput(release);
+        EXPECT_EQ(m->GetLighthouse(r), Q::LighthouseOff) << r;
+        SetMousePosition(0.140625f + 0.146484f * r + 0.018f, 0.03f);
+        m->OnFreeSpinInput(release);
+        EXPECT_EQ(m->GetLighthouse(r), Q::LighthouseOn) << r;
+    }
+    SetMousePosition(0.5f, 0.35f);
+    m->OnFreeSpinInput(release);
+    EXPECT_EQ(m->GetFeatureState(), Q::FreeSpinIntroClosing);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureState() == Q::FeatureIdle; }));
+    EXPECT_TRUE(m->IsInFreeSpins());
+    EXPECT_EQ(m->GetPhase(), PhaseShowingWin);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(m->GetLighthouse(r), Q::LighthouseOn) << "the choice stands";
+}
+
+// A free-spin round the developer's insta-spin began keeps playing by itself (every spin kept) when
+// the insta-spin is switched off in the middle of it.
+TEST(VideoSlotQuarrowenLightsTest, ARoundTheInstaSpinBeganPlaysToItsEndWithoutIt) {
+    HeadlessMachineDriver::Options options = Options();
+    options.frameMs = 100;
+    HeadlessMachineDriver driver(options);
+    driver.Host().SetKeepEvents(false);
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("500"));
+    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
+        m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
+        m->DoCommand(CommandSelectLines);
+    m->SetInstant(true);
+    for (int i = 0; i < 200000 && !m->IsInFreeSpins(); ++i) {
+        const bool settled = m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady;
+        if (settled) {
+            if (m->CanCollect()) m->DoCommand(CommandCollect);
+            m->DoCommand(CommandPlay);
+        } else {
+            driver.Frame();
+        }
+    }
+    ASSERT_TRUE(m->IsInFreeSpins());
+    m->SetInstant(false);
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return !m->IsInFreeSpins() && m->GetFeatureState() == Q::FeatureIdle; }, 200000));
+    bool paid = false;
+    for (const std::string& line : driver.LogLines())
+        paid = paid || line.rfind("Dev Mode: Quarrowen free spins paid ", 0) == 0;
+    EXPECT_TRUE(paid);
+}

@@ -57,7 +57,8 @@ TEST_F(CulvaneE2ETest, OpensFromTheLobbyPaysAWinPlaysTheFreeSpinsAndReturns) {
     const size_t paid = visit_.Count(FreeSpins.paid);
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(FreeSpins.opened, 30000, opened + 1)) << Log();
-    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 60000, paid + 1)) << Log();
+    // Ten free spins, each with its re-spins when it shows three Scatters, take a minute or more.
+    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 180000, paid + 1)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Pause(1500);
     Screenshot("culvane-after-free-spins.png");

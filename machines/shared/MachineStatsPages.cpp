@@ -26,6 +26,8 @@ constexpr BlockLabels FreeSpinsAmbroseth{"Free Spin Rounds", "Average Free Spins
                                          "Total Free Spins Winnings"};
 constexpr BlockLabels FreeSpinsTumbrelle{"Free Spin Rounds", "Average Free Spin Win", "Largest Free Spin Win",
                                          "Total Free Spin Winnings"};
+constexpr BlockLabels FreeSpinsCulvane{"Free Spins Rounds", "Average Free Spins Win", "Largest Free Spins Win",
+                                       "Total Free Spins Winnings"};
 constexpr BlockLabels Bonus{"Bonus Rounds", "Average Bonus Win", "Largest Bonus Win", "Total Bonus Winnings"};
 constexpr BlockLabels InGameBonus{"In Game Bonus Rounds", "Average In Game Bonus Win", "Largest In Game Bonus Win",
                                   "Total In Game Bonus Winnings"};
@@ -86,6 +88,10 @@ void BuildKinmoralStatsPage(const void* record, StatsPageLines* lines, float r, 
 
 void BuildQuarrowenStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
     BuildPage(record, lines, r, g, b, a, {{SecondBlock, &Bonus}, {FirstBlock, &FreeSpinsAmbroseth}});
+}
+
+void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    BuildPage(record, lines, r, g, b, a, {{FirstBlock, &FreeSpinsCulvane}});
 }
 
 void RegisterMachineStatsPages() {

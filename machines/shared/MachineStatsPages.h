@@ -22,6 +22,10 @@ void BuildKinmoralStatsPage(const void* record, StatsPageLines* lines, float r, 
 // VideoSlotQuarrowen::BuildStatsPage (games 268, 275): the bonus block at 112, then the free-spin
 // block at 88 ("Free Spins Win", "Free Spins Winnings").
 void BuildQuarrowenStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotCulvane::BuildStatsPage (game 277, registered with the machine): the free-spin block
+// at 88 as "Free Spins Rounds", "Average Free Spins Win", "Largest Free Spins Win",
+// "Total Free Spins Winnings".
+void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
 
 // Registers the pages above for their game ids (StatsRecordLayouts' RegisterStatsFunctions); done
 // once at start-up.

@@ -8,16 +8,12 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
-#include "progress/StatsPageBuilders.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 
 namespace T = VideoSlotCulvaneTables;
 
@@ -206,7 +202,7 @@ void VideoSlotCulvane::LoadReelStrips() {
 
 int VideoSlotCulvane::GetForcedStop(int) {
     // The cells draw their own stops (ForceScatterTopRow is the developer's outcome 2).
-    return static_cast<int>(RandomUInt32() & 63u);
+    return static_cast<int>(RandomUInt32() % static_cast<uint32_t>(StripLength()));
 }
 
 // --- evaluation ------------------------------------------------------------------------------------------
@@ -390,7 +386,6 @@ std::string VideoSlotCulvane::GetWinSoundName() {
         }
     }
     if (bestSymbol < 0) return std::string();
-    if (bestSymbol == T::SymbolWild) wildWin_ = 0;
     return Sound(T::SymbolWinSounds[bestSymbol]);
 }
 
@@ -453,24 +448,5 @@ void VideoSlotCulvane::SwitchMoneyWorld() {
 }
 
 void VideoSlotCulvane::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    const auto* bytes = static_cast<const uint8_t*>(record);
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(bytes);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    const FeatureStatsRecord block =
-        FeatureStatsRecord::FromBytes(bytes + FeatureStatsRecord::FirstOffset, FeatureBlockLayout::Video);
-    char text[128];
-    lines->Add(" ", colour);
-    std::snprintf(text, sizeof(text), "Free Spins Rounds:\t%d", block.rounds);
-    lines->Add(text, colour);
-    if (block.rounds >= 1)
-        std::snprintf(text, sizeof(text), "Average Free Spins Win:\t%" PRId64, block.totalWon / block.rounds);
-    else
-        std::snprintf(text, sizeof(text), "Average Free Spins Win:\t0");
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Largest Free Spins Win:\t%" PRId64, block.largestWin);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Total Free Spins Winnings:\t%" PRId64, block.totalWon);
-    lines->Add(text, colour);
+    BuildCulvaneStatsPage(record, lines, r, g, b, a);
 }

@@ -169,6 +169,9 @@ public:
     void SwitchMoneyWorld() override;
     // The page of game 277: the common rows, then the free-spin block.
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+    // Leaving during a re-spin lands the cells it drew and freezes their new wins before the
+    // engine pays the grid.
+    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetFreezeState() const { return freezeState_; }

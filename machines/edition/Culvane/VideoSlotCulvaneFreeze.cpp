@@ -207,6 +207,17 @@ void VideoSlotCulvane::EndInGameBonusScreen() {
     stateTimer_ = timeGetTime();
 }
 
+void VideoSlotCulvane::CashOut(bool leaving) {
+    if (leaving && phase_ == PhaseInGameBonus && freezeState_ == FreezeRespinning) {
+        // The re-spin's stops were drawn when it started: the grid owed is the one they show.
+        LandReelsNow();
+        freezeState_ = FreezeSettling;
+        ReevaluateWins();
+        FreezeNewWins();
+    }
+    ImmediateInGameBonus<VideoSlotMachine>::CashOut(leaving);
+}
+
 void VideoSlotCulvane::DrawFrozenCells() {
     for (FrozenCellRecord& cell : frozenCells_)
         cell.texture.Draw(cell.state == FrozenCellShattering ? 101 : -1);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CulvaneProbe : public VideoSlotCulvane {
 public:
@@ -43,10 +44,16 @@ public:
     void SetCellSpinning(int reel, int row, bool spinning) {
         CellSpin(reel, row).state = spinning ? CellSpinSpinning : CellSpinStill;
     }
+    // Sets the stop a spinning cell will land on, as the developer's forced outcomes do.
+    void SetCellTarget(int reel, int row, int stop) { CellSpin(reel, row).targetStop = stop; }
     void RunEvaluation() {
         ClearWins();
         EvaluatePaylines();
         EvaluateScatters();
     }
+    // The frames the machine loads itself, outside the texture table.
+    const std::string& SpinFrame(int f) const { return spinFrames_[f]; }
+    const std::string& FlashFrame(int f) const { return flashFrames_[f]; }
+    const SpriteAnimation& Animation(int index) const { return animations_[index]; }
     using VideoSlotCulvane::ClearWins;
 };

@@ -47,6 +47,25 @@ TEST(VideoSlotCulvaneAssetsTest, TheManifestHoldsEverythingTheMachineLoads) {
     for (const char* name :
          {VideoSlotCulvane::ReelPlateImage, VideoSlotCulvane::BannerImage, VideoSlotCulvane::IcicleImage})
         EXPECT_EQ(paths.count(name), 1u) << name;
+    // The frames it loads outside the table: the cells' spin frames, the Scatters' flash frames,
+    // the Wild's frames and the teaser frames.
+    std::vector<std::string> frames;
+    for (int f = 0; f < VideoSlotCulvane::SpinFrameCount; ++f)
+        frames.push_back(m->SpinFrame(f));
+    for (int f = 0; f < VideoSlotCulvane::FlashFrameCount; ++f)
+        frames.push_back(m->FlashFrame(f));
+    const SpriteAnimation& wild = m->Animation(VideoSlotCulvaneTables::SymbolWild);
+    const SpriteAnimation& teaser = m->Animation(VideoSlotMachine::SymbolCount + 1);
+    EXPECT_EQ(wild.GetFrameCount(), 15);
+    EXPECT_EQ(teaser.GetFrameCount(), 10);
+    for (int f = 0; f < wild.GetFrameCount(); ++f)
+        frames.push_back(wild.GetFrameName(f));
+    for (int f = 0; f < teaser.GetFrameCount(); ++f)
+        frames.push_back(teaser.GetFrameName(f));
+    for (const std::string& frame : frames) {
+        EXPECT_FALSE(frame.empty());
+        EXPECT_EQ(paths.count(frame), 1u) << frame;
+    }
     // The files the machine opens itself, by the names it gives them.
     std::vector<std::string> files = {std::string(VideoSlotCulvane::AwardFontImage)};
     const std::string folder = "../../";

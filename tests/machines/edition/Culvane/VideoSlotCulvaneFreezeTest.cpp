@@ -64,6 +64,37 @@ Window WithScatters(int n) {
     return w;
 }
 
+// The pay of a grid ([row 1..3][reel]) at one credit a line on all 25 lines, worked out from the
+// pay tables: the best of the leading wilds' pay and the run's pay on each line, then the Scatters.
+int64_t GridPay(const std::array<std::array<int, 5>, 4>& grid, const std::vector<Payline>& lines) {
+    namespace T = VideoSlotCulvaneTables;
+    int64_t total = 0;
+    for (size_t l = 0; l < 25 && l < lines.size(); ++l) {
+        int symbols[5];
+        for (int r = 0; r < 5; ++r)
+            symbols[r] = grid[static_cast<size_t>(lines[l].rows[r])][static_cast<size_t>(r)];
+        int wilds = 0;
+        while (wilds < 5 && symbols[wilds] == T::SymbolWild)
+            ++wilds;
+        int64_t wildPay = wilds > 0 ? T::PayTable[T::SymbolWild][wilds - 1] : 0;
+        int64_t runPay = 0;
+        if (wilds < 5 && symbols[wilds] != T::SymbolScatter) {
+            const int run = symbols[wilds];
+            int count = wilds;
+            while (count < 5 && (symbols[count] == run || symbols[count] == T::SymbolWild))
+                ++count;
+            runPay = T::PayTable[run][count - 1];
+        }
+        total += std::max(wildPay, runPay);
+    }
+    int scatters = 0;
+    for (int row = 1; row <= 3; ++row)
+        for (int r = 0; r < 5; ++r)
+            if (grid[static_cast<size_t>(row)][static_cast<size_t>(r)] == T::SymbolScatter) ++scatters;
+    if (scatters > 0) total += static_cast<int64_t>(T::ScatterPays[scatters - 1]) * 25;
+    return total;
+}
+
 std::set<Cell> FrozenCells(const VideoSlotCulvane& m) {
     std::set<Cell> cells;
     for (const FrozenCellRecord& c : m.GetFrozenCells())
@@ -302,15 +333,48 @@ TEST(VideoSlotCulvaneFreezeTest, TheAwardScreenIgnoresClicksWhileItFadesInAndThe
     EXPECT_FLOAT_EQ(m->GetAwardScreen().GetAlpha(), 0.0f);
 }
 
+TEST(VideoSlotCulvaneFreezeTest, DismissingTheAwardScreenPaysTheFreeSpinsAndTheGridThatStartedThemOnce) {
+    // Seven Scatters started the free spins: their grid pays 5 x 25 = 125 at one credit a line,
+    // the free spins 300, together 425.
+    HeadlessMachineDriver driver;
+    auto* m = driver.Start<CulvaneProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("10"));
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(WithScatters(7));
+    m->SaveReels();
+    m->SetWindow(NoLineWin());
+    m->SetInFreeSpins(true, 0);
+    m->SetFreeSpinTotal(300);
+    m->SetPhaseForTest(PhaseFreeSpinsEnded);
+    const int64_t before = m->GetCredits() + m->GetPendingWin();
+    m->OnFreeSpinsFinishing();
+    ASSERT_EQ(m->GetFreezeState(), FreezeAwardScreen);
+    EXPECT_EQ(m->GetAwardText(), "300");
+    driver.Frame(800); // past the fade-in
+    GUIEvent click;
+    click.eventCode = GUIEventClicked;
+    m->OnFreeSpinInput(click);
+    ASSERT_EQ(m->GetFreezeState(), FreezeIdle);
+    for (int i = 0; i < 2000 && m->IsInFreeSpins(); ++i)
+        driver.Frame();
+    ASSERT_FALSE(m->IsInFreeSpins());
+    for (int i = 0; i < 200; ++i)
+        driver.Frame();
+    EXPECT_EQ(m->GetCredits() + m->GetPendingWin(), before + 425);
+    EXPECT_NE(m->GetPhase(), PhaseInGameBonus);
+}
+
 TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBeforeTheCashOut) {
-    // Seven Scatters and no line win pay 5 x 25 = 125 credits at one credit a line.
+    // Seven Scatters and no line win pay 5 x 25 = 125 credits at one credit a line; during a
+    // re-spin the grid owed is the one its drawn stops show (-1: worked out from them).
     struct Case {
         const char* name;
         int stage; // 0 re-spins settling, 1 cells spinning again, 2 free spins' award screen
         int64_t owedCredits;
     };
     for (const Case& c :
-         std::vector<Case>{{"ice forming", 0, 125}, {"re-spin", 1, 125}, {"award screen", 2, 300 + 125}}) {
+         std::vector<Case>{{"ice forming", 0, 125}, {"re-spin", 1, -1}, {"award screen", 2, 300 + 125}}) {
         SCOPED_TRACE(c.name);
         HeadlessMachineDriver driver;
         auto* m = driver.Start<CulvaneProbe>();
@@ -320,6 +384,7 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 25);
         m->SetWindow(WithScatters(7));
+        int64_t owed = c.owedCredits;
         if (c.stage < 2) {
             m->ReelsStoppedOnWindow();
             ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
@@ -328,6 +393,22 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
                     driver.Frame();
                 ASSERT_EQ(m->GetFreezeState(), FreezeRespinning);
                 ASSERT_GT(m->CountSpinningCells(), 0);
+                // Reels 1 and 2 are drawn onto their Scatters (stop 0), the rest as the re-spin
+                // drew them. The grid owed shows the drawn stops in the cells still spinning.
+                for (int r = 0; r < 2; ++r)
+                    for (int row = 1; row <= 3; ++row)
+                        if (m->GetCellSpin(r, row).state == CellSpinSpinning) m->SetCellTarget(r, row, 0);
+                std::array<std::array<int, 5>, 4> landed{};
+                for (int r = 0; r < 5; ++r) {
+                    for (int row = 1; row <= 3; ++row) {
+                        const CellSpinRecord& cell = m->GetCellSpin(r, row);
+                        landed[static_cast<size_t>(row)][static_cast<size_t>(r)] =
+                            cell.state == CellSpinSpinning
+                                ? VideoSlotCulvaneTables::MainStrips[0][r][cell.targetStop % 64]
+                                : m->Cell(r, row);
+                    }
+                }
+                owed = GridPay(landed, m->GetPaylines());
             }
         } else {
             // The free spins were started by the seven Scatters; their last spin paid nothing.
@@ -340,7 +421,11 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
             driver.Frame(3);
             ASSERT_EQ(m->GetFreezeState(), FreezeAwardScreen);
         }
+        ASSERT_GE(owed, 125);
+        if (c.stage == 1) {
+            EXPECT_GE(owed, 2500) << "thirteen Scatters or more";
+        }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + c.owedCredits * cents);
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + owed * cents);
     }
 }

@@ -337,3 +337,23 @@ TEST(VideoSlotCulvaneTest, CellsOfAReelStopTogetherReelAfterReel) {
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(m->Cell(r, row), T::MainStrips[0][r][m->GetCellSpin(r, row).targetStop]) << r << row;
 }
+
+TEST(VideoSlotCulvaneTest, TheTeaserWaitsTwoToNineTimes300000000Ms) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<CulvaneProbe>();
+    ASSERT_TRUE(driver.Load());
+    std::set<uint32_t> seen;
+    for (int i = 0; i < 400; ++i) {
+        if (i > 0) m->InitTeaser();
+        const uint32_t wait = m->GetTeaserWait();
+        EXPECT_EQ(wait % 300000000u, 0u) << wait;
+        EXPECT_GE(wait, 600000000u);
+        EXPECT_LE(wait, 2700000000u);
+        seen.insert(wait);
+        EXPECT_FALSE(m->IsTeaserRunning());
+    }
+    EXPECT_EQ(seen.size(), 8u) << "every multiple from 2 to 9 is drawn";
+    // Not shown in the first 600,000,000 ms after loading.
+    driver.Frame(100);
+    EXPECT_FALSE(m->IsTeaserRunning());
+}

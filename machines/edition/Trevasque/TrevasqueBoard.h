@@ -20,7 +20,6 @@ enum TrevasqueBonusState : int32_t {
 
 enum BoardSquareState : int32_t {
     SquareIdle = 0,
-    SquareDoubled = 1,
     SquareDoublePending = 2,
     SquareShrinking = 3,
     SquareGrowing = 4,
@@ -43,9 +42,10 @@ enum BoardScarabState : int32_t {
 };
 
 struct TrevasqueBoardSquare {
-    int32_t state = SquareIdle;
-    int32_t value = 0;    // credits
-    bool visited = false; // marked with the Bust sign
+    int32_t state = SquareIdle; // the lap doubling's animation
+    int64_t value = 0;          // credits
+    bool visited = false;       // marked with the Bust sign
+    bool scarabDouble = false;  // the pharaoh landed here on a scarab: pays twice
     uint32_t doubleStart = 0;
     uint32_t doubleDelay = 0;
     VarnixMovingTexture valueLayer;

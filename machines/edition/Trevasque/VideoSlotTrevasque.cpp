@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
+#include "machines/shared/LineWalk.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -202,57 +203,20 @@ int VideoSlotTrevasque::RingMultiplierOnLine(int line, int length) const {
 }
 
 void VideoSlotTrevasque::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), T::ReelCount);
-    int run = symbols[0];
-    int count = 1;
-    int leadingWilds = IsWild(run) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == run) {
-            ++count;
-            if (IsWild(run)) ++leadingWilds;
-        } else if (IsWild(s) && !IsScatter(run) && !IsBonusGameSymbol(run)) {
-            ++count;
-        } else if (!IsWild(run) || IsScatter(s) || IsBonusGameSymbol(s)) {
-            break;
-        } else {
-            run = s;
-            ++count;
-        }
-    }
-    if (IsScatter(run)) return;
-    const int64_t symbolPay =
-        IsWild(run) ? 0 : static_cast<int64_t>(GetPay(run, count)) * betPerLine_ * RingMultiplierOnLine(line, count);
-    const int64_t wildPay = leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, leadingWilds)) * betPerLine_ *
-                                                   RingMultiplierOnLine(line, leadingWilds)
-                                             : 0;
-    int winSymbol;
-    int winCount;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = T::SymbolWild;
-        winCount = leadingWilds;
-        amount = wildPay;
-    } else if (symbolPay >= 1) {
-        winSymbol = run;
-        winCount = count;
-        amount = symbolPay;
-    } else {
-        return;
-    }
-    if (symbolAchievements_[winSymbol] != -1) {
-        if (winCount == 4) AwardAchievement(symbolAchievements_[winSymbol]);
-        if (winCount == 5) AwardAchievement(symbolAchievements_[winSymbol] + 8);
-    }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = winCount;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    const LineRun run = RunOfLine(*this, symbols, T::ReelCount);
+    if (run.count == 0 || IsScatter(run.symbol)) return;
+    // Each pay with the rings settled along its own run.
+    const int64_t symbolPay = IsWild(run.symbol) ? 0
+                                                 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_ *
+                                                       RingMultiplierOnLine(line, run.count);
+    const int64_t wildPay = run.leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, run.leadingWilds)) *
+                                                       betPerLine_ * RingMultiplierOnLine(line, run.leadingWilds)
+                                                 : 0;
+    const LineWalk walk = ChooseLinePay(run, symbolPay, T::SymbolWild, wildPay);
+    if (walk.count == 0) return;
+    if (const int achievement = LineWalkAchievement(walk, symbolAchievements_); achievement >= 0)
+        AwardAchievement(achievement);
+    AddWin(MakeLineWalkRecord(walk, line));
 }
 
 void VideoSlotTrevasque::EvaluateScatters() {
@@ -286,6 +250,8 @@ void VideoSlotTrevasque::EvaluateScatters() {
         SettleBoardBonus();
         bonusOwed_ = 0;
         AddWin(MakeFeatureWin(T::SymbolBonus));
+        // Paid: the next trigger shows nothing until its own board collects.
+        inGameBonusTotal_ = 0;
     }
 }
 
@@ -422,15 +388,11 @@ void VideoSlotTrevasque::SwitchMoneyWorld() {
 }
 
 void VideoSlotTrevasque::RecordBonusStats() {
-    // The session record's bonus block (count, largest, total) through the engine's bonus-round
-    // record, then the counter of bonuses (one byte of the record: it stops at 255).
+    // The session record's bonus block (count, largest, total), the counter of bonuses (one byte of
+    // the record: it stops at 255) and the achievements through the engine's bonus-round record,
+    // with the board's total standing in for the bonus-game total.
     const int64_t kept = bonusGameTotal_;
     bonusGameTotal_ = inGameBonusTotal_;
-    RecordBonusRoundAndShowStats();
+    RecordBonusRoundWithAchievements();
     bonusGameTotal_ = kept;
-    if (bonusRounds_ < 255) ++bonusRounds_;
-    if (bonusRounds_ > 9) AwardAchievement(22);
-    if (bonusRounds_ > 24) AwardAchievement(23);
-    if (inGameBonusTotal_ >= 5000) AwardAchievement(24);
-    CopyProgressToSession();
 }

@@ -13,8 +13,9 @@
 // ...BoardScreen.cpp (the board's assets, layout, animations and drawing).
 //
 // The board's total is the engine's in-game bonus total (inGameBonusTotal_). It is paid by the
-// "Bonus Paid:" record that the spin's evaluation adds once the bonus has begun; leaving in the
-// middle of the bonus settles what has been collected, with the rings' multiplier, the same way.
+// "Bonus Paid:" record that the spin's evaluation adds once the bonus has begun, and then goes back
+// to 0; leaving in the middle of the bonus settles what has been collected, with the rings'
+// multiplier, the same way.
 #include "slots/video/VideoSlotMachine.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Trevasque/TrevasqueBoard.h"
@@ -41,6 +42,9 @@ public:
     static constexpr int FontCount = 6;
     static constexpr float PieceSpeed = 0.25f;
     static constexpr float ScarabSpeed = 0.35f;
+    // The most a square and the board's total can reach (credits): the doubling and the collecting
+    // stop there, so the total times the rings' 8 stays well inside 64 bits.
+    static constexpr int64_t MaxBoardCredits = int64_t{1} << 48;
 
     VideoSlotTrevasque(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
                        OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
@@ -128,7 +132,7 @@ public:
     void MoveBoardScarabs();
     bool IsScarabOnSquare(int square) const;
     void PlayMovesSound(int moves);
-    void PlayCreditsSound(int value);
+    void PlayCreditsSound(int64_t value);
     // The multiplier and the statistics of a bonus that ends (or is left) with its total.
     void SettleBoardBonus();
     void RecordBonusStats();
@@ -200,7 +204,6 @@ protected:
     std::unique_ptr<VarnixBinkVideo> multiplierMovies_[3];
     std::unique_ptr<VarnixBinkVideo> ringBurstMovie_;
     std::unique_ptr<VarnixBinkVideo> ringMovie_;
-    VarnixMovingTexture ringBurst_;
 
     // --- the board bonus ---------------------------------------------------------------------------------------
     std::unique_ptr<VarnixBitmapFont> bonusFonts_[FontCount];

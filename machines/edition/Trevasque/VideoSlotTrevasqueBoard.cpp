@@ -50,8 +50,9 @@ void VideoSlotTrevasque::ResetBoardSquares() {
     for (int i = 0; i < SquareCount; ++i) {
         TrevasqueBoardSquare& square = boardSquares_[i];
         square.state = SquareIdle;
-        square.value = betPerLine_ * 2 * (i + 1);
+        square.value = static_cast<int64_t>(betPerLine_) * 2 * (i + 1);
         square.visited = false;
+        square.scarabDouble = false;
         if (squareTexts_[i]) {
             squareTexts_[i]->SetFont(bonusFonts_[1].get());
             squareTexts_[i]->SetText(std::to_string(square.value));
@@ -217,8 +218,8 @@ void VideoSlotTrevasque::PlayMovesSound(int moves) {
     PlayOwn(movesSounds_[index].get());
 }
 
-void VideoSlotTrevasque::PlayCreditsSound(int value) {
-    int largest = 1;
+void VideoSlotTrevasque::PlayCreditsSound(int64_t value) {
+    int64_t largest = 1;
     for (const TrevasqueBoardSquare& square : boardSquares_)
         largest = std::max(largest, square.value);
     const int index = std::clamp(static_cast<int>(static_cast<double>(value) / largest * 4.0), 0, 4);
@@ -251,7 +252,7 @@ void VideoSlotTrevasque::MarkSquareVisited(int square) {
 
 void VideoSlotTrevasque::MarkSquareDoubled(int square) {
     TrevasqueBoardSquare& s = boardSquares_[square];
-    s.state = SquareDoubled;
+    s.scarabDouble = true;
     s.doubledLayer.SetAlpha(1.0f);
     if (doubledMovie_) {
         doubledMovie_->ShowFrame(0);
@@ -261,8 +262,8 @@ void VideoSlotTrevasque::MarkSquareDoubled(int square) {
 
 void VideoSlotTrevasque::ClearDoubledSquares() {
     for (TrevasqueBoardSquare& s : boardSquares_) {
-        if (s.state != SquareDoubled) continue;
-        s.state = SquareIdle;
+        if (!s.scarabDouble) continue;
+        s.scarabDouble = false;
         s.doubledLayer.FadeFromTo(s.doubledLayer.GetAlpha(), 0.0f, 250);
     }
 }
@@ -280,8 +281,8 @@ void VideoSlotTrevasque::StartLapDoubling() {
 void VideoSlotTrevasque::CollectSquare(int square) {
     const TrevasqueBoardSquare& s = boardSquares_[square];
     PlayCreditsSound(s.value);
-    inGameBonusTotal_ += s.value;
-    if (s.state == SquareDoubled) inGameBonusTotal_ += s.value;
+    const int64_t collected = s.scarabDouble ? 2 * s.value : s.value;
+    inGameBonusTotal_ = std::min(inGameBonusTotal_ + collected, MaxBoardCredits);
 }
 
 void VideoSlotTrevasque::MoveBoardScarabs() {

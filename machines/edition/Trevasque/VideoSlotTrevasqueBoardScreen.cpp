@@ -240,10 +240,8 @@ int VideoSlotTrevasque::UpdateBoardSquares() {
             layer->Update();
             if (layer->IsAnimating()) ++busy;
         }
+        if (square.scarabDouble && !insta && doubledMovie_ && doubledMovie_->IsPlaying()) ++busy;
         switch (square.state) {
-        case SquareDoubled:
-            if (!insta && doubledMovie_ && doubledMovie_->IsPlaying()) ++busy;
-            break;
         case SquareDoublePending:
             ++busy;
             if (insta || now - square.doubleStart > square.doubleDelay) {
@@ -258,7 +256,7 @@ int VideoSlotTrevasque::UpdateBoardSquares() {
             ++busy;
             if (square.valueLayer.IsAnimating()) break;
             square.state = SquareGrowing;
-            square.value *= 2;
+            square.value = std::min(square.value * 2, MaxBoardCredits);
             const int index = static_cast<int>(&square - boardSquares_);
             if (squareTexts_[index]) {
                 squareTexts_[index]->SetFont(bonusFonts_[FontValueTable[std::min(pharaohPiece_.laps, 4)]].get());

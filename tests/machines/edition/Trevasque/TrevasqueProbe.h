@@ -48,6 +48,7 @@ public:
             boardScarabs_[i].square = squares[i];
     }
     void SetVisited(int square, bool visited) { boardSquares_[square].visited = visited; }
+    void SetSquareValue(int square, int64_t credits) { boardSquares_[square].value = credits; }
     void SetChosenMoves(int moves) { chosenMoves_ = moves; }
     void SetState(int32_t state) { SetBonusState(state); }
     void SetBonusTotal(int64_t credits) { inGameBonusTotal_ = credits; }

@@ -60,7 +60,7 @@ bool BoardUntil(HeadlessMachineDriver& driver, TrevasqueProbe& m, const std::fun
 bool BoardAtRest(const TrevasqueProbe& m) {
     if (m.GetPharaohPiece().state != 0) return false;
     for (int i = 0; i < 12; ++i)
-        if (m.GetBoardSquare(i).state != SquareIdle && m.GetBoardSquare(i).state != SquareDoubled) return false;
+        if (m.GetBoardSquare(i).state != SquareIdle) return false;
     return true;
 }
 
@@ -70,15 +70,15 @@ void Move(HeadlessMachineDriver& driver, TrevasqueProbe& m, int moves) {
     ASSERT_TRUE(BoardUntil(driver, m, [&m] { return BoardAtRest(m); }));
 }
 
-std::vector<int> Values(const TrevasqueProbe& m) {
-    std::vector<int> v;
+std::vector<int64_t> Values(const TrevasqueProbe& m) {
+    std::vector<int64_t> v;
     for (int i = 0; i < 12; ++i)
         v.push_back(m.GetBoardSquare(i).value);
     return v;
 }
 
-std::vector<int> Times(int factor) {
-    std::vector<int> v;
+std::vector<int64_t> Times(int64_t factor) {
+    std::vector<int64_t> v;
     for (int i = 0; i < 12; ++i)
         v.push_back(factor * (i + 1));
     return v;
@@ -94,7 +94,7 @@ TrevasqueProbe* StartBoard(HeadlessMachineDriver& driver, int bet) {
     return m;
 }
 
-// The bonus started by developer outcome 2 at 1 credit on 20 lines, the rings of reels 2 and 3
+// The bonus started by developer outcome 2 on 20 lines (at the line bet GetBetPerLine()), the rings of reels 2 and 3
 // set on row 2 (the trigger line's row) and the spin's own win in `baseWin`.
 TrevasqueProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
     auto* m = driver.Start<TrevasqueProbe>();
@@ -111,10 +111,14 @@ TrevasqueProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrig
     m->ClearRings();
     m->SetRing(1, 2);
     m->SetRing(2, 2);
-    int stops[5];
-    for (int r = 0; r < 5; ++r)
-        stops[r] = (m->GetReel(r).stop + 1) % 64;
-    baseWin = m->EvaluateStops(stops, m->GetBetPerLine(), m->GetLinesPlayed());
+    // Outcome 2 stops the Real World strips at 0, 0, 0, 4, 0 (row 1), so the window is
+    //   row 1: Jack  Jack  Jack  Camel  Ace
+    //   row 2: Bonus Bonus Bonus Bonus  Bonus
+    //   row 3: King  Ace   Ace   Anubis Jack
+    // Of the 20 lines only line 2 (row 1 throughout) pays: three Jacks, 6 times the line bet; the
+    // rings on row 2 are off its row. The Bonus symbols pay nothing on the lines and there is no
+    // scatter.
+    baseWin = 6 * static_cast<int64_t>(m->GetBetPerLine());
     creditsAtTrigger = m->GetCredits();
     if (!FramesUntil(
             driver, [m] { return m->GetBonusState() == BonusDirections; }, 3000))
@@ -197,6 +201,47 @@ TEST(VideoSlotTrevasqueBoardTest, AScarabSquareIsSafeAndPaysTwice) {
         EXPECT_EQ(m->GetBoardSquare(3).visited, c.marked);
         EXPECT_FALSE(m->GetPharaohPiece().landedOnScarab);
     }
+}
+
+// A move past square 0 that ends on a scarab: the lap doubles the whole board, the scarab's square
+// with it, and that square then pays twice. At line bet 1 square 1 starts at 2 x 2 = 4 credits, is 8
+// after the lap and pays 2 x 8 = 16.
+TEST(VideoSlotTrevasqueBoardTest, ALapEndingOnAScarabDoublesItsSquareAndPaysItTwice) {
+    for (bool insta : {true, false}) {
+        SCOPED_TRACE(insta ? "insta-spin" : "played");
+        HeadlessMachineDriver driver(Options());
+        auto* m = StartBoard(driver, 1);
+        ASSERT_NE(m, nullptr);
+        m->SetInstaSpin(insta);
+        m->SetScarabSquares({1});
+        m->SetPiece(10, 1);
+        m->SetBonusTotal(0);
+        m->SetState(BonusPharaohMoving);
+        m->SetChosenMoves(3); // 10 -> 11 -> 0 -> 1
+        m->StartPharaohMove();
+        ASSERT_TRUE(BoardUntil(driver, *m, [m] { return m->GetBonusState() != BonusPharaohMoving; }));
+        m->SetInstaSpin(false);
+        EXPECT_EQ(m->GetBonusState(), BonusScarabsMoving);
+        EXPECT_EQ(m->GetPharaohPiece().square, 1);
+        EXPECT_EQ(Values(*m), Times(4));
+        EXPECT_EQ(m->GetInGameBonusTotal(), 16);
+    }
+}
+
+// A board that laps on and on stops doubling at the cap, and so does its total.
+TEST(VideoSlotTrevasqueBoardTest, TheSquaresAndTheTotalStopAtTheBoardsCap) {
+    constexpr int64_t Cap = VideoSlotTrevasque::MaxBoardCredits;
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartBoard(driver, 1);
+    ASSERT_NE(m, nullptr);
+    for (int i = 0; i < 12; ++i)
+        m->SetSquareValue(i, Cap / 2 + 1);
+    m->SetPiece(11, 1);
+    Move(driver, *m, 2); // 11 -> 0 -> 1: passing square 0
+    EXPECT_EQ(Values(*m), std::vector<int64_t>(12, Cap));
+    m->SetBonusTotal(Cap - 1);
+    m->CollectSquare(1);
+    EXPECT_EQ(m->GetInGameBonusTotal(), Cap);
 }
 
 TEST(VideoSlotTrevasqueBoardTest, AMarkedSquareWithoutAScarabEndsTheBonusWithWhatWasCollected) {
@@ -299,7 +344,7 @@ TEST(VideoSlotTrevasqueBoardTest, ABonusPlayedWithClicksPaysItsTotalTimesTheRing
     EXPECT_EQ(m->GetChosenMoves(), moves);
     EXPECT_EQ(m->GetPharaohPiece().square, moves);
     const int value = m->GetBetPerLine() * 2 * (moves + 1);
-    EXPECT_EQ(m->GetInGameBonusTotal(), m->GetBoardSquare(moves).state == SquareDoubled ? 2 * value : value);
+    EXPECT_EQ(m->GetInGameBonusTotal(), m->GetBoardSquare(moves).scarabDouble ? 2 * value : value);
     // A bust at once: the piece goes back onto the square it left, marked, without a scarab.
     ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BonusChooseTile; }));
     const int64_t collected = 30;
@@ -359,6 +404,45 @@ TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBefo
     EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + 140) * cents);
 }
 
+// The board's total is paid with its spin: the next trigger shows nothing paid yet. The first
+// bonus ends with 30 collected, times the two rings = 120.
+TEST(VideoSlotTrevasqueBoardTest, TheNextTriggerDoesNotShowTheTotalAlreadyPaid) {
+    HeadlessMachineDriver driver(Options());
+    int64_t credits = 0;
+    int64_t baseWin = 0;
+    auto* m = StartBonus(driver, credits, baseWin);
+    ASSERT_NE(m, nullptr);
+    Click(*m, 0.5f, 0.5f);
+    ASSERT_EQ(m->GetBonusState(), BonusChooseTile);
+    m->SetBonusTotal(30);
+    m->SetScarabSquares({});
+    m->SetPiece(0, 1);
+    m->SetVisited(3, true);
+    m->SetState(BonusPharaohMoving);
+    m->SetChosenMoves(3);
+    m->StartPharaohMove();
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BonusEnded; }));
+    driver.Frame(60);
+    Click(*m, 0.5f, 0.5f);
+    ASSERT_TRUE(driver.WaitForIdle());
+    bool paid = false;
+    for (const WinRecord& w : m->GetWins())
+        if (!w.symbols.empty() && w.symbols[0] == Bo) paid = w.amount == 120;
+    ASSERT_TRUE(paid);
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return m->GetPhase() == PhaseInGameBonusTriggered; }, 3000));
+    bool shown = false;
+    for (const WinRecord& w : m->GetWins())
+        if (!w.symbols.empty() && w.symbols[0] == Bo) {
+            shown = true;
+            EXPECT_EQ(w.amount, 0);
+            EXPECT_EQ(w.text, "Bonus Paid:0");
+        }
+    EXPECT_TRUE(shown);
+}
+
 TEST(VideoSlotTrevasqueBoardTest, InstaSpinPlaysTheBonusItselfWithTheFirstTile) {
     HeadlessMachineDriver driver(Options());
     int64_t credits = 0;
@@ -379,6 +463,7 @@ TEST(VideoSlotTrevasqueBoardTest, InstaSpinPlaysTheBonusItselfWithTheFirstTile) 
         100000));
     m->SetInstaSpin(false);
     ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_FALSE(firstTiles.empty());
     for (int t : firstTiles)
         EXPECT_EQ(t, 1);
     int64_t paid = -1;

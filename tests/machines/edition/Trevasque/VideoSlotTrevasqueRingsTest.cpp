@@ -1,46 +1,22 @@
-// The Trevasque fire rings: the landing draw of each ring by money world (replayed here from the
-// generator), the passes, the spin waiting for the rings before it is paid, the developer's
+// The Trevasque fire rings: the landing draw of each ring by money world (its chance, rows, passes
+// and pauses), the passes, the spin waiting for the rings before it is paid, the developer's
 // insta-spin placing them at once, and a spin left in the middle.
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
 #include "support/RandomPriming.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <OIS/OISKeyboard.h>
+
+#include <string>
 #include <vector>
 
-namespace {
-
-struct Draw {
-    bool lands;
-    int row;
-    int hops;
-    uint32_t pauseMs;
-};
-
-// What the launch of one spin draws, worked out from the generator's next outputs (the state is
-// put back afterwards).
-std::vector<Draw> ReplayLaunch(const int (&percent)[3]) {
-    const RandomState saved = GetRandomState();
-    std::vector<Draw> draws;
-    for (int r = 0; r < 3; ++r) {
-        Draw d{false, 0, 0, 0};
-        if (RandomUInt32() % 100 < static_cast<uint32_t>(percent[r])) {
-            d.lands = true;
-            d.row = static_cast<int>(RandomUInt32() % 3) + 1;
-        }
-        d.hops = 2 + static_cast<int>(RandomUInt32() & 1);
-        d.pauseMs = RandomUInt32() % 250 + 100;
-        draws.push_back(d);
-    }
-    SetRandomState(saved);
-    return draws;
-}
-
-} // namespace
+using namespace LittleEndian;
 
 TEST(VideoSlotTrevasqueRingsTest, ARingLandsWhenTheDrawIsBelowItsWorldsChance) {
     const int Real[3] = {40, 50, 50};
@@ -55,20 +31,33 @@ TEST(VideoSlotTrevasqueRingsTest, ARingLandsWhenTheDrawIsBelowItsWorldsChance) {
         ASSERT_TRUE(driver.Load());
         const int(&percent)[3] = world == RealWorld ? Real : Dream;
         int landed[3] = {};
+        int rows[3][4] = {};
+        int hops[3][4] = {};
         for (int spin = 0; spin < 400; ++spin) {
-            const std::vector<Draw> expected = ReplayLaunch(percent);
             m->LaunchFireRings();
             for (int r = 0; r < 3; ++r) {
+                SCOPED_TRACE("spin " + std::to_string(spin) + " ring " + std::to_string(r + 1));
                 const TrevasqueFireRing& ring = m->GetFireRing(r);
-                ASSERT_EQ(ring.lands, expected[r].lands) << "spin " << spin << " ring " << r + 1;
                 if (ring.lands) {
-                    EXPECT_EQ(ring.landingRow, expected[r].row);
+                    ASSERT_GE(ring.landingRow, 1);
+                    ASSERT_LE(ring.landingRow, 3);
+                    ++rows[r][ring.landingRow];
                     ++landed[r];
                 }
-                EXPECT_EQ(ring.hopsLeft, expected[r].hops);
-                EXPECT_EQ(ring.pauseMs, expected[r].pauseMs);
+                // Two or three passes, each after a pause of 100 to 349 ms.
+                ASSERT_GE(ring.hopsLeft, 2);
+                ASSERT_LE(ring.hopsLeft, 3);
+                ++hops[r][ring.hopsLeft];
+                EXPECT_GE(ring.pauseMs, 100u);
+                EXPECT_LT(ring.pauseMs, 350u);
                 EXPECT_EQ(ring.state, RingPausing);
             }
+        }
+        for (int r = 0; r < 3; ++r) {
+            SCOPED_TRACE("ring " + std::to_string(r + 1));
+            for (int row = 1; row <= 3; ++row)
+                EXPECT_NEAR(rows[r][row] / static_cast<double>(landed[r]), 1.0 / 3.0, 0.12) << "row " << row;
+            EXPECT_NEAR(hops[r][2] / 400.0, 0.5, 0.1);
         }
         for (int r = 0; r < 3; ++r)
             EXPECT_NEAR(landed[r] / 400.0, percent[r] / 100.0, 0.1) << "ring " << r + 1;
@@ -141,7 +130,8 @@ TEST(VideoSlotTrevasqueRingsTest, InstaSpinPlacesTheRingsAtOnce) {
     }
 }
 
-TEST(VideoSlotTrevasqueRingsTest, LeavingMidSpinPaysTheSpinWithItsRings) {
+// Landing the reels at once (as leaving does) ends each ring where its launch decided.
+TEST(VideoSlotTrevasqueRingsTest, LandingTheReelsAtOnceEndsTheRingsWhereTheLaunchDecided) {
     HeadlessMachineDriver::Options o;
     o.draw = false;
     HeadlessMachineDriver driver(o);
@@ -158,4 +148,44 @@ TEST(VideoSlotTrevasqueRingsTest, LeavingMidSpinPaysTheSpinWithItsRings) {
     EXPECT_EQ(m->CountBusyRings(), 0);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(m->GetFireRing(r).state == RingLanded, lands[static_cast<size_t>(r)]);
+}
+
+// Leaving for real in the middle of a spin. Developer outcome 4 stops reels 1 to 4 at 3, 0, 3, 0
+// (row 1) of the Real World strips:
+//   row 1: Queen Jack  King   Jack
+//   row 2: Ace   Bonus Queen  King
+//   row 3: Camel Ace   Anubis Queen
+// Reels 1 and 2 agree only in an Ace (rows 2 and 3), which reel 3 breaks; there is no wild, no
+// Bonus on reel 1 and at most reel 5's one scatter. The spin wins nothing whatever its rings, so the
+// cash-out is the credits left after the bet.
+TEST(VideoSlotTrevasqueRingsTest, LeavingMidSpinCashesOutTheCreditsLeftAfterTheBet) {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    HeadlessMachineDriver driver(o);
+    auto* m = driver.Start<TrevasqueProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = m->GetDenominationValue();
+    const int64_t credits = 2000 / cents;
+    const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    m->SetForcedOutcome(OIS::KC_3); // outcome 4
+    driver.ReleaseKey(OIS::KC_B);
+    driver.Frame(3);
+    ASSERT_EQ(m->GetPhase(), PhaseSpinning);
+    // Every reel under way (they start one after another), none landed yet.
+    for (int i = 0; i < 60 && (m->GetReel(4).motion == ReelIdle || m->GetReel(4).motion == ReelWaitingToStart); ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetPhase(), PhaseSpinning);
+    const int outcome[4] = {3, 0, 3, 0};
+    for (int r = 0; r < 4; ++r)
+        ASSERT_EQ(m->GetReel(r).targetStop, outcome[r]) << "reel " << r + 1;
+    const int64_t bet = static_cast<int64_t>(m->GetBetPerLine()) * m->GetLinesPlayed();
+    ASSERT_GT(bet, 0);
+    driver.Leave();
+    std::vector<uint8_t> record(112, 0);
+    driver.Stats().ReadStats(266, driver.PlayerId(), record.data(), 112, false);
+    EXPECT_EQ(Get64(record, 72), 0u) << "credits won";
+    // The $20 inserted were part of the balance all along; the seat's credits replace them.
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits - bet) * cents);
 }

@@ -12,7 +12,5 @@ struct QuarrowenMultiplierPop {
     MoveableItem alpha; // its x value
     uint32_t startTime = 0;
     int32_t waitMs = 2000;
-    bool fadingIn = true;
-    bool finished = false;
     bool fadingOut = false;
 };

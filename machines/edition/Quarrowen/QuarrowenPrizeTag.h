@@ -9,7 +9,7 @@
 
 struct QuarrowenPrizeTag {
     int32_t state = 0;      // VideoSlotQuarrowen::PrizeTagState, 4 paid
-    int32_t value = 0;      // credits of a credit tag, the multiplier of a multiplier tag
+    int64_t value = 0;      // credits of a credit tag, the multiplier of a multiplier tag
     int32_t multiplier = 1; // applied to a credit tag on its way to the total
     int32_t position = 0;   // 0..7
     bool isMultiplier = false;
@@ -18,13 +18,12 @@ struct QuarrowenPrizeTag {
     bool remove = false;
     uint32_t startTime = 0;
     int32_t waitMs = 500;
-    uint32_t creationTime = 0;
     std::unique_ptr<VarnixTextArea> text;
     VarnixMovingTexture sprite;
 
     // What the tag adds to the bonus total once it is paid (a multiplier tag adds nothing).
     int64_t Owed() const {
         if (isMultiplier || state == 4) return 0;
-        return static_cast<int64_t>(value) * (multiplied ? 1 : multiplier);
+        return value * (multiplied ? 1 : multiplier);
     }
 };

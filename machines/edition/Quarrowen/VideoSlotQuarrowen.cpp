@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace T = VideoSlotQuarrowenTables;
 
@@ -27,6 +28,12 @@ std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
     auto sample = std::make_unique<VarnixSample>();
     sample->OpenStreamString(path, SoundGroupEffects);
     return sample;
+}
+
+// A win's amount in the range of the win record.
+int32_t ClampToWinAmount(int64_t amount) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -51,14 +58,20 @@ void VideoSlotQuarrowen::BuildStatsPage(const void* record, StatsPageLines* line
 }
 
 std::string VideoSlotQuarrowen::GetSpinMessage() {
-    switch (RandomUInt32() % 13u) {
-    case 1:
-        return "Jackpots, Dead ahead!";
-    case 2:
-        return "There's a storm comin'";
-    default:
-        return "Good Luck";
-    }
+    static const char* const messages[SpinMessageCount] = {"Good Luck",
+                                                           "Jackpots, Dead ahead!",
+                                                           "There's a storm comin'",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck",
+                                                           "Good Luck"};
+    return PickSpinMessage(messages);
 }
 
 void VideoSlotQuarrowen::ResetMachineState() {
@@ -72,6 +85,11 @@ void VideoSlotQuarrowen::ResetMachineState() {
     stripLength_ = T::StripLength;
     lastCounterLoop_ = -1;
     lastKeeperSound_ = -1;
+    bonusOwed_ = 0;
+    bonusRecorded_ = false;
+    hitCount_ = 0;
+    respinReel_ = -1;
+    prizeTags_.clear();
     RandomizeLights();
     ResetMultiplierPops();
 }
@@ -254,7 +272,7 @@ void VideoSlotQuarrowen::EvaluateLine(const std::vector<int32_t>& symbols, int l
         return;
     }
     if (inFreeSpins_) amount *= GetWinLightMultiplier(win);
-    win.amount = static_cast<int32_t>(amount);
+    win.amount = ClampToWinAmount(amount);
     win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
     const int paying = win.symbols[0];
     const int count = win.count;
@@ -276,7 +294,7 @@ void VideoSlotQuarrowen::EvaluateScatters() {
         win.count = n;
         win.symbols = {T::SymbolScatter};
         if (inFreeSpins_) amount *= GetWinLightMultiplier(win);
-        win.amount = static_cast<int32_t>(amount);
+        win.amount = ClampToWinAmount(amount);
         win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
         AddWin(win);
         if (!inFreeSpins_ && n == 4) AwardAchievement(20);
@@ -287,6 +305,8 @@ void VideoSlotQuarrowen::EvaluateScatters() {
     if (bonusOwed_) {
         bonusOwed_ = 0;
         bonusGameTotal_ = GetBonusTotalWithTagsInFlight();
+        // Left in the middle of the bonus: the round is recorded here, once.
+        if (!bonusRecorded_) RecordBonusRound();
         AddWin(MakeFeatureWin(T::SymbolBonus));
         bonusGameTotal_ = 0;
         ClearPrizeTags();
@@ -455,6 +475,15 @@ void VideoSlotQuarrowen::BeginStatsSession() {
 
 void VideoSlotQuarrowen::EndStatsSession(bool) {
     EndTwoFeatureStatsSessionWithTotals();
+}
+
+void VideoSlotQuarrowen::CashOut(bool leaving) {
+    if (leaving && featureState_ == Respinning && respinReel_ >= 0) {
+        LandReelsNow();
+        featureState_ = FeatureIdle;
+        respinReel_ = -1;
+    }
+    VideoSlotMachine::CashOut(leaving);
 }
 
 void VideoSlotQuarrowen::SwitchMoneyWorld() {

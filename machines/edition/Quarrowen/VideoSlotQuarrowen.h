@@ -156,7 +156,6 @@ public:
     void ShowNextWin() override;
     void HighlightWins() override;
     void UpdateReelFeature() override;
-    void UpdateReelScreen() override {}
     void DrawReelOverlay() override;
     void DrawExtraAnimations() override;
     void DrawForeground() override;
@@ -177,6 +176,8 @@ public:
     // Respins one reel from the respin choice (the reel's lighthouse breaks).
     void RespinReel(int reel);
     void KeepSpin();
+    // The reel with an intact lighthouse whose cell holds the point, or -1.
+    int GetRespinReelAt(const VarnixPoint& point) const;
 
     // --- the boat bonus -------------------------------------------------------------------------------
     void StartBonusGame() override;
@@ -195,7 +196,7 @@ public:
     int GetBeamSector(float angle) const;
     // The outcome of a beam stopped on `position` (a save or a miss).
     void ResolveBeamStop(int position);
-    void AddPrizeTag(float x, float y, bool isMultiplier, int32_t value, bool gathers, int32_t multiplier,
+    void AddPrizeTag(float x, float y, bool isMultiplier, int64_t value, bool gathers, int32_t multiplier,
                      int position);
     int UpdatePrizeTags();
     void DrawPrizeTags();
@@ -227,6 +228,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+    // Leaving during a respin lands the respun reel on its drawn stop before the engine settles.
+    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetFeatureState() const { return featureState_; }
@@ -266,7 +269,6 @@ protected:
     int32_t respinReel_ = -1;
     bool roundPlaysItself_ = false;
     bool bonusPlaysItself_ = false;
-    int32_t pressedTarget_ = -1;
     MoveableItem lighthouseAlpha_;
     MoveableItem overlayAlpha_;
     VarnixMovingTexture introPopup_;
@@ -285,11 +287,13 @@ protected:
     int32_t hoveredRoof_ = -1;
     bool roofBlink_ = false;
     uint32_t roofBlinkTimer_ = 0;
-    uint8_t bonusOwed_ = 0; // a bonus ran for the spin on the reels and its total is not paid yet
+    uint8_t bonusOwed_ = 0;      // a bonus ran for the spin on the reels and its total is not paid yet
+    bool bonusRecorded_ = false; // the running bonus round is in the statistics already
     VarnixMovingTexture clickToSpin_;
     VarnixMovingTexture promptArrow_;
     VarnixMovingTexture congratsPopup_;
-    std::string bonusImages_[9];
+    static constexpr int BonusImageCount = 7;
+    std::string bonusImages_[BonusImageCount];
     std::unique_ptr<VarnixBinkVideo> boatMovies_[4][3];
     std::unique_ptr<VarnixBinkVideo> rockMovie_;
     std::unique_ptr<VarnixBinkVideo> beamMovie_;
@@ -297,8 +301,6 @@ protected:
     std::unique_ptr<VarnixBitmapFont> creditFont_;
     std::unique_ptr<VarnixTextArea> totalText_;
     std::unique_ptr<VarnixTextArea> finalTotalText_;
-    VarnixUserInputHandler* bonusPanel_ = nullptr;  // owned by the engine's bonus-game group
-    VarnixUserInputHandler* respinPanel_ = nullptr; // owned by the engine's in-game bonus group
 
     // --- sounds ------------------------------------------------------------------------------------------
     int32_t lastCounterLoop_ = -1;

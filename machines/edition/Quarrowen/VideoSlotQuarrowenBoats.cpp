@@ -58,12 +58,10 @@ constexpr int CreditWidths[10] = {28, 18, 26, 25, 24, 27, 25, 26, 26, 27};
 // Texture indexes of the boat bonus.
 enum BonusImage {
     ImageTotalTag = 0,
-    ImageMultiplierTag,
     ImageClickToSpin,
     ImageRoof,
     ImageRoofHovered,
     ImagePromptArrow,
-    ImageRock,
     ImageBackground,
     ImageCongrats,
 };
@@ -118,13 +116,11 @@ void VideoSlotQuarrowen::LoadFeatureStep() {
             handler->SetName(name);
             handler->SetCallback(this, FeatureInputCallback);
             handler->SetInputEnabled(false);
-            VarnixUserInputHandler* raw = handler.get();
             AddChild(handler.get());
             group = std::move(handler);
-            return raw;
         };
-        bonusPanel_ = panel(bonusGameInput_, "BonusRoundInputPanel");
-        respinPanel_ = panel(inGameBonusInput_, "OnReelsSpecialInputPanel");
+        panel(bonusGameInput_, "BonusRoundInputPanel");
+        panel(inGameBonusInput_, "OnReelsSpecialInputPanel");
         multiplierFont_ = std::make_unique<VarnixBitmapFont>();
         multiplierFont_->LoadFromImage(fonts + "BoatMultiplierFont.png", 11, 11, '0', MultiplierWidths);
         creditFont_ = std::make_unique<VarnixBitmapFont>();
@@ -148,17 +144,11 @@ void VideoSlotQuarrowen::LoadFeatureStep() {
         breakMovie_->Open(std::string(FileFolder) + "Gfx/FSBonus/LighthouseBreak.bik", "QUARROWENBink", true);
         break;
     case 75: {
-        const char* const files[9] = {"BonusAmountTag.png",
-                                      "BonusAmountTag.png",
-                                      "ClickToSpinLightText.png",
-                                      "LighthouseRoof.png",
-                                      "LighthouseRoof_MO.png",
-                                      "PromptArrow.png",
-                                      "",
-                                      "BonusScreenBG.jpg",
-                                      "CongratsPopup.png"};
-        for (int i = 0; i < 9; ++i) {
-            bonusImages_[i] = *files[i] ? gfx + "Bonus/" + files[i] : std::string();
+        const char* const files[BonusImageCount] = {
+            "BonusAmountTag.png", "ClickToSpinLightText.png", "LighthouseRoof.png", "LighthouseRoof_MO.png",
+            "PromptArrow.png",    "BonusScreenBG.jpg",        "CongratsPopup.png"};
+        for (int i = 0; i < BonusImageCount; ++i) {
+            bonusImages_[i] = gfx + "Bonus/" + files[i];
             load(bonusImages_[i]);
         }
         break;
@@ -196,8 +186,6 @@ void VideoSlotQuarrowen::LoadFeatureStep() {
 void VideoSlotQuarrowen::DestroyControls() {
     // The engine drops its groups, the two feature panels among them.
     VideoSlotMachine::DestroyControls();
-    bonusPanel_ = nullptr;
-    respinPanel_ = nullptr;
     ClearPrizeTags();
     for (QuarrowenBoat& boat : boats_)
         boat.sprite.SetBinkVideo(nullptr);
@@ -239,6 +227,7 @@ void VideoSlotQuarrowen::StartBonusGame() {
     bonusGameTotal_ = 0;
     hitCount_ = 0;
     bonusOwed_ = 1;
+    bonusRecorded_ = false;
     PlaceBoats();
     ClearPrizeTags();
     ResetBeam();
@@ -437,7 +426,8 @@ void VideoSlotQuarrowen::StartBeamSpin() {
 }
 
 int VideoSlotQuarrowen::GetBeamSector(float angle) const {
-    int sector = 0;
+    // Below the first angle the beam is still in the last sector, which wraps past 360 degrees.
+    int sector = 7;
     for (int k = 0; k < 8; ++k)
         if (angle >= BeamAngles[k]) sector = k;
     return sector;
@@ -494,7 +484,7 @@ int VideoSlotQuarrowen::UpdateBeam() {
 
 void VideoSlotQuarrowen::ResolveBeamStop(int position) {
     if (position < 0 || position >= BoatCount) return;
-    const int32_t totalBet = static_cast<int32_t>(TotalBetCredits());
+    const int64_t totalBet = TotalBetCredits();
     if (boats_[position].state == BoatAfloat) {
         ++hitCount_;
         const int32_t multiplier = T::SaveMultipliers[std::clamp(hitCount_, 1, BoatCount) - 1];
@@ -516,12 +506,12 @@ void VideoSlotQuarrowen::ResolveBeamStop(int position) {
     AddPrizeTag(Positions[position].x, Positions[position].y, false, totalBet, false, 1, position);
 }
 
-void VideoSlotQuarrowen::AddPrizeTag(float x, float y, bool isMultiplier, int32_t value, bool gathers,
+void VideoSlotQuarrowen::AddPrizeTag(float x, float y, bool isMultiplier, int64_t value, bool gathers,
                                      int32_t multiplier, int position) {
     const uint32_t now = timeGetTime();
     QuarrowenPrizeTag tag;
     tag.state = TagShowing;
-    tag.startTime = tag.creationTime = now;
+    tag.startTime = now;
     tag.waitMs = 500;
     tag.remove = false;
     tag.isMultiplier = isMultiplier;
@@ -620,6 +610,7 @@ void VideoSlotQuarrowen::PayAllTagsNow() {
 }
 
 void VideoSlotQuarrowen::RecordBonusRound() {
+    bonusRecorded_ = true;
     // The second feature block (offset 112) is the bonus's: the engine's in-game bonus block.
     const int64_t kept = inGameBonusTotal_;
     inGameBonusTotal_ = bonusGameTotal_;
@@ -641,7 +632,6 @@ void VideoSlotQuarrowen::PlayBonusAtOnce() {
     }
     for (int i = 0; i < BoatCount; ++i)
         if (boats_[i].state != BoatHidden) SetBoatState(i, BoatGone);
-    PayAllTagsNow();
     beam_.turning = false;
     SetBonusState(BonusFinished);
     FinishBonus();
@@ -658,7 +648,7 @@ void VideoSlotQuarrowen::FinishBonus() {
     if (rockMovie_) rockMovie_->Stop();
     if (beamMovie_) beamMovie_->Stop();
     PayAllTagsNow();
-    RecordBonusRound();
+    if (!bonusRecorded_) RecordBonusRound();
     if (developerMode_) Platform::LogLine("Dev Mode: Quarrowen boat bonus paid " + std::to_string(bonusGameTotal_));
     // The spin's evaluation adds the "Bonus Paid:" record (bonusOwed_).
     EndBonusScreen();

@@ -55,9 +55,15 @@ enum FreeSpinImage {
 };
 
 // Whether the pointer is inside the rectangle as the event arrives (the panels' events carry no place).
-bool Inside(const GUIEvent&, float x, float y, float w, float h) {
+bool Inside(float x, float y, float w, float h) {
     const VarnixPoint mouse = GetMousePosition();
     return IsPointInRect(mouse.x, mouse.y, x, y, w, h);
+}
+
+// A scatter win, not a feature's record ("Bonus Paid:", "Spins Added:") kept in the same kind.
+bool IsScatterWin(const WinRecord& win) {
+    return win.kind == WinKindScatterAnywhere && win.count > 0 &&
+           std::find(win.symbols.begin(), win.symbols.end(), T::SymbolBonus) == win.symbols.end();
 }
 
 } // namespace
@@ -94,7 +100,7 @@ int VideoSlotQuarrowen::GetWinLightMultiplier(const WinRecord& win) {
         if (win.line < 0 || win.line >= static_cast<int>(paylines_.size())) return multiplier;
         for (int r = 0; r < win.count && r < 5; ++r)
             if (CellMatchesLight(r, paylines_[static_cast<size_t>(win.line)].rows[r])) ++multiplier;
-    } else if (win.kind == WinKindScatterAnywhere) {
+    } else if (IsScatterWin(win)) {
         for (int r = 0; r < 5; ++r)
             for (int row = 1; row <= rows_; ++row)
                 if (std::find(win.symbols.begin(), win.symbols.end(), liveReels_[r].cells[row].symbol) !=
@@ -184,19 +190,19 @@ void VideoSlotQuarrowen::OnFreeSpinInput(GUIEvent event) {
         if (event.eventCode != GUIEventLeftReleased) return;
         bool changed = false;
         for (int r = 0; r < 5; ++r) {
-            if (Inside(event, OnButtonX[r], ButtonY, ButtonW, ButtonH) && lighthouses_[r] != LighthouseOn) {
+            if (Inside(OnButtonX[r], ButtonY, ButtonW, ButtonH) && lighthouses_[r] != LighthouseOn) {
                 lighthouses_[r] = LighthouseOn;
                 PlayOwn(buttonPressSound_.get());
                 PlayOwn(lightOnSound_.get());
                 changed = true;
-            } else if (Inside(event, OffButtonX[r], ButtonY, ButtonW, ButtonH) && lighthouses_[r] != LighthouseOff) {
+            } else if (Inside(OffButtonX[r], ButtonY, ButtonW, ButtonH) && lighthouses_[r] != LighthouseOff) {
                 lighthouses_[r] = LighthouseOff;
                 PlayOwn(buttonPressSound_.get());
                 PlayOwn(lightOffSound_.get());
                 changed = true;
             }
         }
-        if (!changed && Inside(event, BeginArea.x, BeginArea.y, BeginArea.width, BeginArea.height)) {
+        if (!changed && Inside(BeginArea.x, BeginArea.y, BeginArea.width, BeginArea.height)) {
             featureState_ = FreeSpinIntroClosing;
             introPopup_.FadeFromTo(1.0f, 0.0f, 250);
             PlayOwn(buttonPressSound_.get());
@@ -272,6 +278,18 @@ void VideoSlotQuarrowen::UpdateInGameBonusScreen() {
     EndInGameBonusScreen();
 }
 
+int VideoSlotQuarrowen::GetRespinReelAt(const VarnixPoint& point) const {
+    for (int r = 0; r < 5; ++r) {
+        if (lighthouses_[r] == LighthouseBreaking || lighthouses_[r] == LighthouseBroken) continue;
+        for (int row = 1; row <= 3; ++row) {
+            VarnixRect cell;
+            GetCellRect(cell, r, row);
+            if (IsPointInRect(point.x, point.y, cell.x, cell.y, cell.width, cell.height)) return r;
+        }
+    }
+    return -1;
+}
+
 void VideoSlotQuarrowen::FeatureInputCallback(void* context, GUIEvent event) {
     if (context) static_cast<VideoSlotQuarrowen*>(context)->OnFeatureInput(event);
 }
@@ -294,34 +312,20 @@ void VideoSlotQuarrowen::OnFeatureInput(const GUIEvent& event) {
         return;
     case GUIEventLeftPressed:
         hoveredTarget_ = -1;
-        if (Inside(event, KeepSpinRect.x, KeepSpinRect.y, KeepSpinRect.width, KeepSpinRect.height)) {
+        if (Inside(KeepSpinRect.x, KeepSpinRect.y, KeepSpinRect.width, KeepSpinRect.height)) {
             hoveredTarget_ = KeepSpinTarget;
             return;
         }
-        for (int r = 0; r < 5; ++r) {
-            if (lighthouses_[r] == LighthouseBreaking || lighthouses_[r] == LighthouseBroken) continue;
-            for (int row = 1; row <= 3; ++row) {
-                VarnixRect cell;
-                GetCellRect(cell, r, row);
-                if (Inside(event, cell.x, cell.y, cell.width, cell.height)) hoveredTarget_ = r;
-            }
-        }
+        hoveredTarget_ = GetRespinReelAt(GetMousePosition());
         return;
     case GUIEventLeftReleased: {
         if (hoveredTarget_ == KeepSpinTarget) {
-            if (Inside(event, KeepSpinRect.x, KeepSpinRect.y, KeepSpinRect.width, KeepSpinRect.height)) KeepSpin();
+            if (Inside(KeepSpinRect.x, KeepSpinRect.y, KeepSpinRect.width, KeepSpinRect.height)) KeepSpin();
             return;
         }
         const int r = hoveredTarget_;
         if (r < 0 || r >= 5 || lighthouses_[r] == LighthouseBreaking || lighthouses_[r] == LighthouseBroken) return;
-        for (int row = 1; row <= 3; ++row) {
-            VarnixRect cell;
-            GetCellRect(cell, r, row);
-            if (Inside(event, cell.x, cell.y, cell.width, cell.height)) {
-                RespinReel(r);
-                return;
-            }
-        }
+        if (GetRespinReelAt(GetMousePosition()) == r) RespinReel(r);
         return;
     }
     default:
@@ -345,15 +349,7 @@ void VideoSlotQuarrowen::DrawInGameBonusScreen() {
     if (featureState_ == ChoosingRespin) {
         Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
         const VarnixPoint mouse = GetMousePosition();
-        int hovered = -1;
-        for (int r = 0; r < 5 && hovered < 0; ++r) {
-            if (lighthouses_[r] == LighthouseBreaking || lighthouses_[r] == LighthouseBroken) continue;
-            for (int row = 1; row <= 3; ++row) {
-                VarnixRect cell;
-                GetCellRect(cell, r, row);
-                if (IsPointInRect(mouse.x, mouse.y, cell.x, cell.y, cell.width, cell.height)) hovered = r;
-            }
-        }
+        const int hovered = GetRespinReelAt(mouse);
         if (hovered >= 0 && hovered != hoveredTarget_) {
             hoveredTarget_ = hovered;
             PlayOwn(mouseOverSound_.get());
@@ -416,8 +412,6 @@ void VideoSlotQuarrowen::ResetMultiplierPops() {
         pop.alpha.SetPosition(0.0f, 0.0f);
         pop.startTime = now;
         pop.waitMs = 2000;
-        pop.finished = false;
-        pop.fadingIn = true;
         pop.fadingOut = false;
     }
 }
@@ -447,7 +441,7 @@ void VideoSlotQuarrowen::ShowWinMultiplierPops() {
             const int row = paylines_[static_cast<size_t>(win.line)].rows[r];
             if (CellMatchesLight(r, row)) arm(r, row);
         }
-    } else if (win.kind == WinKindScatterAnywhere) {
+    } else if (IsScatterWin(win)) {
         for (int r = 0; r < 5; ++r)
             for (int row = 1; row <= rows_; ++row)
                 if (std::find(win.symbols.begin(), win.symbols.end(), liveReels_[r].cells[row].symbol) !=
@@ -475,7 +469,6 @@ void VideoSlotQuarrowen::UpdateMultiplierPops() {
             }
             if (!pop.position.IsMoving()) {
                 pop.state = 0;
-                pop.finished = true;
             }
         }
         if (popTexts_[r]) popTexts_[r]->SetPosition(pop.position.x, pop.position.y);

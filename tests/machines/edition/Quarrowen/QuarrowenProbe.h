@@ -77,4 +77,16 @@ public:
         beam_.lastUpdate = timeGetTime();
     }
     void SetBeamStop(int position) { beamStopPosition_ = position; }
+    // Where the evaluations see the window of the free spins: reel by reel, rows 1..3.
+    std::vector<std::array<int, 15>>* evaluatedFreeSpinWindows = nullptr;
+    void EvaluateScatters() override {
+        if (evaluatedFreeSpinWindows && inFreeSpins_) {
+            std::array<int, 15> window{};
+            for (int r = 0; r < 5; ++r)
+                for (int row = 0; row < 3; ++row)
+                    window[static_cast<size_t>(r * 3 + row)] = liveReels_[r].cells[row + 1].symbol;
+            evaluatedFreeSpinWindows->push_back(window);
+        }
+        VideoSlotQuarrowen::EvaluateScatters();
+    }
 };

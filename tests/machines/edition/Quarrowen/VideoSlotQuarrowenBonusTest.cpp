@@ -245,7 +245,24 @@ TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
     std::vector<uint8_t> record(136, 0);
     driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 5 * totalBet);
+    // The round is recorded once, with what it paid.
+    EXPECT_EQ(Get32(record, Q::OffsetBonusRounds), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 8)), 5 * totalBet);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 16)), 5 * totalBet);
+    EXPECT_EQ(record[80], 1);
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
     EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
               balanceBefore - 2000 + (credits + baseWin + 5 * totalBet) * cents);
+}
+
+// The last sector runs from 323 degrees past 360 to the first position's 40: an angle below 40 is in it.
+TEST(VideoSlotQuarrowenBonusTest, AnglesBelowTheFirstPositionBelongToTheLastSector) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<QuarrowenProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetBeamSector(0.0f), 7);
+    EXPECT_EQ(m->GetBeamSector(39.0f), 7);
+    EXPECT_EQ(m->GetBeamSector(330.0f), 7);
+    EXPECT_EQ(m->GetBeamSector(40.0f), 0);
+    EXPECT_EQ(m->GetBeamSector(100.0f), 1);
 }

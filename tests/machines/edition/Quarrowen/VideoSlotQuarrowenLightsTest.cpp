@@ -287,3 +287,83 @@ TEST(VideoSlotQuarrowenLightsTest, ARoundTheInstaSpinBeganPlaysToItsEndWithoutIt
         paid = paid || line.rfind("Dev Mode: Quarrowen free spins paid ", 0) == 0;
     EXPECT_TRUE(paid);
 }
+
+// The feature records kept as scatter-anywhere records ("Spins Added:" with no count, "Bonus Paid:"
+// of the Bonus symbol) are no scatter wins: no light multiplier, so no pop-up over them.
+TEST(VideoSlotQuarrowenLightsTest, FeatureRecordsTakeNoLightMultiplier) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    m->SetWindow({{{Sc, Bo, Sc, Te, Bo}, {Bu, Te, Sg, Sg, Ma}, {Ma, Sg, Te, LB, Sc}}});
+    for (int r = 0; r < 5; ++r) {
+        m->SetLighthouse(r, Q::LighthouseOn);
+        m->SetAllMarks(r, 1);
+    }
+    WinRecord spinsAdded;
+    spinsAdded.kind = WinKindScatterAnywhere;
+    spinsAdded.count = 0;
+    spinsAdded.symbols = {Sc};
+    spinsAdded.text = "Spins Added:";
+    EXPECT_EQ(m->GetWinLightMultiplier(spinsAdded), 1);
+    WinRecord bonusPaid;
+    bonusPaid.kind = WinKindScatterAnywhere;
+    bonusPaid.count = 3;
+    bonusPaid.symbols = {Bo};
+    bonusPaid.text = "Bonus Paid:";
+    EXPECT_EQ(m->GetWinLightMultiplier(bonusPaid), 1);
+    // A scatter win still counts its three lit scatter cells.
+    WinRecord scatter;
+    scatter.kind = WinKindScatterAnywhere;
+    scatter.count = 3;
+    scatter.symbols = {Sc};
+    EXPECT_EQ(m->GetWinLightMultiplier(scatter), 4);
+}
+
+// Leaving while a reel respins: the free spin is paid on the reel's drawn stop, which the reel shows
+// once landed (its three cells are the strip's from that stop), not on the symbols passing by.
+TEST(VideoSlotQuarrowenLightsTest, LeavingDuringARespinPaysTheRespunReelOnItsDrawnStop) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartInFreeSpins(driver);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(driver.Insert("20"));
+    m->LoadFreeSpinReelStrips();
+    m->SetBetAndLines(1, 20);
+    m->SetFreeSpinsLeft(3);
+    // A window without scatters or Bonus symbols: no feature but the respin choice follows.
+    std::array<int, 5> stops{};
+    for (int r = 0; r < 5; ++r) {
+        for (int st = 0; st < 64; ++st) {
+            bool clear = true;
+            for (int k = 0; k < 3; ++k)
+                clear = clear && m->GetReelStrip(r, (st + k) % 64) != Sc && m->GetReelStrip(r, (st + k) % 64) != Bo;
+            if (clear) {
+                stops[static_cast<size_t>(r)] = st;
+                break;
+            }
+        }
+    }
+    m->ShowStops(stops);
+    std::vector<int> strip(64);
+    for (int s = 0; s < 64; ++s)
+        strip[static_cast<size_t>(s)] = m->GetReelStrip(2, s);
+    // The free spin's reels at rest: the engine opens the respin choice (the spin still to be paid).
+    m->OnReelsStopped();
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return m->GetFeatureState() == Q::ChoosingRespin; }, 500));
+    m->RespinReel(2);
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return m->GetReel(2).motion != ReelWaitingToStart; }, 500));
+    driver.Frame(3);
+    ASSERT_EQ(m->GetFeatureState(), Q::Respinning);
+    ASSERT_NE(m->GetReel(2).motion, ReelIdle);
+    const int target = m->GetReel(2).targetStop;
+    const int shownStop = target == 0 ? 63 : target - 1; // the strip index in row 0
+    std::vector<std::array<int, 15>> windows;
+    m->evaluatedFreeSpinWindows = &windows;
+    driver.Leave();
+    ASSERT_FALSE(windows.empty());
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(windows.front()[static_cast<size_t>(2 * 3 + row)],
+                  strip[static_cast<size_t>((shownStop + row + 1) % 64)])
+            << "row " << row + 1;
+}

@@ -173,7 +173,7 @@ TEST(VideoSlotQuarrowenTest, TheMachineLoadsTheSetsOfItsWorld) {
             for (int i = 0; i < 64; ++i)
                 ASSERT_EQ(m->GetReelStrip(r, i), T::FreeSpinStrips[set][r][i]) << world;
         EXPECT_EQ(GetStatsRecordSize(VideoSlotQuarrowen::GameId), VideoSlotQuarrowen::StatsRecordSize);
-        EXPECT_EQ(m->GetLinesPlayed() <= 20, true);
+        EXPECT_EQ(m->GetLinesPlayed(), 0) << "no credits in play: no line played yet";
     }
 }
 

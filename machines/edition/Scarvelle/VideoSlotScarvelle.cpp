@@ -10,6 +10,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineAchievements.h"
 #include "machines/shared/SpinMessages.h"
 
@@ -177,62 +178,23 @@ int VideoSlotScarvelle::GetForcedStop(int reel) {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotScarvelle::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), T::ReelCount);
-    int run = symbols[0];
-    int count = 1;
-    int leadingWilds = IsWild(run) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == run) {
-            ++count;
-            if (IsWild(run)) ++leadingWilds;
-        } else if (IsWild(s) && !IsScatter(run) && !IsBonusGameSymbol(run)) {
-            ++count;
-        } else if (!IsWild(run) || IsScatter(s) || IsBonusGameSymbol(s)) {
-            break;
-        } else {
-            run = s;
-            ++count;
-        }
-    }
-    const int64_t symbolPay = IsWild(run) ? 0 : static_cast<int64_t>(GetPay(run, count)) * betPerLine_;
-    const int64_t wildPay =
-        leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, leadingWilds)) * betPerLine_ : 0;
-    int winSymbol;
-    int winCount;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = T::SymbolWild;
-        winCount = leadingWilds;
-        amount = wildPay;
-    } else if (symbolPay >= 1) {
-        winSymbol = run;
-        winCount = count;
-        amount = symbolPay;
-    } else {
-        return;
-    }
-    if (!inFreeSpins_ && symbolAchievements_[winSymbol] != -1) {
-        if (winCount == 4) AwardAchievement(symbolAchievements_[winSymbol]);
-        if (winCount == 5) AwardAchievement(symbolAchievements_[winSymbol] + 8);
-    }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = winCount;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    EvaluateWalkedLine(*this, symbols, line, payTable_, symbolAchievements_);
 }
 
 void VideoSlotScarvelle::EvaluateScatters() {
-    // The lawn bonus played for the spin on the reels pays with it; when the player leaves in the
-    // middle of it, the amounts still on their way to the total box are paid too.
+    // The lawn bonus played for the spin on the reels pays with it. One the player left in the
+    // middle is settled here: the amounts still on their way to the total box and the ornaments
+    // still to be placed land in the total, and the bonus is recorded.
     if (!bonusOwed_) return;
     bonusOwed_ = 0;
-    bonusGameTotal_ = bonusTotal_ + CreditsInFlight();
+    if (!bonusSettled_) {
+        bonusTotal_ += CreditsInFlight() + UnplacedOrnamentCredits();
+        ClearSpriteRecords(spriteRecords_);
+        noticeAwardPending_ = false;
+        ornamentsToPlace_ = 0;
+        SettleLawnBonus();
+    }
+    bonusGameTotal_ = bonusTotal_;
     AddWin(MakeFeatureWin(T::SymbolBonus));
     bonusGameTotal_ = 0;
 }

@@ -14,7 +14,8 @@
 //
 // The bonus total (bonusTotal_) counts an amount only when it has flown into the total box. The
 // spin's evaluation adds the total as the "Bonus Paid:" record; leaving in the middle of the bonus
-// pays the total together with the amounts still on their way (flying amounts and a notice's award).
+// pays the total together with the amounts still on their way (flying amounts and a notice's award)
+// and the ornaments still to be placed, and records the bonus as its end does.
 #include "slots/video/VideoSlotMachine.h"
 #include "engine/MoveableItem.h"
 #include "engine/VarnixMovingTexture.h"
@@ -129,13 +130,19 @@ public:
     void ShowNotice();
     void ResolveNotice();
     void RecordBonusStats();
+    // The bonus's statistics, once for a bonus: at its end, or when the spin is paid after the
+    // player left in the middle of it.
+    void SettleLawnBonus();
     // The whole rest of the bonus by its rules at once (the developer's insta-spin), then the pause.
     void FinishBonusAtOnce();
-    // Whether an ornament may stand at this screen point: the placement map's red is 255 there.
-    // Points off the screen or off the map never are.
+    // Whether an ornament may stand at this screen point: the placement map's red is 255 there;
+    // without a loaded map, any point of the lawn band. Points off the screen or off the map never are.
     bool IsPlaceable(float x, float y) const;
     // The credits still on their way to the total box: flying amounts and a notice's award.
     int64_t CreditsInFlight() const;
+    // The awards of the ornaments the player has still to place (the wheel's kind, or the Special of
+    // notice 5); 0 outside placing.
+    int64_t UnplacedOrnamentCredits() const;
 
     // --- the prize wheel --------------------------------------------------------------------------------
     void ShowWheel();
@@ -222,6 +229,8 @@ protected:
     // The at-once parts of FinishBonusAtOnce.
     void LandAmountsAtOnce();
     void PlayDayAtOnce();
+    // The selected segment played at once: its notice, or its ornaments placed and landed.
+    void PlaySegmentAtOnce();
     void ResolveNoticeAtOnce();
     std::string OrnamentImage(int kind, bool night) const;
 
@@ -256,11 +265,11 @@ protected:
     int32_t bonusState_ = LawnIdle;
     int32_t noticeIndex_ = 0;
     int64_t bonusTotal_ = 0;
-    uint8_t bonusOwed_ = 0; // a bonus ran for the spin on the reels and its total is not paid yet
+    uint8_t bonusOwed_ = 0;    // a bonus ran for the spin on the reels and its total is not paid yet
+    uint8_t bonusSettled_ = 0; // the bonus's statistics are recorded
     int32_t bonusSymbolCount_ = 0;
 
     // --- the lawn screen ----------------------------------------------------------------------------------
-    VarnixUserInputHandler* bonusPanel_ = nullptr; // owned by the engine's bonus-game group
     std::unique_ptr<VarnixBitmapFont> smallFont_;
     std::unique_ptr<VarnixBitmapFont> largeFont_;
     std::unique_ptr<VarnixTextArea> totalText_;

@@ -76,8 +76,9 @@ float VideoSlotScarvelle::LawnScale(float y) {
 
 bool VideoSlotScarvelle::IsPlaceable(float x, float y) const {
     // Only points on the screen are looked up, and the map answers black for any pixel it lacks.
-    if (!placementMap_ || !placementMap_->IsLoaded()) return false;
+    // Without the map the whole lawn band takes ornaments.
     if (!(x >= 0.0f && x < 1.0f && y >= 0.0f && y < 1.0f)) return false;
+    if (!placementMap_ || !placementMap_->IsLoaded()) return y >= LawnTop && y <= LawnBottom;
     return placementMap_->GetColourAt(x, y).r == 255.0f;
 }
 
@@ -100,8 +101,7 @@ void VideoSlotScarvelle::PlaceOrnamentAt(int kind, float x, float y) {
     const float scale = LawnScale(y);
     float height = 0.0f;
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
-        height =
-            draw->GetTextureHeight(OrnamentImage(segmentKinds_[selectedSegment_], false)) * (1.0f / 768.0f) * scale;
+        height = draw->GetTextureHeight(OrnamentImage(kind, false)) * (1.0f / 768.0f) * scale;
     const VarnixPoint at{x, y - height / 2.0f};
     ornament.image.SetPositionToPoint(at);
     ornament.image.SetScale(scale);
@@ -319,7 +319,6 @@ void VideoSlotScarvelle::LoadBonusStep() {
         panel->SetName("BonusRoundInputPanel");
         panel->SetCallback(this, BonusInputCallback);
         panel->SetInputEnabled(false);
-        bonusPanel_ = panel.get();
         DropChild(bonusGameInput_);
         bonusGameInput_ = std::move(panel);
         AddChild(bonusGameInput_.get());
@@ -397,7 +396,6 @@ void VideoSlotScarvelle::LoadBonusStep() {
 void VideoSlotScarvelle::DestroyControls() {
     // The engine drops its groups, the bonus panel (its bonus-game group) among them.
     VideoSlotMachine::DestroyControls();
-    bonusPanel_ = nullptr;
     ClearSpriteRecords(spriteRecords_);
     noticeAwardDisplay_.SetTextArea(nullptr);
     smallFont_.reset();

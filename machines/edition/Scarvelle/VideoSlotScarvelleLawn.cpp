@@ -12,6 +12,7 @@
 #include "progress/StatsManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace T = VideoSlotScarvelleTables;
 
@@ -40,6 +41,7 @@ void VideoSlotScarvelle::SetBonusState(int32_t state) {
 void VideoSlotScarvelle::StartBonusGame() {
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     bonusOwed_ = 1;
+    bonusSettled_ = 0;
     popup_.SetPositionToPoint(popupCentre_);
     SetBonusState(LawnWelcome);
     popup_.SetTexture(Bonus("Popup_Welcome.png"));
@@ -114,10 +116,7 @@ void VideoSlotScarvelle::SetUpWheel() {
     wheelPhase_ = WheelStopped;
     wheelSpeed_.SetPosition(0.0f, 0.0f);
     wheelDeceleration_ = 0.0f;
-    const uint32_t now = timeGetTime();
-    wheelHoldMs_ = (RandomUInt32() % 5 + 1) * 1000;
-    wheelHoldStart_ = now;
-    wheelLastUpdate_ = now;
+    wheelLastUpdate_ = timeGetTime();
     selectedSegment_ = static_cast<int32_t>(RandomUInt32() % SegmentCount);
     wheelAngle_ = 24.0f * static_cast<float>(selectedSegment_);
     wheelTargetAngle_ = 0.0f;
@@ -130,9 +129,17 @@ void VideoSlotScarvelle::SetUpWheel() {
 // --- notices ----------------------------------------------------------------------------------------------
 
 void VideoSlotScarvelle::ShowNotice() {
+    // A bonus has at most six Special days, so a notice is always free; should none be, all are
+    // free again. The draw is repeated while it names a used notice; after many tries the first free
+    // one after the last draw is taken.
+    if (std::all_of(std::begin(noticeUsed_), std::end(noticeUsed_), [](bool used) { return used; }))
+        for (bool& used : noticeUsed_)
+            used = false;
     int n = static_cast<int>(RandomUInt32() % NoticeCount);
-    while (noticeUsed_[n])
+    for (int tries = 0; noticeUsed_[n] && tries < 64; ++tries)
         n = static_cast<int>(RandomUInt32() % NoticeCount);
+    while (noticeUsed_[n])
+        n = (n + 1) % NoticeCount;
     noticeUsed_[n] = true;
     noticeIndex_ = n;
     notice_.SetTexture(Bonus(std::string("Notices/") + T::NoticeNames[n] + ".png"));
@@ -201,6 +208,13 @@ int64_t VideoSlotScarvelle::CreditsInFlight() const {
         if (r.state != SpriteRecord::StateFinished) credits += r.amount;
     if (noticeAwardPending_) credits += noticeAward_;
     return credits;
+}
+
+int64_t VideoSlotScarvelle::UnplacedOrnamentCredits() const {
+    if (bonusState_ != LawnPlacing || ornamentsToPlace_ <= 0) return 0;
+    const int kind = segmentKinds_[selectedSegment_];
+    if (kind < 0 || kind >= KindCount) return 0;
+    return static_cast<int64_t>(ornamentsToPlace_) * kindAwards_[kind];
 }
 
 // --- night and morning ------------------------------------------------------------------------------------
@@ -366,7 +380,7 @@ void VideoSlotScarvelle::OnBonusInput(const GUIEvent& event) {
         SetBonusState(LawnIdle);
         PlayOwn(buttonPressSound_.get());
         if (bonusMusic_) bonusMusic_->FadeOut(1000, -1, FadeEndStop);
-        RecordBonusStats();
+        SettleLawnBonus();
         ClearPlacedOrnaments();
         SetPhase(PhaseBonusGameEnded);
         return;
@@ -393,6 +407,12 @@ void VideoSlotScarvelle::RecordBonusStats() {
     if (developerMode_)
         Platform::LogLine("Dev Mode: Scarvelle lawn bonus paid " + std::to_string(bonusTotal_) + " after " +
                           std::to_string(daysDone_) + " days");
+}
+
+void VideoSlotScarvelle::SettleLawnBonus() {
+    if (bonusSettled_) return;
+    bonusSettled_ = 1;
+    RecordBonusStats();
 }
 
 // --- the developer's insta-spin -----------------------------------------------------------------------------
@@ -426,8 +446,7 @@ void VideoSlotScarvelle::ResolveNoticeAtOnce() {
     LandAmountsAtOnce();
 }
 
-void VideoSlotScarvelle::PlayDayAtOnce() {
-    selectedSegment_ = static_cast<int32_t>(RandomUInt32() % SegmentCount);
+void VideoSlotScarvelle::PlaySegmentAtOnce() {
     if (segmentKinds_[selectedSegment_] == T::OrnamentSpecial) {
         ShowNotice();
         ResolveNoticeAtOnce();
@@ -436,6 +455,11 @@ void VideoSlotScarvelle::PlayDayAtOnce() {
             PlaceOrnamentAt(segmentKinds_[selectedSegment_], AtOncePoint.x, AtOncePoint.y);
         LandAmountsAtOnce();
     }
+}
+
+void VideoSlotScarvelle::PlayDayAtOnce() {
+    selectedSegment_ = static_cast<int32_t>(RandomUInt32() % SegmentCount);
+    PlaySegmentAtOnce();
     ornamentsToPlace_ = 0;
     ++daysDone_;
 }
@@ -453,13 +477,7 @@ void VideoSlotScarvelle::FinishBonusAtOnce() {
         // A wheel still at speed has not drawn its segment yet.
         if (wheelPhase_ == WheelSpeedingUp || wheelPhase_ == WheelFullSpeed)
             selectedSegment_ = static_cast<int32_t>(RandomUInt32() % SegmentCount);
-        if (segmentKinds_[selectedSegment_] == T::OrnamentSpecial) {
-            ShowNotice();
-            ResolveNoticeAtOnce();
-        } else {
-            for (int n = 0; n < segmentCounts_[selectedSegment_]; ++n)
-                PlaceOrnamentAt(segmentKinds_[selectedSegment_], AtOncePoint.x, AtOncePoint.y);
-        }
+        PlaySegmentAtOnce();
         ++daysDone_;
         break;
     case LawnPlacing:
@@ -493,7 +511,7 @@ void VideoSlotScarvelle::FinishBonusAtOnce() {
     if (developerMode_)
         Platform::LogLine("Dev Mode: Scarvelle lawn bonus played at once: " + std::to_string(dayCount_) + " days, " +
                           std::to_string(placedOrnaments_.size()) + " ornaments on the lawn");
-    RecordBonusStats();
+    SettleLawnBonus();
     if (bonusMusic_) bonusMusic_->Stop();
     ClearPlacedOrnaments();
     bonusState_ = LawnIdle;

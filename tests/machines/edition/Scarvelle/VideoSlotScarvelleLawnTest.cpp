@@ -445,7 +445,11 @@ TEST(VideoSlotScarvelleLawnTest, ThePlacementLookUpReadsNoPixelOutsideTheMap) {
     HeadlessMachineDriver driver(Options());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
-    EXPECT_FALSE(m->IsPlaceable(0.5f, 0.7f)) << "no map";
+    // Without a map (its file failed to load) the lawn band takes ornaments and nothing else does.
+    EXPECT_TRUE(m->IsPlaceable(0.5f, 0.7f)) << "no map: on the lawn";
+    EXPECT_FALSE(m->IsPlaceable(0.5f, 0.3f)) << "no map: above the lawn";
+    EXPECT_FALSE(m->IsPlaceable(0.5f, 0.9f)) << "no map: below the lawn";
+    EXPECT_FALSE(m->IsPlaceable(1.5f, 0.7f)) << "no map: off the screen";
     VarnixImage image(100, 100, VarnixPixelFormat::RGBA8);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
@@ -473,13 +477,28 @@ TEST(VideoSlotScarvelleLawnTest, ThePlacementLookUpReadsNoPixelOutsideTheMap) {
     EXPECT_NEAR(VideoSlotScarvelle::LawnScale(VideoSlotScarvelle::LawnBottom), 1.0f, 1e-5f);
 }
 
-// Leaving in the middle of the bonus pays the total with the amounts still in the air.
+// Developer outcome 2 stops the reels at row-1 stops 0, 0, 0, 4, 0 of the Real World strips, so
+// the window (rows 1..4) is Jack Bonus Logo Queen / Jack Bonus King Logo / Jack Bonus Logo Queen /
+// Queen Bonus Sphere Cherub / Ace Bonus Gnome Jack, with no Wild. The only runs of three or more
+// from reel 1 are Jack on line 3 (rows 1 1 1 1 1: Jack Jack Jack Queen) and Logo on lines 10
+// (3 4 3 4 3: Logo Logo Logo Cherub) and 14 (3 4 3 2 3: Logo Logo Logo Bonus); three Jacks and
+// three Logos pay 5 each, the Bonus pays nothing on a line: 15 credits for each credit bet a line.
+constexpr int64_t OutcomeTwoBaseWinPerLineCredit = 15;
+
+// Leaving in the middle of the bonus pays the total with the amounts still in the air and the
+// ornaments the wheel gave that are not placed yet; the bonus is recorded once.
 TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
+    AchievementStore achievements;
+    achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     HeadlessMachineDriver driver(Options());
     int64_t credits = 0;
     int64_t baseWin = 0;
     ScarvelleProbe* m = StartBonusByOutcomeTwo(driver, credits, baseWin);
     ASSERT_NE(m, nullptr);
+    const int64_t betPerLine = m->GetBetPerLine();
+    const int64_t totalBet = betPerLine * m->GetLinesPlayed();
+    const int64_t base = OutcomeTwoBaseWinPerLineCredit * betPerLine;
+    EXPECT_EQ(baseWin, base);
     ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGame; }));
     m->SetPlacementMap(LawnMap());
     driver.Frame(40);
@@ -488,19 +507,75 @@ TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
     ClickAt(*m, 0.5f, 0.5f); // spin
     ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == LawnPlacing; }));
     const int kind = m->GetSegmentKind(m->GetSelectedSegment());
+    const int count = m->GetSegmentCount(m->GetSelectedSegment());
     ASSERT_NE(kind, Special) << "no Special on day 1";
     ClickAt(*m, 0.5f, 0.7f);
     ASSERT_EQ(m->GetSpriteRecords().size(), 1u);
-    const int64_t award = AwardInTotalBets[kind] * m->GetBetPerLine() * m->GetLinesPlayed();
+    EXPECT_EQ(m->GetOrnamentsToPlace(), count - 1);
+    // One ornament in the air, count - 1 still to place: the whole segment is owed.
+    const int64_t bonus = static_cast<int64_t>(count) * AwardInTotalBets[kind] * totalBet;
     EXPECT_EQ(m->GetBonusTotal(), 0);
     const int64_t cents = m->GetDenominationValue();
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
     driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + award);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), base + bonus);
+    // The bonus block and the counter of bonus rounds: one bonus of `bonus`.
+    EXPECT_EQ(record[80], 1);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(Get32(record, 92), 0u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), bonus);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
+    EXPECT_TRUE(Earned(driver, 21)) << "five Bonus";
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + award) * cents);
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + base + bonus) * cents);
+}
+
+// Notice 5's Special not yet placed is owed when the spin is settled: 30 total bets on top of the
+// total; the bonus is counted once however often the spin is evaluated.
+TEST(VideoSlotScarvelleLawnTest, LeavingBeforeNoticeFivesSpecialIsPlacedPaysIt) {
+    HeadlessMachineDriver driver(Options());
+    ScarvelleProbe* m = StartLawn(driver, 3);
+    ASSERT_NE(m, nullptr);
+    m->SetBonusTotal(100);
+    m->SetSegment(13, Special, 2);
+    m->SelectSegment(13);
+    m->SetNoticeIndex(5);
+    m->ForceBonusState(LawnNoticeShown);
+    m->ResolveNotice();
+    ASSERT_EQ(m->GetBonusState(), LawnPlacing);
+    ASSERT_EQ(m->GetOrnamentsToPlace(), 1);
+    m->ClearWins();
+    m->EvaluateScatters();
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins()[0].amount, 100 + 30 * TotalBet);
+    EXPECT_EQ(m->BonusRounds(), 1);
+    m->ClearWins();
+    m->EvaluateScatters();
+    EXPECT_TRUE(m->GetWins().empty());
+    EXPECT_EQ(m->BonusRounds(), 1);
+}
+
+// A placement map that failed to load leaves the lawn band to take the ornaments, so placing ends.
+TEST(VideoSlotScarvelleLawnTest, WithoutThePlacementMapTheLawnBandTakesOrnaments) {
+    HeadlessMachineDriver driver(Options());
+    ScarvelleProbe* m = StartMachine(driver);
+    ASSERT_NE(m, nullptr);
+    m->SetWindowWithBonus(3);
+    m->EnterBonusScreenForTest();
+    m->StartBonusGame();
+    m->SetSegment(4, Frog, 2);
+    m->SelectSegment(4);
+    m->SetOrnamentsToPlace(2);
+    m->ForceBonusState(LawnPlacing);
+    ClickAt(*m, 0.5f, 0.3f); // above the lawn
+    EXPECT_EQ(m->GetOrnamentsToPlace(), 2);
+    ClickAt(*m, 0.5f, 0.6f);
+    ClickAt(*m, 0.5f, 0.8f);
+    EXPECT_EQ(m->GetOrnamentsToPlace(), 0);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == LawnNight; }));
+    EXPECT_EQ(m->GetBonusTotal(), 2 * 3 * TotalBet);
 }
 
 // A notice's award shown but not yet in the total is paid with the bonus when the spin is settled.
@@ -551,7 +626,8 @@ TEST(VideoSlotScarvelleLawnTest, InstaSpinPlaysTheBonusAtOnce) {
         m->SetInstaSpin(false);
         const int64_t total = m->GetBonusTotal();
         const int64_t totalBet = m->GetBetPerLine() * m->GetLinesPlayed();
-        EXPECT_GE(total, 7 * totalBet) << "seven days of at least one Sphere each";
+        // Day 1 has no Special, so it places at least one Sphere; a later Special day may pay nothing.
+        EXPECT_GE(total, totalBet) << "day 1 pays at least one Sphere";
         EXPECT_GE(total, landed);
         EXPECT_EQ(total % totalBet, 0) << "awards are whole total bets";
         EXPECT_EQ(m->GetDaysDone(), 7);

@@ -140,7 +140,7 @@ TEST(VideoSlotScarvelleTest, ForcedStopsPutTheirStopsInRowOne) {
         int outcome;
         std::array<int, 5> stops; // -1: random
     };
-    const Case cases[] = {{2, {0, 0, 0, 4, 0}}, {3, {4, 2, 4, -1, 4}}, {4, {3, 0, 3, 0, -1}}};
+    const Case cases[] = {{2, {0, 0, 0, 4, 0}}, {3, {-1, -1, -1, -1, -1}}, {4, {-1, -1, -1, -1, -1}}};
     for (const Case& c : cases) {
         m->SetForcedOutcome(c.outcome);
         for (int r = 0; r < 5; ++r) {

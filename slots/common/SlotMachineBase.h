@@ -430,7 +430,10 @@ public:
     void RecordBonusRound();
     void RecordBonusRoundAndShowStats();
     void RecordInGameBonusRound();
-    void RecordBonusRoundWithAchievements();
+    // The round recorded, the one-byte round counter counted, and the achievements of the tenth and
+    // the twenty-fifth round and of a round paying at least bigWin credits (bonusGameTotal_).
+    void RecordBonusRoundWithAchievements(int tenthRoundAchievement = 22, int twentyFifthRoundAchievement = 23,
+                                          int64_t bigWin = 5000, int bigWinAchievement = 24);
     void EndOneFeatureStatsSession();
     void EndTwoFeatureStatsSession();
     // Writes the progress counter (offset 80) and byte (offset 84) into the session record.

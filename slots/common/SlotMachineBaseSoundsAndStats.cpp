@@ -255,13 +255,14 @@ void SlotMachineBase::RecordInGameBonusRound() {
                       GetFeatureBlockLayout());
 }
 
-void SlotMachineBase::RecordBonusRoundWithAchievements() {
+void SlotMachineBase::RecordBonusRoundWithAchievements(int tenthRoundAchievement, int twentyFifthRoundAchievement,
+                                                       int64_t bigWin, int bigWinAchievement) {
     RecordBonusRoundAndShowStats();
     if (bonusRounds_ < 255) // the counter is one byte of the record; it stops instead of wrapping
         ++bonusRounds_;
-    if (bonusRounds_ > 9) AwardAchievement(22);
-    if (bonusRounds_ > 24) AwardAchievement(23);
-    if (bonusGameTotal_ >= 5000) AwardAchievement(24);
+    if (bonusRounds_ > 9) AwardAchievement(tenthRoundAchievement);
+    if (bonusRounds_ > 24) AwardAchievement(twentyFifthRoundAchievement);
+    if (bonusGameTotal_ >= bigWin) AwardAchievement(bigWinAchievement);
     CopyProgressToSession();
 }
 

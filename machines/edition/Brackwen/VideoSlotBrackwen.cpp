@@ -181,25 +181,22 @@ void VideoSlotBrackwen::LoadStep() {
         load(textureNames_[TexOverlayFirst + 1]);
         break;
     case 30:
-        for (int s : {T::SymbolApple, T::SymbolBanana, T::SymbolBonus, T::SymbolCherry})
-            LoadSymbolMovie(s);
-        break;
     case 35:
-        for (int s : {T::SymbolDoubleApple, T::SymbolDoubleBanana, T::SymbolDoubleCherry, T::SymbolDoubleOrange})
-            LoadSymbolMovie(s);
-        break;
     case 40:
-        for (int s : {T::SymbolDoubleWatermelon, T::SymbolGrapes, T::SymbolOrange, T::SymbolPeach})
+    case 45: {
+        // The symbols' movies four a stage in symbol order (Kiwi and Lemon have none), the last stage
+        // with the double wild and the logo.
+        const int first = (loadProgress_ - 30) / 5 * 4;
+        for (int s = first; s < first + 4; ++s)
             LoadSymbolMovie(s);
+        if (loadProgress_ == 45) {
+            doubleWildAnimation_.LoadVideo(std::string(FileFolder) + "Gfx/Symbols/DoubleWild.bik",
+                                           "BRACKWEN_SYMBOL_doubleWILD_Bink", true, SpriteAnimationLoop, 0, 1000, 0);
+            animations_[40].LoadFrames(std::string(ImageFolder) + "Logo", 1, 1, ".png", 1, 12.0f, SpriteAnimationLoop,
+                                       0, 0, 0, 0);
+        }
         break;
-    case 45:
-        LoadSymbolMovie(T::SymbolWatermelon);
-        LoadSymbolMovie(T::SymbolWild);
-        doubleWildAnimation_.LoadVideo(std::string(FileFolder) + "Gfx/Symbols/DoubleWild.bik",
-                                       "BRACKWEN_SYMBOL_doubleWILD_Bink", true, SpriteAnimationLoop, 0, 1000, 0);
-        animations_[40].LoadFrames(std::string(ImageFolder) + "Logo", 1, 1, ".png", 1, 12.0f, SpriteAnimationLoop, 0, 0,
-                                   0, 0);
-        break;
+    }
     default:
         break;
     }
@@ -343,10 +340,7 @@ void VideoSlotBrackwen::EvaluateScatters() {
         // The round was cut short: it counts as played, with what it has won.
         featureWinTotal_ = SettledBonusWin();
         totalShown_ = true;
-        RecordBonusStats();
-        bonusState_ = BrackwenBonusIdle;
-        if (pickemMusic_) pickemMusic_->Stop();
-        if (drumLoop_) drumLoop_->Stop();
+        FinishRound(true);
     }
     bonusGameTotal_ = featureWinTotal_;
     AddWin(MakeFeatureWin(T::SymbolBonus));
@@ -381,8 +375,8 @@ void VideoSlotBrackwen::PlayReelStopSound(int reel) {
     if (step < 0) return;
     PlayOwn(bonusTriggerSounds_[step].get());
     const int row = FindSymbolRow(reel, T::SymbolBonus);
-    if (row >= 0 && row < 6) {
-        if (VarnixBinkVideo* sparkle = bonusSparkles_[reel][row].get()) {
+    if (row >= 1 && row <= VisibleRows) {
+        if (VarnixBinkVideo* sparkle = bonusSparkles_[reel][row - 1].get()) {
             sparkle->ShowFrame(0);
             sparkle->Play(false);
         }
@@ -549,8 +543,8 @@ void VideoSlotBrackwen::DrawSymbolAnimation(int animation, int reel, int row) {
 
 void VideoSlotBrackwen::DrawForeground() {
     for (int reel = 0; reel < 5; ++reel) {
-        for (int row = 0; row < 6; ++row) {
-            VarnixBinkVideo* sparkle = bonusSparkles_[reel][row].get();
+        for (int row = 1; row <= VisibleRows; ++row) {
+            VarnixBinkVideo* sparkle = bonusSparkles_[reel][row - 1].get();
             if (!sparkle || !sparkle->IsPlaying()) continue;
             sparkle->Update();
             sparkle->DrawAtPoint(layout_.cellCentres[reel][row]);
@@ -576,16 +570,11 @@ void VideoSlotBrackwen::RecordBonusStats() {
     // The session record's bonus block (rounds, largest and total win) and the window, the byte
     // counter of rounds (it stops at 255) and the bonus's achievements.
     roundRecorded_ = true;
-    bonusGameTotal_ = featureWinTotal_;
-    RecordBonusRoundAndShowStats();
-    bonusGameTotal_ = 0;
-    if (bonusRounds_ < 255) ++bonusRounds_;
-    if (bonusRounds_ >= 10) AwardAchievement(20);
-    if (bonusRounds_ >= 25) AwardAchievement(21);
     if (picksMade_ >= 10) AwardAchievement(22);
     if (picksMade_ >= 15) AwardAchievement(23);
-    if (featureWinTotal_ >= 10000) AwardAchievement(24);
-    CopyProgressToSession();
+    bonusGameTotal_ = featureWinTotal_;
+    RecordBonusRoundWithAchievements(20, 21, 10000, 24);
+    bonusGameTotal_ = 0;
     if (developerMode_)
         Platform::LogLine("Dev Mode: Brackwen bonus paid " + std::to_string(featureWinTotal_) + " after " +
                           std::to_string(picksMade_) + " picks at multiplier " + std::to_string(multiplier_));

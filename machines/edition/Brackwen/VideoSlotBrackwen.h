@@ -29,7 +29,6 @@ class VarnixBinkVideo;
 class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
-class VarnixUserInputHandler;
 struct GUIEvent;
 
 enum BrackwenBonusState : int32_t {
@@ -202,15 +201,18 @@ protected:
     bool InstaBonus() const;
     void SetBonusState(int32_t state);
     void LoadSymbolMovie(int symbol);
-    // The end of the round: recorded, the music stopped, the engine's pause before the spin is paid.
-    void FinishRound();
-    int64_t TotalBet() const;
+    // The end of the round: recorded, the music stopped, the board idle; then the engine's pause
+    // before the spin is paid, or, when the player leaves, nothing more (the leave path's evaluation
+    // is already paying the spin).
+    void FinishRound(bool leaving);
     void SetPickText(int pick);
 
     // --- symbol effects ------------------------------------------------------------------------------------
     SpriteAnimation doubleWildAnimation_;
     uint8_t doubleWildMarks_[5][6] = {};
-    std::unique_ptr<VarnixBinkVideo> bonusSparkles_[5][6];
+    // The sparkle on a landing Bonus symbol, by reel and visible row (rows 1..3 as 0..2).
+    static constexpr int VisibleRows = 3;
+    std::unique_ptr<VarnixBinkVideo> bonusSparkles_[5][VisibleRows];
 
     // --- the bonus's state ----------------------------------------------------------------------------------
     int32_t bonusState_ = BrackwenBonusIdle;
@@ -262,7 +264,6 @@ protected:
     std::string fruitImages_[2 * FruitCount]; // normal, desaturated per fruit
     std::string welcomePopupImage_;
 
-    VarnixUserInputHandler* bonusPanel_ = nullptr;     // owned by the engine's bonus-game group
     std::unique_ptr<VarnixBitmapFont> pickFonts_[2];   // desaturated, normal
     std::unique_ptr<VarnixBitmapFont> basketFonts_[2]; // desaturated, normal
     std::unique_ptr<VarnixTextArea> picksTotalText_;
@@ -270,7 +271,6 @@ protected:
     std::unique_ptr<VarnixTextArea> popupMultiplierText_;
     std::unique_ptr<VarnixTextArea> popupWinText_;
     std::unique_ptr<VarnixTextArea> pickTexts_[PickCount];
-    std::unique_ptr<VarnixTextArea> basketPrizeText_;
     std::unique_ptr<VarnixTextArea> basketTexts_[BasketCount]; // each revealed multiplier basket's number
     std::unique_ptr<VarnixTextArea> grandTotalText_;
     std::unique_ptr<VarnixBinkVideo> fruitMovies_[FruitCount];

@@ -88,10 +88,6 @@ void VideoSlotBrackwen::InitBonusLayout() {
 
 // --- the round's rules ------------------------------------------------------------------------------------
 
-int64_t VideoSlotBrackwen::TotalBet() const {
-    return static_cast<int64_t>(betPerLine_) * linesPlayed_;
-}
-
 bool VideoSlotBrackwen::InstaBonus() const {
     return developerMode_ && (instaSpin_ || autoPlay_);
 }
@@ -155,7 +151,7 @@ void VideoSlotBrackwen::BuildPickBoard() {
 
 void VideoSlotBrackwen::SetPickText(int pick) {
     if (pickTexts_[pick])
-        pickTexts_[pick]->SetText(std::to_string(static_cast<int64_t>(pickValue_[pick]) * TotalBet()));
+        pickTexts_[pick]->SetText(std::to_string(static_cast<int64_t>(pickValue_[pick]) * TotalBetCredits()));
 }
 
 int VideoSlotBrackwen::CountHiddenPicks() const {
@@ -262,7 +258,7 @@ void VideoSlotBrackwen::ShowBasketPrompt() {
 }
 
 void VideoSlotBrackwen::ShowBonusTotal() {
-    if (picksTotal_ == 0) picksTotal_ = TotalBet(); // a Collect on the first pick
+    if (picksTotal_ == 0) picksTotal_ = TotalBetCredits(); // a Collect on the first pick
     featureWinTotal_ = picksTotal_ * multiplier_;
     totalShown_ = true;
     popupOverlay_.SetAlpha(0.0f);
@@ -279,7 +275,7 @@ void VideoSlotBrackwen::ShowBonusTotal() {
 int64_t VideoSlotBrackwen::SettledBonusWin() const {
     if (totalShown_) return featureWinTotal_;
     int64_t picks = picksTotal_;
-    if (collectHit_ && picks == 0) picks = TotalBet();
+    if (collectHit_ && picks == 0) picks = TotalBetCredits();
     return picks * (multiplierBasketChosen_ ? multiplier_ : 1);
 }
 
@@ -294,7 +290,7 @@ bool VideoSlotBrackwen::MakePick(int pick) {
     if (!pickIsPrize_[pick])
         collectHit_ = true;
     else
-        picksTotal_ += static_cast<int64_t>(pickValue_[pick]) * TotalBet();
+        picksTotal_ += static_cast<int64_t>(pickValue_[pick]) * TotalBetCredits();
     return true;
 }
 
@@ -333,8 +329,6 @@ void VideoSlotBrackwen::UpdateBonusGameScreen() {
     }
     const int movingPicks = UpdatePickTextures();
     const int movingBaskets = UpdateBasketTextures();
-    for (int i = 0; i < PickCount; ++i)
-        SetPickText(i);
     for (auto& movie : fruitMovies_)
         if (movie) movie->Update();
     if (basketHoverMovie_) basketHoverMovie_->Update();
@@ -477,11 +471,7 @@ void VideoSlotBrackwen::OnBonusInput(const GUIEvent& event) {
     case BrackwenBonusTotalShown:
         if (popupOverlay_.IsAnimating()) return;
         PlayOwn(buttonPressSound_.get());
-        if (pickemMusic_) pickemMusic_->FadeOut(1000, -1, FadeEndStop);
-        RecordBonusStats();
-        SetBonusState(BrackwenBonusIdle);
-        // The spin's evaluation adds the round's "Bonus Paid:" record and pays it with the spin.
-        EndBonusScreen();
+        FinishRound(false);
         break;
     default:
         break;
@@ -537,13 +527,23 @@ void VideoSlotBrackwen::PlayBonusGameAtOnce() {
     if (!totalShown_) ShowBonusTotal();
     if (developerMode_)
         Platform::LogLine("Dev Mode: Brackwen bonus played at once: " + std::to_string(picksMade_) + " picks");
+    FinishRound(false);
+}
+
+void VideoSlotBrackwen::FinishRound(bool leaving) {
     RecordBonusStats();
-    if (pickemMusic_) pickemMusic_->Stop();
+    if (pickemMusic_) {
+        if (leaving)
+            pickemMusic_->Stop();
+        else
+            pickemMusic_->FadeOut(1000, -1, FadeEndStop);
+    }
     if (drumLoop_) drumLoop_->Stop();
     popupOverlay_.SetAlpha(0.0f);
-    bonusState_ = BrackwenBonusIdle;
-    // The engine's pause, then the spin's evaluation pays the round.
-    SetPhase(PhaseBonusGameEnded);
+    SetBonusState(BrackwenBonusIdle);
+    // The engine's pause, then the spin's evaluation adds the round's "Bonus Paid:" record and pays
+    // it with the spin.
+    if (!leaving) SetPhase(PhaseBonusGameEnded);
 }
 
 // --- drawing ----------------------------------------------------------------------------------------------
@@ -638,7 +638,6 @@ void VideoSlotBrackwen::LoadBonusAssets() {
         panel->SetName("BonusRoundInputPanel");
         panel->SetCallback(this, BonusInputCallback);
         panel->SetInputEnabled(false);
-        bonusPanel_ = panel.get();
         DropChild(bonusGameInput_);
         bonusGameInput_ = std::move(panel);
         AddChild(bonusGameInput_.get());
@@ -650,7 +649,6 @@ void VideoSlotBrackwen::LoadBonusAssets() {
             basketFonts_[n] = std::make_unique<VarnixBitmapFont>();
             basketFonts_[n]->LoadFromImage(fonts + basketFiles[n], 11, 11, '0', BasketGlyphWidths);
         }
-        basketPrizeText_ = makeText(CentredOn(RectCentre(basketRects_[0]), 288, 115), basketFonts_[0].get());
         for (int k = 0; k < BasketCount; ++k)
             basketTexts_[k] = makeText(CentredOn(RectCentre(basketRects_[k]), 288, 115), basketFonts_[0].get());
         break;
@@ -663,18 +661,18 @@ void VideoSlotBrackwen::LoadBonusAssets() {
         grandTotalText_ = makeText(grandTotalRect_, basketFonts_[1].get());
         break;
     case 60:
-        for (int f = 0; f < FruitCount; ++f)
-            fruitMovies_[f] = std::make_unique<VarnixBinkVideo>();
-        for (int f = 0; f < 4; ++f)
+    case 65: {
+        // The fruits' movies, the first four then the other five with the basket's.
+        const int first = loadProgress_ == 60 ? 0 : 4;
+        const int last = loadProgress_ == 60 ? 4 : FruitCount;
+        for (int f = first; f < last; ++f)
             openMovie(fruitMovies_[f], fruitFolder + T::BonusFruitNames[f] + ".bik",
                       "BrackwenBonusBink_" + Upper(T::BonusFruitNames[f]));
+        if (loadProgress_ == 65)
+            openMovie(basketHoverMovie_, std::string(FileFolder) + "Gfx/Bonus/Basket_MO.bik",
+                      "BrackwenBonusBinkBasket_MO");
         break;
-    case 65:
-        for (int f = 4; f < FruitCount; ++f)
-            openMovie(fruitMovies_[f], fruitFolder + T::BonusFruitNames[f] + ".bik",
-                      "BrackwenBonusBink_" + Upper(T::BonusFruitNames[f]));
-        openMovie(basketHoverMovie_, std::string(FileFolder) + "Gfx/Bonus/Basket_MO.bik", "BrackwenBonusBinkBasket_MO");
-        break;
+    }
     case 70:
         for (const std::string& name :
              {collectsAndPicksImages_[0], collectsAndPicksImages_[1], morePicksImages_[0], morePicksImages_[1]})
@@ -704,9 +702,10 @@ void VideoSlotBrackwen::LoadBonusAssets() {
             pickTexts_[i] = makeText(CentredOn(RectCentre(pickRects_[i]), 160, 45), pickFonts_[0].get());
             SetPickText(i);
         }
-        for (int n = 0; n < 30; ++n)
-            openMovie(bonusSparkles_[n / 6][n % 6], std::string(FileFolder) + "Gfx/Symbols/BonusSparkle.bik",
-                      "OBRENZA_BONUS_LANDBINK" + std::to_string(n));
+        for (int n = 0; n < 5 * VisibleRows; ++n)
+            openMovie(bonusSparkles_[n / VisibleRows][n % VisibleRows],
+                      std::string(FileFolder) + "Gfx/Symbols/BonusSparkle.bik",
+                      "BRACKWEN_BONUS_LANDBINK" + std::to_string(n));
         break;
     default:
         return;
@@ -717,7 +716,6 @@ void VideoSlotBrackwen::LoadBonusAssets() {
 void VideoSlotBrackwen::DestroyControls() {
     // The engine drops its groups, the bonus panel (its bonus-game group) among them.
     VideoSlotMachine::DestroyControls();
-    bonusPanel_ = nullptr;
     for (VarnixMovingTexture& overlay : pickOverlays_)
         overlay.SetTextArea(nullptr);
     for (VarnixMovingTexture& overlay : basketOverlays_)
@@ -726,8 +724,7 @@ void VideoSlotBrackwen::DestroyControls() {
         text.reset();
     for (auto& text : basketTexts_)
         text.reset();
-    for (auto* text : {&picksTotalText_, &popupPicksText_, &popupMultiplierText_, &popupWinText_, &basketPrizeText_,
-                       &grandTotalText_})
+    for (auto* text : {&picksTotalText_, &popupPicksText_, &popupMultiplierText_, &popupWinText_, &grandTotalText_})
         text->reset();
     for (auto& font : pickFonts_)
         font.reset();

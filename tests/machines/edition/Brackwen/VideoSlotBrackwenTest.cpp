@@ -193,6 +193,30 @@ TEST(VideoSlotBrackwenTest, DeveloperOutcomeTwoStartsTheBonusGame) {
     }
 }
 
+TEST(VideoSlotBrackwenTest, DeveloperOutcomesThreeAndFourStopAtTheirStops) {
+    // Keys 2 and 3 (outcomes 3 and 4): row 1 shows these stops; -1 is a reel left to chance.
+    struct Outcome {
+        int key;
+        int stops[5];
+    };
+    const Outcome outcomes[] = {{OIS::KC_2, {4, 2, 4, -1, 4}}, {OIS::KC_3, {3, 0, 3, 0, -1}}};
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(o.key == OIS::KC_2 ? "outcome 3" : "outcome 4");
+        HeadlessMachineDriver driver(Options());
+        auto* m = driver.Start<BrackwenProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        driver.ReleaseKey(o.key);
+        driver.ReleaseKey(OIS::KC_B);
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseSpinning; }));
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() != PhaseSpinning; }));
+        for (int reel = 0; reel < 5; ++reel)
+            if (o.stops[reel] >= 0) {
+                EXPECT_EQ((m->GetReel(reel).stop + 1) % 128, o.stops[reel]) << "reel " << reel + 1;
+            }
+    }
+}
+
 TEST(VideoSlotBrackwenTest, OtherOutcomesGiveStripStops) {
     HeadlessMachineDriver driver(Options());
     auto* m = driver.Start<BrackwenProbe>();

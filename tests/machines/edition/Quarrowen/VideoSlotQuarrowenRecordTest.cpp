@@ -9,6 +9,7 @@
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
@@ -128,51 +129,7 @@ TEST(VideoSlotQuarrowenRecordTest, BonusAndFreeSpinRoundsAreWrittenIntoTheirBloc
 }
 
 TEST(VideoSlotQuarrowenRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    struct Case {
-        std::string name;
-        std::vector<uint8_t> bytes;
-    };
-    std::mt19937 gen(2680u);
-    std::vector<Case> cases;
-    for (int i = 0; i < 4; ++i) {
-        std::vector<uint8_t> random(Size);
-        for (uint8_t& b : random)
-            b = static_cast<uint8_t>(gen());
-        cases.push_back({"random bytes", random});
-    }
-    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
-    cases.push_back({"112 bytes", std::vector<uint8_t>(112, 0x7F)});
-    cases.push_back({"300 bytes", std::vector<uint8_t>(300, 0x01)});
-    for (int32_t index : {12, -1}) {
-        std::vector<uint8_t> record(Size, 0);
-        Put32(record, 64, static_cast<uint32_t>(index));
-        record[80] = 7;
-        cases.push_back({"denomination " + std::to_string(index), record});
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver;
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
-                                            false),
-                  1);
-        auto* m = driver.Start<QuarrowenProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_GE(m->GetDenominationIndex(), 0);
-        EXPECT_LT(m->GetDenominationIndex(), 12);
-        if (c.name.rfind("denomination", 0) == 0) {
-            EXPECT_EQ(m->GetDenominationIndex(), 0);
-            EXPECT_EQ(m->BonusRounds(), 7) << "the rest of the record is kept";
-        }
-        // The machine plays on and writes a whole record back.
-        ASSERT_TRUE(driver.Insert("5"));
-        ASSERT_TRUE(driver.MaxBet());
-        ASSERT_TRUE(driver.WaitForIdle());
-        driver.Leave();
-        std::vector<uint8_t> record(Size, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
-        EXPECT_GE(static_cast<int32_t>(Get32(record, 64)), 0);
-        EXPECT_LT(static_cast<int32_t>(Get32(record, 64)), 12);
-    }
+    ExpectDamagedRecordsLoadSafely<QuarrowenProbe>(GameId, Size, 2680u, 112);
 }
 
 namespace {

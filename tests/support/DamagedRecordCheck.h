@@ -1,0 +1,80 @@
+#pragma once
+// The damaged or odd-sized statistics records a machine must load safely, and the check every
+// machine runs over them: records of random bytes, files too short and too long, and records whose
+// denomination index lies outside 0..11 (12 and -1) with a bonus counter of 7 at byte 80, 5 rounds
+// at byte 88 and a total of 1,234 at byte 104 that the machine must keep.
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+struct DamagedRecordCase {
+    std::string name;
+    std::vector<uint8_t> bytes;
+    bool badDenomination = false;
+};
+
+// Four records of random bytes of the record's size (drawn from `seed`), files of 10, `shortSize`
+// and 300 bytes, and the two records with a denomination index out of range.
+inline std::vector<DamagedRecordCase> DamagedRecordCases(int size, uint32_t seed, int shortSize = 88) {
+    std::mt19937 gen(seed);
+    std::vector<DamagedRecordCase> cases;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<uint8_t> random(static_cast<size_t>(size));
+        for (uint8_t& b : random)
+            b = static_cast<uint8_t>(gen());
+        cases.push_back({"random bytes", random});
+    }
+    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
+    cases.push_back({std::to_string(shortSize) + " bytes", std::vector<uint8_t>(static_cast<size_t>(shortSize), 0x7F)});
+    cases.push_back({"300 bytes", std::vector<uint8_t>(300, 0x01)});
+    for (int32_t index : {12, -1}) {
+        std::vector<uint8_t> record(static_cast<size_t>(size), 0);
+        LittleEndian::Put32(record, 64, static_cast<uint32_t>(index));
+        record[80] = 7;
+        LittleEndian::Put32(record, 88, 5);
+        LittleEndian::Put64(record, 104, 1234);
+        cases.push_back({"denomination " + std::to_string(index), record, true});
+    }
+    return cases;
+}
+
+// Stores each damaged record for the machine `Probe` (which answers BonusRounds()) and loads it:
+// the denomination index comes up in range (0 when the stored one was out of range, the rest of
+// that record kept), and the machine plays a maximum bet and writes a whole record back with an
+// index in range. `check` sees each case with the record written back.
+template <typename Probe>
+void ExpectDamagedRecordsLoadSafely(
+    int gameId, int size, uint32_t seed, int shortSize = 88,
+    const std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)>& check = {}) {
+    for (const DamagedRecordCase& c : DamagedRecordCases(size, seed, shortSize)) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver;
+        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
+                                            false),
+                  1);
+        auto* m = driver.Start<Probe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_GE(m->GetDenominationIndex(), 0);
+        EXPECT_LT(m->GetDenominationIndex(), 12);
+        if (c.badDenomination) {
+            EXPECT_EQ(m->GetDenominationIndex(), 0);
+            EXPECT_EQ(m->BonusRounds(), 7) << "the rest of the record is kept";
+        }
+        ASSERT_TRUE(driver.Insert("5"));
+        ASSERT_TRUE(driver.MaxBet());
+        ASSERT_TRUE(driver.WaitForIdle());
+        driver.Leave();
+        std::vector<uint8_t> record(static_cast<size_t>(size), 0);
+        EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size, false), size);
+        EXPECT_GE(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 0);
+        EXPECT_LT(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 12);
+        if (check) check(c, record);
+    }
+}

@@ -310,9 +310,12 @@ void SlotMachineBase::UpdateExtraFeatureTriggered() {
 void SlotMachineBase::UpdateFreeSpinWinCountUp() {
     const uint32_t now = timeGetTime();
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
+        // The developer's insta-spin and auto play go on to the next free spin as they do
+        // between paid spins, without showing the wins one by one.
         paidMeter_ += pendingWin_;
         freeSpinTotal_ += pendingWin_;
         pendingWin_ = 0;
+        winsAllShown_ = 1;
     }
     if (now - lastCountUpStep_ <= CountUpStepMs) return;
     if (pendingWin_ > 0) {

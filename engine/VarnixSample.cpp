@@ -169,6 +169,12 @@ void VarnixSample::OpenStreamString(std::string path, SoundVolumeGroup group) {
     OpenStream(path.c_str(), group);
 }
 
+std::unique_ptr<VarnixSample> VarnixSample::OpenEffect(const std::string& path) {
+    auto sample = std::make_unique<VarnixSample>();
+    sample->OpenStreamString(path, SoundGroupEffects);
+    return sample;
+}
+
 void VarnixSample::OpenStream(const char* path, SoundVolumeGroup group) {
     group_ = group;
     inMemory_ = 0;

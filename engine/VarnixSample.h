@@ -57,6 +57,8 @@ public:
     // reported once in a "Sound Error" box and leaves the sample silent. Nothing plays yet.
     void OpenStream(const char* path, SoundVolumeGroup group);
     void OpenStreamString(std::string path, SoundVolumeGroup group);
+    // A new sample streaming the file in the effects group (a machine's own sound effects).
+    static std::unique_ptr<VarnixSample> OpenEffect(const std::string& path);
     // Reads the whole file into memory (the type argument is not used: the sound is recognised
     // from its content) and takes a shared voice if one is free. A file that cannot be read or
     // decoded leaves a sample that plays nothing; it is only logged.

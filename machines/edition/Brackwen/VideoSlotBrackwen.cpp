@@ -22,12 +22,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotBrackwen::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 // The recorded win sound of a symbol's fruit: the prefix of its three variants and the symbol whose
 // variant it uses; null for the symbols with a single file or none.
 const char* WinSoundPrefix(int symbol, int& variantOf) {
@@ -213,18 +207,18 @@ void VideoSlotBrackwen::LoadSymbolMovie(int symbol) {
 void VideoSlotBrackwen::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 3; ++n) {
-        bonusTriggerSounds_[n] = OpenEffect(Sound("BKWBonusTrig" + std::to_string(n + 1) + ".ogg"));
-        creditsSounds_[n] = OpenEffect(Sound("BKWCredits" + std::to_string(n + 1) + ".ogg"));
+        bonusTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("BKWBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        creditsSounds_[n] = VarnixSample::OpenEffect(Sound("BKWCredits" + std::to_string(n + 1) + ".ogg"));
     }
-    addFivePicksSound_ = OpenEffect(Sound("BKWAddFivePicks.ogg"));
-    addMultiplierSound_ = OpenEffect(Sound("BKWAddMult.ogg"));
-    collectSound_ = OpenEffect(Sound("BKWCollect.ogg"));
-    collectsRevealedSound_ = OpenEffect(Sound("BKWCollectsRevealed.ogg"));
+    addFivePicksSound_ = VarnixSample::OpenEffect(Sound("BKWAddFivePicks.ogg"));
+    addMultiplierSound_ = VarnixSample::OpenEffect(Sound("BKWAddMult.ogg"));
+    collectSound_ = VarnixSample::OpenEffect(Sound("BKWCollect.ogg"));
+    collectsRevealedSound_ = VarnixSample::OpenEffect(Sound("BKWCollectsRevealed.ogg"));
     pickemMusic_ = std::make_unique<VarnixSample>();
     pickemMusic_->OpenStreamString(Sound("BKWPickemMusic.ogg"), SoundGroupMusic);
-    drumLoop_ = OpenEffect(Sound("BKWTimpLoop.ogg"));
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
-    buttonPressSound_ = OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
+    drumLoop_ = VarnixSample::OpenEffect(Sound("BKWTimpLoop.ogg"));
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+    buttonPressSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
 }
 
 void VideoSlotBrackwen::ReleaseSounds() {

@@ -24,12 +24,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotOskarind::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 } // namespace
 
 VideoSlotOskarind::VideoSlotOskarind(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -150,16 +144,17 @@ void VideoSlotOskarind::LoadSymbolMovie(int symbol, int level) {
 void VideoSlotOskarind::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 5; ++n) {
-        bonusTriggerSounds_[n] = OpenEffect(Sound("OskarindBonusTrig" + std::to_string(n + 1) + ".ogg"));
-        scatterTriggerSounds_[n] = OpenEffect(Sound("OskarindScatterTrig" + std::to_string(n + 1) + ".ogg"));
+        bonusTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("OskarindBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        scatterTriggerSounds_[n] =
+            VarnixSample::OpenEffect(Sound("OskarindScatterTrig" + std::to_string(n + 1) + ".ogg"));
     }
-    transitionSound_ = OpenEffect(Sound("OskarindBonusTransition.ogg"));
-    cardFlipSound_ = OpenEffect(Sound("OskarindFlipScatterCard.ogg"));
-    goodCardSound_ = OpenEffect(Sound("OskarindScatterCardGood.ogg"));
-    badCardSound_ = OpenEffect(Sound("OskarindScatterCardBad.ogg"));
-    upgradeSound_ = OpenEffect(Sound("OskarindUpgradeSymbol.ogg"));
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
-    buttonPressSound_ = OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
+    transitionSound_ = VarnixSample::OpenEffect(Sound("OskarindBonusTransition.ogg"));
+    cardFlipSound_ = VarnixSample::OpenEffect(Sound("OskarindFlipScatterCard.ogg"));
+    goodCardSound_ = VarnixSample::OpenEffect(Sound("OskarindScatterCardGood.ogg"));
+    badCardSound_ = VarnixSample::OpenEffect(Sound("OskarindScatterCardBad.ogg"));
+    upgradeSound_ = VarnixSample::OpenEffect(Sound("OskarindUpgradeSymbol.ogg"));
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+    buttonPressSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
 }
 
 void VideoSlotOskarind::Shutdown() {

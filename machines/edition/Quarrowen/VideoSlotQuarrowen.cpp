@@ -24,12 +24,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotQuarrowen::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 // A win's amount in the range of the win record.
 int32_t ClampToWinAmount(int64_t amount) {
     return static_cast<int32_t>(
@@ -162,25 +156,25 @@ void VideoSlotQuarrowen::LoadSymbolMovie(int symbol) {
 
 void VideoSlotQuarrowen::LoadSounds() {
     VideoSlotMachine::LoadSounds();
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
-    buttonPressSound_ = OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+    buttonPressSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
     for (int n = 0; n < 3; ++n)
-        bonusLandingSounds_[n] = OpenEffect(Sound("QRWBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        bonusLandingSounds_[n] = VarnixSample::OpenEffect(Sound("QRWBonusTrig" + std::to_string(n + 1) + ".ogg"));
     for (int n = 0; n < 5; ++n)
-        scatterLandingSounds_[n] = OpenEffect(Sound("QRWScatterTrig" + std::to_string(n + 1) + ".ogg"));
-    lightOffSound_ = OpenEffect(Sound("FreeSpins/QRWLightOff.ogg"));
-    lightOnSound_ = OpenEffect(Sound("FreeSpins/QRWLightOn.ogg"));
-    respinSound_ = OpenEffect(Sound("FreeSpins/QRWReSpin.ogg"));
+        scatterLandingSounds_[n] = VarnixSample::OpenEffect(Sound("QRWScatterTrig" + std::to_string(n + 1) + ".ogg"));
+    lightOffSound_ = VarnixSample::OpenEffect(Sound("FreeSpins/QRWLightOff.ogg"));
+    lightOnSound_ = VarnixSample::OpenEffect(Sound("FreeSpins/QRWLightOn.ogg"));
+    respinSound_ = VarnixSample::OpenEffect(Sound("FreeSpins/QRWReSpin.ogg"));
     bonusMusic_ = std::make_unique<VarnixSample>();
     bonusMusic_->OpenStreamString(Sound("Bonus/QRWBonusMusic.ogg"), SoundGroupMusic);
     for (int n = 0; n < 3; ++n)
-        creditsSounds_[n] = OpenEffect(Sound("Bonus/QRWCredits" + std::to_string(n + 1) + ".ogg"));
-    lighthouseLoopSound_ = OpenEffect(Sound("Bonus/QRWLighthouseLoop.ogg"));
-    lighthouseStopSound_ = OpenEffect(Sound("Bonus/QRWLighthouseStop.ogg"));
-    oceanSound_ = OpenEffect(Sound("Bonus/QRWOceanAmb.ogg"));
-    shipSinkSound_ = OpenEffect(Sound("Bonus/QRWShipSink.ogg"));
-    lightBreakSound_ = OpenEffect(Sound("FreeSpins/QRWLightBreak.ogg"));
-    tugBoatSound_ = OpenEffect(Sound("Bonus/QRWTugBoat.ogg"));
+        creditsSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/QRWCredits" + std::to_string(n + 1) + ".ogg"));
+    lighthouseLoopSound_ = VarnixSample::OpenEffect(Sound("Bonus/QRWLighthouseLoop.ogg"));
+    lighthouseStopSound_ = VarnixSample::OpenEffect(Sound("Bonus/QRWLighthouseStop.ogg"));
+    oceanSound_ = VarnixSample::OpenEffect(Sound("Bonus/QRWOceanAmb.ogg"));
+    shipSinkSound_ = VarnixSample::OpenEffect(Sound("Bonus/QRWShipSink.ogg"));
+    lightBreakSound_ = VarnixSample::OpenEffect(Sound("FreeSpins/QRWLightBreak.ogg"));
+    tugBoatSound_ = VarnixSample::OpenEffect(Sound("Bonus/QRWTugBoat.ogg"));
 }
 
 void VideoSlotQuarrowen::ReleaseSounds() {

@@ -25,12 +25,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotScarvelle::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 } // namespace
 
 VideoSlotScarvelle::VideoSlotScarvelle(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -122,21 +116,21 @@ void VideoSlotScarvelle::LoadSymbolMovie(int symbol) {
 void VideoSlotScarvelle::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 5; ++n) {
-        bonusTriggerSounds_[n] = OpenEffect(Sound("SVLBonusTrig" + std::to_string(n + 1) + ".ogg"));
-        wildTriggerSounds_[n] = OpenEffect(Sound("Bonus/SVLWildTrig.ogg"));
-        creditsSounds_[n] = OpenEffect(Sound("Bonus/SVLCredits" + std::to_string(n + 1) + ".ogg"));
+        bonusTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("SVLBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        wildTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/SVLWildTrig.ogg"));
+        creditsSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/SVLCredits" + std::to_string(n + 1) + ".ogg"));
     }
     bonusMusic_ = std::make_unique<VarnixSample>();
     bonusMusic_->OpenStreamString(Sound("Bonus/SVLBonusMusic.ogg"), SoundGroupMusic);
-    dayBeginSound_ = OpenEffect(Sound("Bonus/SVLDayBegin.ogg"));
-    nightBeginSound_ = OpenEffect(Sound("Bonus/SVLNightBegin.ogg"));
-    placeSound_ = OpenEffect(Sound("Bonus/SVLPlaceOrnament.ogg"));
-    specialBadSound_ = OpenEffect(Sound("Bonus/SVLSpecialBad.ogg"));
-    specialGoodSound_ = OpenEffect(Sound("Bonus/SVLSpecialGood.ogg"));
+    dayBeginSound_ = VarnixSample::OpenEffect(Sound("Bonus/SVLDayBegin.ogg"));
+    nightBeginSound_ = VarnixSample::OpenEffect(Sound("Bonus/SVLNightBegin.ogg"));
+    placeSound_ = VarnixSample::OpenEffect(Sound("Bonus/SVLPlaceOrnament.ogg"));
+    specialBadSound_ = VarnixSample::OpenEffect(Sound("Bonus/SVLSpecialBad.ogg"));
+    specialGoodSound_ = VarnixSample::OpenEffect(Sound("Bonus/SVLSpecialGood.ogg"));
     for (int n = 0; n < 3; ++n)
-        tickSounds_[n] = OpenEffect(Sound("Bonus/SVLWheelClick" + std::to_string(n + 1) + ".ogg"));
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
-    buttonPressSound_ = OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
+        tickSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/SVLWheelClick" + std::to_string(n + 1) + ".ogg"));
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+    buttonPressSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
 }
 
 void VideoSlotScarvelle::ReleaseSounds() {

@@ -24,12 +24,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotTessivar::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 constexpr uint32_t AutoSpinDelayMs = 2000;
 
 } // namespace
@@ -187,13 +181,13 @@ std::string VideoSlotTessivar::SplashFrameName(int variant, int frame) const {
 void VideoSlotTessivar::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 3; ++n)
-        bonusTriggerSounds_[n] = OpenEffect(Sound("TSVBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        bonusTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("TSVBonusTrig" + std::to_string(n + 1) + ".ogg"));
     for (int n = 0; n < T::BoilingMovieCount; ++n)
-        boilingSounds_[n] = OpenEffect(Sound("TSVBoiling" + std::to_string(n + 1) + ".ogg"));
+        boilingSounds_[n] = VarnixSample::OpenEffect(Sound("TSVBoiling" + std::to_string(n + 1) + ".ogg"));
     for (auto& sample : splashSounds_)
-        sample = OpenEffect(Sound("TSVSplash" + std::to_string(RandomUInt32() % 3 + 1) + ".ogg"));
-    emptyMeterSound_ = OpenEffect(Sound("TSVEmptyMeter.ogg"));
-    multiplierSound_ = OpenEffect(Sound("TSVMultIncrease.ogg"));
+        sample = VarnixSample::OpenEffect(Sound("TSVSplash" + std::to_string(RandomUInt32() % 3 + 1) + ".ogg"));
+    emptyMeterSound_ = VarnixSample::OpenEffect(Sound("TSVEmptyMeter.ogg"));
+    multiplierSound_ = VarnixSample::OpenEffect(Sound("TSVMultIncrease.ogg"));
     fillLoopSound_ = std::make_unique<VarnixSample>();
     fillLoopSound_->LoadIntoMemory(Sound("TSVFillMeterLoop.ogg").c_str(), "ogg", SoundGroupEffects);
 }

@@ -22,12 +22,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotTrevasque::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 } // namespace
 
 VideoSlotTrevasque::VideoSlotTrevasque(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -125,25 +119,25 @@ void VideoSlotTrevasque::LoadSymbolMovie(int symbol) {
 void VideoSlotTrevasque::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 5; ++n) {
-        triggerSounds_[n] = OpenEffect(Sound("TVQBonusTrig" + std::to_string(n + 1) + ".ogg"));
-        creditsSounds_[n] = OpenEffect(Sound("Bonus/TVQCredits" + std::to_string(n + 1) + ".ogg"));
+        triggerSounds_[n] = VarnixSample::OpenEffect(Sound("TVQBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        creditsSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/TVQCredits" + std::to_string(n + 1) + ".ogg"));
     }
     bonusMusic_ = std::make_unique<VarnixSample>();
     bonusMusic_->OpenStreamString(Sound("TVQBonusMusic.ogg"), SoundGroupMusic);
-    bustSound_ = OpenEffect(Sound("Bonus/TVQBust.ogg"));
+    bustSound_ = VarnixSample::OpenEffect(Sound("Bonus/TVQBust.ogg"));
     for (int n = 0; n < 3; ++n)
-        movesSounds_[n] = OpenEffect(Sound("Bonus/TVQMoves" + std::to_string(n + 1) + ".ogg"));
+        movesSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/TVQMoves" + std::to_string(n + 1) + ".ogg"));
     for (int n = 0; n < 7; ++n)
-        scarabMoveSounds_[n] = OpenEffect(Sound("Bonus/TVQScarabMove" + std::to_string(n + 1) + ".ogg"));
-    pharaohMoveSound_ = OpenEffect(Sound("Bonus/TVQPharoahMove.ogg"));
-    scarabLandSound_ = OpenEffect(Sound("Bonus/TVQScarabLand.ogg"));
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+        scarabMoveSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/TVQScarabMove" + std::to_string(n + 1) + ".ogg"));
+    pharaohMoveSound_ = VarnixSample::OpenEffect(Sound("Bonus/TVQPharoahMove.ogg"));
+    scarabLandSound_ = VarnixSample::OpenEffect(Sound("Bonus/TVQScarabLand.ogg"));
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
     static const char* const Sides[RingCount] = {"L", "C", "R"};
     for (int r = 0; r < RingCount; ++r) {
         for (int n = 0; n < 3; ++n)
             ringPassSounds_[r][n] =
-                OpenEffect(Sound(std::string("TVQFireRing") + Sides[r] + std::to_string(n + 1) + ".ogg"));
-        ringLandSounds_[r] = OpenEffect(Sound(std::string("TVQFireRingLand") + Sides[r] + ".ogg"));
+                VarnixSample::OpenEffect(Sound(std::string("TVQFireRing") + Sides[r] + std::to_string(n + 1) + ".ogg"));
+        ringLandSounds_[r] = VarnixSample::OpenEffect(Sound(std::string("TVQFireRingLand") + Sides[r] + ".ogg"));
     }
 }
 

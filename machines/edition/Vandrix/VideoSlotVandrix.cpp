@@ -24,12 +24,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotVandrix::SoundFolder) + name;
 }
 
-std::unique_ptr<VarnixSample> OpenEffect(const std::string& path) {
-    auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(path, SoundGroupEffects);
-    return sample;
-}
-
 } // namespace
 
 VideoSlotVandrix::VideoSlotVandrix(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -142,22 +136,22 @@ void VideoSlotVandrix::LoadSymbolMovie(int symbol) {
 void VideoSlotVandrix::LoadSounds() {
     VideoSlotMachine::LoadSounds();
     for (int n = 0; n < 3; ++n) {
-        bonusTriggerSounds_[n] = OpenEffect(Sound("VDXBonusTrig" + std::to_string(n + 1) + ".ogg"));
-        pickSounds_[n] = OpenEffect(Sound("Bonus/VDXPicks" + std::to_string(n + 1) + ".ogg"));
-        dropSounds_[n] = OpenEffect(Sound("Bonus/VDXPieceDrop" + std::to_string(n + 1) + ".ogg"));
+        bonusTriggerSounds_[n] = VarnixSample::OpenEffect(Sound("VDXBonusTrig" + std::to_string(n + 1) + ".ogg"));
+        pickSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/VDXPicks" + std::to_string(n + 1) + ".ogg"));
+        dropSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/VDXPieceDrop" + std::to_string(n + 1) + ".ogg"));
     }
     bonusMusic_ = std::make_unique<VarnixSample>();
     bonusMusic_->OpenStreamString(Sound("VDXBonusMusic.ogg"), SoundGroupMusic);
     for (int n = 0; n < 5; ++n)
-        creditsSounds_[n] = OpenEffect(Sound("Bonus/VDXCredits" + std::to_string(n + 1) + ".ogg"));
+        creditsSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/VDXCredits" + std::to_string(n + 1) + ".ogg"));
     for (int n = 0; n < 6; ++n)
-        placeSounds_[n] = OpenEffect(Sound("Bonus/VDXPieceAppear" + std::to_string(n + 1) + ".ogg"));
-    kingDropSound_ = OpenEffect(Sound("Bonus/VDXKingDrop.ogg"));
-    moveSound_ = OpenEffect(Sound("Bonus/VDXMovePiece.ogg"));
-    squareSound_ = OpenEffect(Sound("Bonus/VDXSquareDisappear.ogg"));
-    transitionSound_ = OpenEffect(Sound("Bonus/VDXTransition.ogg"));
-    mouseOverSound_ = OpenEffect("../../Shared/Sounds/MouseOver.ogg");
-    buttonPressSound_ = OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
+        placeSounds_[n] = VarnixSample::OpenEffect(Sound("Bonus/VDXPieceAppear" + std::to_string(n + 1) + ".ogg"));
+    kingDropSound_ = VarnixSample::OpenEffect(Sound("Bonus/VDXKingDrop.ogg"));
+    moveSound_ = VarnixSample::OpenEffect(Sound("Bonus/VDXMovePiece.ogg"));
+    squareSound_ = VarnixSample::OpenEffect(Sound("Bonus/VDXSquareDisappear.ogg"));
+    transitionSound_ = VarnixSample::OpenEffect(Sound("Bonus/VDXTransition.ogg"));
+    mouseOverSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/MouseOver.ogg");
+    buttonPressSound_ = VarnixSample::OpenEffect("../../Shared/Sounds/ButtonPress.ogg");
 }
 
 void VideoSlotVandrix::ReleaseSounds() {

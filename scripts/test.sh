@@ -26,15 +26,39 @@ run_ctest() {
 
 echo "== build (RelWithDebInfo)"
 configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== unit tests"
-run_ctest build -L unit
+# The end-to-end tests of one run share a game root and its players, so they go one at a time; they
+# run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
+# test from the first, lane 2 from the second, ...). The roots are staged while the unit tests run.
+E2E_LANES=${VARNIX_E2E_LANES:-3}
+lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
+echo "== staging the end-to-end game root (beside the unit tests)"
+rm -rf build/e2e-gameroot build/e2e-gameroot-*/
+bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stage.log 2>&1 &
+stage_pid=$!
 
-# The end-to-end tests run one at a time (they share one staged game root and its players), so
-# they leave most cores idle: the sanitizer builds and their test runs go on beside them.
-echo "== end-to-end tests (their output follows the sanitizer runs)"
-E2E_LOG=build/e2e-tests.log
-run_ctest build -L e2e >"$E2E_LOG" 2>&1 &
-e2e_pid=$!
+echo "== unit tests"
+unit_status=0
+run_ctest build -L unit || unit_status=$?
+stage_status=0
+wait "$stage_pid" || stage_status=$?
+if [ "$unit_status" -ne 0 ] || [ "$stage_status" -ne 0 ]; then
+  [ "$stage_status" -eq 0 ] || { echo "staging the game root failed:"; cat build/e2e-gameroot-stage.log; }
+  echo "FAILED: unit tests exit $unit_status, staging exit $stage_status"
+  exit 1
+fi
+for lane in $(seq 2 "$E2E_LANES"); do cp -a build/e2e-gameroot "build/$(lane_root "$lane")"; done
+
+# The sanitizer builds and their test runs go on beside the end-to-end lanes (which leave most
+# cores idle: they wait on the game's animations).
+echo "== end-to-end tests in $E2E_LANES lanes (their output follows the sanitizer runs)"
+e2e_pids=()
+for lane in $(seq 1 "$E2E_LANES"); do
+  VARNIX_E2E_ROOT=$(lane_root "$lane") \
+    xvfb-run -a -n $((100 + 10 * lane)) -s "-screen 0 1024x768x24 -noreset" \
+    ctest --test-dir build --output-on-failure -L e2e -FS e2e_gameroot -I "$lane,,$E2E_LANES" \
+    >"build/e2e-tests-$lane.log" 2>&1 &
+  e2e_pids+=($!)
+done
 
 sanitizers() {
   local jobs=$((JOBS > 3 ? JOBS - 2 : 1))
@@ -62,12 +86,16 @@ sanitizers() {
 
 sanitizer_status=0
 sanitizers || sanitizer_status=$?
-e2e_status=0
-wait "$e2e_pid" || e2e_status=$?
-echo "== end-to-end tests"
-cat "$E2E_LOG"
-if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_status" -ne 0 ]; then
-  echo "FAILED: sanitizer runs exit $sanitizer_status, end-to-end tests exit $e2e_status"
+e2e_failed=0
+for lane in $(seq 1 "$E2E_LANES"); do
+  lane_status=0
+  wait "${e2e_pids[$((lane - 1))]}" || lane_status=$?
+  echo "== end-to-end tests, lane $lane of $E2E_LANES (root build/$(lane_root "$lane"))"
+  cat "build/e2e-tests-$lane.log"
+  [ "$lane_status" -eq 0 ] || e2e_failed=$((e2e_failed + 1))
+done
+if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ]; then
+  echo "FAILED: sanitizer runs exit $sanitizer_status, end-to-end lanes failed: $e2e_failed"
   exit 1
 fi
 echo "All tests passed."

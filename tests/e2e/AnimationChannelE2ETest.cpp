@@ -24,8 +24,8 @@ protected:
         OgreTestEnvironment& env = OgreTestEnvironment::Get();
         mesh_ = GetParam();
         if (mesh_ != TestAvatarBody::MeshName) {
-            ASSERT_TRUE(TestAvatarBody::UseGameRoot(RunningGame::SharedRootName))
-                << "staging failed; see the build folder's e2e-gameroot-stage.log";
+            ASSERT_TRUE(TestAvatarBody::UseGameRoot(RunningGame::SharedRoot()))
+                << "staging failed; see the build folder's " << RunningGame::SharedRoot() << "-stage.log";
         }
         SeedRandom(5);
         OgreCharacterAnimationDriver::InstallIfNone();

@@ -65,7 +65,7 @@ bool LoadAvatarMedia() {
     OgreTestEnvironment::Get();
     if (g_media) return true;
     if (!RunningGame::Stage()) return false;
-    const fs::path root = RunningGame::Root(RunningGame::SharedRootName);
+    const fs::path root = RunningGame::Root(RunningGame::SharedRoot());
     g_media = new AvatarMediaEnvironment();
     ::testing::AddGlobalTestEnvironment(g_media);
     if (!Ogre::FontManager::getSingletonPtr()) g_media->overlaySystem = std::make_unique<Ogre::OverlaySystem>();
@@ -82,7 +82,7 @@ bool LoadAvatarMedia() {
 class AvatarSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadAvatarMedia()) << "staging failed; see the build folder's e2e-gameroot-stage.log";
+        ASSERT_TRUE(LoadAvatarMedia()) << "staging failed; see the build folder's " << RunningGame::SharedRoot() << "-stage.log";
         scene = OgreTestEnvironment::Get().GetSceneManager();
         // The skin cache is "../../Cache/Ulmarch/" from the working folder: keep it in a folder of
         // the test's own.
@@ -228,7 +228,7 @@ TEST_F(AvatarSceneTest, DefaultMaleBodyDropsTheMissingShoeWordAndFallsBack) {
     EXPECT_EQ(male.GetBodyMeshName(), "M_PantsTShirtLOD.mesh");
 
     // A look whose name exists only without "Shoe" gets that one, not the fallback.
-    const fs::path media = RunningGame::Root(RunningGame::SharedRootName) / "Avatar";
+    const fs::path media = RunningGame::Root(RunningGame::SharedRoot()) / "Avatar";
     fs::copy_file(media / "M_PantsTShirtLOD.mesh",
                   fs::path(OgreTestEnvironment::Get().GetMediaFolder()) / "M_ShortsPoloLOD.mesh",
                   fs::copy_options::overwrite_existing);

@@ -47,7 +47,7 @@ protected:
         return shot.CountNear(area, cursorColour, kColourTolerance);
     }
 
-    static constexpr const char* kRoot = RunningGame::SharedRootName;
+    inline static const std::string kRoot = RunningGame::SharedRoot();
     static constexpr int kColourTolerance = 24;
     static inline bool staged_ = false;
     RunningGame game_{kRoot};

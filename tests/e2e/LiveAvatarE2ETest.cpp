@@ -60,10 +60,10 @@ class LiveAvatarE2ETest : public ::testing::Test {
 protected:
     void SetUp() override {
         OgreTestEnvironment& env = OgreTestEnvironment::Get();
-        ASSERT_TRUE(TestAvatarBody::UseGameRoot(RunningGame::SharedRootName))
-            << "staging failed; see the build folder's e2e-gameroot-stage.log";
+        ASSERT_TRUE(TestAvatarBody::UseGameRoot(RunningGame::SharedRoot()))
+            << "staging failed; see the build folder's " << RunningGame::SharedRoot() << "-stage.log";
         oldWork_ = std::filesystem::current_path();
-        std::filesystem::current_path(RunningGame(RunningGame::SharedRootName).WorkFolder());
+        std::filesystem::current_path(RunningGame(RunningGame::SharedRoot()).WorkFolder());
         Platform::SetTestClock(200000);
         SeedRandom(31);
         node_ = env.MakeNode();

@@ -58,7 +58,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRootName << "-stage.log";
+                             << RunningGame::SharedRoot() << "-stage.log";
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
         game_.ClearPlayState();
     }

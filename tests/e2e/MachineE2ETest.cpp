@@ -18,7 +18,7 @@ constexpr const char* DeveloperMarker = "KMZ470.bin";
 
 void MachineE2ETest::SetUp() {
     ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                         << RunningGame::SharedRootName << "-stage.log";
+                         << RunningGame::SharedRoot() << "-stage.log";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
     game_.ClearPlayState();
     std::ofstream(game_.RootFolder() / "Bin" / DeveloperMarker) << "dev";

@@ -27,6 +27,18 @@ size_t CountOccurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
+std::string RunningGame::SharedRoot() {
+    const char* chosen = std::getenv("VARNIX_E2E_ROOT");
+    if (chosen == nullptr || *chosen == '\0') return SharedRootName;
+    const std::string name = chosen;
+    if (name == "." || name == ".." || name.find('/') != std::string::npos) {
+        std::fprintf(stderr, "VARNIX_E2E_ROOT must name a folder in the build folder, not '%s'; using %s\n",
+                     chosen, SharedRootName);
+        return SharedRootName;
+    }
+    return name;
+}
+
 fs::path RunningGame::Root(const std::string& rootName) {
     return fs::path(VARNIX_BUILD_DIR) / rootName;
 }

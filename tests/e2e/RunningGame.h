@@ -11,16 +11,19 @@
 
 class RunningGame {
 public:
-    // The game root every end-to-end test runs in, in the build folder.
+    // The game root every end-to-end test of a run shares, in the build folder: "e2e-gameroot", or
+    // the folder named by VARNIX_E2E_ROOT (a plain folder name), so that several runs, each under
+    // its own X display, can go on side by side on roots of their own.
     static constexpr const char* SharedRootName = "e2e-gameroot";
+    static std::string SharedRoot();
 
     // Stages the game root named `rootName` in the build folder: what is missing is made, what is
     // there is kept (a test run starts from a fresh root made by the fixture). False when staging
     // failed (the script's output is in <build>/<rootName>-stage.log).
-    static bool Stage(const std::string& rootName = SharedRootName);
+    static bool Stage(const std::string& rootName = SharedRoot());
     static std::filesystem::path Root(const std::string& rootName);
 
-    explicit RunningGame(const std::string& rootName = SharedRootName);
+    explicit RunningGame(const std::string& rootName = SharedRoot());
 
     // Forgets what an earlier test left in the root: the log, the saved players, settings and
     // statistics, and the developer markers.

@@ -67,7 +67,7 @@ protected:
         fs::remove(root_ / "Bin" / "KMZ470.bin");
     }
 
-    static constexpr const char* kRoot = RunningGame::SharedRootName;
+    inline static const std::string kRoot = RunningGame::SharedRoot();
     static inline bool staged_ = false;
     RunningGame game_{kRoot};
     fs::path root_;

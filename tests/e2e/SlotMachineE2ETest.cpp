@@ -98,7 +98,7 @@ protected:
     void Keys(const std::string& window, const std::string& keys) { game_.Keys(window, keys); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
-    static constexpr const char* kRoot = RunningGame::SharedRootName;
+    inline static const std::string kRoot = RunningGame::SharedRoot();
     static inline bool staged_ = false;
     RunningGame game_{kRoot};
     fs::path root_;

@@ -106,7 +106,7 @@ protected:
     void ClickMenu(const std::string& window, float x, float y) { Click(window, x, y, 1024.0f, 768.0f); }
     void ClickTable(const std::string& window, float x, float y) { Click(window, x, y, 800.0f, 600.0f); }
 
-    static constexpr const char* kRoot = RunningGame::SharedRootName;
+    inline static const std::string kRoot = RunningGame::SharedRoot();
     static inline bool staged_ = false;
     RunningGame game_{kRoot};
     fs::path root_;

@@ -70,9 +70,15 @@ sanitizers() {
   # The exact-payback agreement walks (millions of spins through the same evaluation the other
   # tests run under the sanitizers) take many minutes there and show nothing new; the main build
   # runs them.
+  # Of the random money sessions, the first seed block of each kind runs here: the later blocks go the
+  # same ways with other seeds (the main build runs them all).
+  local later_seed_blocks
+  later_seed_blocks=$(printf 'SeedBlocks/*/%d:' 1 2 3 4 5 6 7 8 9)
+  # A sanitized program takes seconds to start, so the tests run in one process per core (GoogleTest's
+  # shards) rather than one per test as ctest runs them.
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
-    -L unit -E 'AgreesWithTheFullWalk' || return 1
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$jobs" \
+    --gtest_filter="-*AgreesWithTheFullWalk*:$later_seed_blocks" || return 1
 
   echo "== build (ThreadSanitizer)"
   cmake -S . -B build-tsan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON \

@@ -163,6 +163,8 @@ void ExpectDefaults(const SettingsClass& s) {
 class SettingsClassTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Tests run earlier in the same process (a shard of the suite) may have left the settings made.
+        delete SettingsClass::GetInstance();
         oldSink_ = Platform::SetLogSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {

@@ -81,7 +81,8 @@ TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndRe
 
     // The insta-spin off (a free-spin round or card pick under way plays to its end), then cash
     // out back to the lobby.
-    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Oskarind card pick opened", "Dev Mode: Oskarind card pick: "}}))
+    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Oskarind card pick opened", "Dev Mode: Oskarind card pick: "},
+                                      {"Dev Mode: Oskarind free spins: ", "Dev Mode: Oskarind free spins paid "}}))
         << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ios>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -14,9 +15,15 @@ using Platform::StartProgram;
 
 namespace {
 
-// Fields of /proc/<pid>/stat after the parenthesised command name: state, then parent id.
+// Fields of /proc/<pid>/stat after the parenthesised command name: state, then parent id; empty
+// when the process is gone (it can end between the listing of /proc and the read, which then fails).
 std::string StatAfterName(int pid) {
-    const std::string stat = ReadTextFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    try {
+        stat = ReadTextFile("/proc/" + std::to_string(pid) + "/stat");
+    } catch (const std::ios_base::failure&) {
+        return std::string();
+    }
     const size_t close = stat.rfind(')');
     return close == std::string::npos ? std::string() : stat.substr(close + 2);
 }

@@ -509,6 +509,7 @@ void VideoSlotOskarind::EndStatsSession(bool) {
 }
 
 void VideoSlotOskarind::OnFreeSpinsEnded() {
+    if (developerMode_) Platform::LogLine("Dev Mode: Oskarind free spins paid " + std::to_string(freeSpinTotal_));
     EndFreeSpinsWithAchievements(BigFreeSpinRound);
 }
 

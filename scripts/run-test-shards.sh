@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the unit test program of a build in N processes at once, each one GoogleTest shard of the
+# tests, in the folder and with the environment ctest gives them; prints each shard's summary and,
+# for a shard that failed, its failures and the end of its output.
+#
+# usage: scripts/run-test-shards.sh <build-dir>/tests <shards> [unit_tests arguments...]
+set -uo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <build-dir>/tests <shards> [unit_tests arguments...]" >&2
+  exit 2
+fi
+dir=$1 shards=$2
+shift 2
+cd "$dir" || exit 2
+if [ ! -x ./unit_tests ]; then
+  echo "run-test-shards: $dir/unit_tests is not built" >&2
+  exit 2
+fi
+
+pids=()
+for ((i = 0; i < shards; i++)); do
+  VARNIX_MESSAGE_BOX=log GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i \
+    ./unit_tests "$@" >"unit-shard-$i.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for ((i = 0; i < shards; i++)); do
+  status=0
+  wait "${pids[$i]}" || status=$?
+  summary=$(grep -E '^\[==========\] [0-9]+ tests? from .* ran' "unit-shard-$i.log" | tail -n1)
+  echo "shard $((i + 1)) of $shards: exit $status; ${summary:-no summary}"
+  if [ "$status" -ne 0 ]; then
+    failed=$((failed + 1))
+    grep -E '^\[  FAILED  \]' "unit-shard-$i.log" || true
+    echo "--- the end of shard $((i + 1))'s output ($dir/unit-shard-$i.log):"
+    tail -n 60 "unit-shard-$i.log"
+  fi
+done
+[ "$failed" -eq 0 ] || { echo "run-test-shards: $failed of $shards shards failed"; exit 1; }

@@ -11,10 +11,12 @@
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
+#include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
+#include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
@@ -74,6 +76,11 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotTrevasque::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotQuarrowen>(VideoSlotQuarrowen::GameId);
     RegisterStatsFunctions(VideoSlotQuarrowen::GameId, MergeTwoFeatureStats, VideoSlotQuarrowen::BuildStatsPage);
+    Add<VideoSlotGorvessa>(VideoSlotGorvessa::GameId);
+    RegisterStatsFunctions(VideoSlotGorvessa::GameId, MergeOneFeatureStats, VideoSlotGorvessa::BuildStatsPage);
+    Add<VideoSlotTorrevalProgressive>(VideoSlotTorrevalProgressive::GameId);
+    RegisterStatsFunctions(VideoSlotTorrevalProgressive::GameId, VideoSlotTorrevalProgressive::MergeStats,
+                           VideoSlotTorrevalProgressive::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,97 @@
+// The Gorvessa machine in the real program, opened from its place in the lobby's centre view. With
+// the developer marker the test inserts money and spins developer outcome 4 (key 3, then B: Bonus
+// symbols on reels 1 and 3, Pharoahs on reels 2 and 4 and five Snakes along line 3), a paid win;
+// then the developer's insta-spin runs until it reaches the free spins and they are paid (the gem
+// collection included). The landing movie is another machine's file: the machine plays on whether
+// it is there or not. The machine cashes out back to the lobby and stores its 112-byte record with
+// the free-spin round in it. Screenshots go to test-artifacts.
+#include "e2e/MachineE2ETest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int GameId = 271;
+// The machine's place in the lobby's centre view (layout pixels).
+constexpr float MachineX = 962.0f + 62.0f / 2.0f;
+constexpr float MachineY = 197.0f + 194.0f / 2.0f;
+
+class GorvessaE2ETest : public MachineE2ETest {
+protected:
+    GorvessaE2ETest() : MachineE2ETest("Gorv") {}
+};
+
+} // namespace
+
+TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
+    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+    Screenshot("gorvessa-lobby.png");
+    ASSERT_TRUE(visit_.OpenMachine(MachineX, MachineY, GameId)) << Log();
+    Screenshot("gorvessa-insert-money.png");
+
+    // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
+    visit_.InsertMoney("50");
+    visit_.Keys("3 b");
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 30000)) << Log();
+    int stops[5] = {};
+    const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
+    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
+                          &stops[3], &stops[4]),
+              5)
+        << stopped;
+    EXPECT_EQ(stops[0], 3);
+    EXPECT_EQ(stops[1], 0);
+    EXPECT_EQ(stops[2], 3);
+    EXPECT_EQ(stops[3], 0);
+    // Snakes along line 3 on reels 1 to 4: at least 50 a credit, 250 at the maximum bet of 5 credits
+    // on 15 lines (reel 5 may add a fifth Snake or more).
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
+    Screenshot("gorvessa-paid.png");
+    {
+        const std::string line = visit_.LastLine("Dev Mode: win counted up, paid ");
+        long long won = 0;
+        long long meter = 0;
+        ASSERT_EQ(
+            std::sscanf(line.c_str(), "Dev Mode: win counted up, paid %lld credits, credit meter %lld", &won, &meter),
+            2)
+            << line;
+        EXPECT_GE(won, 250);
+        EXPECT_EQ(meter, 5000 - 75 + won);
+    }
+    MachineVisit::Pause(2600); // past the engine's look for a feature
+
+    // The insta-spins go on until they reach the free spins, which play to their end and pay.
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    visit_.Keys("b");
+    ASSERT_TRUE(WaitForLog("Dev Mode: Gorvessa free spins: ", 60000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: Gorvessa free spins paid ", 90000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Gorvessa free spins: ", "Dev Mode: Gorvessa free spins paid "},
+                                      {"Dev Mode: Gorvessa gem bonus opened", "Dev Mode: Gorvessa gem locked"}}))
+        << Log();
+    Screenshot("gorvessa-after-free-spins.png");
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+    MachineVisit::Pause(800);
+    Screenshot("gorvessa-back-in-lobby.png");
+    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+
+    // The machine stored its 112-byte record in the world it played, with the free-spin round in it.
+    int rounds = 0;
+    for (bool dream : {false, true}) {
+        const std::vector<uint8_t> stats = ReadStats(GameId, dream);
+        if (stats.empty()) continue;
+        EXPECT_EQ(stats.size(), 112u);
+        if (stats.size() >= 92)
+            rounds += static_cast<int>(stats[88] | stats[89] << 8 | stats[90] << 16 | stats[91] << 24);
+    }
+    EXPECT_GE(rounds, 1);
+}
+
+#endif

@@ -1,0 +1,118 @@
+#pragma once
+// The Torreval machine with the hands a test needs: the window's cells and the reels' stops set
+// directly, the bet and lines, the developer's instant mode, the progress meters, and the three
+// feature screens opened as the engine opens them.
+#include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
+
+#include <array>
+#include <vector>
+
+class TorrevalProbe : public VideoSlotTorrevalProgressive {
+public:
+    using VideoSlotTorrevalProgressive::VideoSlotTorrevalProgressive;
+
+    // Puts the reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
+    }
+    // The visible window, rows 1..3 top down, reel by reel.
+    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    int Cell(int reel, int row) const { return liveReels_[reel].cells[row].symbol; }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetMultiplier(int m) { winMultiplier_ = m; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    int64_t BonusTotal() const { return bonusGameTotal_; }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    void SetProgress(int kind, double value) {
+        ProgressMeter& p = progress_[(moneyWorld_ == DreamWorld ? 4 : 0) + kind];
+        p.value = value;
+        p.shown.SetPosition(static_cast<float>(value), 0.0f);
+    }
+    using VideoSlotTorrevalProgressive::SetPhase;
+    // The scatter select as the engine opens it when the reels stop.
+    void EnterSelect() {
+        SetPhase(PhaseInGameBonus);
+        screen_ = ScreenInGameBonus;
+        ClearWins();
+        StartInGameBonus();
+    }
+    // The temple climb as the engine opens it after its trigger.
+    void EnterTemple(int kind) {
+        bonusKind_ = kind;
+        SetPhase(PhaseBonusGame);
+        screen_ = ScreenBonusGame;
+        ClearWins();
+        StartBonusGame();
+    }
+    // Skips the intro and the walk-in: the first pick awaits.
+    void SkipToPicking() { featureState_ = TemplePicking; }
+    void SetStep(int step) {
+        currentStep_ = step;
+        hasClimbed_ = step > 0;
+    }
+    void DealItem(int item, int kind, int steps) {
+        items_[item].kind = kind;
+        items_[item].steps = steps;
+        items_[item].state = ItemSelectable;
+    }
+    // Plays the picked item's climb to its end at once (the walk and the reveal skipped).
+    void ClimbNow() {
+        StartClimb(selectedItem_);
+        featureState_ = TempleClimbing;
+        ResolveClimb();
+    }
+    void SetFeatureStateForTest(int32_t state) { featureState_ = state; }
+    void SetSpinUnsettled() {}
+    void ForceStopsForNextSpin(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            stops_[r] = stops[static_cast<size_t>(r)];
+        forced_ = true;
+    }
+    int GetForcedStop(int reel) override {
+        if (forced_) return stops_[reel];
+        return VideoSlotTorrevalProgressive::GetForcedStop(reel);
+    }
+    using VideoSlotTorrevalProgressive::TotalBet;
+    void SetFallingSymbol(int reel, int row, int symbol) { falling_[reel * 6 + row].symbol = symbol; }
+    void EnterShatterNow() {
+        SetPhase(featurePhases_.extraFeature);
+        screen_ = ScreenExtraFeature;
+        CheckExtraFeatureTrigger();
+        StartExtraFeature();
+    }
+    // Every evaluation's multiplier, and test wins that mark no cell (1 credit each) for the next
+    // `fakeWins` evaluations.
+    std::vector<int> seenMultipliers;
+    int fakeWins = 0;
+    void EvaluateScatters() override {
+        seenMultipliers.push_back(winMultiplier_);
+        VideoSlotTorrevalProgressive::EvaluateScatters();
+        if (fakeWins > 0) {
+            --fakeWins;
+            WinRecord w;
+            w.kind = WinKindScatterAnywhere;
+            w.line = -1;
+            w.amount = 1;
+            w.text = "Test Paid:1";
+            AddWin(w);
+        }
+    }
+
+private:
+    int stops_[5] = {};
+    bool forced_ = false;
+};

@@ -13,6 +13,7 @@
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
+#include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
@@ -81,6 +82,8 @@ void RegisterMachines() {
     Add<VideoSlotTorrevalProgressive>(VideoSlotTorrevalProgressive::GameId);
     RegisterStatsFunctions(VideoSlotTorrevalProgressive::GameId, VideoSlotTorrevalProgressive::MergeStats,
                            VideoSlotTorrevalProgressive::BuildStatsPage);
+    Add<VideoSlotPomfrett>(VideoSlotPomfrett::GameId);
+    RegisterStatsFunctions(VideoSlotPomfrett::GameId, MergeTwoFeatureStats, VideoSlotPomfrett::BuildStatsPage);
 }
 
 void UnregisterMachines() {

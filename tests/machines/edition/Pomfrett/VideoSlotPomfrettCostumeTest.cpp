@@ -1,0 +1,249 @@
+// The wolf's costume and the sheep-shave free spins: pieces won by scatters raise the level one by
+// one as they arrive, never past 5 (pieces in flight counted); the introduction shaves the sheep of
+// the levels reached and shows the level's badge and pop-up; the free spins pay at the level + 1;
+// three free-spin symbols add ten spins; the costume falls back to 0 afterwards.
+#include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+
+#include "machines/edition/Pomfrett/PomfrettProbe.h"
+#include "support/HeadlessMachineDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <string>
+
+namespace T = VideoSlotPomfrettTables;
+
+namespace {
+
+enum : int {
+    Bag = 0,
+    Bin = 1,
+    Bon = 2,
+    Coo = 3,
+    How = 4,
+    Igb = 5,
+    Kni = 6,
+    Ram = 7,
+    Rea = 8,
+    Sca = 9,
+    Sle = 10,
+    W = 11
+};
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+// Frames until every piece has arrived.
+void LandPieces(HeadlessMachineDriver& driver, PomfrettProbe& m) {
+    for (int i = 0; i < 2000 && !m.GetCostumeFlights().empty(); ++i)
+        driver.Frame();
+}
+
+const std::array<std::array<int, 5>, 3> ThreeScatters = {
+    {{Sca, Sca, Sca, Rea, Rea}, {Kni, How, Kni, Ram, Ram}, {Coo, Bin, Coo, Bin, Coo}}};
+const std::array<std::array<int, 5>, 3> FiveScatters = {
+    {{Sca, Sca, Sca, Sca, Sca}, {Kni, How, Kni, How, Kni}, {Coo, Bin, Coo, Bin, Coo}}};
+
+} // namespace
+
+TEST(VideoSlotPomfrettCostumeTest, ThreeScattersAtLevelZeroSendOnePieceThatRaisesTheLevelOnArrival) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(ThreeScatters);
+    m->RunEvaluation();
+    ASSERT_EQ(m->GetCostumeFlights().size(), 1u);
+    EXPECT_EQ(m->GetCostumeFlights()[0].level, 0);
+    EXPECT_EQ(m->GetCostumeLevel(), 0) << "the level changes when the piece arrives";
+    LandPieces(driver, *m);
+    EXPECT_EQ(m->GetCostumeLevel(), 1);
+}
+
+TEST(VideoSlotPomfrettCostumeTest, PiecesNeverTakeTheLevelPastFive) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    // Five scatters at level 4: one piece only.
+    m->SetCostumeLevel(4);
+    m->SetWindow(FiveScatters);
+    m->RunEvaluation();
+    ASSERT_EQ(m->GetCostumeFlights().size(), 1u);
+    EXPECT_EQ(m->GetCostumeFlights()[0].level, 4);
+    LandPieces(driver, *m);
+    EXPECT_EQ(m->GetCostumeLevel(), 5);
+    // At level 5 none.
+    m->RunEvaluation();
+    EXPECT_TRUE(m->GetCostumeFlights().empty());
+    // Pieces still in flight count: level 2 with three on their way leaves room for none more.
+    m->SetCostumeLevel(2);
+    m->RunEvaluation();
+    EXPECT_EQ(m->GetCostumeFlights().size(), 3u);
+    m->RunEvaluation();
+    EXPECT_EQ(m->GetCostumeFlights().size(), 3u);
+    LandPieces(driver, *m);
+    EXPECT_EQ(m->GetCostumeLevel(), 5);
+    // A piece arriving at the top level (however it got there) changes nothing.
+    m->SetCostumeLevel(4);
+    m->RunEvaluation();
+    m->SetCostumeLevel(5);
+    LandPieces(driver, *m);
+    EXPECT_EQ(m->GetCostumeLevel(), 5);
+}
+
+TEST(VideoSlotPomfrettCostumeTest, PiecesStillFlyingArriveWhenTheNextSpinStarts) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(FiveScatters);
+    m->RunEvaluation();
+    ASSERT_EQ(m->GetCostumeFlights().size(), 3u);
+    m->OnSpinStarted();
+    EXPECT_TRUE(m->GetCostumeFlights().empty());
+    EXPECT_EQ(m->GetCostumeLevel(), 3);
+}
+
+// Level 1 at the trigger: the free spins run at 2X, only the 2X sheep is shaved, the badge is 2X and
+// the pop-up is number 1; a click after the pop-up has settled starts the spins.
+TEST(VideoSlotPomfrettCostumeTest, TheIntroductionShavesTheSheepOfTheLevelAndShowsItsBadge) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(ThreeScatters);
+    m->RunEvaluation();
+    LandPieces(driver, *m);
+    ASSERT_EQ(m->GetCostumeLevel(), 1);
+    m->ClearWinList();
+    m->SetWindow({{{Igb, Rea, Igb, Rea, Igb}, {Sle, Ram, Ram, Ram, Sle}, {Kni, Coo, Kni, Coo, Kni}}});
+    ASSERT_TRUE(m->CheckFreeSpinsTrigger());
+    m->SetPhase(PhaseFreeSpinsTriggered);
+    m->OnFreeSpinsTriggered();
+    EXPECT_EQ(m->GetBadgeImage(), "Pomfrett/Gfx/InGamePopups/FreeSpinsAt2X.png");
+    EXPECT_EQ(m->GetPopUpImage(), "Pomfrett/Gfx/InGamePopups/InGamePopUp1.png");
+    bool shavedSeen[6] = {};
+    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i) {
+        driver.Frame();
+        for (int e = 1; e < 6; ++e)
+            if (m->GetPlateSheep(e).state == PomfrettPlateSheep::BeingShaved ||
+                m->GetPlateSheep(e).state == PomfrettPlateSheep::WaitingToShave)
+                shavedSeen[e] = true;
+    }
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    EXPECT_TRUE(shavedSeen[1]);
+    for (int e = 2; e < 6; ++e)
+        EXPECT_FALSE(shavedSeen[e]) << "sheep " << e + 1 << "X";
+    EXPECT_FALSE(m->IsInFreeSpins());
+    m->ClickFreeSpinPanel(); // the pop-up is still fading in
+    EXPECT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    driver.Frame(120);
+    m->ClickFreeSpinPanel();
+    EXPECT_EQ(m->GetFeatureState(), VideoSlotPomfrett::FeatureIdle);
+    EXPECT_TRUE(m->IsInFreeSpins());
+    EXPECT_EQ(m->GetPhase(), PhaseShowingWin);
+    EXPECT_EQ(m->GetWinMultiplier(), 2);
+}
+
+TEST(VideoSlotPomfrettCostumeTest, ThreeFreeSpinSymbolsInFreeSpinsAddTenSpins) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetInFreeSpins(true);
+    m->SetWindow({{{Igb, Rea, Igb, Rea, Igb}, {Sle, Ram, Ram, Ram, Sle}, {Kni, Coo, Kni, Coo, Kni}}});
+    const int before = m->FreeSpinsLeft();
+    m->ClearWinList();
+    EXPECT_FALSE(m->CheckFreeSpinsTrigger());
+    EXPECT_EQ(m->FreeSpinsLeft(), before + 10);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins()[0].text, "Spins Added:10");
+    EXPECT_EQ(m->GetWins()[0].amount, 0);
+}
+
+TEST(VideoSlotPomfrettCostumeTest, TheCostumeFallsBackToLevelZeroWhenTheFreeSpinsFinish) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetCostumeLevel(2);
+    m->SetWindow(ThreeScatters);
+    m->RunEvaluation();
+    ASSERT_EQ(m->GetCostumeFlights().size(), 1u);
+    m->OnFreeSpinsFinishing();
+    EXPECT_EQ(m->GetCostumeLevel(), 0);
+    EXPECT_TRUE(m->GetCostumeFlights().empty());
+}
+
+// A whole round through the engine with the developer's outcome 3 at level 3: every free-spin win
+// is paid at 4X; the free-spin total reaches the credits once, with the "Free Spins Paid:" record.
+TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundIsPaidOnceAtTheLevelsMultiplier) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetCostumeLevel(3);
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    driver.Frame(120);
+    const int64_t creditsAtStart = m->CreditMeter();
+    m->ClickFreeSpinPanel();
+    ASSERT_TRUE(m->IsInFreeSpins());
+    int64_t spinWins = 0;
+    int spins = 0;
+    bool allMultiplied = true;
+    for (int i = 0; i < 400000 && (m->IsInFreeSpins() || m->GetPhase() == PhaseFreeSpinsEnded); ++i) {
+        const int phase = m->GetPhase();
+        driver.Frame();
+        if (phase == PhaseSpinning && m->GetPhase() != PhaseSpinning && m->IsInFreeSpins()) {
+            ++spins;
+            for (const WinRecord& w : m->GetWins())
+                if (w.amount > 0) {
+                    spinWins += w.amount;
+                    allMultiplied = allMultiplied && w.amount % 4 == 0;
+                }
+        }
+    }
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_GE(spins, 10);
+    EXPECT_TRUE(allMultiplied);
+    EXPECT_EQ(m->GetCostumeLevel(), 0);
+    // The triggering spin is evaluated last: its own wins and the "Free Spins Paid:" record of the
+    // round, which carries exactly what the free spins' reels paid; the credits grew by that list once.
+    int64_t listed = 0;
+    int freeSpinRecords = 0;
+    for (const WinRecord& w : m->GetWins()) {
+        listed += w.amount;
+        if (w.text.rfind("Free Spins Paid:", 0) == 0) {
+            ++freeSpinRecords;
+            EXPECT_EQ(w.amount, spinWins);
+        }
+    }
+    EXPECT_EQ(freeSpinRecords, 1);
+    EXPECT_EQ(m->CreditMeter() - creditsAtStart, listed);
+}
+
+// Whatever the level holds, the badges, the pop-up, the wolf's movie and the multiplier stay within
+// the six levels.
+TEST(VideoSlotPomfrettCostumeTest, ALevelOutOfRangeIndexesNoFurtherThanTheSixthBadge) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetCostumeLevel(7);
+    m->SetPhase(PhaseFreeSpinsTriggered);
+    m->OnFreeSpinsTriggered();
+    EXPECT_EQ(m->GetBadgeImage(), "Pomfrett/Gfx/InGamePopups/FreeSpinsAt6X.png");
+    EXPECT_EQ(m->GetPopUpImage(), "Pomfrett/Gfx/InGamePopups/InGamePopUp5.png");
+    m->SetInFreeSpins(true);
+    EXPECT_EQ(m->GetWinMultiplier(), 6);
+    driver.Frame(10);
+}

@@ -1,0 +1,283 @@
+// The sheepdog pick'em: the sheep field's prizes and marks, a marked sheep ending the round with its
+// prize paid, the end box, the round's win paid once with the spin that started it (also when the
+// player leaves in the middle), achievement 24 and the free spins' multiplier not applied, and the
+// developer's insta-spin playing the round at once.
+#include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+
+#include "app/PlayerRecord.h"
+#include "machines/edition/Pomfrett/PomfrettProbe.h"
+#include "progress/AchievementStore.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/ScriptedMovieDecoder.h"
+#include "engine/VarnixUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <set>
+#include <string>
+
+namespace T = VideoSlotPomfrettTables;
+
+namespace {
+
+constexpr int GameId = 275;
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+}
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// The window of outcome 2 with reels 4 and 5 at stop 0 pays, on the 25 lines, three Sleep on lines
+// 1, 24 and 25: 3 x 5 = 15 credits per credit bet on a line (worked out by hand from the strips).
+constexpr int64_t TriggerSpinPayPerBet = 15;
+
+// Spins developer outcome 2 and waits for the pick'em's directions.
+bool SpinIntoPickem(HeadlessMachineDriver& driver, PomfrettProbe& m) {
+    m.fixedBonusOutcome = true;
+    if (!driver.ReleaseKey(OIS::KC_1) || !driver.ReleaseKey(OIS::KC_B)) return false;
+    for (int i = 0; i < 3000 && m.GetFeatureState() != VideoSlotPomfrett::PickemDirections; ++i)
+        driver.Frame();
+    return m.GetPhase() == PhaseBonusGame && m.GetFeatureState() == VideoSlotPomfrett::PickemDirections;
+}
+
+void WaitForState(HeadlessMachineDriver& driver, PomfrettProbe& m, int state) {
+    for (int i = 0; i < 5000 && m.GetFeatureState() != state; ++i)
+        driver.Frame();
+}
+
+} // namespace
+
+TEST(VideoSlotPomfrettPickemTest, FourteenSheepHideMultiplesOfTheTotalBetAndTwoAreMarked) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(3, 25);
+    const std::set<int> multipliers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
+    for (int round = 0; round < 20; ++round) {
+        m->EnterPickem();
+        int marked = 0;
+        for (int s = 0; s < 14; ++s) {
+            const PomfrettSheep& sheep = m->GetSheep(s);
+            marked += sheep.marked;
+            ASSERT_EQ(sheep.prize % 75, 0);
+            EXPECT_EQ(multipliers.count(sheep.prize / 75), 1u) << sheep.prize;
+            EXPECT_FLOAT_EQ(sheep.scale, s < 4 ? 0.9f : 1.0f);
+        }
+        EXPECT_EQ(marked, 2);
+    }
+}
+
+// A marked sheep first: its prize alone is paid, the end box is the small one, and the credits grow
+// by the triggering spin's lines and that prize once.
+TEST(VideoSlotPomfrettPickemTest, AMarkedSheepFirstPaysOnePrizeAndShowsTheSmallEndBox) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t credits = m->CreditMeter();
+    ASSERT_TRUE(SpinIntoPickem(driver, *m));
+    const int64_t bet = m->GetBetPerLine();
+    const int64_t totalBet = bet * m->GetLinesPlayed();
+    for (int s = 0; s < 14; ++s)
+        m->SetSheep(s, 2 * static_cast<int>(totalBet), s == 9 || s == 2);
+    m->SetSheep(9, 5 * static_cast<int>(totalBet), true);
+    m->Click();
+    EXPECT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemChoosing);
+    m->ClickSheep(9);
+    EXPECT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemWolfAtWork);
+    m->ClickSheep(4); // clicks while the wolf works do nothing
+    EXPECT_EQ(m->GetPickedSheep(), 9);
+    WaitForState(driver, *m, VideoSlotPomfrett::PickemEndBox);
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox) << "the caught wolf's waits end without movies";
+    EXPECT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfDone);
+    EXPECT_EQ(m->GetDogState(), VideoSlotPomfrett::DogBell);
+    EXPECT_EQ(m->CountSheepTaken(), 1);
+    EXPECT_EQ(m->GetEndBoxImage(), "Pomfrett/Gfx/Bonus/EndboxSmallAmount.png");
+    EXPECT_EQ(m->BonusTotal(), 5 * totalBet);
+    driver.Frame(60);
+    m->Click();
+    int bonusRecords = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Bonus Paid:", 0) == 0) {
+            ++bonusRecords;
+            EXPECT_EQ(w.amount, 5 * totalBet);
+        }
+    EXPECT_EQ(bonusRecords, 1);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->CreditMeter(), credits - totalBet + TriggerSpinPayPerBet * bet + 5 * totalBet);
+    EXPECT_EQ(m->BonusRounds(), 1);
+}
+
+namespace {
+
+// Every movie the machine opens has this many frames.
+class MovieScript {
+public:
+    explicit MovieScript(int frames) {
+        Platform::SetMovieDecoderFactory([frames]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ScriptedMovieDecoder>(frames, 64, 64);
+        });
+    }
+    ~MovieScript() { Platform::SetMovieDecoderFactory(nullptr); }
+};
+
+} // namespace
+
+// The caught wolf waits for frames 2, 18 and 60 of his movie: with a movie long enough he reaches
+// them; with one too short to show frame 60 the waits end all the same and the end box comes.
+TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhetherTheMovieIsLongOrTooShort) {
+    for (int frames : {64, 30}) {
+        SCOPED_TRACE(frames);
+        MovieScript script(frames);
+        HeadlessMachineDriver driver(Options());
+        auto* m = driver.Start<PomfrettProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetBetAndLines(1, 25);
+        m->EnterPickem();
+        for (int s = 0; s < 14; ++s)
+            m->SetSheep(s, 25, s == 3 || s == 4);
+        m->Click();
+        m->ClickSheep(3);
+        for (int i = 0; i < 20000 && m->GetFeatureState() != VideoSlotPomfrett::PickemEndBox; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox);
+        EXPECT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfDone);
+        EXPECT_EQ(m->GetSheep(3).state, PomfrettSheep::Taken);
+        EXPECT_EQ(m->BonusTotal(), 25);
+    }
+}
+
+// Three sheep taken before the marked one: the big end box, four prizes.
+TEST(VideoSlotPomfrettPickemTest, ThreeOrMoreTakenShowTheBigEndBox) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->EnterPickem();
+    for (int s = 0; s < 14; ++s)
+        m->SetSheep(s, 25 * (s + 1), s == 12 || s == 13);
+    m->Click();
+    for (int s : {0, 5, 10, 13}) {
+        WaitForState(driver, *m, VideoSlotPomfrett::PickemChoosing);
+        m->ClickSheep(s);
+    }
+    WaitForState(driver, *m, VideoSlotPomfrett::PickemEndBox);
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox);
+    EXPECT_EQ(m->CountSheepTaken(), 4);
+    EXPECT_EQ(m->GetEndBoxImage(), "Pomfrett/Gfx/Bonus/Endbox.png");
+    EXPECT_EQ(m->BonusTotal(), 25 * (1 + 6 + 11 + 14));
+}
+
+namespace {
+
+struct BigWinCase {
+    int prize;
+    bool achievement;
+};
+
+} // namespace
+
+// A round of 7,500 credits or more awards achievement 24; played in free spins at level 3 its win
+// is not multiplied.
+TEST(VideoSlotPomfrettPickemTest, SevenThousandFiveHundredAwardsAchievement24AndFreeSpinsDoNotMultiply) {
+    for (const BigWinCase& c : {BigWinCase{7499, false}, BigWinCase{7500, true}}) {
+        SCOPED_TRACE(c.prize);
+        AchievementStore achievements;
+        achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
+        HeadlessMachineDriver driver(Options());
+        auto* m = driver.Start<PomfrettProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetBetAndLines(5, 25);
+        m->SetInFreeSpins(true);
+        m->SetCostumeLevel(3);
+        m->EnterPickem();
+        for (int s = 0; s < 14; ++s)
+            m->SetSheep(s, 125, s == 6 || s == 8);
+        m->SetSheep(6, c.prize, true);
+        m->Click();
+        m->ClickSheep(6);
+        WaitForState(driver, *m, VideoSlotPomfrett::PickemEndBox);
+        ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox);
+        driver.Frame(60);
+        m->Click();
+        bool found = false;
+        for (const WinRecord& w : m->GetWins())
+            if (w.text == "Bonus Paid:" + FormatMoney(c.prize, MoneyFormatUnitsNoSymbol)) {
+                found = true;
+                EXPECT_EQ(w.amount, c.prize);
+            }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(Earned(driver, 24), c.achievement);
+    }
+}
+
+// Leaving with the wolf on his way to a picked sheep pays that sheep with the prizes already
+// revealed and the triggering spin's lines, once; the round is in the record once.
+TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    ASSERT_TRUE(SpinIntoPickem(driver, *m));
+    const int64_t bet = m->GetBetPerLine();
+    const int64_t totalBet = bet * m->GetLinesPlayed();
+    for (int s = 0; s < 14; ++s)
+        m->SetSheep(s, 100, s == 0 || s == 1);
+    m->SetSheep(5, 40, false);
+    m->SetSheep(8, 70, false);
+    m->Click();
+    m->ClickSheep(5);
+    WaitForState(driver, *m, VideoSlotPomfrett::PickemChoosing);
+    m->ClickSheep(8);
+    driver.Frame(3); // the wolf is on his way
+    ASSERT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfApproaching);
+    driver.Leave();
+    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 40 + 70) * cents);
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    EXPECT_EQ(record[112], 1);
+    EXPECT_EQ(record[128], 110);
+}
+
+// The developer's insta-spin: random picks until a marked sheep, the round recorded and paid at once.
+TEST(VideoSlotPomfrettPickemTest, TheInstaSpinPlaysThePickemAtOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    m->SetInstant(true);
+    m->EnterPickem();
+    EXPECT_EQ(m->GetFeatureState(), VideoSlotPomfrett::FeatureIdle);
+    int64_t taken = 0;
+    int markedTaken = 0;
+    for (int s = 0; s < 14; ++s)
+        if (m->GetSheep(s).state == PomfrettSheep::Taken) {
+            taken += m->GetSheep(s).prize;
+            markedTaken += m->GetSheep(s).marked;
+        }
+    EXPECT_EQ(markedTaken, 1);
+    int64_t paid = -1;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Bonus Paid:", 0) == 0) paid = w.amount;
+    EXPECT_EQ(paid, taken);
+    EXPECT_EQ(m->BonusRounds(), 1);
+    m->SetInstant(false);
+}

@@ -14,6 +14,7 @@
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+#include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
@@ -84,6 +85,8 @@ void RegisterMachines() {
                            VideoSlotTorrevalProgressive::BuildStatsPage);
     Add<VideoSlotPomfrett>(VideoSlotPomfrett::GameId);
     RegisterStatsFunctions(VideoSlotPomfrett::GameId, MergeTwoFeatureStats, VideoSlotPomfrett::BuildStatsPage);
+    Add<VideoSlotQuilbray>(VideoSlotQuilbray::GameId);
+    RegisterStatsFunctions(VideoSlotQuilbray::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

@@ -11,7 +11,9 @@
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
+#include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
+#include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
@@ -87,6 +89,10 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotPomfrett::GameId, MergeTwoFeatureStats, VideoSlotPomfrett::BuildStatsPage);
     Add<VideoSlotQuilbray>(VideoSlotQuilbray::GameId);
     RegisterStatsFunctions(VideoSlotQuilbray::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotNimbrecht>(VideoSlotNimbrecht::GameId);
+    RegisterStatsFunctions(VideoSlotNimbrecht::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
+    Add<VideoSlotDidivizadev>(VideoSlotDidivizadev::GameId);
+    RegisterStatsFunctions(VideoSlotDidivizadev::GameId, MergeOneFeatureStats, VideoSlotDidivizadev::BuildStatsPage);
 }
 
 void UnregisterMachines() {

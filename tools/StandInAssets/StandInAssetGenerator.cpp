@@ -132,6 +132,26 @@ std::string FindExisting(const std::string& gameRoot, const std::string& path) {
     return Platform::ResolvePath(full);
 }
 
+// A particle script: each template a short burst of the shared confetti from one point emitter
+// that ends after the entry's emission time, its particles living at most the entry's life.
+std::string ParticleScript(const StandInAssetEntry& entry) {
+    const std::string emit = std::to_string(entry.milliseconds / 1000.0);
+    const std::string life = std::to_string(entry.lifeMilliseconds / 1000.0);
+    std::string out = "// Stand-in particle templates, made by make_standin_assets.\n";
+    for (const std::string& name : entry.templates) {
+        out += "\nparticle_system " + name + "\n{\n    material                SlotAward/Confetti\n" +
+               "    particle_width          12\n    particle_height         12\n    quota                   80\n" +
+               "    billboard_type          point\n\n    emitter Point\n    {\n" +
+               "        direction           0 1 0\n        angle               80\n" +
+               "        emission_rate       120\n        duration            " + emit + "\n" +
+               "        time_to_live_min    " + life + "\n        time_to_live_max    " + life + "\n" +
+               "        velocity_min        120\n        velocity_max        260\n    }\n\n" +
+               "    affector LinearForce\n    {\n        force_vector        0 -300 0\n" +
+               "        force_application   add\n    }\n}\n";
+    }
+    return out;
+}
+
 } // namespace
 
 StandInAssetGenerator::StandInAssetGenerator(StandInGeneratorOptions options)
@@ -447,7 +467,7 @@ bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::
 bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
                                  std::string& error) {
     if (entry.kind != StandInAssetKind::Sound && entry.kind != StandInAssetKind::File &&
-        entry.kind != StandInAssetKind::Keymap && !text_->IsOpen()) {
+        entry.kind != StandInAssetKind::Keymap && entry.kind != StandInAssetKind::Particle && !text_->IsOpen()) {
         error = text_->Error();
         return false;
     }
@@ -478,6 +498,10 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
         return MakeFont(entry, target, gameRoot, error);
     case StandInAssetKind::File:
         return StandInFiles::WriteZeroFile(target, entry.bytes, error);
+    case StandInAssetKind::Particle: {
+        const std::string script = ParticleScript(entry);
+        return StandInFiles::WriteNewFile(target, std::vector<uint8_t>(script.begin(), script.end()), error);
+    }
     case StandInAssetKind::Keymap: {
         const StandInCanvas canvas = DrawKeymap(entry);
         const std::string ext = LowerExtension(entry.path);

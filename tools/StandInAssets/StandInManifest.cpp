@@ -117,6 +117,8 @@ const char* KindName(StandInAssetKind kind) {
         return "file";
     case StandInAssetKind::Keymap:
         return "keymap";
+    case StandInAssetKind::Particle:
+        return "particle";
     }
     return "?";
 }
@@ -185,7 +187,8 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
            cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
            bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
-           areaEnd == other.areaEnd && quads == other.quads;
+           areaEnd == other.areaEnd && quads == other.quads && templates == other.templates &&
+           lifeMilliseconds == other.lifeMilliseconds;
 }
 
 std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
@@ -373,8 +376,19 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         entry.bytes = static_cast<uint64_t>(a);
         return true;
     }
+    if (kind == "particle") {
+        if (!expect(5, SIZE_MAX, "particle <path> <emit-ms> <life-ms> <template...>") ||
+            !NumberField(tokens, 2, "emit-ms", 1, MaxMilliseconds, a, error) ||
+            !NumberField(tokens, 3, "life-ms", 1, MaxMilliseconds, b, error))
+            return false;
+        entry.kind = StandInAssetKind::Particle;
+        entry.milliseconds = static_cast<int>(a);
+        entry.lifeMilliseconds = static_cast<int>(b);
+        entry.templates.assign(tokens.begin() + 4, tokens.end());
+        return true;
+    }
     error = "unknown asset kind '" + kind +
-            "' (image, trace, sound, movie, font, file or keymap; text, button or area after "
+            "' (image, trace, sound, movie, font, file, keymap or particle; text, button or area after "
             "an image or movie; quad after a keymap)";
     return false;
 }

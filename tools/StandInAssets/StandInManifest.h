@@ -9,6 +9,7 @@
 //   font  <path> <cell-width> <cell-height> <size>
 //   file  <path> <bytes>
 //   keymap <path> <width> <height>
+//   particle <path> <emit-ms> <life-ms> <template...>
 //
 // Paths are game paths relative to the game root ("\" or "/"); a path with blanks is written in
 // double quotes. Lines whose first non-blank character is '#' are comments; blank lines are
@@ -29,6 +30,9 @@
 //
 // Such a line belongs to the nearest image or movie line above it in the same manifest.
 //
+// A particle script defines each named particle template with one point emitter that emits for
+// <emit-ms> (at least 1: it ends) and particles that live at most <life-ms>.
+//
 // A keymap is a hit map: black, with convex quadrilaterals filled in exact key colours, one a line
 // after it, later ones over earlier ones:
 //
@@ -43,7 +47,7 @@
 #include <string>
 #include <vector>
 
-enum class StandInAssetKind { Image, Trace, Sound, Movie, Font, File, Keymap };
+enum class StandInAssetKind { Image, Trace, Sound, Movie, Font, File, Keymap, Particle };
 
 struct StandInPoint {
     int x = 0;
@@ -104,6 +108,9 @@ struct StandInAssetEntry {
     StandInBox areaEnd;             // a movie's element on its last frame (an image: the same box)
     // keymap: its "quad" lines
     std::vector<StandInKeyQuad> quads;
+    // particle: the templates, their emission time (milliseconds) and the particles' longest life
+    std::vector<std::string> templates;
+    int lifeMilliseconds = 0;
 
     std::string manifest; // where the line came from, for messages
     int line = 0;

@@ -1,0 +1,503 @@
+// The Nimbrecht reveal and reel-lock respins, seeded, through the engine's flow: the locks and the
+// held reels, the reveal's end by the player, the free spins that run first with their record held
+// for the revealed lines, the achievements of the rounds, and what leaving in the middle pays. The
+// amounts are the hand ledger's (NimbrechtLedger.h), never the machine's own evaluation.
+#include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
+
+#include "app/PlayerRecord.h"
+#include "machines/edition/Nimbrecht/NimbrechtLedger.h"
+#include "machines/edition/Nimbrecht/NimbrechtProbe.h"
+#include "progress/AchievementStore.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace NimbrechtLedger;
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 269;
+const std::set<int> LineSymbols = {Blonde,   Blue, Chandelier, Gold,     Joker,
+                                   Painting, Red,  SilverMask, Venetian, VenetianPurple};
+
+HeadlessMachineDriver::Options DevOptions(uint32_t seed = 12345) {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.seed = seed;
+    return o;
+}
+
+bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+}
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
+    std::vector<uint8_t> record(112, 0);
+    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    return record;
+}
+
+// The symbol the developer log says the Specials turned into; -1 when none was logged.
+int LoggedReveal(HeadlessMachineDriver& driver) {
+    const std::string prefix = "Dev Mode: Nimbrecht Specials revealed as symbol ";
+    int symbol = -1;
+    for (const std::string& line : driver.LogLines())
+        if (line.rfind(prefix, 0) == 0) symbol = std::stoi(line.substr(prefix.size()));
+    return symbol;
+}
+
+// Reel 1 full of Specials, no other Special or Wild in view.
+Window FullFirstReel() {
+    return {{{Special, Blonde, Painting, VenetianPurple, Joker},
+             {Special, Blue, Red, Blonde, Painting},
+             {Special, Chandelier, SilverMask, Blue, Red},
+             {Special, Joker, Venetian, Chandelier, SilverMask}}};
+}
+
+// Frames until the machine's respin state is `state` (or the cap).
+bool FrameUntil(HeadlessMachineDriver& driver, NimbrechtProbe* m, int state, int cap = 4000) {
+    for (int i = 0; i < cap && m->GetRespinState() != state; ++i)
+        driver.Frame();
+    return m->GetRespinState() == state;
+}
+
+// Frames until the free spins are over and the in-game bonus of the spin that started them runs.
+// The bonus is held before its first frame and let go again.
+bool FrameUntilBonusAfterFreeSpins(HeadlessMachineDriver& driver, NimbrechtProbe* m) {
+    m->HoldBaseGameBonus(true);
+    for (int i = 0; i < 200000; ++i) {
+        if (!m->IsInFreeSpins() && m->GetPhase() == PhaseInGameBonus && m->HasPendingFreeSpinWin()) {
+            m->HoldBaseGameBonus(false);
+            return true;
+        }
+        driver.Frame();
+    }
+    m->HoldBaseGameBonus(false);
+    ADD_FAILURE() << "phase " << m->GetPhase() << " screen " << m->GetScreen() << " state " << m->GetRespinState()
+                  << " free spins " << m->IsInFreeSpins() << " left " << m->GetFreeSpinsLeft();
+    return false;
+}
+
+} // namespace
+
+TEST(VideoSlotNimbrechtRespinsTest, FourSpecialsOnReelOneGiveExactlyTwoRespinsThatHoldReelOneAndFullReels) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    m->SetWindow(FullFirstReel());
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
+    ASSERT_EQ(m->GetScreen(), ScreenInGameBonus);
+    EXPECT_EQ(m->GetRespinMode(), 1);
+    EXPECT_EQ(m->GetRespinState(), RespinLocking);
+    EXPECT_EQ(m->GetRespinsLeft(), 2);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_TRUE(m->IsNewlyLockedCell(0, row) && m->IsSpecialCell(0, row)) << row;
+    EXPECT_FALSE(m->IsNewlyLockedCell(1, 1));
+
+    // First respin: reels 2-5 turn, reel 1 is held.
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinSpinning);
+    EXPECT_EQ(m->GetRespinsLeft(), 1);
+    EXPECT_FALSE(m->IsReelMoving(0));
+    for (int r = 1; r < 5; ++r)
+        EXPECT_TRUE(m->IsReelMoving(r)) << r;
+    // Reel 2 lands on its five Specials (all four rows), reel 3 on Silver Mask and three Specials,
+    // reel 4 on a Wild and reel 5 on nothing that locks.
+    m->LandRespin({0, 26, 26, 9, 0});
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinLocking);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_TRUE(m->IsNewlyLockedCell(1, row) && m->IsSpecialCell(1, row)) << row;
+    EXPECT_FALSE(m->IsNewlyLockedCell(2, 1));
+    for (int row = 2; row <= 4; ++row)
+        EXPECT_TRUE(m->IsNewlyLockedCell(2, row) && m->IsSpecialCell(2, row)) << row;
+    EXPECT_TRUE(m->IsNewlyLockedCell(3, 1));
+    EXPECT_FALSE(m->IsSpecialCell(3, 1)) << "a Wild";
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_FALSE(m->IsNewlyLockedCell(4, row));
+
+    // Second respin: reels 1 and 2 are held; reels 3 and 4, partly locked, spin in full.
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinSpinning);
+    EXPECT_EQ(m->GetRespinsLeft(), 0);
+    EXPECT_FALSE(m->IsReelMoving(0));
+    EXPECT_FALSE(m->IsReelMoving(1));
+    for (int r = 2; r < 5; ++r)
+        EXPECT_TRUE(m->IsReelMoving(r)) << r;
+    m->LandRespin({0, 0, 0, 0, 27}); // reel 5 on its Specials
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinLocking);
+    driver.Frame();
+    // No third respin: the Specials are revealed.
+    ASSERT_EQ(m->GetRespinState(), RespinFinalReveal);
+    EXPECT_EQ(m->GetRespinsLeft(), -1);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_FALSE(m->IsReelMoving(r));
+    const int x = m->GetLastRevealedSymbol();
+    EXPECT_EQ(LineSymbols.count(x), 1u) << x;
+    EXPECT_EQ(LoggedReveal(driver), x);
+    // Locked Specials show the drawn symbol, the locked Wild stays; reel 3's row 1 and reel 4's
+    // rows 2-4 show what the second respin landed on (stop 0: Silver Mask, Blue, Venetian Purple,
+    // Blonde).
+    const Window expected = {
+        {{x, x, SilverMask, Wild, x}, {x, x, x, Blue, x}, {x, x, x, VenetianPurple, x}, {x, x, x, Blonde, x}}};
+    EXPECT_EQ(m->GetWindow(), expected);
+    driver.Frame(); // the reveal movie (not opened here) does not hold the end
+    EXPECT_EQ(m->GetRespinState(), RespinIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    const int64_t owed = WindowPay(expected, 1);
+    EXPECT_GT(owed, 0);
+    EXPECT_EQ(m->GetPendingWin(), owed);
+    EXPECT_EQ(m->GetRespinRounds(), 1);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + owed);
+}
+
+TEST(VideoSlotNimbrechtRespinsTest, AllReelsLockedInTheFirstRespinLeaveNothingToSpinAndPayFortyLinesOfFive) {
+    HeadlessMachineDriver driver(DevOptions(777));
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(2, 40);
+    m->SetWindow(FullFirstReel());
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinSpinning);
+    m->LandRespin({0, 26, 27, 27, 27});
+    driver.Frame();
+    driver.Frame();
+    ASSERT_EQ(m->GetRespinState(), RespinSpinning) << "the second respin";
+    for (int r = 0; r < 5; ++r)
+        EXPECT_FALSE(m->IsReelMoving(r)) << r;
+    ASSERT_TRUE(FrameUntil(driver, m, RespinIdle));
+    const int x = m->GetLastRevealedSymbol();
+    ASSERT_EQ(LineSymbols.count(x), 1u);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + 40 * Pay(x, 5) * 2);
+}
+
+struct RevealEnd {
+    const char* name;
+    int eventCode; // GUIEventNone: the movie's own end
+};
+
+void PrintTo(const RevealEnd& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class NimbrechtRevealEndTest : public ::testing::TestWithParam<RevealEnd> {};
+
+TEST_P(NimbrechtRevealEndTest, SpecialsOffReelOneRevealOneLineSymbolAndPayTheLines) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    Window w = {{{Gold, Gold, Special, Blue, Red},
+                 {Blonde, Special, Gold, Gold, Joker},
+                 {Painting, Red, Chandelier, Special, Special},
+                 {Red, Painting, Joker, SilverMask, Venetian}}};
+    m->SetWindow(w);
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
+    EXPECT_EQ(m->GetRespinMode(), 0);
+    EXPECT_EQ(m->GetRespinState(), RespinReveal);
+    const int x = m->GetLastRevealedSymbol();
+    ASSERT_EQ(LineSymbols.count(x), 1u);
+    // The reels hold the drawn symbol under the movie at once.
+    for (auto& row : w)
+        for (int& s : row)
+            if (s == Special) s = x;
+    EXPECT_EQ(m->GetWindow(), w);
+    EXPECT_TRUE(m->IsSpecialCell(2, 1));
+    EXPECT_TRUE(m->IsSpecialCell(4, 3));
+    EXPECT_FALSE(m->IsSpecialCell(0, 1));
+    const RevealEnd& c = GetParam();
+    if (c.eventCode != GUIEventNone) {
+        GUIEvent moved;
+        moved.eventCode = GUIEventMouseMoved;
+        m->OnBonusPanelEvent(moved);
+        EXPECT_EQ(m->GetRespinState(), RespinReveal) << "other input is ignored";
+        GUIEvent event;
+        event.eventCode = c.eventCode;
+        m->OnBonusPanelEvent(event);
+    } else {
+        driver.Frame();
+    }
+    EXPECT_EQ(m->GetRespinState(), RespinIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    EXPECT_EQ(m->GetWindow(), w);
+    const int64_t owed = WindowPay(w, 1);
+    EXPECT_EQ(m->GetPendingWin(), owed);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + owed);
+    EXPECT_EQ(m->GetRespinRounds(), 0) << "a reveal is not a respin round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NimbrechtRevealEndTest,
+                         ::testing::Values(RevealEnd{"left button released", GUIEventLeftReleased},
+                                           RevealEnd{"key released", GUIEventKeyReleased},
+                                           RevealEnd{"movie not opened", GUIEventNone}));
+
+TEST(VideoSlotNimbrechtRespinsTest, ThreeBonusesAndSpecialsRunTheFreeSpinsFirstAndPayTheirRecordWithTheLines) {
+    HeadlessMachineDriver driver(DevOptions(2024));
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    Window w = {{{Bonus, Bonus, Bonus, Blue, Red},
+                 {Gold, Gold, Special, Gold, Joker},
+                 {Painting, Red, Chandelier, Special, Venetian},
+                 {Red, Painting, Joker, SilverMask, Venetian}}};
+    m->SetWindow(w);
+    m->ReelsStoppedOnWindow();
+    EXPECT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 10);
+    EXPECT_EQ(m->GetRespinState(), RespinIdle) << "the free spins come first";
+    ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(driver, m));
+    const WinRecord held = m->GetPendingFreeSpinWin();
+    EXPECT_EQ(held.text.rfind("Free Spins Paid:", 0), 0u) << held.text;
+    const int64_t freeSpins = held.amount;
+    const int64_t credits = m->GetCredits();
+    EXPECT_EQ(m->GetRespinMode(), 0);
+    // The restored reels of the starting spin, revealed.
+    const int x = m->GetLastRevealedSymbol();
+    for (auto& row : w)
+        for (int& s : row)
+            if (s == Special) s = x;
+    EXPECT_EQ(m->GetWindow(), w);
+    ASSERT_TRUE(FrameUntil(driver, m, RespinIdle));
+    EXPECT_FALSE(m->HasPendingFreeSpinWin());
+    const int64_t owed = freeSpins + WindowPay(w, 1);
+    EXPECT_EQ(m->GetPendingWin(), owed);
+    int records = 0;
+    for (const WinRecord& win : m->GetWins())
+        if (win == held) ++records;
+    EXPECT_EQ(records, 1) << "the free-spin record once";
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + owed);
+    driver.Leave();
+    const std::vector<uint8_t> record = StoredRecord(driver);
+    EXPECT_EQ(record[80], 1) << "one free-spin round";
+    EXPECT_EQ(record[81], 0) << "no respin round";
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), freeSpins);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), freeSpins);
+}
+
+TEST(VideoSlotNimbrechtRespinsTest, AFreeSpinRoundOf15000AwardsTwentyFourAnd14999DoesNot) {
+    for (int64_t total : {int64_t{14999}, int64_t{15000}}) {
+        SCOPED_TRACE(total);
+        AchievementStore achievements;
+        achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
+        HeadlessMachineDriver driver(DevOptions());
+        auto* m = driver.Start<NimbrechtProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("5"));
+        m->SetBonusRounds(8);
+        m->SetFreeSpinTotal(total);
+        m->OnFreeSpinsEnded();
+        EXPECT_EQ(Earned(driver, 24), total >= 15000);
+        EXPECT_EQ(m->BonusRounds(), 9);
+        EXPECT_FALSE(Earned(driver, 22));
+        m->OnFreeSpinsEnded();
+        EXPECT_TRUE(Earned(driver, 22)) << "the tenth round";
+        EXPECT_FALSE(Earned(driver, 23));
+        EXPECT_EQ(m->GetRespinRounds(), 0) << "free-spin rounds count in byte 80 only";
+    }
+}
+
+TEST(VideoSlotNimbrechtRespinsTest, TheTwentyFifthRespinRoundAwardsTwentyOneAndIsKeptInByte81) {
+    AchievementStore achievements;
+    achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    m->SetRespinRounds(23);
+    m->SetBonusRounds(3);
+    for (int round = 24; round <= 25; ++round) {
+        SCOPED_TRACE(round);
+        m->SetWindow(FullFirstReel());
+        m->ReelsStoppedOnWindow();
+        ASSERT_TRUE(driver.WaitForIdle());
+        EXPECT_EQ(m->GetRespinRounds(), round);
+        EXPECT_EQ(Earned(driver, 21), round >= 25);
+    }
+    // A reveal is no respin round.
+    Window reveal = FullFirstReel();
+    reveal[0][0] = Blue;
+    m->SetWindow(reveal);
+    m->ReelsStoppedOnWindow();
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetRespinRounds(), 25);
+    driver.Leave();
+    const std::vector<uint8_t> record = StoredRecord(driver);
+    EXPECT_EQ(record[80], 3);
+    EXPECT_EQ(record[81], 25);
+}
+
+TEST(VideoSlotNimbrechtRespinsTest, InstaSpinRespinsPayWhatTheShownRespinsPay) {
+    int64_t won[2] = {};
+    Window shown[2];
+    for (int insta = 0; insta < 2; ++insta) {
+        SCOPED_TRACE(insta ? "insta-spin" : "shown");
+        HeadlessMachineDriver driver(DevOptions(99));
+        auto* m = driver.Start<NimbrechtProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 40);
+        m->SetWindow(FullFirstReel());
+        const int64_t credits = m->GetCredits();
+        m->SetInstaSpin(insta != 0);
+        m->ReelsStoppedOnWindow();
+        ASSERT_TRUE(FrameUntil(driver, m, RespinIdle, 20000));
+        m->SetInstaSpin(false);
+        shown[insta] = m->GetWindow();
+        ASSERT_TRUE(driver.WaitForIdle());
+        won[insta] = m->GetCredits() - credits;
+        EXPECT_EQ(won[insta], WindowPay(shown[insta], 1));
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(won[0], won[1]);
+}
+
+struct LeaveCase {
+    const char* name;
+    bool respins;   // reel 1 full of Specials (else a reveal)
+    bool freeSpins; // three Bonus symbols start free spins first
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class NimbrechtLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
+
+// Leaving (closing the window) in the middle of the reveal or the respins pays the lines of the grid
+// the feature would have ended on and the free-spin record held for them, each once.
+TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
+    const LeaveCase& c = GetParam();
+    HeadlessMachineDriver driver(DevOptions(31));
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 40);
+    Window w = c.respins ? FullFirstReel()
+                         : Window{{{Gold, Gold, Special, Blue, Red},
+                                   {Blonde, Special, Gold, Gold, Joker},
+                                   {Painting, Red, Chandelier, Special, Special},
+                                   {Red, Painting, Joker, SilverMask, Venetian}}};
+    if (c.freeSpins) {
+        // Bonus symbols on reels 2 and 3 (twice on reel 3).
+        w[0][1] = Bonus;
+        w[0][2] = Bonus;
+        w[3][2] = Bonus;
+    }
+    m->SetWindow(w);
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    int64_t freeSpins = 0;
+    if (c.freeSpins) {
+        ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(driver, m));
+        freeSpins = m->GetPendingFreeSpinWin().amount;
+    }
+    const int64_t before = m->GetCredits();
+    ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
+    int64_t lines = 0;
+    if (c.respins) {
+        // In the middle of the first respin, its reels drawn onto their Specials: the respins left
+        // end at once on a grid of twenty Specials, all of one drawn symbol.
+        ASSERT_TRUE(FrameUntil(driver, m, RespinSpinning));
+        for (int i = 0; i < 100 && !m->AllReelsLaunched(); ++i)
+            driver.Frame();
+        ASSERT_TRUE(m->AllReelsLaunched());
+        m->SetRespinTargets({0, 26, 27, 27, 27});
+        const int rounds = m->GetRespinRounds();
+        driver.Leave();
+        const int x = LoggedReveal(driver);
+        ASSERT_EQ(LineSymbols.count(x), 1u) << x;
+        lines = 40 * Pay(x, 5);
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(record[81], rounds + 1) << "the respin round is recorded";
+    } else {
+        ASSERT_EQ(m->GetRespinState(), RespinReveal);
+        lines = WindowPay(m->GetWindow(), 1);
+        driver.Leave();
+    }
+    EXPECT_EQ(before, credits) << "nothing is paid before the feature ends";
+    EXPECT_EQ(RealBalanceOnDisk(driver), balance - credits * cents + (credits + freeSpins + lines) * cents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, NimbrechtLeaveTest,
+                         ::testing::Values(LeaveCase{"reveal", false, false}, LeaveCase{"respins", true, false},
+                                           LeaveCase{"reveal after free spins", false, true},
+                                           LeaveCase{"respins after free spins", true, true}));
+
+TEST(VideoSlotNimbrechtRespinsTest, ReelStopCuesFollowTheBonusesAndTheSpecialsAsTheReelsStop) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    // Bonus symbols on reels 1 and 2: the Bonus cues 1 and 2, then none on reel 3.
+    Window w = {{{Bonus, Blue, Red, Gold, Joker},
+                 {Blue, Bonus, Red, Gold, Joker},
+                 {Red, Red, Red, Gold, Joker},
+                 {Gold, Gold, Gold, Gold, Joker}}};
+    m->SetWindow(w);
+    m->PlayReelStopSound(0);
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtBonusTrig1.ogg");
+    m->PlayReelStopSound(1);
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtBonusTrig2.ogg");
+    m->PlayReelStopSound(2);
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtBonusTrig2.ogg") << "reel 3 shows no Bonus";
+    EXPECT_EQ(m->GetRespinTriggerSoundIndex(), 0);
+
+    // Reel 1 full of Specials: its stop sounds the full-reel cue and, as it shows Specials, the
+    // first respin cue; every later reel with a Special or a Wild sounds the next, up to the fifth.
+    m->SetWindow(FullFirstReel());
+    for (int r = 1; r < 5; ++r)
+        m->SetCell(r, 2, r % 2 ? Special : Wild);
+    m->PlayReelStopSound(0);
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtRespinTrig1.ogg");
+    EXPECT_EQ(m->GetRespinTriggerSoundIndex(), 1);
+    m->PlayReelStopSound(1); // a Special: the landing cue and the Special's cue
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtRespinTrig3.ogg");
+    m->PlayReelStopSound(2); // a Wild: the landing cue only
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtRespinTrig4.ogg");
+    m->PlayReelStopSound(3);
+    m->PlayReelStopSound(4);
+    EXPECT_EQ(m->GetLastSoundPlayed(), "NimbrechtRespinTrig5.ogg");
+    EXPECT_EQ(m->GetRespinTriggerSoundIndex(), 4) << "the fifth cue repeats";
+    // The anticipation: 2.5 s more for every reel while reel 1 shows four Specials.
+    EXPECT_EQ(m->GetReelStopDelay(3), 2500);
+    m->SetCell(0, 1, Blue);
+    EXPECT_LT(m->GetReelStopDelay(3), 2500);
+    // A new spin starts the cues from the first again.
+    m->OnSpinStarted();
+    EXPECT_EQ(m->GetRespinTriggerSoundIndex(), 0);
+}

@@ -33,9 +33,11 @@ for ((i = 0; i < shards; i++)); do
   echo "shard $((i + 1)) of $shards: exit $status; ${summary:-no summary}"
   if [ "$status" -ne 0 ]; then
     failed=$((failed + 1))
-    grep -E '^\[  FAILED  \]' "unit-shard-$i.log" || true
+    # Each failure with the lines that tell why, then the end of the output (a sanitizer's report
+    # ends it), without the game's own messages about missing assets.
+    grep -E -B12 '^\[  FAILED  \] .*\([0-9]+ ms\)$' "unit-shard-$i.log" | grep -v -E '^(Message box|Uh-oh|Bink Load Error)' || true
     echo "--- the end of shard $((i + 1))'s output ($dir/unit-shard-$i.log):"
-    tail -n 60 "unit-shard-$i.log"
+    grep -v -E '^(Message box|Uh-oh|Bink Load Error)' "unit-shard-$i.log" | tail -n 40
   fi
 done
 [ "$failed" -eq 0 ] || { echo "run-test-shards: $failed of $shards shards failed"; exit 1; }

@@ -8,6 +8,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -70,10 +71,6 @@ void VideoSlotTorrevalProgressive::ResetMachineState() {
     bonusRecorded_ = false;
     bonusPlaysItself_ = false;
     ResetMultiplierLabels();
-}
-
-void VideoSlotTorrevalProgressive::SetFeatureState(int32_t state) {
-    featureState_ = state;
 }
 
 VarnixPoint VideoSlotTorrevalProgressive::CellPoint(int reel, int row) const {
@@ -248,51 +245,16 @@ int VideoSlotTorrevalProgressive::GetForcedStop(int reel) {
 // --- evaluation ----------------------------------------------------------------------------------------------
 
 void VideoSlotTorrevalProgressive::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), T::ReelCount);
-    int c = symbols[0];
-    int run = 1;
-    int wildRun = IsWild(c) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int s = symbols[static_cast<size_t>(i)];
-        if (s == c) {
-            ++run;
-            if (IsWild(c)) ++wildRun;
-        } else if (IsWild(s) && !IsScatter(c) && !IsBonusGameSymbol(c)) {
-            ++run;
-        } else if (IsWild(c) && !IsScatter(s) && !IsBonusGameSymbol(s)) {
-            c = s;
-            ++run;
-        } else {
-            break;
-        }
+    // The shared line rule (WalkLine: the run with wilds standing in, or the leading wilds when they
+    // pay more), every win times the cascade's multiplier.
+    LineWalk walk = WalkLine(*this, symbols, payTable_, betPerLine_);
+    if (walk.count == 0) return;
+    if (!inFreeSpins_) {
+        const int achievement = LineWalkAchievement(walk, symbolAchievements_);
+        if (achievement >= 0) AwardAchievement(achievement);
     }
-    if (IsScatter(c)) return;
-    const int64_t symbolPay = IsWild(c) ? 0 : static_cast<int64_t>(GetPay(c, run)) * betPerLine_;
-    const int64_t wildPay = wildRun >= 1 ? static_cast<int64_t>(GetPay(T::SymbolWild, wildRun)) * betPerLine_ : 0;
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        win.count = wildRun;
-        win.symbols = {T::SymbolWild};
-        amount = wildPay;
-    } else if (symbolPay >= 1) {
-        win.count = run;
-        win.symbols = {c};
-        amount = symbolPay;
-    } else {
-        return;
-    }
-    const int paying = win.symbols[0];
-    if (!inFreeSpins_ && paying >= 0 && paying < SymbolCount && symbolAchievements_[paying] != -1) {
-        if (win.count == 4) AwardAchievement(symbolAchievements_[paying]);
-        if (win.count == 5) AwardAchievement(symbolAchievements_[paying] + 8);
-    }
-    win.amount = ClampToWinAmount(amount * winMultiplier_);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    walk.amount = ClampToWinAmount(walk.amount * winMultiplier_);
+    AddWin(MakeLineWalkRecord(walk, line));
 }
 
 void VideoSlotTorrevalProgressive::EvaluateScatters() {
@@ -344,6 +306,14 @@ void VideoSlotTorrevalProgressive::OnSpinStarted() {
     shatterActive_ = false;
     winMultiplier_ = 1;
     ResetMultiplierLabels();
+}
+
+void VideoSlotTorrevalProgressive::NotifyBetPlaced() {
+    if (!shatterActive_) VideoSlotMachine::NotifyBetPlaced();
+}
+
+void VideoSlotTorrevalProgressive::NotifySpinPlayed() {
+    if (!shatterActive_) VideoSlotMachine::NotifySpinPlayed();
 }
 
 void VideoSlotTorrevalProgressive::CashOut(bool leaving) {

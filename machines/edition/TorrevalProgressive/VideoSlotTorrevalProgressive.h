@@ -171,6 +171,10 @@ public:
     // The base game alone: a temple win waiting to be paid stays waiting.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     bool ShouldCountSpin() override { return !shatterActive_; }
+    // The bet's VIP points and wager step go out with the spin's own evaluation, not again with
+    // each cascade's.
+    void NotifyBetPlaced() override;
+    void NotifySpinPlayed() override;
     void OnSpinStarted() override;
     void CashOut(bool leaving) override;
 
@@ -320,7 +324,6 @@ protected:
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void LoadSymbolMovie(int symbol, bool alpha);
     void LoadFeatureStep();
-    void SetFeatureState(int32_t state);
     int64_t TotalBet() const { return static_cast<int64_t>(linesPlayed_) * betPerLine_; }
     VarnixPoint CellPoint(int reel, int row) const;
 

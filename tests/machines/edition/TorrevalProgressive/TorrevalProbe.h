@@ -76,7 +76,6 @@ public:
         ResolveClimb();
     }
     void SetFeatureStateForTest(int32_t state) { featureState_ = state; }
-    void SetSpinUnsettled() {}
     void ForceStopsForNextSpin(const std::array<int, 5>& stops) {
         for (int r = 0; r < 5; ++r)
             stops_[r] = stops[static_cast<size_t>(r)];

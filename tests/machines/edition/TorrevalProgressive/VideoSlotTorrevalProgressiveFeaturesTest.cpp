@@ -504,6 +504,33 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesRaiseTheMultiplierToFourA
     EXPECT_EQ(m->seenMultipliers.front(), 1);
 }
 
+TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesPostTheBetsVipPointsAndWagerStepOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<TorrevalProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 15);
+    m->ForceStopsForNextSpin(LosingStops(*m));
+    m->seenMultipliers.clear();
+    m->fakeWins = 5; // the spin and four cascades win: six evaluations in all
+    const int64_t cents = m->GetDenominationValue();
+    const int vipBefore = driver.Host().Count(GameEventAwardVIPPoints);
+    const int64_t vipCentsBefore = driver.Host().SumA(GameEventAwardVIPPoints);
+    const int wagerBefore = driver.Host().Count(GameEventAddToWagerMeter);
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseSpinning; }));
+    ASSERT_TRUE(Settle(driver, *m));
+    ASSERT_EQ(m->seenMultipliers.size(), 6u);
+    // One bet was placed, the maximum (B): 15 lines at the top bet a line. Its VIP points and its
+    // wager step go out once, not once per cascade.
+    const int64_t bet = 15 * m->GetMaxBetPerLine();
+    EXPECT_EQ(m->TotalBet(), bet);
+    EXPECT_EQ(driver.Host().Count(GameEventAwardVIPPoints) - vipBefore, 1);
+    EXPECT_EQ(driver.Host().SumA(GameEventAwardVIPPoints) - vipCentsBefore, bet * cents);
+    EXPECT_EQ(driver.Host().Count(GameEventAddToWagerMeter) - wagerBefore, 1);
+}
+
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, AScatterWinShattersEveryScatterAndTheStripRefillsUpward) {
     HeadlessMachineDriver driver(Options());
     auto* m = driver.Start<TorrevalProbe>();

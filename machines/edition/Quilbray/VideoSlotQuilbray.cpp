@@ -410,8 +410,12 @@ void VideoSlotQuilbray::NotifySpinPlayed() {
 void VideoSlotQuilbray::CashOut(bool leaving) {
     if (leaving) {
         if (phase_ == featurePhases_.bonusGame) SettleBonusOnLeaving();
-        if (phase_ == PhaseExtraFeatureTriggered) {
-            // The re-spin is won once the special symbol has landed, whether or not its screen opened.
+        // The re-spin is won once the special symbol has landed, whether or not its screen opened:
+        // also while the spin's win counts up and in the pause after it (a win still counting up is
+        // paid by the engine beside the re-spin). A machine already cashed out has no bet and owes
+        // nothing more.
+        const bool respinOwed = phase_ == PhaseShowingWin && betPerLine_ > 0 && CheckExtraFeatureTrigger();
+        if (phase_ == PhaseExtraFeatureTriggered || respinOwed) {
             SetPhase(featurePhases_.extraFeature);
             screen_ = ScreenExtraFeature;
             StartExtraFeature();

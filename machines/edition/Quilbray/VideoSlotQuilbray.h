@@ -16,7 +16,8 @@
 // Money: a re-spin around the stones is paid like any spin, but it neither takes nor counts a bet;
 // the bonus win reaches the credits through the "Bonus Paid:" record of the spin that started
 // it. Leaving in the middle of the bonus pays what was found so far (a pick already made
-// included); leaving during a re-spin pays the re-spin.
+// included); leaving once the special symbol has landed (while the spin's win counts up, while the
+// trigger shows, during the pick or the re-spin) plays the re-spin at once and pays it.
 #include "engine/VarnixByteMap.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Quilbray/QuilbrayPrizePopup.h"

@@ -266,3 +266,31 @@ TEST(VideoSlotQuilbrayBonusTest, LeavingInTheMiddlePaysWhatWasFoundOnce) {
         EXPECT_EQ(record[88], 1);
     }
 }
+
+TEST(VideoSlotQuilbrayBonusTest, LeavingAfterTheLastClickPaysTheRoundOnce) {
+    // The five picks are made and the round-complete click given; the player leaves while the
+    // transition plays out (the round not yet settled) or in the pause back on the reels (settled,
+    // its record in the win list): the round is paid and recorded once.
+    for (bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "in the pause on the reels" : "during the closing transition");
+        HeadlessMachineDriver driver(DeveloperOptions());
+        BonusStart start = OpenBonus(driver);
+        ASSERT_NE(start.m, nullptr);
+        QuilbrayProbe& m = *start.m;
+        DealByHand(m, static_cast<int>(start.totalBet));
+        ASSERT_TRUE(PlayPicks(driver, m, {3, 4, 5, 6, 7}));
+        const int64_t totalBets = 1 + 2 + 3 + 4 + 5;
+        if (settled) {
+            ASSERT_TRUE(FramesUntil(driver, [&m] { return m.GetPhase() == PhaseBonusGameEnded; }));
+        } else {
+            ASSERT_EQ(m.GetFeatureStep(), Q::BonusTransitionOut);
+        }
+        const SeatRecord* seat = m.GetSeatRecord();
+        ASSERT_NE(seat, nullptr);
+        const int64_t seatBefore = seat->seatBalance;
+        m.CashOut(true);
+        EXPECT_EQ(seat->seatBalance, seatBefore + (start.creditsAfterBet + start.spinWin + totalBets * start.totalBet) *
+                                                      m.GetDenominationValue());
+        EXPECT_EQ(m.BonusRounds(), 1);
+    }
+}

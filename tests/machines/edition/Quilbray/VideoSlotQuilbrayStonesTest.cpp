@@ -1,8 +1,8 @@
 // The Quilbray stone feature: the pick turns every visible copy of a symbol to stone, cells that
 // cannot be picked are refused, the stones stay through chained re-spins and crumble at the next
 // paid spin, a re-spin is paid like a spin (amounts worked out here from the pay chart) without
-// taking or counting a bet, the feature ends once 15 cells are blocked, and leaving during it pays
-// the re-spin once.
+// taking or counting a bet, the feature ends once 15 cells are blocked, and leaving during it, or
+// once the special has landed before its screen opens, pays the re-spin once.
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
 #include "avatar/SeatRecord.h"
@@ -12,6 +12,8 @@
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
 
 #include <array>
 #include <functional>
@@ -249,5 +251,66 @@ TEST(VideoSlotQuilbrayStonesTest, LeavingDuringTheFeaturePaysTheRespinOnce) {
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(270, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(SlotStatsRecord::FromBytes(record.data()).bets, bets) << "the re-spin counted no bet";
+    }
+}
+
+TEST(VideoSlotQuilbrayStonesTest, LeavingBeforeTheFeatureOpensStillPaysTheRespin) {
+    // The special has landed on reel 5 of a paying spin (developer outcome 3 on 25 lines; the seed
+    // is searched for a window that pays). The player leaves while that win counts up, or in the
+    // pause after it before the feature's screen opens: the re-spin is owed as it is once the
+    // trigger shows. Ledger: the credits before the spin, less the bet, plus the spin's window and
+    // the re-spin's window (stones read as their symbols) worked out from the pay chart.
+    for (bool countingUp : {true, false}) {
+        SCOPED_TRACE(countingUp ? "while the win counts up" : "in the pause after the count-up");
+        bool found = false;
+        for (uint32_t seed = 1; seed < 200 && !found; ++seed) {
+            HeadlessMachineDriver::Options o;
+            o.developerMode = true;
+            o.draw = false;
+            o.seed = seed;
+            HeadlessMachineDriver driver(o);
+            auto* m = driver.Start<QuilbrayProbe>();
+            ASSERT_TRUE(driver.Load());
+            ASSERT_TRUE(driver.Insert("20"));
+            for (int i = 0; i < 50 && m->GetLinesPlayed() != 25; ++i)
+                m->DoCommand(CommandSelectLines);
+            const int64_t before = m->GetCredits();
+            driver.ReleaseKey(OIS::KC_2);
+            driver.ReleaseKey(OIS::KC_B);
+            ASSERT_TRUE(
+                FramesUntil(driver, [m] { return m->GetPhase() != PhaseSpinning && m->GetPhase() != PhaseReady; }));
+            if (m->GetPhase() != PhaseShowingWin || m->GetPendingWin() <= 0) continue;
+            found = true;
+            ASSERT_EQ(m->GetReel(4).cells[1].symbol, Sp);
+            const int perLine = m->GetBetPerLine();
+            const int64_t bet = int64_t{perLine} * 25;
+            const int64_t spinWin = WindowWin(EffectiveWindow(*m), perLine, 25);
+            ASSERT_GT(spinWin, 0);
+            if (!countingUp) {
+                ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPendingWin() == 0; }));
+                ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+            }
+            const SeatRecord* seat = m->GetSeatRecord();
+            ASSERT_NE(seat, nullptr);
+            const int64_t seatBefore = seat->seatBalance;
+            const int32_t bets = SessionBets(*m);
+            m->CashOut(true);
+            int stones = 0;
+            for (int r = 0; r < 5; ++r)
+                for (int row = 1; row <= 3; ++row)
+                    stones += m->IsStone(r, row) ? 1 : 0;
+            EXPECT_GT(stones, 0) << "the first pickable cell turned to stone and the reels spun once more";
+            const int64_t respinWin = WindowWin(EffectiveWindow(*m), perLine, 25);
+            EXPECT_EQ(seat->seatBalance, seatBefore + (before - bet + spinWin + respinWin) * m->GetDenominationValue());
+            // Closing the window after the cash-out leaves once more: nothing more is owed.
+            const int64_t seatAfter = seat->seatBalance;
+            m->CashOut(true);
+            EXPECT_EQ(seat->seatBalance, seatAfter);
+            driver.Leave();
+            std::vector<uint8_t> record(112, 0);
+            ASSERT_EQ(driver.Stats().ReadStats(270, driver.PlayerId(), record.data(), 112, false), 112);
+            EXPECT_EQ(SlotStatsRecord::FromBytes(record.data()).bets, bets) << "the re-spin counted no bet";
+        }
+        EXPECT_TRUE(found) << "no seed gave a paying spin with the special";
     }
 }

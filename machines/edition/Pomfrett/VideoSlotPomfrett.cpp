@@ -31,8 +31,6 @@ int32_t ClampToWinAmount(int64_t amount) {
         std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-constexpr VarnixPoint LogoPoint{0.5f, 0.065104f};
-
 } // namespace
 
 VideoSlotPomfrett::VideoSlotPomfrett(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,

@@ -167,7 +167,7 @@ public:
     void StartDogBell();
     void ShowPrompt();
     // Whether the wolf's movie has reached `frame`, or will never show it (stopped, not open, or
-    // too short).
+    // too short), or has looped since the wait began (its end frame passed).
     bool WolfFrameReached(int frame) const;
     void ComputeWolfDrawSlot();
     // The end box clicked away: the round recorded and the spin evaluated with its win.
@@ -262,6 +262,7 @@ protected:
     int32_t wolfMovie_ = WolfMovieTipToeIn;
     uint8_t dogReacted_ = 0;
     int32_t wolfDrawSlot_ = 0;
+    int32_t wolfLoopsAtWait_ = 0; // the wolf's movie's loop count when its current frame wait began
     std::unique_ptr<VarnixBinkVideo> wolfMovies_[4];
     std::vector<PomfrettPrizeText> prizeTexts_;
     VarnixMovingTexture clouds_[2];

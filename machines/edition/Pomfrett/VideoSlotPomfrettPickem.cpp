@@ -227,6 +227,9 @@ bool VideoSlotPomfrett::WolfFrameReached(int frame) const {
     const VarnixBinkVideo* movie = wolfMovies_[wolfMovie_].get();
     // A movie that stopped, never opened or is too short never shows the frame: the wait ends.
     if (MovieStopped(movie) || movie->GetFrameCount() <= frame) return true;
+    // A looping movie that has come round passed its end frame, the last one waited for, even when
+    // a slow frame skipped over it.
+    if (movie->GetLoopsPlayed() != wolfLoopsAtWait_) return true;
     return movie->GetCurrentFrame() >= frame;
 }
 
@@ -320,6 +323,7 @@ int VideoSlotPomfrett::UpdateWolf() {
         if (m) {
             m->ShowFrame(0);
             m->Play(loop);
+            wolfLoopsAtWait_ = m->GetLoopsPlayed();
         }
         wolf_.SetBinkVideo(m);
     };
@@ -380,6 +384,7 @@ int VideoSlotPomfrett::UpdateWolf() {
                 if (caught->GetEndFrame() != 60) {
                     caught->SetLoopStartFrame(48);
                     caught->SetEndFrame(60);
+                    wolfLoopsAtWait_ = caught->GetLoopsPlayed();
                 }
             }
             if (WolfFrameReached(60)) wolfState_ = WolfDone;

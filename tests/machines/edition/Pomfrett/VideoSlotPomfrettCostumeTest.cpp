@@ -4,14 +4,19 @@
 // three free-spin symbols add ten spins; the costume falls back to 0 afterwards.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 
+#include "app/PlayerRecord.h"
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
+#include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <OIS/OISKeyboard.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace T = VideoSlotPomfrettTables;
 
@@ -230,6 +235,149 @@ TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundIsPaidOnceAtTheLevelsMultiplier
     }
     EXPECT_EQ(freeSpinRecords, 1);
     EXPECT_EQ(m->CreditMeter() - creditsAtStart, listed);
+}
+
+namespace {
+
+// The pay chart typed apart from the machine: credits per credit bet for 1..5 of a kind.
+constexpr int Pays[12][5] = {{0, 0, 15, 150, 400}, {0, 0, 5, 50, 125}, {0, 0, 0, 0, 0},    {0, 0, 5, 50, 125},
+                             {0, 0, 15, 150, 400}, {0, 0, 0, 0, 0},    {0, 0, 5, 50, 125}, {0, 0, 15, 150, 400},
+                             {0, 0, 15, 150, 400}, {0, 0, 3, 15, 90},  {0, 0, 5, 50, 125}, {0, 10, 40, 200, 1000}};
+
+// One line's pay per credit bet, by the rules of the pay chart: the run from reel 1 with wilds
+// standing in (not for a scatter or bonus symbol), leading wilds taking the next plain symbol, and
+// the leading wilds paying alone when that pays more.
+int64_t LinePay(const std::array<int, 5>& s) {
+    int b = s[0];
+    int n = 1;
+    int w = b == W ? 1 : 0;
+    for (int i = 1; i < 5; ++i) {
+        if (s[i] == b) {
+            ++n;
+            if (b == W) ++w;
+        } else if (s[i] == W && b != Sca && b != Bon) {
+            ++n;
+        } else if (b == W && s[i] != Sca && s[i] != Bon) {
+            b = s[i];
+            ++n;
+        } else {
+            break;
+        }
+    }
+    if (b == Sca) return 0;
+    const int symbolPay = b == W ? 0 : Pays[b][n - 1];
+    const int wildPay = w > 0 ? Pays[W][w - 1] : 0;
+    return wildPay > symbolPay ? wildPay : symbolPay;
+}
+
+// What a window pays at `bet` a line on the first `lines` lines, times `multiplier`.
+int64_t WindowPay(const std::array<std::array<int, 5>, 3>& window, const std::vector<Payline>& paylines, int lines,
+                  int64_t bet, int64_t multiplier) {
+    int64_t credits = 0;
+    for (int l = 0; l < lines; ++l) {
+        std::array<int, 5> s{};
+        for (int r = 0; r < 5; ++r)
+            s[static_cast<size_t>(r)] =
+                window[static_cast<size_t>(paylines[static_cast<size_t>(l)].rows[r] - 1)][static_cast<size_t>(r)];
+        credits += LinePay(s) * bet;
+    }
+    int scatters = 0;
+    for (const auto& row : window)
+        for (int symbol : row)
+            scatters += symbol == Sca ? 1 : 0;
+    if (scatters >= 3) credits += Pays[Sca][std::min(scatters, 5) - 1] * bet * lines;
+    return credits * multiplier;
+}
+
+} // namespace
+
+// The same round with its ledger worked out apart from the machine: each free spin pays four times
+// what its window shows, the "Free Spins Paid:" record carries their sum, and the credits grow by it
+// and by the triggering spin's own window at 1X.
+TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetCostumeLevel(3);
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    const int64_t bet = m->GetBetPerLine();
+    const int lines = m->GetLinesPlayed();
+    const int64_t triggerPay = WindowPay(m->Window(), m->GetPaylines(), lines, bet, 1);
+    driver.Frame(120);
+    const int64_t creditsAtStart = m->CreditMeter();
+    m->ClickFreeSpinPanel();
+    ASSERT_TRUE(m->IsInFreeSpins());
+    int64_t expected = 0;
+    int spins = 0;
+    for (int i = 0; i < 400000 && (m->IsInFreeSpins() || m->GetPhase() == PhaseFreeSpinsEnded); ++i) {
+        const int phase = m->GetPhase();
+        driver.Frame();
+        if (phase == PhaseSpinning && m->GetPhase() != PhaseSpinning && m->IsInFreeSpins()) {
+            ++spins;
+            const int64_t pay = WindowPay(m->Window(), m->GetPaylines(), lines, bet, 4);
+            int64_t listed = 0;
+            for (const WinRecord& w : m->GetWins())
+                listed += w.amount;
+            EXPECT_EQ(listed, pay) << "free spin " << spins;
+            expected += pay;
+        }
+    }
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_GE(spins, 10);
+    EXPECT_GT(expected, 0) << "the round won something to check";
+    int freeSpinRecords = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Free Spins Paid:", 0) == 0) {
+            ++freeSpinRecords;
+            EXPECT_EQ(w.amount, expected);
+        }
+    EXPECT_EQ(freeSpinRecords, 1);
+    EXPECT_EQ(m->CreditMeter() - creditsAtStart, expected + triggerPay);
+}
+
+// Leaving after three free spins at level 3 pays those three at 4X (worked out from their windows)
+// and the triggering spin's own window, once; the spins not played yet are not paid.
+TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheLevelOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PomfrettProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord before;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(before));
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetCostumeLevel(3);
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    const int64_t bet = m->GetBetPerLine();
+    const int lines = m->GetLinesPlayed();
+    const int64_t triggerPay = WindowPay(m->Window(), m->GetPaylines(), lines, bet, 1);
+    driver.Frame(120);
+    m->ClickFreeSpinPanel();
+    ASSERT_TRUE(m->IsInFreeSpins());
+    int64_t expected = 0;
+    int spins = 0;
+    for (int i = 0; i < 400000 && spins < 3 && m->IsInFreeSpins(); ++i) {
+        const int phase = m->GetPhase();
+        driver.Frame();
+        if (phase == PhaseSpinning && m->GetPhase() != PhaseSpinning && m->IsInFreeSpins()) {
+            ++spins;
+            expected += WindowPay(m->Window(), m->GetPaylines(), lines, bet, 4);
+        }
+    }
+    ASSERT_EQ(spins, 3);
+    ASSERT_GT(expected, 0) << "the spins played won something to check";
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (triggerPay + expected - bet * lines) * cents);
 }
 
 // Whatever the level holds, the badges, the pop-up, the wolf's movie and the multiplier stay within

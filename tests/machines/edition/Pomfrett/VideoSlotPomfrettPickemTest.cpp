@@ -162,6 +162,33 @@ TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhetherTheMovieIsLongOrT
     }
 }
 
+// On a slow computer (7 to 14 frames a second, so the 25-frame movies skip frames to keep their time)
+// the caught wolf's loops may pass over frames 18 and 60 without showing them; his waits end all the
+// same once the loop has come round, and the round ends with its prize.
+TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhenSlowFramesSkipTheFramesWaitedFor) {
+    for (uint32_t frameMs : {70u, 100u, 130u}) {
+        SCOPED_TRACE(frameMs);
+        MovieScript script(64);
+        HeadlessMachineDriver::Options options = Options();
+        options.frameMs = frameMs;
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<PomfrettProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetBetAndLines(1, 25);
+        m->EnterPickem();
+        for (int s = 0; s < 14; ++s)
+            m->SetSheep(s, 25, s == 3 || s == 4);
+        m->Click();
+        m->ClickSheep(3);
+        for (int i = 0; i < 3000 && m->GetFeatureState() != VideoSlotPomfrett::PickemEndBox; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox);
+        EXPECT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfDone);
+        EXPECT_EQ(m->GetDogState(), VideoSlotPomfrett::DogBell);
+        EXPECT_EQ(m->BonusTotal(), 25);
+    }
+}
+
 // Three sheep taken before the marked one: the big end box, four prizes.
 TEST(VideoSlotPomfrettPickemTest, ThreeOrMoreTakenShowTheBigEndBox) {
     HeadlessMachineDriver driver(Options());

@@ -55,7 +55,7 @@ e2e_pids=()
 for lane in $(seq 1 "$E2E_LANES"); do
   VARNIX_E2E_ROOT=$(lane_root "$lane") \
     xvfb-run -a -n $((100 + 10 * lane)) -s "-screen 0 1024x768x24 -noreset" \
-    ctest --test-dir build --output-on-failure -L e2e -FS e2e_gameroot -I "$lane,,$E2E_LANES" \
+    ctest --test-dir build --output-on-failure -L e2e -E "^e2e_stage_gameroot$" -FS e2e_gameroot -I "$lane,,$E2E_LANES" \
     >"build/e2e-tests-$lane.log" 2>&1 &
   e2e_pids+=($!)
 done

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -470,6 +471,54 @@ TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
     fs::remove_all(firstRoot, ec);
 }
 
+// Every template of a particle script is a block of its own with one emitter that stops after the
+// line's emission time (OGRE's "duration"; 0 would emit for ever) and particles that live the
+// line's life.
+TEST_F(StandInAssetsTest, AParticleScriptDefinesEachTemplateWithAnEmitterThatEnds) {
+    ASSERT_TRUE(RunWith("particle Gfx/Candy.particle 600 1200 CandyA CandyB CandyC\n").Ok());
+    const std::vector<uint8_t> bytes = ReadFileBytes(root + "/Gfx/Candy.particle");
+    const std::string script(bytes.begin(), bytes.end());
+    int depth = 0;
+    for (char ch : script) {
+        depth += ch == '{' ? 1 : ch == '}' ? -1 : 0;
+        ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+    std::istringstream in(script);
+    std::string line;
+    std::vector<std::string> systems;
+    int emitters = 0;
+    std::vector<double> durations, lives;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string key;
+        words >> key;
+        if (key == "particle_system") {
+            std::string name;
+            words >> name;
+            systems.push_back(name);
+        } else if (key == "emitter") {
+            ++emitters;
+        } else if (key == "duration") {
+            double v = 0;
+            words >> v;
+            durations.push_back(v);
+        } else if (key == "time_to_live_max" || key == "time_to_live_min") {
+            double v = 0;
+            words >> v;
+            lives.push_back(v);
+        }
+    }
+    EXPECT_EQ(systems, (std::vector<std::string>{"CandyA", "CandyB", "CandyC"}));
+    EXPECT_EQ(emitters, 3);
+    ASSERT_EQ(durations.size(), 3u);
+    for (double d : durations)
+        EXPECT_DOUBLE_EQ(d, 0.6);
+    ASSERT_EQ(lives.size(), 6u);
+    for (double v : lives)
+        EXPECT_DOUBLE_EQ(v, 1.2);
+}
+
 TEST_F(StandInAssetsTest, DescriptionFontLoadsInTheGamesFontReader) {
     ASSERT_TRUE(RunWith("font Gfx/Fonts/FacetExtraBold16x16.fnt 16 16 14\n").Ok());
     VarnixImage sheet;
@@ -606,6 +655,40 @@ TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {
 }
 
 // --- what a picture carries: text, button and area lines --------------------------------------------
+
+TEST(StandInManifestTest, ParticleLinesAreReadAndBadOnesReportedClearly) {
+    struct Case {
+        std::string line;
+        const char* messagePart;
+    } cases[] = {
+        {"particle Gfx/Candy.particle 600 1200", "expected: particle"},
+        {"particle Gfx/Candy.png 600 1200 CandyA", "must be a .particle file"},
+        {"particle Gfx/Candy.particle 0 1200 CandyA", "emit-ms must be"},
+        {"particle Gfx/Candy.particle 600 none CandyA", "life-ms must be"},
+        {"particle Gfx/Candy.particle 600 1200 Candy{A}", "may hold only letters"},
+        {"particle Gfx/Candy.particle 600 1200 \"Candy A\"", "may hold only letters"},
+        {"particle Gfx/Candy.particle 600 1200 CandyA CandyB CandyA", "'CandyA' is named twice"},
+    };
+    std::string text = "particle Gfx/Good.particle 600 1200 PinataCandyA PinataCandyB\n";
+    for (const Case& c : cases)
+        text += c.line + "\n";
+    StandInManifest manifest;
+    manifest.Parse(text, "machines/Thing.assets");
+    ASSERT_EQ(manifest.Errors().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const StandInManifestError& error = manifest.Errors()[i];
+        EXPECT_EQ(error.line, static_cast<int>(i) + 2) << cases[i].line;
+        EXPECT_NE(error.message.find(cases[i].messagePart), std::string::npos)
+            << cases[i].line << " -> " << error.message;
+    }
+    ASSERT_EQ(manifest.Entries().size(), 1u);
+    const StandInAssetEntry& good = manifest.Entries()[0];
+    EXPECT_EQ(good.kind, StandInAssetKind::Particle);
+    EXPECT_EQ(good.path, "Gfx/Good.particle");
+    EXPECT_EQ(good.milliseconds, 600);
+    EXPECT_EQ(good.lifeMilliseconds, 1200);
+    EXPECT_EQ(good.templates, (std::vector<std::string>{"PinataCandyA", "PinataCandyB"}));
+}
 
 TEST(StandInManifestTest, TextButtonAndAreaLinesBelongToThePictureAboveThem) {
     StandInManifest manifest;
@@ -831,7 +914,7 @@ TEST(StandInPictureTest, ACoinOrBillValueTooNarrowToReadAcrossIsTurnedUpright) {
         const char* line;
         bool turned;
     } cases[] = {
-        {"image InsertMoneyPopUp/Denom.000001.png 9 52 1c", true},    // the narrowest values
+        {"image InsertMoneyPopUp/Denom.000001.png 9 52 1c", true}, // the narrowest values
         {"image InsertMoneyPopUp/Denom.000100R.png 9 52 $1", true},
         {"image InsertMoneyPopUp/Denom.010000D.png 20 52 $100", true}, // the widest
         {"image InsertMoneyPopUp/Denom.000025.png 15 52 25c", true},

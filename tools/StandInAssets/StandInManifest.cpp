@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -381,6 +382,28 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
             !NumberField(tokens, 2, "emit-ms", 1, MaxMilliseconds, a, error) ||
             !NumberField(tokens, 3, "life-ms", 1, MaxMilliseconds, b, error))
             return false;
+        // OGRE reads particle scripts only from .particle files, and a template name is one word of
+        // the script: anything else would be written into a script OGRE rejects.
+        if (ext != "particle") {
+            error = "a particle script must be a .particle file: '" + entry.path + "'";
+            return false;
+        }
+        for (size_t t = 4; t < tokens.size(); ++t) {
+            const std::string& name = tokens[t];
+            const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
+                return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.' || ch == '/' || ch == '-';
+            });
+            if (!plain) {
+                error =
+                    "a particle template name may hold only letters, digits, '_', '.', '/' and '-', not '" + name + "'";
+                return false;
+            }
+            if (std::find(tokens.begin() + 4, tokens.begin() + static_cast<long>(t), name) !=
+                tokens.begin() + static_cast<long>(t)) {
+                error = "the particle template '" + name + "' is named twice";
+                return false;
+            }
+        }
         entry.kind = StandInAssetKind::Particle;
         entry.milliseconds = static_cast<int>(a);
         entry.lifeMilliseconds = static_cast<int>(b);

@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "machines/edition/Didivizadev/DidivizadevOgreCandyParticles.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
 #include "platform/Clock.h"
@@ -365,55 +366,9 @@ void VideoSlotDidivizadev::EvaluatePaylines() {
 }
 
 void VideoSlotDidivizadev::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int n = std::min<int>(static_cast<int>(symbols.size()), T::ReelCount);
-    int runSymbol = symbols[0];
-    int run = 1;
-    int wilds = IsWild(runSymbol) ? 1 : 0;
-    for (int i = 1; i < n; ++i) {
-        const int x = symbols[static_cast<size_t>(i)];
-        if (x == runSymbol) {
-            ++run;
-            if (IsWild(runSymbol)) ++wilds;
-        } else if (IsWild(x) && !IsScatter(runSymbol) && !IsBonusGameSymbol(runSymbol)) {
-            ++run;
-        } else if (IsWild(runSymbol) && !IsScatter(x) && !IsBonusGameSymbol(x)) {
-            runSymbol = x;
-            ++run;
-        } else {
-            break;
-        }
-    }
-    if (IsScatter(runSymbol)) return;
-    const int64_t symbolPay = IsWild(runSymbol) ? 0 : static_cast<int64_t>(GetPay(runSymbol, run)) * betPerLine_;
-    const int64_t wildPay = wilds >= 1 ? static_cast<int64_t>(GetPay(T::SymbolWild, wilds)) * betPerLine_ : 0;
-    int winSymbol;
-    int count;
-    int64_t amount;
-    if (wildPay > symbolPay) {
-        winSymbol = T::SymbolWild;
-        count = wilds;
-        amount = wildPay;
-    } else if (symbolPay >= 1) {
-        winSymbol = runSymbol;
-        count = run;
-        amount = symbolPay;
-    } else {
-        return;
-    }
-    const int achievement = symbolAchievements_[winSymbol];
-    if (!inFreeSpins_ && achievement != -1) {
-        if (count == 4) AwardAchievement(achievement);
-        if (count == 5) AwardAchievement(achievement + 8);
-    }
-    WinRecord win;
-    win.kind = WinKindPayline;
-    win.line = line;
-    win.count = count;
-    win.symbols = {winSymbol};
-    win.amount = static_cast<int32_t>(amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    // The shared line walk: leading wilds stand in or pay on their own, the better pay wins, and
+    // four or five of a kind outside free spins earn the symbol's achievement.
+    EvaluateWalkedLine(*this, symbols, line, payTable_, symbolAchievements_);
 }
 
 void VideoSlotDidivizadev::EvaluateScatters() {
@@ -436,18 +391,6 @@ void VideoSlotDidivizadev::EvaluateScatters() {
     win.amount = static_cast<int32_t>(amount);
     win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
     AddWin(win);
-}
-
-WinRecord VideoSlotDidivizadev::MakeFeatureWin(int symbol) {
-    if (!IsFreeSpinSymbol(symbol)) return VideoSlotMachine::MakeFeatureWin(symbol);
-    WinRecord record;
-    record.kind = WinKindScatterAnywhere;
-    record.line = -1;
-    record.count = 0;
-    record.symbols = {T::SymbolBonus};
-    record.amount = static_cast<int32_t>(freeSpinTotal_);
-    record.text = "Free Spins Paid:" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
-    return record;
 }
 
 // --- sounds ---------------------------------------------------------------------------------------------

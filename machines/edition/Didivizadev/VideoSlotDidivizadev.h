@@ -124,7 +124,7 @@ public:
         std::string name;
         std::string templateName;
         bool active = true;
-        float createdMs = 0.0f;
+        uint32_t createdMs = 0; // timeGetTime when made; compared as an unsigned difference (the clock wraps)
         float lifetimeSeconds = 0.0f;
         bool finished = false;
     };
@@ -192,7 +192,6 @@ public:
     void EvaluatePaylines() override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
-    WinRecord MakeFeatureWin(int symbol) override;
 
     // --- sounds ---------------------------------------------------------------------------------------
     std::string GetSoundName(int type) override;

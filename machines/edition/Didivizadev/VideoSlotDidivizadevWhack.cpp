@@ -204,7 +204,7 @@ int VideoSlotDidivizadev::UpdatePinataHits() {
             }
             if (it->active) {
                 ++busy;
-                if (static_cast<float>(now) - it->createdMs > it->lifetimeSeconds * 1000.0f) it->finished = true;
+                if (static_cast<float>(now - it->createdMs) > it->lifetimeSeconds * 1000.0f) it->finished = true;
             }
             ++it;
         }
@@ -255,7 +255,7 @@ void VideoSlotDidivizadev::StartCandyParticles(int pinata) {
     entry.name = name;
     entry.templateName = templateName;
     entry.active = true;
-    entry.createdMs = static_cast<float>(timeGetTime());
+    entry.createdMs = timeGetTime();
     entry.lifetimeSeconds = lifetime;
     hits_[pinata].particles.push_back(entry);
 }

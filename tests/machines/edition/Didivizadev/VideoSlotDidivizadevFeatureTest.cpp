@@ -5,6 +5,7 @@
 
 #include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
+#include "platform/Clock.h"
 #include "machines/edition/Didivizadev/DidivizadevProbe.h"
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -328,6 +329,25 @@ TEST(VideoSlotDidivizadevFeatureTest, AMissingParticleTemplateIsLoggedOnceAndThe
     EXPECT_TRUE(fake->live.empty());
 }
 
+// The game's millisecond clock wraps after about 49.7 days; a candy particle system made just
+// before the wrap still ends once its lifetime has passed, and the whack with it.
+TEST(VideoSlotDidivizadevFeatureTest, ACandyParticleSystemMadeJustBeforeTheClockWrapsStillEnds) {
+    HeadlessMachineDriver driver;
+    auto* m = driver.Start<DidivizadevProbe>();
+    ASSERT_TRUE(driver.Load());
+    Platform::SetTestClock(0xFFFFFF00u); // 256 ms before the wrap
+    auto particles = std::make_unique<FakeCandyParticles>(std::vector<std::string>{"PinataCandyA"}, 1.5f);
+    FakeCandyParticles* fake = particles.get();
+    m->SetParticles(std::move(particles));
+    m->StartCandyParticles(0);
+    ASSERT_EQ(fake->made, 1);
+    // 1.5 s at 16 ms a frame is 94 frames; 400 frames is more than enough.
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return m->UpdatePinataHits() == 0; }, 400));
+    EXPECT_EQ(fake->destroyed, 1);
+    EXPECT_TRUE(fake->live.empty());
+}
+
 TEST(VideoSlotDidivizadevFeatureTest, AParticleSystemLivesForItsEmittersTimesAndAnEndlessEmitterCountsFive) {
     using P = DidivizadevCandyParticles;
     EXPECT_FLOAT_EQ(P::LifetimeOf({}), 0.0f);
@@ -500,4 +520,103 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOn
     EXPECT_EQ(freeSpins, freeSpinsStarted);
     EXPECT_EQ(seen.size(), freeSpinsStarted + 1);
     EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
+}
+
+// A spin with three Bonus symbols and three Scatters: the free spins first, then the candy pick'em
+// on the spin that started them, which is paid once with the free-spin total after the pick'em.
+TEST(VideoSlotDidivizadevFeatureTest, ASpinThatStartsBothFeaturesPaysItsScattersAndTheFreeSpinsOnce) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<DidivizadevProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    for (int k = 0; k < 3; ++k)
+        m->SetPinataCandies(k, 9);
+    std::vector<DidivizadevProbe::Evaluated> seen;
+    m->evaluated = &seen;
+    const int64_t credits = m->GetCredits();
+    m->SetWindow({{{Bo, Sc, Bo, Kz, Bo}, {Sh, Kz, Sc, Sh, Ca}, {Kz, Sh, Sh, Sc, Kz}}});
+    m->ReelsStoppedOnWindow();
+    ASSERT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureStep() == D::StepInstructions; }));
+    m->OnFreeSpinInput(Released());
+    ASSERT_TRUE(m->ClickBonusSymbol(CellCentre(*m, 0, 1).x, CellCentre(*m, 0, 1).y));
+    int picks = 0;
+    ASSERT_TRUE(FramesUntil(
+        driver,
+        [&] {
+            if (m->GetPhase() == PhaseInGameBonus && m->GetFeatureStep() == D::StepWackOrPass)
+                m->ClickWhackButtons((351.0f + 64.0f) / 1024.0f, (496.0f + 32.0f) / 768.0f);
+            if (m->GetFeatureStep() == D::StepFreeSpinTotal && !m->GetOverlay().IsAnimating())
+                m->OnFreeSpinInput(Released());
+            if (m->GetPhase() == PhaseInGameBonus && m->GetFeatureStep() == D::StepCandyPick) {
+                for (const auto& cell : std::vector<std::array<int, 2>>{{1, 1}, {2, 2}, {3, 3}}) {
+                    if (m->GetCandyCell(cell[0], cell[1]).state == D::CandyCellPicked) continue;
+                    SetMousePosition(CellCentre(*m, cell[0], cell[1]).x, CellCentre(*m, cell[0], cell[1]).y);
+                    driver.Frame();
+                    if (m->GetPicksRemaining() > 0) {
+                        m->OnBonusInput(Released());
+                        ++picks;
+                    }
+                    break;
+                }
+            }
+            return !m->IsInFreeSpins() && m->GetPhase() != PhaseFreeSpinsEnded && m->GetScreen() == ScreenReels &&
+                   m->GetFeatureStep() == D::StepIdle && driver.IsIdle();
+        },
+        200000));
+    EXPECT_EQ(picks, 1);
+    if (m->GetPendingWin() > 0) m->DoCommand(CommandCollect);
+    size_t freeSpins = 0;
+    for (const auto& e : seen)
+        freeSpins += e.freeSpin;
+    EXPECT_EQ(freeSpins, 10u);
+    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(m->GetCredits(), credits + HandTotal(seen, m->GetPaylines()));
+}
+
+// Leaving while the free-spin total waits for the player pays the free spins and the spin that
+// started them once; leaving during the Bonus-symbol pick pays the spin that started them (the
+// free spins were not begun).
+TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysWhatIsOwedOnce) {
+    for (bool atTotal : {true, false}) {
+        SCOPED_TRACE(atTotal ? "at the total panel" : "during the pick");
+        HeadlessMachineDriver driver(DevOptions());
+        auto* m = driver.Start<DidivizadevProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        const int64_t inserted = m->GetCredits();
+        m->SetBetAndLines(1, 25);
+        for (int k = 0; k < 3; ++k)
+            m->SetPinataCandies(k, 9);
+        std::vector<DidivizadevProbe::Evaluated> seen;
+        m->evaluated = &seen;
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureStep() == D::StepInstructions; }));
+        const int64_t bet = inserted - m->GetCredits();
+        m->OnFreeSpinInput(Released());
+        ASSERT_EQ(m->GetFeatureStep(), D::StepSelectBonusSymbol);
+        if (atTotal) {
+            ASSERT_TRUE(m->ClickBonusSymbol(CellCentre(*m, 4, 1).x, CellCentre(*m, 4, 1).y));
+            ASSERT_TRUE(FramesUntil(
+                driver,
+                [&] {
+                    if (m->GetPhase() == PhaseInGameBonus && m->GetFeatureStep() == D::StepWackOrPass)
+                        m->ClickWhackButtons((351.0f + 64.0f) / 1024.0f, (496.0f + 32.0f) / 768.0f);
+                    return m->GetFeatureStep() == D::StepFreeSpinTotal && !m->GetOverlay().IsAnimating();
+                },
+                200000));
+        }
+        const std::vector<Payline> paylines = m->GetPaylines();
+        driver.Leave();
+        size_t freeSpins = 0;
+        for (const auto& e : seen)
+            freeSpins += e.freeSpin;
+        EXPECT_EQ(freeSpins, atTotal ? 10u : 0u);
+        EXPECT_EQ(seen.size(), freeSpins + 1);
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
+    }
 }

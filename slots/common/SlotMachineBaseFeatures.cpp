@@ -315,7 +315,9 @@ void SlotMachineBase::UpdateFreeSpinWinCountUp() {
         paidMeter_ += pendingWin_;
         freeSpinTotal_ += pendingWin_;
         pendingWin_ = 0;
+        lastCountUpStep_ = 0;
         winsAllShown_ = 1;
+        stateTimer_ = 0; // nor do they hold each free spin's result on show
     }
     if (now - lastCountUpStep_ <= CountUpStepMs) return;
     if (pendingWin_ > 0) {

@@ -131,9 +131,10 @@ public:
     void DrawGems();
     void FadeOutGems(int ms);
     void ClearGems();
-    // Leaving during the gem bonus: every gem on its way locks at once and the bonus ends as it
-    // would have, so the free spin that sent it is paid with the wilds it completes. Leaving during
-    // free spins records the round (statistics, counter, achievements) once, as its end would have.
+    // Leaving during the gem bonus, or while a free spin's reels turn toward a Special: every gem on
+    // its way locks at once and the bonus ends as it would have, so the free spin that sent it is
+    // paid with the wilds it completes. Leaving during free spins records the round (statistics,
+    // counter, achievements) once, as its end would have.
     void CashOut(bool leaving) override;
     // The engine's record; the free-spin record it makes for a round cut short by leaving first
     // records that round.

@@ -152,6 +152,16 @@ void VideoSlotGorvessa::UpdateReelScreen() {
 }
 
 void VideoSlotGorvessa::CashOut(bool leaving) {
+    if (leaving && inFreeSpins_ && phase_ == PhaseSpinning) {
+        // The free spin's outcome is fixed: its reels land now, and a Special on reel 5 sends its gem
+        // as the shown spin would, so a column it completes pays on this spin too.
+        LandReelsNow();
+        if (!gemBonusActive_ && CheckInGameBonusTrigger()) {
+            gemBonusActive_ = 1;
+            specialRow_ = std::max(FindSymbolRow(4, T::SymbolSpecial), 1);
+            AddGem(4, specialRow_);
+        }
+    }
     if (leaving && gemBonusActive_) {
         for (GemRecord& gem : gems_) {
             if (gem.state != GemWaiting && gem.state != GemFlying) continue;

@@ -105,6 +105,8 @@ public:
     bool CheckInGameBonusTrigger() override;
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
+    // The shared DrawStandardInGameBonusScreen, then the reveal movie, the locked symbols and the
+    // lock textures.
     void DrawInGameBonusScreen() override;
     void EndInGameBonusScreen() override;
     void StartSpin() override;
@@ -112,6 +114,8 @@ public:
     void OnReelStopped(int reel) override;
     int GetReelStopDelay(int reel) override;
     void PlayReelStopSound(int reel) override;
+    // The engine's status line, the respins' announcement while reel 1 shows four Specials, and the
+    // respins' count on the in-game bonus screen.
     void DrawStatusTexts() override;
     void DrawForeground() override;
     // Leaving during the respins plays what is left of them at once (the stops drawn already

@@ -9,6 +9,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "machines/shared/StandardInGameBonusScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -514,6 +515,16 @@ void VideoSlotNimbrecht::DrawStatusTexts() {
         return;
     }
     VideoSlotMachine::DrawStatusTexts();
+    // The respins count down over the engine's line on the in-game bonus screen.
+    if (screen_ != ScreenInGameBonus || respinMode_ != 1 || !statusText_) return;
+    statusText_->SetTextColour(RespinOrange);
+    if (respinsLeft_ == 2)
+        statusText_->SetText("2 ReSpins Remaining");
+    else if (respinsLeft_ == 1)
+        statusText_->SetText("1 ReSpin Remaining");
+    else
+        statusText_->SetText("Final ReSpin!");
+    statusText_->Draw(nullptr);
 }
 
 void VideoSlotNimbrecht::DrawForeground() {
@@ -526,34 +537,7 @@ void VideoSlotNimbrecht::DrawForeground() {
 }
 
 void VideoSlotNimbrecht::DrawInGameBonusScreen() {
-    DrawReelPlate();
-    DrawCaseBackground();
-    DrawExtraAnimations();
-    DrawCaseButtons();
-    DrawUnderReelsHook();
-    DrawReelSymbols();
-    DrawSavedReels();
-    DrawReelOverlay();
-    DrawPaylines();
-    DrawAfterPaylinesHook();
-    DrawMeters();
-    DrawStatusTexts();
-    if (respinMode_ == 1 && statusText_) {
-        statusText_->SetTextColour(RespinOrange);
-        if (respinsLeft_ == 2)
-            statusText_->SetText("2 ReSpins Remaining");
-        else if (respinsLeft_ == 1)
-            statusText_->SetText("1 ReSpin Remaining");
-        else
-            statusText_->SetText("Final ReSpin!");
-        statusText_->Draw(nullptr);
-    }
-    DrawOverlayImages();
-    DrawInsertMoneyPanel();
-    DrawPlayerFrames();
-    DrawForeground();
-    DrawJackpotVideo();
-    DrawHandPay();
+    DrawStandardInGameBonusScreen(*this);
     SpriteAnimation& reveal = animations_[T::SymbolSpecial];
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     auto eachCell = [](const bool(&cells)[MaxReels][CellGridRows], auto&& fn) {

@@ -315,6 +315,39 @@ TEST(VideoSlotGorvessaFeaturesTest, TheGemThatCompletesAColumnPaysItsOwnSpinWith
     }
 }
 
+// Leaving while a free spin's reels still turn toward a Special that brings the third Pharoah gem:
+// the reels land, the gem locks and the spin is paid with the Pharoah wild, as the shown spin is.
+// Title Title Ph Title pays Title x 4 (20), not Title x 2 (2); the balance gains the triggering spin
+// (40) and the round (20) at one credit on 15 lines, and the round of 20 is recorded once.
+TEST(VideoSlotGorvessaFeaturesTest, LeavingWhileAFreeSpinTurnsPaysTheColumnItsSpecialCompletes) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GorvessaProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    PlayerRecord before;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(before));
+    m->SetBetAndLines(1, 15);
+    m->EnterFreeSpins(TriggeringStops, 1);
+    m->SetPhase(PhaseReady); // no free spin starts while the two gems are laid
+    for (int gem = 0; gem < 2; ++gem) {
+        m->AddGem(4, 1);
+        driver.Frame(200);
+    }
+    ASSERT_FALSE(m->IsSymbolWildTurned(Ph));
+    // The outcome the turning reels carry; the player leaves before they come to rest.
+    m->SetWindow({{{Py, Pa, Py, Pa, Sp}, {Ti, Ti, Ph, Ti, Mu}, {Pa, Py, Pa, Py, Pa}}});
+    m->SetPhase(PhaseSpinning);
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (TriggeringSpinPerCredit + 20) * cents);
+    std::vector<uint8_t> record(112, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(Get64(record, 104), 20u);
+}
+
 // A round of exactly 10,000 credits awards achievement 24, one credit less does not; the round goes
 // into the session's free-spin block and the counter at byte 80.
 TEST(VideoSlotGorvessaFeaturesTest, ARoundOfTenThousandCreditsAwardsAchievementTwentyFour) {
@@ -396,6 +429,7 @@ TEST(VideoSlotGorvessaFeaturesTest, InInstaSpinTheGemLocksAtOnceAndTheSpinPaysTh
     m->SetBetAndLines(1, 15);
     m->EnterFreeSpins(TriggeringStops, 3);
     m->SetInstaSpin(true);
+    const int64_t roundBefore = m->GetFreeSpinTotal();
     m->LandFreeSpin(SpecialSpinStops);
     ASSERT_TRUE(m->IsGemBonusActive());
     driver.Frame(4);
@@ -404,8 +438,6 @@ TEST(VideoSlotGorvessaFeaturesTest, InInstaSpinTheGemLocksAtOnceAndTheSpinPaysTh
     EXPECT_EQ(m->GetScreen(), ScreenReels);
     ASSERT_EQ(m->GetGems().size(), 1u);
     EXPECT_EQ(m->GetGems()[0].state, GemLocked);
-    int64_t total = 0;
-    for (const WinRecord& win : m->GetWins())
-        total += win.amount;
-    EXPECT_EQ(total, SpecialSpinPerCredit);
+    // The insta-spin pays the spin into the round at once and goes on to the next free spin.
+    EXPECT_EQ(m->GetFreeSpinTotal() - roundBefore, SpecialSpinPerCredit);
 }

@@ -5,6 +5,7 @@
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
 #include "app/MachineRegistrations.h"
+#include "machines/edition/Nimbrecht/NimbrechtLedger.h"
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
@@ -81,18 +82,24 @@ TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
     EXPECT_EQ(m->BonusRounds(), 6);
     EXPECT_EQ(m->GetRespinRounds(), 11);
     ASSERT_TRUE(driver.Insert("20"));
-    // One free-spin round of 1,200 credits and one respin round.
+    // One free-spin round of 1,200 credits (its starting spin showed no Special, so nothing is held
+    // for a reveal) and one respin round.
+    NimbrechtProbe::Window w{};
+    for (auto& row : w)
+        row = {0, 1, 3, 5, 6};
+    m->SetWindow(w);
     m->SetFreeSpinTotal(1200);
     m->OnFreeSpinsEnded();
+    ASSERT_FALSE(m->HasPendingFreeSpinWin());
     m->SetFreeSpinTotal(0);
     m->SetBetAndLines(1, 40);
-    NimbrechtProbe::Window w{};
     for (auto& row : w)
         row = {9, 0, 3, 5, 6};
     m->SetWindow(w);
     m->ReelsStoppedOnWindow();
     ASSERT_TRUE(driver.WaitForIdle());
-    const int64_t won = m->GetCredits();
+    // The respins' lines, worked by hand from the window they ended on.
+    const int64_t won = NimbrechtLedger::WindowPay(m->GetWindow(), 1);
     driver.Leave();
     const std::vector<uint8_t> record = ReadRecord(driver, false);
     EXPECT_EQ(Get32(record, 64), 3u);
@@ -105,8 +112,7 @@ TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
     EXPECT_EQ(Get32(record, 92), 0u) << "reserved";
     EXPECT_EQ(Get64(record, 96), 1200u);
     EXPECT_EQ(Get64(record, 104), 2200u);
-    EXPECT_GE(static_cast<int64_t>(Get64(record, 72)), 500);
-    EXPECT_GT(won, 0);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), 500 + won) << "the stored credits won and the respins' lines";
 }
 
 TEST(VideoSlotNimbrechtRecordTest, AWorldSwitchRestoresThatWorldsDenominationAndCounters) {

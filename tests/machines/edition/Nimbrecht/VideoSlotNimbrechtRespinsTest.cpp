@@ -5,12 +5,14 @@
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
 #include "app/PlayerRecord.h"
+#include "engine/VarnixBinkVideo.h"
 #include "machines/edition/Nimbrecht/NimbrechtLedger.h"
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/ScriptedMovieDecoder.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -500,4 +502,210 @@ TEST(VideoSlotNimbrechtRespinsTest, ReelStopCuesFollowTheBonusesAndTheSpecialsAs
     // A new spin starts the cues from the first again.
     m->OnSpinStarted();
     EXPECT_EQ(m->GetRespinTriggerSoundIndex(), 0);
+}
+
+namespace {
+
+// The machine as a test plays it one spin at a time: the developer's insta-spin does not start the
+// next maximum bet by itself, and no hand pay stops the play.
+class NimbrechtOneSpinProbe : public NimbrechtProbe {
+public:
+    using NimbrechtProbe::NimbrechtProbe;
+    bool NeedsHandPay() override { return false; }
+    void FinishSpin() override {
+        const uint8_t insta = instaSpin_;
+        instaSpin_ = 0;
+        NimbrechtProbe::FinishSpin();
+        instaSpin_ = insta;
+    }
+    // The developer's outcome for the next spin, armed as the B key arms it.
+    void ArmForcedOutcome(int outcome) {
+        forcedOutcome_ = outcome;
+        forcedOutcomeArmed_ = 1;
+    }
+};
+
+size_t LogCount(HeadlessMachineDriver& driver, const std::string& prefix) {
+    size_t n = 0;
+    for (const std::string& line : driver.LogLines())
+        if (line.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+// The free-spin total the developer log gave last; -1 when none.
+int64_t LoggedFreeSpinTotal(HeadlessMachineDriver& driver) {
+    const std::string prefix = "Dev Mode: Nimbrecht free spins paid ";
+    int64_t total = -1;
+    for (const std::string& line : driver.LogLines())
+        if (line.rfind(prefix, 0) == 0) total = std::stoll(line.substr(prefix.size()));
+    return total;
+}
+
+} // namespace
+
+// Spin after spin, shown and in the insta-spin, every spin changes the credits by the hand ledger of
+// the window it ends on less the bet, with the free-spin total the log names when free spins ran:
+// the reveals, the respins and the free spins pay exactly once.
+TEST(VideoSlotNimbrechtRespinsTest, EverySpinPaysTheHandLedgerOfTheWindowItEndsOn) {
+    int reveals = 0, respins = 0, freeSpins = 0;
+    for (bool insta : {false, true}) {
+        SCOPED_TRACE(insta ? "insta-spin" : "shown");
+        HeadlessMachineDriver driver(DevOptions(insta ? 1001 : 1000));
+        auto* m = driver.Start<NimbrechtOneSpinProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("1000"));
+        m->SetBetAndLines(1, 40);
+        m->SetInstaSpin(insta);
+        const int spins = insta ? 1500 : 120;
+        for (int i = 0; i < spins; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(driver.WaitForIdle());
+            if (m->CanCollect()) m->DoCommand(CommandCollect);
+            ASSERT_TRUE(driver.WaitForIdle());
+            const int64_t credits = m->GetCredits();
+            ASSERT_GE(credits, 40);
+            const size_t freeSpinRounds = LogCount(driver, "Dev Mode: Nimbrecht free spins paid ");
+            const size_t respinRounds = LogCount(driver, "Dev Mode: Nimbrecht respins paid");
+            const size_t revealRounds = LogCount(driver, "Dev Mode: Nimbrecht reveal paid");
+            m->DoCommand(CommandPlay);
+            ASSERT_TRUE(driver.WaitForIdle());
+            if (m->CanCollect()) m->DoCommand(CommandCollect);
+            ASSERT_TRUE(driver.WaitForIdle());
+            int64_t owed = WindowPay(m->GetWindow(), 1) - 40;
+            if (LogCount(driver, "Dev Mode: Nimbrecht free spins paid ") != freeSpinRounds) {
+                ++freeSpins;
+                owed += LoggedFreeSpinTotal(driver);
+            }
+            respins += LogCount(driver, "Dev Mode: Nimbrecht respins paid") != respinRounds;
+            reveals += LogCount(driver, "Dev Mode: Nimbrecht reveal paid") != revealRounds;
+            ASSERT_EQ(m->GetCredits() - credits, owed);
+        }
+    }
+    // The seeds lead through every feature.
+    EXPECT_GT(reveals, 100);
+    EXPECT_GT(respins, 10);
+    EXPECT_GT(freeSpins, 5);
+}
+
+// Leaving at any moment of a spin (the reels turning, the respins, the count-up) pays the hand ledger
+// of the window the machine settles on; a spin left in motion pays as it lands.
+TEST(VideoSlotNimbrechtRespinsTest, LeavingAtAnyFrameOfASpinPaysTheHandLedgerOfItsWindow) {
+    int midRespins = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE(trial);
+        const bool insta = trial % 3 == 0;
+        HeadlessMachineDriver driver(DevOptions(5000 + 7 * static_cast<uint32_t>(trial)));
+        auto* m = driver.Start<NimbrechtOneSpinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, 40);
+        m->SetInstaSpin(insta);
+        if (!insta && trial % 2 == 0) m->ArmForcedOutcome(3); // reel 1 full of Specials: the respins
+        m->DoCommand(CommandPlay);
+        driver.Frame((trial * 173) % 3000); // up to 48 s of 16 ms frames: through the respins
+        if (LogCount(driver, "Dev Mode: Nimbrecht free spins: ") > 0) continue; // their total is not logged yet
+        midRespins += m->GetRespinState() != RespinIdle && m->GetRespinMode() == 1;
+        m->CashOut(true);
+        const Window settled = m->GetWindow();
+        driver.Leave();
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (WindowPay(settled, 1) - 40) * cents);
+    }
+    EXPECT_GT(midRespins, 3) << "some leave in the middle of the respins";
+}
+
+namespace {
+
+// Every movie the machine opens has this many frames at 25 per second, or none opens.
+class MovieScript {
+public:
+    MovieScript(int frames, bool opens) {
+        Platform::SetMovieDecoderFactory([frames, opens]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ScriptedMovieDecoder>(frames, 64, 64, opens);
+        });
+    }
+    ~MovieScript() { Platform::SetMovieDecoderFactory(nullptr); }
+};
+
+struct RevealMovieCase {
+    const char* name;
+    int frames;
+    bool opens;
+};
+
+void PrintTo(const RevealMovieCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+} // namespace
+
+class NimbrechtRevealMovieTest : public ::testing::TestWithParam<RevealMovieCase> {};
+
+// The respins' final reveal waits for frame 45 of the reveal movie; a movie too short for it, or none,
+// ends the wait when it has stopped, and the lines are paid the same.
+TEST_P(NimbrechtRevealMovieTest, TheFinalRevealEndsAtFrame45OrWhenTheMovieStops) {
+    const RevealMovieCase& c = GetParam();
+    MovieScript movies(c.frames, c.opens);
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    m->SetWindow(FullFirstReel());
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    ASSERT_TRUE(FrameUntil(driver, m, RespinFinalReveal, 20000));
+    const VarnixBinkVideo* video = m->RevealMovie().GetVideo();
+    ASSERT_EQ(video != nullptr && video->IsOpen(), c.opens);
+    // The last frame the movie showed while the machine waited.
+    int lastSeen = -1;
+    for (int i = 0; i < 2000 && m->GetRespinState() == RespinFinalReveal; ++i) {
+        lastSeen = m->RevealMovie().GetCurrentFrame();
+        driver.Frame();
+    }
+    ASSERT_EQ(m->GetRespinState(), RespinIdle) << "the wait ended";
+    if (c.opens) {
+        EXPECT_LT(lastSeen, 45);
+        EXPECT_GE(lastSeen, std::min(c.frames, 45) - 1) << "the wait ran until frame 45 or the movie's end";
+    }
+    const Window shown = m->GetWindow();
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + WindowPay(shown, 1));
+    EXPECT_EQ(m->GetRespinRounds(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Movies, NimbrechtRevealMovieTest,
+                         ::testing::Values(RevealMovieCase{"80 frames", 80, true},
+                                           RevealMovieCase{"30 frames", 30, true},
+                                           RevealMovieCase{"no movie", 80, false}));
+
+// The reveal alone waits for its movie to play through, and ends without one.
+TEST_P(NimbrechtRevealMovieTest, TheRevealEndsWhenItsMovieHasPlayedThrough) {
+    const RevealMovieCase& c = GetParam();
+    MovieScript movies(c.frames, c.opens);
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<NimbrechtProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 40);
+    m->SetWindow({{{Gold, Gold, Special, Blue, Red},
+                   {Blonde, Special, Gold, Gold, Joker},
+                   {Painting, Red, Chandelier, Special, Special},
+                   {Red, Painting, Joker, SilverMask, Venetian}}});
+    const int64_t credits = m->GetCredits();
+    m->ReelsStoppedOnWindow();
+    ASSERT_EQ(m->GetRespinState(), RespinReveal);
+    int lastSeen = -1;
+    for (int i = 0; i < 2000 && m->GetRespinState() == RespinReveal; ++i) {
+        lastSeen = m->RevealMovie().GetCurrentFrame();
+        driver.Frame();
+    }
+    ASSERT_EQ(m->GetRespinState(), RespinIdle) << "the wait ended";
+    if (c.opens) {
+        EXPECT_GE(lastSeen, c.frames - 1) << "the movie played through";
+    }
+    const Window shown = m->GetWindow();
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + WindowPay(shown, 1));
 }

@@ -87,7 +87,9 @@ TEST_F(TrumbelE2ETest, OpensFromTheLobbyPaysAWinFightsADreamWorldBattleAndReturn
     Screenshot("trumbel-battle.png");
     ASSERT_TRUE(WaitForLog("Dev Mode: Trumbel battle result ", 120000)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Trumbel free spins paid ", 120000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    // The insta-spin off (a battle it started meanwhile plays to its end first).
+    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Trumbel battle against ", "Dev Mode: Trumbel free spins paid "}}))
+        << Log();
     Pause(3000);
     Screenshot("trumbel-after-battle.png");
     // The machine's screen, not the lobby's, is what shows.

@@ -496,10 +496,13 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesRaiseTheMultiplierToFourA
     EXPECT_EQ(head.bets, 1);
     EXPECT_EQ(head.winningSpins, 1);
     EXPECT_EQ(head.creditsWon, 5);
-    // The next spin starts at 1 again.
+    // The next spin starts at 1 again (its stops given too, so that no feature it might draw
+    // holds the evaluation back).
     m->fakeWins = 0;
     m->seenMultipliers.clear();
-    ASSERT_TRUE(driver.Spin());
+    m->ForceStopsForNextSpin(LosingStops(*m));
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
     ASSERT_TRUE(FramesUntil(driver, [m] { return !m->seenMultipliers.empty(); }));
     EXPECT_EQ(m->seenMultipliers.front(), 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -441,30 +442,30 @@ void VideoSlotBrackwen::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("BKWCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("BKWLargeJackLoop.ogg"),
+                                         555.0,
+                                         Sound("BKWLargeJackStinger.ogg"),
+                                         Sound("BKWSmallJackLoop.ogg"),
+                                         461.0,
+                                         Sound("BKWSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("BKWCounterLoop"), 5),
+                                         {Sound("BKWStinger.ogg")},
+                                         736.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotBrackwen::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio >= 100) {
-            creditCounter_.loopLength = 555.0;
-            creditCounter_.endSoundName = Sound("BKWLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("BKWLargeJackLoop.ogg");
-        } else if (ratio >= 25) {
-            creditCounter_.loopLength = 461.0;
-            creditCounter_.endSoundName = Sound("BKWSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("BKWSmallJackLoop.ogg");
-        } else {
-            creditCounter_.loopLength = 736.0;
-            creditCounter_.endSoundName = Sound("BKWStinger.ogg");
-            int k = static_cast<int>(RandomUInt32() % 5);
-            while (k == lastCounterLoop_)
-                k = static_cast<int>(RandomUInt32() % 5);
-            lastCounterLoop_ = k;
-            creditCounter_.loopSoundName = Sound("BKWCounterLoop" + std::to_string(k + 1) + ".ogg");
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

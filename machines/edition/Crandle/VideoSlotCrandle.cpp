@@ -12,6 +12,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Clock.h"
 #include "slots/common/SlotCaseControls.h"
 #include "slots/video/VideoSlotCaseScreen.h"
@@ -428,28 +429,28 @@ void VideoSlotCrandle::ResetCreditCounter() {
     creditCounter_.playEndSound = true;
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    const std::string folder = SoundFolder;
+    static const WinStingerSounds sounds{folder + "CRDLargeJackLoop.ogg",
+                                         483.0,
+                                         folder + "CRDLargeJackStinger.ogg",
+                                         folder + "CRDSmallJackLoop.ogg",
+                                         400.0,
+                                         folder + "CRDSmallJackStinger.ogg",
+                                         NumberedSoundNames(folder + "CRDCounterLoop", 5),
+                                         {folder + "CRDStinger.ogg"},
+                                         435.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotCrandle::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
-    const int64_t ratio = pendingWin_ / totalBet;
-    const std::string folder = SoundFolder;
-    if (ratio >= 100) {
-        creditCounter_.endSoundName = folder + "CRDLargeJackStinger.ogg";
-        creditCounter_.loopSoundName = folder + "CRDLargeJackLoop.ogg";
-        creditCounter_.loopLength = 483.0;
-    } else if (ratio >= 25) {
-        creditCounter_.endSoundName = folder + "CRDSmallJackStinger.ogg";
-        creditCounter_.loopSoundName = folder + "CRDSmallJackLoop.ogg";
-        creditCounter_.loopLength = 400.0;
-    } else {
-        int n = static_cast<int>(RandomUInt32() % 5);
-        while (n == lastCounterLoop_)
-            n = static_cast<int>(RandomUInt32() % 5);
-        lastCounterLoop_ = n;
-        creditCounter_.endSoundName = folder + "CRDStinger.ogg";
-        creditCounter_.loopSoundName = folder + "CRDCounterLoop" + std::to_string(n + 1) + ".ogg";
-        creditCounter_.loopLength = 435.0;
-    }
+    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
     ReopenCounterSamples();
     StartCreditCounterSound();
 }

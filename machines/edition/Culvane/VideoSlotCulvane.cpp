@@ -10,6 +10,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -397,6 +398,23 @@ void VideoSlotCulvane::ResetCreditCounter() {
     creditCounter_.playEndSound = true;
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("CUVLargeJackLoop.ogg"),
+                                         400.0,
+                                         Sound("CUVLargeJackStinger.ogg"),
+                                         Sound("CUVSmallJackLoop.ogg"),
+                                         384.0,
+                                         Sound("CUVSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("CUVCounterLoop"), 3),
+                                         {Sound("CUVStinger.ogg")},
+                                         545.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotCulvane::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
@@ -405,25 +423,7 @@ void VideoSlotCulvane::PlayWinStinger() {
         StartCreditCounterSound();
         return;
     }
-    const int64_t ratio = pendingWin_ / totalBet;
-    if (ratio >= 100) {
-        creditCounter_.endSoundName = Sound("CUVLargeJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("CUVLargeJackLoop.ogg");
-        creditCounter_.loopLength = 400.0;
-    } else if (ratio >= 25) {
-        creditCounter_.endSoundName = Sound("CUVSmallJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("CUVSmallJackLoop.ogg");
-        creditCounter_.loopLength = 384.0;
-    } else {
-        int k = 0;
-        do {
-            k = static_cast<int>(RandomUInt32() % 3u);
-        } while (k == lastCounterLoop_);
-        lastCounterLoop_ = k;
-        creditCounter_.endSoundName = Sound("CUVStinger.ogg");
-        creditCounter_.loopSoundName = Sound("CUVCounterLoop" + std::to_string(k + 1) + ".ogg");
-        creditCounter_.loopLength = 545.0;
-    }
+    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
     creditCounter_.playEndSound = true;
     ReopenCounterSamples();
     StartCreditCounterSound();

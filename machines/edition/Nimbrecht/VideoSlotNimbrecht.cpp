@@ -9,6 +9,7 @@
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineAchievements.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -329,6 +330,23 @@ void VideoSlotNimbrecht::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("NimbrechtCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("NimbrechtLargeJackLoop.ogg"),
+                                         500.0,
+                                         Sound("NimbrechtLargeJackStinger.ogg"),
+                                         Sound("NimbrechtSmallJackLoop.ogg"),
+                                         600.0,
+                                         Sound("NimbrechtSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("NimbrechtCounterLoop"), 3),
+                                         {Sound("NimbrechtStinger.ogg")},
+                                         428.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotNimbrecht::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
@@ -338,25 +356,7 @@ void VideoSlotNimbrecht::PlayWinStinger() {
         StartCreditCounterSound();
         return;
     }
-    const int64_t ratio = pendingWin_ / totalBet;
-    if (ratio > 99) {
-        creditCounter_.endSoundName = Sound("NimbrechtLargeJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("NimbrechtLargeJackLoop.ogg");
-        creditCounter_.loopLength = 500.0;
-    } else if (ratio >= 25) {
-        creditCounter_.endSoundName = Sound("NimbrechtSmallJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("NimbrechtSmallJackLoop.ogg");
-        creditCounter_.loopLength = 600.0;
-    } else {
-        int n = 0;
-        do {
-            n = static_cast<int>(RandomUInt32() % 3u);
-        } while (n == lastCounterLoop_);
-        lastCounterLoop_ = n;
-        creditCounter_.endSoundName = Sound("NimbrechtStinger.ogg");
-        creditCounter_.loopSoundName = Sound("NimbrechtCounterLoop" + std::to_string(n + 1) + ".ogg");
-        creditCounter_.loopLength = 428.0;
-    }
+    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
     creditCounter_.playEndSound = true;
     ReopenCounterSamples();
     StartCreditCounterSound();

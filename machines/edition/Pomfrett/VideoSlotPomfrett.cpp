@@ -12,6 +12,7 @@
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -401,30 +402,30 @@ void VideoSlotPomfrett::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("PomfrettCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("PomfrettLargeJackLoop.ogg"),
+                                         500.0,
+                                         Sound("PomfrettLargeJackStinger.ogg"),
+                                         Sound("PomfrettSmallJackLoop.ogg"),
+                                         571.0,
+                                         Sound("PomfrettSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("PomfrettCounterLoop"), 6),
+                                         {Sound("PomfrettStinger.ogg")},
+                                         325.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotPomfrett::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio >= 100) {
-            creditCounter_.endSoundName = Sound("PomfrettLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("PomfrettLargeJackLoop.ogg");
-            creditCounter_.loopLength = 500.0;
-        } else if (ratio >= 25) {
-            creditCounter_.endSoundName = Sound("PomfrettSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("PomfrettSmallJackLoop.ogg");
-            creditCounter_.loopLength = 571.0;
-        } else {
-            int n = 1 + static_cast<int>(RandomUInt32() % 6u);
-            while (n - 1 == lastCounterLoop_)
-                n = 1 + static_cast<int>(RandomUInt32() % 6u);
-            lastCounterLoop_ = n - 1;
-            creditCounter_.endSoundName = Sound("PomfrettStinger.ogg");
-            creditCounter_.loopSoundName = Sound("PomfrettCounterLoop" + std::to_string(n) + ".ogg");
-            creditCounter_.loopLength = 325.0;
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

@@ -11,6 +11,7 @@
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -431,30 +432,30 @@ void VideoSlotQuarrowen::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("QRWCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("QRWLargeJackLoop.ogg"),
+                                         674.0,
+                                         Sound("QRWLargeJackStinger.ogg"),
+                                         Sound("QRWSmallJackLoop.ogg"),
+                                         571.0,
+                                         Sound("QRWSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("QRWCounterLoop"), 3),
+                                         {Sound("QRWStinger.ogg")},
+                                         500.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotQuarrowen::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio > 99) {
-            creditCounter_.endSoundName = Sound("QRWLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("QRWLargeJackLoop.ogg");
-            creditCounter_.loopLength = 674.0;
-        } else if (ratio >= 25) {
-            creditCounter_.endSoundName = Sound("QRWSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("QRWSmallJackLoop.ogg");
-            creditCounter_.loopLength = 571.0;
-        } else {
-            int n = 1 + static_cast<int>(RandomUInt32() % 3u);
-            while (n == lastCounterLoop_)
-                n = 1 + static_cast<int>(RandomUInt32() % 3u);
-            lastCounterLoop_ = n;
-            creditCounter_.endSoundName = Sound("QRWStinger.ogg");
-            creditCounter_.loopSoundName = Sound("QRWCounterLoop" + std::to_string(n) + ".ogg");
-            creditCounter_.loopLength = 500.0;
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

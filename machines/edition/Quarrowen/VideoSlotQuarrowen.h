@@ -241,7 +241,8 @@ public:
     int32_t GetHitCount() const { return hitCount_; }
     int32_t GetBeamStopPosition() const { return beamStopPosition_; }
     int32_t GetScatterLandingCount() const { return scatterLandings_; }
-    int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
+    // The counter loop drawn last, numbered from 1 as its sound is; -1 before the first.
+    int32_t GetLastCounterLoop() const { return lastCounterLoop_ < 0 ? -1 : lastCounterLoop_ + 1; }
     int32_t GetLastKeeperSound() const { return lastKeeperSound_; }
     int32_t GetHoveredTarget() const { return hoveredTarget_; }
     const QuarrowenMultiplierPop& GetMultiplierPop(int reel) const { return pops_[reel]; }

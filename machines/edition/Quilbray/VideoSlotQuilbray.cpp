@@ -13,6 +13,7 @@
 #include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -349,6 +350,23 @@ void VideoSlotQuilbray::ResetCreditCounter() {
     creditCounter_.playEndSound = true;
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("LargeJackLoop.ogg"),
+                                         461.0,
+                                         Sound("LargeJackStinger.ogg"),
+                                         Sound("SmallJackLoop.ogg"),
+                                         497.0,
+                                         Sound("SmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("CounterLoop"), 5),
+                                         {Sound("Stinger.ogg")},
+                                         652.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotQuilbray::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
@@ -357,24 +375,7 @@ void VideoSlotQuilbray::PlayWinStinger() {
         StartCreditCounterSound();
         return;
     }
-    const int64_t ratio = pendingWin_ / totalBet;
-    if (ratio > 99) {
-        creditCounter_.endSoundName = Sound("LargeJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("LargeJackLoop.ogg");
-        creditCounter_.loopLength = 461.0;
-    } else if (ratio > 24) {
-        creditCounter_.endSoundName = Sound("SmallJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("SmallJackLoop.ogg");
-        creditCounter_.loopLength = 497.0;
-    } else {
-        int n = 1 + static_cast<int>(RandomUInt32() % 5);
-        while (n == lastCounterLoop_)
-            n = 1 + static_cast<int>(RandomUInt32() % 5);
-        lastCounterLoop_ = n;
-        creditCounter_.endSoundName = Sound("Stinger.ogg");
-        creditCounter_.loopSoundName = Sound("CounterLoop" + std::to_string(n) + ".ogg");
-        creditCounter_.loopLength = 652.0;
-    }
+    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
     creditCounter_.playEndSound = true;
     ReopenCounterSamples();
     StartCreditCounterSound();

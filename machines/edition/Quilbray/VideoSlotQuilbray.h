@@ -129,7 +129,8 @@ public:
     std::string GetFeatureSymbolSoundName(int symbol) override;
     void ResetCreditCounter() override;
     void PlayWinStinger() override;
-    int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
+    // The counter loop drawn last, numbered from 1 as its sound is; -1 before the first.
+    int32_t GetLastCounterLoop() const { return lastCounterLoop_ < 0 ? -1 : lastCounterLoop_ + 1; }
 
     // --- statistics and money -------------------------------------------------------------------------
     void BeginStatsSession() override;

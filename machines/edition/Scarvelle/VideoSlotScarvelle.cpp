@@ -13,6 +13,7 @@
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineAchievements.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 
 #include <algorithm>
 #include <cctype>
@@ -281,30 +282,30 @@ void VideoSlotScarvelle::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("SVLCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("SVLLargeJackLoop.ogg"),
+                                         451.0,
+                                         Sound("SVLLargeJackStinger.ogg"),
+                                         Sound("SVLSmallJackLoop.ogg"),
+                                         470.0,
+                                         Sound("SVLSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("SVLCounterLoop"), 6),
+                                         {Sound("SVLStinger.ogg")},
+                                         638.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotScarvelle::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
-    if (totalBet < 1) return;
+    if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio >= 100) {
-            creditCounter_.endSoundName = Sound("SVLLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("SVLLargeJackLoop.ogg");
-            creditCounter_.loopLength = 451.0;
-        } else if (ratio >= 25) {
-            creditCounter_.endSoundName = Sound("SVLSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("SVLSmallJackLoop.ogg");
-            creditCounter_.loopLength = 470.0;
-        } else {
-            int n = static_cast<int>(RandomUInt32() % 6);
-            while (n == lastCounterLoop_)
-                n = static_cast<int>(RandomUInt32() % 6);
-            lastCounterLoop_ = n;
-            creditCounter_.endSoundName = Sound("SVLStinger.ogg");
-            creditCounter_.loopSoundName = Sound("SVLCounterLoop" + std::to_string(n + 1) + ".ogg");
-            creditCounter_.loopLength = 638.0;
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

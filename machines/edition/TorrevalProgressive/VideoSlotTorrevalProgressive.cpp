@@ -10,6 +10,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -399,30 +400,30 @@ void VideoSlotTorrevalProgressive::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("TorrevalCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("TorrevalLargeJackLoop.ogg"),
+                                         477.0,
+                                         Sound("TorrevalLargeJackStinger.ogg"),
+                                         Sound("TorrevalSmallJackLoop.ogg"),
+                                         480.0,
+                                         Sound("TorrevalSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("TorrevalCounterLoop"), 5),
+                                         {Sound("TorrevalStinger.ogg")},
+                                         500.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotTorrevalProgressive::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio > 99) {
-            creditCounter_.endSoundName = Sound("TorrevalLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("TorrevalLargeJackLoop.ogg");
-            creditCounter_.loopLength = 477.0;
-        } else if (ratio >= 25) {
-            creditCounter_.endSoundName = Sound("TorrevalSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("TorrevalSmallJackLoop.ogg");
-            creditCounter_.loopLength = 480.0;
-        } else {
-            int n = 1 + static_cast<int>(RandomUInt32() % 5u);
-            while (n == lastCounterLoop_)
-                n = 1 + static_cast<int>(RandomUInt32() % 5u);
-            lastCounterLoop_ = n;
-            creditCounter_.endSoundName = Sound("TorrevalStinger.ogg");
-            creditCounter_.loopSoundName = Sound("TorrevalCounterLoop" + std::to_string(n) + ".ogg");
-            creditCounter_.loopLength = 500.0;
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

@@ -308,7 +308,8 @@ public:
     bool IsWarningShown() const { return warningShown_; }
     bool IsWarningActive() const { return warningActive_; }
     VarnixUserInputHandler* GetWarningInput() const { return warningInput_.get(); }
-    int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
+    // The counter loop drawn last, numbered from 1 as its sound is; -1 before the first.
+    int32_t GetLastCounterLoop() const { return lastCounterLoop_ < 0 ? -1 : lastCounterLoop_ + 1; }
     const FallingSymbol& GetFalling(int reel, int row) const { return falling_[reel * 6 + row]; }
 
     static constexpr const char* FileFolder = "../../Slots/Quessaly/Torreval/";

@@ -10,6 +10,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -341,27 +342,27 @@ void VideoSlotTrevasque::ResetCreditCounter() {
     creditCounter_.playEndSound = true;
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("TVQLargeJackLoop.ogg"),
+                                         413.0,
+                                         Sound("TVQLargeJackStinger.ogg"),
+                                         Sound("TVQSmallJackLoop.ogg"),
+                                         444.0,
+                                         Sound("TVQSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("TVQCounterLoop"), 3),
+                                         {Sound("TVQStinger.ogg")},
+                                         444.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotTrevasque::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
-    const int64_t ratio = pendingWin_ / totalBet;
-    if (ratio >= 100) {
-        creditCounter_.endSoundName = Sound("TVQLargeJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("TVQLargeJackLoop.ogg");
-        creditCounter_.loopLength = 413.0;
-    } else if (ratio >= 25) {
-        creditCounter_.endSoundName = Sound("TVQSmallJackStinger.ogg");
-        creditCounter_.loopSoundName = Sound("TVQSmallJackLoop.ogg");
-        creditCounter_.loopLength = 444.0;
-    } else {
-        int n = static_cast<int>(RandomUInt32() % 3);
-        while (n == lastCounterLoop_)
-            n = static_cast<int>(RandomUInt32() % 3);
-        lastCounterLoop_ = n;
-        creditCounter_.endSoundName = Sound("TVQStinger.ogg");
-        creditCounter_.loopSoundName = Sound("TVQCounterLoop" + std::to_string(n + 1) + ".ogg");
-        creditCounter_.loopLength = 444.0;
-    }
+    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
     creditCounter_.playEndSound = true;
     ReopenCounterSamples();
     StartCreditCounterSound();

@@ -12,6 +12,7 @@
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -350,30 +351,30 @@ void VideoSlotVandrix::ResetCreditCounter() {
     creditCounter_.playEndSound = true;
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("VDXLargeJackLoop.ogg"),
+                                         441.0,
+                                         Sound("VDXLargeJackStinger.ogg"),
+                                         Sound("VDXSmallJackLoop.ogg"),
+                                         447.0,
+                                         Sound("VDXSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("VDXCounterLoop"), 4),
+                                         {Sound("VDXStinger.ogg")},
+                                         555.0};
+    return sounds;
+}
+
+} // namespace
+
 void VideoSlotVandrix::PlayWinStinger() {
     const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         VideoSlotMachine::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio >= 100) {
-            creditCounter_.endSoundName = Sound("VDXLargeJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("VDXLargeJackLoop.ogg");
-            creditCounter_.loopLength = 441.0;
-        } else if (ratio >= 25) {
-            creditCounter_.endSoundName = Sound("VDXSmallJackStinger.ogg");
-            creditCounter_.loopSoundName = Sound("VDXSmallJackLoop.ogg");
-            creditCounter_.loopLength = 447.0;
-        } else {
-            creditCounter_.endSoundName = Sound("VDXStinger.ogg");
-            creditCounter_.loopLength = 555.0;
-            int n = 1 + static_cast<int>(RandomUInt32() & 3);
-            while (n - 1 == lastCounterLoop_)
-                n = 1 + static_cast<int>(RandomUInt32() & 3);
-            lastCounterLoop_ = n - 1;
-            creditCounter_.loopSoundName = Sound("VDXCounterLoop" + std::to_string(n) + ".ogg");
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     ReopenCounterSamples();

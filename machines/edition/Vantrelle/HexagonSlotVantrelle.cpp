@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "platform/Clock.h"
 #include "slots/common/SlotCaseControls.h"
 
@@ -484,30 +485,30 @@ void HexagonSlotVantrelle::ResetCreditCounter() {
     creditCounter_.loopSoundName = Sound("VantrelleCounterLoop1.ogg");
 }
 
+namespace {
+
+const WinStingerSounds& StingerSounds() {
+    static const WinStingerSounds sounds{Sound("VantrelleLargeJackLoop.ogg"),
+                                         508.0,
+                                         Sound("VantrelleLargeJackStinger.ogg"),
+                                         Sound("VantrelleSmallJackLoop.ogg"),
+                                         545.0,
+                                         Sound("VantrelleSmallJackStinger.ogg"),
+                                         NumberedSoundNames(Sound("VantrelleCounterLoop"), 3),
+                                         {Sound("VantrelleStinger.ogg")},
+                                         500.0};
+    return sounds;
+}
+
+} // namespace
+
 void HexagonSlotVantrelle::PlayWinStinger() {
-    const int64_t totalBet = static_cast<int64_t>(betPerLine_) * linesPlayed_;
+    const int64_t totalBet = TotalBetCredits();
     if (totalBet <= 0) return;
     if (inFreeSpins_) {
         SlotMachineBase::ResetCreditCounter();
     } else {
-        const int64_t ratio = pendingWin_ / totalBet;
-        if (ratio >= 100) {
-            creditCounter_.loopSoundName = Sound("VantrelleLargeJackLoop.ogg");
-            creditCounter_.endSoundName = Sound("VantrelleLargeJackStinger.ogg");
-            creditCounter_.loopLength = 508.0;
-        } else if (ratio >= 25) {
-            creditCounter_.loopSoundName = Sound("VantrelleSmallJackLoop.ogg");
-            creditCounter_.endSoundName = Sound("VantrelleSmallJackStinger.ogg");
-            creditCounter_.loopLength = 545.0;
-        } else {
-            int r = static_cast<int>(RandomUInt32() % 3);
-            while (r == lastCounterLoop_)
-                r = static_cast<int>(RandomUInt32() % 3);
-            lastCounterLoop_ = r;
-            creditCounter_.loopSoundName = Sound("VantrelleCounterLoop") + std::to_string(1 + r) + ".ogg";
-            creditCounter_.endSoundName = Sound("VantrelleStinger.ogg");
-            creditCounter_.loopLength = 500.0;
-        }
+        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
         creditCounter_.playEndSound = true;
     }
     // New streams on the chosen names.

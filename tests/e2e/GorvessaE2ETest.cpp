@@ -51,10 +51,18 @@ TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
     EXPECT_EQ(stops[2], 3);
     EXPECT_EQ(stops[3], 0);
     // Snakes along line 3 on reels 1 to 4: at least 50 a credit, 250 at the maximum bet of 5 credits
-    // on 15 lines (reel 5 may add a fifth Snake or more).
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
+    // on 15 lines (reel 5 may add a fifth Snake or more). Reel 5 is drawn: when it shows a third
+    // Bonus, the free spins start and the spin's win is paid with their round instead.
+    bool counted = false;
+    bool freeSpinsFirst = false;
+    for (int i = 0; i < 240 && !counted && !freeSpinsFirst; ++i) {
+        MachineVisit::Pause(250);
+        counted = visit_.Count("Dev Mode: win counted up, paid ") > 0;
+        freeSpinsFirst = visit_.Count("Dev Mode: Gorvessa free spins: ") > 0;
+    }
+    ASSERT_TRUE(counted || freeSpinsFirst) << Log();
     Screenshot("gorvessa-paid.png");
-    {
+    if (counted) {
         const std::string line = visit_.LastLine("Dev Mode: win counted up, paid ");
         long long won = 0;
         long long meter = 0;

@@ -13,6 +13,7 @@
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
+#include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -26,11 +27,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotPomfrett::SoundFolder) + name;
 }
 
-// A win's amount in the range of the win record.
-int32_t ClampToWinAmount(int64_t amount) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(amount, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 } // namespace
 

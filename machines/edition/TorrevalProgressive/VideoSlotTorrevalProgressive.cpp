@@ -11,6 +11,7 @@
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
+#include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -25,10 +26,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotTorrevalProgressive::SoundFolder) + name;
 }
 
-// A win's amount in the range of the win record.
-int32_t ClampToWinAmount(int64_t amount) {
-    return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
-}
 
 } // namespace
 

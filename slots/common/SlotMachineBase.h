@@ -378,6 +378,9 @@ public:
     virtual bool ShouldCountSpin() { return true; }
     virtual void EndStatsSession(bool leaving) {}
     virtual void BeginStatsSession() {}
+    // A free-spin round is over: played out, or cut short by the player leaving (then after its
+    // record is made). The reels of the spin that started it are back and freeSpinTotal_ holds
+    // its total.
     virtual void OnFreeSpinsEnded() {}
 
     // --- further hooks and helpers -------------------------------------------------------------------

@@ -147,6 +147,8 @@ void SlotMachineBase::SettleOwedWinnings() {
         LoadReelStrips();
         RestoreReels();
         owedFreeSpinRecords_.push_back({MakeFeatureWin(GetFreeSpinSymbol()), true});
+        // The round is over for the statistics and achievements as well, as when it is played out.
+        OnFreeSpinsEnded();
         freeSpinTotal_ = 0;
         SettleLiveSpin(false);
         settled = true;

@@ -133,12 +133,8 @@ public:
     void ClearGems();
     // Leaving during the gem bonus, or while a free spin's reels turn toward a Special: every gem on
     // its way locks at once and the bonus ends as it would have, so the free spin that sent it is
-    // paid with the wilds it completes. Leaving during free spins records the round (statistics,
-    // counter, achievements) once, as its end would have.
+    // paid with the wilds it completes.
     void CashOut(bool leaving) override;
-    // The engine's record; the free-spin record it makes for a round cut short by leaving first
-    // records that round.
-    WinRecord MakeFeatureWin(int symbol) override;
 
     // --- sounds --------------------------------------------------------------------------------------
     std::string GetSoundName(int type) override;
@@ -208,7 +204,6 @@ protected:
     std::unique_ptr<VarnixSample> specialCue_;
     std::unique_ptr<VarnixSample> gemLockSound_;
 
-    bool roundCutShort_ = false; // leaving in the middle of a free-spin round
     bool slowDownLoopOn_ = false;
     bool reelSlowed_[MaxReels] = {};
     std::vector<std::string> cuesPlayed_;

@@ -110,16 +110,6 @@ void VideoSlotGorvessa::OnFreeSpinsFinishing() {
     FadeOutGems(GemFadeMs);
 }
 
-WinRecord VideoSlotGorvessa::MakeFeatureWin(int symbol) {
-    // Leaving settles the round: the engine ends the free spins and asks for the record of their
-    // total, which is the moment the round is complete.
-    if (roundCutShort_ && !inFreeSpins_ && IsFreeSpinSymbol(symbol)) {
-        roundCutShort_ = false;
-        OnFreeSpinsEnded();
-    }
-    return VideoSlotMachine::MakeFeatureWin(symbol);
-}
-
 void VideoSlotGorvessa::OnFreeSpinsEnded() {
     EndFreeSpinsWithAchievements();
     if (developerMode_) Platform::LogLine("Dev Mode: Gorvessa free spins paid " + std::to_string(freeSpinTotal_));

@@ -175,9 +175,7 @@ void VideoSlotGorvessa::CashOut(bool leaving) {
         UpdateGems();
         FinishGemBonus();
     }
-    roundCutShort_ = leaving && inFreeSpins_;
     VideoSlotMachine::CashOut(leaving);
-    roundCutShort_ = false;
 }
 
 // --- drawing ---------------------------------------------------------------------------------------------

@@ -180,6 +180,8 @@ public:
     }
     bool CheckBonusGameTrigger() override { return CountSymbolOnReels(Bonus, false) >= 3; }
     bool CheckInGameBonusTrigger() override { return false; }
+    // Each free-spin round the machine was told had ended, with the total it had then.
+    void OnFreeSpinsEnded() override { endedFreeSpinRounds.push_back(freeSpinTotal_); }
     bool CheckExtraFeatureTrigger() override { return extraFeature; }
 
     void StartBonusGame() override {
@@ -287,7 +289,8 @@ public:
     // A bonus round's input panel as the machines make theirs: it takes every click and key.
     void OpenBonusInputPanel() {
         auto panel = std::make_unique<VarnixUserInputHandler>();
-        panel->SetCallback(this, [](void* context, GUIEvent) { ++static_cast<EngineTestMachine*>(context)->bonusInputs; });
+        panel->SetCallback(this,
+                           [](void* context, GUIEvent) { ++static_cast<EngineTestMachine*>(context)->bonusInputs; });
         AddChild(panel.get());
         panel->SetInputEnabled(true);
         inGameBonusInput_ = std::move(panel);
@@ -311,6 +314,7 @@ public:
     bool extraFeature = false;
     bool countSpins = true;
     int bonusGamesStarted = 0;
+    std::vector<int64_t> endedFreeSpinRounds;
     int freeSpinStripLoads = 0;
 
 private:

@@ -209,6 +209,8 @@ TEST_F(VideoSlotLeavingTest, LeavingDuringFreeSpinsPaysTheirTotalAndTheTriggerin
     Leave(*machine);
     // The bonus game was never played, so it owes nothing.
     EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+    // The round cut short is a round like any other for the machine's statistics and achievements.
+    EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin});
 }
 
 TEST_F(VideoSlotLeavingTest, LeavingWhileAFreeSpinCountsUpPaysItIntoTheTotal) {
@@ -229,6 +231,7 @@ TEST_F(VideoSlotLeavingTest, LeavingWhenTheBonusIsOverButNotPaidPaysEverything) 
     ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGameEnded; }));
     Leave(*machine);
     EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
+    EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin}) << "ended once, before the bonus";
 }
 
 TEST_F(VideoSlotLeavingTest, LeavingWhileTheBonusTriggerShowsPaysNoStaleBonusTotal) {
@@ -261,6 +264,7 @@ TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPaysTheTriggeringSpin)
     ASSERT_EQ(machine->GetPhase(), PhaseFreeSpinsTriggered);
     Leave(*machine);
     EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin);
+    EXPECT_TRUE(machine->endedFreeSpinRounds.empty()) << "free spins that never started are no round";
 }
 
 } // namespace

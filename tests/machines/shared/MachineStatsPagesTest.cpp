@@ -5,6 +5,7 @@
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +39,6 @@ std::vector<uint8_t> RecordWith(size_t size, Block first, Block second = {0, 0, 
         b.ToBytes(bytes.data() + 112, FeatureBlockLayout::Video);
     }
     return bytes;
-}
-
-// The rows after the common slot rows.
-Texts PageTail(BuildStatsPageFunction page, const std::vector<uint8_t>& record) {
-    StatsPageLines common;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
-    AppendSlotStatsLines(&head, &common, 1, 1, 1, 1);
-    StatsPageLines lines;
-    page(record.data(), &lines, 1, 1, 1, 1);
-    Texts all = lines.Texts();
-    EXPECT_EQ(Texts(all.begin(), all.begin() + static_cast<long>(common.Texts().size())), common.Texts());
-    return Texts(all.begin() + static_cast<long>(common.Texts().size()), all.end());
 }
 
 TEST(MachineStatsPagesTest, EachPagePrintsItsOwnRows) {
@@ -94,21 +83,21 @@ TEST(MachineStatsPagesTest, EachPagePrintsItsOwnRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PageTail(c.page, RecordWith(c.size, freeSpins, bonus)), c.tail);
+        EXPECT_EQ(StatsPageTail(c.page, RecordWith(c.size, freeSpins, bonus)), c.tail);
     }
 }
 
 TEST(MachineStatsPagesTest, NoRoundsPrintsAZeroAverage) {
-    const Texts tail = PageTail(BuildKelvarroStatsPage, RecordWith(112, {0, 0, 0}));
+    const Texts tail = StatsPageTail(BuildKelvarroStatsPage, RecordWith(112, {0, 0, 0}));
     EXPECT_EQ(tail, (Texts{" ", "Free Spin Rounds:\t0", "Average Free Spins Win:\t0", "Largest Free Spins Win:\t0",
                            "Total Free Spin Winnings:\t0"}));
     // A damaged record with negative rounds prints "0" too instead of dividing.
-    const Texts damaged = PageTail(BuildAmbrosethStatsPage, RecordWith(112, {-2, 10, 500}));
+    const Texts damaged = StatsPageTail(BuildAmbrosethStatsPage, RecordWith(112, {-2, 10, 500}));
     EXPECT_EQ(damaged[2], "Average Free Spins Win:\t0");
 }
 
 TEST(MachineStatsPagesTest, SixtyFourBitTotals) {
-    const Texts tail = PageTail(BuildKelvarroStatsPage, RecordWith(112, {2, 6000000000, 9000000001}));
+    const Texts tail = StatsPageTail(BuildKelvarroStatsPage, RecordWith(112, {2, 6000000000, 9000000001}));
     EXPECT_EQ(tail[2], "Average Free Spins Win:\t4500000000");
     EXPECT_EQ(tail[3], "Largest Free Spins Win:\t6000000000");
     EXPECT_EQ(tail[4], "Total Free Spin Winnings:\t9000000001");

@@ -11,6 +11,7 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StatsPageTail.h"
 #include "machines/edition/Gorvessa/GorvessaProbe.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ namespace {
 
 constexpr int GameId = 271;
 constexpr int Size = 112;
-
-std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
-    StatsPageLines common;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
-    AppendSlotStatsLines(&head, &common, 1, 1, 1, 1);
-    StatsPageLines lines;
-    VideoSlotGorvessa::BuildStatsPage(record.data(), &lines, 1, 1, 1, 1);
-    const std::vector<std::string> all = lines.Texts();
-    return std::vector<std::string>(all.begin() + static_cast<long>(common.Texts().size()), all.end());
-}
 
 } // namespace
 
@@ -69,13 +60,13 @@ TEST(VideoSlotGorvessaRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAn
 TEST(VideoSlotGorvessaRecordTest, ThePagePrintsTheFreeSpinBlock) {
     std::vector<uint8_t> record(Size, 0);
     SlotStatsRecord().ToBytes(record.data());
-    EXPECT_EQ(PageTail(record),
+    EXPECT_EQ(StatsPageTail(VideoSlotGorvessa::BuildStatsPage, record),
               (std::vector<std::string>{" ", "Free Spin Rounds:\t0", "Average Free Spins Win:\t0",
                                         "Largest Free Spins Win:\t0", "Total Free Spin Winnings:\t0"}));
     Put32(record, 88, 3);
     Put64(record, 96, 12000);
     Put64(record, 104, 20000);
-    EXPECT_EQ(PageTail(record),
+    EXPECT_EQ(StatsPageTail(VideoSlotGorvessa::BuildStatsPage, record),
               (std::vector<std::string>{" ", "Free Spin Rounds:\t3", "Average Free Spins Win:\t6666",
                                         "Largest Free Spins Win:\t12000", "Total Free Spin Winnings:\t20000"}));
 }

@@ -13,6 +13,7 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ namespace {
 
 constexpr int GameId = 275;
 constexpr int Size = 136;
-
-std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
-    StatsPageLines common;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
-    AppendSlotStatsLines(&head, &common, 1, 1, 1, 1);
-    StatsPageLines lines;
-    VideoSlotPomfrett::BuildStatsPage(record.data(), &lines, 1, 1, 1, 1);
-    const std::vector<std::string> all = lines.Texts();
-    return std::vector<std::string>(all.begin() + static_cast<long>(common.Texts().size()), all.end());
-}
 
 HeadlessMachineDriver::Options Options(int world = RealWorld) {
     HeadlessMachineDriver::Options o;
@@ -69,7 +60,7 @@ TEST(VideoSlotPomfrettRecordTest, ThePagePrintsTheBonusBlockBeforeTheFreeSpins) 
     Put32(record, 112, 4);
     Put64(record, 120, 900);
     Put64(record, 128, 2001);
-    EXPECT_EQ(PageTail(record),
+    EXPECT_EQ(StatsPageTail(VideoSlotPomfrett::BuildStatsPage, record),
               (std::vector<std::string>{" ", "Bonus Rounds:\t4", "Average Bonus Win:\t500", "Largest Bonus Win:\t900",
                                         "Total Bonus Winnings:\t2001", " ", "Free Spin Rounds:\t3",
                                         "Average Free Spins Win:\t333", "Largest Free Spins Win:\t700",

@@ -12,6 +12,7 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StatsPageTail.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,6 @@ namespace {
 
 constexpr int GameId = 268;
 constexpr int Size = 136;
-
-std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
-    StatsPageLines common;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
-    AppendSlotStatsLines(&head, &common, 1, 1, 1, 1);
-    StatsPageLines lines;
-    VideoSlotQuarrowen::BuildStatsPage(record.data(), &lines, 1, 1, 1, 1);
-    const std::vector<std::string> all = lines.Texts();
-    return std::vector<std::string>(all.begin() + static_cast<long>(common.Texts().size()), all.end());
-}
 
 } // namespace
 
@@ -82,7 +73,7 @@ TEST(VideoSlotQuarrowenRecordTest, ThePageShowsTheBonusBlockBeforeTheFreeSpins) 
     std::vector<uint8_t> record(Size, 0);
     SlotStatsRecord().ToBytes(record.data());
     EXPECT_EQ(
-        PageTail(record),
+        StatsPageTail(VideoSlotQuarrowen::BuildStatsPage, record),
         (std::vector<std::string>{" ", "Bonus Rounds:\t0", "Average Bonus Win:\t0", "Largest Bonus Win:\t0",
                                   "Total Bonus Winnings:\t0", " ", "Free Spin Rounds:\t0", "Average Free Spins Win:\t0",
                                   "Largest Free Spins Win:\t0", "Total Free Spins Winnings:\t0"}));
@@ -92,7 +83,7 @@ TEST(VideoSlotQuarrowenRecordTest, ThePageShowsTheBonusBlockBeforeTheFreeSpins) 
     Put32(record, 112, 4);
     Put64(record, 120, 900);
     Put64(record, 128, 2001);
-    EXPECT_EQ(PageTail(record),
+    EXPECT_EQ(StatsPageTail(VideoSlotQuarrowen::BuildStatsPage, record),
               (std::vector<std::string>{" ", "Bonus Rounds:\t4", "Average Bonus Win:\t500", "Largest Bonus Win:\t900",
                                         "Total Bonus Winnings:\t2001", " ", "Free Spin Rounds:\t3",
                                         "Average Free Spins Win:\t333", "Largest Free Spins Win:\t700",

@@ -12,13 +12,22 @@
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
+#include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
+#include "machines/edition/Dunmorrow/MechanicalSlotDunmorrow.h"
+#include "machines/edition/Frellisk/VideoSlotFrellisk.h"
+#include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
+#include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
+#include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
+#include "machines/edition/Plimsover/MechanicalSlotPlimsover.h"
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+#include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
+#include "machines/edition/Sunderlaine/MechanicalSlotSunderlaine.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
@@ -93,6 +102,20 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotNimbrecht::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
     Add<VideoSlotDidivizadev>(VideoSlotDidivizadev::GameId);
     RegisterStatsFunctions(VideoSlotDidivizadev::GameId, MergeOneFeatureStats, VideoSlotDidivizadev::BuildStatsPage);
+    Add<VideoSlotGallivrin>(VideoSlotGallivrin::GameId);
+    RegisterStatsFunctions(VideoSlotGallivrin::GameId, MergeTwoFeatureStats, VideoSlotGallivrin::BuildStatsPage);
+    Add<VideoSlotQuenderlin>(VideoSlotQuenderlin::GameId);
+    RegisterStatsFunctions(VideoSlotQuenderlin::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<MechanicalSlotOrvennes>(MechanicalSlotOrvennes::GameId);
+    Add<MechanicalSlotDunmorrow>(MechanicalSlotDunmorrow::GameId);
+    Add<MechanicalSlotDravennik>(MechanicalSlotDravennik::GameId);
+    Add<MechanicalSlotSunderlaine>(MechanicalSlotSunderlaine::GameId);
+    Add<VideoSlotFrellisk>(VideoSlotFrellisk::GameId);
+    RegisterStatsFunctions(VideoSlotFrellisk::GameId, MergeTwoFeatureStats, VideoSlotFrellisk::BuildStatsPage);
+    Add<MechanicalSlotMarrowfen>(MechanicalSlotMarrowfen::GameId);
+    RegisterStatsFunctions(MechanicalSlotMarrowfen::GameId, MechanicalSlotMarrowfen::MergeStats,
+                           MechanicalSlotMarrowfen::BuildStatsPage);
+    Add<MechanicalSlotPlimsover>(MechanicalSlotPlimsover::GameId);
 }
 
 void UnregisterMachines() {

@@ -115,6 +115,13 @@ void RunMachineBaseGamePayback(
         int64_t won = 0;
         double measuredSquares = 0.0;
         for (int64_t i = 0; i < measuredSpins; ++i) {
+            if (machine->GetCredits() < lines) {
+                // The stepper engine keeps its 10,000-credit insertion cap in insta-spin: top up.
+                machine->SetInstaSpin(false);
+                if (machine->GetPhase() != PhaseInsertMoney) machine->DoCommand(CommandInsertMoneyDialog);
+                driver.Insert("1000000");
+                machine->SetInstaSpin(true);
+            }
             const int64_t before = machine->GetCredits();
             machine->DoCommand(CommandPlay);
             const int64_t win = machine->GetPendingWin();

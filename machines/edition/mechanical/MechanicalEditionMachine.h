@@ -10,7 +10,9 @@
 //   - ShowFeatureTrigger does nothing (no feature-symbol sound, no feature record); no machine has
 //     a feature-symbol sound (GetFeatureSymbolSoundName gives an empty name);
 //   - ReservedMachineHook is empty;
-//   - GetForcedStop is MechanicalForcedStop of the developer outcome (Marrowfen binds its own).
+//   - GetForcedStop is MechanicalForcedStop of the developer outcome (Marrowfen binds its own): the
+//     table names the reel's stop s (rows s+2, s+3, s+4 in view) and the engine brings the entry
+//     it is given to the middle row, s + 3.
 // Shutdown, CashOut, FinishSpin, ResetCreditCounter, DestroyControls and UnloadTextures are the
 // engine's own (Shutdown cashes out as when leaving, then releases sounds, controls and textures
 // through the machine's overrides), so they are not bound again here.
@@ -36,7 +38,9 @@ public:
     void ShowFeatureTrigger(int) override {}
     std::string GetFeatureSymbolSoundName(int) override { return std::string(); }
     void ReservedMachineHook() override {}
-    int GetForcedStop(int reel) override { return MechanicalForcedStop(this->GetForcedOutcome(), reel); }
+    int GetForcedStop(int reel) override {
+        return (MechanicalForcedStop(this->GetForcedOutcome(), reel) + MechanicalReelState::MiddleRow) % 64;
+    }
 
     bool GetTopJackpotFlag() const { return topJackpot_ != 0; }
 

@@ -154,7 +154,7 @@ TEST(MechanicalForcedStopTest, KeyTwoOnThreeReelsIsSixteenTwoFourAndDrawsNothing
     EXPECT_EQ(RandomUInt32(), firstDraw);
 }
 
-TEST_F(MechanicalEditionMachineTest, DeveloperKeyTwoThenBBringsSixteenTwoFourToTheMiddleRow) {
+TEST_F(MechanicalEditionMachineTest, DeveloperKeyTwoThenBStopsTheReelsAtSixteenTwoFour) {
     Start(3);
     ASSERT_TRUE(driver->Insert("20"));
     EXPECT_TRUE(driver->ReleaseKey(OIS::KC_2));
@@ -164,10 +164,11 @@ TEST_F(MechanicalEditionMachineTest, DeveloperKeyTwoThenBBringsSixteenTwoFourToT
     for (int reel = 0; reel < 3; ++reel) {
         SCOPED_TRACE(reel);
         const MechanicalReelState& state = machine->GetReel(reel);
-        EXPECT_EQ(state.targetStop, expected[reel]);
-        EXPECT_EQ(state.stop, (expected[reel] - 3) & 63); // row 0 is three entries above the middle
-        EXPECT_EQ(state.cells[MechanicalReelState::MiddleRow].symbol,
-                  machine->GetTables().baseStrips[reel][expected[reel]]);
+        // A reel at stop s shows s + 2, s + 3 and s + 4.
+        EXPECT_EQ(state.stop, expected[reel]);
+        EXPECT_EQ(state.targetStop, expected[reel] + 3);
+        for (int row = MechanicalReelState::TopRow; row <= MechanicalReelState::BottomRow; ++row)
+            EXPECT_EQ(state.cells[row].symbol, machine->GetTables().baseStrips[reel][expected[reel] + row]);
     }
 }
 

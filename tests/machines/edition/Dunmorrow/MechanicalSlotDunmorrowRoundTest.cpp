@@ -1,0 +1,142 @@
+// Dunmorrow's free spins through the spin command, with every spin's stops fixed, against a ledger
+// worked out by hand from the pay table (one coin on each of the nine lines):
+//   the triggering spin at stops 7, 7, 7 shows Bonus blank $$ on every reel: the bonus symbol on
+//   all three reels starts 8 free spins, and the bottom line $$ $$ $$ pays 10;
+//   a free spin at stops 0, 0, 0 shows blank $$ blank on every reel, the money symbol being a wild:
+//   line 1 W W W (200), lines 6 and 7 W blank W (two wilds, 5 each), lines 4, 5, 8 and 9 a lone W
+//   (2 each): 218;
+//   a free spin at the triggering stops pays W W W on line 3 (200), W blank W on line 8 (5) and a
+//   lone W on lines 4, 5 and 7 (2 each): 211, and adds no spins.
+// Seven free spins at 0, 0, 0 and the eighth at 7, 7, 7 make a round of 1,737, paid with the
+// triggering spin's 10 once the round is over.
+#include "machines/edition/Dunmorrow/DunmorrowProbe.h"
+
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int GameId = 285;
+constexpr int64_t TotalBet = 9;
+constexpr int64_t TriggerPay = 10;
+constexpr int64_t MoneyLinePay = 218;
+constexpr int64_t BonusLinePay = 211;
+const DunmorrowProbe::Stops Trigger = {7, 7, 7};
+const DunmorrowProbe::Stops Money = {0, 0, 0};
+
+// The free spins' pay once n of them have been played.
+int64_t FreeSpinsOwed(int n) {
+    int64_t total = 0;
+    for (int i = 1; i <= n; ++i)
+        total += i < 8 ? MoneyLinePay : BonusLinePay;
+    return total;
+}
+
+HeadlessMachineDriver::Options DevOptions() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+struct Visit {
+    std::unique_ptr<HeadlessMachineDriver> driver;
+    DunmorrowProbe* m = nullptr;
+    int64_t balanceBefore = 0; // cents, before the insertion
+    int64_t creditsBefore = 0;
+};
+
+void Open(Visit& v) {
+    v.driver = std::make_unique<HeadlessMachineDriver>(DevOptions());
+    v.m = v.driver->Start<DunmorrowProbe>();
+    ASSERT_TRUE(v.driver->Load());
+    v.balanceBefore = v.driver->Roster().GetCurrentRealWorldBalance();
+    ASSERT_TRUE(v.driver->Insert("20"));
+    v.m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 12 && v.m->GetLinesPlayed() != 9; ++i)
+        v.m->DoCommand(CommandSelectLines);
+    ASSERT_EQ(v.m->GetBetPerLine(), 1);
+    ASSERT_EQ(v.m->GetLinesPlayed(), 9);
+    v.creditsBefore = v.m->GetCredits();
+    v.m->QueueStops(Trigger);
+    v.m->QueueStops(Money, 7);
+    v.m->QueueStops(Trigger);
+}
+
+TEST(MechanicalSlotDunmorrowRoundTest, EightFreeSpinsWithoutRetriggerArePaidAndBookedOnce) {
+    Visit v;
+    Open(v);
+    ASSERT_TRUE(v.driver->Spin());
+    ASSERT_TRUE(v.driver->WaitForIdle());
+    EXPECT_EQ(v.m->SpinsStarted(), 9) << "eight free spins, the bonus symbols in them add none";
+    EXPECT_FALSE(v.m->IsInFreeSpins());
+    EXPECT_EQ(v.m->GetCredits(), v.creditsBefore - TotalBet + TriggerPay + FreeSpinsOwed(8));
+    const int64_t cents = v.m->GetDenominationValue();
+    v.driver->Leave();
+    std::vector<uint8_t> record(112, 0xEE);
+    ASSERT_EQ(v.driver->Stats().ReadStats(GameId, v.driver->PlayerId(), record.data(), 112, false), 112);
+    // The record written field by field from the ledger: one spin of 9 credits that won 1,747 (a
+    // high win) with its round of 1,737. Dunmorrow only carries the counter at byte 80. The seconds
+    // played depend on the frames run.
+    std::vector<uint8_t> expected(112, 0);
+    LittleEndian::Put32(expected, 0, 1);                                    // spins
+    LittleEndian::Put64(expected, 8, 1747);                                 // largest spin win
+    LittleEndian::Put64(expected, 16, static_cast<uint64_t>(9 * cents));    // money bet
+    LittleEndian::Put64(expected, 24, static_cast<uint64_t>(1747 * cents)); // money won
+    LittleEndian::Put32(expected, 32, 1);                                   // winning spins
+    LittleEndian::Put32(expected, 40, 1);                                   // longest win streak
+    LittleEndian::Put32(expected, 52, 1);                                   // high wins
+    LittleEndian::Put64(expected, 72, 1747);                                // credits won
+    LittleEndian::Put32(expected, 88, 1);                                   // bonus rounds
+    LittleEndian::Put64(expected, 96, 1737);                                // total bonus winnings
+    LittleEndian::Put64(expected, 104, 1737);                               // largest bonus win
+    LittleEndian::Put32(record, 60, 0);                                     // seconds played
+    EXPECT_EQ(record, expected);
+}
+
+// Leaving at any frame pays the triggering spin and every free spin started by then, once; before
+// the triggering spin has stopped, that spin alone (the free spins were never started).
+TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
+    int roundFrames = 0;
+    {
+        Visit v;
+        Open(v);
+        ASSERT_TRUE(v.driver->Spin());
+        while (roundFrames < 200000 &&
+               !(v.m->GetFreeSpinsPlayed() > 0 && !v.m->IsInFreeSpins() && v.driver->IsIdle())) {
+            v.driver->Frame();
+            ++roundFrames;
+        }
+        ASSERT_LT(roundFrames, 200000);
+    }
+    const int samples = 36;
+    std::set<int> reached;
+    for (int i = 0; i <= samples; ++i) {
+        const int frames = roundFrames * i / samples + (i % 3);
+        SCOPED_TRACE("left after " + std::to_string(frames) + " frames");
+        Visit v;
+        Open(v);
+        ASSERT_TRUE(v.driver->Spin());
+        v.driver->Frame(frames);
+        const bool triggered = v.m->Triggered();
+        const int freeSpins = v.m->SpinsStarted() - 1;
+        const int64_t denomination = v.m->GetDenominationValue();
+        v.driver->Leave();
+        // Before the reels stop the triggering spin lands and pays its line; its free spins were
+        // not started.
+        const int64_t owed = TriggerPay + (triggered ? FreeSpinsOwed(freeSpins) : 0);
+        reached.insert(triggered ? freeSpins : -1);
+        EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
+            << "free spins started " << freeSpins;
+    }
+    EXPECT_EQ(reached.size(), 10u) << "every stage of the round, from before the trigger to its end";
+}
+
+} // namespace

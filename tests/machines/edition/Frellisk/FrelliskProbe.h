@@ -1,0 +1,101 @@
+#pragma once
+// The Frellisk machine with the hands a test needs: the window's cells and the reels' stops set
+// directly, the bet and lines, the free-spin state, the staff filled, the bonus game opened as the
+// engine opens it and its songs set, and the pointer's clicks on the bonus screen.
+#include "machines/edition/Frellisk/VideoSlotFrellisk.h"
+#include "engine/VarnixUtilities.h"
+
+#include <array>
+
+class FrelliskProbe : public VideoSlotFrellisk {
+public:
+    using VideoSlotFrellisk::VideoSlotFrellisk;
+    using Window = std::array<std::array<int, 5>, 4>;
+
+    // Puts the reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 255) % 256);
+    }
+    // The visible window, rows 1..4 top down, reel by reel.
+    void SetWindow(const Window& rows) {
+        for (int row = 0; row < 4; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    Window GetWindow() const {
+        Window w{};
+        for (int row = 0; row < 4; ++row)
+            for (int r = 0; r < 5; ++r)
+                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
+        return w;
+    }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    void SetDeveloper(bool on) { developerMode_ = on ? 1 : 0; }
+    void ClearWinList() { ClearWins(); }
+    int64_t RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+        return SumWins();
+    }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    void SetBonusRounds(uint8_t n) { bonusRounds_ = n; }
+    int64_t BonusTotal() const { return bonusGameTotal_; }
+    void SetFreeSpinTotal(int64_t credits) { freeSpinTotal_ = credits; }
+    int FreeSpinsLeft() const { return freeSpinsLeft_; }
+    void NewSpinStarts() { OnSpinStarted(); }
+    // Notes laid on the staff at once (as the insta-spin lays them), landed.
+    void FillStaff(int notes) {
+        const uint8_t insta = instaSpin_;
+        const uint8_t dev = developerMode_;
+        instaSpin_ = developerMode_ = 1;
+        for (int i = 0; i < notes; ++i)
+            AddNoteFlight(0, 1);
+        UpdateNoteFlights();
+        ClearNotesLeftThisSpin();
+        instaSpin_ = insta;
+        developerMode_ = dev;
+    }
+    // The bonus game as the engine opens it after its trigger.
+    void EnterBonus() { EnterBonusGameNow(); }
+    // Every player note placed on the given rows, the female answer on the given rows.
+    void SetSongs(const std::array<int, 16>& male, const std::array<int, 16>& female) {
+        for (int c = 0; c < 16; ++c)
+            PlaceNote(c, male[static_cast<size_t>(c)], true);
+        femaleRows = female;
+        presetFemale = true;
+    }
+    std::array<int, 16> femaleRows{};
+    bool presetFemale = false;
+    void PressGo() {
+        SetMousePosition((427.0f + 76.0f) / 1024.0f, (413.0f + 33.0f) / 768.0f);
+        Release();
+    }
+    void Release() {
+        GUIEvent event;
+        event.eventCode = GUIEventLeftReleased;
+        OnBonusInput(event);
+    }
+    void Press() {
+        GUIEvent event;
+        event.eventCode = GUIEventLeftPressed;
+        OnBonusInput(event);
+    }
+    using VideoSlotFrellisk::CheckBonusGameTrigger;
+    using VideoSlotFrellisk::CheckInGameBonusTrigger;
+    using VideoSlotFrellisk::SetPhase;
+    // The answer drawn as the machine draws it, then replaced by femaleRows when they are set.
+    void GenerateFemaleSong() override {
+        VideoSlotFrellisk::GenerateFemaleSong();
+        if (!presetFemale) return;
+        for (int c = 0; c < 16; ++c)
+            femaleSong_[c].row = femaleRows[static_cast<size_t>(c)];
+    }
+};

@@ -1,0 +1,132 @@
+// The Frellisk machine's 136-byte statistics record: the two-feature merge and its own page
+// registered for it, the page's rows ("Largest Free Spin Win:"), the bonus and free-spin blocks
+// written byte for byte, the other money world's record, and damaged or odd-sized files.
+#include "machines/edition/Frellisk/VideoSlotFrellisk.h"
+
+#include "app/MachineRegistrations.h"
+#include "machines/edition/Frellisk/FrelliskProbe.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "engine/VarnixRandom.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "support/StatsPageTail.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 279;
+constexpr int Size = 136;
+
+HeadlessMachineDriver::Options Options(int world = RealWorld) {
+    HeadlessMachineDriver::Options o;
+    o.draw = false;
+    o.moneyWorld = world;
+    return o;
+}
+
+} // namespace
+
+TEST(VideoSlotFrelliskRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsOwnPage) {
+    ClearRegisteredStatsFunctions();
+    MachineRegistrations::RegisterMachines();
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotFrellisk::BuildStatsPage);
+    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
+    MachineRegistrations::UnregisterMachines();
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(VideoSlotFrellisk::StatsRecordSize, Size);
+}
+
+TEST(VideoSlotFrelliskRecordTest, ThePagePrintsTheBonusThenTheFreeSpins) {
+    std::vector<uint8_t> record(Size, 0);
+    SlotStatsRecord().ToBytes(record.data());
+    Put32(record, 88, 3);
+    Put64(record, 96, 700);
+    Put64(record, 104, 1000);
+    Put32(record, 112, 4);
+    Put64(record, 120, 900);
+    Put64(record, 128, 2001);
+    EXPECT_EQ(StatsPageTail(VideoSlotFrellisk::BuildStatsPage, record),
+              (std::vector<std::string>{" ", "Bonus Rounds:\t3", "Average Bonus Win:\t333", "Largest Bonus Win:\t700",
+                                        "Total Bonus Winnings:\t1000", " ", "Free Spin Rounds:\t4",
+                                        "Average Free Spins Win:\t500", "Largest Free Spin Win:\t900",
+                                        "Total Free Spin Winnings:\t2001"}));
+    std::vector<uint8_t> empty(Size, 0);
+    SlotStatsRecord().ToBytes(empty.data());
+    const std::vector<std::string> tail = StatsPageTail(VideoSlotFrellisk::BuildStatsPage, empty);
+    EXPECT_EQ(tail[2], "Average Bonus Win:\t0");
+    EXPECT_EQ(tail[7], "Average Free Spins Win:\t0");
+}
+
+// A bonus round of 15 total bets (80 credits a spin) goes into the block at 88 and a free-spin round
+// of 1,234 credits into the block at 112, byte for byte; the round counter at byte 80 counts both and
+// comes back on the next visit.
+TEST(VideoSlotFrelliskRecordTest, TheBonusAndFreeSpinRoundsAreWrittenIntoTheirBlocks) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<FrelliskProbe>();
+    m->SetDeveloper(true);
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(2, 40);
+    m->SetInstant(true);
+    SeedRandom(2); // a draw that pays at once is not needed: either way the round is recorded
+    m->EnterBonus();
+    m->SetInstant(false);
+    m->SetFreeSpinTotal(1234);
+    m->OnFreeSpinsEnded();
+    EXPECT_EQ(m->BonusRounds(), 2);
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(Get64(record, 96), 1200u);
+    EXPECT_EQ(Get64(record, 104), 1200u);
+    EXPECT_EQ(Get32(record, 112), 1u);
+    EXPECT_EQ(Get64(record, 120), 1234u);
+    EXPECT_EQ(Get64(record, 128), 1234u);
+    EXPECT_EQ(record[80], 2);
+    auto* again = driver.Start<FrelliskProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(again->BonusRounds(), 2);
+}
+
+// Each world keeps its own record: the denomination and the counter of the world switched to come
+// from that world's file, and the strips follow the world.
+TEST(VideoSlotFrelliskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
+    HeadlessMachineDriver driver(Options(RealWorld));
+    std::vector<uint8_t> dream(Size, 0);
+    Put32(dream, 64, 3);
+    dream[80] = 9;
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    std::vector<uint8_t> real(Size, 0);
+    Put32(real, 64, 1);
+    real[80] = 2;
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    auto* m = driver.Start<FrelliskProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    EXPECT_EQ(m->BonusRounds(), 2);
+    EXPECT_EQ(m->GetReelStrip(1, 192), VideoSlotFrelliskTables::SymbolMoon);
+    m->SwitchMoneyWorld();
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->BonusRounds(), 9);
+    EXPECT_EQ(m->GetReelStrip(1, 192), VideoSlotFrelliskTables::SymbolWild) << "the Dream World strips";
+}
+
+TEST(VideoSlotFrelliskRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    ExpectDamagedRecordsLoadSafely<FrelliskProbe>(GameId, Size, 2790u, 112);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The Gallivrin machine with the hands a test needs: the window's cells and the reels' stops set
+// directly, the bet and lines, the free-spin state and the sticky wilds, the huff-and-puff bonus
+// opened as the engine opens it, and a hand-worked ledger of a window's line and scatter pays.
+#include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
+
+#include <array>
+#include <cstdint>
+
+class GallivrinProbe : public VideoSlotGallivrin {
+public:
+    using VideoSlotGallivrin::VideoSlotGallivrin;
+    using Window = std::array<std::array<int, 5>, 3>;
+
+    // Puts the reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
+    }
+    // The visible window, rows 1..3 top down, reel by reel.
+    void SetWindow(const Window& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    Window GetWindow() const {
+        Window w{};
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
+        return w;
+    }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    // One line's five symbols through the machine's line rule; the win list afterwards.
+    void RunLine(const std::array<int, 5>& symbols) {
+        ClearWins();
+        EvaluateLine(std::vector<int32_t>(symbols.begin(), symbols.end()), 0);
+    }
+    void ClearWinList() { ClearWins(); }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    int64_t CreditMeter() const { return creditMeter_; }
+    int64_t FreeSpinTotal() const { return freeSpinTotal_; }
+    int64_t PendingWin() const { return pendingWin_; }
+    int FreeSpinsLeft() const { return freeSpinsLeft_; }
+    const uint8_t* SessionRecord() const { return sessionStats_.get(); }
+    using VideoSlotGallivrin::SetPhase;
+
+    // A free spin's reel stops as the engine runs them: the spin starts (the wilds age), the
+    // window shows, every reel stops.
+    void PlayFreeSpinWindow(const Window& window) {
+        OnSpinStarted();
+        SetWindow(window);
+        for (int r = 0; r < 5; ++r)
+            OnReelStopped(r);
+    }
+    // The huff-and-puff as the engine opens it after a settled spin.
+    void EnterHuffAndPuff() {
+        SetPhase(PhaseExtraFeature);
+        screen_ = ScreenExtraFeature;
+        ClearWins();
+        StartExtraFeature();
+    }
+    // The pointer over a visible cell and a left-button release on the free-spin input.
+    // Developer outcomes 2 and 3 with the reels they leave free at stop 0 (the windows of the
+    // tests' ledgers) when set.
+    bool fixedOutcomeStops = false;
+    int GetForcedStop(int reel) override {
+        if (fixedOutcomeStops && (forcedOutcome_ == 2 || forcedOutcome_ == 3)) {
+            const int fixed = VideoSlotGallivrin::GetForcedStop(reel);
+            if ((forcedOutcome_ == 2 && reel % 2 == 1) || (forcedOutcome_ == 3 && reel < 4)) return 0;
+            return fixed;
+        }
+        return VideoSlotGallivrin::GetForcedStop(reel);
+    }
+    void ClickCell(int reel, int row) {
+        VarnixRect rect;
+        GetCellRect(rect, reel, row);
+        SetMousePosition(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+        GUIEvent event;
+        event.eventCode = GUIEventLeftReleased;
+        OnFreeSpinInput(event);
+    }
+    void Click() {
+        GUIEvent event;
+        event.eventCode = GUIEventLeftReleased;
+        OnFreeSpinInput(event);
+    }
+};

@@ -1,0 +1,269 @@
+// Gallivrin's free spins: the sticky wilds' life (sticks held on spins 2 and 3 and gone at the
+// start of 4, bricks gone at 6, straw never held), what a held wild covers (a Bonus or the Mystery
+// beneath it counts for nothing), the wild pick before the first free spin, and a whole round
+// paid once, with leaving in the middle of it.
+#include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
+
+#include "app/PlayerRoster.h"
+#include "machines/edition/Gallivrin/GallivrinHandLedger.h"
+#include "machines/edition/Gallivrin/GallivrinProbe.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/TestCaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <string>
+#include <vector>
+
+namespace T = VideoSlotGallivrinTables;
+
+namespace {
+
+enum : int {
+    Bon = 0,
+    BrH = 1,
+    BrP = 2,
+    Mam = 3,
+    Mys = 4,
+    Pho = 5,
+    Sca = 6,
+    StH = 7,
+    StP = 8,
+    SwH = 9,
+    SwP = 10,
+    W = 11,
+    Wol = 12
+};
+
+constexpr int GameId = 276;
+
+HeadlessMachineDriver::Options Options() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// A window without wilds, Bonus or Mystery: nothing lands that could be held.
+const GallivrinProbe::Window Plain = {
+    {{Pho, BrH, StH, SwP, Mam}, {SwH, Pho, BrH, StH, StP}, {BrP, SwH, Pho, Mam, SwP}}};
+
+GallivrinProbe::Window WithWildAt(int reel, int row) {
+    GallivrinProbe::Window w = Plain;
+    w[static_cast<size_t>(row - 1)][static_cast<size_t>(reel)] = W;
+    return w;
+}
+
+struct StickyCase {
+    const char* name;
+    int wildType;
+    int heldThroughSpin; // the last spin on which the wild landing on spin 1 still counts
+};
+
+void PrintTo(const StickyCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class GallivrinStickyWildTest : public ::testing::TestWithParam<StickyCase> {};
+
+} // namespace
+
+// A wild landing on spin 1 at reel 2, row 2: the spins that follow show no wild of their own.
+TEST_P(GallivrinStickyWildTest, AWildLandingOnSpinOneStaysForItsSpins) {
+    const StickyCase& c = GetParam();
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetStickyWildType(c.wildType);
+    for (int spin = 1; spin <= 7; ++spin) {
+        m->PlayFreeSpinWindow(spin == 1 ? WithWildAt(1, 2) : Plain);
+        const bool counts = spin <= c.heldThroughSpin;
+        EXPECT_EQ(m->IsCellHeld(1, 2), counts && spin >= 1 && c.heldThroughSpin > 1) << "spin " << spin;
+        EXPECT_EQ(m->EffectiveSymbol(1, 2), counts ? W : Pho) << "spin " << spin;
+        // The line through the cell (line 1, row 2): SwH W BrH ... pays nothing; line 8
+        // (2,1,2,3,2) neither. What the lines see is the window with the wild in place.
+        m->RunEvaluation();
+        const int64_t expected = GallivrinHandLedger::WindowPay(counts ? WithWildAt(1, 2) : Plain, 1);
+        int64_t paid = 0;
+        for (const WinRecord& w : m->GetWins())
+            paid += w.amount;
+        EXPECT_EQ(paid, expected) << "spin " << spin;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WildTypes, GallivrinStickyWildTest,
+                         ::testing::Values(StickyCase{"straw is never held", T::WildTypeStraw, 1},
+                                           StickyCase{"sticks are held on spins 2 and 3", T::WildTypeSticks, 3},
+                                           StickyCase{"bricks are held on spins 2 to 5", T::WildTypeBricks, 5}));
+
+TEST(VideoSlotGallivrinFreeSpinsTest, AHeldWildPaysAsTheWildOnItsLines) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetStickyWildType(T::WildTypeBricks);
+    // Spin 1: a wild lands at reel 5, row 2. Spin 2: Wolf x4 on row 2 and the held wild make Wolf x5.
+    GallivrinProbe::Window first = Plain;
+    first[1][4] = W;
+    m->PlayFreeSpinWindow(first);
+    GallivrinProbe::Window second = Plain;
+    second[1] = {Wol, Wol, Wol, Wol, Pho};
+    m->PlayFreeSpinWindow(second);
+    m->RunEvaluation();
+    ASSERT_FALSE(m->GetWins().empty());
+    EXPECT_EQ(m->GetWins()[0].text, "Line 1 Paid:500");
+}
+
+TEST(VideoSlotGallivrinFreeSpinsTest, AWildLandingOnAHeldCellStartsItsCountAgain) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetInFreeSpins(true);
+    m->SetStickyWildType(T::WildTypeSticks);
+    m->PlayFreeSpinWindow(WithWildAt(2, 3)); // spin 1: 2 left
+    m->PlayFreeSpinWindow(Plain);            // spin 2: 1 left
+    m->PlayFreeSpinWindow(WithWildAt(2, 3)); // spin 3: lands again, 2 left
+    EXPECT_EQ(m->GetStickyWild(2, 3).spinsLeft, 2);
+    m->PlayFreeSpinWindow(Plain); // 4
+    m->PlayFreeSpinWindow(Plain); // 5
+    EXPECT_TRUE(m->IsCellHeld(2, 3));
+    m->PlayFreeSpinWindow(Plain); // 6: gone
+    EXPECT_FALSE(m->IsCellHeld(2, 3));
+}
+
+// Three Bonus symbols, one of them under a held wild: two count, nothing is added. A Mystery under
+// a held wild pays nothing, and a Scatter under one is not counted.
+TEST(VideoSlotGallivrinFreeSpinsTest, WhatAHeldWildCoversCountsForNothing) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetStickyWildType(T::WildTypeBricks);
+    GallivrinProbe::Window wilds = Plain;
+    wilds[0][4] = W; // reel 5, row 1
+    wilds[2][2] = W; // reel 3, row 3
+    m->PlayFreeSpinWindow(wilds);
+    const GallivrinProbe::Window covered = {
+        {{Bon, Sca, Pho, Pho, Bon}, {SwH, Pho, Bon, StH, StP}, {BrP, Sca, Sca, Mam, SwP}}};
+    m->PlayFreeSpinWindow(covered);
+    m->ClearWinList();
+    const int left = m->FreeSpinsLeft();
+    EXPECT_FALSE(m->CheckFreeSpinsTrigger());
+    EXPECT_EQ(m->FreeSpinsLeft(), left) << "the Bonus on reel 5 is under a held wild";
+    m->RunEvaluation();
+    for (const WinRecord& w : m->GetWins())
+        EXPECT_EQ(w.text.find("Scatter"), std::string::npos) << "two Scatters count: " << w.text;
+    // The Mystery under the held wild pays nothing.
+    GallivrinProbe::Window mystery = covered;
+    mystery[0][4] = Mys;
+    mystery[0][0] = Pho;
+    m->PlayFreeSpinWindow(mystery);
+    m->RunEvaluation();
+    for (const WinRecord& w : m->GetWins())
+        EXPECT_EQ(w.text.find("Mystery"), std::string::npos);
+    // Not covered, it pays ten total bets even without any other win.
+    m->SetStickyWildType(T::WildTypeBricks);
+    m->SetWindow(mystery);
+    m->RunEvaluation();
+    int64_t mysteryPaid = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text == "Mystery Symbol Pays:200") mysteryPaid += w.amount;
+    EXPECT_EQ(mysteryPaid, 200);
+}
+
+// Outcome 2 starts the free spins; the pick waits for a click on a Bonus cell (a click elsewhere
+// does nothing), reveals the cell's wild type, shows its pop-up and starts the spins with it on
+// the next click. The round is then played to its end; the triggering spin's 125 credits a credit
+// bet and the round's total are paid once each.
+TEST(VideoSlotGallivrinFreeSpinsTest, ThePickStartsTheRoundWithThePickedWildAndTheRoundIsPaidOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->fixedOutcomeStops = true;
+    const int64_t credits = m->CreditMeter();
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPicking; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPicking);
+    const int64_t bet = m->GetBetPerLine();
+    const int64_t totalBet = bet * m->GetLinesPlayed();
+    m->ClickCell(1, 1); // reel 2 holds no Bonus: nothing happens
+    EXPECT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPicking);
+    const int type = m->GetPickCell(2, 1).wildType;
+    m->ClickCell(2, 1);
+    EXPECT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepRevealing);
+    m->Click(); // ignored while the pick reveals
+    EXPECT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepRevealing);
+    for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPopUp);
+    driver.Frame(60);
+    m->Click();
+    EXPECT_TRUE(m->IsInFreeSpins());
+    EXPECT_EQ(m->GetChosenWildType(), type);
+    EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + W), T::InGameWildImages[type]);
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 10);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_FALSE(m->IsInFreeSpins());
+    const uint8_t* session = m->SessionRecord();
+    ASSERT_NE(session, nullptr);
+    int32_t rounds = 0;
+    int64_t roundTotal = 0;
+    std::memcpy(&rounds, session + 88, 4);
+    std::memcpy(&roundTotal, session + 104, 8);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_EQ(m->CreditMeter(), credits - totalBet + 125 * bet + roundTotal);
+    EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + W), "Gallivrin/Gfx/Symbols/Symbols/Wild.00.png");
+}
+
+// Leaving during the pick pays the triggering spin (the free spins were not played); leaving in
+// the middle of the round pays the triggering spin and what the round has won so far, once.
+TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOwedOnce) {
+    for (int spinsBeforeLeaving : {-1, 3}) {
+        SCOPED_TRACE(spinsBeforeLeaving);
+        HeadlessMachineDriver driver(Options());
+        auto* m = driver.Start<GallivrinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->fixedOutcomeStops = true;
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPicking; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPicking);
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t totalBet = bet * m->GetLinesPlayed();
+        int64_t roundSoFar = 0;
+        if (spinsBeforeLeaving > 0) {
+            m->ClickCell(0, 1);
+            for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPopUp; ++i)
+                driver.Frame();
+            driver.Frame(60);
+            m->Click();
+            for (int i = 0; i < 20000 && m->GetFreeSpinsLeft() > 10 - spinsBeforeLeaving; ++i)
+                driver.Frame();
+            // The spin under way lands and is paid with the round.
+            for (int i = 0; i < 20000 && m->GetPhase() == PhaseSpinning; ++i)
+                driver.Frame();
+            roundSoFar = m->FreeSpinTotal() + m->PendingWin();
+        }
+        driver.Leave();
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + roundSoFar) * cents);
+    }
+}

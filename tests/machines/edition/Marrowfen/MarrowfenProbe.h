@@ -1,0 +1,67 @@
+#pragma once
+// The Marrowfen machine with the hands a test needs: reels put at rest on row-0 stops, the next
+// spins' stops fixed (developer mode), the bet and lines, the pick'em played by itself, and the
+// bonus-round count of the record.
+#include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
+
+#include <array>
+#include <cstdint>
+
+class MarrowfenProbe : public MechanicalSlotMarrowfen {
+public:
+    using MechanicalSlotMarrowfen::MechanicalSlotMarrowfen;
+
+    // Every reel at rest showing row-0 stop s: rows 2, 3, 4 show s+2, s+3, s+4.
+    void ShowStops(const std::array<int, 3>& stops) {
+        for (int r = 0; r < 3; ++r)
+            MoveReelToStop(r, stops[static_cast<size_t>(r)]);
+    }
+    // The base-game win of the reels as they stand, at this bet on every line.
+    int64_t EvaluateShown(int betPerLine) {
+        const int32_t oldBet = betPerLine_;
+        const int32_t oldLines = linesPlayed_;
+        betPerLine_ = betPerLine;
+        linesPlayed_ = Lines;
+        ClearWins();
+        EvaluatePaylines();
+        const int64_t total = SumWins();
+        betPerLine_ = oldBet;
+        linesPlayed_ = oldLines;
+        return total;
+    }
+    // The following spins stop on these row-0 stops (developer mode), until cleared.
+    void FixStops(const std::array<int, 3>& stops) {
+        fixed_ = stops;
+        fixedOn_ = true;
+        forcedOutcomeArmed_ = 1;
+    }
+    void ReleaseStops() { fixedOn_ = false; }
+    // Every spin is armed while the stops are fixed.
+    void OnPrepareSpin() override {
+        MechanicalSlotMarrowfen::OnPrepareSpin();
+        if (fixedOn_) forcedOutcomeArmed_ = 1;
+    }
+    int GetForcedStop(int reel) override {
+        if (fixedOn_ && reel >= 0 && reel < 3) return (fixed_[static_cast<size_t>(reel)] + 3) & 63;
+        return MechanicalSlotMarrowfen::GetForcedStop(reel);
+    }
+    void SetForcedOutcome(int outcome) {
+        forcedOutcome_ = outcome;
+        forcedOutcomeArmed_ = 1;
+    }
+    void SetAutoPick(bool on) { autoPick_ = on; }
+    void UpdateBonusGameScreen() override {
+        if (autoPick_) AutoPlayBonus();
+        MechanicalSlotMarrowfen::UpdateBonusGameScreen();
+    }
+    void SetFreeSpinsLeft(int spins) { freeSpinsLeft_ = spins; }
+    // The pick'em plays for this progressive (as after retriggers).
+    void SetProgressiveLevel(int level) { progressiveLevel_ = level; }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    bool IsForcedAllowed() const { return forcedOutcomesAllowed_ != 0; }
+
+private:
+    std::array<int, 3> fixed_{};
+    bool fixedOn_ = false;
+    bool autoPick_ = true;
+};

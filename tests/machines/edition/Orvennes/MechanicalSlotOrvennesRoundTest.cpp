@@ -1,0 +1,234 @@
+// Orvennes's free-spin round through the spin command, with every spin's stops fixed, against a
+// ledger worked out by hand from the pay table:
+//   the triggering spin at stops 0, 0, 1 shows MedalA TB blank | MedalA TB seven | TB Bonus TB and
+//   pays nothing; every free spin at stops 0, 0, 0 shows MedalA TB blank | MedalA TB seven |
+//   MedalA TB Bonus: three medals, the top line MedalA x 3 (100) and the middle line TB x 3 (15);
+//   eight of them at one coin on nine lines pay 920 and bring 24 medals: multiplier 8, a medal win
+//   of 8 x 9 = 72. A spin at stops 16, 2, 4 (the developer's key 2) pays nothing.
+// The medal win is paid once, whether the award screen is clicked away or the next spin starts
+// first, and leaving at any moment of the round pays what is owed by then, once.
+#include "machines/edition/Orvennes/OrvennesProbe.h"
+
+#include "progress/StatsPageBuilders.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISMouse.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int GameId = 281;
+constexpr int64_t TotalBet = 9;
+constexpr int64_t FreeSpinPay = 115;
+const OrvennesProbe::Stops Trigger = {0, 0, 1};
+const OrvennesProbe::Stops Medals = {0, 0, 0};
+const OrvennesProbe::Stops Losing = {16, 2, 4};
+
+// The multiplier of a medal count, from the medal table as printed on the machine.
+int64_t Multiplier(int medals) {
+    const int from[10] = {0, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+    const int64_t times[10] = {3, 4, 6, 8, 10, 15, 20, 25, 40, 100};
+    int64_t m = 3;
+    for (int i = 0; i < 10; ++i)
+        if (medals >= from[i]) m = times[i];
+    return m;
+}
+
+// What a round of n settled free spins at stops 0, 0, 0 owes (free spins and medal win).
+int64_t RoundOwed(int n) {
+    return n * FreeSpinPay + Multiplier(3 * n) * TotalBet;
+}
+
+HeadlessMachineDriver::Options DevOptions() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+struct Visit {
+    std::unique_ptr<HeadlessMachineDriver> driver;
+    OrvennesProbe* m = nullptr;
+    int64_t balanceBefore = 0; // cents, before the insertion
+    int64_t creditsBefore = 0;
+};
+
+// A machine with $20 in, one coin on each of the nine lines, the round's spins queued.
+void Open(Visit& v) {
+    v.driver = std::make_unique<HeadlessMachineDriver>(DevOptions());
+    v.m = v.driver->Start<OrvennesProbe>();
+    ASSERT_TRUE(v.driver->Load());
+    v.balanceBefore = v.driver->Roster().GetCurrentRealWorldBalance();
+    ASSERT_TRUE(v.driver->Insert("20"));
+    v.m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 12 && v.m->GetLinesPlayed() != 9; ++i)
+        v.m->DoCommand(CommandSelectLines);
+    ASSERT_EQ(v.m->GetBetPerLine(), 1);
+    ASSERT_EQ(v.m->GetLinesPlayed(), 9);
+    v.creditsBefore = v.m->GetCredits();
+    v.m->QueueStops(Trigger);
+    v.m->QueueStops(Medals, 8);
+}
+
+bool LeftClick(SlotMachineBase& m) {
+    OIS::MouseState state;
+    state.buttons = 1;
+    return m.MousePressed(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+}
+
+std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
+    std::vector<uint8_t> record(112, 0xEE);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    return record;
+}
+
+TEST(MechanicalSlotOrvennesRoundTest, RoundPaysItsFreeSpinsAndTheMedalWinOnce) {
+    Visit v;
+    Open(v);
+    ASSERT_TRUE(v.driver->Spin());
+    ASSERT_TRUE(v.driver->WaitForIdle());
+    EXPECT_EQ(v.m->SpinsStarted(), 9);
+    EXPECT_EQ(v.m->GetMedalCount(), 24);
+    EXPECT_EQ(v.m->GetMedalMultiplier(), 8);
+    EXPECT_EQ(v.m->GetCredits(), v.creditsBefore - TotalBet + 8 * FreeSpinPay + 72);
+    EXPECT_TRUE(v.m->IsAwardScreenWaiting());
+    EXPECT_EQ(v.m->GetAwardFreeSpinTotal(), 920);
+    EXPECT_EQ(v.m->GetAwardMedalWin(), 72);
+    EXPECT_EQ(v.m->GetMedalWin(), 0) << "paid with the round's evaluation";
+    bool medalRecord = false;
+    for (const WinRecord& win : v.m->GetWins())
+        if (win.text == "Medal Multiplier Paid: 72")
+            medalRecord = win.amount == 72 && win.kind == WinKindScatterAnywhere;
+    EXPECT_TRUE(medalRecord);
+
+    // The click that ends the award screen pays nothing more; nor does the next spin.
+    EXPECT_TRUE(LeftClick(*v.m));
+    EXPECT_FALSE(v.m->IsAwardScreenWaiting());
+    EXPECT_EQ(v.m->GetAwardMedalWin(), 0);
+    const int64_t afterRound = v.m->GetCredits();
+    v.m->QueueStops(Losing);
+    ASSERT_TRUE(v.driver->Spin());
+    ASSERT_TRUE(v.driver->WaitForIdle());
+    EXPECT_EQ(v.m->GetCredits(), afterRound - TotalBet);
+
+    // The round is booked once: one round of 920, the counter at byte 80 at 1.
+    const int64_t cents = v.m->GetDenominationValue();
+    v.driver->Leave();
+    std::vector<uint8_t> record = StoredRecord(*v.driver);
+    // The record written field by field from the ledger: two spins of 9 credits, the first won
+    // 992 (a high win), the second nothing. The seconds played depend on the frames run.
+    std::vector<uint8_t> expected(112, 0);
+    LittleEndian::Put32(expected, 0, 2);                                   // spins
+    LittleEndian::Put64(expected, 8, 992);                                 // largest spin win
+    LittleEndian::Put64(expected, 16, static_cast<uint64_t>(18 * cents));  // money bet
+    LittleEndian::Put64(expected, 24, static_cast<uint64_t>(992 * cents)); // money won
+    LittleEndian::Put32(expected, 32, 1);                                  // winning spins
+    LittleEndian::Put32(expected, 36, 1);                                  // losing spins
+    LittleEndian::Put32(expected, 40, 1);                                  // longest win streak
+    LittleEndian::Put32(expected, 44, 1);                                  // longest loss streak
+    LittleEndian::Put32(expected, 52, 1);                                  // high wins
+    LittleEndian::Put64(expected, 72, 992);                                // credits won
+    expected[80] = 1;                                                      // finished rounds
+    LittleEndian::Put32(expected, 88, 1);                                  // bonus rounds
+    LittleEndian::Put64(expected, 96, 920);                                // total bonus winnings
+    LittleEndian::Put64(expected, 104, 920);                               // largest bonus win
+    LittleEndian::Put32(record, 60, 0);                                    // seconds played
+    EXPECT_EQ(record, expected);
+    // Its page reads the mechanical block.
+    StatsPageLines page;
+    BuildMechanicalBonusStatsPage(record.data(), &page, 0, 0, 0, 1);
+    const std::vector<std::string> texts = page.Texts();
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
+              (std::vector<std::string>{"Bonus Rounds:\t1", "Average Bonus Win:\t920", "Largest Bonus Win:\t920",
+                                        "Total Bonus Winnings:\t920"}));
+}
+
+// A world switch while the award screen waits cashes the round out into the old world's balance
+// and record, and takes the award screen with it.
+TEST(MechanicalSlotOrvennesRoundTest, AWorldSwitchAtTheAwardScreenKeepsTheRoundInTheOldWorld) {
+    Visit v;
+    Open(v);
+    ASSERT_TRUE(v.driver->Spin());
+    ASSERT_TRUE(v.driver->WaitForIdle());
+    ASSERT_TRUE(v.m->IsAwardScreenWaiting());
+    const int64_t cents = v.m->GetDenominationValue();
+    v.m->SwitchMoneyWorld();
+    EXPECT_EQ(v.m->GetMoneyWorld(), DreamWorld);
+    EXPECT_FALSE(v.m->IsAwardScreenWaiting());
+    EXPECT_EQ(v.m->GetAwardMedalWin(), 0);
+    EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(),
+              v.balanceBefore + (8 * FreeSpinPay + 72 - TotalBet) * cents);
+    const std::vector<uint8_t> record = StoredRecord(*v.driver);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+    EXPECT_EQ(LittleEndian::Get64(record, 96), 920u);
+    EXPECT_EQ(LittleEndian::Get64(record, 24), static_cast<uint64_t>(992 * cents));
+}
+
+// The developer's auto-spin goes on while the award screen waits for a click: the medal win is
+// paid with the round and never again.
+TEST(MechanicalSlotOrvennesRoundTest, AutoSpinPastTheAwardScreenPaysTheMedalWinOnce) {
+    Visit v;
+    Open(v);
+    v.m->QueueStops(Losing, 3);
+    v.m->SetAutoPlay(true);
+    ASSERT_TRUE(v.driver->Spin());
+    for (int i = 0; i < 200000 && v.m->SpinsStarted() < 12; ++i)
+        v.driver->Frame();
+    v.m->SetAutoPlay(false);
+    ASSERT_TRUE(v.driver->WaitForIdle());
+    ASSERT_EQ(v.m->SpinsStarted(), 12);
+    EXPECT_FALSE(v.m->IsAwardScreenWaiting()) << "the spin after the round closed it";
+    // Auto-spin plays the maximum bet (10 coins on 9 lines) after the first spin.
+    EXPECT_EQ(v.m->GetCredits(), v.creditsBefore - TotalBet + 8 * FreeSpinPay + 72 - 3 * 90);
+    int paidLines = 0;
+    for (const std::string& line : v.driver->LogLines())
+        paidLines += line == "Dev Mode: Orvennes medal win paid 72";
+    EXPECT_EQ(paidLines, 1);
+}
+
+// Leaving at any frame of the round pays the spins settled by then, the spin still turning, and the
+// medal win of the medals counted so far, once; before the triggering spin has stopped it owes
+// nothing but that spin (which pays nothing).
+TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
+    int roundFrames = 0;
+    {
+        Visit v;
+        Open(v);
+        ASSERT_TRUE(v.driver->Spin());
+        while (roundFrames < 200000 &&
+               !(v.m->GetFreeSpinsPlayed() > 0 && !v.m->IsInFreeSpins() && v.driver->IsIdle())) {
+            v.driver->Frame();
+            ++roundFrames;
+        }
+        ASSERT_LT(roundFrames, 200000);
+    }
+    const int samples = 36;
+    std::set<int> reached; // the moments the samples fell in: -1 before the trigger, else free spins started
+    for (int i = 0; i <= samples; ++i) {
+        const int frames = roundFrames * i / samples + (i % 3); // off the sample grid now and then
+        SCOPED_TRACE("left after " + std::to_string(frames) + " frames");
+        Visit v;
+        Open(v);
+        ASSERT_TRUE(v.driver->Spin());
+        v.driver->Frame(frames);
+        const bool triggered = v.m->Triggered();
+        const int freeSpins = v.m->SpinsStarted() - 1;
+        const int64_t denomination = v.m->GetDenominationValue();
+        v.driver->Leave();
+        const int64_t owed = triggered ? RoundOwed(freeSpins) : 0;
+        reached.insert(triggered ? freeSpins : -1);
+        EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
+            << "free spins started " << freeSpins;
+    }
+    EXPECT_EQ(reached.size(), 10u) << "every stage of the round, from before the trigger to its end";
+}
+
+} // namespace

@@ -1,7 +1,8 @@
 // The Frellisk machine in the real program, opened from its place in the lobby's centre view. With
 // the developer marker the test inserts money and lets the developer's insta-spin play until a win
-// is paid and the hearts of the in-game bonus have been paid with their spin; a note-matching bonus
-// and free spins that open meanwhile end paid too. The machine cashes out back to the lobby and
+// is paid; the hearts, a note-matching bonus and free spins that open meanwhile end paid too (the
+// hearts come about once in 37 spins, more than the money lasts at the insta-spin's maximum bets
+// on some runs, so the test does not wait for them). The machine cashes out back to the lobby and
 // stores its 136-byte record. Screenshots go to test-artifacts.
 #include "e2e/MachineE2ETest.h"
 
@@ -28,7 +29,7 @@ protected:
 
 } // namespace
 
-TEST_F(FrelliskE2ETest, OpensFromTheLobbyPaysAWinAndTheHeartsAndReturns) {
+TEST_F(FrelliskE2ETest, OpensFromTheLobbyPaysAWinAndReturns) {
     ASSERT_TRUE(visit_.StartInLobby()) << Log();
     ASSERT_TRUE(visit_.OpenMachine(595.0f + 84.0f / 2, 422.0f + 212.0f / 2, GameId)) << Log();
     Screenshot("frellisk-insert-money.png");
@@ -38,9 +39,8 @@ TEST_F(FrelliskE2ETest, OpensFromTheLobbyPaysAWinAndTheHeartsAndReturns) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(WaitForLog(Hearts.paid, 60000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Hearts, Bonus, FreeSpins})) << Log();
-    Screenshot("frellisk-after-hearts.png");
+    Screenshot("frellisk-after-insta-spin.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     MachineVisit::Pause(800);

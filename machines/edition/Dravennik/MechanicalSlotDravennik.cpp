@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace T = MechanicalSlotDravennikTables;
 
@@ -316,9 +317,9 @@ void MechanicalSlotDravennik::StartAutomaticSpin() {
     Base::Spin();
 }
 
-void MechanicalSlotDravennik::Spin() {
+void MechanicalSlotDravennik::OnPrepareSpin() {
+    Base::OnPrepareSpin();
     if (featureState_ == StateNormal) freeAutomaticSpin_ = false;
-    Base::Spin();
 }
 
 bool MechanicalSlotDravennik::ShouldCountSpin() {
@@ -564,6 +565,11 @@ void MechanicalSlotDravennik::EvaluateScatters() {
         record.text = "Free Spins Paid: " + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
         AddWin(record);
     }
+    // Three empty picks earn the consolation as soon as the third is made, also when the player
+    // leaves before the results show.
+    const int picksMade = static_cast<int>(
+        std::count_if(std::begin(items_), std::end(items_), [](const PickItem& item) { return !item.closed; }));
+    if (picksMade >= T::PicksAllowed && repayTotal_ + creditsTotal_ == 0) consolation_ = TotalBetCredits();
     pickTotal_ = consolation_ + repayTotal_ + creditsTotal_;
     WinRecord pick;
     pick.kind = WinKindScatterAnywhere;

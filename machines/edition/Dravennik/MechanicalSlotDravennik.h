@@ -111,7 +111,6 @@ public:
     void DrawForeground() override;
 
     void DoCommand(int command) override;
-    void Spin() override;
     bool ShouldCountSpin() override;
     bool CanPlay() override;
     bool CanBetMax() override;
@@ -164,6 +163,9 @@ public:
 
 protected:
     const WinStingerSounds& GetWinStingerSounds() const override;
+    // Every spin of normal play (a play or a maximum bet) is a bet again after an automatic spin
+    // played without its bet.
+    void OnPrepareSpin() override;
 
 private:
     void StartAutomaticSpin();

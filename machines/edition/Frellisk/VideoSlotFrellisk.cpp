@@ -402,6 +402,16 @@ void VideoSlotFrellisk::OnFreeSpinsFinishing() {
 }
 
 void VideoSlotFrellisk::OnFreeSpinsEnded() {
+    if (leavingInFreeSpins_) {
+        // Leaving cuts the free spins short and pays the restored spin at once: their hearts go, and
+        // that spin's come again as the played-out end would send them, ready to be read as wild.
+        ClearHeartOverlays();
+        inGameBonusDone_ = 0;
+        if (CheckInGameBonusTrigger()) {
+            inGameBonusDone_ = 1;
+            CreateHearts();
+        }
+    }
     if (sessionStats_ && sessionStatsSize_ >= OffsetFreeSpinBlock + static_cast<int>(FeatureStatsRecord::Size)) {
         uint8_t* block = sessionStats_.get() + OffsetFreeSpinBlock;
         FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Video);
@@ -429,7 +439,9 @@ void VideoSlotFrellisk::CashOut(bool leaving) {
         PlayRestOfDuetAtOnce();
         EndBonusGame(false, true);
     }
+    leavingInFreeSpins_ = leaving && inFreeSpins_;
     VideoSlotMachine::CashOut(leaving);
+    leavingInFreeSpins_ = false;
 }
 
 WinRecord VideoSlotFrellisk::MakeFeatureWin(int symbol) {

@@ -21,7 +21,8 @@
 // credits as the "Bonus Paid:" record that EvaluateScatters adds once for the spin that started
 // the bonus (bonusOwed_), or, after free spins, once for that spin on the restored reels
 // (savedBonusWinPending_), whatever ends them: no feature, the heart bonus running again on those
-// reels, or leaving. Leaving in the middle of the bonus game plays the rest of the duet at once
+// reels, or leaving (which sends that spin's hearts again at once, the free spins' own gone, before it
+// is paid). Leaving in the middle of the bonus game plays the rest of the duet at once
 // and pays its win (free spins it would give cannot be played any more). A heart that is fading
 // out is no longer wild.
 #include "machines/edition/Frellisk/FrelliskBonusNote.h"
@@ -268,6 +269,7 @@ protected:
     int32_t runningHeartAnimations_ = 0;
     uint8_t inGameBonusDone_ = 0;
     bool evaluatingStopsOnly_ = false;
+    bool leavingInFreeSpins_ = false; // CashOut settling free spins cut short
 
     // --- the bonus game ----------------------------------------------------------------------------------
     int32_t bonusState_ = BonusIdle;

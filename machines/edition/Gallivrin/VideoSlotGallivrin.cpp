@@ -184,16 +184,7 @@ void VideoSlotGallivrin::EvaluatePaylines() {
 }
 
 void VideoSlotGallivrin::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    const LineWalk walk = WalkLine(*this, symbols, payTable_, betPerLine_);
-    if (walk.count == 0) return;
-    WinRecord win = MakeLineWalkRecord(walk, line);
-    win.amount = ClampToWinAmount(walk.amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    if (!inFreeSpins_) {
-        const int achievement = LineWalkAchievement(walk, symbolAchievements_);
-        if (achievement >= 0) AwardAchievement(achievement);
-    }
-    AddWin(win);
+    EvaluateWalkedLine(*this, symbols, line, payTable_, symbolAchievements_);
 }
 
 void VideoSlotGallivrin::EvaluateScatters() {

@@ -367,7 +367,10 @@ void VideoSlotGallivrin::HoldStickyWilds(int reel) {
 }
 
 void VideoSlotGallivrin::UpdateReelFeature() {
-    if (inFreeSpins_) UpdateStickyWilds();
+    if (!inFreeSpins_) return;
+    UpdateStickyWilds();
+    // The pop-up begins fading out with the round's first frame; the pick no longer updates it.
+    popUp_.Update();
 }
 
 void VideoSlotGallivrin::UpdateStickyWilds() {

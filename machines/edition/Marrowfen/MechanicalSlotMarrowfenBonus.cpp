@@ -10,6 +10,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Log.h"
+#include "progress/StatsManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -208,6 +209,8 @@ void MechanicalSlotMarrowfen::StartBonusGame() {
         if (art.text) art.text->SetText(std::string());
         availableBaskets_.PushBack(static_cast<uint8_t>(b));
     }
+    // The session window is put away while the baskets are shown; it comes back with the reels.
+    if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     if (developerMode_)
         Platform::LogLine("Dev Mode: Marrowfen pick'em opened at level " + std::to_string(progressiveLevel_));
 }
@@ -418,6 +421,7 @@ void MechanicalSlotMarrowfen::ShuffleRemainingPrizes() {
 
 void MechanicalSlotMarrowfen::EndBonusScreen() {
     featureState_ = T::FeatureBonusFinished;
+    ShowSessionStats();
     if (CheckFreeSpinsTrigger()) {
         StartFreeSpinsFromBonusGame();
     } else {

@@ -56,7 +56,8 @@ void MechanicalSlotMarrowfen::RecordBonusRound(int64_t credits) {
     round.totalWon = static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(credits));
     round.largestWin = std::max(round.largestWin, credits);
     round.ToBytes(block, FeatureBlockLayout::Mechanical);
-    ShowSessionStats();
+    // The pick'em keeps the window away; EndBonusScreen shows the round.
+    if (screen_ != ScreenBonusGame) ShowSessionStats();
 }
 
 void MechanicalSlotMarrowfen::CountProgressiveHit(int level) {

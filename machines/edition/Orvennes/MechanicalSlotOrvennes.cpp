@@ -375,9 +375,10 @@ void MechanicalSlotOrvennes::OnPrepareSpin() {
 }
 
 void MechanicalSlotOrvennes::CashOut(bool leaving) {
-    // Leaving in the round (or while its trigger shows): the medal win of the multiplier reached so
-    // far is owed, and the engine's settling evaluates the triggering spin that pays it.
-    if (leaving && (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered)) medalRoundOwed_ = true;
+    // Leaving in the round: the medal win of the multiplier reached so far is owed, and the engine's
+    // settling evaluates the triggering spin that pays it. A trigger still on show has started no
+    // round and won nothing: its free spins and medal win go, as every machine's trigger does.
+    if (leaving && inFreeSpins_) medalRoundOwed_ = true;
     // A free spin still turning lands and is settled without its reels' stop: its medals count.
     unsettledSpinMedalsOwed_ = leaving && inFreeSpins_ && phase_ == PhaseSpinning;
     Base::CashOut(leaving);

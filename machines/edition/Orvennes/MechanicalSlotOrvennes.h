@@ -9,8 +9,9 @@
 // The medal win is one record ("Medal Multiplier Paid: ...") in the evaluation that ends the round,
 // next to the engine's "Free Spins Paid:" record. It is paid once: the award screen keeps its own
 // copy for the display, so a spin that starts before the click (developer auto-spin) pays nothing
-// more. A player who leaves during the round (or while its trigger shows) is paid the medal win of
-// the multiplier reached so far with the settled round.
+// more. A player who leaves during the round is paid the medal win of the multiplier reached so far
+// with the settled round; one who leaves while the trigger shows has started no round and is owed no
+// medal win.
 //
 // Shared bodies (machines/edition/mechanical/): the 112-byte record's sessions and world switch,
 // the forced stops, the top-jackpot flag (never set here); the win stinger by the win in total bets

@@ -8,11 +8,11 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 namespace T = MechanicalSlotPlimsoverTables;
@@ -252,7 +252,7 @@ void MechanicalSlotPlimsover::EvaluateLine(const std::vector<MechanicalReelCell*
     win.line = line;
     win.count = static_cast<int32_t>(pay.lit.size());
     win.symbols = pay.lit;
-    win.amount = static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX));
+    win.amount = ClampToWinAmount(amount);
     win.text = "Line " + std::to_string(line + 1) + " Paid: " + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
     AddWin(win);
 }

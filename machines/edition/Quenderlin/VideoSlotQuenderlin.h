@@ -22,8 +22,9 @@
 // the credits through the one "Bonus Paid:" record of the spin that started it. Every diver is
 // drawn when his plane reaches the drop point, so what a plane pays is fixed from then on; leaving
 // in the middle of the bonus (or the insta-spin) plays the rest of it at once with the same draws
-// and pays it. Leaving in the middle of the Free Fall lays every wind wild still to come and pays
-// the spin with them.
+// and pays it; a bonus whose trigger still shows is opened and played the same way. Leaving in the
+// middle of the Free Fall, or while the reels that bring it still spin, lays every wind wild still
+// to come and pays the spin with them.
 #include "engine/VarnixByteMap.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Quenderlin/VideoSlotQuenderlinTables.h"

@@ -349,6 +349,9 @@ void VideoSlotQuenderlin::EndFreeFall() {
         sock.state = 0;
     cloudLoop_.SetAlpha(0.0f);
     if (freeFallMovie_) freeFallMovie_->Stop();
+    // The insta-spin ends the fall without the windsocks' exit: the wind loop stops here.
+    if (VarnixSample* wind = sounds_[SoundWindBaseLoop].get(); wind && wind->IsPlaying() && !wind->IsFadingOut())
+        wind->FadeOut(250, -1, FadeEndStop);
     if (developerMode_) Platform::LogLine("Dev Mode: Quenderlin free fall ended");
     EndInGameBonusScreen();
 }

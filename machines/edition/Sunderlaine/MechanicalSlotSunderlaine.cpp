@@ -3,7 +3,6 @@
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixSample.h"
 #include "machines/edition/mechanical/MechanicalForcedStops.h"
-#include "progress/StatsMergeFunctions.h"
 
 #include <algorithm>
 
@@ -224,13 +223,11 @@ void MechanicalSlotSunderlaine::BeginStatsSession() {
 }
 
 void MechanicalSlotSunderlaine::EndStatsSession(bool) {
-    EndStatsSessionWithMerge(StatsRecordSize, MergeBaseOnlyStats);
+    EndBaseOnlyStatsSession();
 }
 
 void MechanicalSlotSunderlaine::SwitchMoneyWorld() {
-    Base::SwitchMoneyWorld();
-    LoadStoredStats(StatsRecordSize);
-    RefreshDenominationButtons();
+    SwitchMoneyWorldBaseOnly();
 }
 
 // --- sounds and developer stops ----------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 // in view. Four wilds on a line pay the top jackpot (10,000 x the bet per line, not tripled).
 //
 // It keeps the 88-byte statistics record alone (SlotStatsRecord), merged with MergeBaseOnlyStats and
-// shown with the plain page (the statistics layout table names both for 284). Its tables are in
+// shown with the plain page (the statistics layout table names both for 284); its session end and
+// world switch are the engine's base-only bodies (EndBaseOnlyStatsSession, SwitchMoneyWorldBaseOnly). Its tables are in
 // MechanicalSlotSunderlaineTables.
 #include "machines/edition/Sunderlaine/MechanicalSlotSunderlaineTables.h"
 #include "machines/edition/mechanical/MechanicalEditionMachine.h"

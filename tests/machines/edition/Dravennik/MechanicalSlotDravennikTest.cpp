@@ -313,6 +313,24 @@ TEST(DravennikFeatureTest, WithLessThanOneBetTheAutomaticSpinIsPlayedWithoutTaki
     EXPECT_EQ(head.moneyBet, 5 * DenominationValueAt(v.m->GetDenominationIndex()));
 }
 
+TEST(DravennikFeatureTest, AfterAnAutomaticSpinWithoutItsBetTheNextMaximumBetCountsAsABet) {
+    Visit v;
+    v.m->SetCredits(7); // the bonus spin takes 5, leaving 2: the automatic spin is played without its bet
+    ASSERT_TRUE(v.ReachAutomaticSpin(NothingSpin));
+    ASSERT_TRUE(v.driver.WaitForIdle());
+    ASSERT_TRUE(v.m->IsAutomaticSpinFree());
+    ASSERT_EQ(v.m->GetFeatureState(), D::StateNormal);
+    v.m->SetCredits(100);
+    v.m->QueueStops(NothingSpin);
+    v.m->DoCommand(CommandMaxBet); // 5 lines x 10 coins, paying nothing
+    ASSERT_TRUE(v.driver.WaitForIdle());
+    EXPECT_EQ(v.m->GetCredits(), 50);
+    // Two bets: the bonus spin's 5 and the maximum bet's 50; two losing spins.
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(v.m->GetSessionStats());
+    EXPECT_EQ(head.bets, 2);
+    EXPECT_EQ(head.moneyBet, (5 + 50) * DenominationValueAt(v.m->GetDenominationIndex()));
+}
+
 TEST(DravennikFeatureTest, FreeSpinsWinningNothingRepayOneHundredAndThreeEmptyPicksPayTheTotalBet) {
     Visit v;
     ASSERT_TRUE(v.ReachPickBonus());
@@ -412,6 +430,31 @@ TEST(DravennikFeatureTest, LeavingDuringThePickBonusPaysTheFreeSpinsAndThePicksS
     EXPECT_EQ(LE::Get32(stored, 88), 1u);
     EXPECT_EQ(LE::Get64(stored, 96), 300u);
     EXPECT_EQ(LE::Get64(stored, 104), 300u);
+}
+
+TEST(DravennikFeatureTest, LeavingWhileTheThirdEmptyPickIsRevealedPaysTheConsolation) {
+    Visit v;
+    ASSERT_TRUE(v.ReachPickBonus());
+    for (int i = 0; i < 3; ++i)
+        v.m->SetPickItem(i, D::ItemNothing, 0);
+    ASSERT_TRUE(v.m->ClickPickScreen()); // the directions
+    ASSERT_TRUE(v.Pick(0));
+    ASSERT_TRUE(v.Pick(1));
+    v.m->HoverAt(T::ItemCentres[2][0], T::ItemCentres[2][1]);
+    ASSERT_TRUE(v.m->ClickPickScreen());
+    ASSERT_EQ(v.m->GetFeatureState(), D::StateRevealThird);
+    const int64_t cents = DenominationValueAt(v.m->GetDenominationIndex());
+    v.driver.Leave();
+    PlayerRecord record;
+    ASSERT_TRUE(v.driver.ReadPlayerRecordFromDisk(record));
+    // $1,000 less the $20 inserted, plus the meter: start - 10 + line 150 + free spins 100 + the
+    // consolation of three empty picks, the total bet 5.
+    EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 100 + 5) * cents);
+    std::vector<uint8_t> stored(RecordSize, 0);
+    ASSERT_EQ(v.driver.Stats().ReadStats(GameId, v.driver.PlayerId(), stored.data(), RecordSize, false), RecordSize);
+    EXPECT_EQ(LE::Get32(stored, 88), 1u);
+    EXPECT_EQ(LE::Get64(stored, 96), 5u);
+    EXPECT_EQ(LE::Get64(stored, 104), 5u);
 }
 
 TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndTheFreeSpinsSoFarOnce) {

@@ -127,6 +127,8 @@ TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
         v.driver->Frame(frames);
         const bool triggered = v.m->Triggered();
         const int freeSpins = v.m->SpinsStarted() - 1;
+        // The free spins were entered (a trigger still on show has none to book).
+        const bool entered = v.m->IsInFreeSpins() || freeSpins > 0;
         const int64_t denomination = v.m->GetDenominationValue();
         v.driver->Leave();
         // Before the reels stop the triggering spin lands and pays its line; its free spins were
@@ -135,6 +137,13 @@ TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
         reached.insert(triggered ? freeSpins : -1);
         EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
             << "free spins started " << freeSpins;
+        // A round that was entered is booked once, with what its spins won; none before that.
+        std::vector<uint8_t> record(112, 0);
+        ASSERT_EQ(v.driver->Stats().ReadStats(GameId, v.driver->PlayerId(), record.data(), 112, false), 112);
+        const int64_t round = entered ? FreeSpinsOwed(freeSpins) : 0;
+        EXPECT_EQ(LittleEndian::Get32(record, 88), entered ? 1u : 0u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round);
     }
     EXPECT_EQ(reached.size(), 10u) << "every stage of the round, from before the trigger to its end";
 }

@@ -273,6 +273,63 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
     }
 }
 
+// The spin that led to the bonus shows four male Wilds on reel 4 and four WildFemales on reel 5: when
+// the free spins are played out its hearts come again on the restored reels, fill reel 3 and every
+// line reads K K W W F, five Kings: 75 x 2 on each of the 40 lines, 6000 (K K X alone pays nothing).
+// Leaving in the middle of the free spins pays that spin as the played-out end does: 6000, the bonus
+// win (16 total bets) and what the free spins have won.
+TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsRunsTheHeartsAgainOnTheRestoredReels) {
+    const FrelliskProbe::Window wolves{{{K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}}};
+    for (uint32_t seed : {5u, 17u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Bonus b;
+        ASSERT_TRUE(b.Open(Range(0, 11), &wolves));
+        SeedRandom(seed);
+        b.SingToTheEnd();
+        b.WaitForPrompt();
+        b.WaitForCreditValues();
+        b.m->Release();
+        ASSERT_EQ(b.m->GetPhase(), PhaseFreeSpinsTriggered);
+        const int64_t cents = b.Cents();
+        for (int i = 0; i < 20000 && 10 - b.m->FreeSpinsLeft() < 2; ++i)
+            b.driver.Frame();
+        for (int i = 0; i < 20000 && b.m->GetPhase() != PhaseShowingWin; ++i)
+            b.driver.Frame();
+        ASSERT_TRUE(b.m->IsInFreeSpins());
+        const int64_t freeSpinsSoFar = b.m->GetFreeSpinTotal() + b.m->GetPendingWin();
+        b.driver.Leave();
+        EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (6000 + 16 * b.totalBet + freeSpinsSoFar) * cents);
+    }
+}
+
+// A free spin's hearts stand on rows 1 to 4 of reel 3 when the player leaves; the restored reels
+// (K K X Q A on every row, no wolf) pay nothing: with those hearts read as wild every line would pay
+// three Kings, 10 x 2 on 40 lines. Leaving pays the bonus win and the free spins' win alone.
+TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsLeavesTheirHeartsBehind) {
+    const FrelliskProbe::Window plain{{{K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}}};
+    const FrelliskProbe::Window wolves{{{W, J, X, Q, F}, {W, J, X, Q, F}, {W, J, X, Q, F}, {W, J, X, Q, F}}};
+    Bonus b;
+    ASSERT_TRUE(b.Open(Range(0, 11), &plain));
+    SeedRandom(7);
+    b.SingToTheEnd();
+    b.WaitForPrompt();
+    b.WaitForCreditValues();
+    b.m->Release();
+    ASSERT_EQ(b.m->GetPhase(), PhaseFreeSpinsTriggered);
+    const int64_t cents = b.Cents();
+    for (int i = 0; i < 20000 && 10 - b.m->FreeSpinsLeft() < 1; ++i)
+        b.driver.Frame();
+    for (int i = 0; i < 20000 && b.m->GetPhase() != PhaseShowingWin; ++i)
+        b.driver.Frame();
+    ASSERT_TRUE(b.m->IsInFreeSpins());
+    const int64_t freeSpinsSoFar = b.m->GetFreeSpinTotal() + b.m->GetPendingWin();
+    b.m->SetWindow(wolves);
+    b.m->StartInGameBonus();
+    ASSERT_EQ(b.m->GetHeartOverlays().size(), 4u);
+    b.driver.Leave();
+    EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (16 * b.totalBet + freeSpinsSoFar) * cents);
+}
+
 // Leaving while the player is still composing: the rest of the duet is decided at once (the female's
 // answer here agrees on columns 0 to 4) and paid: 5 total bets, recorded once.
 TEST(VideoSlotFrelliskBonusTest, LeavingInTheMiddleOfTheBonusPlaysTheRestAndPaysIt) {

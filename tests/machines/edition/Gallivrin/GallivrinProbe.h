@@ -54,6 +54,17 @@ public:
     int64_t PendingWin() const { return pendingWin_; }
     int FreeSpinsLeft() const { return freeSpinsLeft_; }
     const uint8_t* SessionRecord() const { return sessionStats_.get(); }
+    float PopUpAlpha() const { return popUp_.GetAlpha(); }
+    // When set, receives the window as it stands once leaving has settled what was owed (the
+    // machine is gone when the test reads it).
+    Window* windowAtLeaving = nullptr;
+    void CashOut(bool leaving) override {
+        VideoSlotGallivrin::CashOut(leaving);
+        if (leaving && windowAtLeaving) {
+            *windowAtLeaving = GetWindow();
+            windowAtLeaving = nullptr;
+        }
+    }
     using VideoSlotGallivrin::SetPhase;
 
     // A free spin's reel stops as the engine runs them: the spin starts (the wilds age), the

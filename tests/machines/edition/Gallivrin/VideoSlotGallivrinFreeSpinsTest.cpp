@@ -265,5 +265,40 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
         }
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + roundSoFar) * cents);
+        // The round cut short is in the stored record once, with what it won; a pick left
+        // unplayed is no round.
+        std::vector<uint8_t> record(136, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        int32_t rounds = -1;
+        int64_t roundTotal = -1;
+        std::memcpy(&rounds, record.data() + 88, 4);
+        std::memcpy(&roundTotal, record.data() + 104, 8);
+        EXPECT_EQ(rounds, spinsBeforeLeaving > 0 ? 1 : 0);
+        EXPECT_EQ(roundTotal, roundSoFar);
     }
+}
+
+// The pop-up naming the wild type fades away once the click has begun the round: it does not
+// stay over the reels through the free spins.
+TEST(VideoSlotGallivrinFreeSpinsTest, ThePopUpFadesAwayOnceTheRoundBegins) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GallivrinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->fixedOutcomeStops = true;
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPicking; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPicking);
+    m->ClickCell(0, 1);
+    for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPopUp);
+    driver.Frame(60);
+    EXPECT_EQ(m->PopUpAlpha(), 1.0f);
+    m->Click();
+    ASSERT_TRUE(m->IsInFreeSpins());
+    driver.Frame(60); // well over the half second of the fade
+    EXPECT_EQ(m->PopUpAlpha(), 0.0f);
 }

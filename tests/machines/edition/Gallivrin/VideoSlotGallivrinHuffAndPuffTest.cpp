@@ -233,6 +233,8 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
         if (!running) {
             owed = m->PendingWin(); // already evaluated: its win counts up
         }
+        GallivrinProbe::Window end{};
+        m->windowAtLeaving = &end;
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
@@ -244,6 +246,13 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
         // The round's win is the one paid: nothing else was won since the credits went in.
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + paid * cents);
         EXPECT_EQ(Get64(record, 120), static_cast<uint64_t>(paid));
+        // What was paid is the revealed screen's hand ledger, and that screen is a finished one.
+        EXPECT_EQ(paid, GallivrinHandLedger::WindowPay(end, 1));
+        EXPECT_EQ(end[0][1], W);
+        EXPECT_EQ(end[2][3], W);
+        for (const auto& row : end)
+            for (int s : row)
+                EXPECT_TRUE(InT(s) || s == W) << s;
     }
 }
 
@@ -273,11 +282,17 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAnd
         }
         const int64_t bet = m->GetBetPerLine();
         const int64_t totalBet = bet * m->GetLinesPlayed();
+        GallivrinProbe::Window end{};
+        m->windowAtLeaving = &end;
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
         EXPECT_EQ(Get32(record, 112), 1u);
         const int64_t bonus = static_cast<int64_t>(Get64(record, 128));
+        EXPECT_EQ(bonus, GallivrinHandLedger::WindowPay(end, bet)) << "the revealed screen's ledger";
+        for (const auto& row : end)
+            for (int s : row)
+                EXPECT_TRUE(InT(s) || s == W) << s;
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (260 * bet - totalBet + bonus) * cents);
         EXPECT_EQ(Get32(record, 0), 1u) << "one spin: the bonus is not one";
     }

@@ -198,6 +198,22 @@ TEST(MarrowfenBonusTest, TakenAwayBasketsAndMissedClicksPickNothing) {
     EXPECT_FALSE(f.m->IsBasketAvailable(b));
 }
 
+// The session statistics window is put away while the baskets are shown, also after pick 1 has
+// recorded the round, and comes back with the reels.
+TEST(MarrowfenBonusTest, TheSessionWindowStaysAwayDuringThePickem) {
+    Feature f;
+    ASSERT_TRUE(f.WaitState(T::FeaturePick1));
+    EXPECT_FALSE(f.driver.Stats().IsSlotSessionWindowOpen());
+    f.Pick(T::FeaturePick1);
+    EXPECT_FALSE(f.driver.Stats().IsSlotSessionWindowOpen());
+    f.Pick(T::FeaturePick2);
+    f.Pick(T::FeaturePick3);
+    ASSERT_TRUE(f.WaitState(T::FeaturePicksMade));
+    f.m->ClickAt(0.0f, 0.0f);
+    ASSERT_TRUE(f.Until([&] { return f.m->GetScreen() != ScreenBonusGame; }));
+    EXPECT_TRUE(f.driver.Stats().IsSlotSessionWindowOpen());
+}
+
 // Leaving at each stage of the feature pays what it has won so far, once, with the triggering
 // spin (which itself pays nothing).
 TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
@@ -274,6 +290,61 @@ TEST(MarrowfenBonusTest, RetriggersPlayForGoldThenPlatinum) {
     ASSERT_EQ(f.driver.Stats().ReadStats(283, f.driver.PlayerId(), record.data(), 128, false), 128);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 3u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), pickCredits());
+}
+
+// Leaving in the retriggered pick'em, or in the free spins that follow it, pays both pick'ems'
+// credits, the first round's free spins and the second round's free spins so far, once.
+TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
+    for (int stage = 0; stage < 2; ++stage) {
+        SCOPED_TRACE(stage);
+        Feature f(true);
+        f.denominationCents = f.m->GetDenominationValue();
+        ASSERT_TRUE(f.Until(
+            [&] {
+                return f.m->GetFeatureState() == T::FeatureFreeSpins && f.m->IsInFreeSpins() &&
+                       f.m->GetFreeSpinsPlayed() == 0;
+            },
+            40000));
+        const int64_t firstRound = f.m->GetFreeSpinsLeft();
+        const int64_t firstMultiplier = f.m->GetMultiplier();
+        // The first free spin shows the bonus symbol on every reel (it pays nothing); the rest key 1.
+        f.m->FixStops({6, 6, 6});
+        ASSERT_TRUE(f.Until([&] { return f.m->GetFreeSpinsPlayed() >= 1 && f.m->GetPhase() != PhaseSpinning; }));
+        f.m->FixStops({9, 9, 9});
+        ASSERT_TRUE(f.m->IsRetriggerWaiting());
+        int64_t owed = (firstRound - 1) * KeyOneFreeSpin * firstMultiplier;
+        if (stage == 0) {
+            // The second pick'em, its first pick made.
+            ASSERT_TRUE(f.Until(
+                [&] {
+                    return f.m->GetProgressiveLevel() == T::LevelGold && f.m->GetFeatureState() == T::FeatureReveal1;
+                },
+                40000));
+        } else {
+            // The second round of free spins, one of them played (it may still be turning).
+            ASSERT_TRUE(f.Until(
+                [&] {
+                    return f.m->GetProgressiveLevel() == T::LevelGold && f.m->IsInFreeSpins() &&
+                           f.m->GetFreeSpinsPlayed() >= 1;
+                },
+                40000));
+            owed += static_cast<int64_t>(f.m->GetFreeSpinsPlayed()) * KeyOneFreeSpin * f.m->GetMultiplier();
+        }
+        // The credits of both pick'ems, from the dev log's pick 1 lines.
+        int picks = 0;
+        for (const std::string& line : f.driver.LogLines()) {
+            const std::string head = "Dev Mode: Marrowfen pick 1 kind ";
+            if (line.compare(0, head.size(), head) == 0) {
+                owed += std::stoll(line.substr(line.rfind(' ') + 1));
+                ++picks;
+            }
+        }
+        EXPECT_EQ(picks, 2);
+        EXPECT_EQ(f.BalanceAfterLeaving(), f.ExpectedBalance(f.start - Bet + owed));
+        std::vector<uint8_t> record(128, 0);
+        ASSERT_EQ(f.driver.Stats().ReadStats(283, f.driver.PlayerId(), record.data(), 128, false), 128);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 2u) << "each pick'em is recorded once";
+    }
 }
 
 TEST(MarrowfenBonusTest, MetersStartAgainOnEveryLoadAndTickOutsideTheBonus) {

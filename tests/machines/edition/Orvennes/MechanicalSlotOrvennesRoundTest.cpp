@@ -194,9 +194,30 @@ TEST(MechanicalSlotOrvennesRoundTest, AutoSpinPastTheAwardScreenPaysTheMedalWinO
     EXPECT_EQ(paidLines, 1);
 }
 
+// Leaving while the trigger shows: no round has started, so nothing is owed but the triggering spin
+// (which pays nothing). No medal win of 3 x 9 = 27, and no round in the record.
+TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPaysNoMedalWin) {
+    Visit v;
+    Open(v);
+    ASSERT_TRUE(v.driver->Spin());
+    for (int i = 0; i < 200000 && !v.m->Triggered(); ++i)
+        v.driver->Frame();
+    ASSERT_TRUE(v.m->Triggered());
+    ASSERT_EQ(v.m->GetPhase(), PhaseFreeSpinsTriggered);
+    ASSERT_FALSE(v.m->IsInFreeSpins());
+    const int64_t cents = v.m->GetDenominationValue();
+    v.driver->Leave();
+    EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore - TotalBet * cents);
+    const std::vector<uint8_t> record = StoredRecord(*v.driver);
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);  // the triggering spin
+    EXPECT_EQ(LittleEndian::Get64(record, 24), 0u); // money won
+    EXPECT_EQ(record[80], 0u);                      // finished rounds
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // bonus rounds
+}
+
 // Leaving at any frame of the round pays the spins settled by then, the spin still turning, and the
-// medal win of the medals counted so far, once; before the triggering spin has stopped it owes
-// nothing but that spin (which pays nothing).
+// medal win of the medals counted so far, once; before the free spins have begun (the triggering
+// spin turning or its trigger on show) it owes nothing but that spin (which pays nothing).
 TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
     int roundFrames = 0;
     {
@@ -220,10 +241,11 @@ TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
         ASSERT_TRUE(v.driver->Spin());
         v.driver->Frame(frames);
         const bool triggered = v.m->Triggered();
+        const bool triggerOnShow = v.m->GetPhase() == PhaseFreeSpinsTriggered && !v.m->IsInFreeSpins();
         const int freeSpins = v.m->SpinsStarted() - 1;
         const int64_t denomination = v.m->GetDenominationValue();
         v.driver->Leave();
-        const int64_t owed = triggered ? RoundOwed(freeSpins) : 0;
+        const int64_t owed = triggered && !triggerOnShow ? RoundOwed(freeSpins) : 0;
         reached.insert(triggered ? freeSpins : -1);
         EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
             << "free spins started " << freeSpins;

@@ -279,7 +279,10 @@ TEST(PlimsoverFreeSpinsTest, LeavingDuringTheFreeSpinsPaysThoseTurnedOnce) {
         EXPECT_EQ(RealBalanceOnDisk(f.driver), f.balanceBefore - 10000 + (f.start - Bet + won) * denomination);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(282, f.driver.PlayerId(), record.data(), 112, false), 112);
+        // The round cut short is booked once: one round, its total and its largest.
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), won);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), won);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 
 #include "avatar/SeatRecord.h"
+#include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/Quenderlin/QuenderlinPayRules.h"
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <OIS/OISKeyboard.h>
+
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -284,4 +288,86 @@ TEST(VideoSlotQuenderlinFreeFallTest, TheShownFallTheInstaSpinAndLeavingPayTheSa
         EXPECT_EQ(left.seat, shown.seat) << "the spin paid once, with every wind wild";
     }
     EXPECT_GT(shown.seat, 0);
+}
+
+namespace {
+
+// The cells a diver falling down reel `start` reaches under these windsocks, walked by the rule:
+// from row 1, each windsock in turn blows him one reel its way as he drops a row; a gust first
+// carries him sideways on his row (not past reel 1 or 5) and then he drops; the last windsock,
+// with no row left below, moves him only with a gust.
+Cells WalkedCells(int start, const std::array<std::array<int, 2>, 3>& socks) {
+    Cells cells = {{start, 1}};
+    int reel = start;
+    int row = 1;
+    for (const auto& sock : socks) {
+        const int step = sock[0] == 0 ? 1 : -1;
+        const int side = std::min(std::max(reel + step, 1), 5);
+        if (sock[1] == 0) {
+            if (row == 3) continue;
+            reel = side;
+            cells.push_back({reel, ++row});
+        } else {
+            if (side != reel) cells.push_back({reel = side, row});
+            if (row < 3) cells.push_back({reel, ++row});
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+TEST(VideoSlotQuenderlinFreeFallTest, LeavingWhileTheReelsSpinPaysTheSpinWithItsFreeFall) {
+    // The developer's outcome 3 puts the special symbol on reel 2 or 4 (Dream World); the player
+    // leaves before the reels stop. The spin is paid with the wind wilds its Free Fall lays.
+    int wildsMattered = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        HeadlessMachineDriver::Options o = Quiet();
+        o.developerMode = true;
+        o.moneyWorld = DreamWorld;
+        HeadlessMachineDriver driver(o);
+        auto* m = driver.Start<QuenderlinProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        SeedRandom(seed);
+        const int64_t before = m->GetCredits();
+        driver.ReleaseKey(OIS::KC_2);
+        driver.ReleaseKey(OIS::KC_B);
+        ASSERT_TRUE(FramesUntil(
+            driver, [m] { return m->Phase() == PhaseSpinning; }, 200));
+        const int64_t betPerLine = m->GetBetPerLine();
+        const int lines = m->GetLinesPlayed();
+        const SeatRecord* seat = m->GetSeatRecord();
+        ASSERT_NE(seat, nullptr);
+        const int64_t seatBefore = seat->seatBalance;
+        m->CashOut(true);
+        Window w{};
+        for (int r = 0; r < 5; ++r)
+            for (int row = 1; row <= 3; ++row)
+                w[static_cast<size_t>(r)][static_cast<size_t>(row - 1)] = m->Cell(r, row);
+        int bonusSymbols = 0;
+        for (int r = 0; r < 3; ++r)
+            for (int x : w[static_cast<size_t>(r)])
+                bonusSymbols += x == 0 ? 1 : 0;
+        if (bonusSymbols >= 3) continue; // the plane bonus goes first
+        std::array<std::array<int, 2>, 3> socks{};
+        for (int k = 0; k < 3; ++k)
+            socks[static_cast<size_t>(k)] = {m->GetWindsock(k).direction, m->GetWindsock(k).gust};
+        bool wild[5][3] = {};
+        int divers = 0;
+        for (int start : {2, 4}) {
+            const auto& reel = w[static_cast<size_t>(start - 1)];
+            if (std::find(reel.begin(), reel.end(), 11) == reel.end()) continue;
+            ++divers;
+            for (const auto& cell : WalkedCells(start, socks))
+                wild[cell.first - 1][cell.second - 1] = true;
+        }
+        ASSERT_GT(divers, 0) << "outcome 3 lands the special symbol";
+        const int64_t win = QuenderlinPayRules::WindowWin(w, betPerLine, lines, wild);
+        if (win != QuenderlinPayRules::WindowWin(w, betPerLine, lines)) ++wildsMattered;
+        EXPECT_EQ(seat->seatBalance - seatBefore, (before - betPerLine * lines + win) * m->GetDenominationValue());
+        driver.Leave();
+    }
+    EXPECT_GT(wildsMattered, 0) << "some of these spins pay more with their wind wilds";
 }

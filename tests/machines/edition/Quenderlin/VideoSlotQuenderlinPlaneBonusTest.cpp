@@ -358,3 +358,36 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, HoveringLightsAPlaneLeavingItRestartsThe
     ASSERT_EQ(m.GetFlyingPlanes().size(), 1u);
     EXPECT_EQ(m.GetFlyingPlanes()[0]->colour, 4);
 }
+
+TEST(VideoSlotQuenderlinPlaneBonusTest, LeavingWhileTheTriggerShowsPlaysTheRoundAndPaysItOnce) {
+    HeadlessMachineDriver driver(DeveloperOptions());
+    auto* m = driver.Start<QuenderlinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t before = m->GetCredits();
+    driver.ReleaseKey(OIS::KC_1);
+    driver.ReleaseKey(OIS::KC_B);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }));
+    driver.Frame(5); // the letters fly
+    ASSERT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+    const int64_t totalBet = int64_t{m->GetBetPerLine()} * m->GetLinesPlayed();
+    // Developer outcome 2: three GreenPlanes on line 1 and three DiversGauges on line 3, 15 + 12.
+    const int64_t spinWin = 27 * int64_t{m->GetBetPerLine()};
+    const SeatRecord* seat = m->GetSeatRecord();
+    ASSERT_NE(seat, nullptr);
+    const int64_t seatBefore = seat->seatBalance;
+    m->CashOut(true);
+    const Ledger ledger = LedgerOf(m->GetDropLog(), totalBet);
+    EXPECT_GE(m->GetDropLog().size(), 5u) << "the round was played";
+    EXPECT_GT(ledger.Win(), 0);
+    EXPECT_EQ(seat->seatBalance, seatBefore + (before - totalBet + spinWin + ledger.Win()) * m->GetDenominationValue());
+    EXPECT_EQ(m->BonusRounds(), 1) << "the round is recorded once";
+    const int64_t afterFirst = seat->seatBalance;
+    m->CashOut(true);
+    EXPECT_EQ(seat->seatBalance, afterFirst) << "nothing is paid twice";
+    driver.Leave();
+    std::vector<uint8_t> record(112, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(274, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(record[80], 1);
+    EXPECT_EQ(record[88], 1);
+}

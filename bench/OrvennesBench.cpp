@@ -1,20 +1,26 @@
-// MechanicalSlotOrvennes without a window: per money world, the base game's payback of its strips,
-// exact (every one of the 64^3 stop combinations through the machine's own line evaluation) beside
-// ten million spins through the play command, with the spins per second of those spins. Features
-// are off, so every spin is a base-game spin (the free spins and their medal multiplier are not part
-// of the figure).
-#include "bench/MechanicalEditionBenchmarks.h"
+// MechanicalSlotOrvennes without a window: per money world, the base game's payback on its nine
+// lines, exact (every one of the 64^3 stop combinations walked through the machine's own line
+// evaluation; it pays its lines on the reel cells, with no EvaluateLineSymbols to build per-reel
+// tables from) beside ten million spins through the play command, with the spins per second of
+// those spins. Features are off, so every spin is a base-game spin
+// (the free spins and their medal multiplier are not part of the figure).
+#include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 
 namespace {
 
+using O = MechanicalSlotOrvennes;
+constexpr int Lines = MechanicalSlotOrvennesTables::LineCount;
+
 void BM_OrvennesBaseGamePaybackRealWorld(benchmark::State& state) {
-    MechanicalEditionBenchmarks::RunStepperBaseGamePayback<MechanicalSlotOrvennes>(state, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<O>(state, Lines, 10000000, nullptr, RealWorld,
+                                                        SlotMachineBenchmarks::ExactFrom::Walk);
 }
 BENCHMARK(BM_OrvennesBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_OrvennesBaseGamePaybackDreamWorld(benchmark::State& state) {
-    MechanicalEditionBenchmarks::RunStepperBaseGamePayback<MechanicalSlotOrvennes>(state, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<O>(state, Lines, 10000000, nullptr, DreamWorld,
+                                                        SlotMachineBenchmarks::ExactFrom::Walk);
 }
 BENCHMARK(BM_OrvennesBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,9 +7,11 @@
 //  - RunMachineBaseGamePayback (RunBaseGamePayback for the test machines): the base game's payback
 //    measured over ten million spins through the spin command, beside the exact payback from the
 //    machine's tables (ExactPayback) and, for up to 10^8 stop combinations, the walk of every
-//    combination through the machine's own evaluation (EvaluateStops), which must agree with it to
-//    the credit. Measured and exact must agree within the statistical error: the run is marked as
-//    an error when they are more than five standard errors apart. Every machine's benchmark uses it.
+//    combination through the machine's own evaluation (EvaluateStops, its figure printed beside),
+//    which must agree with it to the credit. Measured and exact must agree within the statistical
+//    error: the run is marked as an error when they are more than five standard errors apart.
+//    Every machine's benchmark uses it, the stepper machines' too (the spins top up the stepper
+//    engine's capped credit meter).
 // The machine needs the test machines' controls: SetInstaSpin, SetFeaturesOff, GetLedger and
 // EvaluateStops(stops, betPerLine, lines).
 #include "machines/shared/ExactPayback.h"
@@ -69,12 +71,16 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
 // agree to the credit), and ten million spins through the play command with features off. The
 // standard error is the measured spins' own. `transform` gives a reel's column changes that its
 // stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them. The machine plays the
-// money world `moneyWorld` (its strips where it has a set per world).
+// money world `moneyWorld` (its strips where it has a set per world). A machine whose line pays
+// the tables cannot describe (it pays its lines on the reel cells, with no EvaluateLineSymbols)
+// takes ExactFrom::Walk: the walk of every combination is then the exact figure.
+enum class ExactFrom { Tables, Walk };
+
 template <class Machine>
 void RunMachineBaseGamePayback(
     benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
     const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
-    int moneyWorld = RealWorld) {
+    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables) {
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver::Options options = BenchOptions();
@@ -88,18 +94,22 @@ void RunMachineBaseGamePayback(
         }
 
         // Exact: from the strips, the lines and the pays, at one credit on each line.
+        const bool fromWalk = exactFrom == ExactFrom::Walk;
         const auto exactStart = std::chrono::steady_clock::now();
-        const ExactPaybackResult exact = ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
+        ExactPaybackResult exact;
+        if (!fromWalk) exact = ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
         const double exactSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - exactStart).count();
-        bool walkDisagrees = false;
+        const bool walks = fromWalk || (exact.combinations > 0 && exact.combinations <= MaxWalkedCombinations);
+        ExactPaybackResult walked;
         double walkSeconds = 0.0;
-        if (exact.combinations > 0 && exact.combinations <= MaxWalkedCombinations) {
+        if (walks) {
             const auto walkStart = std::chrono::steady_clock::now();
-            const ExactPaybackResult walked = ExactPayback::WalkAllStops(*machine, 1, lines);
+            walked = ExactPayback::WalkAllStops(*machine, 1, lines);
             walkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - walkStart).count();
-            walkDisagrees = walked.Won() != exact.Won();
         }
+        if (fromWalk) exact = walked;
+        const bool walkDisagrees = walks && walked.Won() != exact.Won();
 
         // Measured: spins through the play command with the reels drawn by the engine, features
         // off (so every spin is a base-game spin) and each win collected at once.
@@ -140,12 +150,13 @@ void RunMachineBaseGamePayback(
         const double z = standardError > 0.0 ? (measured - exact.Payback()) / standardError : 0.0;
 
         state.counters["exact_payback"] = exact.Payback();
+        if (walks) state.counters["walked_payback"] = walked.Payback();
         state.counters["measured_payback"] = measured;
         state.counters["std_error"] = standardError;
         state.counters["z"] = z;
         state.counters["sd_per_spin"] = sd;
         state.counters["combinations"] = static_cast<double>(exact.combinations);
-        state.counters["exact_s"] = exactSeconds;
+        if (!fromWalk) state.counters["exact_s"] = exactSeconds;
         state.counters["walk_s"] = walkSeconds;
         state.counters["spins"] = spins;
         state.counters["spins_s"] = spinSeconds;

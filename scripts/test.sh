@@ -29,7 +29,7 @@ configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
 # test from the first, lane 2 from the second, ...). The roots are staged while the unit tests run.
-E2E_LANES=${VARNIX_E2E_LANES:-3}
+E2E_LANES=${VARNIX_E2E_LANES:-4}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
 echo "== staging the end-to-end game root (beside the unit tests)"
 rm -rf build/e2e-gameroot build/e2e-gameroot-*/

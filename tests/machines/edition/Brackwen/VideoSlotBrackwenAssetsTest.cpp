@@ -4,6 +4,7 @@
 
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +36,6 @@ public:
     }
 };
 
-std::set<std::string> ManifestPaths() {
-    StandInManifest manifest;
-    const std::string name = "machines/edition/Brackwen/VideoSlotBrackwen.assets";
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    std::set<std::string> paths;
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-    return paths;
-}
-
 bool IsBrackwens(const std::string& path) {
     return path.rfind("Brackwen/", 0) == 0 || path.rfind("Slots/Quessaly/Brackwen/", 0) == 0;
 }
@@ -54,7 +43,7 @@ bool IsBrackwens(const std::string& path) {
 } // namespace
 
 TEST(VideoSlotBrackwenAssetsTest, TheManifestHoldsEverythingTheMachineLoads) {
-    const std::set<std::string> paths = ManifestPaths();
+    const std::set<std::string> paths = ManifestPaths("machines/edition/Brackwen/VideoSlotBrackwen.assets");
     HeadlessMachineDriver driver;
     auto* m = driver.Start<BrackwenAssetsProbe>();
     ASSERT_TRUE(driver.Load());

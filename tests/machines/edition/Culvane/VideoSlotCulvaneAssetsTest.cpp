@@ -4,6 +4,7 @@
 
 #include "machines/edition/Culvane/CulvaneProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@
 
 namespace {
 
-std::set<std::string> ManifestPaths() {
-    StandInManifest manifest;
-    const std::string name = "machines/edition/Culvane/VideoSlotCulvane.assets";
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    std::set<std::string> paths;
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-    return paths;
-}
-
 bool IsCulvanes(const std::string& path) {
     return path.rfind("Culvane/", 0) == 0 || path.rfind("Slots/Quessaly/Culvane/", 0) == 0;
 }
@@ -33,7 +22,7 @@ bool IsCulvanes(const std::string& path) {
 } // namespace
 
 TEST(VideoSlotCulvaneAssetsTest, TheManifestHoldsEverythingTheMachineLoads) {
-    const std::set<std::string> paths = ManifestPaths();
+    const std::set<std::string> paths = ManifestPaths("machines/edition/Culvane/VideoSlotCulvane.assets");
     HeadlessMachineDriver driver;
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());

@@ -6,6 +6,7 @@
 
 #include "machines/edition/Gallivrin/GallivrinProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
 #include <gtest/gtest.h>
@@ -32,17 +33,6 @@ std::set<std::string> ManifestPaths() {
     for (const StandInAssetEntry& entry : ManifestEntries())
         paths.insert(entry.path);
     return paths;
-}
-
-// The path after "../../" in a loader's report of a missing file, or "" when the line is another.
-std::string MissingPath(const std::string& line) {
-    const std::string from = "../../";
-    const size_t at = line.find(from);
-    if (at == std::string::npos) return std::string();
-    std::string path = line.substr(at + from.size());
-    const size_t end = path.find_first_of("' ");
-    if (end != std::string::npos) path.resize(end);
-    return path;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "machines/edition/Marrowfen/MarrowfenProbe.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
 #include <gtest/gtest.h>
@@ -12,33 +13,10 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void AddManifest(const std::string& name, std::set<std::string>& paths) {
-    StandInManifest manifest;
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-}
-
-std::string MissingPath(const std::string& line) {
-    const std::string from = "../../";
-    const size_t at = line.find(from);
-    if (at == std::string::npos) return std::string();
-    std::string path = line.substr(at + from.size());
-    const size_t end = path.find_first_of("' ");
-    if (end != std::string::npos) path.resize(end);
-    return path;
-}
-
-} // namespace
-
 TEST(MarrowfenAssetsTest, TheManifestsListEverythingTheMachineLoads) {
     std::set<std::string> paths;
-    AddManifest("machines/edition/Marrowfen/MechanicalSlotMarrowfen.assets", paths);
-    AddManifest("machines/shared/MechanicalSlotBlanks.assets", paths);
+    AddManifestPaths("machines/edition/Marrowfen/MechanicalSlotMarrowfen.assets", paths);
+    AddManifestPaths("machines/shared/MechanicalSlotBlanks.assets", paths);
     HeadlessMachineDriver::Options options;
     options.developerMode = true;
     HeadlessMachineDriver driver(options);

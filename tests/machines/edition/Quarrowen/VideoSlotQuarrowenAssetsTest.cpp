@@ -4,6 +4,7 @@
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -13,35 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::set<std::string> ManifestPaths() {
-    StandInManifest manifest;
-    const std::string name = "machines/edition/Quarrowen/VideoSlotQuarrowen.assets";
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    std::set<std::string> paths;
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-    return paths;
-}
-
-// The path after "../../" in a loader's report of a missing file, or "" when the line is another.
-std::string MissingPath(const std::string& line) {
-    const std::string from = "../../";
-    const size_t at = line.find(from);
-    if (at == std::string::npos) return std::string();
-    std::string path = line.substr(at + from.size());
-    const size_t end = path.find_first_of("' ");
-    if (end != std::string::npos) path.resize(end);
-    return path;
-}
-
-} // namespace
-
 TEST(VideoSlotQuarrowenAssetsTest, TheManifestListsEverythingTheMachineLoads) {
-    const std::set<std::string> paths = ManifestPaths();
+    const std::set<std::string> paths = ManifestPaths("machines/edition/Quarrowen/VideoSlotQuarrowen.assets");
     HeadlessMachineDriver::Options options;
     options.draw = false;
     HeadlessMachineDriver driver(options);

@@ -5,6 +5,7 @@
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -25,17 +26,6 @@ std::vector<StandInAssetEntry> ManifestEntries() {
     for (const StandInManifestError& error : manifest.Errors())
         ADD_FAILURE() << error.Text();
     return manifest.Entries();
-}
-
-// The path after "../../" in a loader's report of a missing file, or "" when the line is another.
-std::string MissingPath(const std::string& line) {
-    const std::string from = "../../";
-    const size_t at = line.find(from);
-    if (at == std::string::npos) return std::string();
-    std::string path = line.substr(at + from.size());
-    const size_t end = path.find_first_of("' ");
-    if (end != std::string::npos) path.resize(end);
-    return path;
 }
 
 } // namespace

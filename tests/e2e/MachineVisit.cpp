@@ -1,6 +1,13 @@
 #include "e2e/MachineVisit.h"
 
+#include "app/GameLibraryTables.h"
+#include "frontend/SinglePlayerDownloadsMenu.h"
+#include "frontend/SinglePlayerUlmarchLobby.h"
 #include "support/ChildProcess.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +27,31 @@ constexpr float InstaBoxY = 636.5f + 12.5f;
 // The achievements introduction's close button.
 constexpr float IntroCloseX = 482.0f + 62.0f / 2;
 constexpr float IntroCloseY = 399.5f + 17.0f / 2;
+// The height of one row of the downloads list, in layout pixels: the stand-in list font's 20-pixel
+// cells with their empty rows trimmed, as the menu loads it.
+constexpr float ListRowHeight = 16.0f;
+
+// The titles the downloads pop-up lists, in its order: the installed downloads of the game
+// library's table (their data file is in the root), by title without regard to case.
+std::vector<std::string> InstalledTitles(const std::filesystem::path& root) {
+    std::vector<std::string> titles;
+    for (const GameLibraryTables::DownloadGameRow& row : GameLibraryTables::DownloadGames) {
+        const std::string folder = row.machineFolder;
+        // The table's first row is the standalone machine, in a folder of its own beside the packs.
+        const bool standalone = &row == &GameLibraryTables::DownloadGames.front();
+        const std::filesystem::path pack =
+            standalone ? root / "Slots" / row.packFolder : root / "Slots" / "Downloads" / row.packFolder;
+        if (std::filesystem::is_regular_file(pack / folder / "Gfx" / (folder + "SlotObj.raw")))
+            titles.push_back(GameLibraryTables::DownloadTitle(row));
+    }
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    std::stable_sort(titles.begin(), titles.end(),
+                     [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+    return titles;
+}
 
 } // namespace
 
@@ -67,6 +99,25 @@ bool MachineVisit::ClickUntilLogged(float x, float y, const std::string& text, i
 bool MachineVisit::OpenMachine(float x, float y, int gameId) {
     const std::string id = std::to_string(gameId);
     if (!ClickUntilLogged(x, y, "Lobby: switching to game id " + id)) return false;
+    if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
+    Pause(1500);
+    // A player without achievements meets the achievements' introduction first.
+    Click(IntroCloseX, IntroCloseY);
+    Pause(800);
+    return true;
+}
+
+bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
+    const std::vector<std::string> titles = InstalledTitles(game_.RootFolder());
+    const auto at = std::find(titles.begin(), titles.end(), title);
+    if (at == titles.end()) return false;
+    const float row = static_cast<float>(at - titles.begin());
+    const std::string id = std::to_string(gameId);
+    const VarnixRect& button = SinglePlayerUlmarchLobby::DownloadsRect;
+    const VarnixRect& list = SinglePlayerDownloadsMenu::ListRect;
+    Click(button.x + button.width / 2, button.y + button.height / 2);
+    Pause(700);
+    Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
     if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
     Pause(1500);
     // A player without achievements meets the achievements' introduction first.

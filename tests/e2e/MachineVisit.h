@@ -28,6 +28,10 @@ public:
     // Opens the machine whose lobby place has its centre at (x, y) (the view that holds it
     // already showing), waits until it is loaded and closes the achievements introduction.
     bool OpenMachine(float x, float y, int gameId);
+    // Opens a downloaded machine from the lobby's downloads pop-up, by its row among the titles
+    // installed in the staged root, and waits as OpenMachine does. False when the title is not
+    // installed or the machine did not load.
+    bool OpenDownloadedMachine(const std::string& title, int gameId);
     // Types the amount (whole dollars) into the insert-money box and enters it.
     void InsertMoney(const std::string& dollars);
 

@@ -365,6 +365,9 @@ public:
     virtual void NotifyMenuEnabled();
     virtual void NotifyMenuVisible();
     virtual bool NeedsHandPay();
+    // The credit meter is too high to cash out at the machine: the hand-pay cheque shows and takes
+    // the next click or key.
+    void StartHandPay();
     virtual void NotifyBetPlaced();
     virtual void NotifySpinPlayed();
 

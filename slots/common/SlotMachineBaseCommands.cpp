@@ -507,3 +507,10 @@ bool SlotMachineBase::NeedsHandPay() {
     if (developerMode_ && instaSpin_) return false;
     return creditMeter_ >= HandPayCredits;
 }
+
+void SlotMachineBase::StartHandPay() {
+    SetPhase(featurePhases_.handPay);
+    EnableGroup(mainControls_.get(), false);
+    EnableGroup(handPayInput_.get(), true);
+    if (developerMode_) Platform::LogLine("Dev Mode: hand pay of " + std::to_string(creditMeter_) + " credits");
+}

@@ -237,9 +237,7 @@ void SlotMachineBase::FinishSpin() {
         }
         stateTimer_ = timeGetTime();
     } else if (!inFreeSpins_ && NeedsHandPay()) {
-        SetPhase(featurePhases_.handPay);
-        EnableGroup(mainControls_.get(), false);
-        EnableGroup(handPayInput_.get(), true);
+        StartHandPay();
     } else if (developerMode_ && (instaSpin_ || autoPlay_)) {
         if (GetTimeInState() > 2000) DoCommand(CommandMaxBet);
     }

@@ -21,6 +21,7 @@ constexpr const char* PanelShown = "Dev Mode: developer panel shown";
 constexpr const char* PanelHidden = "Dev Mode: developer panel hidden";
 constexpr const char* InstaOn = "Dev Mode: insta-spin on";
 constexpr const char* InstaOff = "Dev Mode: insta-spin off";
+constexpr const char* HandPay = "Dev Mode: hand pay of ";
 // The insta-spin check box of the developer panel.
 constexpr float InstaBoxX = 170.0f + 15.0f;
 constexpr float InstaBoxY = 636.5f + 12.5f;
@@ -230,7 +231,17 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
 
 bool MachineVisit::CashOutToLobby(int tries) {
     const size_t before = Count("Lobby: ready");
+    size_t handPaysMet = 0;
     auto cashOut = [&] {
+        // A hand pay (the last thing the machine did) takes any key and pays the whole credit
+        // meter out, and the machine asks for money again: a dollar inserted gives it credits to
+        // cash out with.
+        if (Count(HandPay) > handPaysMet && LastOfIs(HandPay, "Dev Mode: reels stopped at")) {
+            handPaysMet = Count(HandPay);
+            Keys("z");
+            Pause(1000);
+            InsertMoney("1");
+        }
         Keys("c");
         return game_.WaitForLog("Lobby: ready", 2500, before + 1);
     };

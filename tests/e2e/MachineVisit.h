@@ -52,7 +52,8 @@ public:
     // Cashes out (C) until the lobby shows again. A machine that is not ready for it gets, in
     // turn, a key that means nothing else to a machine (Z: it collects a win or hurries a feature
     // on) and the Play key (a free spin waiting for the player; when the machine was idle after
-    // all it plays one more spin, and the next try comes after that spin).
+    // all it plays one more spin, and the next try comes after that spin). After a hand pay the
+    // machine asks for money again: a dollar goes in, so that C has credits to cash out.
     bool CashOutToLobby(int tries = 30);
     // Closes the window as the window manager would and waits for the game to end; its exit code.
     int CloseWindow();

@@ -337,9 +337,7 @@ void VideoSlotTessivar::FinishSpin() {
     } else if (phase_ == PhaseFreeSpinsTriggered) {
         // The free spins have just started from this spin: the trigger shows next.
     } else if (!inFreeSpins_ && NeedsHandPay()) {
-        SetPhase(PhaseHandPay);
-        EnableGroup(mainControls_.get(), false);
-        EnableGroup(handPayInput_.get(), true);
+        StartHandPay();
     } else if (developerMode_ && (instaSpin_ || autoPlay_)) {
         if (GetTimeInState() > AutoSpinDelayMs) DoCommand(CommandMaxBet);
     }

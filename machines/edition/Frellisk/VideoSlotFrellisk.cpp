@@ -12,6 +12,7 @@
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/WinAmount.h"
+#include "machines/shared/WinSound.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "progress/FeatureStatsRecord.h"
@@ -507,16 +508,11 @@ std::string VideoSlotFrellisk::GetTriggerSoundName() {
 
 std::string VideoSlotFrellisk::GetWinSoundName() {
     if (inFreeSpins_) return std::string();
-    const WinRecord* best = nullptr;
-    for (const WinRecord& win : wins_) {
-        if (win.symbols.empty()) continue;
+    const WinRecord* best = LargestSoundedWin(wins_, [](const WinRecord& win) {
         const int symbol = win.symbols[0];
-        const bool eligible =
-            (win.kind == WinKindPayline && symbol >= 0 && symbol < T::SymbolCount && T::SymbolWinSounds[symbol]) ||
-            (win.kind == WinKindScatterAnywhere && symbol == T::SymbolScatter);
-        if (!eligible) continue;
-        if (!best || win.amount > best->amount) best = &win;
-    }
+        return (win.kind == WinKindPayline && symbol >= 0 && symbol < T::SymbolCount && T::SymbolWinSounds[symbol]) ||
+               (win.kind == WinKindScatterAnywhere && symbol == T::SymbolScatter);
+    });
     if (!best) return std::string();
     const int symbol = best->symbols[0];
     if (symbol == T::SymbolWild) wildWin_ = 0;

@@ -14,6 +14,7 @@
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/WinAmount.h"
+#include "machines/shared/WinSound.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@ namespace {
 std::string Sound(const std::string& name) {
     return std::string(VideoSlotPomfrett::SoundFolder) + name;
 }
-
 
 } // namespace
 
@@ -374,16 +374,11 @@ std::string VideoSlotPomfrett::GetFeatureSymbolSoundName(int symbol) {
 
 std::string VideoSlotPomfrett::GetWinSoundName() {
     if (inFreeSpins_) return std::string();
-    const WinRecord* best = nullptr;
-    for (const WinRecord& win : wins_) {
-        if (win.symbols.empty()) continue;
+    const WinRecord* best = LargestSoundedWin(wins_, [](const WinRecord& win) {
         const int symbol = win.symbols[0];
-        const bool eligible =
-            (win.kind == WinKindPayline && symbol >= 0 && symbol < T::SymbolCount && T::SymbolWinSounds[symbol]) ||
-            (win.kind == WinKindScatterAnywhere && symbol == T::SymbolScatter);
-        if (!eligible) continue;
-        if (!best || win.amount > best->amount) best = &win;
-    }
+        return (win.kind == WinKindPayline && symbol >= 0 && symbol < T::SymbolCount && T::SymbolWinSounds[symbol]) ||
+               (win.kind == WinKindScatterAnywhere && symbol == T::SymbolScatter);
+    });
     if (!best) return std::string();
     const int symbol = best->symbols[0];
     if (symbol == T::SymbolWild) wildWin_ = 0;

@@ -13,6 +13,7 @@
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/WinAmount.h"
+#include "machines/shared/WinSound.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -341,20 +342,13 @@ std::string VideoSlotQuenderlin::GetFeatureSymbolSoundName(int symbol) {
 
 std::string VideoSlotQuenderlin::GetWinSoundName() {
     if (inFreeSpins_) return std::string();
-    int64_t best = 0;
-    int bestSymbol = -1;
-    for (const WinRecord& win : wins_) {
-        if (win.symbols.empty()) continue;
-        if (win.kind != WinKindPayline && win.kind != WinKindScatterAnywhere) continue;
+    const WinRecord* best = LargestSoundedWin(wins_, [](const WinRecord& win) {
         const int symbol = win.symbols[0];
-        if (symbol < 0 || symbol >= T::SymbolCount || !T::SymbolWinSounds[symbol]) continue;
-        if (bestSymbol < 0 || win.amount > best) {
-            best = win.amount;
-            bestSymbol = symbol;
-        }
-    }
-    if (bestSymbol < 0) return std::string();
-    return Sound(T::SymbolWinSounds[bestSymbol]);
+        return (win.kind == WinKindPayline || win.kind == WinKindScatterAnywhere) && symbol >= 0 &&
+               symbol < T::SymbolCount && T::SymbolWinSounds[symbol];
+    });
+    if (!best) return std::string();
+    return Sound(T::SymbolWinSounds[best->symbols[0]]);
 }
 
 void VideoSlotQuenderlin::ResetCreditCounter() {

@@ -14,6 +14,7 @@
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/TieredWinStinger.h"
+#include "machines/shared/WinSound.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -326,20 +327,14 @@ std::string VideoSlotQuilbray::GetFeatureSymbolSoundName(int symbol) {
 
 std::string VideoSlotQuilbray::GetWinSoundName() {
     if (inFreeSpins_) return std::string();
-    int64_t best = 0;
-    int bestSymbol = -1;
-    for (const WinRecord& win : wins_) {
-        if (win.kind != WinKindPayline || win.symbols.empty()) continue;
+    const WinRecord* best = LargestSoundedWin(wins_, [](const WinRecord& win) {
         const int symbol = win.symbols[0];
-        if (symbol < 0 || symbol >= T::SymbolCount || !T::SymbolWinSounds[symbol]) continue;
-        if (bestSymbol < 0 || win.amount > best) {
-            best = win.amount;
-            bestSymbol = symbol;
-        }
-    }
-    if (bestSymbol < 0) return std::string();
-    if (bestSymbol == T::SymbolWild) wildWin_ = 0;
-    return Sound(T::SymbolWinSounds[bestSymbol]);
+        return win.kind == WinKindPayline && symbol >= 0 && symbol < T::SymbolCount && T::SymbolWinSounds[symbol];
+    });
+    if (!best) return std::string();
+    const int symbol = best->symbols[0];
+    if (symbol == T::SymbolWild) wildWin_ = 0;
+    return Sound(T::SymbolWinSounds[symbol]);
 }
 
 void VideoSlotQuilbray::ResetCreditCounter() {

@@ -11,6 +11,7 @@
 #include "machines/shared/TenFreeSpinsTrigger.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/TwentyLineReset.h"
+#include "machines/shared/WinSound.h"
 #include "slots/video/EngineTestMachine.h"
 
 #include <gtest/gtest.h>
@@ -496,6 +497,29 @@ TEST(SymbolRolesTest, FixedSymbolAnswers) {
         EXPECT_EQ(IsSymbol<14>(s), s == 14);
         EXPECT_EQ(IsSymbol<4>(s), s == 4);
     }
+}
+
+TEST(WinSoundTest, TheLargestSoundedWinIsTheFirstOfTheLargestAndNeverOneWithoutSymbols) {
+    auto win = [](int32_t kind, std::vector<int32_t> symbols, int32_t amount) {
+        WinRecord record;
+        record.kind = kind;
+        record.symbols = std::move(symbols);
+        record.amount = amount;
+        return record;
+    };
+    // Sounded: payline wins of symbols below 5.
+    auto sounded = [](const WinRecord& w) { return w.kind == WinKindPayline && w.symbols[0] < 5; };
+    const std::vector<WinRecord> wins = {
+        win(WinKindPayline, {2, 2, 2}, 40),  win(WinKindScatterAnywhere, {1, 1, 1}, 500), // a scatter: not sounded
+        win(WinKindPayline, {7, 7, 7}, 900),                                              // symbol 7: not sounded
+        win(WinKindPayline, {3, 3, 3}, 60),  win(WinKindPayline, {4, 4, 4}, 60),          // equal: the first
+        win(WinKindPayline, {}, 1000),                                                    // no symbols
+    };
+    const WinRecord* best = LargestSoundedWin(wins, sounded);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best, &wins[3]);
+    EXPECT_EQ(LargestSoundedWin(std::vector<WinRecord>{wins[1], wins[2], wins[5]}, sounded), nullptr);
+    EXPECT_EQ(LargestSoundedWin(std::vector<WinRecord>{}, sounded), nullptr);
 }
 
 } // namespace

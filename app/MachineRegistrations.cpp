@@ -5,6 +5,7 @@
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
+#include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
@@ -116,6 +117,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(MechanicalSlotMarrowfen::GameId, MechanicalSlotMarrowfen::MergeStats,
                            MechanicalSlotMarrowfen::BuildStatsPage);
     Add<MechanicalSlotPlimsover>(MechanicalSlotPlimsover::GameId);
+    Add<VideoSlotKelvash>(VideoSlotKelvash::GameId);
+    RegisterStatsFunctions(VideoSlotKelvash::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
 }
 
 void UnregisterMachines() {

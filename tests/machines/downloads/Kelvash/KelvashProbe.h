@@ -1,0 +1,85 @@
+#pragma once
+// VideoSlotKelvash with the hands a test needs: the window set directly, bet and lines, free spins
+// and their total, the pending win, the engine's flow entered where the reels have stopped, a
+// script of stops that the next spins land on (shown and insta-spin alike: each reel is put on
+// its scripted stop as it stops), and every window the reels stopped on.
+#include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class KelvashProbe : public VideoSlotKelvash {
+public:
+    using VideoSlotKelvash::VideoSlotKelvash;
+    // Rows 1..3 top down, reel by reel.
+    using Window = std::array<std::array<int, 5>, 3>;
+    using Stops = std::array<int, 5>;
+
+    struct Landing {
+        Window window;
+        bool inFreeSpins;
+    };
+
+    void SetWindow(const Window& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    Window GetWindow() const {
+        Window w{};
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = GetReel(r).cells[row + 1].symbol;
+        return w;
+    }
+    void SetCellState(int reel, int row, int state) { liveReels_[reel].cells[row].state = state; }
+    int CellState(int reel, int row) const { return GetReel(reel).cells[row].state; }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetInFreeSpins(bool on, int left = 0) {
+        inFreeSpins_ = on ? 1 : 0;
+        freeSpinsLeft_ = left;
+    }
+    void SetFreeSpinTotal(int64_t credits) { freeSpinTotal_ = credits; }
+    void SetForcedOutcomeForTest(int outcome) { forcedOutcome_ = outcome; }
+    void SetPendingWinForTest(int64_t credits) { pendingWin_ = credits; }
+    void SetLandedSoundCount(int n) { featureStopSoundCount_ = n; }
+    void SetPhaseForTest(int phase) { SetPhase(phase); }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    bool WildWinFlag() const { return wildWin_ != 0; }
+    void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
+    void SetWins(const std::vector<WinRecord>& wins) { wins_ = wins; }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    void ReelsStoppedOnWindow() {
+        SetPhase(PhaseSpinning);
+        ClearWins();
+        OnReelsStopped();
+    }
+    void RunReelMotion() { UpdateReelMotion(); }
+    void Overlay() { DrawReelOverlay(); }
+
+    // --- scripted stops and the windows landed on -------------------------------------------------------
+    std::deque<Stops> script;
+    std::vector<Landing> landings;
+
+    void OnReelStopped(int reel) override {
+        if (!script.empty()) {
+            const int stop = script.front()[static_cast<size_t>(reel)];
+            MoveReelToStop(reel, (stop + 63) % 64); // row 1 shows `stop`
+            if (reel == 4) script.pop_front();
+        }
+        VideoSlotKelvash::OnReelStopped(reel);
+    }
+    void OnReelsStopped() override {
+        landings.push_back({GetWindow(), IsInFreeSpins()});
+        VideoSlotKelvash::OnReelsStopped();
+    }
+};

@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
+#include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
@@ -119,6 +120,8 @@ void RegisterMachines() {
     Add<MechanicalSlotPlimsover>(MechanicalSlotPlimsover::GameId);
     Add<VideoSlotKelvash>(VideoSlotKelvash::GameId);
     RegisterStatsFunctions(VideoSlotKelvash::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
+    Add<VideoSlotBrontavel>(VideoSlotBrontavel::GameId);
+    RegisterStatsFunctions(VideoSlotBrontavel::GameId, VideoSlotBrontavel::MergeStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

@@ -8,6 +8,7 @@
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
+#include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
@@ -122,6 +123,7 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotKelvash::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
     Add<VideoSlotBrontavel>(VideoSlotBrontavel::GameId);
     RegisterStatsFunctions(VideoSlotBrontavel::GameId, VideoSlotBrontavel::MergeStats, BuildBonusStatsPage);
+    Add<VideoSlotQuillon>(VideoSlotQuillon::GameId);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,26 @@
+// VideoSlotQuillon without a window: per money world, the base game's line payback of its strips
+// (one set for both worlds), exact (per-reel distributions over all 64^5 stop combinations; that
+// many are too many to walk one by one) beside ten million spins through the play command, with
+// the spins per second of those spins. The machine has no scatter. Features are off, so every spin
+// is a base-game spin: the free spins, the passport bonus and the cash machine (which pays travel
+// funds only) are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Quillon/VideoSlotQuillon.h"
+
+namespace {
+
+namespace T = VideoSlotQuillonTables;
+
+void BM_QuillonBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuillon>(state, T::LineCount, 10000000, nullptr,
+                                                                       RealWorld);
+}
+BENCHMARK(BM_QuillonBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_QuillonBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuillon>(state, T::LineCount, 10000000, nullptr,
+                                                                       DreamWorld);
+}
+BENCHMARK(BM_QuillonBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

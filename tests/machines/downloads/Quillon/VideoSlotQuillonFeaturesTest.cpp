@@ -1,0 +1,499 @@
+// VideoSlotQuillon's features without a window, played through the engine from spins on scripted
+// stops: the passport bonus, the cash-machine bonus, the money clips and the free-spin pick. Every
+// credit amount is checked against a ledger worked out by hand from the pay table and the
+// engine's 25 lines for the windows the stops show.
+#include "machines/downloads/Quillon/QuillonProbe.h"
+#include "engine/VarnixRandom.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Machine = VideoSlotQuillon;
+
+HeadlessMachineDriver::Options Quiet() {
+    HeadlessMachineDriver::Options o;
+    o.draw = false;
+    return o;
+}
+
+GUIEvent Click(const std::string& control) {
+    GUIEvent event;
+    event.controlName = control;
+    event.eventCode = GUIEventClicked;
+    return event;
+}
+
+bool FrameUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+const WinRecord* FindWin(const QuillonProbe& m, const std::string& textStart) {
+    for (const WinRecord& win : m.GetWins())
+        if (win.text.rfind(textStart, 0) == 0) return &win;
+    return nullptr;
+}
+
+int64_t SumOf(const std::vector<WinRecord>& wins) {
+    int64_t total = 0;
+    for (const WinRecord& win : wins)
+        total += win.amount;
+    return total;
+}
+
+// A loaded machine with $50 in it and the bet set (the spin itself still to come).
+QuillonProbe* Ready(HeadlessMachineDriver& driver, int bet) {
+    auto* m = driver.Start<QuillonProbe>();
+    EXPECT_TRUE(driver.Load());
+    EXPECT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(bet, 25);
+    return m;
+}
+
+// Stops (row 1) of windows worked out by hand:
+// Three passports (reels 1 to 3, rows 1 to 3), money clips on reels 2 and 3, no line pays:
+//   reel 1 [7 9 10], reel 2 [6 7 9], reel 3 [5 6 7], reel 4 [1 3 4], reel 5 [2 3 4].
+const std::array<int, 5> ThreePassportsNoWin = {15, 14, 13, 0, 20};
+// Cash machines on reels 1 and 5, no line pays (reel 2 shows the bonus symbol, 9 and 10):
+//   reel 1 [0 3 4], reel 2 [1 9 10], reels 3 and 4 [2 3 4], reel 5 [0 3 4].
+const std::array<int, 5> CashMachinesNoWin = {0, 45, 20, 20, 0};
+// Every reel shows 3, 4, 5: lines 1, 2 and 3 pay 20, lines 24 and 25 pay 3: 66 a credit.
+const std::array<int, 5> SixtySix = {1, 61, 61, 61, 1};
+// Money clips on reels 1 and 5 (free spins), nothing pays:
+//   reels 1 and 5 [6 8 9], reel 2 [1 9 10], reels 3 and 4 [2 3 4].
+const std::array<int, 5> FreeSpinsNoWin = {4, 45, 20, 20, 4};
+// One money clip (reel 1), one passport, nothing pays: reel 1 [6 7 9], reel 2 [1 9 10], the rest [2 3 4].
+const std::array<int, 5> OneClipNoWin = {14, 45, 20, 20, 20};
+// Money clips on reels 1 and 5 and three passports; line 15 pays three 9s (3 a credit):
+//   reels 1 and 5 [6 7 9], reel 2 [1 9 10], reel 3 [7 9 10], reel 4 [2 3 4].
+const std::array<int, 5> FreeSpinsAndPassports = {14, 45, 15, 20, 14};
+// Money clips and cash machines on reels 1 and 5, nothing pays:
+//   reels 1 and 5 [6 0 9], reel 2 [1 9 10], reels 3 and 4 [2 3 4].
+const std::array<int, 5> FreeSpinsAndCashMachines = {44, 45, 20, 20, 44};
+// Cash machines on reels 1 and 5 and passports on reels 2 to 4; line 1 (nine) and line 3 (ten)
+// pay 20 each, lines 24 and 25 three 9s (3 each): 46 a credit.
+//   reels 1 and 5 [0 9 10], reels 2 to 4 [7 9 10].
+const std::array<int, 5> CashMachinesAndPassports = {45, 15, 15, 15, 45};
+
+// --- the passport bonus ------------------------------------------------------------------------------------
+
+TEST(VideoSlotQuillonFeaturesTest, PickingTheExtraPickFirstWinsTwoPrizes) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 2); // total bet 50
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(ThreePassportsNoWin);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }));
+    EXPECT_EQ(m->GetPhase(), PhaseInGameBonus);
+    m->OnBonusInput(Click("PassportButton1"));
+    EXPECT_EQ(m->GetSelectedPassport(), -1) << "clicks during the intro are ignored";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    m->SetPrizes({250, 500, 750}, 2);
+    m->OnBonusInput(Click("PassportButton2"));
+    EXPECT_EQ(m->GetBonusState(), Machine::PassportPicked);
+    m->OnBonusInput(Click("PassportButton3"));
+    EXPECT_EQ(m->GetSelectedPassport(), 2) << "clicks while a prize is revealed are ignored";
+    EXPECT_EQ(m->GetInGameBonusTotal(), 0) << "the prize is added once revealed";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    EXPECT_EQ(m->GetInGameBonusTotal(), 500);
+    EXPECT_FALSE(m->IsPassportActive(2));
+    m->OnBonusInput(Click("PassportButton2"));
+    EXPECT_EQ(m->GetBonusState(), Machine::PassportPick) << "a picked passport cannot be picked again";
+    m->OnBonusInput(Click("PassportButton1"));
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportOthersShown; }));
+    EXPECT_EQ(m->GetInGameBonusTotal(), 750);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }));
+    const WinRecord* paid = FindWin(*m, "In Game Bonus Paid:");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->amount, 750);
+    EXPECT_EQ(paid->text, "In Game Bonus Paid:750");
+    EXPECT_EQ(paid->symbols, std::vector<int32_t>{7});
+    const WinRecord* clips = FindWin(*m, "Travel Funds Increased: ");
+    ASSERT_NE(clips, nullptr) << "the spin's money clips are awarded at the end of the bonus";
+    EXPECT_EQ(clips->amount, 0);
+    EXPECT_EQ(clips->cells.size(), 2u);
+    EXPECT_EQ(SumOf(m->GetWins()), 750);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), before - 50 + 750);
+}
+
+TEST(VideoSlotQuillonFeaturesTest, APassportWithoutTheExtraPickEndsTheRoundWithOnePrize) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 1);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(ThreePassportsNoWin);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    m->SetPrizes({125, 250, 375}, 3);
+    m->OnBonusInput(Click("PassportButton1"));
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportOthersShown; }));
+    EXPECT_EQ(m->GetInGameBonusTotal(), 125);
+    EXPECT_TRUE(m->IsPassportActive(2)) << "the others are only shown";
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), before - 25 + 125);
+}
+
+TEST(VideoSlotQuillonFeaturesTest, PrizesAreWholeTotalBetsFromFiveToFifteenDrawnBeforeTheShuffle) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 3); // total bet 75
+    for (int round = 0; round < 150; ++round) {
+        // The first three draws are the prizes (11 values from 5 total bets), in some order.
+        const RandomState saved = GetRandomState();
+        std::vector<int> drawn;
+        for (int k = 0; k < 3; ++k)
+            drawn.push_back(static_cast<int>(RandomUInt32() % 11 + 5) * 75);
+        SetRandomState(saved);
+        m->EnterOnReelBonus(Machine::KindPassport);
+        std::vector<int> prizes;
+        int extra = 0;
+        for (int k = 1; k <= 3; ++k) {
+            prizes.push_back(m->GetPrize(k));
+            extra += m->HasExtraPick(k) ? 1 : 0;
+            EXPECT_EQ(m->GetPrize(k) % 75, 0);
+            EXPECT_GE(m->GetPrize(k), 375);
+            EXPECT_LE(m->GetPrize(k), 1125);
+        }
+        EXPECT_EQ(extra, 1);
+        std::sort(prizes.begin(), prizes.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(prizes, drawn);
+    }
+}
+
+// --- the cash-machine bonus ---------------------------------------------------------------------------------
+
+TEST(VideoSlotQuillonFeaturesTest, TheCashMachineRollsTravelFundsAndLeavesTheCreditsUnchanged) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 2);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(CashMachinesNoWin);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineOpening; }));
+    m->OnBonusInput(Click("ATMButton0"));
+    EXPECT_EQ(m->GetTypedCode(), "") << "keys do nothing while the panel opens";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
+    for (int key : {2, 0, 8, 4})
+        m->OnBonusInput(Click("ATMButton" + std::to_string(key)));
+    EXPECT_EQ(m->GetTypedCode(), "3195");
+    EXPECT_EQ(m->GetBonusState(), Machine::CashMachineCodeEntry);
+    m->OnBonusInput(Click("ATMButton6"));
+    EXPECT_EQ(m->GetBonusState(), Machine::CashMachineRolling) << "the fifth digit ends code entry";
+    m->OnBonusInput(Click("ATMButton6"));
+    EXPECT_EQ(m->GetBonusState(), Machine::CashMachineRolling) << "a sixth digit is impossible";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineClosing; }));
+    const int rolled = m->GetRolledValue();
+    EXPECT_GE(rolled, 10);
+    EXPECT_LE(rolled, 35);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseReady || m->GetPhase() == PhaseShowingWin; }));
+    EXPECT_EQ(m->GetInGameBonusTotal(), 0);
+    EXPECT_EQ(FindWin(*m, "In Game Bonus Paid:"), nullptr);
+    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetTravelFundsAwards().empty(); }));
+    EXPECT_EQ(m->GetTravelFunds(), rolled);
+    EXPECT_EQ(m->GetCredits(), before - 50);
+}
+
+TEST(VideoSlotQuillonFeaturesTest, PassportsWithTheCashMachinesFollowItAndTheSpinIsPaidOnce) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 1);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(CashMachinesAndPassports);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
+    for (int i = 0; i < 5; ++i)
+        m->OnBonusInput(Click("ATMButton4"));
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    EXPECT_EQ(m->GetOnReelBonusKind(), Machine::KindPassport);
+    m->SetPrizes({100, 200, 300}, 1);
+    m->OnBonusInput(Click("PassportButton3"));
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), before - 25 + 46 + 300);
+}
+
+// --- money clips and the free-spin pick ----------------------------------------------------------------------
+
+TEST(VideoSlotQuillonFeaturesTest, MoneyClipsAddTokensAndAZeroRecordThatArriveInTheMeter) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 1);
+    m->SetWindow({{{6, 2, 3}, {1, 1, 1}, {6, 6, 2}, {2, 3, 4}, {2, 3, 4}}});
+    m->ClearWinList();
+    EXPECT_FALSE(m->CheckInGameBonusTrigger());
+    ASSERT_EQ(m->GetTravelFundsAwards().size(), 3u);
+    int sum = 0;
+    for (const QuillonTravelFundsAward& award : m->GetTravelFundsAwards()) {
+        EXPECT_GE(award.value, 1);
+        EXPECT_LE(award.value, 5);
+        sum += award.value;
+    }
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    const WinRecord& record = m->GetWins()[0];
+    EXPECT_EQ(record.kind, WinKindCellList);
+    EXPECT_EQ(record.amount, 0);
+    EXPECT_EQ(record.text, "Travel Funds Increased: " + std::to_string(sum));
+    EXPECT_EQ(record.cells.size(), 3u);
+    EXPECT_EQ(m->GetTravelFunds(), 0) << "the meter rises only as the tokens arrive";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetTravelFundsAwards().empty(); }));
+    EXPECT_EQ(m->GetTravelFunds(), sum);
+    // With a multiplier of 10 each clip is worth 10 to 50.
+    m->SetMultiplier(10);
+    m->ClearWinList();
+    m->AwardMoneyClips();
+    for (const QuillonTravelFundsAward& award : m->GetTravelFundsAwards()) {
+        EXPECT_EQ(award.value % 10, 0);
+        EXPECT_GE(award.value, 10);
+        EXPECT_LE(award.value, 50);
+    }
+}
+
+TEST(VideoSlotQuillonFeaturesTest, ThreeSpinsTimesTenMultiplyOnlyTheTravelFunds) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 1);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(FreeSpinsNoWin);
+    m->ScriptStops(SixtySix);
+    m->ScriptStops(OneClipNoWin);
+    m->ScriptStops(SixtySix);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickWaiting; }));
+    EXPECT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
+    EXPECT_TRUE(m->GetTravelFundsAwards().empty()) << "the trigger spin's clips wait for the end of the free spins";
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    EXPECT_EQ(m->GetBonusState(), Machine::PickWaiting) << "clicks before the pick has faded in are ignored";
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    EXPECT_EQ(m->GetOptionSpins(1), 10);
+    EXPECT_EQ(m->GetOptionSpins(2), 5);
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 3);
+    EXPECT_EQ(m->GetFreeSpinMultiplier(), 10);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->IsInFreeSpins(); }));
+    // The second free spin shows one money clip: one token of 10 to 50.
+    ASSERT_TRUE(FrameUntil(driver, [&] { return !m->GetTravelFundsAwards().empty(); }));
+    ASSERT_EQ(m->GetTravelFundsAwards().size(), 1u);
+    const int clipValue = m->GetTravelFundsAwards()[0].value;
+    EXPECT_EQ(clipValue % 10, 0);
+    EXPECT_GE(clipValue, 10);
+    EXPECT_LE(clipValue, 50);
+    ASSERT_TRUE(FrameUntil(
+        driver, [&] { return !m->IsInFreeSpins(); }, 20000));
+    EXPECT_EQ(m->GetFreeSpinMultiplier(), 1);
+    ASSERT_TRUE(driver.WaitForIdle());
+    // Two free spins of 66 at the pay table's value, the triggering spin nothing.
+    const WinRecord* paid = FindWin(*m, "Free Spins Paid:");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_EQ(paid->amount, 132);
+    EXPECT_EQ(m->GetCredits(), before - 25 + 132);
+    // The triggering spin's two clips reach the meter once, at the plain value: one record of them.
+    int clipRecords = 0;
+    for (const WinRecord& win : m->GetWins())
+        if (win.text.rfind("Travel Funds Increased: ", 0) == 0) {
+            ++clipRecords;
+            EXPECT_EQ(win.cells.size(), 2u);
+        }
+    EXPECT_EQ(clipRecords, 1);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetTravelFundsAwards().empty(); }));
+    const int fromTrigger = m->GetTravelFunds() - clipValue;
+    EXPECT_GE(fromTrigger, 2);
+    EXPECT_LE(fromTrigger, 10);
+}
+
+TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnThreePassportsPayBothTotals) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = Ready(driver, 1);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(FreeSpinsAndPassports);
+    for (int i = 0; i < 3; ++i)
+        m->ScriptStops(SixtySix);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    ASSERT_TRUE(FrameUntil(
+        driver, [&] { return m->IsFreeSpinWinPending(); }, 20000));
+    EXPECT_EQ(m->GetPendingFreeSpinWin().amount, 198);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    EXPECT_TRUE(m->GetTravelFundsAwards().empty()) << "the trigger spin's clips wait for the end of the bonus";
+    m->SetPrizes({100, 200, 300}, 3);
+    m->OnBonusInput(Click("PassportButton1"));
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }));
+    ASSERT_NE(FindWin(*m, "Travel Funds Increased: "), nullptr);
+    ASSERT_NE(FindWin(*m, "In Game Bonus Paid:100"), nullptr);
+    ASSERT_NE(FindWin(*m, "Free Spins Paid:198"), nullptr);
+    EXPECT_EQ(m->GetTravelFundsAwards().size(), 2u) << "the two clips, once";
+    EXPECT_EQ(SumOf(m->GetWins()), 3 + 198 + 100);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), before - 25 + 3 + 198 + 100);
+    EXPECT_FALSE(m->IsFreeSpinWinPending());
+}
+
+// --- leaving in the middle ------------------------------------------------------------------------------------
+
+// Leaving with the passport bonus on screen after free spins: the picks are played at once and the
+// passport total, the held free-spin total and the spin's line are paid, each once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHeldFreeSpinRecordOnce) {
+    for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportPicked}) {
+        SCOPED_TRACE(leaveAt);
+        HeadlessMachineDriver driver(Quiet());
+        auto* m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayerRecord start;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, 25);
+        m->ScriptStops(FreeSpinsAndPassports);
+        for (int i = 0; i < 3; ++i)
+            m->ScriptStops(SixtySix);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+        m->OnFreeSpinInput(Click("FSPickOption3"));
+        ASSERT_TRUE(FrameUntil(
+            driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }, 20000));
+        m->SetPrizes({150, 150, 150}, 0);
+        if (leaveAt != Machine::PassportIntro) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+            if (leaveAt == Machine::PassportPicked) m->OnBonusInput(Click("PassportButton2"));
+        }
+        ASSERT_EQ(m->GetBonusState(), leaveAt);
+        driver.Leave();
+        PlayerRecord after;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 3 + 198 + 150) * cents);
+    }
+}
+
+// Free spins that end on cash machines: the held free-spin record is paid after the cash machine,
+// or on leaving in the middle of it, once.
+TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWhetherPlayedOrLeft) {
+    for (bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "left" : "played");
+        HeadlessMachineDriver driver(Quiet());
+        auto* m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayerRecord start;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        const int64_t before = m->GetCredits();
+        m->SetBetAndLines(1, 25);
+        m->ScriptStops(FreeSpinsAndCashMachines);
+        for (int i = 0; i < 3; ++i)
+            m->ScriptStops(SixtySix);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+        m->OnFreeSpinInput(Click("FSPickOption3"));
+        ASSERT_TRUE(FrameUntil(
+            driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }, 20000));
+        EXPECT_TRUE(m->IsFreeSpinWinPending());
+        EXPECT_EQ(m->GetPendingFreeSpinWin().amount, 198);
+        if (leave) {
+            driver.Leave();
+            PlayerRecord after;
+            ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+            EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 198) * cents);
+            continue;
+        }
+        for (int i = 0; i < 5; ++i)
+            m->OnBonusInput(Click("ATMButton0"));
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }));
+        EXPECT_NE(FindWin(*m, "Free Spins Paid:198"), nullptr);
+        EXPECT_EQ(FindWin(*m, "In Game Bonus Paid:"), nullptr);
+        ASSERT_TRUE(driver.WaitForIdle());
+        EXPECT_EQ(m->GetCredits(), before - 25 + 198);
+    }
+}
+
+TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPaysTheTriggeringSpinOnly) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(2, 25);
+    m->ScriptStops(FreeSpinsAndPassports);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-50 + 6) * cents);
+}
+
+// --- insta-spin ---------------------------------------------------------------------------------------------
+
+TEST(VideoSlotQuillonFeaturesTest, BonusesThatPlayThemselvesPayLikeTheShownOnes) {
+    HeadlessMachineDriver driver; // drawn every frame: the pick and passport screens too
+    auto* m = Ready(driver, 1);
+    m->SetPlaysItself(true);
+    const int64_t before = m->GetCredits();
+    m->ScriptStops(FreeSpinsAndPassports);
+    for (int i = 0; i < 10; ++i)
+        m->ScriptStops(SixtySix);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(driver.WaitForIdle());
+    const int spins = m->GetFreeSpinsPlayed();
+    EXPECT_TRUE(spins == 3 || spins == 5 || spins == 10) << spins;
+    // The passports picked (one, or two after the extra pick) are the ones no longer active.
+    int picked = 0;
+    int64_t prizes = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (!m->IsPassportActive(k)) {
+            ++picked;
+            prizes += m->GetPrize(k);
+        }
+    EXPECT_TRUE(picked == 1 || picked == 2) << picked;
+    EXPECT_EQ(m->GetCredits(), before - 25 + 3 + 66 * spins + prizes);
+}
+
+// Three hundred developer insta-spins with every feature that comes (the bonuses play themselves):
+// the balance moves by exactly what the statistics record says was won less what was bet, and
+// every spin's bet is counted once.
+TEST(VideoSlotQuillonFeaturesTest, InstaSpinsPayWhatTheRecordSaysTheyWon) {
+    HeadlessMachineDriver::Options o = Quiet();
+    o.developerMode = true;
+    HeadlessMachineDriver driver(o);
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetPlaysItself(true);
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("100"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 25);
+    int spins = 0;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(driver.WaitForIdle());
+        if (!driver.InstaSpin()) break;
+        ++spins;
+    }
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    std::vector<uint8_t> record(88, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(235, driver.PlayerId(), record.data(), 88, false), 88);
+    auto get64 = [&](size_t at) {
+        int64_t v = 0;
+        for (int b = 7; b >= 0; --b)
+            v = v << 8 | record[at + static_cast<size_t>(b)];
+        return v;
+    };
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(spins, 300);
+    EXPECT_EQ(static_cast<int>(record[0] | record[1] << 8), spins);
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, get64(24) - get64(16));
+    EXPECT_EQ(get64(16), static_cast<int64_t>(spins) * 25 * cents);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
+#include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
@@ -124,6 +125,8 @@ void RegisterMachines() {
     Add<VideoSlotBrontavel>(VideoSlotBrontavel::GameId);
     RegisterStatsFunctions(VideoSlotBrontavel::GameId, VideoSlotBrontavel::MergeStats, BuildBonusStatsPage);
     Add<VideoSlotQuillon>(VideoSlotQuillon::GameId);
+    Add<VideoSlotVessmark>(VideoSlotVessmark::GameId);
+    RegisterStatsFunctions(VideoSlotVessmark::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,67 @@
+// The Vessmark machine against its stand-in manifest: the manifest reads without errors and lists
+// every texture, movie, font sheet and sound of the machine's own folders that the machine asks
+// for while it loads and plays, and the data file that makes the lobby list it as installed.
+#include "machines/downloads/Vessmark/VideoSlotVessmark.h"
+
+#include "machines/downloads/Vessmark/VessmarkProbe.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/StandInManifestPaths.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string ManifestName = "machines/downloads/Vessmark/VideoSlotVessmark.assets";
+
+std::set<std::string> ManifestPaths() {
+    StandInManifest manifest;
+    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + ManifestName, ManifestName));
+    for (const StandInManifestError& error : manifest.Errors())
+        ADD_FAILURE() << error.Text();
+    std::set<std::string> paths;
+    for (const StandInAssetEntry& entry : manifest.Entries())
+        paths.insert(entry.path);
+    return paths;
+}
+
+} // namespace
+
+TEST(VideoSlotVessmarkAssetsTest, TheManifestListsEverythingTheMachineLoads) {
+    const std::set<std::string> paths = ManifestPaths();
+    HeadlessMachineDriver::Options options;
+    options.draw = false;
+    HeadlessMachineDriver driver(options);
+    auto* m = driver.Start<VessmarkProbe>();
+    ASSERT_TRUE(driver.Load());
+    for (int i = 0; i < 21; ++i)
+        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
+    int loaded = 0;
+    for (const std::string& name : m->GetOwnTextureNames()) {
+        ++loaded;
+        EXPECT_EQ(paths.count(name), 1u) << name;
+    }
+    EXPECT_EQ(loaded, 31) << "plate, 21 symbols, 3 pages, 2 overlays, 4 free-spin images";
+    int reported = 0;
+    for (const std::string& line : driver.LogLines()) {
+        const std::string path = MissingPath(line);
+        if (path.rfind("Slots/Downloads/Downloads07/Vessmark/", 0) != 0 && path.rfind("Downloads07/Vessmark/", 0) != 0)
+            continue;
+        ++reported;
+        EXPECT_EQ(paths.count(path), 1u) << line;
+    }
+    EXPECT_GT(reported, 30) << "the machine's movies, fonts and sounds were asked for";
+    for (const char* file : {"Slots/Downloads/Downloads07/Vessmark/Gfx/VessmarkSlotObj.raw",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraStinger.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraCounterLoop.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraWild.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraFirePot.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraScatter.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraIntro.ogg",
+                             "Slots/Downloads/Downloads07/Vessmark/Sounds/PelmoraLargeJack.ogg"})
+        EXPECT_EQ(paths.count(file), 1u) << file;
+}

@@ -1,0 +1,155 @@
+// Vessmark's 112-byte statistics record: the one-feature merge and the free-spin page registered
+// for game 103, a session's free-spin rounds written byte for byte and merged into the stored
+// record, each money world's own record (denomination and strips), and damaged or odd-sized
+// files.
+#include "machines/downloads/Vessmark/VideoSlotVessmark.h"
+
+#include "app/MachineRegistrations.h"
+#include "machines/downloads/Vessmark/VessmarkProbe.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "support/StatsPageTail.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 103;
+constexpr int Size = 112;
+
+HeadlessMachineDriver::Options Options(int world = RealWorld) {
+    HeadlessMachineDriver::Options o;
+    o.draw = false;
+    o.moneyWorld = world;
+    return o;
+}
+
+std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream), Size);
+    return record;
+}
+
+} // namespace
+
+TEST(VideoSlotVessmarkRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheFreeSpinPage) {
+    ClearRegisteredStatsFunctions();
+    MachineRegistrations::RegisterMachines();
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
+    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
+    MachineRegistrations::UnregisterMachines();
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(VideoSlotVessmark::StatsRecordSize, Size);
+}
+
+TEST(VideoSlotVessmarkRecordTest, ThePagePrintsTheFreeSpinBlock) {
+    std::vector<uint8_t> record(Size, 0);
+    SlotStatsRecord().ToBytes(record.data());
+    Put32(record, 88, 4);
+    Put64(record, 96, 3000000000LL);
+    Put64(record, 104, 6000000002LL);
+    const std::vector<std::string> tail = StatsPageTail(BuildFreeSpinStatsPage, record);
+    ASSERT_GE(tail.size(), 4u);
+    const std::vector<std::string> block(tail.end() - 4, tail.end());
+    EXPECT_EQ(block[0], "Free Spin Rounds:\t4");
+    EXPECT_EQ(block[1], "Average Free Spin Win:\t1500000000");
+    EXPECT_EQ(block[2], "Largest Free Spin Win:\t3000000000");
+    EXPECT_EQ(block[3], "Total Free Spin Winnings:\t6000000002");
+}
+
+// Two rounds of 1,200 and 300 credits (and one that paid nothing) merged into a stored record
+// holding two rounds (largest 900, total 1,000): the block at 88 written byte for byte, the
+// denomination and the bytes at 80..84 kept, the reserved field 0.
+TEST(VideoSlotVessmarkRecordTest, FreeSpinRoundsAreWrittenIntoTheBlockAt88AndMerged) {
+    HeadlessMachineDriver driver(Options());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 64, 3);
+    stored[80] = 6;
+    stored[82] = 0xA5;
+    stored[84] = 9;
+    Put32(stored, 88, 2);
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<VessmarkProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    ASSERT_TRUE(driver.Insert("20"));
+    for (int64_t round : {1200, 300, 0}) {
+        m->SetFreeSpinTotal(round);
+        m->OnFreeSpinsEnded();
+    }
+    m->SetFreeSpinTotal(0);
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver, false);
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {5, 0, 0, 0, 0,    0,    0, 0, 0xB0, 0x04, 0, 0,
+                                           0, 0, 0, 0, 0xC4, 0x09, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected); // 5 rounds, largest 1,200, total 2,500
+    EXPECT_EQ(Get32(record, 64), 3u);
+    EXPECT_EQ(record[80], 6);
+    EXPECT_EQ(record[82], 0xA5);
+    EXPECT_EQ(record[84], 9);
+}
+
+// Each world keeps its own record: the denomination of the world switched to comes from that
+// world's file, and that world's strips are loaded.
+TEST(VideoSlotVessmarkRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
+    HeadlessMachineDriver driver(Options(RealWorld));
+    for (bool dream : {false, true}) {
+        std::vector<uint8_t> stored(Size, 0);
+        Put32(stored, 64, dream ? 7 : 2);
+        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
+    }
+    auto* m = driver.Start<VessmarkProbe>();
+    ASSERT_TRUE(driver.Load());
+    for (int i = 0; i < 3; ++i) {
+        const bool dream = m->GetMoneyWorld() == DreamWorld;
+        SCOPED_TRACE(dream ? "Dream World" : "Real World");
+        EXPECT_EQ(m->GetDenominationIndex(), dream ? 7 : 2);
+        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 7 : 2);
+        EXPECT_EQ(m->GetReelStrip(0, 18), dream ? 10 : 4);
+        m->DoCommand(CommandSwitchMoneyWorld);
+        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
+    }
+}
+
+TEST(VideoSlotVessmarkRecordTest, WithoutAStoredRecordTheDenominationIsTheFirst) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<VessmarkProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 0);
+}
+
+// Random bytes, short and long files, and denomination indexes 12 and -1: the machine loads, plays
+// and writes a whole record back; the free-spin block of a record with a bad index is kept.
+TEST(VideoSlotVessmarkRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    ExpectDamagedRecordsLoadSafely<VessmarkProbe>(GameId, Size, 1030u, 88,
+                                                  [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+                                                      std::vector<uint8_t> page = written;
+                                                      page.resize(Size, 0);
+                                                      StatsPageLines lines;
+                                                      BuildFreeSpinStatsPage(page.data(), &lines, 1, 1, 1, 1);
+                                                      EXPECT_FALSE(lines.Texts().empty());
+                                                      if (c.badDenomination) {
+                                                          EXPECT_EQ(written[80], 7);
+                                                          EXPECT_EQ(Get32(written, 88), 5u);
+                                                          EXPECT_EQ(Get64(written, 104), 1234u);
+                                                      }
+                                                  });
+}

@@ -8,6 +8,7 @@
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
+#include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
@@ -127,6 +128,8 @@ void RegisterMachines() {
     Add<VideoSlotQuillon>(VideoSlotQuillon::GameId);
     Add<VideoSlotVessmark>(VideoSlotVessmark::GameId);
     RegisterStatsFunctions(VideoSlotVessmark::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
+    Add<VideoSlotOrthelm>(VideoSlotOrthelm::GameId);
+    RegisterStatsFunctions(VideoSlotOrthelm::GameId, MergeOneFeatureStats, VideoSlotOrthelm::BuildStatsPage);
 }
 
 void UnregisterMachines() {

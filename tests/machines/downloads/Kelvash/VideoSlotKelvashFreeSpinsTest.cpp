@@ -129,6 +129,48 @@ TEST(VideoSlotKelvashFreeSpinsTest, ARoundPaysItsLedgerOnceShownOrByInstaSpin) {
     }
 }
 
+// Three scatters start 5 spins and pay 2 total bets on the spin that starts them: that spin's
+// lines (five binoculars on line 3, three compasses on line 2: 130 a credit) and its scatter pay
+// (40 a credit on twenty lines) reach the credits once, beside the round.
+TEST(VideoSlotKelvashFreeSpinsTest, AThreeScatterStartPaysItsScatterOnce) {
+    for (bool insta : {false, true}) {
+        SCOPED_TRACE(insta ? "insta-spin" : "shown");
+        HeadlessMachineDriver driver(Options(insta));
+        auto* m = driver.Start<KelvashProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t credits = m->GetCredits();
+        m->script = {ThreeScatters, NoScatter, NoScatter, NoScatter, NoScatter, NoScatter};
+        if (insta) {
+            m->SetInstaSpin(true);
+            m->DoCommand(CommandMaxBet);
+            bool seen = false;
+            for (int i = 0; i < 200000; ++i) {
+                driver.Frame();
+                seen = seen || m->IsInFreeSpins();
+                if (seen && !m->IsInFreeSpins()) break;
+            }
+            m->SetInstaSpin(false);
+        } else {
+            ASSERT_TRUE(driver.MaxBet());
+        }
+        ASSERT_TRUE(driver.WaitForIdle());
+        ASSERT_GE(m->landings.size(), 6u);
+        EXPECT_EQ(m->landings[0].window, ThreeScattersWindow);
+        const int64_t bet = m->GetBetPerLine();
+        ASSERT_EQ(bet, 5);
+        ASSERT_EQ(KelvashLedger::WindowPay(ThreeScattersWindow, bet, false), 170 * bet);
+        const RoundLedger round = LedgerOf(m->landings, bet);
+        EXPECT_EQ(static_cast<int>(m->landings.size()) - 1, round.spins);
+        EXPECT_EQ(m->GetCredits(), credits - 20 * bet + 170 * bet + round.won);
+        driver.Leave();
+        const std::vector<uint8_t> record = ReadRecord(driver);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round.won);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), 170 * bet + round.won);
+    }
+}
+
 // Leaving while the trigger shows (no free spin played), after two free spins, and during the
 // round's summary.
 TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {

@@ -1,0 +1,132 @@
+// Leaving the Orthelm machine during the wild-reel feature: the feature's outcome is settled at
+// once (drawn when the reels still shake) and the spin is paid once with the wild reels in place.
+// The ledger is worked out apart from the machine: the 20 lines of developer outcome 4's window
+// paid by the line rule written out here, with the pay table copied by hand.
+#include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
+
+#include "app/PlayerRecord.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Window = std::array<std::array<int, 5>, 3>;
+
+// Credits per credit bet for 1..5 of a kind (Ra, Anubis, Scarab, Ankh, Gold, Tablet, Scroll, Statue,
+// Glyph, Wild, Bonus, wild trigger).
+constexpr int Pays[12][5] = {{0, 2, 25, 250, 1000}, {0, 2, 20, 75, 500},   {0, 0, 15, 60, 300}, {0, 0, 15, 50, 250},
+                             {0, 0, 10, 40, 250},   {0, 0, 10, 30, 100},   {0, 0, 8, 20, 100},  {0, 0, 8, 20, 80},
+                             {0, 0, 6, 20, 80},     {0, 2, 30, 250, 5000}, {0, 0, 0, 0, 0},     {0, 0, 0, 0, 0}};
+// The rows (1 top) of the first 20 lines on reels 1..5.
+constexpr int Lines[20][5] = {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 1}, {3, 2, 1, 2, 3},
+                              {1, 1, 2, 3, 3}, {3, 3, 2, 1, 1}, {2, 1, 2, 3, 2}, {2, 3, 2, 1, 2}, {1, 1, 2, 1, 1},
+                              {3, 3, 2, 3, 3}, {2, 1, 1, 1, 2}, {2, 3, 3, 3, 2}, {1, 2, 2, 2, 1}, {3, 2, 2, 2, 3},
+                              {1, 3, 1, 3, 1}, {3, 1, 3, 1, 3}, {2, 2, 1, 2, 2}, {2, 2, 3, 2, 2}, {1, 2, 1, 2, 1}};
+
+// The window's 20 lines at one credit a line.
+int64_t HandPay(const Window& window, const std::array<bool, 5>& wildReel) {
+    constexpr int W = 9;
+    constexpr int Bonus = 10;
+    int64_t total = 0;
+    for (const auto& line : Lines) {
+        int s[5];
+        for (int r = 0; r < 5; ++r) {
+            const int symbol = window[static_cast<size_t>(line[r] - 1)][static_cast<size_t>(r)];
+            s[r] = wildReel[static_cast<size_t>(r)] || symbol == 11 ? W : symbol;
+        }
+        int b = s[0];
+        int n = 1;
+        int w = b == W ? 1 : 0;
+        for (int r = 1; r < 5; ++r) {
+            if (s[r] == b) {
+                ++n;
+                if (b == W) ++w;
+            } else if (s[r] == W && b != Bonus) {
+                ++n;
+            } else if (b != W || s[r] == Bonus) {
+                break;
+            } else {
+                b = s[r];
+                ++n;
+            }
+        }
+        const int symbolPay = b == W ? 0 : Pays[b][n - 1];
+        const int wildPay = w > 0 ? Pays[W][w - 1] : 0;
+        total += wildPay > symbolPay ? wildPay : symbolPay;
+    }
+    return total;
+}
+
+const Window OutcomeFour = {{{0, 0, 0, 0, 11}, {2, 2, 2, 2, 2}, {5, 5, 5, 5, 5}}};
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// The wild reels the machine logged when it paid the feature.
+bool LoggedWildReels(const HeadlessMachineDriver& driver, std::array<bool, 5>& reels) {
+    const std::string prefix = "Dev Mode: Orthelm wild feature paid, wild reels:";
+    for (const std::string& line : driver.LogLines()) {
+        const size_t at = line.find(prefix);
+        if (at == std::string::npos) continue;
+        reels = {};
+        for (char c : line.substr(at + prefix.size()))
+            if (c >= '1' && c <= '5') reels[static_cast<size_t>(c - '1')] = true;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(VideoSlotOrthelmLeavingTest, TheHandLedgerAgreesWithTheWorkedOutWindows) {
+    EXPECT_EQ(HandPay(OutcomeFour, {}), 1404);
+    EXPECT_EQ(HandPay(OutcomeFour, {false, true, false, false, false}), 1498);
+}
+
+TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsWildReelsOnce) {
+    // While the reels shake (the outcome not drawn yet), and once the wild reels are in place.
+    for (int framesBeforeLeaving : {5, 150}) {
+        SCOPED_TRACE(framesBeforeLeaving);
+        HeadlessMachineDriver::Options options;
+        options.developerMode = true;
+        options.draw = false;
+        options.seed = 7000u + static_cast<uint32_t>(framesBeforeLeaving);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<OrthelmProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_3));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetPhase() != PhaseInGameBonus; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
+        ASSERT_EQ(m->Window(), OutcomeFour);
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t totalBet = bet * m->GetLinesPlayed();
+        ASSERT_EQ(m->GetLinesPlayed(), 20);
+        driver.Frame(framesBeforeLeaving);
+        ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
+        driver.Leave();
+        std::array<bool, 5> reels{};
+        ASSERT_TRUE(LoggedWildReels(driver, reels));
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (HandPay(OutcomeFour, reels) * bet - totalBet) * cents);
+        std::vector<uint8_t> record(112, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);  // one spin
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // no bonus round
+    }
+}

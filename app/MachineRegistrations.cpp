@@ -7,6 +7,7 @@
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
@@ -130,6 +131,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotVessmark::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
     Add<VideoSlotOrthelm>(VideoSlotOrthelm::GameId);
     RegisterStatsFunctions(VideoSlotOrthelm::GameId, MergeOneFeatureStats, VideoSlotOrthelm::BuildStatsPage);
+    Add<VideoSlotMurtisk>(VideoSlotMurtisk::GameId);
+    RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
 }
 
 void UnregisterMachines() {

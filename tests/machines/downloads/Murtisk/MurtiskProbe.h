@@ -1,0 +1,94 @@
+#pragma once
+// The Murtisk machine with the hands a test needs: the reels' stops and the window set directly,
+// the bet and lines, a bonus opened as the engine opens it, the pour movies held on screen until a
+// test lets them end, and the Foo Foo meter's level and prizes chosen by the test.
+#include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
+#include "engine/VarnixUtilities.h"
+
+#include <array>
+#include <vector>
+
+class MurtiskProbe : public VideoSlotMurtisk {
+public:
+    using VideoSlotMurtisk::VideoSlotMurtisk;
+
+    // The reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
+    }
+    // The visible window, rows 1..3 top down, reel by reel.
+    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    std::array<std::array<int, 5>, 3> Window() const {
+        std::array<std::array<int, 5>, 3> w{};
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
+        return w;
+    }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    bool WildWinFlag() const { return wildWin_ != 0; }
+    int64_t BonusTotal() const { return bonusGameTotal_; }
+    int64_t CreditMeter() const { return creditMeter_; }
+    using VideoSlotMurtisk::SetPhase;
+
+    // The bonus of `kind` as the engine opens it after its trigger.
+    void EnterBonus(int kind) {
+        bonusKind_ = kind;
+        SetPhase(PhaseBonusGame);
+        screen_ = ScreenBonusGame;
+        ClearWins();
+        StartBonusGame();
+    }
+    // A left-button release at a point, as the bonus input handler passes it on.
+    void ClickAt(const VarnixPoint& at) {
+        SetMousePosition(at.x, at.y);
+        GUIEvent event;
+        event.eventCode = GUIEventLeftReleased;
+        OnBonusInput(event);
+    }
+    static VarnixPoint CentreOf(const VarnixRect& r) { return {r.x + r.width / 2.0f, r.y + r.height / 2.0f}; }
+    void ClickTap(int tap) { ClickAt(CentreOf(VideoSlotMurtiskTables::TapRects[tap])); }
+    void ClickAway() { ClickAt({0.5f, 0.98f}); }
+
+    // While set, every pour movie is still playing.
+    bool holdMovies = false;
+    bool MovieEnded(VarnixBinkVideo* movie) const override {
+        return holdMovies ? false : VideoSlotMurtisk::MovieEnded(movie);
+    }
+
+    // Foo Foo: the prizes the test chooses (credits), after the bonus has started.
+    void SetBottlePrize(int option, int credits) { bottlePrizes_[option] = credits; }
+    void SetFruitPrize(int option, int credits) { fruitPrizes_[option] = credits; }
+    void SetDecorationPrize(int option, int credits) { decorationPrizes_[option] = credits; }
+    void SetEffectPrize(int option, int credits) { effectPrizes_[option] = credits; }
+    void SetLuckyFruit(int fruit) { luckyFruit_ = fruit; }
+    void SetBonusState(int state) { machineState_ = state; }
+    // The assembly's meter planned for level L (as PlanMeterSteps would, u = 0.5).
+    void PlanLevel(int level) {
+        plannedLevel_ = level;
+        const int count = secondFruit_ >= 0 ? 5 : 4;
+        const double total = level == 0 ? 7.5 / 91.0 : level == 9 ? 1.0 : level * 101.0 / 910.0 + 5.0 / 91.0;
+        steps_.assign(static_cast<size_t>(count), static_cast<float>(total) / static_cast<float>(count));
+    }
+    // The assembly's meter with steps of the test's own for level L.
+    void SetMeterSteps(const std::vector<float>& steps, int level) {
+        plannedLevel_ = level;
+        steps_ = steps;
+    }
+    using VideoSlotMurtisk::PlanMeterSteps;
+};

@@ -17,6 +17,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
+#include "slots/video/VideoSlotDenominations.h"
 
 #include <algorithm>
 #include <cstring>
@@ -424,7 +425,8 @@ void VideoSlotBrontavel::ChangeDenomination() {
         SaveStats();
         return;
     }
-    if (requestedDenomination_ == denominationIndex_ || popupOpen_) return;
+    if (requestedDenomination_ == denominationIndex_ || !IsValidDenominationIndex(requestedDenomination_) || popupOpen_)
+        return;
     // A map is under way: ask first.
     popupOpen_ = 1;
     popupPressed_ = -1;
@@ -454,8 +456,10 @@ void VideoSlotBrontavel::PopupRelease(float x, float y) {
         requestedDenomination_ = denominationIndex_;
         VideoSlotMachine::InsertMoney();
     } else if (pressed == 1 && Inside(ChangeRect, x, y)) {
-        // The map is abandoned; the change then goes through and saves it as cleared.
+        // The map is abandoned; the change then goes through and saves it as cleared. Before any
+        // money is inserted no session is open to carry the cleared map, so one is opened for it.
         map_.inProgress = 0;
+        if (!sessionStats_) BeginStatsSession();
         popupOpen_ = 0;
         if (popupInput_) popupInput_->SetInputEnabled(false);
         EnableGroup(insertMoneyPanel_.get(), true);

@@ -171,7 +171,8 @@ public:
     // player's choices made by simple rules, the waits skipped. Returns when the room is collected.
     void PlayRoomOut();
     // Adds the room's points to the bonus win, the "Bonus Paid:" record to the list and the round to
-    // the statistics; ends the bonus screen unless the player is leaving.
+    // the statistics; with endScreen ends the bonus screen, which evaluates the spin that started it
+    // (leaving takes this path too, and the engine then pays that evaluation).
     void CollectRoom(bool endScreen = true);
 
     // --- rooms --------------------------------------------------------------------------------------------

@@ -1124,6 +1124,9 @@ void VideoSlotBrontavel::PlayRoomOut() {
             break;
         case T::RoomFinal:
             gameCaption_ = 0;
+            // A marble the player holds is put back, so that the jumps left are still played.
+            selected_ = 0;
+            selectedRow_ = selectedColumn_ = -1;
             if (roomState_ == RoomPlaying) {
                 bool jumped = false;
                 for (int r = 0; r < 7 && !jumped; ++r)

@@ -58,12 +58,6 @@ const int32_t Strips[WorldCount][ReelCount][StripLength] = {
     },
 };
 
-const int32_t ForcedStops[3][ReelCount] = {
-    {0, 0, 0, 4, 0},  // outcome 2
-    {4, 2, 4, -1, 4}, // outcome 3
-    {3, 0, 3, 0, -1}, // outcome 4
-};
-
 const float DoorRects[DoorCount][4] = {
     {40.0f, 170.0f, 120.0f, 260.0f},  {190.0f, 170.0f, 120.0f, 260.0f}, {340.0f, 170.0f, 120.0f, 260.0f},
     {490.0f, 170.0f, 120.0f, 260.0f}, {640.0f, 170.0f, 120.0f, 260.0f},

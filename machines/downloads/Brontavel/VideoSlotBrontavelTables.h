@@ -84,9 +84,6 @@ enum DoorContent : int16_t {
     DoorBridge = 5,
 };
 
-// Developer outcomes: [outcome - 2][reel], -1 a random stop.
-extern const int32_t ForcedStops[3][ReelCount];
-
 // Door rectangles of the door room (x, y, w, h; 800 x 600 units).
 extern const float DoorRects[DoorCount][4];
 // Pot rectangles of the dead end (x, y, w, h; 800 x 600 units).

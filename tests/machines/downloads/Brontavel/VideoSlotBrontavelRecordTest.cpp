@@ -319,3 +319,84 @@ TEST(VideoSlotBrontavelRecordTest, LeavingWhileAPlanksCreditsMovePaysThemOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VideoSlotBrontavelRecordTest, LeavingWithAMarbleLiftedStillPlaysTheJumpsLeft) {
+    HeadlessMachineDriver driver(Quiet());
+    const std::vector<uint8_t> stored = RecordWithMap(3); // the final room
+    ASSERT_EQ(1, driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false));
+    auto* m = driver.Start<BrontavelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = m->GetDenominationValue();
+    const int64_t inserted = m->GetCredits();
+    m->SetBetAndLines(2, 25);
+    m->SetCredits(inserted - 50); // the spin's bet
+    m->ShowStops({3, 0, 3, 0, 3});
+    ASSERT_TRUE(m->OpenBonus());
+    ASSERT_EQ(T::RoomFinal, m->GetCurrentRoom());
+    m->HideCaption();
+    // One jump is left on the board, and the player holds the marble that makes it.
+    m->ClearPegs();
+    m->SetPeg(3, 1, true);
+    m->SetPeg(3, 2, true);
+    m->PressRoom(200.0f + 57.0f * 1 + 20.0f, 83.0f + 62.0f * 3 + 20.0f);
+    driver.Leave();
+    // Ledger: 2 x 196 for the spin's lines and 5 (50 / 10) for the one jump; the bet of 50 taken.
+    const int64_t expectedCredits = inserted - 50 + 2 * 196 + 5;
+    EXPECT_EQ(balanceBefore - inserted * cents + expectedCredits * cents, driver.Roster().GetCurrentRealWorldBalance());
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(Size, driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false));
+    EXPECT_EQ(1u, Get32(record, 88));
+    EXPECT_EQ(5u, Get64(record, 104));
+}
+
+TEST(VideoSlotBrontavelRecordTest, TheChangeButtonLosesTheStoredMapBeforeAnyMoneyIsInserted) {
+    HeadlessMachineDriver driver(Quiet());
+    const std::vector<uint8_t> stored = RecordWithMap(1);
+    ASSERT_EQ(1, driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false));
+    auto* m = driver.Start<BrontavelProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_EQ(1, m->GetMap().inProgress);
+    const int before = m->GetDenominationIndex();
+    m->SetRequestedDenomination(before + 1);
+    m->ChangeDenomination();
+    ASSERT_TRUE(m->IsPopupOpen());
+    m->PopupPress(420, 340);
+    m->PopupRelease(420, 340);
+    EXPECT_FALSE(m->IsPopupOpen());
+    EXPECT_EQ(0, m->GetMap().inProgress);
+    // The player leaves without inserting: the map stays lost.
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(Size, driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false));
+    EXPECT_EQ(0, record[112]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VideoSlotBrontavelRecordTest, ADenominationOutsideTheTableNeitherAsksNorLosesTheMap) {
+    for (int requested : {12, -1}) {
+        SCOPED_TRACE(requested);
+        HeadlessMachineDriver driver(Quiet());
+        const std::vector<uint8_t> stored = RecordWithMap(1);
+        ASSERT_EQ(1, driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false));
+        auto* m = driver.Start<BrontavelProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        const int before = m->GetDenominationIndex();
+        m->SetRequestedDenomination(requested);
+        m->ChangeDenomination();
+        EXPECT_FALSE(m->IsPopupOpen());
+        m->PopupPress(420, 340);
+        m->PopupRelease(420, 340);
+        EXPECT_EQ(1, m->GetMap().inProgress);
+        EXPECT_EQ(before, m->GetDenominationIndex());
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/ForcedStops.h"
+#include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Clock.h"
@@ -131,60 +132,30 @@ int VideoSlotVessmark::GetScatterSymbol() {
 // --- evaluation -------------------------------------------------------------------------------------------
 
 void VideoSlotVessmark::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    if (symbols.empty()) return;
-    const int reels = std::min<int>(static_cast<int>(symbols.size()), MaxReels);
-    int32_t runSymbol = symbols[0];
-    int count = 1;
-    int leadingWilds = IsWild(runSymbol) ? 1 : 0;
-    bool wildMark = leadingWilds > 0;
-    for (int r = 1; r < reels; ++r) {
-        const int32_t s = symbols[static_cast<size_t>(r)];
-        const bool runIsSpecial = IsScatter(runSymbol) || IsBonusGameSymbol(runSymbol);
-        if (s == runSymbol) {
-            ++count;
-            if (IsWild(runSymbol)) {
-                ++leadingWilds;
-                wildMark = true;
-            }
-        } else if (IsWild(s) && !runIsSpecial) {
-            ++count;
-            wildMark = true;
-        } else if (IsWild(runSymbol) && !IsScatter(s) && !IsBonusGameSymbol(s)) {
-            runSymbol = s;
-            ++count;
-            wildMark = true;
-        } else {
-            break;
-        }
-    }
-    if (IsScatter(runSymbol)) return;
+    // The shared walk of the run from reel 1; the doubling is weighed here, after the choice.
+    const LineRun run = RunOfLine(*this, symbols);
+    if (run.count == 0 || IsScatter(run.symbol)) return;
     const int64_t bet = betPerLine_;
-    const int64_t symbolPay = IsWild(runSymbol) ? 0 : static_cast<int64_t>(GetPay(runSymbol, count)) * bet;
+    const int64_t symbolPay = IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * bet;
     const int32_t wild = GetWildSymbol();
-    const int64_t wildPay = leadingWilds >= 1 ? static_cast<int64_t>(GetPay(wild, leadingWilds)) * bet : 0;
-    int64_t amount = 0;
-    int32_t paid = runSymbol;
-    int paidCount = count;
-    if (wildPay > symbolPay) {
-        amount = wildPay;
-        paid = wild;
-        paidCount = leadingWilds;
-    } else if (symbolPay > 0) {
-        amount = symbolPay;
-        if (wildMark) {
+    const int64_t wildPay = run.leadingWilds >= 1 ? static_cast<int64_t>(GetPay(wild, run.leadingWilds)) * bet : 0;
+    const LineWalk walk = ChooseLinePay(run, symbolPay, wild, wildPay);
+    if (walk.count == 0) return;
+    int64_t amount = walk.amount;
+    if (wildPay <= symbolPay) {
+        const auto runEnd = symbols.begin() + run.count;
+        if (std::any_of(symbols.begin(), runEnd, [this](int32_t s) { return IsWild(s); })) {
             wildWin_ = 1;
             amount *= 2;
         }
-    } else {
-        return;
     }
     if (inFreeSpins_) amount *= multiplier_;
     WinRecord record;
     record.kind = WinKindPayline;
     record.line = line;
-    record.count = paidCount;
+    record.count = walk.count;
     record.amount = ClampToWinAmount(amount);
-    record.symbols.assign(static_cast<size_t>(paidCount), paid);
+    record.symbols.assign(static_cast<size_t>(walk.count), walk.symbol);
     record.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
     AddWin(std::move(record));
 }

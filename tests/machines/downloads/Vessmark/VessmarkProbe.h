@@ -68,7 +68,14 @@ public:
     // at once when the player leaves with the reels turning. Shared, so that a test still reads it
     // once the machine is gone.
     std::shared_ptr<std::vector<StoppedSpin>> stopped = std::make_shared<std::vector<StoppedSpin>>();
+    // The free spin (1 the first of the round) whose reels land the free-spin symbol in row 1 of
+    // reels 1, 3 and 5; 0 for none.
+    int freeSpinSymbolsOnSpin = 0;
+    int freeSpinsLanded = 0;
     void OnReelsStopped() override {
+        if (inFreeSpins_ && ++freeSpinsLanded == freeSpinSymbolsOnSpin)
+            for (int r : {0, 2, 4})
+                liveReels_[r].cells[1].symbol = VideoSlotVessmarkTables::SymbolFreeSpins;
         stopped->push_back({GetWindow(), inFreeSpins_ != 0, multiplier_});
         VideoSlotVessmark::OnReelsStopped();
     }

@@ -271,6 +271,45 @@ TEST_P(VessmarkRoundTest, ARoundIsPaidOnceAsWorkedByHand) {
     EXPECT_TRUE(recordShown);
 }
 
+// The free-spin symbols landing again on the third free spin of outcome 2's round: 10 more spins
+// with no second door, the multiplier going on from 3 to 20, the whole round paid once with the
+// triggering spin and recorded once.
+TEST_P(VessmarkRoundTest, TenExtraSpinsInARoundAreAllPlayedAndPaidOnce) {
+    const bool insta = GetParam();
+    HeadlessMachineDriver driver(Options());
+    auto* m = StartOutcomeTwo(driver);
+    m->freeSpinSymbolsOnSpin = 3;
+    const int64_t bet = m->GetBetPerLine();
+    const int64_t creditsAfterBet = m->CreditMeter();
+    if (insta) {
+        m->instaOffAtRoundEnd = true;
+        m->SetInstaSpin(true);
+    }
+    int doorsDown = 0;
+    int mostSpinsLeft = 0;
+    for (int i = 0; i < 400000 && m->roundsEnded == 0; ++i) {
+        const int before = m->GetTransitionState();
+        driver.Frame();
+        if (before != VideoSlotVessmark::TransitionClosingForFree &&
+            m->GetTransitionState() == VideoSlotVessmark::TransitionClosingForFree)
+            ++doorsDown;
+        if (m->IsInFreeSpins()) mostSpinsLeft = std::max(mostSpinsLeft, m->GetFreeSpinsLeft());
+    }
+    ASSERT_EQ(m->roundsEnded, 1);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(doorsDown, 1) << "the extra spins come without a door";
+    EXPECT_EQ(mostSpinsLeft, 17) << "10, less 3 played, plus 10";
+    int freeSpins = 0;
+    int retriggers = 0;
+    const int64_t round = FreeSpinLedger(*m->stopped, bet, freeSpins, retriggers);
+    ASSERT_GE(retriggers, 1);
+    EXPECT_EQ(freeSpins, 10 + 10 * retriggers);
+    const std::vector<uint8_t> block(m->SessionRecord() + 88, m->SessionRecord() + 112);
+    EXPECT_EQ(static_cast<int32_t>(Get32(block, 0)), 1) << "one round recorded";
+    EXPECT_EQ(static_cast<int64_t>(Get64(block, 16)), round);
+    EXPECT_EQ(m->CreditMeter(), creditsAfterBet + OutcomeTwoPerCredit * bet + round);
+}
+
 INSTANTIATE_TEST_SUITE_P(ShownAndInsta, VessmarkRoundTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& param) {
                              return std::string(param.param ? "InstaSpin" : "Shown");
@@ -352,6 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
             "on the award screen",
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionAwardScreen; },
             true},
+        LeaveCase{"while the door comes down on the award screen",
+                  [](const VessmarkProbe& m) {
+                      return m.GetTransitionState() == VideoSlotVessmark::TransitionClosingForBase;
+                  },
+                  true},
         LeaveCase{
             "while the door opens on the base game",
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionOpeningOnBase; },

@@ -197,14 +197,20 @@ public:
     int32_t GetPanelState() const { return panelState_; }
     const std::string& GetTypedCode() const { return typedCode_; }
     int32_t GetRolledValue() const { return rolledValue_; }
-    int32_t GetPrize(int passport) const { return prizes_[passport - 1]; }
-    bool HasExtraPick(int passport) const { return extraPick_[passport - 1] != 0; }
-    bool IsPassportActive(int passport) const { return active_[passport - 1] != 0; }
+    // Passports 1..3 and options 1..3; any other number reads 0 (false).
+    int32_t GetPrize(int passport) const { return IsPassportNumber(passport) ? prizes_[passport - 1] : 0; }
+    bool HasExtraPick(int passport) const { return IsPassportNumber(passport) && extraPick_[passport - 1] != 0; }
+    bool IsPassportActive(int passport) const { return IsPassportNumber(passport) && active_[passport - 1] != 0; }
     int32_t GetSelectedPassport() const { return selected_; }
-    int32_t GetOptionSpins(int option) const { return optionSpins_[option - 1]; }
+    int32_t GetOptionSpins(int option) const {
+        return option >= 1 && option <= VideoSlotQuillonTables::OptionCount ? optionSpins_[option - 1] : 0;
+    }
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
 
 protected:
+    static bool IsPassportNumber(int passport) {
+        return passport >= 1 && passport <= VideoSlotQuillonTables::PassportCount;
+    }
     void LoadOwnTexture(const std::string& name);
     void LoadSymbolMovies(int step);
     void LoadMeter();

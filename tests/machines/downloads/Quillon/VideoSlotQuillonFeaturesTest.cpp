@@ -166,6 +166,12 @@ TEST(VideoSlotQuillonFeaturesTest, PrizesAreWholeTotalBetsFromFiveToFifteenDrawn
             EXPECT_LE(m->GetPrize(k), 1125);
         }
         EXPECT_EQ(extra, 1);
+        for (int outside : {0, 4, -1}) {
+            EXPECT_EQ(m->GetPrize(outside), 0);
+            EXPECT_FALSE(m->HasExtraPick(outside));
+            EXPECT_FALSE(m->IsPassportActive(outside));
+            EXPECT_EQ(m->GetOptionSpins(outside), 0);
+        }
         std::sort(prizes.begin(), prizes.end());
         std::sort(drawn.begin(), drawn.end());
         EXPECT_EQ(prizes, drawn);
@@ -429,6 +435,136 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPaysTheTriggering
     PlayerRecord after;
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
     EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-50 + 6) * cents);
+}
+
+// Leaving with a base-game passport round at each of its steps: the picks left are played at once
+// and the round is paid once with its spin. Bet 25, no line pays; prizes 100, 200, 100 with the
+// extra pick on passport 2, which is picked first, then passport 1: 200 + 100 = 300 whatever the
+// picks left to chance.
+TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
+    const int steps[] = {Machine::PassportIntro, Machine::PassportPick,   Machine::PassportPicked,
+                         Machine::PassportPick,  Machine::PassportPicked, Machine::PassportOthersShown,
+                         Machine::PassportOutro};
+    for (int at = 0; at < 7; ++at) {
+        SCOPED_TRACE(at);
+        HeadlessMachineDriver driver(Quiet());
+        auto* m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayerRecord start;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, 25);
+        m->ScriptStops(ThreePassportsNoWin);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }));
+        m->SetPrizes({100, 200, 100}, 2);
+        if (at >= 1) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+        }
+        if (at >= 2) m->OnBonusInput(Click("PassportButton2"));
+        if (at >= 3) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+        }
+        if (at >= 4) m->OnBonusInput(Click("PassportButton1"));
+        if (at >= 5) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportOthersShown; }));
+        }
+        if (at >= 6) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportOutro; }));
+        }
+        ASSERT_EQ(m->GetBonusState(), steps[at]);
+        driver.Leave();
+        PlayerRecord after;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 300) * cents);
+    }
+}
+
+// Leaving the passport round that follows the cash machine on the same spin: the spin's lines
+// (46) and the round's prize (150, no extra pick) are paid once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePaysTheSpinAndThePrizeOnce) {
+    for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportOthersShown}) {
+        SCOPED_TRACE(leaveAt);
+        HeadlessMachineDriver driver(Quiet());
+        auto* m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayerRecord start;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, 25);
+        m->ScriptStops(CashMachinesAndPassports);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
+        for (int i = 0; i < 5; ++i)
+            m->OnBonusInput(Click("ATMButton4"));
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }));
+        m->SetPrizes({150, 150, 150}, 0);
+        if (leaveAt != Machine::PassportIntro) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+        }
+        if (leaveAt == Machine::PassportOthersShown) {
+            m->OnBonusInput(Click("PassportButton3"));
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportOthersShown; }));
+        }
+        ASSERT_EQ(m->GetBonusState(), leaveAt);
+        driver.Leave();
+        PlayerRecord after;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 46 + 150) * cents);
+    }
+}
+
+// Leaving while the passports of the cash machine's spin are shown as a trigger: the round has not
+// begun, so the spin's lines (46) alone are paid, once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAreShownPaysTheLinesOnce) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 25);
+    m->ScriptStops(CashMachinesAndPassports);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
+    for (int i = 0; i < 5; ++i)
+        m->OnBonusInput(Click("ATMButton4"));
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }));
+    EXPECT_EQ(m->GetOnReelBonusKind(), Machine::KindPassport);
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 46) * cents);
+}
+
+// A passport round on a free spin, left at its pick: the prize (150, no extra pick) goes into the
+// free-spin total, which is paid with the triggering spin (nothing else pays): 150, once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundDuringFreeSpinsPaysItWithTheFreeSpins) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 25);
+    m->ScriptStops(FreeSpinsNoWin);
+    m->ScriptStops(ThreePassportsNoWin);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    ASSERT_TRUE(FrameUntil(
+        driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }, 20000));
+    EXPECT_TRUE(m->IsInFreeSpins());
+    m->SetPrizes({150, 150, 150}, 0);
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 150) * cents);
 }
 
 // --- insta-spin ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
@@ -133,6 +134,7 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotOrthelm::GameId, MergeOneFeatureStats, VideoSlotOrthelm::BuildStatsPage);
     Add<VideoSlotMurtisk>(VideoSlotMurtisk::GameId);
     RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
+    Add<VideoSlotGravenor>(VideoSlotGravenor::GameId);
 }
 
 void UnregisterMachines() {

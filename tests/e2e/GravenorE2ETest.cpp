@@ -1,0 +1,65 @@
+// The Gravenor machine in the real program, opened from the lobby's downloads pop-up (its stand-in
+// data file lists it as installed). With the developer marker the test inserts $50 and spins
+// developer outcome 2 (key 1, then B at the maximum bet): stops 0, 0, 0, 4, 0 pay 240 credits a line
+// credit (worked out by hand from the strips, the pay table and the 25 lines: Box3 and cash register
+// threes on nine lines), 1,200 credits at 5 a line. The machine cashes out back to the lobby; the
+// balance of the world played and the 112-byte record hold the spin. Screenshots go to
+// test-artifacts.
+#include "e2e/MachineE2ETest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int GameId = 206;
+
+class GravenorE2ETest : public MachineE2ETest {
+protected:
+    GravenorE2ETest() : MachineE2ETest("Grav") {}
+};
+
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+} // namespace
+
+TEST_F(GravenorE2ETest, OpensFromTheDownloadsPaysDeveloperOutcomeTwoAndReturns) {
+    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+    ASSERT_TRUE(visit_.OpenDownloadedMachine("Gravenor", GameId)) << Log();
+    Screenshot("gravenor-insert-money.png");
+
+    // $50 at one cent: 5,000 credits. The maximum bet is 5 credits on 25 lines.
+    visit_.InsertMoney("50");
+    visit_.Keys("1 b");
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 0 0 0 4 0", 30000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 1200 credits, credit meter 6075", 30000)) << Log();
+    Screenshot("gravenor-win.png");
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+    MachineVisit::Pause(800);
+    Screenshot("gravenor-back-in-lobby.png");
+    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+
+    // 6,075 credits of a cent came back for the $50 inserted: $10.75 more in the world played.
+    int64_t dream = 0;
+    int64_t real = 0;
+    ReadBalances(dream, real);
+    const bool dreamPlayed = dream != StartCents;
+    EXPECT_EQ(dreamPlayed ? dream : real, StartCents + 1075);
+    EXPECT_EQ(dreamPlayed ? real : dream, StartCents);
+    const std::vector<uint8_t> stats = ReadStats(GameId, dreamPlayed);
+    ASSERT_EQ(stats.size(), 112u);
+    EXPECT_EQ(Get32(stats, 0), 1u) << "one spin";
+    EXPECT_EQ(Get32(stats, 72), 1200u) << "credits won";
+    EXPECT_EQ(Get32(stats, 88), 0u) << "no bonus round";
+}
+
+#endif

@@ -11,6 +11,7 @@
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
+#include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
@@ -135,6 +136,7 @@ void RegisterMachines() {
     Add<VideoSlotMurtisk>(VideoSlotMurtisk::GameId);
     RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
     Add<VideoSlotGravenor>(VideoSlotGravenor::GameId);
+    Add<VideoSlotPloderin>(VideoSlotPloderin::GameId);
 }
 
 void UnregisterMachines() {

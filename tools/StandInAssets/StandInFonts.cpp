@@ -9,6 +9,9 @@ namespace {
 constexpr int FirstPrintable = 32;
 constexpr int LastPrintable = 126;
 constexpr int Columns = 16;
+// Windows-1252 0x92 and the Unicode character it stands for.
+constexpr int RightQuoteCode = 0x92;
+constexpr uint32_t RightQuoteCodePoint = 0x2019;
 // The font readers take at most 99 characters a line.
 constexpr size_t MaxLineLength = 98;
 
@@ -79,8 +82,9 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
     const int baseline = std::max(0, (cellHeight - fit.above - fit.below) / 2) + fit.above;
 
     StandInTextRenderer::Glyph glyph;
-    for (int code = FirstPrintable; code <= LastPrintable; ++code) {
-        if (!text.RenderGlyph(static_cast<uint32_t>(code), pixelSize, glyph)) continue;
+    // The glyph of Unicode `codePoint` into the cell of character `code`.
+    auto drawGlyph = [&](int code, uint32_t codePoint) {
+        if (!text.RenderGlyph(codePoint, pixelSize, glyph)) return;
         const int index = code - font.firstCharacter;
         const int cellLeft = (index % Columns) * cellWidth;
         const int cellTop = (index / Columns) * cellHeight;
@@ -99,13 +103,20 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
         }
         font.widths[static_cast<size_t>(index)] =
             std::min(cellWidth, std::max(glyph.advance + shift, x0 + glyph.width));
-    }
+    };
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        drawGlyph(code, static_cast<uint32_t>(code));
+    // The 256-glyph fonts also carry the Windows-1252 right single quotation mark (0x92), which
+    // the game's texts use as an apostrophe.
+    if (ini) drawGlyph(RightQuoteCode, RightQuoteCodePoint);
 
     std::string out = "# Stand-in font: DejaVu Sans at " + std::to_string(pixelSize) + " pixels\n";
     if (ini) {
         out += "[Font]\n" + font.sheetName + "\n[Widths]\n";
         for (int code = FirstPrintable; code <= LastPrintable; ++code)
             out += std::to_string(code) + "=" + std::to_string(font.widths[static_cast<size_t>(code)]) + "\n";
+        const int quoteWidth = font.widths[static_cast<size_t>(RightQuoteCode)];
+        out += std::to_string(RightQuoteCode) + "=" + std::to_string(quoteWidth) + "\n";
     } else {
         out += "# cell width, cell height\n" + std::to_string(cellWidth) + "," + std::to_string(cellHeight) + "\n";
         out += "# glyph count, columns, first character\n" + std::to_string(glyphCount) + "," +

@@ -152,6 +152,9 @@ void VideoSlotOrthelm::OnBonusInput(const GUIEvent& event) {
         return;
     }
     if (event.eventCode != GUIEventLeftReleased) return;
+    // The pointer may have left the pressed element since the last frame looked: look again, with
+    // the button still held, so that only the element pressed on and still under the pointer counts.
+    if (subState_ == SubPicking) UpdateHover();
     buttonHeld_ = 0;
     switch (subState_) {
     case SubIntroPopUp:

@@ -136,6 +136,34 @@ TEST(VideoSlotOrthelmBonusTest, APressDraggedOffATileAndReleasedPicksNothing) {
     EXPECT_NE(m->GetTile(5).state, E::StateClosed);
 }
 
+// The pointer may leave the pressed tile and the button come up before the next frame looks at the
+// hover: the release still picks nothing.
+TEST(VideoSlotOrthelmBonusTest, AReleaseOffThePressedTileBeforeTheNextFramePicksNothing) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<OrthelmProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->EnterBonusGame();
+    m->Release(); // the intro pop-up
+    m->PointAt(m->GetTile(4));
+    driver.Frame();
+    ASSERT_EQ(m->GetHovered(), 4);
+    m->Button(true);
+    m->PointAway();
+    m->Release();
+    EXPECT_EQ(m->GetSubState(), VideoSlotOrthelm::SubPicking);
+    EXPECT_EQ(m->GetTile(4).state, E::StateClosed);
+    // Dragged onto the neighbour and released there at once: nothing either.
+    m->PointAt(m->GetTile(4));
+    driver.Frame();
+    ASSERT_EQ(m->GetHovered(), 4);
+    m->Button(true);
+    m->PointAt(m->GetTile(5));
+    m->Release();
+    EXPECT_EQ(m->GetTile(4).state, E::StateClosed);
+    EXPECT_EQ(m->GetTile(5).state, E::StateClosed);
+}
+
 TEST(VideoSlotOrthelmBonusTest, ThreeAngryTilesEndTheBonusAtTimesOneWithTheirValues) {
     HeadlessMachineDriver driver(DevOptions());
     auto* m = driver.Start<OrthelmProbe>();
@@ -286,6 +314,56 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAfterTheKeyPaysThePotsTimesThree) {
     driver.Leave();
     // (20 + three mummy pots of 5) x 3.
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
+}
+
+// Leaving at each step after the key (the obelisks, the beams, the pause, the cross-fade, the pot
+// intro, a pot opening, the mummy waking, the end pop-up) pays the same (20 + 5 + 5 + 5) x 3, once.
+TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
+    const int32_t steps[] = {VideoSlotOrthelm::SubObelisks,       VideoSlotOrthelm::SubBeams,
+                             VideoSlotOrthelm::SubEndDelay,       VideoSlotOrthelm::SubCrossFade,
+                             VideoSlotOrthelm::SubIntroPopUp,     VideoSlotOrthelm::SubOpening,
+                             VideoSlotOrthelm::SubStageAnimation, VideoSlotOrthelm::SubEndPopUp};
+    for (int32_t step : steps) {
+        SCOPED_TRACE(step);
+        HeadlessMachineDriver driver(DevOptions());
+        auto* m = driver.Start<OrthelmProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        ASSERT_TRUE(SpinIntoBonus(driver, *m));
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t totalBet = bet * m->GetLinesPlayed();
+        m->SetTile(0, E::KindCredit, 20);
+        m->SetTile(1, E::KindKey, 500);
+        for (int p = 0; p < T::PotCount; ++p)
+            m->SetPot(p, E::KindStage, 5);
+        m->Release();
+        ASSERT_TRUE(WaitFor(driver, *m, VideoSlotOrthelm::SubPicking));
+        Pick(driver, *m, m->GetTile(0));
+        ASSERT_TRUE(WaitFor(driver, *m, VideoSlotOrthelm::SubPicking));
+        Pick(driver, *m, m->GetTile(1));
+        const bool onPots = step == VideoSlotOrthelm::SubIntroPopUp || step == VideoSlotOrthelm::SubOpening ||
+                            step == VideoSlotOrthelm::SubStageAnimation || step == VideoSlotOrthelm::SubEndPopUp;
+        if (onPots) {
+            for (int i = 0; i < 3000 && m->GetBoard() != VideoSlotOrthelm::BoardPots; ++i)
+                driver.Frame();
+            ASSERT_EQ(m->GetBoard(), VideoSlotOrthelm::BoardPots);
+            if (step != VideoSlotOrthelm::SubIntroPopUp) m->Release();
+            for (int p = 0; p < 3 && step != VideoSlotOrthelm::SubIntroPopUp; ++p) {
+                ASSERT_TRUE(WaitFor(driver, *m, VideoSlotOrthelm::SubPicking));
+                Pick(driver, *m, m->GetPot(p));
+                if (step == VideoSlotOrthelm::SubOpening) break;
+            }
+        }
+        ASSERT_TRUE(WaitFor(driver, *m, step, 6000));
+        driver.Leave();
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
+        std::vector<uint8_t> record(112, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+        EXPECT_EQ(LittleEndian::Get64(record, 104), 105u);
+    }
 }
 
 TEST(VideoSlotOrthelmBonusTest, TheInstaSpinPlaysTheBonusAtOncePayingThePickedElements) {

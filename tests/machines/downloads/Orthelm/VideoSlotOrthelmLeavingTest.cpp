@@ -1,7 +1,9 @@
 // Leaving the Orthelm machine during the wild-reel feature: the feature's outcome is settled at
 // once (drawn when the reels still shake) and the spin is paid once with the wild reels in place.
-// The ledger is worked out apart from the machine: the 20 lines of developer outcome 4's window
-// paid by the line rule written out here, with the pay table copied by hand.
+// The same for the wild-reel feature that follows a bonus game, left during the bonus, played to
+// its end or under the insta-spin. The ledgers are worked out apart from the machine: the 20 lines
+// of developer outcomes 2 and 4's windows paid by the line rule written out here, with the pay
+// table copied by hand.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
 #include "app/PlayerRecord.h"
@@ -128,5 +130,124 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
         ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);  // one spin
         EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // no bonus round
+    }
+}
+
+// Developer outcome 2: three bonus symbols and the wild trigger. Leaving in the bonus game plays it
+// out (every tile angry at 9 credits: three picks, 27 x 1), then settles the wild-reel feature that
+// follows, and pays the spin once with its wild reels and the bonus beside it.
+TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeatureThatFollows) {
+    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
+    // On the intro pop-up, picking, with the second pick opening, and on the end pop-up.
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        HeadlessMachineDriver::Options options;
+        options.developerMode = true;
+        options.draw = false;
+        options.seed = 7100u + static_cast<uint32_t>(step);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<OrthelmProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+        ASSERT_EQ(m->Window(), outcomeTwo);
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t totalBet = bet * m->GetLinesPlayed();
+        for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)
+            m->SetTile(t, OrthelmElement::KindStage, 9);
+        auto pick = [&](int tile) {
+            for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubPicking; ++i)
+                driver.Frame();
+            m->PointAt(m->GetTile(tile));
+            driver.Frame();
+            m->Button(true);
+            m->Release();
+        };
+        if (step >= 1) m->Release();
+        if (step >= 2) {
+            pick(0);
+            pick(1);
+            ASSERT_EQ(m->GetSubState(), VideoSlotOrthelm::SubOpening);
+        }
+        if (step == 3) {
+            pick(2);
+            for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubEndPopUp; ++i)
+                driver.Frame();
+            ASSERT_EQ(m->GetSubState(), VideoSlotOrthelm::SubEndPopUp);
+        }
+        driver.Leave();
+        std::array<bool, 5> reels{};
+        ASSERT_TRUE(LoggedWildReels(driver, reels));
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (HandPay(outcomeTwo, reels) * bet - totalBet + 27) * cents);
+        std::vector<uint8_t> record(112, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);    // one spin
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);   // one bonus round
+        EXPECT_EQ(LittleEndian::Get64(record, 104), 27u); // its win
+    }
+}
+
+// The same spin played to its end, by the player and under the developer's insta-spin: the bonus
+// (27 x 1) and the spin's lines with the wild reels reach the credits once.
+TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnceOnEveryPath) {
+    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
+    for (bool insta : {false, true}) {
+        SCOPED_TRACE(insta);
+        HeadlessMachineDriver::Options options;
+        options.developerMode = true;
+        options.draw = false;
+        options.seed = insta ? 7201u : 7200u;
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<OrthelmProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+        ASSERT_EQ(m->Window(), outcomeTwo);
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t credits = m->CreditMeter();
+        for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)
+            m->SetTile(t, OrthelmElement::KindStage, 9);
+        if (insta) {
+            m->SetInstant(true);
+            for (int i = 0; i < 100 && (m->GetPhase() == PhaseBonusGame || m->GetPhase() == PhaseInGameBonus); ++i)
+                driver.Frame();
+            m->SetInstant(false);
+        } else {
+            m->Release();
+            for (int t : {0, 1, 2}) {
+                for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubPicking; ++i)
+                    driver.Frame();
+                m->PointAt(m->GetTile(t));
+                driver.Frame();
+                m->Button(true);
+                m->Release();
+            }
+            for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubEndPopUp; ++i)
+                driver.Frame();
+            m->Release();
+            for (int i = 0; i < 3000 && m->GetPhase() == PhaseInGameBonus; ++i)
+                driver.Frame();
+        }
+        ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+        std::array<bool, 5> reels{};
+        ASSERT_TRUE(LoggedWildReels(driver, reels));
+        ASSERT_TRUE(driver.WaitForIdle());
+        const int64_t owed = 27 + HandPay(outcomeTwo, reels) * bet;
+        EXPECT_EQ(m->CreditMeter(), credits + owed);
+        driver.Frame(200);
+        EXPECT_EQ(m->CreditMeter(), credits + owed);
+        EXPECT_EQ(m->GetSessionStats()[88], 1);
+        EXPECT_EQ(LittleEndian::Get64(std::vector<uint8_t>(m->GetSessionStats(), m->GetSessionStats() + 112), 104),
+                  27u);
     }
 }

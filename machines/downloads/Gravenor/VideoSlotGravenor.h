@@ -140,12 +140,19 @@ public:
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
-    const GravenorBalloon& GetBalloon(int i) const { return balloons_[i]; }
+    // An index outside 0..31 reads an empty balloon at no place.
+    const GravenorBalloon& GetBalloon(int i) const {
+        static const GravenorBalloon none;
+        return i >= 0 && i < BalloonCount ? balloons_[i] : none;
+    }
     int32_t GetSelectedBalloon() const { return selectedBalloon_; }
-    VarnixPoint GetBalloonPlace(int i) const { return balloonPlaces_[i]; }
+    VarnixPoint GetBalloonPlace(int i) const { return i >= 0 && i < BalloonCount ? balloonPlaces_[i] : VarnixPoint{}; }
     bool AreLightsLit() const { return lightsLit_ != 0; }
     bool IsBonusOwed() const { return bonusOwed_ != 0; }
-    const std::string& GetBonusImage(int image) const { return bonusImages_[image]; }
+    const std::string& GetBonusImage(int image) const {
+        static const std::string none;
+        return image >= ImageBackground && image <= ImageDart ? bonusImages_[image] : none;
+    }
 
     static constexpr const char* FileFolder = "../../Slots/Downloads/Downloads09/Gravenor/";
     static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads09/Gravenor/Sounds/";

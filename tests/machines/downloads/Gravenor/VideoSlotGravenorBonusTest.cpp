@@ -419,3 +419,98 @@ TEST(VideoSlotGravenorBonusTest, InstaSpinPaysAsTheBalloonsInPlaceOrder) {
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), ledger);
     }
 }
+
+// Leaving at each later step of a round pays what the player has won by then, once, and records the
+// round once: a collect sign still being revealed when nothing was won (one total bet, 25), the
+// contents appearing or shown after a prize (the prize alone), the collecting click made but the
+// win not counted up yet.
+TEST(VideoSlotGravenorBonusTest, LeavingAtEachLaterStepPaysTheRoundOnce) {
+    enum Step { CollectRevealing, ContentsAppearing, WaitingForTheClick, ClickedNotCounted };
+    for (Step step : {CollectRevealing, ContentsAppearing, WaitingForTheClick, ClickedNotCounted}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        HeadlessMachineDriver driver(Options());
+        int64_t credits = 0;
+        GravenorProbe* m = StartBonus(driver, credits);
+        ASSERT_NE(m, nullptr);
+        int64_t owed = 25;
+        if (step != CollectRevealing) {
+            const int prize = m->FirstBalloon(false);
+            ASSERT_GE(prize, 0);
+            owed = m->GetBalloon(prize).prize;
+            m->Pop(prize);
+            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == G::BonusPicking; }));
+        }
+        m->Pop(m->FirstBalloon(true));
+        if (step == CollectRevealing) {
+            driver.Frame(5);
+            ASSERT_EQ(m->GetBonusState(), G::BonusRevealing);
+        } else if (step == ContentsAppearing) {
+            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == G::BonusCollectFound; }));
+        } else {
+            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == G::BonusWaitingToCollect; }));
+            if (step == ClickedNotCounted) {
+                m->ReleaseAnywhere();
+                ASSERT_GT(m->GetPendingWin(), 0);
+            }
+        }
+        const int64_t cents = m->GetDenominationValue();
+        const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+        driver.Leave();
+        EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
+                  balanceBefore - 2000 + (credits - 25 + TriggerBaseWin + owed) * cents);
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(Get32(record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), owed);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerBaseWin + owed);
+    }
+}
+
+// The developer's insta-spin plays the round at once and holds the end on show for a moment; leaving
+// in that moment pays the round once.
+TEST(VideoSlotGravenorBonusTest, LeavingInThePauseAfterAnInstantRoundPaysItOnce) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GravenorProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(OneCreditOnAllLines(*m));
+    const int64_t credits = m->GetCredits();
+    m->LandNextSpinsOn(TriggerStops);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }));
+    m->SetInstant(true);
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameEnded; }));
+    m->SetInstant(false);
+    // The ledger: the prizes of the balloons before the first collect sign in place order, or one
+    // total bet when the collect sign comes first.
+    int64_t ledger = 0;
+    for (int i = 0; i < 32 && !m->GetBalloon(i).collect; ++i)
+        ledger += m->GetBalloon(i).prize;
+    if (ledger == 0) ledger = 25;
+    const int64_t cents = m->GetDenominationValue();
+    const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    driver.Leave();
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
+              balanceBefore - 2000 + (credits - 25 + TriggerBaseWin + ledger) * cents);
+    const std::vector<uint8_t> record = StoredRecord(driver);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), ledger);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerBaseWin + ledger);
+}
+
+// The read access for tests and tools reads nothing outside its arrays.
+TEST(VideoSlotGravenorBonusTest, ReadAccessOutsideTheArraysReadsNothing) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<GravenorProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->OpenBonus();
+    for (int i : {-1, 32, 1000}) {
+        EXPECT_EQ(m->GetBalloon(i).state, BalloonGone) << i;
+        EXPECT_EQ(m->GetBalloon(i).prize, 0) << i;
+        EXPECT_EQ(m->GetBalloonPlace(i).x, 0.0f) << i;
+        EXPECT_EQ(m->GetBalloonPlace(i).y, 0.0f) << i;
+    }
+    EXPECT_TRUE(m->GetBonusImage(-1).empty());
+    EXPECT_TRUE(m->GetBonusImage(6).empty());
+    EXPECT_EQ(m->GetBonusImage(G::ImageDart), "Downloads/Downloads09/Gravenor/Gfx/Bonus/Dart.png");
+}

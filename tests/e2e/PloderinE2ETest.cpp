@@ -65,7 +65,11 @@ TEST_F(PloderinE2ETest, OpensFromTheDownloadsPlaysTheGarageSalePaysAndReturns) {
     EXPECT_EQ((paid - bonus) % OutcomeTwoPerCredit, 0) << paid << " " << bonus;
     EXPECT_GE((paid - bonus) / OutcomeTwoPerCredit, 1);
     EXPECT_LE((paid - bonus) / OutcomeTwoPerCredit, 5);
-    EXPECT_GE(bonus, 280 * (paid - bonus) / OutcomeTwoPerCredit) << "at least what is left of the budget";
+    // Five bonus symbols: a budget of 650 x the bet per line. Every offer is at least a tenth of its
+    // price less a credit of truncation (seven items at most), and at most ten times it.
+    const int64_t perLine = (paid - bonus) / OutcomeTwoPerCredit;
+    EXPECT_GE(10 * bonus + 70, 650 * perLine) << bonus;
+    EXPECT_LE(bonus, 6500 * perLine) << bonus;
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     MachineVisit::Pause(800);

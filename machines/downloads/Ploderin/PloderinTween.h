@@ -25,7 +25,6 @@ public:
         const float t = static_cast<float>(now - start_) / static_cast<float>(durationMs_);
         return VarnixPoint{from_.x + (to_.x - from_.x) * t, from_.y + (to_.y - from_.y) * t};
     }
-    VarnixPoint Target() const { return to_; }
 
 private:
     VarnixPoint from_{0.0f, 0.0f};

@@ -9,6 +9,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
+#include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
@@ -213,7 +214,7 @@ int VideoSlotPloderin::GetForcedStop(int reel) {
     const int outcome = forcedOutcome_ - T::ForcedOutcomeFirst;
     if (reel >= 0 && reel < T::ReelCount && outcome >= 0 && outcome < 3 && T::ForcedStops[outcome][reel] >= 0)
         return (T::ForcedStops[outcome][reel] + 1) % T::StripLength;
-    return static_cast<int>(RandomUInt32() & 63u);
+    return RandomStopOf64();
 }
 
 // --- evaluation ------------------------------------------------------------------------------------------

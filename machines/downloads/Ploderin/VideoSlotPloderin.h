@@ -172,11 +172,12 @@ public:
     bool IsBonusRunning() const { return bonusRunning_; }
     int64_t GetBudget() const { return budget_; }
     int64_t GetRemainingBudget() const { return remaining_; }
-    int64_t GetPrice(int item) const { return price_[item]; }
-    int64_t GetOffer(int item) const { return offer_[item]; }
-    int32_t GetTier(int item) const { return tier_[item]; }
-    int32_t GetMultiplier(int item) const { return multiplier_[item]; }
-    int32_t GetListEntry(int k) const { return list_[k]; }
+    // An item outside 0..18 (a list place outside 0..6) reads 0 (-1).
+    int64_t GetPrice(int item) const { return IsItem(item) ? price_[item] : 0; }
+    int64_t GetOffer(int item) const { return IsItem(item) ? offer_[item] : 0; }
+    int32_t GetTier(int item) const { return IsItem(item) ? tier_[item] : 0; }
+    int32_t GetMultiplier(int item) const { return IsItem(item) ? multiplier_[item] : 0; }
+    int32_t GetListEntry(int k) const { return k >= 0 && k < VideoSlotPloderinTables::ListLength ? list_[k] : -1; }
     int32_t GetPurchaseCount() const { return purchases_; }
     int32_t GetHoveredItem() const { return hovered_; }
     int32_t GetListPosition() const { return position_; }
@@ -194,6 +195,7 @@ public:
     int64_t GetShownPrice() const { return shownPrice_; }
 
 protected:
+    static bool IsItem(int item) { return item >= 0 && item < VideoSlotPloderinTables::ItemCount; }
     void PlayOwn(VarnixSample* sample, bool loop = false);
     void StopOwn(VarnixSample* sample);
     bool Insta() const { return developerMode_ && instaSpin_; }

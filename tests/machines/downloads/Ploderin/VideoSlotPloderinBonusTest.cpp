@@ -34,8 +34,8 @@ HeadlessMachineDriver::Options Options() {
     return o;
 }
 
-// A window with a run of `run` bonus symbols from reel 1 on the middle row (line 1) and nothing
-// that pays.
+// A window with a run of `run` bonus symbols from reel 1 on the middle row (line 1). With a run of
+// three the bottom row starts Book Book on lines 3, 7 and 11: 3 x 2 = 6 per credit bet on a line.
 PloderinProbe::Window RunWindow(int run) {
     PloderinProbe::Window w = {{{Hat, Cat, Book, Hat, Cat}, {Cat, Hat, Cat, Book, Book}, {Book, Book, Hat, Cat, Hat}}};
     for (int r = 0; r < run; ++r)
@@ -458,10 +458,11 @@ TEST(VideoSlotPloderinBonusTest, APlayedBonusIsPaidOnceWithItsSpin) {
     EXPECT_EQ(Get32(m->SessionBytes(), 88), 1u);
 }
 
-// Leaving in the middle of the sale or of the pawn shop's count pays what the bonus stands at (the
-// unspent budget plus every bought item's offer) once, with the spin's lines, before the cash-out.
+// Leaving in the middle of the sale or of the pawn shop (during the count, the greeting, a prompt, or
+// with the rating shown before the last click) pays what the bonus stands at (the unspent budget
+// plus every bought item's offer) once, with the spin's lines, before the cash-out.
 TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
-    for (int where = 0; where < 3; ++where) {
+    for (int where = 0; where < 6; ++where) {
         SCOPED_TRACE(where);
         HeadlessMachineDriver driver(Options());
         auto* m = driver.Start<PloderinProbe>();
@@ -479,16 +480,36 @@ TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
             m->ClickItem(3);
             bonus = 250 * bet + 900;
         }
-        if (where == 2) {
+        if (where >= 2) {
             m->SetItem(9, 100 * bet, 600, 5);
             m->ClickItem(9);
             m->ClickLeave();
+            ASSERT_TRUE(m->IsGreetingShown());
+            bonus = 150 * bet + 900 + 600;
+        }
+        if (where == 2) {
             WaitMs(driver, 2000);
             m->ClickPixel(512, 384);
             WaitMs(driver, 400); // two steps of the first offer counted
             ASSERT_TRUE(m->IsAppraising());
             ASSERT_GT(m->GetAmountToCount(), 0);
-            bonus = 150 * bet + 900 + 600;
+        }
+        if (where >= 4) {
+            WaitMs(driver, 2000);
+            m->ClickPixel(512, 384);
+            m->ClickPixel(512, 384); // the rest of the first offer at once
+            WaitMs(driver, 520);
+            m->ClickPixel(512, 384);
+            ASSERT_TRUE(m->IsPromptShown()); // before the second item
+        }
+        if (where == 5) {
+            WaitMs(driver, 1100);
+            m->ClickPixel(512, 384);
+            WaitMs(driver, 520);
+            m->ClickPixel(512, 384);
+            WaitMs(driver, 1100);
+            ASSERT_TRUE(m->IsFinished()); // the rating shows; the last click not yet made
+            EXPECT_EQ(m->GetProceeds(), bonus);
         }
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
@@ -533,4 +554,37 @@ TEST(VideoSlotPloderinBonusTest, TheInstaSpinPlaysTheSaleItselfAndPaysTheSame) {
         EXPECT_EQ(Get32(m->SessionBytes(), 88), static_cast<uint32_t>(round + 1));
         ASSERT_TRUE(driver.WaitForIdle());
     }
+}
+
+// The insta-spin switched on in the middle of the sale shops for the player. Every item at 100 with
+// an offer of 150 and a budget of 560 (a run of three at 2 per line): five are bought (500), none
+// more is affordable (60 left), so the bonus is 60 + 5 x 150 = 810, paid once with the window's
+// lines (6 per credit at 2: 12) and recorded once.
+TEST(VideoSlotPloderinBonusTest, TheInstaSpinInTheMiddleShopsAndPaysAHandWorkedLedger) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<PloderinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver.WaitForIdle());
+    const int64_t credits = m->CreditMeter();
+    OpenSale(*m, 2, 3);
+    ASSERT_EQ(m->GetBudget(), 560);
+    for (int i = 0; i < T::ItemCount; ++i)
+        m->SetItem(i, 100, 150);
+    m->SetInstant(true);
+    driver.Frame();
+    m->SetInstant(false);
+    ASSERT_FALSE(m->IsBonusRunning());
+    EXPECT_EQ(m->GetPurchaseCount(), 5);
+    EXPECT_EQ(m->GetRemainingBudget(), 60);
+    const WinRecord* record = BonusRecord(*m);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->amount, 810);
+    EXPECT_EQ(SumOfWins(*m), 810 + 12);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->CreditMeter(), credits + 810 + 12);
+    EXPECT_EQ(Get32(m->SessionBytes(), 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(m->SessionBytes(), 104)), 810);
+    driver.Frame(10);
+    EXPECT_EQ(m->CreditMeter(), credits + 810 + 12) << "paid once";
 }

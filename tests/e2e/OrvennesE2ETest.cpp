@@ -56,6 +56,10 @@ TEST_F(OrvennesE2ETest, OpensFromTheLobbyPaysAWinAndAFreeSpinRoundAndReturns) {
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
     Pause(1500);
     Screenshot("orvennes-after-round.png");
+    // A round that ended after the insta-spin went off leaves its award screen waiting for a click
+    // (keys do not close it); one click anywhere closes it and does nothing else.
+    visit_.Click(512.0f, 384.0f);
+    Pause(500);
     EXPECT_EQ(visit_.Count(Round.paid), visit_.Count("Dev Mode: Orvennes award screen, ")) << "one medal win a round";
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();

@@ -26,7 +26,7 @@ std::string FooTexture(const std::string& name) {
 }
 
 std::string TwoDigits(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof(text), "%02d", n);
     return text;
 }

@@ -21,7 +21,7 @@ bool MovieStopped(const VarnixBinkVideo* movie) {
 }
 
 std::string TwoDigits(int n) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", std::clamp(n, 0, 99));
     return number;
 }

@@ -52,7 +52,7 @@ TEST(VideoSlotPloderinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     for (int s = 0; s < T::SymbolCount; ++s) {
         const T::SymbolAnimation& a = T::SymbolAnimations[s];
         for (int f = a.firstFrame; f < a.firstFrame + a.frames; ++f) {
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%02d", f);
             names.push_back(gfx + "BaseGame/Symbols/" + T::SymbolNames[s] + "Anim/" + T::SymbolNames[s] + "." + number +
                             ".png");

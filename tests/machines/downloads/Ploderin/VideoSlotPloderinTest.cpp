@@ -98,7 +98,7 @@ TEST(VideoSlotPloderinTest, TheStripsOfBothWorlds) {
     EXPECT_EQ(d->GetReelStrip(4, 29), Watch);
 }
 
-struct LineCase {
+struct PloderinLineCase {
     const char* name;
     std::array<int, 5> symbols;
     int64_t perCredit; // from the pay table, by hand
@@ -106,10 +106,10 @@ struct LineCase {
     int count;
 };
 
-class PloderinLineTest : public ::testing::TestWithParam<LineCase> {};
+class PloderinLineTest : public ::testing::TestWithParam<PloderinLineCase> {};
 
 TEST_P(PloderinLineTest, PaysAsThePayTableSays) {
-    const LineCase& c = GetParam();
+    const PloderinLineCase& c = GetParam();
     HeadlessMachineDriver driver(Quiet());
     auto* m = driver.Start<PloderinProbe>();
     for (int bet : {1, 2, 5}) {
@@ -132,21 +132,21 @@ TEST_P(PloderinLineTest, PaysAsThePayTableSays) {
 INSTANTIATE_TEST_SUITE_P(Lines, PloderinLineTest,
                          ::testing::Values(
                              // The Watch five of a kind (5000) ties the two wilds' 0 and wins: ties go to the symbol.
-                             LineCase{"WildWildWatchWatchWatch", {W, W, Watch, Watch, Watch}, 5000, Watch, 5},
-                             LineCase{"FiveWilds", {W, W, W, W, W}, 5000, W, 5},
-                             LineCase{"FourWildsThenBook", {W, W, W, W, Book}, 250, Book, 5},
-                             LineCase{"WildBook", {W, Book, Cat, Cat, Cat}, 2, Book, 2},
-                             LineCase{"BookWildBookHat", {Book, W, Book, Hat, Hat}, 25, Book, 3},
-                             LineCase{"TwoWatches", {Watch, Watch, Book, Book, Book}, 5, Watch, 2},
-                             LineCase{"TwoCatsPayNothing", {Cat, Cat, Book, Book, Book}, 0, -1, 0},
-                             LineCase{"FourPhones", {Phone, Phone, W, Phone, Hat}, 150, Phone, 4},
+                             PloderinLineCase{"WildWildWatchWatchWatch", {W, W, Watch, Watch, Watch}, 5000, Watch, 5},
+                             PloderinLineCase{"FiveWilds", {W, W, W, W, W}, 5000, W, 5},
+                             PloderinLineCase{"FourWildsThenBook", {W, W, W, W, Book}, 250, Book, 5},
+                             PloderinLineCase{"WildBook", {W, Book, Cat, Cat, Cat}, 2, Book, 2},
+                             PloderinLineCase{"BookWildBookHat", {Book, W, Book, Hat, Hat}, 25, Book, 3},
+                             PloderinLineCase{"TwoWatches", {Watch, Watch, Book, Book, Book}, 5, Watch, 2},
+                             PloderinLineCase{"TwoCatsPayNothing", {Cat, Cat, Book, Book, Book}, 0, -1, 0},
+                             PloderinLineCase{"FourPhones", {Phone, Phone, W, Phone, Hat}, 150, Phone, 4},
                              // A wild never stands in for the bonus or the scatter.
-                             LineCase{"FiveBonusesPayNoLine", {B, B, B, B, B}, 0, -1, 0},
-                             LineCase{"WildThenBonus", {W, B, B, B, B}, 0, -1, 0},
-                             LineCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
-                             LineCase{"WildsThenScatter", {W, W, W, S, Watch}, 0, -1, 0},
-                             LineCase{"ThreeTrophiesAfterAWild", {W, Trophy, Trophy, Cat, Cat}, 50, Trophy, 3}),
-                         CaseName<LineCase>);
+                             PloderinLineCase{"FiveBonusesPayNoLine", {B, B, B, B, B}, 0, -1, 0},
+                             PloderinLineCase{"WildThenBonus", {W, B, B, B, B}, 0, -1, 0},
+                             PloderinLineCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
+                             PloderinLineCase{"WildsThenScatter", {W, W, W, S, Watch}, 0, -1, 0},
+                             PloderinLineCase{"ThreeTrophiesAfterAWild", {W, Trophy, Trophy, Cat, Cat}, 50, Trophy, 3}),
+                         CaseName<PloderinLineCase>);
 
 TEST(VideoSlotPloderinTest, TheWinTextNamesTheLine) {
     HeadlessMachineDriver driver(Quiet());
@@ -184,17 +184,17 @@ TEST(VideoSlotPloderinTest, ScattersPayTimesTheTotalBet) {
     }
 }
 
-struct TriggerCase {
+struct PloderinTriggerCase {
     const char* name;
     PloderinProbe::Window window;
     bool triggers;
     int run;
 };
 
-class PloderinTriggerTest : public ::testing::TestWithParam<TriggerCase> {};
+class PloderinTriggerTest : public ::testing::TestWithParam<PloderinTriggerCase> {};
 
 TEST_P(PloderinTriggerTest, ARunOfThreeFromReelOneStartsTheBonus) {
-    const TriggerCase& c = GetParam();
+    const PloderinTriggerCase& c = GetParam();
     HeadlessMachineDriver driver(Quiet());
     auto* m = driver.Start<PloderinProbe>();
     m->SetBetAndLines(1, 25);
@@ -205,31 +205,30 @@ TEST_P(PloderinTriggerTest, ARunOfThreeFromReelOneStartsTheBonus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Triggers, PloderinTriggerTest,
-    ::testing::Values(TriggerCase{"ReelsOneToThreeMiddleRow",
-                                  {{{Hat, Cat, Book, Hat, Cat}, {B, B, B, Cat, Hat}, {Cat, Hat, Cat, Book, Book}}},
-                                  true,
-                                  3},
-                      TriggerCase{"ReelsTwoToFourDoNot",
-                                  {{{Hat, Cat, Book, Hat, Cat}, {Cat, B, B, B, Hat}, {Cat, Hat, Cat, Book, Book}}},
-                                  false,
-                                  0},
-                      TriggerCase{"AWildNeverCompletesTheRun",
-                                  {{{Hat, Cat, Book, Hat, Cat}, {B, W, B, Cat, Hat}, {Cat, Hat, Cat, Book, Book}}},
-                                  false,
-                                  1},
-                      TriggerCase{"AWildOnReelThreeNeither",
-                                  {{{Hat, Cat, Book, Hat, Cat}, {B, B, W, B, Hat}, {Cat, Hat, Cat, Book, Book}}},
-                                  false,
-                                  2},
-                      TriggerCase{"FiveOnTheTopRow",
-                                  {{{B, B, B, B, B}, {Cat, Hat, Cat, Hat, Cat}, {Cat, Hat, Cat, Book, Book}}},
-                                  true,
-                                  5},
-                      TriggerCase{"FourAlongLineFour",
-                                  {{{B, Cat, Book, Hat, Cat}, {Cat, B, Hat, B, Hat}, {Cat, Hat, B, Book, Book}}},
-                                  true,
-                                  4}),
-    CaseName<TriggerCase>);
+    ::testing::Values(
+        PloderinTriggerCase{"ReelsOneToThreeMiddleRow",
+                            {{{Hat, Cat, Book, Hat, Cat}, {B, B, B, Cat, Hat}, {Cat, Hat, Cat, Book, Book}}},
+                            true,
+                            3},
+        PloderinTriggerCase{"ReelsTwoToFourDoNot",
+                            {{{Hat, Cat, Book, Hat, Cat}, {Cat, B, B, B, Hat}, {Cat, Hat, Cat, Book, Book}}},
+                            false,
+                            0},
+        PloderinTriggerCase{"AWildNeverCompletesTheRun",
+                            {{{Hat, Cat, Book, Hat, Cat}, {B, W, B, Cat, Hat}, {Cat, Hat, Cat, Book, Book}}},
+                            false,
+                            1},
+        PloderinTriggerCase{"AWildOnReelThreeNeither",
+                            {{{Hat, Cat, Book, Hat, Cat}, {B, B, W, B, Hat}, {Cat, Hat, Cat, Book, Book}}},
+                            false,
+                            2},
+        PloderinTriggerCase{
+            "FiveOnTheTopRow", {{{B, B, B, B, B}, {Cat, Hat, Cat, Hat, Cat}, {Cat, Hat, Cat, Book, Book}}}, true, 5},
+        PloderinTriggerCase{"FourAlongLineFour",
+                            {{{B, Cat, Book, Hat, Cat}, {Cat, B, Hat, B, Hat}, {Cat, Hat, B, Book, Book}}},
+                            true,
+                            4}),
+    CaseName<PloderinTriggerCase>);
 
 // The developer outcomes, worked by hand from the Real World strips (the table's stop s is the cell
 // above the window: the reel lands with s + 1 in row 1, and rows 1..3 show s + 1..s + 3):
@@ -241,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 //     longest bonus run is four on line 25 (rows 2 2 2 3 3; budget 450 x bet).
 //   outcome 4, stops 3 0 3 0 (0): rows 0 3 0 3 3 / 1 6 1 6 6 / 5 9 0 9 9: nothing pays, and the
 //     bonus symbols on reels 2 and 4 start nothing.
-struct OutcomeCase {
+struct PloderinOutcomeCase {
     const char* name;
     int outcome;
     std::array<int, 5> stops; // as GetForcedStop answers: the strip index shown in row 1
@@ -252,10 +251,10 @@ struct OutcomeCase {
     int line; // the trigger's line (0-based)
 };
 
-class PloderinOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
+class PloderinOutcomeTest : public ::testing::TestWithParam<PloderinOutcomeCase> {};
 
 TEST_P(PloderinOutcomeTest, StopsWindowWinsAndTrigger) {
-    const OutcomeCase& c = GetParam();
+    const PloderinOutcomeCase& c = GetParam();
     for (int world : {RealWorld, DreamWorld}) {
         HeadlessMachineDriver::Options o = Quiet(world);
         o.developerMode = true;
@@ -291,12 +290,13 @@ TEST_P(PloderinOutcomeTest, StopsWindowWinsAndTrigger) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, PloderinOutcomeTest,
     ::testing::Values(
-        OutcomeCase{"Two", 2, {2, 2, 2, 2, 2}, {{{6, 6, 6, 6, 6}, {9, 9, 9, 9, 9}, {0, 0, 0, 0, 0}}}, 758, true, 5, 0},
-        OutcomeCase{
+        PloderinOutcomeCase{
+            "Two", 2, {2, 2, 2, 2, 2}, {{{6, 6, 6, 6, 6}, {9, 9, 9, 9, 9}, {0, 0, 0, 0, 0}}}, 758, true, 5, 0},
+        PloderinOutcomeCase{
             "Three", 3, {2, 2, 2, 1, 5}, {{{6, 6, 6, 3, 1}, {9, 9, 9, 6, 5}, {0, 0, 0, 9, 4}}}, 83, true, 4, 24},
-        OutcomeCase{
+        PloderinOutcomeCase{
             "Four", 4, {4, 1, 4, 1, 1}, {{{0, 3, 0, 3, 3}, {1, 6, 1, 6, 6}, {5, 9, 0, 9, 9}}}, 0, false, 0, -1}),
-    CaseName<OutcomeCase>);
+    CaseName<PloderinOutcomeCase>);
 
 TEST(VideoSlotPloderinTest, OtherOutcomesStopAtRandom) {
     HeadlessMachineDriver driver(Quiet());

@@ -154,21 +154,21 @@ TEST(VideoSlotGorvessaTest, TheMoneyWorldPicksTheStripsOfBothSets) {
     }
 }
 
-struct LineCase {
+struct GorvessaLineCase {
     const char* name;
     std::array<int, 5> line;
     int64_t perCredit;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) {
+void PrintTo(const GorvessaLineCase& c, std::ostream* os) {
     PrintCaseName(c.name, os);
 }
 
-class GorvessaLineTest : public ::testing::TestWithParam<LineCase> {};
+class GorvessaLineTest : public ::testing::TestWithParam<GorvessaLineCase> {};
 
 // Credits per credit bet on a line, worked out from the pay table by hand.
 TEST_P(GorvessaLineTest, PaysTheBestOfTheRunAndTheLeadingWilds) {
-    const LineCase& c = GetParam();
+    const GorvessaLineCase& c = GetParam();
     HeadlessMachineDriver driver(Options());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
@@ -178,24 +178,25 @@ TEST_P(GorvessaLineTest, PaysTheBestOfTheRunAndTheLeadingWilds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, GorvessaLineTest,
-                         ::testing::Values(LineCase{"Pharoah Pharoah Cat Snake Title", {Ph, Ph, Ca, Sn, Ti}, 10},
-                                           LineCase{"Wild Wild Camel Snake Title", {W, W, Cm, Sn, Ti}, 20},
-                                           LineCase{"Wild Wild Wild Camel Snake", {W, W, W, Cm, Sn}, 80},
-                                           LineCase{"five Wilds", {W, W, W, W, W}, 2000},
-                                           LineCase{"Wild then four Pharoahs", {W, Ph, Ph, Ph, Ph}, 800},
-                                           LineCase{"two Mummies pay nothing", {Mu, Mu, Ca, Sn, Ti}, 0},
-                                           LineCase{"Princess Wild Princess", {Pr, W, Pr, Sn, Ti}, 30},
-                                           LineCase{"two Titles", {Ti, Ti, Ca, Sn, Pa}, 2},
-                                           LineCase{"Painting four", {Pa, Pa, W, Pa, Sn}, 30},
-                                           LineCase{"Scatters on a line pay nothing there", {Sc, Sc, Sc, Sc, Sc}, 0},
-                                           LineCase{"Bonus symbols pay nothing", {Bo, Bo, Bo, Bo, Bo}, 0},
-                                           LineCase{"Wild Wild Scatter keeps the wilds", {W, W, Sc, Sn, Ti}, 15}),
-                         [](const ::testing::TestParamInfo<LineCase>& p) {
-                             std::ostringstream os;
-                             PrintCaseName(p.param.name, &os);
-                             return os.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GorvessaLineTest,
+    ::testing::Values(GorvessaLineCase{"Pharoah Pharoah Cat Snake Title", {Ph, Ph, Ca, Sn, Ti}, 10},
+                      GorvessaLineCase{"Wild Wild Camel Snake Title", {W, W, Cm, Sn, Ti}, 20},
+                      GorvessaLineCase{"Wild Wild Wild Camel Snake", {W, W, W, Cm, Sn}, 80},
+                      GorvessaLineCase{"five Wilds", {W, W, W, W, W}, 2000},
+                      GorvessaLineCase{"Wild then four Pharoahs", {W, Ph, Ph, Ph, Ph}, 800},
+                      GorvessaLineCase{"two Mummies pay nothing", {Mu, Mu, Ca, Sn, Ti}, 0},
+                      GorvessaLineCase{"Princess Wild Princess", {Pr, W, Pr, Sn, Ti}, 30},
+                      GorvessaLineCase{"two Titles", {Ti, Ti, Ca, Sn, Pa}, 2},
+                      GorvessaLineCase{"Painting four", {Pa, Pa, W, Pa, Sn}, 30},
+                      GorvessaLineCase{"Scatters on a line pay nothing there", {Sc, Sc, Sc, Sc, Sc}, 0},
+                      GorvessaLineCase{"Bonus symbols pay nothing", {Bo, Bo, Bo, Bo, Bo}, 0},
+                      GorvessaLineCase{"Wild Wild Scatter keeps the wilds", {W, W, Sc, Sn, Ti}, 15}),
+    [](const ::testing::TestParamInfo<GorvessaLineCase>& p) {
+        std::ostringstream os;
+        PrintCaseName(p.param.name, &os);
+        return os.str();
+    });
 
 TEST(VideoSlotGorvessaTest, FourAndFiveOfAKindAwardTheirAchievementsOnlyOutsideFreeSpins) {
     AchievementStore achievements;

@@ -12,6 +12,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
+#include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
@@ -137,6 +138,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
     Add<VideoSlotGravenor>(VideoSlotGravenor::GameId);
     Add<VideoSlotPloderin>(VideoSlotPloderin::GameId);
+    Add<VideoSlotTorvik>(VideoSlotTorvik::GameId);
+    RegisterStatsFunctions(VideoSlotTorvik::GameId, VideoSlotTorvik::MergeStats, nullptr);
 }
 
 void UnregisterMachines() {

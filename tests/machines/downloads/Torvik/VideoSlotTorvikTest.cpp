@@ -1,0 +1,500 @@
+// VideoSlotTorvik without a window: its roles, strips and names, line and scatter pays against the
+// pay table worked by hand, a window of fixed stops per money world, the quiz trigger (a run from
+// reel 1 on a played line), the added spins in free spins, the spin messages and the developer stops.
+#include "machines/downloads/Torvik/VideoSlotTorvik.h"
+
+#include "engine/VarnixRandom.h"
+#include "machines/shared/ExactPayback.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/TestCaseName.h"
+#include "machines/downloads/Torvik/TorvikProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int Apple = 0, Atom = 1, Beaker = 2, B = 3, Book = 4, Compass = 5, Earth = 6, Math = 7, Micro = 8, Prism = 9,
+              S = 10, W = 11;
+
+HeadlessMachineDriver::Options Quiet(int world = RealWorld) {
+    HeadlessMachineDriver::Options o;
+    o.moneyWorld = world;
+    o.draw = false;
+    return o;
+}
+
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::ostringstream os;
+    PrintCaseName(info.param.name, &os);
+    return os.str();
+}
+
+} // namespace
+
+TEST(VideoSlotTorvikTest, LayoutRolesAndName) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    EXPECT_EQ(m->GetGameId(), 212);
+    EXPECT_EQ(m->GetMachineName(), "VideoSlotTorvik");
+    EXPECT_EQ(m->GetMaxLines(), 25);
+    EXPECT_EQ(m->GetRows(), 3);
+    EXPECT_EQ(m->GetPayChartPages(), 3);
+    EXPECT_EQ(m->GetStripLength(), 64);
+    EXPECT_EQ(GetStatsRecordSize(212), 312);
+    EXPECT_EQ(VideoSlotTorvik::StatsRecordSize, 312);
+    EXPECT_TRUE(m->IsWild(W));
+    EXPECT_FALSE(m->IsWild(B));
+    EXPECT_TRUE(m->IsScatter(S));
+    EXPECT_TRUE(m->IsBonusGameSymbol(B));
+    EXPECT_TRUE(m->IsFreeSpinSymbol(B));
+    EXPECT_FALSE(m->IsInGameBonusSymbol(B));
+    EXPECT_EQ(m->GetWildSymbol(), W);
+    EXPECT_EQ(m->GetJackpotSymbol(), Beaker);
+    EXPECT_EQ(m->GetScatterSymbol(), S);
+    EXPECT_EQ(m->GetBonusGameSymbol(), B);
+    EXPECT_EQ(m->GetFreeSpinSymbol(), B);
+    EXPECT_EQ(m->GetInGameBonusSymbol(), -1);
+    EXPECT_EQ(m->GetSpinsWon(), 2);
+    EXPECT_EQ(m->GetLastCounterLoop(), -1);
+    const std::string sounds = "../../Slots/Downloads/Downloads09/Torvik/Sounds/";
+    EXPECT_EQ(m->GetSoundName(0), sounds + "TorvikIntro.ogg");
+    EXPECT_EQ(m->GetSoundName(1), sounds + "TorvikLeverPull.ogg");
+    EXPECT_EQ(m->GetSoundName(2), sounds + "TorvikReelStop.ogg");
+    EXPECT_EQ(m->GetSoundName(3), "");
+    EXPECT_EQ(m->GetReelSpinLoopName(), sounds + "TorvikStoryboard.ogg");
+    EXPECT_EQ(m->GetWildWinSoundName(), sounds + "TorvikWild.ogg");
+    EXPECT_EQ(m->GetFreeSpinMusicName(), sounds + "Bonus/TorvikSpinMusic.ogg");
+    EXPECT_EQ(m->GetFeatureSymbolSoundName(B), sounds + "TorvikBonus.ogg");
+    EXPECT_EQ(m->GetFeatureSymbolSoundName(S), "");
+}
+
+// The bonus symbol stands on reels 1 to 3 only, at stop 3 of each; the wild on reels 1 and 5 only.
+TEST(VideoSlotTorvikTest, TheStripsOfBothWorlds) {
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        HeadlessMachineDriver driver(Quiet(world));
+        auto* m = driver.Start<TorvikProbe>();
+        for (int r = 0; r < 5; ++r) {
+            int bonus = 0, wild = 0;
+            for (int i = 0; i < 64; ++i) {
+                bonus += m->GetReelStrip(r, i) == B;
+                wild += m->GetReelStrip(r, i) == W;
+            }
+            EXPECT_EQ(bonus > 0, r < 3) << r;
+            EXPECT_EQ(wild > 0, r == 0 || r == 4) << r;
+            if (r < 3) {
+                EXPECT_EQ(m->GetReelStrip(r, 3), B) << r;
+            }
+        }
+    }
+    // A few stops of each table.
+    HeadlessMachineDriver real(Quiet(RealWorld));
+    auto* r = real.Start<TorvikProbe>();
+    EXPECT_EQ(r->GetReelStrip(0, 15), W);
+    EXPECT_EQ(r->GetReelStrip(0, 63), Apple);
+    EXPECT_EQ(r->GetReelStrip(3, 26), S);
+    EXPECT_EQ(r->GetReelStrip(4, 4), W);
+    EXPECT_EQ(r->GetReelStrip(4, 63), Book);
+    HeadlessMachineDriver dream(Quiet(DreamWorld));
+    auto* d = dream.Start<TorvikProbe>();
+    EXPECT_EQ(d->GetReelStrip(0, 14), W);
+    EXPECT_EQ(d->GetReelStrip(1, 0), Apple);
+    EXPECT_EQ(d->GetReelStrip(4, 7), W);
+    EXPECT_EQ(d->GetReelStrip(4, 40), Compass);
+}
+
+// The free-spin strips are the main strips with these stops changed, and the main strips come back.
+TEST(VideoSlotTorvikTest, FreeSpinStripsChangeOnlyTheirStops) {
+    struct Change {
+        int reel, stop, from, to;
+    };
+    const std::vector<Change> real = {{0, 25, Math, Atom}, {1, 40, Math, Atom}, {3, 26, S, Micro}};
+    const std::vector<Change> dream = {
+        {0, 29, Earth, Math}, {0, 51, Prism, Compass}, {1, 5, Apple, Atom}, {2, 37, Apple, Compass}};
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        const std::vector<Change>& changes = world == RealWorld ? real : dream;
+        HeadlessMachineDriver driver(Quiet(world));
+        auto* m = driver.Start<TorvikProbe>();
+        int main[5][64];
+        for (int r = 0; r < 5; ++r)
+            for (int i = 0; i < 64; ++i)
+                main[r][i] = m->GetReelStrip(r, i);
+        for (const Change& c : changes)
+            EXPECT_EQ(main[c.reel][c.stop], c.from);
+        m->LoadFreeSpinStrips();
+        int changed = 0;
+        for (int r = 0; r < 5; ++r)
+            for (int i = 0; i < 64; ++i)
+                if (m->GetReelStrip(r, i) != main[r][i]) ++changed;
+        EXPECT_EQ(changed, static_cast<int>(changes.size()));
+        for (const Change& c : changes)
+            EXPECT_EQ(m->GetReelStrip(c.reel, c.stop), c.to);
+        m->LoadMainStrips();
+        for (const Change& c : changes)
+            EXPECT_EQ(m->GetReelStrip(c.reel, c.stop), c.from);
+    }
+}
+
+struct TorvikLineCase {
+    const char* name;
+    std::array<int, 5> symbols;
+    int64_t perCredit; // from the pay table, by hand
+    int symbol;        // the paying symbol
+    int count;
+};
+
+class TorvikLineTest : public ::testing::TestWithParam<TorvikLineCase> {};
+
+TEST_P(TorvikLineTest, PaysAsThePayTableSays) {
+    const TorvikLineCase& c = GetParam();
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    for (int bet : {1, 3, 5}) {
+        m->SetBetAndLines(bet, 25);
+        m->RunLine(c.symbols);
+        if (c.perCredit == 0) {
+            EXPECT_TRUE(m->GetWins().empty()) << "bet " << bet;
+            continue;
+        }
+        ASSERT_EQ(m->GetWins().size(), 1u) << "bet " << bet;
+        const WinRecord& win = m->GetWins()[0];
+        EXPECT_EQ(win.amount, c.perCredit * bet) << "bet " << bet;
+        EXPECT_EQ(win.kind, WinKindPayline);
+        ASSERT_FALSE(win.symbols.empty());
+        EXPECT_EQ(win.symbols[0], c.symbol);
+        EXPECT_EQ(win.count, c.count);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TorvikLineTest,
+                         ::testing::Values(
+                             // Beaker, Compass and Math pay for one on reel 1.
+                             TorvikLineCase{"BeakerAppleRunOfOne", {Beaker, Apple, Atom, Book, Earth}, 2, Beaker, 1},
+                             TorvikLineCase{"CompassAlone", {Compass, Atom, Atom, Atom, Atom}, 2, Compass, 1},
+                             TorvikLineCase{"TwoMaths", {Math, Math, Apple, Apple, Apple}, 10, Math, 2},
+                             TorvikLineCase{"AppleAtomPaysNothing", {Apple, Atom, Apple, Apple, Apple}, 0, -1, 0},
+                             // The wild stands in and the run symbol becomes the first other symbol.
+                             TorvikLineCase{"WildThreeBooksIsFourBooks", {W, Book, Book, Book, Apple}, 80, Book, 4},
+                             TorvikLineCase{"WildWildThreeAtoms", {W, W, Atom, Atom, Atom}, 250, Atom, 5},
+                             TorvikLineCase{"BeakerWildBeaker", {Beaker, W, Beaker, Apple, Apple}, 100, Beaker, 3},
+                             TorvikLineCase{"FiveBeakers", {Beaker, Beaker, Beaker, Beaker, Beaker}, 2500, Beaker, 5},
+                             TorvikLineCase{"WildBeaker", {W, Beaker, Apple, Apple, Apple}, 20, Beaker, 2},
+                             // A wild never stands in for the scatter or the bonus symbol, and pays nothing itself.
+                             TorvikLineCase{"WildThenScatter", {W, S, S, S, S}, 0, -1, 0},
+                             TorvikLineCase{"WildThenBonus", {W, B, B, Book, Book}, 0, -1, 0},
+                             TorvikLineCase{"ThreeBonusesPayNoLine", {B, B, B, Apple, Apple}, 0, -1, 0},
+                             TorvikLineCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
+                             TorvikLineCase{"FiveWilds", {W, W, W, W, W}, 0, -1, 0},
+                             TorvikLineCase{"FourPrisms", {Prism, Prism, W, Prism, Apple}, 25, Prism, 4}),
+                         CaseName<TorvikLineCase>);
+
+TEST(VideoSlotTorvikTest, TheWinTextNamesTheLine) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetBetAndLines(5, 25);
+    m->RunLine({Atom, Atom, Atom, Atom, Atom}, 6);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins()[0].text, "Line 7 Paid:1,250");
+    EXPECT_EQ(m->GetWins()[0].line, 6);
+}
+
+// Scatters anywhere: 3, 4 and 5 or more pay 3, 25 and 100 times the total bet; 2 pay nothing.
+TEST(VideoSlotTorvikTest, ScattersPayTimesTheTotalBet) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetBetAndLines(2, 25); // total bet 50
+    struct Case {
+        int scatters;
+        TorvikProbe::Window window;
+        int64_t pay;
+    } cases[] = {
+        {2, {{{S, Apple, Atom, Apple, S}, {Atom, Book, Apple, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 0},
+        {3, {{{S, Apple, Atom, Apple, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 150},
+        {4, {{{S, Apple, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 1250},
+        {5, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
+        {6, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, S}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scatters);
+        m->SetWindow(c.window);
+        m->RunEvaluation();
+        int64_t scatter = 0;
+        for (const WinRecord& win : m->GetWins())
+            if (win.kind == WinKindScatterAnywhere) {
+                scatter += win.amount;
+                EXPECT_EQ(win.count, c.scatters);
+                EXPECT_EQ(win.text, "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol));
+            }
+        EXPECT_EQ(scatter, c.pay);
+    }
+}
+
+// Stops chosen on each world's strips (the strip index in row 1), the window they show and its wins
+// worked out by hand from the tables at 25 lines and 1 credit a line.
+//   Real World, stops 15, 7, 36, 60, 60:
+//     row 1: Wild    Earth   Prism   Scatter Scatter
+//     row 2: Prism   Micro   Micro   Beaker  Beaker
+//     row 3: Scatter Compass Beaker  Math    Math
+//     line 14 (1,2,2,2,1) Wild Micro Micro Beaker: three Microscopes 25;
+//     line 16 (1,3,1,3,1) and line 22 (1,3,3,3,1) Wild Compass ...: two Compasses 10 each;
+//     three scatters 3 x 25 = 75. Together 120.
+//   Dream World, stops 33, 52, 52, 58, 56:
+//     row 1: Wild    Book    Book    Atom    Book
+//     row 2: Bonus   Earth   Earth   Compass Beaker
+//     row 3: Earth   Scatter Scatter Scatter Atom
+//     line 2 (row 1) Wild Book Book Atom: three Books 25; line 14 (1,2,2,2,1) Wild Earth Earth
+//     Compass: three Earths 10; line 15 (3,2,2,2,3) Earth Earth Earth Compass: 10; three scatters 75.
+//     Together 120.
+TEST(VideoSlotTorvikTest, FixedStopsPayWhatTheTablesSay) {
+    struct Expected {
+        int line;
+        int symbol;
+        int count;
+        int64_t amount;
+    };
+    struct Case {
+        int world;
+        std::array<int, 5> stops;
+        TorvikProbe::Window window;
+        std::vector<Expected> lines;
+    } cases[] = {
+        {RealWorld,
+         {15, 7, 36, 60, 60},
+         {{{W, Earth, Prism, S, S}, {Prism, Micro, Micro, Beaker, Beaker}, {S, Compass, Beaker, Math, Math}}},
+         {{13, Micro, 3, 25}, {15, Compass, 2, 10}, {21, Compass, 2, 10}}},
+        {DreamWorld,
+         {33, 52, 52, 58, 56},
+         {{{W, Book, Book, Atom, Book}, {B, Earth, Earth, Compass, Beaker}, {Earth, S, S, S, Atom}}},
+         {{1, Book, 3, 25}, {13, Earth, 3, 10}, {14, Earth, 3, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.world);
+        HeadlessMachineDriver driver(Quiet(c.world));
+        auto* m = driver.Start<TorvikProbe>();
+        for (int bet : {1, 4}) {
+            m->ShowStops(c.stops);
+            EXPECT_EQ(m->GetWindow(), c.window);
+            m->SetBetAndLines(bet, 25);
+            m->RunEvaluation();
+            ASSERT_EQ(m->GetWins().size(), c.lines.size() + 1);
+            int64_t total = 0;
+            for (size_t k = 0; k < c.lines.size(); ++k) {
+                const WinRecord& win = m->GetWins()[k];
+                EXPECT_EQ(win.line, c.lines[k].line);
+                ASSERT_FALSE(win.symbols.empty());
+                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
+                EXPECT_EQ(win.count, c.lines[k].count);
+                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
+                total += win.amount;
+            }
+            const WinRecord& scatter = m->GetWins().back();
+            EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
+            EXPECT_EQ(scatter.amount, 75 * bet);
+            total += scatter.amount;
+            EXPECT_EQ(total, 120 * bet);
+            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
+            EXPECT_EQ(m->EvaluateStops(stops, bet, 25), 120 * bet);
+        }
+    }
+}
+
+struct TorvikTriggerCase {
+    const char* name;
+    TorvikProbe::Window window;
+    int lines;
+    bool triggers;
+};
+
+class TorvikTriggerTest : public ::testing::TestWithParam<TorvikTriggerCase> {};
+
+TEST_P(TorvikTriggerTest, ThreeBonusSymbolsOnAPlayedLineStartTheQuiz) {
+    const TorvikTriggerCase& c = GetParam();
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetBetAndLines(1, c.lines);
+    m->SetWindow(c.window);
+    EXPECT_EQ(m->CheckBonusGameTrigger(), c.triggers);
+    EXPECT_TRUE(m->GetWins().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, TorvikTriggerTest,
+    ::testing::Values(
+        TorvikTriggerCase{"MiddleRow",
+                          {{{Apple, Atom, Book, Apple, Atom}, {B, B, B, Atom, Book}, {Atom, Book, Apple, Book, Apple}}},
+                          25,
+                          true},
+        TorvikTriggerCase{"TopRowOnLineTwo",
+                          {{{B, B, B, Apple, Atom}, {Atom, Apple, Book, Atom, Book}, {Apple, Book, Atom, Book, Apple}}},
+                          25,
+                          true},
+        TorvikTriggerCase{"TopRowWithOneLine",
+                          {{{B, B, B, Apple, Atom}, {Atom, Apple, Book, Atom, Book}, {Apple, Book, Atom, Book, Apple}}},
+                          1,
+                          false},
+        // Rows 1, 2, 3 (the V of line 4) with four lines played: on no common played line.
+        TorvikTriggerCase{"DiagonalWithThreeLines",
+                          {{{B, Apple, Atom, Apple, Atom}, {Atom, B, Book, Atom, Book}, {Apple, Book, B, Book, Apple}}},
+                          3,
+                          false},
+        TorvikTriggerCase{"DiagonalWithFourLines",
+                          {{{B, Apple, Atom, Apple, Atom}, {Atom, B, Book, Atom, Book}, {Apple, Book, B, Book, Apple}}},
+                          4,
+                          true},
+        TorvikTriggerCase{
+            "TwoAreNotEnough",
+            {{{Apple, Atom, Book, Apple, Atom}, {B, B, Apple, Atom, Book}, {Atom, Book, Apple, Book, Apple}}},
+            25,
+            false},
+        // A wild never completes the run.
+        TorvikTriggerCase{"WildDoesNotCount",
+                          {{{Apple, Atom, Book, Apple, Atom}, {W, B, B, Atom, Book}, {Atom, Book, Apple, Book, Apple}}},
+                          25,
+                          false}),
+    CaseName<TorvikTriggerCase>);
+
+// In free spins a bonus line adds the spins the quiz gave and starts no quiz; after the last free
+// spin (the finishing flag set, free spins over) nothing starts.
+TEST(VideoSlotTorvikTest, ABonusLineInFreeSpinsAddsSpinsWon) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetBetAndLines(1, 25);
+    const TorvikProbe::Window three = {
+        {{Apple, Atom, Book, Apple, Atom}, {B, B, B, Atom, Book}, {Atom, Book, Apple, Book, Apple}}};
+    m->SetWindow(three);
+    m->SetInFreeSpins(true);
+    m->SetFreeSpinsLeft(5);
+    m->SetSpinsWon(8);
+    EXPECT_FALSE(m->CheckBonusGameTrigger());
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 13);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    const WinRecord& added = m->GetWins()[0];
+    EXPECT_EQ(added.text, "Spins Added:8");
+    EXPECT_EQ(added.amount, 0);
+    EXPECT_EQ(added.kind, WinKindPayline);
+    EXPECT_EQ(added.line, 0);
+    EXPECT_EQ(added.count, 3);
+    ASSERT_FALSE(added.symbols.empty());
+    EXPECT_EQ(added.symbols[0], B);
+    // Two bonus symbols add nothing.
+    m->ClearWinList();
+    m->SetWindow({{{Apple, Atom, Book, Apple, Atom}, {B, B, Apple, Atom, Book}, {Atom, Book, Apple, Book, Apple}}});
+    EXPECT_FALSE(m->CheckBonusGameTrigger());
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 13);
+    EXPECT_TRUE(m->GetWins().empty());
+    // The last free spin paid: the engine asks again on the restored reels, and nothing starts.
+    m->SetWindow(three);
+    m->OnFreeSpinsFinishing();
+    m->SetInFreeSpins(false);
+    EXPECT_FALSE(m->CheckBonusGameTrigger());
+    EXPECT_TRUE(m->GetWins().empty());
+    m->OnSpinStarted();
+    EXPECT_TRUE(m->CheckBonusGameTrigger());
+}
+
+TEST(VideoSlotTorvikTest, TheFeatureRecordCarriesTheFreeSpinTotal) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetBetAndLines(1, 25);
+    m->SetWindow({{{B, B, B, Apple, Atom}, {Atom, Apple, Book, Atom, Book}, {Apple, Book, Atom, Book, Apple}}});
+    WinRecord trigger = m->MakeFeatureWin(B);
+    EXPECT_EQ(trigger.text, "Free Spins Paid:0");
+    EXPECT_EQ(trigger.line, 1);
+    EXPECT_EQ(trigger.count, 3);
+    EXPECT_EQ(trigger.kind, WinKindPayline);
+    m->SetFreeSpinTotal(12345);
+    const WinRecord end = m->MakeFeatureWin(B);
+    EXPECT_EQ(end.amount, 12345);
+    EXPECT_EQ(end.text, "Free Spins Paid:12,345");
+}
+
+// Entry RandomUInt32() % 13: entry 1 is the slogan, the other twelve "Good Luck".
+TEST(VideoSlotTorvikTest, TheSloganIsEntryOneOfThirteen) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    int slogans = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        SeedRandom(seed);
+        const uint32_t draw = RandomUInt32();
+        SeedRandom(seed);
+        const std::string message = m->GetSpinMessage();
+        EXPECT_EQ(message, draw % 13 == 1 ? "Take Your Torvik" : "Good Luck") << seed;
+        slogans += message == "Take Your Torvik";
+    }
+    EXPECT_GT(slogans, 0);
+}
+
+// Developer outcome 2 stops reels 1 to 3 at 3 (the bonus symbol in row 1 on each); reels 4 and 5 and
+// any other outcome take RandomUInt32() & 63.
+TEST(VideoSlotTorvikTest, DeveloperOutcomeTwoStopsOnTheBonusSymbols) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    m->SetForcedOutcome(2);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(m->GetForcedStop(r), 3);
+    for (int outcome : {2, 3}) {
+        m->SetForcedOutcome(outcome);
+        for (int r = outcome == 2 ? 3 : 0; r < 5; ++r) {
+            SeedRandom(77u + static_cast<uint32_t>(r));
+            const int expected = static_cast<int>(RandomUInt32() & 63u);
+            SeedRandom(77u + static_cast<uint32_t>(r));
+            EXPECT_EQ(m->GetForcedStop(r), expected);
+        }
+    }
+}
+
+// The win sound: the largest sounded win; Book, Compass, Math and Bonus lines have none; none in
+// free spins; a wild win takes the wild-win flag with it.
+TEST(VideoSlotTorvikTest, WinSounds) {
+    HeadlessMachineDriver driver(Quiet());
+    auto* m = driver.Start<TorvikProbe>();
+    const std::string sounds = "../../Slots/Downloads/Downloads09/Torvik/Sounds/";
+    m->SetBetAndLines(1, 25);
+    m->RunLine({Book, Book, Book, Book, Book});
+    EXPECT_EQ(m->GetWinSoundName(), "");
+    m->RunLine({Math, Math, Math, Apple, Apple});
+    EXPECT_EQ(m->GetWinSoundName(), "");
+    m->RunLine({Atom, Atom, Atom, Apple, Apple});
+    EXPECT_EQ(m->GetWinSoundName(), sounds + "TorvikAtom.ogg");
+    m->SetWindow({{{S, Apple, Atom, Apple, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}});
+    m->RunEvaluation();
+    EXPECT_EQ(m->GetWinSoundName(), sounds + "TorvikScatter.ogg");
+    m->SetInFreeSpins(true);
+    EXPECT_EQ(m->GetWinSoundName(), "");
+}
+
+// The exact payback's tables cut to the first eight stops of every reel agree to the credit with
+// the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
+TEST(VideoSlotTorvikTest, ExactPaybackAgreesWithAPartialWalk) {
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        HeadlessMachineDriver driver(Quiet(world));
+        auto* m = driver.Start<TorvikProbe>();
+        constexpr int Stops = 8;
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, 2, 25);
+        for (size_t r = 0; r < tables.columns.size(); ++r) {
+            tables.columns[r].resize(Stops);
+            tables.scatterCounts[r].resize(Stops);
+        }
+        const ExactPaybackResult exact = ExactPayback::Compute(tables);
+        EXPECT_EQ(exact.combinations, Stops * Stops * Stops * Stops * Stops);
+        int64_t walked = 0;
+        int stops[5] = {};
+        for (int i = 0; i < Stops * Stops * Stops * Stops * Stops; ++i) {
+            int k = i;
+            for (int r = 0; r < 5; ++r) {
+                stops[r] = k % Stops;
+                k /= Stops;
+            }
+            walked += m->EvaluateStops(stops, 2, 25);
+        }
+        EXPECT_EQ(exact.Won(), walked);
+        EXPECT_GT(walked, 0);
+    }
+}

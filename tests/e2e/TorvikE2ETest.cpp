@@ -76,7 +76,9 @@ TEST_F(TorvikE2ETest, OpensFromTheDownloadsPlaysTheQuizPaysTheFreeSpinsAndReturn
     const int64_t freeSpins = NumberAfter(log, "Dev Mode: Torvik free spins paid ", at, &at);
     const int64_t paid = NumberAfter(log, "Dev Mode: win counted up, paid ", at);
     ASSERT_GE(freeSpins, 0) << log;
-    if (freeSpins > 0) EXPECT_EQ(paid, freeSpins) << log;
+    if (freeSpins > 0) {
+        EXPECT_EQ(paid, freeSpins) << log;
+    }
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     MachineVisit::Pause(800);

@@ -4,6 +4,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
@@ -137,6 +138,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
     Add<VideoSlotGravenor>(VideoSlotGravenor::GameId);
     Add<VideoSlotPloderin>(VideoSlotPloderin::GameId);
+    Add<VideoSlotEnnisk>(VideoSlotEnnisk::GameId);
+    RegisterStatsFunctions(VideoSlotEnnisk::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

@@ -228,6 +228,7 @@ void VideoSlotEnnisk::OnBonusInput(const GUIEvent& event) {
     }
     case EnniskFishingReadyToCast:
         bonusState_ = EnniskFishingCasting;
+        if (developerMode_) Platform::LogLine("Dev Mode: Ennisk lure " + std::to_string(chosenLure_ + 1) + " cast");
         if (castMovies_[chosenLure_]) castMovies_[chosenLure_]->Play(false);
         PlayOwn(clickSound_.get());
         PlayOwn(castSound_.get());
@@ -335,6 +336,7 @@ void VideoSlotEnnisk::UpdateBonusGameScreen() {
             StopOwn(lakeAmbience_.get());
             PlayOwn(endSound_.get());
             if (biter) biter->PauseCatch();
+            if (developerMode_) Platform::LogLine("Dev Mode: Ennisk fish caught, click to collect");
         }
         break;
     }

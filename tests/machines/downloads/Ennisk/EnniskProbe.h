@@ -47,6 +47,7 @@ public:
         linesPlayed_ = lines;
     }
     void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
+    void SetStepStops(bool on) { stepStops_ = on ? 1 : 0; }
     void SetMoneyWorldFlag(int world) { moneyWorld_ = static_cast<uint8_t>(world); }
     void RunEvaluation() {
         ClearWins();

@@ -377,3 +377,29 @@ INSTANTIATE_TEST_SUITE_P(States, EnniskLeaveFishingTest,
                                            E::EnniskFishingReadyToCast, E::EnniskFishingCasting,
                                            E::EnniskFishingLureSinking, E::EnniskFishingWaiting, E::EnniskFishingBiting,
                                            E::EnniskFishingReelingIn, E::EnniskFishingCaught));
+
+// The seed of the end-to-end test: the machine's reels laid out with its first five draws, and the
+// developer's step spin (each reel to the stop after the one it stands on, no draw) shows three bonus
+// symbols in either world, with no line paying.
+TEST(VideoSlotEnniskFeaturesTest, TheEndToEndSeedOpensTheBonusOnAStepSpin) {
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        HeadlessMachineDriver::Options o = Options();
+        o.seed = 818;
+        o.moneyWorld = world;
+        HeadlessMachineDriver driver(o);
+        auto* m = driver.Start<EnniskProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("50"));
+        m->SetStepStops(true);
+        ASSERT_TRUE(driver.MaxBet());
+        ASSERT_TRUE(FramesUntil(
+            driver, [m] { return m->GetPhase() != PhaseSpinning; }, 2000));
+        EXPECT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+        const int expected[5] = {54, 32, 53, 38, 7};
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ((m->GetReelStop(r) + 1) % 64, expected[r]) << r;
+        EXPECT_EQ(m->CountSymbolOnReels(VideoSlotEnniskTables::SymbolBonus, false), 3);
+        EXPECT_EQ(m->GetBetPerLine() * m->GetLinesPlayed(), 125);
+    }
+}

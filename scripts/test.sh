@@ -24,19 +24,19 @@ run_ctest() {
   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
 }
 
-echo "== build (RelWithDebInfo)"
+echo "== $(date +%T) build (RelWithDebInfo)"
 configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
 # test from the first, lane 2 from the second, ...). The roots are staged while the unit tests run.
 E2E_LANES=${VARNIX_E2E_LANES:-4}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
-echo "== staging the end-to-end game root (beside the unit tests)"
+echo "== $(date +%T) staging the end-to-end game root (beside the unit tests)"
 rm -rf build/e2e-gameroot build/e2e-gameroot-*/
 bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stage.log 2>&1 &
 stage_pid=$!
 
-echo "== unit tests"
+echo "== $(date +%T) unit tests"
 unit_status=0
 run_ctest build -L unit || unit_status=$?
 stage_status=0
@@ -50,7 +50,7 @@ for lane in $(seq 2 "$E2E_LANES"); do cp -a build/e2e-gameroot "build/$(lane_roo
 
 # The sanitizer builds and their test runs go on beside the end-to-end lanes (which leave most
 # cores idle: they wait on the game's animations).
-echo "== end-to-end tests in $E2E_LANES lanes (their output follows the sanitizer runs)"
+echo "== $(date +%T) end-to-end tests in $E2E_LANES lanes (their output follows the sanitizer runs)"
 e2e_pids=()
 for lane in $(seq 1 "$E2E_LANES"); do
   VARNIX_E2E_ROOT=$(lane_root "$lane") \
@@ -62,11 +62,11 @@ done
 
 sanitizers() {
   local jobs=$((JOBS > 3 ? JOBS - 2 : 1))
-  echo "== build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+  echo "== $(date +%T) build (AddressSanitizer + UndefinedBehaviorSanitizer)"
   cmake -S . -B build-asan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON \
     -DVARNIX_BENCH=OFF >/dev/null || return 1
   cmake --build build-asan -j "$jobs" --target unit_tests || return 1
-  echo "== tests under ASan + UBSan"
+  echo "== $(date +%T) tests under ASan + UBSan"
   # The exact-payback agreement walks (millions of spins through the same evaluation the other
   # tests run under the sanitizers) take many minutes there and show nothing new; the main build
   # runs them.
@@ -80,14 +80,22 @@ sanitizers() {
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$jobs" \
     --gtest_filter="-*AgreesWithTheFullWalk*:$later_seed_blocks" || return 1
 
-  echo "== build (ThreadSanitizer)"
+  echo "== $(date +%T) build (ThreadSanitizer)"
   cmake -S . -B build-tsan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON \
     -DVARNIX_BENCH=OFF >/dev/null || return 1
-  cmake --build build-tsan -j "$jobs" --target unit_tests || return 1
-  echo "== threaded tests under TSan"
+  cmake --build build-tsan -j "$jobs" --target thread_tests || return 1
+  # That program holds the files of the threaded tests only; it must hold every one of them.
+  local wanted found
+  wanted=$(ctest --test-dir build -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  found=$(ctest --test-dir build-tsan -N -L thread -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  if [ "$wanted" != "$found" ]; then
+    echo "the ThreadSanitizer build holds $found threaded tests of $wanted"
+    return 1
+  fi
+  echo "== $(date +%T) threaded tests under TSan ($found)"
   TSAN_OPTIONS=halt_on_error=1 \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
-    -L unit -R 'Thread|Worker' || return 1
+    -L thread -R 'Thread|Worker' || return 1
 }
 
 sanitizer_status=0
@@ -96,7 +104,7 @@ e2e_failed=0
 for lane in $(seq 1 "$E2E_LANES"); do
   lane_status=0
   wait "${e2e_pids[$((lane - 1))]}" || lane_status=$?
-  echo "== end-to-end tests, lane $lane of $E2E_LANES (root build/$(lane_root "$lane"))"
+  echo "== $(date +%T) end-to-end tests, lane $lane of $E2E_LANES (root build/$(lane_root "$lane"))"
   cat "build/e2e-tests-$lane.log"
   [ "$lane_status" -eq 0 ] || e2e_failed=$((e2e_failed + 1))
 done

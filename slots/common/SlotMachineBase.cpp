@@ -58,8 +58,21 @@ SlotMachineBase::SlotMachineBase(VarnixGameEventListener* host, Ogre::SceneManag
         forcedOutcomesAllowed_ = 1;
     }
 
-    // Seconds alone would give two machines entered within one second the same reels.
-    const uint32_t seed = MakeMachineSeed();
+    // Seconds alone would give two machines entered within one second the same reels. With the
+    // developer tools on, a seed file beside the marker fixes the seed, so a test can replay a game.
+    uint32_t seed = MakeMachineSeed();
+    if (developerMode_) {
+        std::vector<uint8_t> text;
+        if (Platform::ReadFile(DeveloperSeedFile, text)) {
+            uint32_t fixed = 0;
+            if (text.size() <= 64 && ParseDeveloperSeed(std::string(text.begin(), text.end()), fixed)) {
+                seed = fixed;
+                Platform::LogLine("Dev Mode: random seed " + std::to_string(seed));
+            } else {
+                Platform::LogLine("Dev Mode: the random seed file holds no seed; the clocks seed the machine");
+            }
+        }
+    }
     Platform::SeedCRandom(seed);
     SeedRandom(seed);
 

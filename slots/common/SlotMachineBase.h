@@ -87,6 +87,8 @@ public:
     static constexpr uint32_t CountUpStepMs = 125; // a step needs more than this since the last
     static constexpr float ReelSpinSpeed = 3.75f;  // screen heights per second
     static constexpr const char* DeveloperMarkerFile = "..\\KMZ470.bin";
+    // With the marker: one decimal number, the generator's seed for every machine entered.
+    static constexpr const char* DeveloperSeedFile = "..\\KMZ470.seed";
 
     // Indexes of caseButtons_.
     enum CaseButton : int {

@@ -77,3 +77,20 @@ uint32_t MakeMachineSeed() {
     x ^= x >> 29;
     return static_cast<uint32_t>(x ^ (x >> 32));
 }
+
+bool ParseDeveloperSeed(const std::string& text, uint32_t& seed) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    if (begin == end || end - begin > 10) return false;
+    uint64_t value = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+    if (value > 0xFFFFFFFFull) return false;
+    seed = static_cast<uint32_t>(value);
+    return true;
+}

@@ -35,3 +35,7 @@ int StingerForRatio(int64_t ratio);
 // A generator seed that differs between two machines built within the same second: the wall
 // clock's seconds mixed with the millisecond clock.
 uint32_t MakeMachineSeed();
+
+// The seed a developer's seed file asks for: its text is one decimal number of 0..4294967295,
+// blanks around it allowed. False for anything else (the machine then seeds from the clocks).
+bool ParseDeveloperSeed(const std::string& text, uint32_t& seed);

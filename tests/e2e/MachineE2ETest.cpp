@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* Profile = "Ulmarch";
 constexpr const char* DeveloperMarker = "KMZ470.bin";
+constexpr const char* DeveloperSeed = "KMZ470.seed";
 
 } // namespace
 
@@ -29,6 +30,7 @@ void MachineE2ETest::SetUp() {
 void MachineE2ETest::TearDown() {
     if (game_.Process().IsRunning()) game_.Process().Kill();
     fs::remove(game_.RootFolder() / "Bin" / DeveloperMarker);
+    fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
 }
 
 ScreenImage::Rgb MachineE2ETest::Colour(const std::string& shot, ScreenImage::Area area) {
@@ -54,6 +56,12 @@ bool MachineE2ETest::WriteStats(int gameId, bool dreamWorld, const std::vector<u
         written = out.good();
     });
     return written;
+}
+
+bool MachineE2ETest::FixMachineSeed(uint32_t seed) {
+    std::ofstream out(game_.RootFolder() / "Bin" / DeveloperSeed);
+    out << seed << "\n";
+    return out.good();
 }
 
 void MachineE2ETest::ReadBalances(int64_t& dream, int64_t& real) {

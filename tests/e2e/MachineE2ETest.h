@@ -46,6 +46,9 @@ protected:
     // Saves such a record before the game starts; false when it could not be written.
     bool WriteStats(int gameId, bool dreamWorld, const std::vector<uint8_t>& bytes);
     void ReadBalances(int64_t& dream, int64_t& real);
+    // Fixes the random seed of every machine the game builds from now on (the developer's seed
+    // file beside the marker), so a test can play a game worked out beforehand.
+    bool FixMachineSeed(uint32_t seed);
 
     static inline bool staged_ = false;
     RunningGame game_;

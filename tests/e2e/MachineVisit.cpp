@@ -112,12 +112,22 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     const std::vector<std::string> titles = InstalledTitles(game_.RootFolder());
     const auto at = std::find(titles.begin(), titles.end(), title);
     if (at == titles.end()) return false;
-    const float row = static_cast<float>(at - titles.begin());
+    const int index = static_cast<int>(at - titles.begin());
+    const int count = static_cast<int>(titles.size());
     const std::string id = std::to_string(gameId);
     const VarnixRect& button = SinglePlayerUlmarchLobby::DownloadsRect;
     const VarnixRect& list = SinglePlayerDownloadsMenu::ListRect;
+    const int shownRows = static_cast<int>(list.height / ListRowHeight);
     Click(button.x + button.width / 2, button.y + button.height / 2);
     Pause(700);
+    float row = static_cast<float>(index);
+    if (index >= shownRows) {
+        // The pop-up opens at the top of its list. The wheel over the list moves it a row a notch;
+        // turned past the end it stops there, with the last titles filling the last rows.
+        const int hidden = count - shownRows;
+        TurnWheel(list.x + list.width / 2, list.y + list.height / 2, hidden + 3);
+        row = static_cast<float>(index - hidden);
+    }
     Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
     if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
     Pause(1500);
@@ -125,6 +135,18 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     Click(IntroCloseX, IntroCloseY);
     Pause(800);
     return true;
+}
+
+void MachineVisit::TurnWheel(float x, float y, int notches) {
+    const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
+    const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
+    RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves the
+    // list one step for all the turning it saw, so the notches come a few frames apart.
+    const std::string button = notches > 0 ? "5" : "4";
+    RunAndCapture("xdotool click --repeat " + std::to_string(notches > 0 ? notches : -notches) +
+                  " --delay 150 " + button);
+    Pause(300);
 }
 
 void MachineVisit::InsertMoney(const std::string& dollars) {

@@ -23,14 +23,17 @@ public:
     // Clicks until the log holds `text` (one try a second and a half).
     bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
     void Keys(const std::string& keys) { game_.Keys(window_, keys); }
+    // Turns the mouse wheel over (x, y): positive notches towards the user (down a list).
+    void TurnWheel(float x, float y, int notches);
     static void Pause(int ms);
 
     // Opens the machine whose lobby place has its centre at (x, y) (the view that holds it
     // already showing), waits until it is loaded and closes the achievements introduction.
     bool OpenMachine(float x, float y, int gameId);
     // Opens a downloaded machine from the lobby's downloads pop-up, by its row among the titles
-    // installed in the staged root, and waits as OpenMachine does. False when the title is not
-    // installed or the machine did not load.
+    // installed in the staged root (the list scrolled to its end first when the title lies below
+    // the rows it shows), and waits as OpenMachine does. False when the title is not installed or
+    // the machine did not load.
     bool OpenDownloadedMachine(const std::string& title, int gameId);
     // Types the amount (whole dollars) into the insert-money box and enters it.
     void InsertMoney(const std::string& dollars);

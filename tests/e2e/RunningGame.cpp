@@ -62,6 +62,7 @@ void RunningGame::ClearPlayState() const {
     fs::remove_all(root_ / "Stats", ignored);
     fs::remove(root_ / "DevTestMachine.bin", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.seed", ignored);
 }
 
 int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {

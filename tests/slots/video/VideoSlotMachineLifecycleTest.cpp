@@ -3,11 +3,18 @@
 
 #include "engine/GameIds.h"
 #include "engine/VarnixRandom.h"
+#include "platform/Log.h"
 #include "progress/StatsMergeFunctions.h"
-#include "slots/video/VideoSlotRules.h"
 #include "slots/video/EngineTestMachine.h"
+#include "slots/video/VideoSlotRules.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +153,69 @@ TEST_F(VideoSlotLifecycleTest, TwoMachinesEnteredWithinOneSecondDrawDifferentRee
             draws[i].push_back(RandomUInt32());
     }
     EXPECT_NE(draws[0], draws[1]);
+}
+
+TEST_F(VideoSlotLifecycleTest, ASeedFileBesideTheMarkerReplaysTheMachinesDraws) {
+    struct SeedCase {
+        bool marker;
+        const char* text;
+        bool replays;
+        const char* logged;
+    };
+    const SeedCase cases[] = {
+        {true, "12345\n", true, "Dev Mode: random seed 12345"},
+        {true, " 4294967295 ", true, "Dev Mode: random seed 4294967295"},
+        {true, "4294967296", false, "holds no seed"},
+        {true, "12a", false, "holds no seed"},
+        {true, "-1", false, "holds no seed"},
+        {true, "", false, "holds no seed"},
+        {false, "12345", false, nullptr}, // without the developer tools the file means nothing
+    };
+    for (const SeedCase& c : cases) {
+        SCOPED_TRACE(std::string("seed file \"") + c.text + (c.marker ? "\" with the marker" : "\" alone"));
+        std::remove(DeveloperMarkerPath().c_str());
+        if (c.marker) CreateDeveloperMarker();
+        std::ofstream(root.Path("bin/KMZ470.seed")) << c.text;
+        std::vector<std::string> lines;
+        const Platform::LogSink old = Platform::SetLogSink([&](const std::string& line) { lines.push_back(line); });
+        std::vector<uint32_t> draws[2];
+        for (int i = 0; i < 2; ++i) {
+            Platform::AdvanceTestClock(300);
+            auto machine = MakeMachine();
+            for (int k = 0; k < 8; ++k)
+                draws[i].push_back(RandomUInt32());
+        }
+        Platform::SetLogSink(old);
+        EXPECT_EQ(draws[0] == draws[1], c.replays);
+        const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("random seed") != std::string::npos;
+        });
+        EXPECT_EQ(logged, c.logged != nullptr);
+        if (c.logged) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return line.find(c.logged) != std::string::npos; }));
+        }
+    }
+}
+
+TEST_F(VideoSlotLifecycleTest, ASeededMachinePlaysTheSameSpinsEveryTime) {
+    CreateDeveloperMarker();
+    std::ofstream(root.Path("bin/KMZ470.seed")) << "777";
+    std::vector<int> stops[2];
+    for (int i = 0; i < 2; ++i) {
+        Platform::AdvanceTestClock(1300); // another second of the wall clock as well
+        auto machine = MakeMachine();
+        Insert(*machine, "100");
+        for (int spin = 0; spin < 3; ++spin) {
+            ASSERT_TRUE(RunUntil(*machine, [&] { return machine->CanBetMax(); }));
+            machine->DoCommand(CommandMaxBet);
+            ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
+            ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() != PhaseSpinning; }));
+            for (int r = 0; r < 5; ++r)
+                stops[i].push_back(machine->GetReel(r).stop);
+        }
+    }
+    EXPECT_EQ(stops[0], stops[1]);
 }
 
 TEST_F(VideoSlotLifecycleTest, MachineSeedChangesWithEitherClock) {

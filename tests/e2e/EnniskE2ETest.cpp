@@ -15,9 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <string>
 #include <vector>
 
@@ -34,19 +31,6 @@ constexpr float StepBoxY = 704.5f + 12.5f;
 class EnniskE2ETest : public MachineE2ETest {
 protected:
     EnniskE2ETest() : MachineE2ETest("Enni") {}
-
-    // The developer's seed file beside the marker: every machine built from now on starts its
-    // generator from `seed`.
-    bool WriteSeedFile(uint32_t seed) {
-        std::ofstream out(game_.RootFolder() / "Bin" / "KMZ470.seed");
-        out << seed << "\n";
-        return static_cast<bool>(out);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove(game_.RootFolder() / "Bin" / "KMZ470.seed", ignored);
-        MachineE2ETest::TearDown();
-    }
 };
 
 // The number after `prefix` in the last log line that holds it (-1 when none does).
@@ -59,7 +43,7 @@ int64_t LoggedNumber(const std::string& log, const std::string& prefix) {
 } // namespace
 
 TEST_F(EnniskE2ETest, OpensFromTheDownloadsCatchesAFishPaysAndReturns) {
-    ASSERT_TRUE(WriteSeedFile(Seed));
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.StartInLobby()) << Log();
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ennisk", GameId)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: random seed 818")) << Log();

@@ -4,6 +4,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
@@ -140,6 +141,8 @@ void RegisterMachines() {
     Add<VideoSlotPloderin>(VideoSlotPloderin::GameId);
     Add<VideoSlotTorvik>(VideoSlotTorvik::GameId);
     RegisterStatsFunctions(VideoSlotTorvik::GameId, VideoSlotTorvik::MergeStats, nullptr);
+    Add<VideoSlotEnnisk>(VideoSlotEnnisk::GameId);
+    RegisterStatsFunctions(VideoSlotEnnisk::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

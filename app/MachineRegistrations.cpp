@@ -14,6 +14,7 @@
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
+#include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
@@ -137,6 +138,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotMurtisk::GameId, MergeTwoFeatureStats, VideoSlotMurtisk::BuildStatsPage);
     Add<VideoSlotGravenor>(VideoSlotGravenor::GameId);
     Add<VideoSlotPloderin>(VideoSlotPloderin::GameId);
+    Add<VideoSlotSallowin>(VideoSlotSallowin::GameId);
+    RegisterStatsFunctions(VideoSlotSallowin::GameId, MergeTwoFeatureStats, VideoSlotSallowin::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -280,8 +280,11 @@ void VideoSlotSallowin::CashOut(bool leaving) {
             PlayTourAtOnce();
             FinishTour();
         }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ == PublicityAward)
+        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ == PublicityAward) {
+            // The flashes still to come: the award always reaches the target drawn at its start.
+            publicityCount_ = std::max(publicityCount_, publicityTarget_);
             FinishPublicityAward();
+        }
     }
     Base::CashOut(leaving);
 }

@@ -100,7 +100,9 @@ TEST(VideoSlotSallowinPublicityTest, AFlashCycleIsSixteenStepsAndTheLabelShowsFo
 }
 
 TEST(VideoSlotSallowinPublicityTest, ASpinWithBothFeaturesRunsTheTourThenTheAwardAndPaysBothWithTheSpin) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver::Options options = DevOptions();
+    options.draw = true; // the award's screen drawn frame by frame
+    HeadlessMachineDriver driver(options);
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -419,6 +419,7 @@ TEST(VideoSlotSallowinTourTest, ATourPlayedByHandPaysEveryTicketOnceWithTheSpin)
         SCOPED_TRACE(seed);
         HeadlessMachineDriver::Options options = DevOptions();
         options.seed = seed;
+        options.draw = true; // every screen of the tour drawn on the way
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<SallowinProbe>();
         ASSERT_TRUE(driver.Load());

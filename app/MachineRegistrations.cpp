@@ -16,6 +16,7 @@
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
+#include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
@@ -143,6 +144,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotTorvik::GameId, VideoSlotTorvik::MergeStats, nullptr);
     Add<VideoSlotEnnisk>(VideoSlotEnnisk::GameId);
     RegisterStatsFunctions(VideoSlotEnnisk::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotSallowin>(VideoSlotSallowin::GameId);
+    RegisterStatsFunctions(VideoSlotSallowin::GameId, MergeTwoFeatureStats, VideoSlotSallowin::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,25 @@
+// VideoSlotSallowin without a window: per money world, the base game's payback of its lines and
+// scatters, exact (per-reel distributions over all 64^5 stop combinations; that many are too many
+// to walk one by one) beside ten million spins through the play command, with the spins per second
+// of those spins. Features are off, so every spin is a base-game spin: the city tour and the
+// publicity award are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+
+namespace {
+
+namespace T = VideoSlotSallowinTables;
+
+void BM_SallowinBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotSallowin>(state, T::LineCount, 10000000, nullptr,
+                                                                        RealWorld);
+}
+BENCHMARK(BM_SallowinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_SallowinBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotSallowin>(state, T::LineCount, 10000000, nullptr,
+                                                                        DreamWorld);
+}
+BENCHMARK(BM_SallowinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

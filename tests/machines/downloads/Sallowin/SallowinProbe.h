@@ -1,0 +1,104 @@
+#pragma once
+// The Sallowin machine with the hands a test needs: the window and the reels' stops set directly,
+// the bet and lines, the tour's cities, cast and values, the pointer and the left button as the
+// bonus input handler passes them on, and the features opened as the engine opens them.
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+
+#include <array>
+#include <vector>
+
+class SallowinProbe : public VideoSlotSallowin {
+public:
+    using VideoSlotSallowin::VideoSlotSallowin;
+
+    // Puts the reels at rest with these strip indexes in row 1, without a spin.
+    void ShowStops(const std::array<int, 5>& stops) {
+        for (int r = 0; r < 5; ++r)
+            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
+    }
+    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
+    }
+    std::array<std::array<int, 5>, 3> Window() const {
+        std::array<std::array<int, 5>, 3> w{};
+        for (int row = 0; row < 3; ++row)
+            for (int r = 0; r < 5; ++r)
+                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
+        return w;
+    }
+    void SetBetAndLines(int bet, int lines) {
+        betPerLine_ = bet;
+        linesPlayed_ = lines;
+    }
+    void SetReelDueToStop(int reel) { reelDueToStop_ = reel; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    bool WildWinFlag() const { return wildWin_ != 0; }
+    void ClearWildWinFlag() { wildWin_ = 0; }
+    void RunEvaluation() {
+        ClearWins();
+        EvaluatePaylines();
+        EvaluateScatters();
+    }
+    uint8_t BonusRounds() const { return bonusRounds_; }
+    int64_t CreditMeter() const { return creditMeter_; }
+    int64_t PendingWin() const { return pendingWin_; }
+    using VideoSlotSallowin::SetPhase;
+
+    // The city tour as the engine opens it after its trigger.
+    void EnterTour() {
+        SetPhase(PhaseBonusGame);
+        screen_ = ScreenBonusGame;
+        EnableGroup(bonusGameInput_.get(), true);
+        ClearWins();
+        StartBonusGame();
+    }
+    // The publicity award as the engine opens it.
+    void EnterPublicity() {
+        SetPhase(PhaseInGameBonus);
+        screen_ = ScreenInGameBonus;
+        ClearWins();
+        StartInGameBonus();
+    }
+    // The tour's hands.
+    void SetState(int32_t state) { featureState_ = state; }
+    void SetBonusGameTotal(int64_t credits) { bonusGameTotal_ = credits; }
+    void SetDatesLeft(int dates) { datesLeft_ = dates; }
+    void SetCast(const std::array<int, 6>& cast) {
+        for (int p = 0; p < 6; ++p)
+            cast_[p] = cast[static_cast<size_t>(p)];
+    }
+    void SetPerformerValue(int performer, int value) { performerValues_[performer] = value; }
+    void SetCityLevel(int city, int level) { cities_[city].level = level; }
+    void SetCityAvailable(int city, bool available) { cities_[city].available = available; }
+    void SetCurrentCity(int city) { currentCity_ = city; }
+    void SetPublicityTarget(int target) { publicityTarget_ = target; }
+    void SetReview(int side, int article) {
+        reviewPending_ = true;
+        reviewSide_ = side;
+        reviewArticle_ = article;
+    }
+    int32_t BonusWinPending() const { return heldBackWinPending_; }
+    uint32_t StateAge() const { return GetTimeInState(); }
+    void Release() {
+        GUIEvent event;
+        event.controlName = BonusInputName;
+        event.eventCode = GUIEventLeftReleased;
+        OnTourInput(event);
+    }
+    void PointAtCity(int city) { SetMousePosition(CityPointX(city), CityPointY(city)); }
+    void PointAtCandidate(int candidate) {
+        const VarnixRect& r = candidateRects_[candidate];
+        SetMousePosition(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    void PointAway() { SetMousePosition(0.999f, 0.999f); }
+    // A forced outcome of the tests' own: the tour's stops with reel 5 showing the publicity symbol.
+    bool bothFeatures = false;
+    int GetForcedStop(int reel) override {
+        if (bothFeatures && forcedOutcome_ == 2 && reel == 4) return 8;
+        return VideoSlotSallowin::GetForcedStop(reel);
+    }
+};

@@ -1,0 +1,196 @@
+// The Sallowin publicity award: its flashes and pauses, the 140 credits of seven flashes at a total
+// bet of 20 (on the status line too), a spin that triggers both features paying the tour, the award
+// and its lines once, and leaving during the award.
+#include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+
+#include "app/PlayerRecord.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/LittleEndianBytes.h"
+#include "tests/machines/downloads/Sallowin/SallowinProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <string>
+#include <vector>
+
+namespace T = VideoSlotSallowinTables;
+using S = VideoSlotSallowin;
+
+namespace {
+
+constexpr int GameId = 110;
+constexpr int64_t TriggerSpinPayPerBet = 35;
+
+HeadlessMachineDriver::Options DevOptions() {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.draw = false;
+    return o;
+}
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+int64_t RecordAmount(const SallowinProbe& m, const std::string& prefix, int* count = nullptr) {
+    int64_t amount = -1;
+    int n = 0;
+    for (const WinRecord& w : m.GetWins())
+        if (w.text.rfind(prefix, 0) == 0) {
+            amount = w.amount;
+            ++n;
+        }
+    if (count) *count = n;
+    return amount;
+}
+
+} // namespace
+
+TEST(VideoSlotSallowinPublicityTest, SevenFlashesAtATotalBetOfTwentyPayAHundredAndForty) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<SallowinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 20);
+    m->ShowStops({3, 0, 3, 0, 8}); // reel 5 shows the publicity symbol in the middle
+    m->EnterPublicity();
+    m->SetPublicityTarget(7);
+    EXPECT_EQ(m->GetFlashStep(), 15);
+    EXPECT_TRUE(m->IsPublicityPaused());
+    // Nothing flashes in the 750 ms opening pause.
+    driver.Frame(46);
+    EXPECT_EQ(m->GetPublicityCount(), 0);
+    std::string lastStatus;
+    int frames = 0;
+    while (m->GetFeatureState() == S::PublicityAward && frames++ < 20000) {
+        driver.Frame();
+        if (m->GetFeatureState() == S::PublicityAward) {
+            lastStatus = m->GetPublicityStatusText();
+            EXPECT_LE(m->GetPublicityCount(), 7);
+        }
+    }
+    EXPECT_EQ(m->GetFeatureState(), S::FeatureIdle);
+    EXPECT_EQ(lastStatus, "PUBLICITY AWARD: 140");
+    EXPECT_EQ(m->GetInGameBonusTotal(), 140);
+    EXPECT_EQ(RecordAmount(*m, "Publicity Paid:"), 140);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+}
+
+TEST(VideoSlotSallowinPublicityTest, AFlashCycleIsSixteenStepsAndTheLabelShowsForHalfASecond) {
+    HeadlessMachineDriver driver(DevOptions());
+    auto* m = driver.Start<SallowinProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(2, 10);
+    m->ShowStops({3, 0, 3, 0, 8});
+    m->EnterPublicity();
+    m->SetPublicityTarget(12);
+    while (m->IsPublicityPaused())
+        driver.Frame();
+    // The first step after the pause counts the flash and shows the label.
+    EXPECT_EQ(m->GetFlashStep(), 0);
+    driver.Frame(3);
+    EXPECT_EQ(m->GetPublicityCount(), 1);
+    EXPECT_TRUE(m->IsFlashShown());
+    driver.Frame(40); // 640 ms later
+    EXPECT_FALSE(m->IsFlashShown());
+    EXPECT_EQ(m->GetPublicityStatusText(), "PUBLICITY AWARD: " + std::to_string(20 * m->GetPublicityCount()));
+}
+
+TEST(VideoSlotSallowinPublicityTest, ASpinWithBothFeaturesRunsTheTourThenTheAwardAndPaysBothWithTheSpin) {
+    HeadlessMachineDriver::Options options = DevOptions();
+    options.draw = true; // the award's screen drawn frame by frame
+    HeadlessMachineDriver driver(options);
+    auto* m = driver.Start<SallowinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t start = m->CreditMeter();
+    m->bothFeatures = true;
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+    const int64_t bet = m->GetBetPerLine();
+    const int64_t totalBet = bet * m->GetLinesPlayed();
+    // The tour at once, up to its closing pop-up; the click there starts the award.
+    m->PlayTourAtOnce();
+    const int64_t tour = m->GetBonusGameTotal();
+    m->Release();
+    ASSERT_EQ(m->GetFeatureState(), S::PublicityAward);
+    EXPECT_EQ(m->GetPhase(), PhaseInGameBonus);
+    EXPECT_EQ(m->GetScreen(), ScreenInGameBonus);
+    EXPECT_EQ(m->BonusWinPending(), 1);
+    EXPECT_EQ(RecordAmount(*m, "Bonus Paid:"), -1); // held back, not in the list
+    const int target = m->GetPublicityTarget();
+    while (m->GetFeatureState() == S::PublicityAward)
+        driver.Frame();
+    int tourRecords = 0;
+    int publicityRecords = 0;
+    EXPECT_EQ(RecordAmount(*m, "Bonus Paid:", &tourRecords), tour);
+    EXPECT_EQ(RecordAmount(*m, "Publicity Paid:", &publicityRecords), target * totalBet);
+    EXPECT_EQ(tourRecords, 1);
+    EXPECT_EQ(publicityRecords, 1);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->CreditMeter(), start - totalBet + TriggerSpinPayPerBet * bet + tour + target * totalBet);
+    driver.Leave();
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), tour);
+    EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), target * totalBet);
+}
+
+class SallowinPublicityLeavingTest : public ::testing::TestWithParam<int> {};
+
+// Leaving after n frames of the award (the pause, a flash cycle, a later cycle), with the tour of
+// the same spin held back or without a tour: everything is paid once, the award at its target.
+TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget) {
+    for (bool withTour : {false, true}) {
+        SCOPED_TRACE(withTour);
+        HeadlessMachineDriver driver(DevOptions());
+        auto* m = driver.Start<SallowinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t inserted = m->CreditMeter();
+        m->bothFeatures = withTour;
+        ASSERT_TRUE(driver.ReleaseKey(withTour ? OIS::KC_1 : OIS::KC_2));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame && m->GetPhase() != PhaseInGameBonus; ++i)
+            driver.Frame();
+        int64_t tour = 0;
+        if (withTour) {
+            ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+            m->PlayTourAtOnce();
+            tour = m->GetBonusGameTotal();
+            m->Release();
+        }
+        ASSERT_EQ(m->GetFeatureState(), S::PublicityAward);
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t totalBet = bet * m->GetLinesPlayed();
+        // Outcome 3 leaves reel 4 to chance (its Fireman run on line 16 may go on), so the spin's own
+        // lines are read from the record; with the tour the window is outcome 2's, worked out by hand.
+        driver.Frame(GetParam());
+        const int target = m->GetPublicityTarget();
+        driver.Leave();
+        std::vector<uint8_t> record(136, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), target * totalBet);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), withTour ? 1u : 0u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), tour);
+        const int64_t won = static_cast<int64_t>(LittleEndian::Get64(record, 24));
+        if (withTour) {
+            EXPECT_EQ(won, TriggerSpinPayPerBet * bet + tour + target * totalBet);
+        }
+        EXPECT_GE(won, target * totalBet);
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance - totalBet + won);
+        (void)inserted;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SallowinPublicityLeavingTest, ::testing::Values(0, 10, 60, 150));

@@ -1,8 +1,9 @@
 // The Ennisk machine in the real program, opened from the lobby's downloads pop-up (its stand-in
 // data file lists it as installed). The developer's seed file fixes the machine's generator, so the
-// reels it lays out when it is built are known: seed 818 puts them at 54, 32, 53, 38 and 7, and the
-// developer's step spin (the step-stops box of the developer panel; each reel to the stop after the
-// one it stands on, without a draw) shows that window. Both worlds' strips show three bonus symbols
+// reels it lays out are known: in the real program the machine's first layout takes draws 1..5, two
+// more draws follow and the reels are laid out again from draws 8..12, which for seed 70 puts them at
+// 53, 54, 22, 47 and 54; the developer's step spin (the step-stops box of the developer panel; no
+// draw) shows that window. Both worlds' strips show three bonus symbols
 // there and no line pays: 3 x the total bet of 125, 375 credits, and the fishing bonus. (A seeded
 // spin with drawn stops would not do: while the reels start one after the other the engine draws
 // each frame, so the draws a stop gets depend on the frame rate.) The test picks lure 3, casts, waits for the catch
@@ -23,10 +24,13 @@
 namespace {
 
 constexpr int GameId = 249;
-constexpr uint32_t Seed = 818;
+constexpr uint32_t Seed = 70;
 // The step-stops box of the developer panel.
 constexpr float StepBoxX = 170.0f + 15.0f;
 constexpr float StepBoxY = 704.5f + 12.5f;
+// The Bet Max button (it also spins).
+constexpr float BetMaxX = 535.0f;
+constexpr float BetMaxY = 564.0f;
 
 class EnniskE2ETest : public MachineE2ETest {
 protected:
@@ -46,17 +50,17 @@ TEST_F(EnniskE2ETest, OpensFromTheDownloadsCatchesAFishPaysAndReturns) {
     ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.StartInLobby()) << Log();
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ennisk", GameId)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: random seed 818")) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed 70")) << Log();
     Screenshot("ennisk-insert-money.png");
 
-    // $50 at one cent: 5,000 credits; the play key spins the maximum bet, 5 credits on 25 lines.
+    // $50 at one cent: 5,000 credits; Bet Max spins the maximum bet, 5 credits on 25 lines.
     visit_.InsertMoney("50");
     ASSERT_TRUE(visit_.ShowDevPanel(true)) << Log();
     visit_.Click(StepBoxX, StepBoxY);
     ASSERT_TRUE(WaitForLog("Dev Mode: step stops on", 5000)) << Log();
     ASSERT_TRUE(visit_.ShowDevPanel(false)) << Log();
-    visit_.Keys("space");
-    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 54 32 53 38 7", 30000)) << Log();
+    visit_.Click(BetMaxX, BetMaxY);
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 53 54 22 47 54", 30000)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Ennisk fishing bonus opened, prize ", 30000)) << Log();
     MachineVisit::Pause(300);
     const int64_t prize = LoggedNumber(Log(), "Dev Mode: Ennisk fishing bonus opened, prize ");

@@ -378,25 +378,28 @@ INSTANTIATE_TEST_SUITE_P(States, EnniskLeaveFishingTest,
                                            E::EnniskFishingLureSinking, E::EnniskFishingWaiting, E::EnniskFishingBiting,
                                            E::EnniskFishingReelingIn, E::EnniskFishingCaught));
 
-// The seed of the end-to-end test: the machine's reels laid out with its first five draws, and the
-// developer's step spin (each reel to the stop after the one it stands on, no draw) shows three bonus
-// symbols in either world, with no line paying.
+// The seed of the end-to-end test: in the real program the reels are laid out from draws 8..12 after
+// the seed (checked there from the log), and the developer's step spin (each reel lands where it
+// stands, no draw) shows that window: three bonus symbols in either world, with no line paying.
 TEST(VideoSlotEnniskFeaturesTest, TheEndToEndSeedOpensTheBonusOnAStepSpin) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver::Options o = Options();
-        o.seed = 818;
         o.moneyWorld = world;
         HeadlessMachineDriver driver(o);
         auto* m = driver.Start<EnniskProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("50"));
+        SeedRandom(70);
+        for (int i = 0; i < 7; ++i)
+            RandomUInt32();
+        m->InitReels();
         m->SetStepStops(true);
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(FramesUntil(
             driver, [m] { return m->GetPhase() != PhaseSpinning; }, 2000));
         EXPECT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
-        const int expected[5] = {54, 32, 53, 38, 7};
+        const int expected[5] = {53, 54, 22, 47, 54};
         for (int r = 0; r < 5; ++r)
             EXPECT_EQ((m->GetReelStop(r) + 1) % 64, expected[r]) << r;
         EXPECT_EQ(m->CountSymbolOnReels(VideoSlotEnniskTables::SymbolBonus, false), 3);

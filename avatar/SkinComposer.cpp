@@ -8,6 +8,7 @@
 #include "avatar/SkinComposerTables.h"
 #include "avatar/SkinImageSource.h"
 #include "engine/VarnixImage.h"
+#include "engine/VarnixUtilities.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -37,13 +38,6 @@ constexpr Rect kFemaleEyeRect{120, 864, 70, 90};
 constexpr Rect kLipRect{253, 930, 50, 80};
 constexpr Rect kBlushRect{153, 834, 120, 120};
 constexpr Rect kMakeUpEyeRect{120, 864, 70, 90};
-
-// A number in at least two digits, with a leading zero below 10.
-std::string TwoDigits(int32_t n) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d", static_cast<int>(n));
-    return text;
-}
 
 // trunc(255 x channel), held within a byte (a NaN counts as 0).
 uint8_t ChannelByte(float channel) {
@@ -185,13 +179,13 @@ std::vector<SkinPaintStep> SkinComposer::PlanLook(const AvatarTextureJob& look, 
     const bool male = look.Male != 0;
     const std::string sex = male ? "M_" : "F_";
 
-    AddStep(steps, sex + "SkinColor" + TwoDigits(look.SkinTone + 1) + ".png", kOwnSize);
+    AddStep(steps, sex + "SkinColor" + FormatTwoDigits(look.SkinTone + 1) + ".png", kOwnSize);
     if (male && look.HairStyle == kShavedHairStyle) AddStep(steps, "Shaved.png", kShavedRect);
     if (look.HatItemId >= kHatFromItemId)
-        AddStep(steps, sex + "HatHair_" + TwoDigits(look.HairColour + 1) + ".png",
+        AddStep(steps, sex + "HatHair_" + FormatTwoDigits(look.HairColour + 1) + ".png",
                 male ? kMaleHatHairRect : kFemaleHatHairRect);
     const Rect& eyes = male ? kMaleEyeRect : kFemaleEyeRect;
-    AddStep(steps, sex + "EyeColor" + TwoDigits(look.EyeColour + 1) + ".png", eyes);
+    AddStep(steps, sex + "EyeColor" + FormatTwoDigits(look.EyeColour + 1) + ".png", eyes);
     if (InRange(look.BrowSize, 0, 2) && InRange(look.BrowColour, 0, 9))
         AddStep(steps, BrowImageNames[30 * (male ? 0 : 1) + 10 * look.BrowSize + look.BrowColour], eyes);
 
@@ -215,7 +209,7 @@ std::vector<SkinPaintStep> SkinComposer::PlanLook(const AvatarTextureJob& look, 
     const ClothingItem* top = catalogue_->FindItem(look.TopItemId);
     const ClothingItem* bottoms = catalogue_->FindItem(look.BottomItemId);
     if (shoes && shoes->Category == ClothingCategoryHighHeels)
-        AddStep(steps, "F_SkinColor" + TwoDigits(look.SkinTone + 1) + "_HighHeel.png", kWholeCanvas);
+        AddStep(steps, "F_SkinColor" + FormatTwoDigits(look.SkinTone + 1) + "_HighHeel.png", kWholeCanvas);
     if (shoes) AddGarment(steps, *shoes, look, kShoesFirstSlot);
     const bool dressCoversTop = bottoms && (bottoms->Category == ClothingCategoryStrappedDress ||
                                             bottoms->Category == ClothingCategoryTightTopDress);

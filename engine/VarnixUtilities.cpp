@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 // --- values -------------------------------------------------------------------------------------
@@ -188,6 +189,12 @@ std::string FormatMoney64(int64_t amount, MoneyFormatMode mode) {
 
 std::string FormatMoney64NoSymbol(int64_t cents) {
     return FormatDigits(std::to_string(cents), true, false);
+}
+
+std::string FormatTwoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
 }
 
 std::string FormatTimeMs(uint32_t ms, int precision) {

@@ -67,6 +67,8 @@ std::string FormatMoney64(int64_t amount, MoneyFormatMode mode);
 std::string FormatMoney64NoSymbol(int64_t cents);
 // precision 0: h:mm / m:00 / 00:ss; 1: adds seconds; 2 or more: adds milliseconds.
 std::string FormatTimeMs(uint32_t ms, int precision);
+// A number with a leading zero below 10 ("07", "42", "123"), as numbered frames and pictures are named.
+std::string FormatTwoDigits(int n);
 
 // --- game ids -----------------------------------------------------------------------------------
 // 0, 1, 2 or 3: the group the statistics screens file a game under.

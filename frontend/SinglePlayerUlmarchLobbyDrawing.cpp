@@ -9,6 +9,7 @@
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
+#include "engine/VarnixUtilities.h"
 #include "frontend/FrontEndLevels.h"
 #include "frontend/LostTombOfSlots.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
@@ -51,12 +52,6 @@ void DrawMovie(VarnixBinkVideo* movie, const VarnixPoint& pixels) {
 
 void DrawMovieIfPlaying(VarnixBinkVideo* movie, const VarnixPoint& pixels) {
     if (movie && movie->IsPlaying()) DrawMovie(movie, pixels);
-}
-
-std::string TwoDigits(int n) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof(buffer), "%02d", n);
-    return buffer;
 }
 
 } // namespace
@@ -167,13 +162,13 @@ void SinglePlayerUlmarchLobby::LoadStep() {
         break;
     case 70:
         for (int i = 0; i < SideFlamesCount; ++i)
-            LoadMovie(rightFlames_[i], std::string(MovieFolder) + "FlamesRightAnim" + TwoDigits(i + 1) + ".bik",
+            LoadMovie(rightFlames_[i], std::string(MovieFolder) + "FlamesRightAnim" + FormatTwoDigits(i + 1) + ".bik",
                       "10LobbyBinkRightFlames" + std::to_string(i), true);
         loadProgress_ = 75;
         break;
     case 75:
         for (int i = 0; i < SideFlamesCount; ++i)
-            LoadMovie(leftFlames_[i], std::string(MovieFolder) + "FlamesLeftAnim" + TwoDigits(i + 1) + ".bik",
+            LoadMovie(leftFlames_[i], std::string(MovieFolder) + "FlamesLeftAnim" + FormatTwoDigits(i + 1) + ".bik",
                       "10LobbyBinkLeftFlames" + std::to_string(i), true);
         loadProgress_ = 80;
         break;

@@ -3,6 +3,7 @@
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixButton.h"
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
 #include "progress/PrizeVaultTables.h"
 
@@ -14,12 +15,6 @@ constexpr uint32_t FadeMs = 250;
 constexpr const char* Group = "General";
 constexpr const char* Folder = "PrizeVault/Shared10/Gfx/Prizes/CardTrick/";
 constexpr const char* PositionFolders[PrizeVaultCardGamePrize::Positions] = {"LeftSide", "Middle", "RightSide"};
-
-std::string TwoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof(text), "%02d", n);
-    return text;
-}
 
 void PlaceAt(VarnixMovingTexture& picture, VarnixPoint pixels) {
     const VarnixPoint at = PixelToScreen(pixels);
@@ -40,7 +35,7 @@ std::string PrizeVaultCardGamePrize::CardName(int card) {
 
 std::string PrizeVaultCardGamePrize::FrameImage(int position, int card, int frame) {
     const std::string name = CardName(card);
-    return std::string(Folder) + PositionFolders[position] + "/" + name + "/" + name + "_" + TwoDigits(frame) + ".png";
+    return std::string(Folder) + PositionFolders[position] + "/" + name + "/" + name + "_" + FormatTwoDigits(frame) + ".png";
 }
 
 std::string PrizeVaultCardGamePrize::BigCardImage(int card) {
@@ -48,7 +43,7 @@ std::string PrizeVaultCardGamePrize::BigCardImage(int card) {
 }
 
 std::string PrizeVaultCardGamePrize::ShuffleImage(int frame) {
-    return std::string(Folder) + "CardsCollect/CardsCollect_" + TwoDigits(frame) + ".png";
+    return std::string(Folder) + "CardsCollect/CardsCollect_" + FormatTwoDigits(frame) + ".png";
 }
 
 PrizeVaultCardGamePrize::PrizeVaultCardGamePrize(VarnixSample* mouseOverSound, VarnixSample* pressSound,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 // --- money --------------------------------------------------------------------------------------
@@ -146,6 +147,12 @@ const TimeCase TimeCases[] = {
 };
 
 } // namespace
+
+TEST(VarnixUtilitiesTest, FormatTwoDigitsPadsBelowTenAndKeepsLongerNumbers) {
+    const std::pair<int, const char*> cases[] = {{0, "00"}, {7, "07"}, {10, "10"}, {42, "42"}, {123, "123"}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(FormatTwoDigits(n), text) << n;
+}
 
 TEST(VarnixUtilitiesTest, FormatTimeMsAtEveryPrecision) {
     for (const TimeCase& c : TimeCases)

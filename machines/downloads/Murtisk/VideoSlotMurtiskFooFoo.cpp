@@ -25,12 +25,6 @@ std::string FooTexture(const std::string& name) {
     return std::string(VideoSlotMurtisk::TextureFolder) + "FooFooBonus/" + name;
 }
 
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%02d", n);
-    return text;
-}
-
 VarnixPoint Centre(const VarnixRect& r) {
     return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
 }
@@ -625,8 +619,8 @@ void VideoSlotMurtisk::DrawFooFoo() {
             }
         }
         const int level = std::clamp(meterLevel_, 0, T::MeterLevels - 1);
-        draw->DrawImageAtPoint(FooTexture("AssemblyScreen/FactorMeter/FactorMeter" + TwoDigits(level + 1) + "." +
-                                          TwoDigits(sparkleFrame_) + ".jpg"),
+        draw->DrawImageAtPoint(FooTexture("AssemblyScreen/FactorMeter/FactorMeter" + FormatTwoDigits(level + 1) + "." +
+                                          FormatTwoDigits(sparkleFrame_) + ".jpg"),
                                VarnixPoint{T::MeterLevelX[level], T::MeterLevelY});
         const float value = std::clamp(meterValue_, 0.0f, 1.0f);
         draw->DrawImageRegion(FooTexture("FactorMeterFillBar.png"), 0.0546875f, 0.876302f, 0.888672f * value,

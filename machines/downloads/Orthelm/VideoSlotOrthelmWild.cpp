@@ -5,6 +5,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixUtilities.h"
 #include "machines/shared/StandardInGameBonusScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -18,12 +19,6 @@ namespace {
 
 bool MovieStopped(const VarnixBinkVideo* movie) {
     return !movie || !movie->IsOpen() || !movie->IsPlaying();
-}
-
-std::string TwoDigits(int n) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", std::clamp(n, 0, 99));
-    return number;
 }
 
 } // namespace
@@ -179,10 +174,10 @@ void VideoSlotOrthelm::DrawReelOverlay() {
             if (!wildReels_[reel] || !draw) continue;
             const int s = stagger_[(reel < 4 ? 0 : 3) + row - 1];
             const int dust = std::min(dustCounter_ - s, 49);
-            if (dust > 0) draw->DrawImage(gfx + "Reelplate/DustAnim/Dust" + TwoDigits(dust) + ".png", at.x, at.y);
+            if (dust > 0) draw->DrawImage(gfx + "Reelplate/DustAnim/Dust" + FormatTwoDigits(dust) + ".png", at.x, at.y);
             int overlay = overlayCounter_ - s;
             if (overlay > 59) overlay -= 59;
             if (overlay > 0)
-                draw->DrawImage(gfx + "Reelplate/WildOverlay/WildOverlay" + TwoDigits(overlay) + ".png", at.x, at.y);
+                draw->DrawImage(gfx + "Reelplate/WildOverlay/WildOverlay" + FormatTwoDigits(std::min(overlay, 99)) + ".png", at.x, at.y);
         }
 }

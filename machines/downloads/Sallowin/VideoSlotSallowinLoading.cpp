@@ -6,6 +6,7 @@
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "engine/VarnixUtilities.h"
 
 #include <cstdio>
 
@@ -21,12 +22,6 @@ constexpr int SmallWidths[10] = {25, 25, 25, 25, 25, 25, 25, 25, 25, 25};
 
 std::string Gfx(const std::string& name) {
     return std::string(VideoSlotSallowin::ImageFolder) + name;
-}
-
-std::string TwoDigits(int n) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", n);
-    return number;
 }
 
 std::unique_ptr<VarnixBitmapFont> LoadFont(const char* file, const int (&widths)[10]) {
@@ -82,7 +77,7 @@ void VideoSlotSallowin::LoadStep() {
     }
     case 45: {
         for (int i = 0; i < 16; ++i)
-            load(publicityFrames_[i], Gfx("Symbols/Publicity/Publicity" + TwoDigits(i + 1) + ".png"));
+            load(publicityFrames_[i], Gfx("Symbols/Publicity/Publicity" + FormatTwoDigits(i + 1) + ".png"));
         DropChild(bonusGameInput_);
         auto handler = std::make_unique<VarnixUserInputHandler>();
         handler->SetCallback(this, TourInputCallback);
@@ -124,28 +119,28 @@ void VideoSlotSallowin::LoadStep() {
         load(cityMarkerOn_, Gfx("Bonus/CityMarker_On.png"));
         load(tourCompletePopup_, Gfx("Bonus/TourCompletePopup.png"));
         for (int f = 0; f < T::BusFrames; ++f) {
-            load(busFrames_[0][f], Gfx("Bonus/BusLeft/BusLeft" + TwoDigits(f + 1) + ".png"));
-            load(busFrames_[1][f], Gfx("Bonus/BusRight/BusRight" + TwoDigits(f + 1) + ".png"));
+            load(busFrames_[0][f], Gfx("Bonus/BusLeft/BusLeft" + FormatTwoDigits(f + 1) + ".png"));
+            load(busFrames_[1][f], Gfx("Bonus/BusRight/BusRight" + FormatTwoDigits(f + 1) + ".png"));
         }
         break;
     case 60:
         load(castPopupBase_, Gfx("Bonus/CastPopup/Base.png"));
         for (int i = 0; i < T::PerformerCount; ++i) {
-            load(candidatePictures_[i][0], Gfx("Bonus/CastPopup/choose" + TwoDigits(i + 1) + "MO.jpg"));
-            load(candidatePictures_[i][1], Gfx("Bonus/CastPopup/choose" + TwoDigits(i + 1) + "MD.jpg"));
+            load(candidatePictures_[i][0], Gfx("Bonus/CastPopup/choose" + FormatTwoDigits(i + 1) + "MO.jpg"));
+            load(candidatePictures_[i][1], Gfx("Bonus/CastPopup/choose" + FormatTwoDigits(i + 1) + "MD.jpg"));
         }
         break;
     case 65:
         for (int i = 0; i < T::PerformerCount; ++i)
-            load(performerIcons_[i], Gfx("Bonus/MarqueeIcons/Icon" + TwoDigits(i + 1) + ".png"));
+            load(performerIcons_[i], Gfx("Bonus/MarqueeIcons/Icon" + FormatTwoDigits(i + 1) + ".png"));
         for (int f = 0; f < T::PaperFlipFrames; ++f)
-            load(paperFlipFrames_[f], Gfx("Bonus/Newspaper/FlipAnim/FlipAnim" + TwoDigits(f + 1) + ".png"));
+            load(paperFlipFrames_[f], Gfx("Bonus/Newspaper/FlipAnim/FlipAnim" + FormatTwoDigits(f + 1) + ".png"));
         load(openingPage_, Gfx("Bonus/Newspaper/NewspaperStart.png"));
         break;
     case 70:
         for (int f = 0; f < T::PlaneFrames; ++f) {
-            load(planeFrames_[0][f], Gfx("Bonus/PlaneLeft/PlaneLeft" + TwoDigits(f + 1) + ".png"));
-            load(planeFrames_[1][f], Gfx("Bonus/PlaneRight/PlaneRight" + TwoDigits(f + 1) + ".png"));
+            load(planeFrames_[0][f], Gfx("Bonus/PlaneLeft/PlaneLeft" + FormatTwoDigits(f + 1) + ".png"));
+            load(planeFrames_[1][f], Gfx("Bonus/PlaneRight/PlaneRight" + FormatTwoDigits(f + 1) + ".png"));
         }
         break;
     case 75:
@@ -155,7 +150,7 @@ void VideoSlotSallowin::LoadStep() {
         const int level = (loadProgress_ - 75) / 5;
         const std::string k = std::to_string(level + 1);
         for (int f = 0; f < T::CrowdFrames; ++f)
-            load(crowdFrames_[level][f], Gfx("Bonus/CityLevel" + k + "/CityL" + k + "_" + TwoDigits(f + 1) + ".png"));
+            load(crowdFrames_[level][f], Gfx("Bonus/CityLevel" + k + "/CityL" + k + "_" + FormatTwoDigits(f + 1) + ".png"));
         break;
     }
     case 95:

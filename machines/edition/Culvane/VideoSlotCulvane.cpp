@@ -30,10 +30,6 @@ std::unique_ptr<VarnixSample> OpenStream(const std::string& path) {
     return sample;
 }
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 } // namespace
 
 VideoSlotCulvane::VideoSlotCulvane(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -105,7 +101,7 @@ void VideoSlotCulvane::LoadStep() {
             load(textureNames_[TexSymbolFirst + s]);
         }
         for (int page = 0; page < payChartPages_ && page < 6; ++page) {
-            textureNames_[TexPayChartFirst + page] = "Culvane/Gfx/Payglass/Payglass" + TwoDigits(page + 1) + ".jpg";
+            textureNames_[TexPayChartFirst + page] = "Culvane/Gfx/Payglass/Payglass" + FormatTwoDigits(page + 1) + ".jpg";
             load(textureNames_[TexPayChartFirst + page]);
         }
         textureNames_[TexOverlayFirst] = "Culvane/Gfx/LineBetOverlayL.png";
@@ -125,13 +121,13 @@ void VideoSlotCulvane::LoadStep() {
         break;
     case 35:
         for (int f = 0; f < SpinFrameCount; ++f) {
-            spinFrames_[f] = "Culvane/Gfx/Symbols/ReelSpinAnim/ReelSpin." + TwoDigits(f) + ".png";
+            spinFrames_[f] = "Culvane/Gfx/Symbols/ReelSpinAnim/ReelSpin." + FormatTwoDigits(f) + ".png";
             load(spinFrames_[f]);
         }
         break;
     case 40:
         for (int f = 0; f < FlashFrameCount; ++f) {
-            flashFrames_[f] = "Culvane/Gfx/ScatterFrameAnim/ScatterFrame." + TwoDigits(f) + ".png";
+            flashFrames_[f] = "Culvane/Gfx/ScatterFrameAnim/ScatterFrame." + FormatTwoDigits(f) + ".png";
             load(flashFrames_[f]);
         }
         break;

@@ -8,6 +8,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
+#include "engine/VarnixUtilities.h"
 #include "machines/edition/Didivizadev/DidivizadevOgreCandyParticles.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineStatsPages.h"
@@ -23,10 +24,6 @@ namespace {
 
 std::string Sound(const std::string& name) {
     return std::string(VideoSlotDidivizadev::SoundFolder) + name;
-}
-
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
 const char* const SpinMessages[SpinMessageCount] = {"Good Luck", "Didivizadev", "Good Luck", "Good Luck", "Good Luck",
@@ -120,7 +117,7 @@ void VideoSlotDidivizadev::LoadStep() {
         // engine's line pictures).
         payglassNames_.clear();
         for (int line = 0; line < maxLines_; ++line) {
-            payglassNames_.push_back(gfx + "Payglass/Payglass" + TwoDigits(line + 1) + ".jpg");
+            payglassNames_.push_back(gfx + "Payglass/Payglass" + FormatTwoDigits(line + 1) + ".jpg");
             LoadNamedTexture(payglassNames_.back());
         }
         for (int page = 0; page < payChartPages_ && TexPayChartFirst + page < TexPlayerBox; ++page)
@@ -221,7 +218,7 @@ void VideoSlotDidivizadev::LoadBonusAssets() {
     case 70:
         bonusTextureNames_.clear();
         for (int frame = 0; frame < 10; ++frame)
-            keep(symbols + "CandyAward_" + TwoDigits(frame) + ".png");
+            keep(symbols + "CandyAward_" + FormatTwoDigits(frame) + ".png");
         break;
     case 75:
         keep(symbols + "Scatter_PickOne.png");

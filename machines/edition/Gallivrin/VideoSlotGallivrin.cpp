@@ -40,12 +40,6 @@ std::unique_ptr<VarnixBinkVideo> OpenMovie(const std::string& path, const std::s
     return movie;
 }
 
-std::string TwoDigits(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 } // namespace
 
 VideoSlotGallivrin::VideoSlotGallivrin(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -241,7 +235,7 @@ void VideoSlotGallivrin::LoadStep() {
         for (int s : list)
             for (int f = 0; f < 7; ++f)
                 LoadOwnTexture(Gfx("Symbols/BlowAwaySymbols/") + T::SymbolNames[s] + "/" + T::SymbolNames[s] + "." +
-                               TwoDigits(f) + ".png");
+                               FormatTwoDigits(f) + ".png");
     };
     switch (loadProgress_) {
     case 25:

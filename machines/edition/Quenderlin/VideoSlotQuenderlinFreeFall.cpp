@@ -7,6 +7,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixUtilities.h"
 #include "machines/shared/StandardInGameBonusScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -27,16 +28,12 @@ constexpr uint32_t WildFadeMs = 500;
 constexpr uint32_t FallEndPauseMs = 1000;
 constexpr uint32_t CloudFrameMs = 67;
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string WindsockFrame(int frame) {
-    return std::string(InGameGfx) + "WindSockLAnim/WindSockL." + TwoDigits(frame) + ".png";
+    return std::string(InGameGfx) + "WindSockLAnim/WindSockL." + FormatTwoDigits(frame) + ".png";
 }
 
 std::string CloudFrame(int frame) {
-    return std::string(InGameGfx) + "LoopingReelCloudsAnim/LoopingReelClouds." + TwoDigits(frame) + ".png";
+    return std::string(InGameGfx) + "LoopingReelCloudsAnim/LoopingReelClouds." + FormatTwoDigits(frame) + ".png";
 }
 
 } // namespace

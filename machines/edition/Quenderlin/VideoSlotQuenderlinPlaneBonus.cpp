@@ -74,10 +74,6 @@ const VarnixRect FirstPlaneRect = PixelRect(756.0f, 22.0f, 300.0f, 40.0f);
 const VarnixRect SecondPlaneRect = PixelRect(756.0f, 87.0f, 300.0f, 40.0f);
 const VarnixRect AwardTextRect = PixelRect(312.0f, 330.0f, 400.0f, 50.0f);
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string BonusImage(const std::string& name) {
     return BonusGfx + name;
 }
@@ -88,17 +84,17 @@ std::string PickImage(const std::string& name) {
 
 std::string PlaneFrame(int colour, int frame) {
     const std::string c = T::PlaneColourNames[colour];
-    return BonusImage(c + "PlaneAnim/" + c + "Plane." + TwoDigits(frame) + ".png");
+    return BonusImage(c + "PlaneAnim/" + c + "Plane." + FormatTwoDigits(frame) + ".png");
 }
 
 std::string SelectionFrame(int colour, int frame) {
     return PickImage(std::string("SelectionPlaneAnimations/") + T::PlaneColourNames[colour] + "SelectionPlane." +
-                     TwoDigits(frame) + ".png");
+                     FormatTwoDigits(frame) + ".png");
 }
 
 std::string JumpFrame(int stage, int type, int frame) {
     const std::string s = std::to_string(stage);
-    return BonusImage("JumpStage" + s + "Anims/Stage" + s + T::DiverTypeNames[type] + "." + TwoDigits(frame) + ".png");
+    return BonusImage("JumpStage" + s + "Anims/Stage" + s + T::DiverTypeNames[type] + "." + FormatTwoDigits(frame) + ".png");
 }
 
 bool SameColour(const Ogre::ColourValue& c, const uint8_t (&key)[3]) {
@@ -180,13 +176,13 @@ void VideoSlotQuenderlin::LoadBonusResources() {
         break;
     case 65:
         for (int f = 0; f < T::CloudFrames; ++f)
-            load("Quessaly/Quenderlin/Gfx/InGameBonus/LoopingReelCloudsAnim/LoopingReelClouds." + TwoDigits(f) +
+            load("Quessaly/Quenderlin/Gfx/InGameBonus/LoopingReelCloudsAnim/LoopingReelClouds." + FormatTwoDigits(f) +
                  ".png");
         cloudLoop_.SetTexture(bonusImages_.back());
         break;
     case 70:
         for (int f = 0; f < T::WindsockFrames; ++f)
-            load("Quessaly/Quenderlin/Gfx/InGameBonus/WindSockLAnim/WindSockL." + TwoDigits(f) + ".png");
+            load("Quessaly/Quenderlin/Gfx/InGameBonus/WindSockLAnim/WindSockL." + FormatTwoDigits(f) + ".png");
         break;
     case 75:
         for (int c = 0; c < T::PlaneCount; ++c) {

@@ -454,10 +454,6 @@ std::unique_ptr<VarnixTextArea> MakeText(float left, float top, float width, flo
     return text;
 }
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 } // namespace
 
 void VideoSlotTorrevalProgressive::LoadFeatureStep() {
@@ -518,17 +514,17 @@ void VideoSlotTorrevalProgressive::LoadFeatureStep() {
         break;
     case 70:
         for (int f = 0; f < 30; ++f)
-            load(bonus + "ParrotIdleAnim/BonusParrotIdle." + TwoDigits(f) + ".png");
+            load(bonus + "ParrotIdleAnim/BonusParrotIdle." + FormatTwoDigits(f) + ".png");
         for (const char* name : {"ClimbToTheTopGray.png", "ClimbToTheTop.png", "TempleProgLabel.png"})
             load(bonus + name);
         break;
     case 75:
         for (int f = 0; f < 30; ++f)
-            load(bonus + "ParrotSpeakingAnim/BonusParrotSpeaking." + TwoDigits(f) + ".png");
+            load(bonus + "ParrotSpeakingAnim/BonusParrotSpeaking." + FormatTwoDigits(f) + ".png");
         break;
     case 80:
         for (int f = 1; f <= 28; ++f)
-            load(bonus + "ProgTempleCoinAnim/TempleCoin." + TwoDigits(f) + ".png");
+            load(bonus + "ProgTempleCoinAnim/TempleCoin." + FormatTwoDigits(f) + ".png");
         break;
     case 85:
         for (const char* picture : T::ItemPictures)

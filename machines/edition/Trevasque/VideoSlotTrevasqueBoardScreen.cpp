@@ -25,12 +25,6 @@ constexpr int FontValueTable[5] = {1, 2, 3, 4, 0};
 
 constexpr uint32_t FrameMs = 67;
 
-std::string TwoDigits(int n) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02d", n);
-    return buffer;
-}
-
 VarnixRect CentredBox(const VarnixPoint& centrePixels, float w, float h) {
     return PixelRectToScreen(VarnixRect{centrePixels.x - w / 2, centrePixels.y - h / 2, w, h});
 }
@@ -128,7 +122,7 @@ void VideoSlotTrevasque::LoadBonusAssets() {
     case 65:
         boardImageName_ = bonus + "Board.png";
         for (int f = 0; f < 17; ++f)
-            scarabFrames_[f] = bonus + "BonusScarab." + TwoDigits(f) + ".png";
+            scarabFrames_[f] = bonus + "BonusScarab." + FormatTwoDigits(f) + ".png";
         bustImage_ = bonus + "Bust.png";
         directionsImage_ = bonus + "Directions.png";
         endImage_ = bonus + "EndWording.png";
@@ -137,7 +131,7 @@ void VideoSlotTrevasque::LoadBonusAssets() {
         break;
     case 70:
         for (int f = 0; f < 30; ++f)
-            pieceFrames_[f] = bonus + "PharoahPiece." + TwoDigits(f) + ".png";
+            pieceFrames_[f] = bonus + "PharoahPiece." + FormatTwoDigits(f) + ".png";
         scarabsMovingImage_ = bonus + "ScarabsMoving.png";
         selectImage_ = bonus + "SelectScarab.png";
         break;

@@ -49,13 +49,9 @@ std::string Bonus(const std::string& name) {
     return std::string(VideoSlotVandrix::BonusImageFolder) + name;
 }
 
-std::string TwoDigits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::string OrbFrameName(int variant, int frame) {
-    return variant == 2 ? Bonus("BonusOrbsMOAnim/BonusOrbMO." + TwoDigits(frame) + ".png")
-                        : Bonus("BonusOrbsAnim/BonusOrb." + TwoDigits(frame) + ".png");
+    return variant == 2 ? Bonus("BonusOrbsMOAnim/BonusOrbMO." + FormatTwoDigits(frame) + ".png")
+                        : Bonus("BonusOrbsAnim/BonusOrb." + FormatTwoDigits(frame) + ".png");
 }
 
 } // namespace

@@ -18,12 +18,6 @@ configure_and_build() {
   cmake --build "$dir" -j "$JOBS" --target "$target"
 }
 
-run_ctest() {
-  local dir=$1; shift
-  # Tests that open a window (label e2e) need a display; xvfb-run gives them one.
-  xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" "$@"
-}
-
 echo "== $(date +%T) build (RelWithDebInfo)"
 configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
@@ -37,8 +31,11 @@ bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stag
 stage_pid=$!
 
 echo "== $(date +%T) unit tests"
+# One process per core, each a GoogleTest shard of the whole list, rather than one per test as ctest
+# runs them: starting the test program costs more than most tests.
 unit_status=0
-run_ctest build -L unit || unit_status=$?
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" ||
+  unit_status=$?
 stage_status=0
 wait "$stage_pid" || stage_status=$?
 if [ "$unit_status" -ne 0 ] || [ "$stage_status" -ne 0 ]; then

@@ -59,7 +59,12 @@ TEST_F(QuilbrayE2ETest, OpensFromTheLobbyPaysAWinPlaysTheStonesAndReturns) {
     visit_.InsertMoney("600");
     visit_.Keys("m");
     Pause(3000);
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    // The last spin may open the stones or the bonus instead (about one spin in ten); the insta-spin
+    // then plays them out, and the spin that ends after it goes off again ends in the hand pay.
+    ASSERT_TRUE(
+        visit_.StopInstaSpin({{"Dev Mode: Quilbray stone feature opened", "Dev Mode: Quilbray re-spin evaluated"},
+                              {"Dev Mode: Quilbray bonus opened", "Dev Mode: Quilbray bonus paid "}}))
+        << Log();
     if (!WaitForLog("Dev Mode: hand pay of ", 8000)) visit_.Keys("space");
     ASSERT_TRUE(WaitForLog("Dev Mode: hand pay of ", 30000)) << Log();
     Screenshot("quilbray-hand-pay.png");

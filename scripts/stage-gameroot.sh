@@ -9,8 +9,11 @@
 #
 # The game program is copied from <build-dir>/Marquell (a copy, not a link: OGRE looks for its
 # configuration beside the program too). Missing assets are made by
-# <build-dir>/tools/make_standin_assets from the "*.assets" manifests in the source tree; files
-# already in the root are never replaced, so original assets dropped into it take precedence.
+# <build-dir>/tools/make_standin_assets from the "*.assets" manifests in the source tree, on every
+# core; files already in the root are never replaced, so original assets dropped into it take
+# precedence, except a stand-in the generator made itself from a manifest line that has changed
+# since (the root's ".standin-stamps" notes what it made): that one is made again. A second run
+# with nothing changed takes about a second.
 #
 # resources.cfg layout (checked with OGRE 1.12.10 under xvfb-run): one FileSystem location for
 # the root and one for every folder that holds OGRE-loadable files, all in the group General,
@@ -23,7 +26,8 @@
 #     the root, "Splash1.jpg" through .../QuessalySplashScreens). When two folders hold the same
 #     bare name, the folder listed first wins.
 #
-# Running it again is safe: it only adds what is missing and rewrites the two .cfg files.
+# Running it again is safe: it only adds what is missing (or was made from a changed line) and
+# rewrites the two .cfg files when their content changes.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then

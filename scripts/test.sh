@@ -2,35 +2,61 @@
 # Runs every test on a fresh Debian 12 machine: installs what is missing, builds the game, the
 # launcher and the tests (warnings are errors), runs them, and runs the unit tests again under
 # AddressSanitizer + UndefinedBehaviorSanitizer and the threaded ones under ThreadSanitizer (beside
-# the end-to-end tests).
+# the other tests, at a lower priority). Each stage prints the time it starts; a table of how long
+# each took ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-bash scripts/install-deps.sh
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export ALSOFT_DRIVERS=null
 JOBS=$(nproc)
+mkdir -p build
 
-configure_and_build() {
-  local dir=$1 target=$2; shift 2
-  cmake -S . -B "$dir" -G Ninja -DVARNIX_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS" --target "$target"
+# --- stage times: one line a start or an end ("<stage>\t<start|end>\t<seconds since the epoch>")
+TIMES=build/test-stage-times.txt
+: >"$TIMES"
+RUN_START=$(date +%s)
+begin() {
+  echo "== $(date +%T) $1"
+  printf '%s\tstart\t%s\n' "$1" "$(date +%s)" >>"$TIMES"
 }
+end() { printf '%s\tend\t%s\n' "$1" "$(date +%s)" >>"$TIMES"; }
+stage_table() {
+  echo "== stage times (started, minutes:seconds from the start of the run; took)"
+  awk -F'\t' -v run="$RUN_START" -v now="$(date +%s)" '
+    function clock(s) { return sprintf("%d:%02d", int(s / 60), s % 60) }
+    $2 == "start" { start[$1] = $3; order[++n] = $1 }
+    $2 == "end" { stop[$1] = $3 }
+    END {
+      for (i = 1; i <= n; i++) {
+        s = order[i]
+        took = (s in stop) ? clock(stop[s] - start[s]) : "did not end"
+        printf "  %-52s %7s %12s\n", s, clock(start[s] - run), took
+      }
+      printf "  %-52s %7s %12s\n", "whole run", "", clock(now - run)
+    }' "$TIMES"
+}
+trap stage_table EXIT
 
-echo "== $(date +%T) build (RelWithDebInfo)"
-configure_and_build build all -DCMAKE_BUILD_TYPE=RelWithDebInfo
+begin "install packages"
+bash scripts/install-deps.sh
+end "install packages"
 
-# The sanitizer builds and their test runs are the longest part of the run: they start now and go on
-# beside everything else (the unit tests, the staging and the end-to-end lanes, which leave most
-# cores idle while they wait on the game's animations); their output follows at the end.
+begin "main build (RelWithDebInfo)"
+cmake -S . -B build -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$JOBS"
+end "main build (RelWithDebInfo)"
+
+# The sanitizer builds and their test runs start now and go on beside everything else, at a lower
+# priority than the end-to-end tests (whose games must keep their pace); their output follows at
+# the end.
 sanitizers() {
-  local jobs=$((JOBS > 3 ? JOBS - 2 : 1))
-  echo "== $(date +%T) build (AddressSanitizer + UndefinedBehaviorSanitizer)"
+  begin "ASan + UBSan build"
   cmake -S . -B build-asan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON \
     -DVARNIX_BENCH=OFF >/dev/null || return 1
-  cmake --build build-asan -j "$jobs" --target unit_tests || return 1
-  echo "== $(date +%T) tests under ASan + UBSan"
+  cmake --build build-asan -j "$JOBS" --target unit_tests || return 1
+  end "ASan + UBSan build"
+  begin "unit tests under ASan + UBSan"
   # The exact-payback agreement walks (millions of spins through the same evaluation the other
   # tests run under the sanitizers) take many minutes there and show nothing new; the main build
   # runs them.
@@ -50,7 +76,7 @@ sanitizers() {
   # shards) rather than one per test as ctest runs them.
   local shards_status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$jobs" \
+    xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$JOBS" \
     --gtest_filter="-*AgreesWithTheFullWalk*:SeedBlocks/*" || shards_status=$?
   local i=0
   for kind in $kinds; do
@@ -65,11 +91,13 @@ sanitizers() {
   done
   [ -n "$kinds" ] || { echo "no random money sessions found"; return 1; }
   [ "$shards_status" -eq 0 ] && [ "$seed_failed" -eq 0 ] || return 1
+  end "unit tests under ASan + UBSan"
 
-  echo "== $(date +%T) build (ThreadSanitizer)"
+  begin "TSan build"
   cmake -S . -B build-tsan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON \
     -DVARNIX_BENCH=OFF >/dev/null || return 1
-  cmake --build build-tsan -j "$jobs" --target thread_tests || return 1
+  cmake --build build-tsan -j "$JOBS" --target thread_tests || return 1
+  end "TSan build"
   # That program holds the files of the threaded tests only; it must hold every one of them.
   local wanted found
   wanted=$(ctest --test-dir build -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
@@ -78,13 +106,15 @@ sanitizers() {
     echo "the ThreadSanitizer build holds $found threaded tests of $wanted"
     return 1
   fi
-  echo "== $(date +%T) threaded tests under TSan ($found)"
+  begin "threaded tests under TSan ($found)"
   TSAN_OPTIONS=halt_on_error=1 \
-    xvfb-run -a -n 85 -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-tsan --output-on-failure -j "$jobs" \
+    xvfb-run -a -n 85 -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
     -L thread -R 'Thread|Worker' || return 1
+  end "threaded tests under TSan ($found)"
 }
 
-sanitizers >build/sanitizers.log 2>&1 &
+nice -n 10 bash -c "$(declare -f begin end sanitizers); TIMES='$TIMES' JOBS='$JOBS' sanitizers" \
+  >build/sanitizers.log 2>&1 &
 sanitizer_pid=$!
 # Stops a job and everything it started (an early failure ends the run).
 kill_tree() {
@@ -92,33 +122,37 @@ kill_tree() {
   for child in $(pgrep -P "$1" || true); do kill_tree "$child"; done
   kill "$1" 2>/dev/null || true
 }
+
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
-# test from the first, lane 2 from the second, ...). The roots are staged while the unit tests run.
-E2E_LANES=${VARNIX_E2E_LANES:-4}
+# test from the first, lane 2 from the second, ...). A game under Xvfb keeps about one core busy,
+# so there is a lane for every two cores, at most four. The lanes' roots are hard-linked copies of
+# the first (the tests replace files, never write into them).
+E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS / 2 < 1 ? 1 : (JOBS / 2 > 4 ? 4 : JOBS / 2)))}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
-echo "== $(date +%T) staging the end-to-end game root (beside the unit tests)"
+begin "staging the end-to-end game root"
 rm -rf build/e2e-gameroot build/e2e-gameroot-*/
-bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stage.log 2>&1 &
-stage_pid=$!
-
-echo "== $(date +%T) unit tests"
-# One process per core, each a GoogleTest shard of the whole list, rather than one per test as ctest
-# runs them: starting the test program costs more than most tests.
-unit_status=0
-xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" ||
-  unit_status=$?
-stage_status=0
-wait "$stage_pid" || stage_status=$?
-if [ "$unit_status" -ne 0 ] || [ "$stage_status" -ne 0 ]; then
-  [ "$stage_status" -eq 0 ] || { echo "staging the game root failed:"; cat build/e2e-gameroot-stage.log; }
-  echo "FAILED: unit tests exit $unit_status, staging exit $stage_status"
+if ! bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stage.log 2>&1; then
+  echo "staging the game root failed:"
+  cat build/e2e-gameroot-stage.log
   kill_tree "$sanitizer_pid"
   exit 1
 fi
-for lane in $(seq 2 "$E2E_LANES"); do cp -a build/e2e-gameroot "build/$(lane_root "$lane")"; done
+tail -n 2 build/e2e-gameroot-stage.log
+for lane in $(seq 2 "$E2E_LANES"); do cp -al build/e2e-gameroot "build/$(lane_root "$lane")"; done
+end "staging the end-to-end game root"
 
-echo "== $(date +%T) end-to-end tests in $E2E_LANES lanes (their output follows)"
+begin "unit tests"
+# One process per core, each a GoogleTest shard of the whole list, rather than one per test as ctest
+# runs them: starting the test program costs more than most tests.
+if ! xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS"; then
+  echo "FAILED: unit tests"
+  kill_tree "$sanitizer_pid"
+  exit 1
+fi
+end "unit tests"
+
+begin "end-to-end tests in $E2E_LANES lanes"
 e2e_pids=()
 for lane in $(seq 1 "$E2E_LANES"); do
   VARNIX_E2E_ROOT=$(lane_root "$lane") \
@@ -127,7 +161,6 @@ for lane in $(seq 1 "$E2E_LANES"); do
     >"build/e2e-tests-$lane.log" 2>&1 &
   e2e_pids+=($!)
 done
-
 e2e_failed=0
 for lane in $(seq 1 "$E2E_LANES"); do
   lane_status=0
@@ -136,6 +169,8 @@ for lane in $(seq 1 "$E2E_LANES"); do
   cat "build/e2e-tests-$lane.log"
   [ "$lane_status" -eq 0 ] || e2e_failed=$((e2e_failed + 1))
 done
+end "end-to-end tests in $E2E_LANES lanes"
+
 sanitizer_status=0
 wait "$sanitizer_pid" || sanitizer_status=$?
 echo "== $(date +%T) sanitizer builds and runs (started after the main build)"

@@ -1,5 +1,6 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
+#include "app/DeveloperFrameRate.h"
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
 #include "app/OpeningMovieGameClass.h"
@@ -116,8 +117,16 @@ void SinglePlayerUlmarchFrameListener::CreateFramePacer() {
     const Ogre::ConfigOptionMap& options = rs->getConfigOptions();
     auto vsync = options.find("VSync");
     const bool syncOffered = vsync != options.end() && vsync->second.currentValue == "Yes";
+    double refreshHz = DisplayFrequency(rs);
+    if (!(refreshHz >= FramePacer::LowestRefreshHz && refreshHz <= FramePacer::HighestRefreshHz)) {
+        // The display does not tell its rate: the developer's frame rate file may set one.
+        std::string line;
+        const double developerHz = DeveloperFrameRate::Read(line);
+        if (!line.empty()) Ogre::LogManager::getSingleton().logMessage(line);
+        if (developerHz > 0.0) refreshHz = developerHz;
+    }
     framePacer_ = std::make_unique<FramePacer>(
-        !prefs.VSyncOff(), syncOffered, DisplayFrequency(rs), Platform::SleepMs,
+        !prefs.VSyncOff(), syncOffered, refreshHz, Platform::SleepMs,
         [](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
 }
 

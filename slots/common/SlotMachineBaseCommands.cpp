@@ -87,6 +87,7 @@ void SlotMachineBase::DoCommand(int command) {
             // Out of credits for another maximum bet: the developer's insta-spin stops.
             instaSpin_ = 0;
             Platform::LogLine("Dev Mode: insta-spin off");
+            LogDeveloperReady(developerMode_, instaSpin_, phase_);
         } else if (autoPlay_) {
             autoPlay_ = 0;
             Platform::LogLine("Dev Mode: auto play off");

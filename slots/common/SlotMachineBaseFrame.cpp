@@ -60,6 +60,11 @@ uint32_t SlotMachineBase::GetTimeInState() const {
 void SlotMachineBase::SetPhase(int phase) {
     phase_ = phase;
     stateTimer_ = timeGetTime();
+    if (phase == PhaseReady) SlotMachineBaseInternals::LogDeveloperReady(developerMode_, instaSpin_, phase_);
+}
+
+void SlotMachineBaseInternals::LogDeveloperReady(bool developerMode, bool instaSpin, int phase) {
+    if (developerMode && !instaSpin && phase == PhaseReady) Platform::LogLine("Dev Mode: ready for a spin");
 }
 
 void SlotMachineBase::UpdateFrame(float seconds) {

@@ -97,6 +97,8 @@ bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent&, OIS::MouseButt
                           DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight)) {
             *options[i] = *options[i] ? 0 : 1;
             Platform::LogLine(std::string("Dev Mode: ") + names[i] + (*options[i] ? " on" : " off"));
+            // Insta-spin off between two spins: the machine is ready now, and no phase change says so.
+            if (options[i] == &instaSpin_) LogDeveloperReady(developerMode_, instaSpin_, phase_);
             return true;
         }
     }

@@ -33,4 +33,10 @@ inline int CurrentPlayerId() {
     return Roster() ? Roster()->GetCurrentPlayerId() : -1;
 }
 
+// Developer mode: "Dev Mode: ready for a spin" when the machine waits for the player's next spin
+// (phase 1), so that a driver of the developer's machine can wait for it instead of guessing how
+// long the last spin's win, trigger and feature take. Not while insta-spin plays: that would be a
+// line a spin.
+void LogDeveloperReady(bool developerMode, bool instaSpin, int phase);
+
 } // namespace SlotMachineBaseInternals

@@ -1,14 +1,15 @@
-// The Crandle machine in the real program, opened from the lobby's left view with a click on its
-// place. With the developer marker the test inserts money (a new player plays the Dream World),
-// spins developer outcome 2 (key 1, then B: the Bonus symbol in view on reel 3) and switches the
-// developer's insta-spin on while the spin settles, so the bombing bonus drops its three bombs by
-// itself, pays and the insta-spins go on paying; then the machine cashes out back to the lobby.
-// Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Crandle on the machines' tour, opened from its place in the lobby's left view. The visit inserts
+// $10 and spins developer outcome 2 (key 1, then B: the Bonus symbol in view on reel 3); the
+// developer's insta-spin goes on while the spin settles, so the bombing bonus that opens drops its
+// three bombs by itself and pays. The machine cashes out back to the lobby, which shows its centre
+// view again, and stores its 160-byte record with the bombing round in it. Screenshots go to
+// test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,58 +18,56 @@
 namespace {
 
 constexpr int GameId = 262;
-
-class CrandleE2ETest : public MachineE2ETest {
-protected:
-    CrandleE2ETest() : MachineE2ETest("Cran") {}
-};
+const MachineVisit::BonusLog Bombing{"Dev Mode: Crandle bombing bonus started", "Dev Mode: Crandle bombing bonus paid "};
+const MachineVisit::BonusLog Factory{"Dev Mode: Crandle bomb factory started", "Dev Mode: Crandle bomb factory paid "};
 
 } // namespace
 
-TEST_F(CrandleE2ETest, OpensFromTheLobbyDropsTheBombsPaysAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-
+TEST_F(MachineTour, Crandle) {
     // The left view holds Crandle's place.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    MachineVisit::Pause(2500);
+    Pause(2500);
     Screenshot("crandle-lobby-left.png");
     ASSERT_TRUE(visit_.OpenMachine(492.0f + 69.0f / 2, 187.0f + 204.0f / 2, GameId)) << Log();
-    Screenshot("crandle-insert-money.png");
 
     // $10 at one cent: 1,000 credits. Key 1 is outcome 2: reel 3 shows its Bonus stop in row 2.
     visit_.InsertMoney("10");
-    visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 30000)) << Log();
-    MachineVisit::Pause(300);
-    Screenshot("crandle-bonus-landed.png");
+    bool landed = false;
+    for (int attempt = 0; attempt < 6 && !landed; ++attempt) {
+        const size_t before = visit_.Count("Dev Mode: reels stopped at ");
+        visit_.Keys("1 b");
+        landed = WaitForLog("Dev Mode: reels stopped at ", 20000, before + 1);
+        if (!landed) Pause(2500);
+    }
+    ASSERT_TRUE(landed) << Log();
     // The spin settles and the trigger shows for three seconds: the insta-spin is on before the
     // bombing bonus opens, so its three bombs drop by themselves.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Crandle bombing bonus started", 30000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Crandle bombing bonus paid ", 30000)) << Log();
-    // The insta-spins go on and pay.
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
+    ASSERT_TRUE(WaitForLog(Bombing.opened, 30000)) << Log();
+    ASSERT_TRUE(WaitForLog(Bombing.paid, 30000)) << Log();
     // A bonus the insta-spins opened plays to its end, factory included, before the cash-out.
-    ASSERT_TRUE(
-        visit_.StopInstaSpin({{"Dev Mode: Crandle bombing bonus started", "Dev Mode: Crandle bombing bonus paid "},
-                              {"Dev Mode: Crandle bomb factory started", "Dev Mode: Crandle bomb factory paid "}}))
-        << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Bombing, Factory})) << Log();
     Screenshot("crandle-after-bonus.png");
     const ScreenImage::Area reels{150, 150, 700, 400};
     EXPECT_FALSE(
         ScreenImage::Near(Colour("crandle-lobby-left.png", reels), Colour("crandle-after-bonus.png", reels), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
+    Pause(800);
     Screenshot("crandle-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
+    // not the one of the left view the visit left.
+    ScreenImage centre;
+    ASSERT_TRUE(centre.Load(game_.RootFolder() / "SinglePlayerUlmarch/Lobby/Gfx/MainView/BG_Main.jpg"));
+    const ScreenImage::Area wall{0, 0, 1024, 630};
+    const ScreenImage::Rgb back = Colour("crandle-back-in-lobby.png", wall);
+    EXPECT_TRUE(ScreenImage::Near(back, centre.MostCommonColour(wall), 6));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("crandle-lobby-left.png", wall), 6));
 
-    // The machine stored its 160-byte record with at least the one bombing round in it.
-    const std::vector<uint8_t> stats = ReadStats(GameId, true);
-    ASSERT_EQ(stats.size(), 160u);
-    const uint32_t bombingRounds = static_cast<uint32_t>(stats[88]) | static_cast<uint32_t>(stats[89]) << 8 |
-                                   static_cast<uint32_t>(stats[90]) << 16 | static_cast<uint32_t>(stats[91]) << 24;
-    EXPECT_GE(bombingRounds, 1u);
+    // The 160-byte record holds at least the one bombing round.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 160);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bombing rounds";
 }
 
 #endif

@@ -1,13 +1,14 @@
-// The Didivizadev machine in the real program, opened from its place in the lobby's right view
-// (the machine makes its own resource group for the candy particle scripts as it opens). With the
-// developer marker the test inserts money and lets the developer's insta-spin play at max bet until
-// a win is paid and three or more Scatters have put their candy straight into the pinatas; free
-// spins that come meanwhile are played and paid by the insta-spin. The machine cashes out back to
-// the lobby and stores its 112-byte record. Screenshots go to test-artifacts.
+// Didivizadev on the machines' tour, opened from its place in the lobby's right view (the machine
+// makes its own resource group for the candy particle scripts as it opens). Developer outcome 3
+// (key 2, then B: a Scatter in row 1 of reels 1, 2, 3 and 5) with the developer's insta-spin
+// switched on while its reels turn: the four Scatters put their eight candies straight into the
+// pinatas, and free spins that the insta-spins open meanwhile are played and paid. The machine
+// cashes out back to the lobby, which shows its centre view again, and stores its 112-byte record.
+// Screenshots go to test-artifacts.
 // Apart from the program, the candy particles' OGRE side on the test program's own OGRE: the
 // resource group over a folder holding the stand-in particle script, templates the game's own
 // resource locations defined first, systems whose emitters end, and the clean-up.
-#include "e2e/MachineE2ETest.h"
+#include "e2e/MachineTour.h"
 #include "e2e/OgreTestEnvironment.h"
 #include "e2e/RunningGame.h"
 #include "machines/edition/Didivizadev/DidivizadevOgreCandyParticles.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,49 +103,64 @@ constexpr int GameId = 272;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Didivizadev free spins: 10",
                                        "Dev Mode: Didivizadev free spins paid "};
 
-class DidivizadevE2ETest : public MachineE2ETest {
-protected:
-    DidivizadevE2ETest() : MachineE2ETest("Didi") {}
-};
+// The first line of the log that holds `text`, from `text` on; "" when none does.
+std::string FirstLine(const std::string& log, const std::string& text) {
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
 
 } // namespace
 
-TEST_F(DidivizadevE2ETest, OpensFromTheLobbyPaysAWinFillsThePinatasAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Didivizadev) {
     // The right view holds Didivizadev's place.
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
+    Screenshot("didivizadev-lobby-right.png");
     ASSERT_TRUE(visit_.OpenMachine(556.0f + 65.0f / 2, 197.0f + 194.0f / 2, GameId)) << Log();
-    Screenshot("didivizadev-insert-money.png");
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
     visit_.InsertMoney("50");
+
+    // Developer outcome 3 (key 2, then B) once the machine is ready for it; the insta-spin goes on
+    // while the reels turn, before they are read, so the Scatters fill the pinatas at once instead
+    // of opening the candy pick'em.
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 20000)) << Log();
+    visit_.Keys("2 b");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("m");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Didivizadev candies added ", 60000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: Didivizadev candies added ", 30000)) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(FirstLine(log, "Dev Mode: Didivizadev candies added "), "Dev Mode: Didivizadev candies added 8");
+    // The first spin of the visit was the developer outcome's.
+    int stops[5] = {};
+    const std::string stopped = FirstLine(log, "Dev Mode: reels stopped at ");
+    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
+                          &stops[3], &stops[4]),
+              5)
+        << stopped;
+    EXPECT_EQ(stops[0], 27);
+    EXPECT_EQ(stops[1], 27);
+    EXPECT_EQ(stops[2], 27);
+    EXPECT_EQ(stops[4], 27);
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Pause(800);
     Screenshot("didivizadev-pinatas.png");
-    const std::string added = visit_.LastLine("Dev Mode: Didivizadev candies added ");
-    EXPECT_TRUE(added == "Dev Mode: Didivizadev candies added 4" || added == "Dev Mode: Didivizadev candies added 8" ||
-                added == "Dev Mode: Didivizadev candies added 12")
-        << added;
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("didivizadev-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
+    // not the one of the right view the visit left.
+    ScreenImage centre;
+    ASSERT_TRUE(centre.Load(game_.RootFolder() / "SinglePlayerUlmarch/Lobby/Gfx/MainView/BG_Main.jpg"));
+    const ScreenImage::Area wall{0, 0, 1024, 630};
+    const ScreenImage::Rgb back = Colour("didivizadev-back-in-lobby.png", wall);
+    EXPECT_TRUE(ScreenImage::Near(back, centre.MostCommonColour(wall), 6));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("didivizadev-lobby-right.png", wall), 6));
 
     // The machine stored its 112-byte record in the world it played.
-    bool stored = false;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> stats = ReadStats(GameId, dream);
-        if (stats.empty()) continue;
-        stored = true;
-        EXPECT_EQ(stats.size(), 112u);
-    }
-    EXPECT_TRUE(stored);
+    EXPECT_FALSE(PlayedRecord(GameId, 112).empty());
 }
 
 #endif

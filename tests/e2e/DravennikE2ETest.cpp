@@ -1,9 +1,13 @@
-// The Dravennik machine in the real program, opened from the lobby's game page (the menu's tab, then
-// Games, then its button). With the developer marker the test inserts money and spins developer
-// outcome 2 (key 1, then B) at maximum bet, which pays 300 credits for 50; then the developer's
-// insta-spin plays on for a while. The machine cashes out back to the lobby and stores its 112-byte
-// record. Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Dravennik on the machines' tour, opened from the lobby's game page (the menu's tab, then Games,
+// then its button). The developer's seed file fixes the machine's generator: loading and the host's
+// greeting take its first fourteen draws, and with seed 127 the insta-spin's first spin takes the
+// next three for its stops, 50, 20 and 19, which bring the bonus symbol into view on the third reel.
+// The feature that starts (the automatic spin, and when that pays the free spins and the pick bonus)
+// plays itself out under the insta-spin. With the insta-spin off again, developer outcome 2 (key 1,
+// then B) pays its fixed 300 credits. The machine cashes out back to the lobby and stores its
+// 112-byte record. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,58 +20,65 @@
 namespace {
 
 constexpr int GameId = 280;
+constexpr uint32_t Seed = 127;
+const MachineVisit::BonusLog Feature{"Dev Mode: Dravennik bonus symbol", "Dev Mode: Dravennik feature over"};
 
-class DravennikE2ETest : public MachineE2ETest {
-protected:
-    DravennikE2ETest() : MachineE2ETest("Drav") {}
-};
+// The first line of the log that holds `text`, from `text` on; "" when none does.
+std::string FirstLine(const std::string& log, const std::string& text) {
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
 
 } // namespace
 
-TEST_F(DravennikE2ETest, OpensFromTheGamePagePaysTheFixedWinAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Dravennik) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
+    // The menu's tab, its Games page and Dravennik's button there.
     visit_.Click(31, 14);
-    MachineVisit::Pause(1500);
+    Pause(1500);
     visit_.Click(99, 31);
-    MachineVisit::Pause(1000);
+    Pause(1000);
     visit_.Click(317.0f + 207.0f / 2, 355.0f + 24.0f / 2);
     ASSERT_TRUE(WaitForLog("Dev Mode: game id 280 loaded", 60000)) << Log();
-    MachineVisit::Pause(1500);
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed 127")) << Log();
+    Pause(1500);
     // A player without achievements meets the achievements' introduction first.
     visit_.Click(482.0f + 62.0f / 2, 399.5f + 17.0f / 2);
-    MachineVisit::Pause(800);
+    Pause(800);
     Screenshot("dravennik-insert-money.png");
 
-    // $50 at one cent: 5,000 credits.
+    // $50 at one cent: 5,000 credits. The insta-spin plays from the first maximum bet; its first
+    // spin lands the bonus symbol, and the feature plays out before it is switched off.
     visit_.InsertMoney("50");
-    visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 300 credits", 30000)) << Log();
-    MachineVisit::Pause(500);
-    Screenshot("dravennik-win.png");
-
-    // The insta-spin plays until the bonus symbol lands on the third reel; the feature (the
-    // automatic spin, and when it pays the free spins and the pick bonus) then plays itself out.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
-    ASSERT_TRUE(WaitForLog("Dev Mode: Dravennik bonus symbol", 60000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Dravennik bonus symbol", "Dev Mode: Dravennik feature over"}}))
-        << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Dravennik feature over", 60000)) << Log();
+    visit_.Keys("m");
+    ASSERT_TRUE(WaitForLog(Feature.opened, 30000)) << Log();
+    EXPECT_EQ(FirstLine(Log(), "Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 50 20 19");
+    ASSERT_TRUE(WaitForLog(Feature.paid, 60000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Feature})) << Log();
     Screenshot("dravennik-after-feature.png");
 
-    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("dravennik-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
-
-    int spins = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> stats = ReadStats(GameId, dream);
-        if (stats.empty()) continue;
-        EXPECT_EQ(stats.size(), 112u);
-        if (stats.size() >= 4) spins += static_cast<int>(stats[0] | stats[1] << 8 | stats[2] << 16 | stats[3] << 24);
+    // Developer outcome 2 (key 1, then B) at the maximum bet pays 300 credits for 50.
+    const size_t paidBefore = visit_.Count("Dev Mode: win counted up, paid 300 credits");
+    bool landed = false;
+    for (int attempt = 0; attempt < 6 && !landed; ++attempt) {
+        const size_t before = visit_.Count("Dev Mode: reels stopped at ");
+        visit_.Keys("1 b");
+        landed = WaitForLog("Dev Mode: reels stopped at ", 20000, before + 1);
+        if (!landed) Pause(2500);
     }
-    EXPECT_GE(spins, 2);
+    ASSERT_TRUE(landed) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 300 credits", 30000, paidBefore + 1)) << Log();
+    EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 1 1 1");
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+
+    // The 112-byte record counts the insta-spins and the developer outcome's spin.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 0), 2u) << "spins";
 }
 
 #endif

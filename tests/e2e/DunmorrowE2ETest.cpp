@@ -1,9 +1,12 @@
-// The Dunmorrow machine in the real program, opened from its place in the lobby's right view. With
-// the developer marker the test inserts money and lets the developer's insta-spin play at the
-// maximum bet until a win is paid and the free spins (the bonus symbol in view on all three reels)
-// have been played and paid; then the machine cashes out back to the lobby and stores its 112-byte
-// record with the round in it. Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Dunmorrow on the machines' tour, opened from its place in the lobby's right view. The developer's
+// seed file fixes the machine's generator: loading takes its first twelve draws, and with seed 360
+// the insta-spin's first spin takes the next three for its stops (the log shows 49, 28 and 6),
+// which bring the bonus symbol into view on all three reels. The free spins that start are played
+// and paid by the insta-spin at once. The machine cashes out back to the lobby, which shows its
+// centre view again, and stores its 112-byte record with the round in it. Screenshots go to
+// test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,51 +18,61 @@
 
 namespace {
 
-constexpr int DunmorrowId = 285;
+constexpr int GameId = 285;
+constexpr uint32_t Seed = 360;
 const MachineVisit::BonusLog Round{"Dev Mode: Dunmorrow free spins started", "Dev Mode: Dunmorrow free spins paid "};
 
-class DunmorrowE2ETest : public MachineE2ETest {
-protected:
-    DunmorrowE2ETest() : MachineE2ETest("Dunm") {}
-};
+// The first line of the log that holds `text`, from `text` on; "" when none does.
+std::string FirstLine(const std::string& log, const std::string& text) {
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
 
 } // namespace
 
-TEST_F(DunmorrowE2ETest, OpensFromTheLobbyPaysAWinAndItsFreeSpinsAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Dunmorrow) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2); // the right view
     Pause(2500);
-    ASSERT_TRUE(visit_.OpenMachine(681.0f + 89.0f / 2, 389.0f + 208.0f / 2, DunmorrowId)) << Log();
-    Screenshot("dunmorrow-insert-money.png");
+    Screenshot("dunmorrow-lobby-right.png");
+    ASSERT_TRUE(visit_.OpenMachine(681.0f + 89.0f / 2, 389.0f + 208.0f / 2, GameId)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed 360")) << Log();
 
     // $100 at one cent: 10,000 credits (the insertion cap). The insta-spin plays from the first
-    // maximum bet (45 credits) until a win has been counted up and the free spins (about one spin
-    // in 150) have been paid.
+    // maximum bet (45 credits); that first spin starts the free spins.
     visit_.InsertMoney("100");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
+    ASSERT_TRUE(WaitForLog(Round.opened, 30000)) << Log();
+    const std::string log = Log();
+    EXPECT_EQ(FirstLine(log, "Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 49 28 6");
+    // The free spins started with the first spin, before the second one stopped.
+    const size_t firstSpin = log.find("Dev Mode: reels stopped at ");
+    const size_t opened = log.find(Round.opened);
+    EXPECT_GT(opened, firstSpin);
+    EXPECT_LT(opened, log.find("Dev Mode: reels stopped at ", firstSpin + 1));
     ASSERT_TRUE(WaitForLog(Round.paid, 60000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
-    Pause(1500);
     Screenshot("dunmorrow-after-round.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("dunmorrow-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
+    // not the one of the right view the visit left.
+    ScreenImage centre;
+    ASSERT_TRUE(centre.Load(game_.RootFolder() / "SinglePlayerUlmarch/Lobby/Gfx/MainView/BG_Main.jpg"));
+    const ScreenImage::Area wall{0, 0, 1024, 630};
+    const ScreenImage::Rgb back = Colour("dunmorrow-back-in-lobby.png", wall);
+    EXPECT_TRUE(ScreenImage::Near(back, centre.MostCommonColour(wall), 6));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("dunmorrow-lobby-right.png", wall), 6));
 
-    // The record of the world the player played in holds the rounds played.
-    uint32_t rounds = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> record = ReadStats(DunmorrowId, dream);
-        if (record.empty()) continue;
-        ASSERT_EQ(record.size(), 112u);
-        const uint32_t worldRounds =
-            record[88] | record[89] << 8 | record[90] << 16 | static_cast<uint32_t>(record[91]) << 24;
-        rounds += worldRounds;
-    }
-    EXPECT_GE(rounds, 1u);
+    // The 112-byte record holds the free-spin round.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
 
 #endif

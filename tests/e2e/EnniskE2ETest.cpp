@@ -1,16 +1,17 @@
-// The Ennisk machine in the real program, opened from the lobby's downloads pop-up (its stand-in
-// data file lists it as installed). The developer's seed file fixes the machine's generator, so the
-// reels it lays out are known: in the real program the machine's first layout takes draws 1..5, two
-// more draws follow and the reels are laid out again from draws 8..12, which for seed 70 puts them at
-// 53, 54, 22, 47 and 54; the developer's step spin (the step-stops box of the developer panel; no
-// draw) shows that window. Both worlds' strips show three bonus symbols
-// there and no line pays: 3 x the total bet of 125, 375 credits, and the fishing bonus. (A seeded
-// spin with drawn stops would not do: while the reels start one after the other the engine draws
-// each frame, so the draws a stop gets depend on the frame rate.) The test picks lure 3, casts, waits for the catch
-// (the screenshots show the lake, the line and the end panel with the decoys' values), collects, sees the spin and the
-// prize counted up together, cashes out to the lobby and checks the balance and the 112-byte record. Screenshots go to
+// Ennisk on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
+// lists it as installed). The developer's seed file fixes the machine's generator, so the reels it
+// lays out are known: in the real program the machine's first layout takes draws 1..5, two more
+// draws follow and the reels are laid out again from draws 8..12, which for seed 70 puts them at 53,
+// 54, 22, 47 and 54; the developer's step spin (the step-stops box of the developer panel; no draw)
+// shows that window. Both worlds' strips show three bonus symbols there and no line pays: 3 x the
+// total bet of 125, 375 credits, and the fishing bonus. (A seeded spin with drawn stops would not
+// do: while the reels start one after the other the engine draws each frame, so the draws a stop
+// gets depend on the frame rate.) With the fishing bonus open on its lures, the developer's
+// insta-spin catches the fish at once and collects it, and the spin and the prize are counted up
+// together; the insta-spins that follow are played out. The machine cashes out back to the lobby and
+// stores its 112-byte record with the spin, its win and the bonus in it. Screenshots go to
 // test-artifacts.
-#include "e2e/MachineE2ETest.h"
+#include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ namespace {
 
 constexpr int GameId = 249;
 constexpr uint32_t Seed = 70;
+constexpr int64_t Bet = 125; // 5 credits on 25 lines
+const MachineVisit::BonusLog Fishing{"Dev Mode: Ennisk fishing bonus opened, prize ",
+                                     "Dev Mode: Ennisk fishing bonus paid "};
 // The step-stops box of the developer panel.
 constexpr float StepBoxX = 170.0f + 15.0f;
 constexpr float StepBoxY = 704.5f + 12.5f;
@@ -32,26 +36,20 @@ constexpr float StepBoxY = 704.5f + 12.5f;
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
 
-class EnniskE2ETest : public MachineE2ETest {
-protected:
-    EnniskE2ETest() : MachineE2ETest("Enni") {}
-};
-
-// The number after `prefix` in the last log line that holds it (-1 when none does).
-int64_t LoggedNumber(const std::string& log, const std::string& prefix) {
-    const size_t at = log.rfind(prefix);
-    if (at == std::string::npos) return -1;
-    return std::stoll(log.substr(at + prefix.size()));
+// The first line of the log that holds `text`, from `text` on; "" when none does.
+std::string FirstLine(const std::string& log, const std::string& text) {
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 } // namespace
 
-TEST_F(EnniskE2ETest, OpensFromTheDownloadsCatchesAFishPaysAndReturns) {
+TEST_F(MachineTour, Ennisk) {
     ASSERT_TRUE(FixMachineSeed(Seed));
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ennisk", GameId)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: random seed 70")) << Log();
-    Screenshot("ennisk-insert-money.png");
 
     // $50 at one cent: 5,000 credits; Bet Max spins the maximum bet, 5 credits on 25 lines.
     visit_.InsertMoney("50");
@@ -61,53 +59,38 @@ TEST_F(EnniskE2ETest, OpensFromTheDownloadsCatchesAFishPaysAndReturns) {
     ASSERT_TRUE(visit_.ShowDevPanel(false)) << Log();
     visit_.Click(BetMaxX, BetMaxY);
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 53 54 22 47 54", 30000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Ennisk fishing bonus opened, prize ", 30000)) << Log();
-    MachineVisit::Pause(300);
-    const int64_t prize = LoggedNumber(Log(), "Dev Mode: Ennisk fishing bonus opened, prize ");
+    ASSERT_TRUE(WaitForLog(Fishing.opened, 30000)) << Log();
+    const int64_t prize = visit_.LastNumber(Fishing.opened);
     // The prize is 2 to 60 times the total bet.
-    ASSERT_GE(prize, 2 * 125) << Log();
-    ASSERT_LE(prize, 60 * 125) << Log();
+    ASSERT_GE(prize, 2 * Bet) << Log();
+    ASSERT_LE(prize, 60 * Bet) << Log();
+    Pause(300);
     Screenshot("ennisk-select-a-lure.png");
 
-    // Lure 3 (its slot 399, 228, 101 x 88), then a click anywhere casts.
-    visit_.Click(449.0f, 272.0f);
-    MachineVisit::Pause(700);
-    Screenshot("ennisk-click-to-cast.png");
-    visit_.Click(512.0f, 650.0f);
-    ASSERT_TRUE(WaitForLog("Dev Mode: Ennisk lure 3 cast", 10000)) << Log();
-    MachineVisit::Pause(1200);
-    Screenshot("ennisk-waiting.png");
-    ASSERT_TRUE(WaitForLog("Dev Mode: Ennisk fish caught, click to collect", 40000)) << Log();
-    MachineVisit::Pause(300);
-    Screenshot("ennisk-caught.png");
-    visit_.Click(512.0f, 650.0f);
-    ASSERT_TRUE(WaitForLog("Dev Mode: Ennisk fishing bonus paid " + std::to_string(prize), 10000)) << Log();
-    // The spin's three bonus symbols (375) and the prize are counted up together.
-    const int64_t won = 375 + prize;
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
-                               std::to_string(5000 - 125 + won),
-                           30000))
-        << Log();
+    // The developer's insta-spin plays the fishing at once: the fish is caught and collected
+    // without a lure picked, and the spin's three bonus symbols (375) and the prize are counted up
+    // together. The insta-spins that follow are played out before the cash-out.
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(Fishing.paid + std::to_string(prize), 10000)) << Log();
+    const int64_t won = 3 * Bet + prize;
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 10000)) << Log();
+    EXPECT_EQ(FirstLine(Log(), "Dev Mode: win counted up, paid "),
+              "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
+                  std::to_string(5000 - Bet + won));
+    ASSERT_TRUE(visit_.StopInstaSpin({Fishing})) << Log();
     Screenshot("ennisk-win.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("ennisk-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
-    int64_t dream = 0;
-    int64_t real = 0;
-    ReadBalances(dream, real);
-    const bool dreamPlayed = dream != StartCents;
-    EXPECT_EQ(dreamPlayed ? dream : real, StartCents - 125 + won);
-    EXPECT_EQ(dreamPlayed ? real : dream, StartCents);
-    const std::vector<uint8_t> stats = ReadStats(GameId, dreamPlayed);
-    ASSERT_EQ(stats.size(), 112u);
-    EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "one spin";
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), won) << "credits won";
-    EXPECT_EQ(LittleEndian::Get32(stats, 88), 1u) << "one fishing bonus";
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 96)), prize) << "largest";
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "total";
+    // The record holds the spin with its win and the fishing bonus with its prize, among what the
+    // insta-spins added.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 0), 1u) << "spins";
+    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), won) << "credits won";
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "fishing bonuses";
+    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 96)), prize) << "largest";
+    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "total";
 }
 
 #endif

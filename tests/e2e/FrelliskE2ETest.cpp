@@ -1,10 +1,12 @@
-// The Frellisk machine in the real program, opened from its place in the lobby's centre view. With
-// the developer marker the test inserts money and lets the developer's insta-spin play until a win
-// is paid; the hearts, a note-matching bonus and free spins that open meanwhile end paid too (the
-// hearts come about once in 37 spins, more than the money lasts at the insta-spin's maximum bets
-// on some runs, so the test does not wait for them). The machine cashes out back to the lobby and
-// stores its 136-byte record. Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Frellisk on the machines' tour, opened from its place in the lobby's centre view. The visit
+// inserts $50 and spins developer outcome 2 (key 1, then B: stops 15, 15, 15, 4 and 0) at the
+// maximum bet: Queens, PawPrints and Notes on six lines pay 125 credits a line credit, and the Notes
+// send six to the staff beside the reels (the note-matching bonus waits for sixteen, so one spin
+// does not open it; the hearts need both wolves, which no developer outcome of the main game
+// shows). The win is counted up, the machine cashes out back to the lobby and stores its 136-byte
+// record with that spin and that win. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +19,45 @@
 namespace {
 
 constexpr int GameId = 279;
-
-const MachineVisit::BonusLog Hearts{"Dev Mode: Frellisk heart bonus started", "Dev Mode: Frellisk heart bonus paid"};
-const MachineVisit::BonusLog Bonus{"Dev Mode: Frellisk bonus opened", "Dev Mode: Frellisk bonus ended"};
-const MachineVisit::BonusLog FreeSpins{"Dev Mode: Frellisk free spins started", "Dev Mode: Frellisk saved bonus paid "};
-
-class FrelliskE2ETest : public MachineE2ETest {
-protected:
-    FrelliskE2ETest() : MachineE2ETest("Frel") {}
-};
+constexpr int Lines = 40;
+constexpr int64_t PayALineCredit = 125; // outcome 2, worked out line by line in the unit tests
 
 } // namespace
 
-TEST_F(FrelliskE2ETest, OpensFromTheLobbyPaysAWinAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Frellisk) {
     ASSERT_TRUE(visit_.OpenMachine(595.0f + 84.0f / 2, 422.0f + 212.0f / 2, GameId)) << Log();
     Screenshot("frellisk-insert-money.png");
 
-    // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
+    // $50 at one cent: 5,000 credits, enough for the maximum bet.
     visit_.InsertMoney("50");
-    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({Hearts, Bonus, FreeSpins})) << Log();
-    Screenshot("frellisk-after-insta-spin.png");
+
+    // Developer outcome 2 (key 1, then B) once the machine is ready for it; its win is counted up.
+    bool landed = false;
+    for (int attempt = 0; attempt < 6 && !landed; ++attempt) {
+        const size_t before = visit_.Count("Dev Mode: reels stopped at ");
+        visit_.Keys("1 b");
+        landed = WaitForLog("Dev Mode: reels stopped at ", 20000, before + 1);
+        if (!landed) Pause(2500);
+    }
+    ASSERT_TRUE(landed) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
+    EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 15 15 15 4 0");
+    // The win and the credit meter after it: 125 a line credit at the maximum bet's line credits.
+    const int64_t won = visit_.LastNumber("Dev Mode: win counted up, paid ");
+    ASSERT_GT(won, 0) << Log();
+    EXPECT_EQ(won % PayALineCredit, 0) << won;
+    const int64_t bet = Lines * (won / PayALineCredit);
+    EXPECT_EQ(visit_.LastLine("Dev Mode: win counted up, paid "),
+              "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
+                  std::to_string(5000 - bet + won));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("frellisk-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
-    // The machine stored its 136-byte record in the world it played.
-    std::vector<uint8_t> stats = ReadStats(GameId, true);
-    if (stats.empty()) stats = ReadStats(GameId, false);
-    ASSERT_EQ(stats.size(), 136u);
-    const uint32_t spins = static_cast<uint32_t>(stats[0]) | static_cast<uint32_t>(stats[1]) << 8 |
-                           static_cast<uint32_t>(stats[2]) << 16 | static_cast<uint32_t>(stats[3]) << 24;
-    EXPECT_GE(spins, 1u);
+    // The 136-byte record holds the one spin and its win.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "spins";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), won) << "credits won";
 }
 
 #endif

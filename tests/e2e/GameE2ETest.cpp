@@ -117,6 +117,8 @@ TEST_F(GameE2ETest, NoRenderSystemEndsWithAMessageAndNonZeroExit) {
     // A plugins.cfg without render systems: the game must say so and fail, never end quietly.
     const fs::path saved = work_ / "plugins.cfg.e2e";
     fs::copy_file(work_ / "plugins.cfg", saved, fs::copy_options::overwrite_existing);
+    // A new file, not the old one written over: the roots of the test lanes share their files.
+    fs::remove(work_ / "plugins.cfg");
     {
         std::ifstream in(saved);
         std::ofstream out(work_ / "plugins.cfg");

@@ -1,11 +1,11 @@
-// The Gorvessa machine in the real program, opened from its place in the lobby's centre view. With
-// the developer marker the test inserts money and spins developer outcome 4 (key 3, then B: Bonus
-// symbols on reels 1 and 3, Pharoahs on reels 2 and 4 and five Snakes along line 3), a paid win;
-// then the developer's insta-spin runs until it reaches the free spins and they are paid (the gem
-// collection included). The landing movie is another machine's file: the machine plays on whether
-// it is there or not. The machine cashes out back to the lobby and stores its 112-byte record with
-// the free-spin round in it. Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Gorvessa on the machines' tour, opened from its place in the lobby's centre view. The visit
+// inserts $50 and spins developer outcome 4 (key 3, then B: Bonus symbols on reels 1 and 3, Pharoahs
+// on reels 2 and 4 and five Snakes along line 3), a paid win; then the developer's insta-spin plays
+// until it reaches the free spins, which play to their end and pay (the gem collection included). The landing movie is another machine's file: the machine
+// plays on whether it is there or not. The machine cashes out back to the lobby and stores its
+// 112-byte record with the free-spin round in it. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +22,12 @@ constexpr int GameId = 271;
 // The machine's place in the lobby's centre view (layout pixels).
 constexpr float MachineX = 962.0f + 62.0f / 2.0f;
 constexpr float MachineY = 197.0f + 194.0f / 2.0f;
-
-class GorvessaE2ETest : public MachineE2ETest {
-protected:
-    GorvessaE2ETest() : MachineE2ETest("Gorv") {}
-};
+const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gorvessa free spins: ", "Dev Mode: Gorvessa free spins paid "};
+const MachineVisit::BonusLog Gems{"Dev Mode: Gorvessa gem bonus opened", "Dev Mode: Gorvessa gem locked"};
 
 } // namespace
 
-TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-    Screenshot("gorvessa-lobby.png");
+TEST_F(MachineTour, Gorvessa) {
     ASSERT_TRUE(visit_.OpenMachine(MachineX, MachineY, GameId)) << Log();
     Screenshot("gorvessa-insert-money.png");
 
@@ -40,8 +35,8 @@ TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
     visit_.InsertMoney("50");
     visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 30000)) << Log();
-    int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
+    int stops[5] = {};
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
                           &stops[3], &stops[4]),
               5)
@@ -50,18 +45,18 @@ TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
     EXPECT_EQ(stops[1], 0);
     EXPECT_EQ(stops[2], 3);
     EXPECT_EQ(stops[3], 0);
+
     // Snakes along line 3 on reels 1 to 4: at least 50 a credit, 250 at the maximum bet of 5 credits
     // on 15 lines (reel 5 may add a fifth Snake or more). Reel 5 is drawn: when it shows a third
     // Bonus, the free spins start and the spin's win is paid with their round instead.
     bool counted = false;
     bool freeSpinsFirst = false;
     for (int i = 0; i < 240 && !counted && !freeSpinsFirst; ++i) {
-        MachineVisit::Pause(250);
+        Pause(250);
         counted = visit_.Count("Dev Mode: win counted up, paid ") > 0;
-        freeSpinsFirst = visit_.Count("Dev Mode: Gorvessa free spins: ") > 0;
+        freeSpinsFirst = visit_.Count(FreeSpins.opened) > 0;
     }
     ASSERT_TRUE(counted || freeSpinsFirst) << Log();
-    Screenshot("gorvessa-paid.png");
     if (counted) {
         const std::string line = visit_.LastLine("Dev Mode: win counted up, paid ");
         long long won = 0;
@@ -73,33 +68,20 @@ TEST_F(GorvessaE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
         EXPECT_GE(won, 250);
         EXPECT_EQ(meter, 5000 - 75 + won);
     }
-    MachineVisit::Pause(2600); // past the engine's look for a feature
 
     // The insta-spins go on until they reach the free spins, which play to their end and pay.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: Gorvessa free spins: ", 60000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Gorvessa free spins paid ", 90000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Gorvessa free spins: ", "Dev Mode: Gorvessa free spins paid "},
-                                      {"Dev Mode: Gorvessa gem bonus opened", "Dev Mode: Gorvessa gem locked"}}))
-        << Log();
+    visit_.Keys("b"); // outcome 4 once more; the insta-spin plays on from it
+    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 90000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins, Gems})) << Log();
     Screenshot("gorvessa-after-free-spins.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("gorvessa-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // The machine stored its 112-byte record in the world it played, with the free-spin round in it.
-    int rounds = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> stats = ReadStats(GameId, dream);
-        if (stats.empty()) continue;
-        EXPECT_EQ(stats.size(), 112u);
-        if (stats.size() >= 92)
-            rounds += static_cast<int>(stats[88] | stats[89] << 8 | stats[90] << 16 | stats[91] << 24);
-    }
-    EXPECT_GE(rounds, 1);
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
 
 #endif

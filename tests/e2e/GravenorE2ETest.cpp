@@ -1,11 +1,11 @@
-// The Gravenor machine in the real program, opened from the lobby's downloads pop-up (its stand-in
-// data file lists it as installed). With the developer marker the test inserts $50 and spins
-// developer outcome 2 (key 1, then B at the maximum bet): stops 0, 0, 0, 4, 0 pay 240 credits a line
-// credit (worked out by hand from the strips, the pay table and the 25 lines: Box3 and cash register
-// threes on nine lines), 1,200 credits at 5 a line. The machine cashes out back to the lobby; the
-// balance of the world played and the 112-byte record hold the spin. Screenshots go to
-// test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Gravenor on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
+// lists it as installed). The visit inserts $50 and spins developer outcome 2 (key 1, then B at the
+// maximum bet): stops 0, 0, 0, 4, 0 pay 240 credits a line credit (worked out by hand from the
+// strips, the pay table and the 25 lines: Box3 and cash register threes on nine lines), 1,200
+// credits at 5 a line. The machine cashes out back to the lobby; the balance of the world played
+// and the 112-byte record hold the spin. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +19,9 @@ namespace {
 
 constexpr int GameId = 206;
 
-class GravenorE2ETest : public MachineE2ETest {
-protected:
-    GravenorE2ETest() : MachineE2ETest("Grav") {}
-};
-
-uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
-    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-           static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-
 } // namespace
 
-TEST_F(GravenorE2ETest, OpensFromTheDownloadsPaysDeveloperOutcomeTwoAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Gravenor) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Gravenor", GameId)) << Log();
     Screenshot("gravenor-insert-money.png");
 
@@ -44,22 +33,17 @@ TEST_F(GravenorE2ETest, OpensFromTheDownloadsPaysDeveloperOutcomeTwoAndReturns) 
     Screenshot("gravenor-win.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("gravenor-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // 6,075 credits of a cent came back for the $50 inserted: $10.75 more in the world played.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
     int64_t dream = 0;
     int64_t real = 0;
-    ReadBalances(dream, real);
-    const bool dreamPlayed = dream != StartCents;
-    EXPECT_EQ(dreamPlayed ? dream : real, StartCents + 1075);
-    EXPECT_EQ(dreamPlayed ? real : dream, StartCents);
-    const std::vector<uint8_t> stats = ReadStats(GameId, dreamPlayed);
-    ASSERT_EQ(stats.size(), 112u);
-    EXPECT_EQ(Get32(stats, 0), 1u) << "one spin";
-    EXPECT_EQ(Get32(stats, 72), 1200u) << "credits won";
-    EXPECT_EQ(Get32(stats, 88), 0u) << "no bonus round";
+    BalanceChange(dream, real);
+    EXPECT_EQ(dream + real, 1075);
+    EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "one spin";
+    EXPECT_EQ(LittleEndian::Get64(stats, 72), 1200u) << "credits won";
+    EXPECT_EQ(LittleEndian::Get32(stats, 88), 0u) << "no bonus round";
 }
 
 #endif

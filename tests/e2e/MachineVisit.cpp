@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -22,6 +23,8 @@ constexpr const char* PanelHidden = "Dev Mode: developer panel hidden";
 constexpr const char* InstaOn = "Dev Mode: insta-spin on";
 constexpr const char* InstaOff = "Dev Mode: insta-spin off";
 constexpr const char* HandPay = "Dev Mode: hand pay of ";
+constexpr const char* Ready = "Dev Mode: ready for a spin";
+constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The insta-spin check box of the developer panel.
 constexpr float InstaBoxX = 170.0f + 15.0f;
 constexpr float InstaBoxY = 636.5f + 12.5f;
@@ -173,6 +176,14 @@ std::string MachineVisit::LastLine(const std::string& text) const {
     return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+int64_t MachineVisit::LastNumber(const std::string& prefix) const {
+    const std::string line = LastLine(prefix);
+    if (line.size() <= prefix.size()) return -1;
+    const char* digits = line.c_str() + prefix.size();
+    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '-') return -1;
+    return std::strtoll(digits, nullptr, 10);
+}
+
 bool MachineVisit::LastOfIs(const std::string& wanted, const std::string& other) const {
     const std::string log = Log();
     const size_t a = log.rfind(wanted);
@@ -212,6 +223,22 @@ bool MachineVisit::SetInstaSpin(bool on) {
     return ShowDevPanel(false) && done();
 }
 
+bool MachineVisit::WaitForSettled(int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+        if (LastOfIs(Ready, InstaOff)) return true;
+        if (LastOfIs(CountedUp, InstaOff)) {
+            // Nothing more may happen for a while: no spin, feature or hand pay starts.
+            const size_t lines = Count("Dev Mode: ");
+            Pause(2500);
+            if (Count("Dev Mode: ") == lines) return true;
+            continue;
+        }
+        Pause(100);
+    }
+    return false;
+}
+
 bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int rounds) {
     auto paidNow = [&] {
         for (const BonusLog& bonus : bonuses)
@@ -240,8 +267,13 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
     };
     for (int round = 0; round < rounds; ++round) {
         if (!SetInstaSpin(false)) return false;
+        // The machine says when it waits for the next spin after a spin that paid nothing; after
+        // one that paid, the count-up's end says it, and two and a half seconds later a hand pay or
+        // an extra feature would have started (the machine looks for them two seconds after the
+        // count-up). Every feature of the last spin is over by then.
+        if (WaitForSettled(12000) && paidNow()) return true;
         // The last spin stops, counts its win up and shows its trigger before a bonus opens.
-        Pause(6000);
+        Pause(2000);
         if (allPaid(20000)) return true;
         // On again only until the waiting bonus is paid, so it opens as few new ones as it can.
         if (!SetInstaSpin(true)) return false;

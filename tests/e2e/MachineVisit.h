@@ -7,6 +7,7 @@
 // lose a click. Points are pixels of the 1024 x 768 layout.
 #include "e2e/RunningGame.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,14 @@ public:
     size_t Count(const std::string& text) const;
     // The last line of the log that holds `text`, from `text` on; "" when none does.
     std::string LastLine(const std::string& text) const;
+    // The number right after `prefix` in the last line of the log that holds it; -1 when no line
+    // does or no number follows.
+    int64_t LastNumber(const std::string& prefix) const;
 
 private:
+    // After the insta-spin went off: waits until the machine waits for the next spin (it says so,
+    // or its last count-up ended and nothing followed for a while). False when it did not in time.
+    bool WaitForSettled(int timeoutMs);
     // Waits until the last of the two lines in the log is `wanted`.
     bool WaitForLastOf(const std::string& wanted, const std::string& other, int timeoutMs);
     bool LastOfIs(const std::string& wanted, const std::string& other) const;

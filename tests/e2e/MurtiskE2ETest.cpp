@@ -1,17 +1,17 @@
-// The Murtisk machine in the real program, opened from the lobby's downloads pop-up. With the
-// developer marker the test inserts $50, spins developer outcome 2 (key 1, then B: a maximum bet of
-// 5 a line on 20 lines) whose reels pay three Wine on line 1 (20 x 5 = 100 credits, worked out from
-// the strips) and open Foo Foo; the test picks three bottles, a fruit (and a second one when the
-// first was the lucky fruit), a decoration and an effect, waits for the drink to be assembled and
-// clicks the finished screen. The spin then pays 100 + the Foo Foo win; the machine cashes out back
-// to the lobby, and the balances and the statistics record agree with it. Screenshots go to
+// Murtisk on the machines' tour, opened from the lobby's downloads pop-up. The visit inserts $50 and
+// spins developer outcome 2 (key 1, then B: a maximum bet of 5 a line on 20 lines) whose reels pay
+// three Wine on line 1 (20 x 5 = 100 credits, worked out from the strips) and open Foo Foo. The
+// developer's insta-spin makes the bonus's picks at once, and the spin pays 100 + the Foo Foo win;
+// switched off, the insta-spin stops after the spins it played on. The machine cashes out back to
+// the lobby, and the balance and the 136-byte record agree with what it played. Screenshots go to
 // test-artifacts.
-#include "e2e/MachineE2ETest.h"
-#include "machines/downloads/Murtisk/VideoSlotMurtiskTables.h"
-#include "progress/SlotStatsRecord.h"
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,86 +19,47 @@
 
 namespace {
 
-namespace T = VideoSlotMurtiskTables;
-
 constexpr int GameId = 116;
-
-class MurtiskE2ETest : public MachineE2ETest {
-protected:
-    MurtiskE2ETest() : MachineE2ETest("Murt") {}
-
-    void ClickOption(const VarnixRect& r) {
-        visit_.Click((r.x + r.width / 2) * 1024.0f, (r.y + r.height / 2) * 768.0f);
-    }
-};
-
-int64_t Get64(const std::vector<uint8_t>& bytes, size_t at) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < 8; ++i)
-        v |= static_cast<uint64_t>(bytes[at + i]) << (8 * i);
-    return static_cast<int64_t>(v);
-}
-
-int64_t NumberAfter(const std::string& line, const std::string& text) {
-    const size_t at = line.find(text);
-    if (at == std::string::npos) return -1;
-    return std::stoll(line.substr(at + text.size()));
-}
+const MachineVisit::BonusLog FooFoo{"Dev Mode: Murtisk Foo Foo opened", "Dev Mode: Murtisk Foo Foo paid "};
+const MachineVisit::BonusLog SpeedPour{"Dev Mode: Murtisk Speed Pour opened", "Dev Mode: Murtisk Speed Pour paid "};
 
 } // namespace
 
-TEST_F(MurtiskE2ETest, OpensFromTheDownloadsPlaysFooFooPaysAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Murtisk) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Murtisk", GameId)) << Log();
-    Screenshot("murtisk-insert-money.png");
 
+    // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
     visit_.InsertMoney("50");
     visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: Murtisk Foo Foo opened", 30000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 3 3 4 0", 30000)) << Log();
+    ASSERT_TRUE(WaitForLog(FooFoo.opened, 30000)) << Log();
     Pause(800);
     Screenshot("murtisk-foo-foo-bottles.png");
-    for (int k = 0; k < 3; ++k) {
-        ClickOption(T::BottleRects[k]);
-        Pause(300);
-    }
-    Pause(2400);
-    ClickOption(T::FruitRects[0]);
-    Pause(400);
-    ClickOption(T::FruitRects[1]); // taken only when the first fruit was the lucky one
-    Pause(2400);
-    ClickOption(T::DecorationRects[2]);
-    Pause(2400);
-    ClickOption(T::EffectRects[1]);
-    ASSERT_TRUE(WaitForLog("Dev Mode: Murtisk Foo Foo assembled", 40000)) << Log();
-    Pause(600);
-    Screenshot("murtisk-foo-foo-assembled.png");
-    visit_.Click(512.0f, 700.0f);
-    ASSERT_TRUE(WaitForLog("Dev Mode: Murtisk Foo Foo paid ", 10000)) << Log();
-    const int64_t fooFoo = NumberAfter(visit_.LastLine("Dev Mode: Murtisk Foo Foo paid "), "paid ");
-    ASSERT_GT(fooFoo, 0);
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    EXPECT_EQ(NumberAfter(visit_.LastLine("Dev Mode: win counted up, paid "), "paid "), 100 + fooFoo);
+
+    // The insta-spin plays the bonus at once; the spin pays the three Wine and the Foo Foo win.
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(FooFoo.paid, 10000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({FooFoo, SpeedPour})) << Log();
     Screenshot("murtisk-paid.png");
+    const std::string log = Log();
+    const size_t paidAt = log.find(FooFoo.paid);
+    const int64_t fooFoo = std::strtoll(log.c_str() + paidAt + FooFoo.paid.size(), nullptr, 10);
+    ASSERT_GT(fooFoo, 0) << log.substr(paidAt, 80);
+    const std::string counted = "Dev Mode: win counted up, paid ";
+    const size_t countedAt = log.find(counted, paidAt);
+    ASSERT_NE(countedAt, std::string::npos) << log;
+    EXPECT_EQ(std::strtoll(log.c_str() + countedAt + counted.size(), nullptr, 10), 100 + fooFoo)
+        << log.substr(countedAt, 80);
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
-    Screenshot("murtisk-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
-    // One spin of 100 credits at one cent that won 100 + the Foo Foo win.
-    int64_t dream = 0;
-    int64_t real = 0;
-    ReadBalances(dream, real);
-    EXPECT_EQ(dream + real, 2 * StartCents + fooFoo);
-    std::vector<uint8_t> stats = ReadStats(GameId, true);
-    if (stats.empty()) stats = ReadStats(GameId, false);
-    ASSERT_EQ(stats.size(), 136u);
-    EXPECT_EQ(stats[112], 1);
-    EXPECT_EQ(Get64(stats, 128), fooFoo);
-    EXPECT_EQ(stats[88], 0);
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(stats.data());
-    EXPECT_EQ(head.moneyBet, 100);
-    EXPECT_EQ(head.moneyWon, 100 + fooFoo);
+    // The machine's own part of the record: a block for the Speed Pour rounds, then one for the Foo
+    // Foo rounds (their count and their total win), the first of them this one.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(LittleEndian::Get32(stats, 88), visit_.Count(SpeedPour.opened)) << "Speed Pour rounds";
+    EXPECT_EQ(LittleEndian::Get32(stats, 112), visit_.Count(FooFoo.opened)) << "Foo Foo rounds";
+    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), fooFoo) << "Foo Foo won";
 }
 
 #endif

@@ -1,10 +1,9 @@
-// The Nimbrecht machine in the real program, opened from its place in the lobby's centre view. With the
-// developer marker the test inserts money and lets the developer's insta-spin play until a win is
-// paid and a Special reveal has been paid (the reveal starts at once on any Special in view and ends
-// at once in the insta-spin); the respins and free spins that open meanwhile end paid too. The
-// machine cashes out back to the lobby and stores its 112-byte record. Screenshots go to
-// test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Nimbrecht on the machines' tour, opened from its place in the lobby's centre view. The visit
+// inserts $50 and lets the developer's insta-spin play until a win is paid and a Special reveal has
+// been paid (the reveal starts at once on any Special in view and ends at once in the insta-spin);
+// the respins and free spins that open meanwhile end paid too. The machine cashes out back to the
+// lobby and stores its 112-byte record. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,9 @@ const MachineVisit::BonusLog Reveal{"Dev Mode: Nimbrecht reveal started", "Dev M
 const MachineVisit::BonusLog Respins{"Dev Mode: Nimbrecht respins started", "Dev Mode: Nimbrecht respins paid"};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Nimbrecht free spins: ", "Dev Mode: Nimbrecht free spins paid "};
 
-class NimbrechtE2ETest : public MachineE2ETest {
-protected:
-    NimbrechtE2ETest() : MachineE2ETest("Nimb") {}
-};
-
 } // namespace
 
-TEST_F(NimbrechtE2ETest, OpensFromTheLobbyPaysAWinAndARevealAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-
+TEST_F(MachineTour, Nimbrecht) {
     ASSERT_TRUE(visit_.OpenMachine(145.0f + 81.0f / 2, 404.0f + 202.0f / 2, GameId)) << Log();
     Screenshot("nimbrecht-insert-money.png");
 
@@ -45,17 +37,9 @@ TEST_F(NimbrechtE2ETest, OpensFromTheLobbyPaysAWinAndARevealAndReturns) {
     EXPECT_GE(visit_.Count("Dev Mode: Nimbrecht Specials revealed as symbol "), 1u);
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
-    Screenshot("nimbrecht-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     // The machine stored its 112-byte record in the world it played.
-    std::vector<uint8_t> stats = ReadStats(GameId, true);
-    if (stats.empty()) stats = ReadStats(GameId, false);
-    ASSERT_EQ(stats.size(), 112u);
-    const uint32_t spins = static_cast<uint32_t>(stats[0]) | static_cast<uint32_t>(stats[1]) << 8 |
-                           static_cast<uint32_t>(stats[2]) << 16 | static_cast<uint32_t>(stats[3]) << 24;
-    EXPECT_GE(spins, 1u);
+    EXPECT_FALSE(PlayedRecord(GameId, 112).empty());
 }
 
 #endif

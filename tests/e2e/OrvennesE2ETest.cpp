@@ -1,12 +1,15 @@
-// The Orvennes machine in the real program, opened from its place in the lobby's right view: the
-// player's prize-vault record has opened the machine's place (its third lock). With the developer
-// marker the test inserts money and lets the developer's insta-spin play at the maximum bet until a
-// win is paid and a free-spin round has started and paid its medal win; then the machine cashes out
-// back to the lobby and stores its 112-byte record with the round in it. Screenshots go to
-// test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Orvennes on the machines' tour, opened from its place in the lobby's right view. The machine's
+// place opens only when the player's prize-vault record has unlocked it (its third lock): the visit
+// sets that flag in the record and opens the menu's game page once, which reads the record again, so
+// the lobby lets the place be clicked; the record is put back as it was once the machine is open.
+// The visit inserts $100 and lets the developer's insta-spin play at the maximum bet until a win is
+// paid and a free-spin round has started and paid its medal win; the award screen a round leaves
+// waiting is closed with a click. The machine cashes out back to the lobby (its centre view again)
+// and stores its 112-byte record with the round in it. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,31 +22,42 @@
 namespace {
 
 constexpr int OrvennesId = 281;
+constexpr int VaultLock = 2; // Orvennes is the third of the prize vault's four machines
 const MachineVisit::BonusLog Round{"Dev Mode: Orvennes free spins started", "Dev Mode: Orvennes medal win paid "};
-
-class OrvennesE2ETest : public MachineE2ETest {
-protected:
-    OrvennesE2ETest() : MachineE2ETest("Orve") {}
-
-    void SetUp() override {
-        MachineE2ETest::SetUp();
-        if (HasFatalFailure()) return;
-        // The prize vault has opened the third of its four machines, Orvennes.
-        PrizeVaultSaveRecord vault;
-        vault.fresh = false;
-        vault.unlockFlags[2] = true;
-        ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault.ToBytes()));
-    }
-};
 
 } // namespace
 
-TEST_F(OrvennesE2ETest, OpensFromTheLobbyPaysAWinAndAFreeSpinRoundAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-    visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2); // the right view
+TEST_F(MachineTour, Orvennes) {
+    Screenshot("orvennes-lobby.png");
+
+    // The prize vault has opened Orvennes: its flag set in the player's vault record (a record that
+    // is not there yet is made, with the vault's progress begun).
+    const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
+    std::vector<uint8_t> vault = vaultBefore;
+    if (vault.size() < PrizeVaultSaveRecord::Size) {
+        PrizeVaultSaveRecord opened;
+        opened.fresh = false;
+        vault = opened.ToBytes();
+    }
+    vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
+    ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
+    // The menu's game page reads the record's flags when it opens; its close button closes the menu.
+    visit_.Click(31, 14);
+    Pause(1500);
+    visit_.Click(99, 31);
+    Pause(1000);
+    visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
+    Pause(1500);
+
+    // The right view holds Orvennes's place.
+    visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
-    ASSERT_TRUE(visit_.OpenMachine(840.0f + 82.0f / 2, 178.0f + 206.0f / 2, OrvennesId)) << Log();
-    Screenshot("orvennes-insert-money.png");
+    Screenshot("orvennes-lobby-right.png");
+    const bool opened = visit_.OpenMachine(840.0f + 82.0f / 2, 178.0f + 206.0f / 2, OrvennesId);
+    // The vault record as it was (a fresh record, all four machines locked, when there was none).
+    EXPECT_TRUE(
+        WriteStats(GameIdPrizeVault, false, vaultBefore.empty() ? PrizeVaultSaveRecord().ToBytes() : vaultBefore));
+    ASSERT_TRUE(opened) << Log();
 
     // $100 at one cent: 10,000 credits (the insertion cap). The insta-spin plays from the first
     // maximum bet (90 credits) until a win has been counted up and a round (the bonus symbol on the
@@ -65,20 +79,18 @@ TEST_F(OrvennesE2ETest, OpensFromTheLobbyPaysAWinAndAFreeSpinRoundAndReturns) {
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("orvennes-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby shows its centre view again, not the right one the machine was opened from.
+    const ScreenImage::Area view{0, 100, 1024, 560};
+    EXPECT_TRUE(ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby.png", view), 8));
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby-right.png", view), 8));
 
-    // The record of the world the player played in holds the rounds played.
-    uint32_t rounds = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> record = ReadStats(OrvennesId, dream);
-        if (record.empty()) continue;
-        ASSERT_EQ(record.size(), 112u);
-        const uint32_t worldRounds =
-            record[88] | record[89] << 8 | record[90] << 16 | static_cast<uint32_t>(record[91]) << 24;
-        EXPECT_EQ(record[80], worldRounds) << "the round counter";
-        rounds += worldRounds;
-    }
+    // The record of the world played holds the rounds played, in the round counter as well.
+    const std::vector<uint8_t> record = PlayedRecord(OrvennesId, 112);
+    ASSERT_FALSE(record.empty());
+    const uint32_t rounds = LittleEndian::Get32(record, 88);
     EXPECT_GE(rounds, 1u);
+    EXPECT_EQ(record[80], rounds) << "the round counter";
 }
 
 #endif

@@ -1,96 +1,103 @@
-// The Oskarind machine in the real program, opened from the lobby: the player's prize-vault record
-// has opened the machine's place, the lobby pans to its view and a click opens it. With the
-// developer marker the test inserts money, spins a fixed outcome (developer key 3, then B) and
-// waits for its win to be paid, then lets the developer's insta-spin run until it reaches a feature
-// (a card pick or free spins), stops it and cashes out back to the lobby. Screenshots go to
+// Oskarind on the machines' tour, opened from its place in the lobby's left view. The machine's
+// place opens only when the player's prize-vault record has unlocked it: the visit sets that flag in
+// the record and opens the menu's game page once, which reads the record again, so the lobby lets the
+// place be clicked; the record is put back as it was once the machine is open. The visit inserts
+// $100, spins a fixed outcome (developer key 3, then B) and waits for its win to be paid; then the
+// developer's insta-spin plays until it reaches a feature (a card pick or free spins), which plays
+// to its end once the insta-spin is off again. The machine cashes out back to
+// the lobby (its centre view again) and stores its 112-byte record. Screenshots go to
 // test-artifacts.
-#include "e2e/MachineE2ETest.h"
+#include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #if defined(VARNIX_MARQUELL_PATH)
 
 namespace {
 
-class OskarindE2ETest : public MachineE2ETest {
-protected:
-    OskarindE2ETest() : MachineE2ETest("Oska") {}
-
-    void SetUp() override {
-        MachineE2ETest::SetUp();
-        if (HasFatalFailure()) return;
-        // The prize vault has opened the first of its four machines, Oskarind.
-        PrizeVaultSaveRecord vault;
-        vault.fresh = false;
-        vault.unlockFlags[0] = true;
-        ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault.ToBytes()));
-    }
-};
+constexpr int OskarindId = 261;
+constexpr int VaultLock = 0; // Oskarind is the first of the prize vault's four machines
+const MachineVisit::BonusLog FreeSpins{"Dev Mode: Oskarind free spins: ", "Dev Mode: Oskarind free spins paid "};
+const MachineVisit::BonusLog CardPick{"Dev Mode: Oskarind card pick opened", "Dev Mode: Oskarind card pick: "};
 
 } // namespace
 
-TEST_F(OskarindE2ETest, OpensFromTheLobbyPaysAWinReachesAFeatureInInstaSpinAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Oskarind) {
+    Screenshot("oskarind-lobby.png");
 
-    // The left view holds Oskarind's place; the vault record has opened it.
+    // The prize vault has opened Oskarind: its flag set in the player's vault record (a record that
+    // is not there yet is made, with the vault's progress begun).
+    const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
+    std::vector<uint8_t> vault = vaultBefore;
+    if (vault.size() < PrizeVaultSaveRecord::Size) {
+        PrizeVaultSaveRecord opened;
+        opened.fresh = false;
+        vault = opened.ToBytes();
+    }
+    vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
+    ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
+    // The menu's game page reads the record's flags when it opens; its close button closes the menu.
+    visit_.Click(31, 14);
+    Pause(1500);
+    visit_.Click(99, 31);
+    Pause(1000);
+    visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
+    Pause(1500);
+
+    // The left view holds Oskarind's place.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
     Screenshot("oskarind-lobby-left.png");
-    ASSERT_TRUE(visit_.OpenMachine(102.0f + 82.0f / 2, 178.0f + 206.0f / 2, 261)) << Log();
-    Screenshot("oskarind-insert-money.png");
+    const bool opened = visit_.OpenMachine(102.0f + 82.0f / 2, 178.0f + 206.0f / 2, OskarindId);
+    // The vault record as it was (a fresh record, all four machines locked, when there was none).
+    EXPECT_TRUE(
+        WriteStats(GameIdPrizeVault, false, vaultBefore.empty() ? PrizeVaultSaveRecord().ToBytes() : vaultBefore));
+    ASSERT_TRUE(opened) << Log();
 
-    // $10 at one cent: 1,000 credits. Developer key 3 is outcome 4 (stops 3, 0, 3, 0 and a random
-    // one): five WeddingRings or four on line 3 whatever reel 5 shows, at the maximum bet.
-    visit_.InsertMoney("10");
+    // $100 at one cent: 10,000 credits (the insertion cap), enough for the insta-spin's maximum bets
+    // afterwards. Developer key 3 is outcome 4 (stops 3, 0, 3, 0 and a random one): five
+    // WeddingRings or four on line 3 whatever reel 5 shows, at the maximum bet.
+    visit_.InsertMoney("100");
     visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 0 3 0 ", 30000)) << Log();
-    Pause(500);
+    Pause(300);
     Screenshot("oskarind-win.png");
     // Reels 1 and 3 show a Bonus symbol: one on reel 5 as well starts seven free spins first,
     // and the spin's win is paid after them.
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 240000)) << Log();
-    Pause(2600); // past the engine's look for a feature
 
-    // More money with the insta-spin on (it lifts the insertion cap), then the insta-spin runs
-    // until it reaches a feature.
+    // The insta-spin plays on until it reaches a feature (a card pick or free spins); switched off,
+    // the feature under way plays to its end.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("i");
-    Pause(600);
-    visit_.InsertMoney("200");
-    visit_.Keys("m");
+    visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     bool feature = false;
     for (int i = 0; i < 120 && !feature; ++i) {
         Pause(500);
-        const std::string log = Log();
-        feature = log.find("Dev Mode: Oskarind card pick: ") != std::string::npos ||
-                  log.find("Dev Mode: Oskarind free spins: ") != std::string::npos;
+        feature = visit_.Count(CardPick.paid) > 0 || visit_.Count(FreeSpins.opened) > 0;
     }
     ASSERT_TRUE(feature) << Log();
-    Screenshot("oskarind-insta-feature.png");
-    // The feature's award counts up (at once in the insta-spin).
-    const size_t paid = visit_.Count("Dev Mode: win counted up, paid ");
-    for (int i = 0; i < 60 && visit_.Count("Dev Mode: win counted up, paid ") == paid; ++i)
-        Pause(500);
-    Screenshot("oskarind-after-insta.png");
+    ASSERT_TRUE(visit_.StopInstaSpin({CardPick, FreeSpins})) << Log();
+    // The machine's reels, not the lobby, showed.
     const ScreenImage::Area reels{150, 150, 700, 400};
     EXPECT_FALSE(ScreenImage::Near(Colour("oskarind-lobby-left.png", reels), Colour("oskarind-win.png", reels), 8));
 
-    // The insta-spin off (a free-spin round or card pick under way plays to its end), then cash
-    // out back to the lobby.
-    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Oskarind card pick opened", "Dev Mode: Oskarind card pick: "},
-                                      {"Dev Mode: Oskarind free spins: ", "Dev Mode: Oskarind free spins paid "}}))
-        << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("oskarind-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby shows its centre view again, not the left one the machine was opened from.
+    const ScreenImage::Area view{0, 100, 1024, 560};
+    EXPECT_TRUE(ScreenImage::Near(Colour("oskarind-back-in-lobby.png", view), Colour("oskarind-lobby.png", view), 8));
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("oskarind-back-in-lobby.png", view), Colour("oskarind-lobby-left.png", view), 8));
 
-    // The machine stored its statistics record of 112 bytes (a new player plays the Dream World).
-    EXPECT_EQ(ReadStats(261, true).size(), 112u);
+    // The machine stored its statistics record of 112 bytes.
+    EXPECT_FALSE(PlayedRecord(OskarindId, 112).empty());
 }
 
 #endif

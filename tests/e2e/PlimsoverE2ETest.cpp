@@ -1,13 +1,17 @@
-// The Plimsover machine in the real program, opened from its place in the lobby's left view: the
-// player's prize-vault record has opened the machine's place (lock 3). With the developer marker
-// the test inserts money and spins developer outcome 2 (key 1, then B: row-0 stops 0, 0, 0, TB TB TB
-// across the middle in the Real World, 15 a coin, 150 at the maximum bet), which is paid; then the insta-spin plays
-// until the bonus symbol in the centre of reel 3 has started the free spins and they are paid. The
-// machine cashes out back to the lobby and stores its 112-byte record with the round in it.
-// Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Plimsover on the machines' tour, opened from its place in the lobby's left view. The place opens
+// only when the player's prize-vault record has unlocked the machine (lock 3): the visit sets that
+// flag and opens the menu's game page once, which reads the record again, so the lobby lets the
+// place be clicked; the record is put back as it was once the machine is open. The developer's seed
+// file fixes the machine's generator, so the first insta-spin stops reel 3 with the bonus symbol in
+// its centre: the free spins start and the insta-spin plays them at once. Then developer outcome 2
+// (key 1, then B: row-0 stops 0, 0, 0, TB TB TB across the middle in the Real World, 15 a coin, 150
+// at the maximum bet) is paid. The machine cashes out back to the lobby, which shows its centre view
+// again, and stores its 112-byte record with the free-spin round in it. Screenshots go to
+// test-artifacts.
+#include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,73 +24,86 @@
 namespace {
 
 constexpr int PlimsoverId = 282;
+constexpr int VaultLock = 3; // Plimsover is the fourth of the prize vault's machines
+constexpr uint32_t Seed = 23;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Plimsover free spins opened", "Dev Mode: Plimsover free spins paid "};
-
-class PlimsoverE2ETest : public MachineE2ETest {
-protected:
-    PlimsoverE2ETest() : MachineE2ETest("Plim") {}
-
-    void SetUp() override {
-        MachineE2ETest::SetUp();
-        if (HasFatalFailure()) return;
-        // The prize vault has opened the fourth of its machines, Plimsover.
-        PrizeVaultSaveRecord vault;
-        vault.fresh = false;
-        vault.unlockFlags[3] = true;
-        ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault.ToBytes()));
-    }
-};
+constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
+// The lobby's sky and hall above the machines' places, which the centre and left views draw apart.
+const ScreenImage::Area Hall{100, 60, 824, 120};
 
 } // namespace
 
-TEST_F(PlimsoverE2ETest, OpensFromTheLobbyPaysAWinPlaysFreeSpinsAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-    // The left view holds Plimsover's place; the vault record has opened it.
+TEST_F(MachineTour, Plimsover) {
+    Screenshot("plimsover-lobby.png");
+
+    // The prize vault has opened the fourth of its machines, Plimsover: its flag set in the player's
+    // vault record (made, with the vault's progress begun, when there is none). The lobby read the
+    // record when it was built; the menu's game page reads it again when it opens, and its close
+    // button closes the menu.
+    const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
+    std::vector<uint8_t> vault = vaultBefore;
+    if (vault.size() < PrizeVaultSaveRecord::Size) vault = PrizeVaultSaveRecord().ToBytes();
+    vault[PrizeVaultSaveRecord::OffsetFresh] = 0;
+    vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
+    ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
+    visit_.Click(31.0f, 14.0f);
+    Pause(1500);
+    visit_.Click(99.0f, 31.0f);
+    Pause(1000);
+    visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
+    Pause(1500);
+
+    // The left view holds Plimsover's place, now open.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
     Screenshot("plimsover-lobby-left.png");
-    ASSERT_TRUE(visit_.OpenMachine(102.0f + 82.0f / 2, 413.0f + 216.0f / 2, PlimsoverId)) << Log();
-    Screenshot("plimsover-insert-money.png");
-
-    // $50 at one cent: 5,000 credits. Key 1 is outcome 2: every reel at row-0 stop 0 (the log
-    // names the entry in row 1, one further on).
+    ASSERT_TRUE(FixMachineSeed(Seed));
+    const bool opened = visit_.OpenMachine(102.0f + 82.0f / 2, 413.0f + 216.0f / 2, PlimsoverId);
+    // The vault record as it was (a fresh one, every machine locked, when there was none).
+    EXPECT_TRUE(
+        WriteStats(GameIdPrizeVault, false, vaultBefore.empty() ? PrizeVaultSaveRecord().ToBytes() : vaultBefore));
+    ASSERT_TRUE(opened) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
+    // $50 at one cent: 5,000 credits.
     visit_.InsertMoney("50");
-    const size_t paidBefore = visit_.Count("Dev Mode: win counted up, paid ");
-    visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 1 1 1", 30000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000, paidBefore + 1)) << Log();
-    // Real World: 150 credits; Dream World, whose stop 2 is a wild on every reel: W W W on the top
-    // line 80, TB TB TB on lines 1, 6 and 9, 15 each: 1,250 credits.
-    const std::string paid = visit_.LastLine("Dev Mode: win counted up, paid ");
-    EXPECT_TRUE(paid.find("paid 150 credits") != std::string::npos ||
-                paid.find("paid 1250 credits") != std::string::npos)
-        << paid;
-    Screenshot("plimsover-win.png");
 
-    // The insta-spin plays on until the free spins have come and been paid.
-    const size_t roundsPaid = visit_.Count(FreeSpins.paid);
+    // The first insta-spin (the maximum bet) takes draws 13 to 15 of the seeded generator (the
+    // machine's layout and the draws before it come first): reel 3 stops at 6, the bonus symbol in
+    // its centre, and the free spins start; the insta-spin plays them at once.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m");
-    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 60000, roundsPaid + 1)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 10000)) << Log();
+    const std::string spun = Log();
+    EXPECT_EQ(spun.find("Dev Mode: reels stopped at "), spun.find("Dev Mode: reels stopped at 26 52 7\n")) << spun;
+    ASSERT_TRUE(WaitForLog(FreeSpins.opened, 30000)) << Log();
+    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
-    Pause(1500);
     Screenshot("plimsover-after-free-spins.png");
 
+    // Key 1 is outcome 2: every reel at row-0 stop 0 (the log names the entry in row 1, one further
+    // on).
+    const size_t paidBefore = visit_.Count(CountedUp);
+    visit_.Keys("1 b");
+    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 1 1 1", 30000)) << Log();
+    ASSERT_TRUE(WaitForLog(CountedUp, 30000, paidBefore + 1)) << Log();
+    // Real World: 150 credits; Dream World, whose stop 2 is a wild on every reel: W W W on the top
+    // line 80, TB TB TB on lines 1, 6 and 9, 15 each: 1,250 credits.
+    const int64_t paid = visit_.LastNumber(CountedUp);
+    EXPECT_TRUE(paid == 150 || paid == 1250) << visit_.LastLine(CountedUp);
+    Screenshot("plimsover-win.png");
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+    // The lobby is back in its centre view.
     Pause(800);
     Screenshot("plimsover-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    EXPECT_TRUE(ScreenImage::Near(Colour("plimsover-back-in-lobby.png", Hall), Colour("plimsover-lobby.png", Hall), 8));
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("plimsover-back-in-lobby.png", Hall), Colour("plimsover-lobby-left.png", Hall), 8));
 
-    // The 112-byte record of the world played (the new player's setting) holds the rounds played.
-    uint32_t rounds = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> record = ReadStats(PlimsoverId, dream);
-        if (record.empty()) continue;
-        EXPECT_EQ(record.size(), 112u);
-        if (record.size() >= 92)
-            rounds += record[88] | record[89] << 8 | record[90] << 16 | static_cast<uint32_t>(record[91]) << 24;
-    }
-    EXPECT_GE(rounds, 1u);
+    // The 112-byte record holds the free-spin round, at 88.
+    const std::vector<uint8_t> stats = PlayedRecord(PlimsoverId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
 
 #endif

@@ -1,10 +1,10 @@
-// The Quarrowen machine in the real program, opened from the lobby's left view with a click on its
-// place. With the developer marker the test inserts money, spins developer outcome 2 (key 1, then
-// B: a Bonus symbol on reels 1, 3 and 5), waits for the boat bonus screen and switches the
-// developer's insta-spin on, which plays the rest of the bonus at once and pays it; the insta-spins
-// go on until a win is paid. The machine cashes out back to the lobby and stores its 136-byte record
-// with the boat bonus in it. Screenshots go to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Quarrowen on the machines' tour, opened from its place in the lobby's left view. Developer
+// outcome 2 (key 1, then B: a Bonus symbol on reels 1, 3 and 5) opens the boat bonus screen; the
+// insta-spin then plays the rest of the bonus at once and pays it. The machine cashes out back to
+// the lobby, which shows its centre view again, and stores its 136-byte record with the boat bonus
+// in it. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,32 +18,30 @@
 namespace {
 
 constexpr int GameId = 268;
-
-class QuarrowenE2ETest : public MachineE2ETest {
-protected:
-    QuarrowenE2ETest() : MachineE2ETest("Quar") {}
-};
+const MachineVisit::BonusLog BoatBonus{"Dev Mode: Quarrowen boat bonus opened", "Dev Mode: Quarrowen boat bonus paid "};
+const MachineVisit::BonusLog FreeSpins{"Dev Mode: Quarrowen free spins: ", "Dev Mode: Quarrowen free spins paid "};
+// The lobby's sky and hall above the machines' places, which the centre and left views draw apart.
+const ScreenImage::Area Hall{100, 60, 824, 120};
 
 } // namespace
 
-TEST_F(QuarrowenE2ETest, OpensFromTheLobbyPlaysTheBoatBonusPaysAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
-
+TEST_F(MachineTour, Quarrowen) {
+    Screenshot("quarrowen-lobby.png");
     // The left view holds Quarrowen's place.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    MachineVisit::Pause(2500);
+    Pause(2500);
     Screenshot("quarrowen-lobby-left.png");
     ASSERT_TRUE(visit_.OpenMachine(432.0f + 87.0f / 2, 389.0f + 223.0f / 2, GameId)) << Log();
-    Screenshot("quarrowen-insert-money.png");
-
-    // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
+    // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
+
+    // Developer outcome 2 (key 1, then B) once the machine is ready for it: the boat bonus opens.
     bool opened = false;
     for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        const size_t before = visit_.Count("Dev Mode: Quarrowen boat bonus opened");
+        const size_t before = visit_.Count(BoatBonus.opened);
         visit_.Keys("1 b");
-        opened = WaitForLog("Dev Mode: Quarrowen boat bonus opened", 20000, before + 1);
-        if (!opened) MachineVisit::Pause(2500);
+        opened = WaitForLog(BoatBonus.opened, 20000, before + 1);
+        if (!opened) Pause(2500);
     }
     ASSERT_TRUE(opened) << Log();
     int stops[5] = {};
@@ -56,16 +54,14 @@ TEST_F(QuarrowenE2ETest, OpensFromTheLobbyPlaysTheBoatBonusPaysAndReturns) {
     EXPECT_EQ(stops[2], 0);
     EXPECT_EQ(stops[3], 4);
     EXPECT_EQ(stops[4], 0);
-    MachineVisit::Pause(1500);
+    Pause(1500);
     Screenshot("quarrowen-boat-bonus.png");
 
-    // The insta-spin plays the rest of the bonus at once and pays it; the insta-spins go on and pay.
+    // The insta-spin plays the rest of the bonus at once and pays it.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Quarrowen boat bonus paid ", 30000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Quarrowen boat bonus opened", "Dev Mode: Quarrowen boat bonus paid "},
-                                      {"Dev Mode: Quarrowen free spins: ", "Dev Mode: Quarrowen free spins paid "}}))
-        << Log();
+    ASSERT_TRUE(WaitForLog(BoatBonus.paid, 30000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({BoatBonus, FreeSpins})) << Log();
     Screenshot("quarrowen-after-bonus.png");
     // The bonus screen, not the reels, showed during the bonus.
     const ScreenImage::Area sea{150, 150, 700, 400};
@@ -73,20 +69,17 @@ TEST_F(QuarrowenE2ETest, OpensFromTheLobbyPlaysTheBoatBonusPaysAndReturns) {
         ScreenImage::Near(Colour("quarrowen-boat-bonus.png", sea), Colour("quarrowen-after-bonus.png", sea), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    MachineVisit::Pause(800);
+    // The lobby is back in its centre view.
+    Pause(800);
     Screenshot("quarrowen-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    EXPECT_TRUE(ScreenImage::Near(Colour("quarrowen-back-in-lobby.png", Hall), Colour("quarrowen-lobby.png", Hall), 8));
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("quarrowen-back-in-lobby.png", Hall), Colour("quarrowen-lobby-left.png", Hall), 8));
 
-    // The machine stored its 136-byte record in the world it played, with the boat bonus in it.
-    int rounds = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> stats = ReadStats(GameId, dream);
-        if (stats.empty()) continue;
-        EXPECT_EQ(stats.size(), 136u);
-        if (stats.size() >= 116)
-            rounds += static_cast<int>(stats[112] | stats[113] << 8 | stats[114] << 16 | stats[115] << 24);
-    }
-    EXPECT_GE(rounds, 1);
+    // The 136-byte record holds at least the one boat bonus, at 112.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 112), 1u) << "boat bonuses";
 }
 
 #endif

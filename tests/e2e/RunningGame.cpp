@@ -63,6 +63,7 @@ void RunningGame::ClearPlayState() const {
     fs::remove(root_ / "DevTestMachine.bin", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.seed", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.fps", ignored);
 }
 
 int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {
@@ -87,11 +88,21 @@ fs::path RunningGame::OutputFile() const {
 }
 
 bool RunningGame::Start() {
-    return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null"}, OutputFile().string());
+    logFrom_ = 0; // a new game writes a new log
+    // Mesa's software renderer draws in the game's own thread: on a machine of few cores its
+    // worker threads cost more to hand each frame over than they save on the game's simple scenes
+    // (about 0.8 of a core at 60 frames a second against 1.4).
+    return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null", "LP_NUM_THREADS=0"},
+                       OutputFile().string());
 }
 
 std::string RunningGame::Log() const {
-    return ReadTextFile(work_ / "Ogre.log");
+    std::string log = ReadTextFile(work_ / "Ogre.log");
+    return logFrom_ < log.size() ? log.substr(logFrom_) : std::string();
+}
+
+void RunningGame::MarkLog() {
+    logFrom_ = ReadTextFile(work_ / "Ogre.log").size();
 }
 
 bool RunningGame::WaitForLog(const std::string& text, int timeoutMs, size_t times) {

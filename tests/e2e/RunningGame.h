@@ -40,7 +40,11 @@ public:
     bool Start();
     ChildProcess& Process() { return game_; }
 
+    // The game's log, from the mark on (the whole log until MarkLog is called).
     std::string Log() const;
+    // From now on Log, WaitForLog and the counts taken from them see only what the game logs after
+    // this: one running game can serve many checks, each reading its own part of the log.
+    void MarkLog();
     // Waits until the log holds `text` at least `times` times (or the game ended, or time ran out).
     bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1);
     // The game window's id as xdotool knows it; "" when none appeared in time.
@@ -59,6 +63,7 @@ private:
     std::filesystem::path root_;
     std::filesystem::path work_;
     ChildProcess game_;
+    size_t logFrom_ = 0;
 };
 
 std::string ReadTextFile(const std::filesystem::path& path);

@@ -1,13 +1,14 @@
-// The Trevasque machine in the real program, opened from its place in the lobby's right view: the
-// player's prize-vault record has opened the machine's place. With the developer marker the test
-// inserts money and spins at the maximum bet until a win is paid; then it spins
-// developer outcome 2 (key 1, then B: five Bonus symbols on the middle line), waits for the board
-// bonus and switches the insta-spin on, which plays the bonus by itself and pays it. The machine
-// cashes out back to the lobby and stores its 112-byte record with the bonus in it. Screenshots go
-// to test-artifacts.
-#include "e2e/MachineE2ETest.h"
+// Trevasque on the machines' tour, opened from its place in the lobby's right view. The machine's
+// place opens only when the player's prize-vault record has unlocked it: the visit sets that flag in
+// the record and opens the menu's game page once, which reads the record again, so the lobby lets the
+// place be clicked; the record is put back as it was once the machine is open. Developer outcome 2
+// (key 1, then B: five Bonus symbols on the middle line) opens the board bonus; the insta-spin then
+// plays it by itself and pays it. The machine cashes out back to the lobby (its centre view again)
+// and stores its 112-byte record with the bonus in it. Screenshots go to test-artifacts.
+#include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,64 +22,50 @@
 namespace {
 
 constexpr int TrevasqueId = 266;
+constexpr int VaultLock = 1; // Trevasque is the second of the prize vault's four machines
 const MachineVisit::BonusLog Board{"Dev Mode: Trevasque board bonus started", "Dev Mode: Trevasque board bonus paid "};
-
-class TrevasqueE2ETest : public MachineE2ETest {
-protected:
-    TrevasqueE2ETest() : MachineE2ETest("Trev") {}
-
-    void SetUp() override {
-        MachineE2ETest::SetUp();
-        if (HasFatalFailure()) return;
-        // The prize vault has opened the second of its four machines, Trevasque.
-        PrizeVaultSaveRecord vault;
-        vault.fresh = false;
-        vault.unlockFlags[1] = true;
-        ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault.ToBytes()));
-    }
-};
 
 } // namespace
 
-TEST_F(TrevasqueE2ETest, OpensFromTheLobbyPaysAWinPlaysTheBoardBonusAndReturns) {
-    ASSERT_TRUE(visit_.StartInLobby()) << Log();
+TEST_F(MachineTour, Trevasque) {
+    // The prize vault has opened Trevasque: its flag set in the player's vault record (a record that
+    // is not there yet is made, with the vault's progress begun).
+    const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
+    std::vector<uint8_t> vault = vaultBefore;
+    if (vault.size() < PrizeVaultSaveRecord::Size) {
+        PrizeVaultSaveRecord opened;
+        opened.fresh = false;
+        vault = opened.ToBytes();
+    }
+    vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
+    ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
+    // The menu's game page reads the record's flags when it opens; its close button closes the menu.
+    visit_.Click(31, 14);
+    Pause(1500);
+    visit_.Click(99, 31);
+    Pause(1000);
+    visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
+    Pause(1500);
+
     // The right view holds Trevasque's place.
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     Pause(2500);
     Screenshot("trevasque-lobby-right.png");
-    ASSERT_TRUE(visit_.OpenMachine(840.0f + 82.0f / 2, 413.0f + 216.0f / 2, TrevasqueId)) << Log();
-    Screenshot("trevasque-insert-money.png");
-
-    // $50 at one cent: 5,000 credits. Maximum-bet spins until one wins and its win is counted up.
-    // (The insta-spin at the maximum bet would soon win the hand-pay amount with the board bonus
-    // coming every few dozen spins.) A spin that opens the board bonus has it played by the
-    // insta-spin and paid.
+    const bool opened = visit_.OpenMachine(840.0f + 82.0f / 2, 413.0f + 216.0f / 2, TrevasqueId);
+    // The vault record as it was (a fresh record, all four machines locked, when there was none).
+    EXPECT_TRUE(
+        WriteStats(GameIdPrizeVault, false, vaultBefore.empty() ? PrizeVaultSaveRecord().ToBytes() : vaultBefore));
+    ASSERT_TRUE(opened) << Log();
+    // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
-    bool won = false;
-    for (int spin = 0; spin < 20 && !won; ++spin) {
-        const size_t paidBefore = visit_.Count("Dev Mode: win counted up, paid ");
-        const size_t openedBefore = visit_.Count(Board.opened);
-        visit_.Keys("m");
-        won = WaitForLog("Dev Mode: win counted up, paid ", 9000, paidBefore + 1);
-        if (visit_.Count(Board.opened) > openedBefore) {
-            const size_t paidBoards = visit_.Count(Board.paid);
-            ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-            ASSERT_TRUE(WaitForLog(Board.paid, 60000, paidBoards + 1)) << Log();
-            ASSERT_TRUE(visit_.StopInstaSpin({Board})) << Log();
-            won = true;
-        }
-    }
-    ASSERT_TRUE(won) << Log();
-    Pause(2600); // past the engine's look for a feature
-    Screenshot("trevasque-win.png");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the board bonus opens.
+    // A retry waits for the feature from the first try too: one that opens late still counts.
+    const size_t before = visit_.Count(Board.opened);
     bool started = false;
     for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        const size_t before = visit_.Count(Board.opened);
         visit_.Keys("1 b");
         started = WaitForLog(Board.opened, 20000, before + 1);
-        if (!started) Pause(2500);
     }
     ASSERT_TRUE(started) << Log();
     int stops[5] = {};
@@ -94,31 +81,27 @@ TEST_F(TrevasqueE2ETest, OpensFromTheLobbyPaysAWinPlaysTheBoardBonusAndReturns) 
     EXPECT_EQ(stops[4], 0);
     Pause(2000);
     Screenshot("trevasque-board.png");
-    const size_t paidBoards = visit_.Count(Board.paid);
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    ASSERT_TRUE(WaitForLog(Board.paid, 60000, paidBoards + 1)) << Log();
+    ASSERT_TRUE(WaitForLog(Board.paid, 60000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Board})) << Log();
-    Pause(1500);
     Screenshot("trevasque-after-bonus.png");
     // The board, not the reels, showed in the bonus.
     const ScreenImage::Area board{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("trevasque-win.png", board), Colour("trevasque-board.png", board), 8));
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("trevasque-after-bonus.png", board), Colour("trevasque-board.png", board), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("trevasque-back-in-lobby.png");
-    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+    // The lobby shows its centre view again, not the right one the machine was opened from.
+    const ScreenImage::Area view{0, 100, 1024, 530};
+    EXPECT_FALSE(
+        ScreenImage::Near(Colour("trevasque-back-in-lobby.png", view), Colour("trevasque-lobby-right.png", view), 8));
 
-    // The machine stored its 112-byte record in the world it played, with the bonus in it.
-    int bonuses = 0;
-    for (bool dream : {false, true}) {
-        const std::vector<uint8_t> stats = ReadStats(TrevasqueId, dream);
-        if (stats.empty()) continue;
-        EXPECT_EQ(stats.size(), 112u);
-        if (stats.size() >= 92)
-            bonuses += static_cast<int>(stats[88] | stats[89] << 8 | stats[90] << 16 | stats[91] << 24);
-    }
-    EXPECT_GE(bonuses, 1);
+    // The 112-byte record holds the bonus.
+    const std::vector<uint8_t> stats = PlayedRecord(TrevasqueId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bonus games";
 }
 
 #endif

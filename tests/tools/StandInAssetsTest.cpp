@@ -1,6 +1,7 @@
 #include "tools/StandInAssets/StandInAssetGenerator.h"
 #include "tools/StandInAssets/StandInFiles.h"
 #include "tools/StandInAssets/StandInManifest.h"
+#include "tools/StandInAssets/StandInMovies.h"
 
 #include "engine/RecordingDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
@@ -10,6 +11,8 @@
 #include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 #include <sndfile.h>
 #include <zlib.h>
 
@@ -89,10 +92,6 @@ uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
                   raw.begin() + static_cast<long>((y + 1) * rowBytes), image.GetData() + size_t(y) * width * 4);
     }
     return ::testing::AssertionSuccess();
-}
-
-bool FfmpegAvailable() {
-    return std::system("ffmpeg -version >/dev/null 2>&1") == 0;
 }
 
 class StandInAssetsTest : public ::testing::Test {
@@ -288,6 +287,110 @@ TEST_F(StandInAssetsTest, ExistingFilesAreNeverOverwrittenWhateverTheirLetterCas
     EXPECT_EQ(fs::last_write_time(root + "/Gfx/New.png"), before);
 }
 
+// A root keeps a note of the files the generator made and the lines they came from: a file whose
+// line changed is made again, one whose line is the same is kept, and one that somebody wrote over
+// after the generator made it is theirs and kept whatever its line says.
+TEST_F(StandInAssetsTest, AFileIsMadeAgainWhenItsLineChangedUnlessSomebodyReplacedIt) {
+    ASSERT_TRUE(RunWith("image A/Same.png 16 16 Same\n"
+                        "image A/Grows.png 16 16 Grows\n"
+                        "image A/Theirs.png 16 16 Theirs\n"
+                        "sound A/Beep.wav 100 880\n"
+                        "font A/Small.fnt 12 14 11\n")
+                    .Ok());
+    const std::vector<uint8_t> same = ReadFileBytes(root + "/A/Same.png");
+    const std::vector<uint8_t> sheet = ReadFileBytes(root + "/A/Small_Sheet.png");
+    const auto sameTime = fs::last_write_time(root + "/A/Same.png");
+    WriteText(root + "/A/Theirs.png", "somebody's picture");
+
+    const StandInRunReport report = RunWith("image A/Same.png 16 16 Same\n"
+                                            "image A/Grows.png 32 16 Grows\n"
+                                            "image A/Theirs.png 64 64 Theirs\n"
+                                            "sound A/Beep.wav 100 440\n"
+                                            "font A/Small.fnt 12 14 12\n");
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    EXPECT_EQ(report.remade, (std::vector<std::string>{"A/Grows.png", "A/Beep.wav", "A/Small.fnt"}));
+    EXPECT_EQ(report.written, report.remade);
+    EXPECT_EQ(report.kept, (std::vector<std::string>{"A/Same.png", "A/Theirs.png"}));
+    EXPECT_EQ(ReadFileBytes(root + "/A/Same.png"), same);
+    EXPECT_EQ(fs::last_write_time(root + "/A/Same.png"), sameTime);
+    VarnixImage grown;
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/A/Grows.png"), grown));
+    EXPECT_EQ(grown.GetWidth(), 32);
+    std::ifstream theirs(root + "/A/Theirs.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(theirs), {}), "somebody's picture");
+    EXPECT_NE(ReadFileBytes(root + "/A/Small_Sheet.png"), sheet) << "the font's own sheet goes with it";
+
+    // Nothing changed: a third run writes nothing, and the file it keeps stays the same.
+    const StandInRunReport third = RunWith("image A/Same.png 16 16 Same\n"
+                                           "image A/Grows.png 32 16 Grows\n"
+                                           "image A/Theirs.png 64 64 Theirs\n"
+                                           "sound A/Beep.wav 100 440\n"
+                                           "font A/Small.fnt 12 14 12\n");
+    ASSERT_TRUE(third.Ok());
+    EXPECT_TRUE(third.written.empty());
+    EXPECT_EQ(third.kept.size(), 5u);
+}
+
+// The note is the generator's own file; a damaged or foreign one costs nothing but the remaking:
+// every file already there is then kept as somebody's.
+TEST_F(StandInAssetsTest, ADamagedNoteKeepsEveryFileThatIsThere) {
+    ASSERT_TRUE(RunWith("image A/One.png 16 16 One\nfile A/Two.dat 4\n").Ok());
+    const std::vector<uint8_t> one = ReadFileBytes(root + "/A/One.png");
+    const std::string note = root + "/" + StandInAssetGenerator::StampFile;
+    const std::vector<uint8_t> good = ReadFileBytes(note);
+    ASSERT_FALSE(good.empty());
+    std::mt19937 random(7);
+    const std::vector<std::string> damaged = {
+        std::string(good.begin(), good.begin() + 10), // cut short in its first line
+        "zz 1 2 A/One.png\n",                         // not a key
+        std::string(300, '\0'),
+        [&] {
+            std::string noise(4096, ' ');
+            for (char& c : noise)
+                c = static_cast<char>(random());
+            return noise;
+        }(),
+    };
+    for (const std::string& text : damaged) {
+        WriteText(note, text);
+        const StandInRunReport report = RunWith("image A/One.png 20 20 One\nfile A/Two.dat 8\n");
+        EXPECT_TRUE(report.Ok());
+        EXPECT_TRUE(report.remade.empty());
+        EXPECT_EQ(ReadFileBytes(root + "/A/One.png"), one);
+        EXPECT_EQ(ReadFileBytes(root + "/A/Two.dat").size(), 4u);
+    }
+}
+
+// Files are made on many workers at once: what they make does not depend on how many there are.
+TEST_F(StandInAssetsTest, OneWorkerAndManyMakeTheSameFiles) {
+    std::string manifest;
+    for (int i = 0; i < 24; ++i) {
+        manifest += "image P/Pic" + std::to_string(i) + ".png " + std::to_string(20 + i) + " 30 Picture " +
+                    std::to_string(i) + "\nsound S/Tone" + std::to_string(i) + ".wav 50 " + std::to_string(300 + i) +
+                    "\n";
+        // Movies too, encoded side by side: every third one, odd ones with alpha.
+        if (i % 3 == 0)
+            manifest += "movie M/Clip" + std::to_string(i) + ".bik " + std::to_string(48 + 2 * i) + " 32 4 25" +
+                        (i % 2 != 0 ? " alpha" : "") + "\n";
+    }
+    StandInGeneratorOptions one;
+    one.threads = 1;
+    const StandInRunReport first = RunWith(manifest, one);
+    ASSERT_TRUE(first.Ok());
+    ASSERT_EQ(first.written.size(), 56u);
+    const std::string firstRoot = root;
+    root = MakeTempFolder();
+    StandInGeneratorOptions many;
+    many.threads = 8;
+    const StandInRunReport second = RunWith(manifest, many);
+    ASSERT_TRUE(second.Ok());
+    EXPECT_EQ(second.written, first.written) << "reported in manifest order";
+    for (const std::string& path : first.written)
+        EXPECT_EQ(ReadFileBytes(root + "/" + path), ReadFileBytes(firstRoot + "/" + path)) << path;
+    std::error_code ec;
+    fs::remove_all(firstRoot, ec);
+}
+
 TEST_F(StandInAssetsTest, ImagesArePngsOfTheListedSizeWithBorderAndLabel) {
     const StandInRunReport report = RunWith("image Cursor.png 32 32 Cursor\n"
                                             "image SinglePlayerUlmarch/Splash1.jpg 1024 768 Splash 1\n"
@@ -455,14 +558,16 @@ TEST_F(StandInAssetsTest, TheSameManifestGivesTheSameBytes) {
                                  "image A/Skin.dds 16 16 Skin\n"
                                  "sound A/Beep.wav 100 880\n"
                                  "sound A/Track.ogg 200 440\n"
-                                 "font A/Small.fnt 12 14 11\n";
+                                 "font A/Small.fnt 12 14 11\n"
+                                 "movie A/Intro.bik 96 64 12 25\n"
+                                 "movie A/Glow.bik 64 48 6 10 alpha\n";
     ASSERT_TRUE(RunWith(manifest).Ok());
     const std::string firstRoot = root;
     root = MakeTempFolder();
     StandInAssetGenerator generator;
     ASSERT_TRUE(generator.Run(source, root).Ok());
-    for (const char* path :
-         {"A/Label.png", "A/Line.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt", "A/Small_Sheet.png"}) {
+    for (const char* path : {"A/Label.png", "A/Line.png", "A/Skin.dds", "A/Beep.wav", "A/Track.ogg", "A/Small.fnt",
+                             "A/Small_Sheet.png", "A/Intro.bik", "A/Glow.bik"}) {
         const std::vector<uint8_t> first = ReadFileBytes(firstRoot + "/" + path);
         EXPECT_FALSE(first.empty()) << path;
         EXPECT_EQ(first, ReadFileBytes(root + "/" + path)) << path;
@@ -592,7 +697,6 @@ TEST_F(StandInAssetsTest, AFontSheetThatIsSomebodyElsesIsNotReplaced) {
 }
 
 TEST_F(StandInAssetsTest, MoviesDecodeWithTheirFrameCountAndNumberedFrames) {
-    if (!FfmpegAvailable()) GTEST_SKIP() << "the ffmpeg program is not installed";
     ASSERT_TRUE(RunWith("movie SinglePlayerUlmarch/Movie/UlmarchIntro.bik 320 240 30 25\n"
                         "movie Gfx/Glow.bik 64 48 5 10 alpha\n")
                     .Ok());
@@ -627,15 +731,39 @@ TEST_F(StandInAssetsTest, MoviesDecodeWithTheirFrameCountAndNumberedFrames) {
 }
 
 TEST_F(StandInAssetsTest, AMovieThatCannotBeEncodedIsReportedAndLeavesNoFile) {
-    StandInGeneratorOptions options;
-    options.ffmpegProgram = "/nonexistent/ffmpeg";
-    const StandInRunReport report = RunWith("image Ok.png 4 4\nmovie Movie/Intro.bik 64 48 3 25\n", options);
+    // A file stands where the movie's folder should be, so the movie has nowhere to go.
+    WriteText(root + "/Movie", "not a folder");
+    const StandInRunReport report = RunWith("image Ok.png 4 4\nmovie Movie/Intro.bik 64 48 3 25\n");
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_EQ(report.errors[0].rfind("app/Thing.assets:2: ", 0), 0u) << report.errors[0];
-    EXPECT_NE(report.errors[0].find("ffmpeg"), std::string::npos);
+    EXPECT_NE(report.errors[0].find("Movie"), std::string::npos) << report.errors[0];
     EXPECT_FALSE(fs::exists(root + "/Movie/Intro.bik"));
     EXPECT_FALSE(fs::exists(StandInFiles::TempPathFor(root + "/Movie/Intro.bik")));
+    EXPECT_TRUE(fs::is_regular_file(root + "/Movie"));
     EXPECT_TRUE(fs::exists(root + "/Ok.png"));
+}
+
+TEST_F(StandInAssetsTest, AMovieTheEncoderRefusesFailsWithItsReasonAndLeavesNoFile) {
+    // MPEG-4 stores a picture's width in 13 bits: 8194 pixels are too many.
+    const std::string path = root + "/Movie/Wide.bik";
+    int drawn = 0;
+    std::string error;
+    EXPECT_FALSE(StandInMovies::WriteMovie(
+        path, StandInMovies::MovieFormat{8194, 16, 3, 25, false}, [&](int, StandInCanvas&) { ++drawn; }, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("mpeg4"), std::string::npos) << error;
+    EXPECT_NE(error.find("too large"), std::string::npos) << error; // what the encoder itself said
+    EXPECT_EQ(drawn, 0);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(StandInFiles::TempPathFor(path)));
+
+    // The next movie on the same thread is made as usual.
+    error.clear();
+    EXPECT_TRUE(StandInMovies::WriteMovie(
+        path, StandInMovies::MovieFormat{32, 16, 3, 25, false}, [](int, StandInCanvas&) {}, error))
+        << error;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_FALSE(fs::exists(StandInFiles::TempPathFor(path)));
 }
 
 TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {

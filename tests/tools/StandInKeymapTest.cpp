@@ -200,9 +200,14 @@ TEST(StandInKeymapTest, ABmpKeymapIsAnUncompressed24BitBmpBottomRowFirst) {
         30, 20, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(pixels, want);
 
-    // Other extensions are encoded as images are (a PNG here), and a file already there is kept.
+    // Other extensions are encoded as images are (a PNG here), and a file already there from the
+    // same line is kept.
     StandInManifest png;
-    png.Parse("keymap Gfx/Hit/Map.png 2 2\nkeymap Gfx/Hit/Map.bmp 7 7\n", "Thing.assets");
+    png.Parse("keymap Gfx/Hit/Map.png 2 2\n"
+              "keymap Gfx/Hit/Map.bmp 5 3\n"
+              "  quad 0,0 1,0 1,1 0,1 10,20,30\n"
+              "  quad 4,2 5,2 5,3 4,3 255,128,1\n",
+              "Thing.assets");
     StandInRunReport second;
     generator.Generate(png.Entries(), temp.Root(), second);
     ASSERT_TRUE(second.Ok());

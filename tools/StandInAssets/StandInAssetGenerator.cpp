@@ -6,9 +6,15 @@
 #include "tools/StandInAssets/StandInMovies.h"
 #include "tools/StandInAssets/StandInTones.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -150,6 +156,68 @@ std::string ParticleScript(const StandInAssetEntry& entry) {
                "        force_application   add\n    }\n}\n";
     }
     return out;
+}
+
+// What the stamp file says of a file this generator made: the key of the line it was made from,
+// and the file's size and modification time then.
+struct Stamp {
+    uint64_t key = 0;
+    uint64_t size = 0;
+    int64_t time = 0;
+    bool operator==(const Stamp& other) const {
+        return key == other.key && size == other.size && time == other.time;
+    }
+    bool operator!=(const Stamp& other) const { return !(*this == other); }
+};
+
+bool FileFacts(const std::string& path, uint64_t& size, int64_t& time) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<uint64_t>(st.st_size);
+    time = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// One line a file: "<key hex> <size> <time> <path>". A line that cannot be read is left out: its
+// file is then taken for somebody's and kept.
+std::map<std::string, Stamp> ReadStamps(const std::string& file) {
+    std::map<std::string, Stamp> stamps;
+    std::vector<uint8_t> bytes;
+    if (!Platform::ReadFile(file, bytes)) return stamps;
+    const std::string text(bytes.begin(), bytes.end());
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        Stamp stamp;
+        int pathAt = 0;
+        if (std::sscanf(line.c_str(), "%" SCNx64 " %" SCNu64 " %" SCNd64 " %n", &stamp.key, &stamp.size, &stamp.time,
+                        &pathAt) == 3 &&
+            pathAt > 0 && static_cast<size_t>(pathAt) < line.size())
+            stamps[line.substr(static_cast<size_t>(pathAt))] = stamp;
+    }
+    return stamps;
+}
+
+bool WriteStamps(const std::string& file, const std::map<std::string, Stamp>& stamps, std::string& error) {
+    std::string text;
+    char head[80];
+    for (const auto& [path, stamp] : stamps) {
+        std::snprintf(head, sizeof head, "%016" PRIx64 " %" PRIu64 " %" PRId64 " ", stamp.key, stamp.size, stamp.time);
+        text += head + path + "\n";
+    }
+    return StandInFiles::WriteNewFile(file, std::vector<uint8_t>(text.begin(), text.end()), error);
+}
+
+uint64_t Fnv1a64(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 } // namespace
@@ -443,17 +511,18 @@ StandInCanvas StandInAssetGenerator::DrawKeymap(const StandInAssetEntry& entry) 
 }
 
 bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::string& target,
-                                     const std::string& gameRoot, std::string& error) {
+                                     const std::string& gameRoot, bool replace, std::string& error) {
     StandInFonts::FontFiles font;
     if (!StandInFonts::MakeFont(entry.path, entry.cellWidth, entry.cellHeight, entry.size, *text_, font, error))
         return false;
     const std::vector<uint8_t> sheet = StandInFiles::EncodePng(font.sheet);
     const std::string existingSheet = FindExisting(gameRoot, font.sheetPath);
-    if (existingSheet.empty()) {
+    if (existingSheet.empty() || replace) {
         if (!StandInFiles::WriteNewFile(gameRoot + "/" + font.sheetPath, sheet, error)) return false;
     } else {
         // A sheet left by an earlier run is used again only when it is the very one this font
-        // needs; anything else is somebody's file, and the widths would not match it.
+        // needs; anything else is somebody's file, and the widths would not match it. (A font made
+        // again from a changed line replaces its own sheet.)
         std::vector<uint8_t> old;
         if (!Platform::ReadFile(existingSheet, old) || old != sheet) {
             error = "'" + font.sheetPath + "' is already there but is not this font's sheet; remove it or add '" +
@@ -465,7 +534,7 @@ bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::
 }
 
 bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
-                                 std::string& error) {
+                                 bool replace, std::string& error) {
     if (entry.kind != StandInAssetKind::Sound && entry.kind != StandInAssetKind::File &&
         entry.kind != StandInAssetKind::Keymap && entry.kind != StandInAssetKind::Particle && !text_->IsOpen()) {
         error = text_->Error();
@@ -492,10 +561,10 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
         StandInMovies::MovieFormat format{entry.width, entry.height, entry.frames, entry.fps, entry.alpha};
         return StandInMovies::WriteMovie(
             target, format, [&](int frame, StandInCanvas& canvas) { DrawMovieFrame(entry, frame, numberSize, canvas); },
-            options_.ffmpegProgram, error);
+            error);
     }
     case StandInAssetKind::Font:
-        return MakeFont(entry, target, gameRoot, error);
+        return MakeFont(entry, target, gameRoot, replace, error);
     case StandInAssetKind::File:
         return StandInFiles::WriteZeroFile(target, entry.bytes, error);
     case StandInAssetKind::Particle: {
@@ -518,10 +587,40 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
     return false;
 }
 
+uint64_t StandInAssetGenerator::StampKey(const StandInAssetEntry& entry) {
+    return Fnv1a64(std::to_string(DrawingVersion) + "\n" + entry.Key());
+}
+
+void StandInAssetGenerator::MakeAll(std::vector<Job>& jobs, const std::string& gameRoot) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers =
+        std::min(jobs.size(), static_cast<size_t>(options_.threads > 0 ? static_cast<unsigned>(options_.threads) : cores));
+    std::atomic<size_t> next{0};
+    auto work = [&](StandInAssetGenerator& generator) {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            Job& job = jobs[i];
+            job.made = generator.Make(*job.entry, gameRoot + "/" + job.entry->path, gameRoot, job.replace, job.error);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t w = 1; w < workers; ++w)
+        threads.emplace_back([&] {
+            StandInAssetGenerator own(options_);
+            work(own);
+        });
+    work(*this);
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
 void StandInAssetGenerator::Generate(const std::vector<StandInAssetEntry>& entries, const std::string& gameRoot,
                                      StandInRunReport& report) {
+    const std::string stampFile = gameRoot + "/" + StampFile;
+    const std::map<std::string, Stamp> oldStamps = ReadStamps(stampFile);
+    std::map<std::string, Stamp> stamps;
     std::map<std::string, const StandInAssetEntry*> byPath;
     std::map<std::string, const StandInAssetEntry*> byLowerPath;
+    std::vector<Job> jobs;
     for (const StandInAssetEntry& entry : entries) {
         const auto same = byPath.find(entry.path);
         if (same != byPath.end()) {
@@ -537,15 +636,41 @@ void StandInAssetGenerator::Generate(const std::vector<StandInAssetEntry>& entri
         byPath[entry.path] = &entry;
         byLowerPath.emplace(Lower(entry.path), &entry);
 
-        if (!FindExisting(gameRoot, entry.path).empty()) {
-            report.kept.push_back(entry.path);
+        const std::string existing = FindExisting(gameRoot, entry.path);
+        if (existing.empty()) {
+            jobs.emplace_back(&entry, false);
             continue;
         }
+        // Ours when the note says we made it and nobody has written it since (same name, size
+        // and time); then it is kept while its line is the same and made again when it changed.
+        const auto stamp = oldStamps.find(entry.path);
+        Stamp now;
+        const bool ours = stamp != oldStamps.end() && existing == gameRoot + "/" + entry.path &&
+                          FileFacts(existing, now.size, now.time) && now.size == stamp->second.size &&
+                          now.time == stamp->second.time;
+        if (ours && stamp->second.key != StampKey(entry)) {
+            jobs.emplace_back(&entry, true);
+            continue;
+        }
+        if (ours) stamps[entry.path] = stamp->second;
+        report.kept.push_back(entry.path);
+    }
+
+    MakeAll(jobs, gameRoot);
+    for (const Job& job : jobs) {
+        if (!job.made) {
+            report.errors.push_back(job.entry->Where() + ": " + job.error);
+            continue;
+        }
+        report.written.push_back(job.entry->path);
+        if (job.replace) report.remade.push_back(job.entry->path);
+        Stamp stamp;
+        stamp.key = StampKey(*job.entry);
+        if (FileFacts(gameRoot + "/" + job.entry->path, stamp.size, stamp.time)) stamps[job.entry->path] = stamp;
+    }
+    if (stamps != oldStamps) {
         std::string error;
-        if (Make(entry, gameRoot + "/" + entry.path, gameRoot, error))
-            report.written.push_back(entry.path);
-        else
-            report.errors.push_back(entry.Where() + ": " + error);
+        if (!WriteStamps(stampFile, stamps, error)) report.errors.push_back(std::string(StampFile) + ": " + error);
     }
 }
 

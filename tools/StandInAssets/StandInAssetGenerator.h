@@ -3,7 +3,12 @@
 // the images, sounds, movies, fonts and data files a piece of code loads, and whatever of them
 // is missing from the game root is made here. A file that is already there (under any letter
 // case) is kept as it is: original assets always take precedence, and a second run writes
-// nothing.
+// nothing. The one exception is a file this generator made itself from a manifest line that has
+// changed since: the root keeps a note of what it made (".standin-stamps": the key of each line,
+// the file's size and time), and such a file is made again from the new line. A file whose size
+// or time no longer match the note was replaced by somebody and is kept.
+//
+// The files are made on every core at once; each worker draws with a text renderer of its own.
 //
 // What is made is plain and labelled, so a screenshot tells which asset is which:
 //   image: a colour taken from the path, a 2-pixel border, the label in the middle and the size
@@ -36,12 +41,13 @@
 
 struct StandInGeneratorOptions {
     std::string fontFile = StandInTextRenderer::DefaultFontFile;
-    std::string ffmpegProgram = "ffmpeg";
+    int threads = 0; // workers making files at once; 0: one a core
 };
 
 struct StandInRunReport {
     int manifests = 0;
     std::vector<std::string> written;  // game paths made in this run
+    std::vector<std::string> remade;   // of those, the ones made again because their line changed
     std::vector<std::string> kept;     // game paths that were already there
     std::vector<std::string> errors;   // "manifest:line: message"; any one makes the run fail
     std::vector<std::string> warnings; // listed twice with other values, and the like
@@ -55,7 +61,8 @@ public:
 
     // Reads every manifest under sourceDir and makes what is missing under gameRoot.
     StandInRunReport Run(const std::string& sourceDir, const std::string& gameRoot);
-    // Makes what is missing of these entries. The first entry for a path wins.
+    // Makes what is missing of these entries (and what an earlier run made from another line).
+    // The first entry for a path wins.
     void Generate(const std::vector<StandInAssetEntry>& entries, const std::string& gameRoot, StandInRunReport& report);
 
     // The pictures themselves.
@@ -76,6 +83,14 @@ public:
     static constexpr int ReadableLabelSize = 10;
     static constexpr int MinTurnedLabelSize = 6;
 
+    // The note of what a root's stand-ins were made from, in the game root.
+    static constexpr const char* StampFile = ".standin-stamps";
+    // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
+    // stand-in an earlier generator made is made again.
+    static constexpr int DrawingVersion = 1;
+    // The key of a line's file: DrawingVersion and the entry's values.
+    static uint64_t StampKey(const StandInAssetEntry& entry);
+
 private:
     struct WordLayout {
         std::vector<std::string> lines;
@@ -88,10 +103,20 @@ private:
     // The pixel size of the label turned to read upwards, for a tall narrow picture that needs it;
     // else 0.
     int TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area);
-    bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
+    // Makes one file; `replace`: it stands where an earlier run made it from another line.
+    bool Make(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot, bool replace,
               std::string& error);
     bool MakeFont(const StandInAssetEntry& entry, const std::string& target, const std::string& gameRoot,
-                  std::string& error);
+                  bool replace, std::string& error);
+    struct Job {
+        Job(const StandInAssetEntry* e, bool r) : entry(e), replace(r) {}
+        const StandInAssetEntry* entry = nullptr;
+        bool replace = false;
+        bool made = false;
+        std::string error;
+    };
+    // Makes the jobs' files on options_.threads workers (this generator is the first).
+    void MakeAll(std::vector<Job>& jobs, const std::string& gameRoot);
 
     StandInGeneratorOptions options_;
     std::unique_ptr<StandInTextRenderer> text_;

@@ -138,9 +138,10 @@ std::string TempPathFor(const std::string& path) {
 bool MakeParentFolders(const std::string& path, std::string& error) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (parent.empty()) return true;
+    // Workers make folders side by side: one that another made meanwhile is as good.
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);
-    if (ec || !std::filesystem::is_directory(parent, ec)) {
+    if (!std::filesystem::is_directory(parent, ec)) {
         error = "cannot make the folder '" + parent.string() + "'";
         return false;
     }

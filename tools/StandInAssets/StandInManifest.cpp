@@ -192,6 +192,36 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
            lifeMilliseconds == other.lifeMilliseconds;
 }
 
+std::string StandInAssetEntry::Key() const {
+    // Free text goes in with its length before it, so no value can pass for another.
+    std::string key = std::to_string(static_cast<int>(kind)) + "|" + std::to_string(path.size()) + ":" + path + "|" +
+                      std::to_string(width) + "x" + std::to_string(height) + "|" + std::to_string(label.size()) + ":" +
+                      label + "|";
+    for (const StandInPoint& p : points)
+        key += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+    key += "|" + std::to_string(milliseconds) + "|" + std::to_string(hertz) + "|" + std::to_string(frames) + "|" +
+           std::to_string(fps) + "|" + (alpha ? "a" : "-") + "|" + std::to_string(cellWidth) + "," +
+           std::to_string(cellHeight) + "," + std::to_string(size) + "|" + std::to_string(bytes) + "|";
+    auto box = [](const StandInBox& b) {
+        return std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.width) + "," +
+               std::to_string(b.height);
+    };
+    for (const StandInText& t : texts)
+        key += (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words +
+               ";";
+    key += "|" + std::string(hasArea ? "area " + box(area) + " " + box(areaEnd) : "-") + "|";
+    for (const StandInKeyQuad& q : quads) {
+        for (const StandInPoint& c : q.corners)
+            key += std::to_string(c.x) + "," + std::to_string(c.y) + " ";
+        key += std::to_string(q.red) + "," + std::to_string(q.green) + "," + std::to_string(q.blue) + ";";
+    }
+    key += "|";
+    for (const std::string& t : templates)
+        key += std::to_string(t.size()) + ":" + t + ";";
+    key += "|" + std::to_string(lifeMilliseconds);
+    return key;
+}
+
 std::string StandInManifest::NormaliseAssetPath(const std::string& path, std::string& error) {
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');

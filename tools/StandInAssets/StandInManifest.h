@@ -119,6 +119,9 @@ struct StandInAssetEntry {
     std::string Where() const { return manifest + ":" + std::to_string(line); }
     // Same asset with the same values (where it was listed aside).
     bool SameAs(const StandInAssetEntry& other) const;
+    // Every value that shapes the file, in one text: two entries have the same key exactly when
+    // SameAs holds, so a changed line changes its key (where it was listed does not).
+    std::string Key() const;
 };
 
 struct StandInManifestError {

@@ -212,6 +212,41 @@ TEST_F(VideoSlotReelMotionTest, InstaSpinAutoPlayRepeatsUntilMaxBetCannotBePlace
     Platform::SetLogSink(old);
 }
 
+// With the developer marker the machine logs when it waits for the next spin, which the
+// end-to-end driver waits for: once money is in, after each spin that paid nothing (a win keeps
+// the machine showing it, which the count-up's line tells), and when insta-spin stops between two
+// spins; never while the reels turn or insta-spin plays.
+TEST_F(VideoSlotReelMotionTest, DeveloperModeLogsWhenTheMachineIsReadyForTheNextSpin) {
+    CreateDeveloperMarker();
+    auto machine = MakeMachine();
+    machine->SetStrips(IdentityStrip());
+    std::string log;
+    const Platform::LogSink old = Platform::SetLogSink([&log](const std::string& line) { log += line + "\n"; });
+    auto readies = [&] {
+        size_t n = 0;
+        for (size_t at = log.find("Dev Mode: ready for a spin"); at != std::string::npos;
+             at = log.find("Dev Mode: ready for a spin", at + 1))
+            ++n;
+        return n;
+    };
+    Insert(*machine, "100");
+    EXPECT_EQ(readies(), 1u) << "money in";
+    machine->DoCommand(CommandMaxBet); // the identity strips pay nothing
+    EXPECT_EQ(readies(), 1u) << "not while the reels turn";
+    ASSERT_TRUE(RunUntil(*machine, [&] {
+        machine->UpdateWinCountUp();
+        return machine->GetPhase() == PhaseReady;
+    })) << "phase " << machine->GetPhase();
+    EXPECT_EQ(readies(), 2u) << "the spin is over";
+
+    machine->SetInstaSpin(true);
+    machine->DoCommand(CommandMaxBet);
+    machine->UpdateWinCountUp();
+    machine->UpdateWinCountUp();
+    EXPECT_EQ(readies(), 2u) << "insta-spin plays without a line a spin";
+    Platform::SetLogSink(old);
+}
+
 TEST_F(VideoSlotReelMotionTest, StepStopsMovesEveryReelOneStopForOneSpinOnly) {
     CreateDeveloperMarker();
     auto machine = MakeMachine();

@@ -1,0 +1,184 @@
+#include "e2e/MachineTour.h"
+
+#include "app/PlayerRoster.h"
+#include "platform/Files.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsManager.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr const char* Profile = "Ulmarch";
+constexpr const char* DeveloperMarker = "KMZ470.bin";
+constexpr const char* DeveloperSeed = "KMZ470.seed";
+constexpr const char* DeveloperFrameRate = "KMZ470.fps";
+
+// Runs `body` in the game's working folder, where the game's "../../" paths start.
+template <typename Body> void InWorkFolder(const RunningGame& game, Body body) {
+    const fs::path old = fs::current_path();
+    fs::current_path(game.WorkFolder());
+    body();
+    fs::current_path(old);
+}
+
+} // namespace
+
+RunningGame* MachineTour::Game() {
+    static RunningGame game;
+    return &game;
+}
+
+MachineVisit* MachineTour::Visit() {
+    static MachineVisit visit(*Game());
+    return &visit;
+}
+
+bool MachineTour::StartGame() {
+    RunningGame& game = *Game();
+    if (game.Process().IsRunning()) game.Process().Kill();
+    fs::remove(game.WorkFolder() / "Ogre.log");
+    return Visit()->StartInLobby();
+}
+
+void MachineTour::SetUpTestSuite() {
+    staged_ = RunningGame::Stage();
+    if (!staged_) return;
+    RunningGame& game = *Game();
+    game.ClearPlayState();
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
+    playerId_ = game.MakePlayer("Tour", TourCents);
+    restart_ = true;
+}
+
+void MachineTour::TearDownTestSuite() {
+    RunningGame& game = *Game();
+    if (game.Process().IsRunning()) {
+        // The window closed as the window manager closes it ends the game cleanly.
+        const int status = Visit()->CloseWindow();
+        if (status != 0) ADD_FAILURE() << "the game ended with " << status << " when its window was closed\n" << game.Log();
+    }
+    if (game.Process().IsRunning()) game.Process().Kill();
+    fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperFrameRate);
+}
+
+void MachineTour::SetUp() {
+    ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << RunningGame::SharedRoot()
+                         << "-stage.log";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+    ASSERT_NE(playerId_, -1) << "no player could be saved";
+    if (restart_ || !game_.Process().IsRunning()) {
+        restart_ = true;
+        ASSERT_TRUE(StartGame()) << game_.Log();
+        restart_ = false;
+    }
+    game_.MarkLog();
+    ReadBalances(dreamBefore_, realBefore_);
+}
+
+void MachineTour::TearDown() {
+    fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
+    if (HasFailure() || !game_.Process().IsRunning()) restart_ = true;
+}
+
+ScreenImage::Rgb MachineTour::Colour(const std::string& shot, ScreenImage::Area area) {
+    ScreenImage image;
+    EXPECT_TRUE(image.Load(RunningGame::Artifact(shot))) << shot;
+    return image.MostCommonColour(area);
+}
+
+std::vector<uint8_t> MachineTour::ReadStats(int gameId, bool dreamWorld) const {
+    std::vector<uint8_t> bytes;
+    InWorkFolder(game_, [&] {
+        Platform::ReadFile(StatsManager::MakeStatsFileName(Profile, gameId, playerId_, dreamWorld), bytes);
+    });
+    return bytes;
+}
+
+bool MachineTour::WriteStats(int gameId, bool dreamWorld, const std::vector<uint8_t>& bytes) const {
+    bool written = false;
+    InWorkFolder(game_, [&] {
+        const fs::path file = StatsManager::MakeStatsFileName(Profile, gameId, playerId_, dreamWorld);
+        fs::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        written = out.good();
+    });
+    return written;
+}
+
+bool MachineTour::FixMachineSeed(uint32_t seed) const {
+    std::ofstream out(game_.RootFolder() / "Bin" / DeveloperSeed);
+    out << seed << "\n";
+    return out.good();
+}
+
+void MachineTour::ReadBalances(int64_t& dream, int64_t& real) const {
+    InWorkFolder(game_, [&] {
+        PlayerRoster roster;
+        roster.LoadProfile(Profile);
+        roster.SetCurrentPlayer(playerId_);
+        dream = roster.GetCurrentDreamWorldBalance();
+        real = roster.GetCurrentRealWorldBalance();
+    });
+}
+
+void MachineTour::BalanceChange(int64_t& dream, int64_t& real) const {
+    ReadBalances(dream, real);
+    dream -= dreamBefore_;
+    real -= realBefore_;
+}
+
+bool MachineTour::PlayedWorld(int gameId, bool& dreamWorld, int64_t& change) const {
+    const bool dreamRecord = !ReadStats(gameId, true).empty();
+    const bool realRecord = !ReadStats(gameId, false).empty();
+    if (dreamRecord == realRecord) {
+        ADD_FAILURE() << "game " << gameId << " stored " << (dreamRecord ? "a record in both" : "no record in either")
+                      << " money world";
+        return false;
+    }
+    int64_t dream = 0;
+    int64_t real = 0;
+    BalanceChange(dream, real);
+    dreamWorld = dreamRecord;
+    change = dreamWorld ? dream : real;
+    const int64_t other = dreamWorld ? real : dream;
+    if (other != 0) {
+        ADD_FAILURE() << "the world game " << gameId << " did not play changed by " << other << " cents";
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> MachineTour::PlayedRecord(int gameId, size_t size) const {
+    bool dream = false;
+    int64_t change = 0;
+    if (!PlayedWorld(gameId, dream, change)) return {};
+    std::vector<uint8_t> record = ReadStats(gameId, dream);
+    if (record.size() != size) {
+        ADD_FAILURE() << "game " << gameId << " stored " << record.size() << " bytes, not " << size;
+        return {};
+    }
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record.data());
+    if (head.bets < 1) {
+        ADD_FAILURE() << "game " << gameId << "'s record holds no bet";
+        return {};
+    }
+    if (head.moneyWon - head.moneyBet != change) {
+        ADD_FAILURE() << "game " << gameId << "'s record says " << head.moneyWon << " cents won and " << head.moneyBet
+                      << " bet, but the balance changed by " << change;
+        return {};
+    }
+    return record;
+}
+
+#endif

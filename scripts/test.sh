@@ -127,7 +127,9 @@ kill_tree() {
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
 # test from the first, lane 2 from the second, ...). A game under Xvfb keeps about one core busy,
 # so there is a lane for every two cores, at most four. The lanes' roots are hard-linked copies of
-# the first (the tests replace files, never write into them).
+# the first (the tests replace files, never write into them), but for the working folder, whose
+# files the game writes in place (ogre.cfg), and the game's one-copy lock, which each root keeps
+# for itself.
 E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS / 2 < 1 ? 1 : (JOBS / 2 > 4 ? 4 : JOBS / 2)))}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
 begin "staging the end-to-end game root"
@@ -139,7 +141,12 @@ if ! bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot
   exit 1
 fi
 tail -n 2 build/e2e-gameroot-stage.log
-for lane in $(seq 2 "$E2E_LANES"); do cp -al build/e2e-gameroot "build/$(lane_root "$lane")"; done
+for lane in $(seq 2 "$E2E_LANES"); do
+  copy="build/$(lane_root "$lane")"
+  cp -al build/e2e-gameroot "$copy"
+  rm -rf "$copy/Bin" "$copy/Marquell.lock"
+  cp -a build/e2e-gameroot/Bin "$copy/Bin"
+done
 end "staging the end-to-end game root"
 
 begin "unit tests"

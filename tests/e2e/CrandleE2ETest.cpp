@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int GameId = 262;
-const MachineVisit::BonusLog Bombing{"Dev Mode: Crandle bombing bonus started", "Dev Mode: Crandle bombing bonus paid "};
+const MachineVisit::BonusLog Bombing{"Dev Mode: Crandle bombing bonus started",
+                                     "Dev Mode: Crandle bombing bonus paid "};
 const MachineVisit::BonusLog Factory{"Dev Mode: Crandle bomb factory started", "Dev Mode: Crandle bomb factory paid "};
 
 } // namespace

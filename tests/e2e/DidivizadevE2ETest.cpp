@@ -1,10 +1,10 @@
 // Didivizadev on the machines' tour, opened from its place in the lobby's right view (the machine
 // makes its own resource group for the candy particle scripts as it opens). Developer outcome 3
 // (key 2, then B: a Scatter in row 1 of reels 1, 2, 3 and 5) with the developer's insta-spin
-// switched on while its reels turn: the four Scatters put their eight candies straight into the
-// pinatas, and free spins that the insta-spins open meanwhile are played and paid. The machine
-// cashes out back to the lobby, which shows its centre view again, and stores its 112-byte record.
-// Screenshots go to test-artifacts.
+// switched on while its reels turn: the Scatters put their candies straight into the pinatas, and
+// free spins that the insta-spins open meanwhile are played and paid. The machine cashes out back
+// to the lobby, which shows its centre view again, and stores its 112-byte record. Screenshots go
+// to test-artifacts.
 // Apart from the program, the candy particles' OGRE side on the test program's own OGRE: the
 // resource group over a folder holding the stand-in particle script, templates the game's own
 // resource locations defined first, systems whose emitters end, and the clean-up.
@@ -131,7 +131,11 @@ TEST_F(MachineTour, Didivizadev) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Didivizadev candies added ", 30000)) << Log();
     const std::string log = Log();
-    EXPECT_EQ(FirstLine(log, "Dev Mode: Didivizadev candies added "), "Dev Mode: Didivizadev candies added 8");
+    // Four candies a Scatter after the first two: 8, or 12 when the fourth reel, which the outcome
+    // leaves to chance, shows a Scatter too.
+    const std::string added = FirstLine(log, "Dev Mode: Didivizadev candies added ");
+    EXPECT_TRUE(added == "Dev Mode: Didivizadev candies added 8" || added == "Dev Mode: Didivizadev candies added 12")
+        << added;
     // The first spin of the visit was the developer outcome's.
     int stops[5] = {};
     const std::string stopped = FirstLine(log, "Dev Mode: reels stopped at ");

@@ -1,11 +1,13 @@
 // Dravennik on the machines' tour, opened from the lobby's game page (the menu's tab, then Games,
-// then its button). The developer's seed file fixes the machine's generator: loading and the host's
-// greeting take its first fourteen draws, and with seed 127 the insta-spin's first spin takes the
-// next three for its stops, 50, 20 and 19, which bring the bonus symbol into view on the third reel.
-// The feature that starts (the automatic spin, and when that pays the free spins and the pick bonus)
-// plays itself out under the insta-spin. With the insta-spin off again, developer outcome 2 (key 1,
-// then B) pays its fixed 300 credits. The machine cashes out back to the lobby and stores its
-// 112-byte record. Screenshots go to test-artifacts.
+// then its button). The developer's seed file fixes the machine's generator: loading, the host's
+// greeting and the pause he takes after it use its first fourteen draws, and with seed 127 the
+// insta-spin's first spin takes the next three for its stops (the log shows 50, 20 and 19), which
+// bring the bonus symbol into view on the third reel. (The host's next draw comes about thirteen
+// seconds after his greeting ends, long after that spin.) The feature that starts (the automatic
+// spin, and when that pays the free spins and the pick bonus) plays itself out under the
+// insta-spin. With the insta-spin off again, developer outcome 2 (key 1, then B) pays its fixed 300
+// credits. The machine cashes out back to the lobby and stores its 112-byte record. Screenshots go
+// to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -47,7 +49,6 @@ TEST_F(MachineTour, Dravennik) {
     // A player without achievements meets the achievements' introduction first.
     visit_.Click(482.0f + 62.0f / 2, 399.5f + 17.0f / 2);
     Pause(800);
-    Screenshot("dravennik-insert-money.png");
 
     // $50 at one cent: 5,000 credits. The insta-spin plays from the first maximum bet; its first
     // spin lands the bonus symbol, and the feature plays out before it is switched off.

@@ -74,9 +74,9 @@ TEST_F(MachineTour, Ennisk) {
     ASSERT_TRUE(WaitForLog(Fishing.paid + std::to_string(prize), 10000)) << Log();
     const int64_t won = 3 * Bet + prize;
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 10000)) << Log();
-    EXPECT_EQ(FirstLine(Log(), "Dev Mode: win counted up, paid "),
-              "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
-                  std::to_string(5000 - Bet + won));
+    const std::string counted = "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
+                                std::to_string(5000 - Bet + won);
+    EXPECT_EQ(FirstLine(Log(), "Dev Mode: win counted up, paid "), counted);
     ASSERT_TRUE(visit_.StopInstaSpin({Fishing})) << Log();
     Screenshot("ennisk-win.png");
 

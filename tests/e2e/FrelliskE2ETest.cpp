@@ -1,10 +1,11 @@
 // Frellisk on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 2 (key 1, then B: stops 15, 15, 15, 4 and 0) at the
-// maximum bet: Queens, PawPrints and Notes on six lines pay 125 credits a line credit, and the Notes
-// send six to the staff beside the reels (the note-matching bonus waits for sixteen, so one spin
-// does not open it; the hearts need both wolves, which no developer outcome of the main game
-// shows). The win is counted up, the machine cashes out back to the lobby and stores its 136-byte
-// record with that spin and that win. Screenshots go to test-artifacts.
+// maximum bet, 5 credits on 40 lines: Queens, PawPrints and Notes on six lines pay 125 credits a
+// line credit, 625 in all, and the Notes send six to the staff beside the reels (the note-matching
+// bonus waits for sixteen, so one spin does not open it; the hearts need both wolves, which no
+// developer outcome of the main game shows). The win is counted up, the machine cashes out back to
+// the lobby and stores its 136-byte record with that spin and that win. Screenshots go to
+// test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -19,8 +20,8 @@
 namespace {
 
 constexpr int GameId = 279;
-constexpr int Lines = 40;
-constexpr int64_t PayALineCredit = 125; // outcome 2, worked out line by line in the unit tests
+constexpr int64_t Bet = 200; // 5 a line on 40 lines, one-cent credits
+constexpr int64_t Win = 625; // outcome 2 pays 125 a line credit, worked out line by line in the unit tests
 
 } // namespace
 
@@ -40,16 +41,11 @@ TEST_F(MachineTour, Frellisk) {
         if (!landed) Pause(2500);
     }
     ASSERT_TRUE(landed) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
     EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 15 15 15 4 0");
-    // The win and the credit meter after it: 125 a line credit at the maximum bet's line credits.
-    const int64_t won = visit_.LastNumber("Dev Mode: win counted up, paid ");
-    ASSERT_GT(won, 0) << Log();
-    EXPECT_EQ(won % PayALineCredit, 0) << won;
-    const int64_t bet = Lines * (won / PayALineCredit);
-    EXPECT_EQ(visit_.LastLine("Dev Mode: win counted up, paid "),
-              "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
-                  std::to_string(5000 - bet + won));
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(Win) + " credits, credit meter " +
+                               std::to_string(5000 - Bet + Win),
+                           30000))
+        << Log();
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
@@ -57,7 +53,7 @@ TEST_F(MachineTour, Frellisk) {
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "spins";
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), won) << "credits won";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), Win) << "credits won";
 }
 
 #endif

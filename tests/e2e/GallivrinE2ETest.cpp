@@ -1,7 +1,7 @@
 // Gallivrin on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 3 (key 2, then B: the Mystery on reel 5); the developer's
-// insta-spin goes on while the win shows, before the huff-and-puff bonus opens, so the bonus is
-// played at once and paid (also a win of 0). The machine cashes out back to the lobby and stores its
+// insta-spin goes on while the reels turn, before the huff-and-puff bonus opens as they stop, so
+// the bonus is played at once and paid (also a win of 0). The machine cashes out back to the lobby and stores its
 // 136-byte record with the huff-and-puff round at offset 112. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -20,7 +20,16 @@ namespace {
 constexpr int GameId = 276;
 const MachineVisit::BonusLog HuffAndPuff{"Dev Mode: Gallivrin huff and puff opened",
                                          "Dev Mode: Gallivrin huff and puff paid "};
-const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gallivrin free spins triggered", "Dev Mode: Gallivrin free spins paid "};
+const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gallivrin free spins triggered",
+                                       "Dev Mode: Gallivrin free spins paid "};
+
+// The first line of the log that holds `text`, from `text` on; "" when none does.
+std::string FirstLine(const std::string& log, const std::string& text) {
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
 
 } // namespace
 
@@ -30,26 +39,21 @@ TEST_F(MachineTour, Gallivrin) {
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
     visit_.InsertMoney("50");
-    bool landed = false;
-    for (int attempt = 0; attempt < 6 && !landed; ++attempt) {
-        const size_t before = visit_.Count("Dev Mode: reels stopped at ");
-        visit_.Keys("2 b");
-        landed = WaitForLog("Dev Mode: reels stopped at ", 20000, before + 1);
-        if (!landed) Pause(2500);
-    }
-    ASSERT_TRUE(landed) << Log();
+    // Developer outcome 3 (key 2, then B) once the machine is ready for it. The bonus opens as the
+    // reels stop, so the insta-spin goes on while they turn.
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 20000)) << Log();
+    visit_.Keys("2 b");
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(HuffAndPuff.opened, 30000)) << Log();
+    ASSERT_TRUE(WaitForLog(HuffAndPuff.paid, 30000)) << Log();
+    // The first spin of the visit was the developer outcome's: the Mystery on reel 5.
     int stops[5] = {};
-    const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
+    const std::string stopped = FirstLine(Log(), "Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
                           &stops[3], &stops[4]),
               5)
         << stopped;
     EXPECT_EQ(stops[4], 27) << "the Mystery's stop on reel 5";
-    // The spin's win shows and its trigger for three seconds: the insta-spin is on before the
-    // bonus opens.
-    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    ASSERT_TRUE(WaitForLog(HuffAndPuff.opened, 30000)) << Log();
-    ASSERT_TRUE(WaitForLog(HuffAndPuff.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({HuffAndPuff, FreeSpins})) << Log();
     Screenshot("gallivrin-revealed.png");
 

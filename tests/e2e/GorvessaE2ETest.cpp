@@ -73,6 +73,10 @@ TEST_F(MachineTour, Gorvessa) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("b"); // outcome 4 once more; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog(FreeSpins.paid, 90000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins, Gems})) << Log();
     Screenshot("gorvessa-after-free-spins.png");
 

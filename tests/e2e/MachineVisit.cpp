@@ -25,6 +25,7 @@ constexpr const char* InstaOff = "Dev Mode: insta-spin off";
 constexpr const char* HandPay = "Dev Mode: hand pay of ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
+constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 // The insta-spin check box of the developer panel.
 constexpr float InstaBoxX = 170.0f + 15.0f;
 constexpr float InstaBoxY = 636.5f + 12.5f;
@@ -227,7 +228,7 @@ bool MachineVisit::WaitForSettled(int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
         if (LastOfIs(Ready, InstaOff)) return true;
-        if (LastOfIs(CountedUp, InstaOff)) {
+        if (LastOfIs(CountedUp, ReelsStopped)) {
             // Nothing more may happen for a while: no spin, feature or hand pay starts.
             const size_t lines = Count("Dev Mode: ");
             Pause(2500);
@@ -268,13 +269,15 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
     for (int round = 0; round < rounds; ++round) {
         if (!SetInstaSpin(false)) return false;
         // The machine says when it waits for the next spin after a spin that paid nothing; after
-        // one that paid, the count-up's end says it, and two and a half seconds later a hand pay or
-        // an extra feature would have started (the machine looks for them two seconds after the
-        // count-up). Every feature of the last spin is over by then.
+        // one that paid, the end of the last spin's count-up says it, and two and a half seconds
+        // later a hand pay or an extra feature would have started (the machine looks for them two
+        // seconds after the count-up). Every feature of the last spin is over by then.
         if (WaitForSettled(12000) && paidNow()) return true;
         // The last spin stops, counts its win up and shows its trigger before a bonus opens.
         Pause(2000);
-        if (allPaid(20000)) return true;
+        // A bonus that waits for the player's picks is not paid by waiting longer: the insta-spin
+        // plays it.
+        if (allPaid(6000)) return true;
         // On again only until the waiting bonus is paid, so it opens as few new ones as it can.
         if (!SetInstaSpin(true)) return false;
         for (int i = 0; i < 240 && !paidNow(); ++i)

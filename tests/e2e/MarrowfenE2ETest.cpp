@@ -42,14 +42,18 @@ TEST_F(MachineTour, Marrowfen) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog(Feature.paid, 60000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({Feature})) << Log();
-    Screenshot("marrowfen-after-feature.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     Pause(800);
     Screenshot("marrowfen-back-in-lobby.png");
     // The lobby shows its centre view again, not the right one the machine was opened from.
-    const ScreenImage::Area view{0, 100, 1024, 560};
+    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
+    const ScreenImage::Area view{0, 50, 140, 80};
     EXPECT_TRUE(ScreenImage::Near(Colour("marrowfen-back-in-lobby.png", view), Colour("marrowfen-lobby.png", view), 8));
     EXPECT_FALSE(
         ScreenImage::Near(Colour("marrowfen-back-in-lobby.png", view), Colour("marrowfen-lobby-right.png", view), 8));

@@ -1,10 +1,10 @@
 // Murtisk on the machines' tour, opened from the lobby's downloads pop-up. The visit inserts $50 and
 // spins developer outcome 2 (key 1, then B: a maximum bet of 5 a line on 20 lines) whose reels pay
 // three Wine on line 1 (20 x 5 = 100 credits, worked out from the strips) and open Foo Foo. The
-// developer's insta-spin makes the bonus's picks at once, and the spin pays 100 + the Foo Foo win;
-// switched off, the insta-spin stops after the spins it played on. The machine cashes out back to
-// the lobby, and the balance and the 136-byte record agree with what it played. Screenshots go to
-// test-artifacts.
+// developer's insta-spin makes the bonus's picks at once and the spin is paid; switched off, it
+// stops after the spins it played on (more Foo Foo rounds among them end paid too). The machine
+// cashes out back to the lobby, and the balance and the 136-byte record, with the Foo Foo rounds and
+// their wins, agree with what it played. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -39,27 +39,34 @@ TEST_F(MachineTour, Murtisk) {
     // The insta-spin plays the bonus at once; the spin pays the three Wine and the Foo Foo win.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(FooFoo.paid, 10000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({FooFoo, SpeedPour})) << Log();
     Screenshot("murtisk-paid.png");
+    // What each Foo Foo round paid (the insta-spin may have played more of them after this one).
     const std::string log = Log();
-    const size_t paidAt = log.find(FooFoo.paid);
-    const int64_t fooFoo = std::strtoll(log.c_str() + paidAt + FooFoo.paid.size(), nullptr, 10);
-    ASSERT_GT(fooFoo, 0) << log.substr(paidAt, 80);
-    const std::string counted = "Dev Mode: win counted up, paid ";
-    const size_t countedAt = log.find(counted, paidAt);
-    ASSERT_NE(countedAt, std::string::npos) << log;
-    EXPECT_EQ(std::strtoll(log.c_str() + countedAt + counted.size(), nullptr, 10), 100 + fooFoo)
-        << log.substr(countedAt, 80);
+    int64_t fooFooTotal = 0;
+    int64_t fooFoo = -1;
+    for (size_t at = log.find(FooFoo.paid); at != std::string::npos; at = log.find(FooFoo.paid, at + 1)) {
+        const int64_t paid = std::strtoll(log.c_str() + at + FooFoo.paid.size(), nullptr, 10);
+        EXPECT_GT(paid, 0) << log.substr(at, 80);
+        if (fooFoo < 0) fooFoo = paid;
+        fooFooTotal += paid;
+    }
+    ASSERT_GT(fooFoo, 0) << log;
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The machine's own part of the record: a block for the Speed Pour rounds, then one for the Foo
-    // Foo rounds (their count and their total win), the first of them this one.
+    // Foo rounds (their count, largest and total win).
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(LittleEndian::Get32(stats, 88), visit_.Count(SpeedPour.opened)) << "Speed Pour rounds";
     EXPECT_EQ(LittleEndian::Get32(stats, 112), visit_.Count(FooFoo.opened)) << "Foo Foo rounds";
-    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), fooFoo) << "Foo Foo won";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), fooFooTotal) << "Foo Foo won";
+    EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 120)), fooFoo) << "largest Foo Foo win";
 }
 
 #endif

@@ -32,6 +32,10 @@ TEST_F(MachineTour, Nimbrecht) {
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
     ASSERT_TRUE(WaitForLog(Reveal.paid, 60000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({Reveal, Respins, FreeSpins})) << Log();
     Screenshot("nimbrecht-after-reveal.png");
     EXPECT_GE(visit_.Count("Dev Mode: Nimbrecht Specials revealed as symbol "), 1u);

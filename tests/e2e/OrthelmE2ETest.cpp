@@ -43,6 +43,10 @@ TEST_F(MachineTour, Orthelm) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(BonusGame.paid, 30000)) << Log();
     ASSERT_TRUE(WaitForLog(WildReels.paid, 30000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({BonusGame, WildReels})) << Log();
     Screenshot("orthelm-after-bonus.png");
 

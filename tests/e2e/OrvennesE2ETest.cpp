@@ -67,11 +67,14 @@ TEST_F(MachineTour, Orvennes) {
     visit_.Keys("m");
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
     ASSERT_TRUE(WaitForLog(Round.paid, 60000)) << Log();
+    // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
+    // else to a machine, sends it on, so that it says it is ready. The last round's award screen
+    // waits for a click (keys do not close it); one click anywhere closes it and does nothing else.
+    // An award screen of a round that ended meanwhile is closed the same way.
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Click(512.0f, 384.0f);
+    visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
-    Pause(1500);
-    Screenshot("orvennes-after-round.png");
-    // A round that ended after the insta-spin went off leaves its award screen waiting for a click
-    // (keys do not close it); one click anywhere closes it and does nothing else.
     visit_.Click(512.0f, 384.0f);
     Pause(500);
     EXPECT_EQ(visit_.Count(Round.paid), visit_.Count("Dev Mode: Orvennes award screen, ")) << "one medal win a round";
@@ -80,7 +83,8 @@ TEST_F(MachineTour, Orvennes) {
     Pause(800);
     Screenshot("orvennes-back-in-lobby.png");
     // The lobby shows its centre view again, not the right one the machine was opened from.
-    const ScreenImage::Area view{0, 100, 1024, 560};
+    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
+    const ScreenImage::Area view{0, 50, 140, 80};
     EXPECT_TRUE(ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby.png", view), 8));
     EXPECT_FALSE(
         ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby-right.png", view), 8));

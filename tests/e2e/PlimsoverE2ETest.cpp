@@ -42,8 +42,11 @@ TEST_F(MachineTour, Plimsover) {
     // button closes the menu.
     const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
     std::vector<uint8_t> vault = vaultBefore;
-    if (vault.size() < PrizeVaultSaveRecord::Size) vault = PrizeVaultSaveRecord().ToBytes();
-    vault[PrizeVaultSaveRecord::OffsetFresh] = 0;
+    if (vault.size() < PrizeVaultSaveRecord::Size) {
+        PrizeVaultSaveRecord begun;
+        begun.fresh = false;
+        vault = begun.ToBytes();
+    }
     vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
     ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
     visit_.Click(31.0f, 14.0f);
@@ -96,9 +99,9 @@ TEST_F(MachineTour, Plimsover) {
     // The lobby is back in its centre view.
     Pause(800);
     Screenshot("plimsover-back-in-lobby.png");
-    EXPECT_TRUE(ScreenImage::Near(Colour("plimsover-back-in-lobby.png", Hall), Colour("plimsover-lobby.png", Hall), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("plimsover-back-in-lobby.png", Hall), Colour("plimsover-lobby-left.png", Hall), 8));
+    const ScreenImage::Rgb back = Colour("plimsover-back-in-lobby.png", Hall);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("plimsover-lobby.png", Hall), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("plimsover-lobby-left.png", Hall), 8));
 
     // The 112-byte record holds the free-spin round, at 88.
     const std::vector<uint8_t> stats = PlayedRecord(PlimsoverId, 112);

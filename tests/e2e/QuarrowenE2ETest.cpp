@@ -72,9 +72,9 @@ TEST_F(MachineTour, Quarrowen) {
     // The lobby is back in its centre view.
     Pause(800);
     Screenshot("quarrowen-back-in-lobby.png");
-    EXPECT_TRUE(ScreenImage::Near(Colour("quarrowen-back-in-lobby.png", Hall), Colour("quarrowen-lobby.png", Hall), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("quarrowen-back-in-lobby.png", Hall), Colour("quarrowen-lobby-left.png", Hall), 8));
+    const ScreenImage::Rgb back = Colour("quarrowen-back-in-lobby.png", Hall);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("quarrowen-lobby.png", Hall), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("quarrowen-lobby-left.png", Hall), 8));
 
     // The 136-byte record holds at least the one boat bonus, at 112.
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 136);

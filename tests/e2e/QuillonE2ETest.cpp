@@ -1,8 +1,8 @@
 // Quillon on the machines' tour, opened from the lobby's downloads pop-up. Developer outcome 3 (key
 // 2, then B: a passport in the top row of reels 1, 2, 3 and 5) opens the passport bonus; the visit
-// picks a passport (and a second one when the first had the extra pick) until the bonus is paid,
-// and the spin counts its win up. The machine cashes out back to the lobby and stores its 88-byte
-// record, whose money won less money bet is what the balance moved by. Screenshots go to
+// picks a passport (and a second one when the first had the extra pick) until the bonus is paid.
+// The machine cashes out back to the lobby, collecting the spin's win on the way, and stores its
+// 88-byte record, whose money won less money bet is what the balance moved by. Screenshots go to
 // test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -42,18 +42,16 @@ TEST_F(MachineTour, Quillon) {
     ASSERT_TRUE(WaitForLog("Dev Mode: Quillon passport bonus opened", 30000)) << Log();
     Pause(800);
     Screenshot("quillon-passports.png");
-    // The passports' centres: one pick, and a second one when the first had the extra pick.
+    // The passports' centres: passport 1 picked, then passport 2 clicked until the bonus is paid (a
+    // click outside the extra pick does nothing).
     visit_.Click(292.0f, 301.0f);
     ASSERT_TRUE(WaitForLog("Dev Mode: Quillon passport 1 picked, prize ", 10000)) << Log();
-    if (!WaitForLog(BonusPaid, 3500)) {
-        visit_.Click(512.0f, 301.0f);
-        ASSERT_TRUE(WaitForLog("Dev Mode: Quillon passport 2 picked, prize ", 10000)) << Log();
-    }
-    ASSERT_TRUE(WaitForLog(BonusPaid, 20000)) << Log();
+    ASSERT_TRUE(visit_.ClickUntilLogged(512.0f, 301.0f, BonusPaid)) << Log();
     EXPECT_GT(visit_.LastNumber(BonusPaid), 0) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
+    Pause(500);
     Screenshot("quillon-paid.png");
 
+    // The cash-out collects the spin's win (the count-up need not run to its end) on the way.
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 88-byte record: the balance moved by what it says was won less bet, and something was won.

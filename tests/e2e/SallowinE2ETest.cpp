@@ -46,7 +46,9 @@ TEST_F(MachineTour, Sallowin) {
     // and the tour together.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(CityTour.paid, 30000)) << Log();
-    const int64_t tour = visit_.LastNumber(CityTour.paid);
+    // The first tour paid is the one the developer outcome opened (the insta-spin plays on at once).
+    const std::string log = Log();
+    const int64_t tour = std::stoll(log.substr(log.find(CityTour.paid) + CityTour.paid.size()));
     ASSERT_GT(tour, 0) << Log();
     const int64_t paid = 175 + tour;
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(paid) + " credits, credit meter " +

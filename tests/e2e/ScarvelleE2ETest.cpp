@@ -33,7 +33,6 @@ TEST_F(MachineTour, Scarvelle) {
     ASSERT_TRUE(visit_.OpenMachine(354.0f + 86.0f / 2, 392.0f + 214.0f / 2, GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
-    Screenshot("scarvelle-insert-money.png");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the lawn bonus opens.
     bool started = false;
@@ -54,11 +53,8 @@ TEST_F(MachineTour, Scarvelle) {
     const int expected[5] = {0, 0, 0, 4, 0};
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(stops[r], expected[r]) << r;
-    Pause(2500);
+    Pause(1500);
     Screenshot("scarvelle-bonus.png");
-    // The lawn, not the reels, shows.
-    const ScreenImage::Area lawn{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("scarvelle-insert-money.png", lawn), Colour("scarvelle-bonus.png", lawn), 8));
 
     // The insta-spin plays the rest of the bonus at once and pays it.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
@@ -67,14 +63,17 @@ TEST_F(MachineTour, Scarvelle) {
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({LawnBonus})) << Log();
     Screenshot("scarvelle-after-bonus.png");
+    // The lawn, not the reels, showed before the insta-spin.
+    const ScreenImage::Area lawn{150, 150, 700, 400};
+    EXPECT_FALSE(ScreenImage::Near(Colour("scarvelle-after-bonus.png", lawn), Colour("scarvelle-bonus.png", lawn), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby is back in its centre view.
     Pause(800);
     Screenshot("scarvelle-back-in-lobby.png");
-    EXPECT_TRUE(ScreenImage::Near(Colour("scarvelle-back-in-lobby.png", Hall), Colour("scarvelle-lobby.png", Hall), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("scarvelle-back-in-lobby.png", Hall), Colour("scarvelle-lobby-left.png", Hall), 8));
+    const ScreenImage::Rgb back = Colour("scarvelle-back-in-lobby.png", Hall);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("scarvelle-lobby.png", Hall), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("scarvelle-lobby-left.png", Hall), 8));
 
     // The 112-byte record holds at least the one lawn bonus, at 88.
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);

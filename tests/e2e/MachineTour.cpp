@@ -78,8 +78,17 @@ void MachineTour::SetUp() {
     ASSERT_NE(playerId_, -1) << "no player could be saved";
     if (restart_ || !game_.Process().IsRunning()) {
         restart_ = true;
-        ASSERT_TRUE(StartGame()) << game_.Log();
+        ASSERT_TRUE(StartGame()) << game_.Log(); // closes the welcome pop-up
         restart_ = false;
+    } else {
+        // The lobby the last visit came back to takes a moment before its first click counts (as
+        // after the start), and it may show its welcome pop-up, which takes the first click: a
+        // visit that pans the lobby with one click would lose it.
+        Pause(700);
+        if (visit_.LastLine("Lobby: ready").find("welcome pop-up showing") != std::string::npos) {
+            visit_.Click(512, 700);
+            Pause(500);
+        }
     }
     game_.MarkLog();
     ReadBalances(dreamBefore_, realBefore_);

@@ -228,10 +228,14 @@ bool MachineVisit::WaitForSettled(int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
         if (LastOfIs(Ready, InstaOff)) return true;
-        if (LastOfIs(CountedUp, ReelsStopped)) {
-            // Nothing more may happen for a while: no spin, feature or hand pay starts.
+        // The last spin's win is counted up, or the insta-spin went off after the last spin
+        // stopped (a spin the insta-spin counted at once, or one that paid nothing, leaves the
+        // machine showing it): nothing more may happen for a while, no spin, trigger (shown three
+        // seconds once the insta-spin is off), feature or hand pay.
+        const bool countedUp = LastOfIs(CountedUp, ReelsStopped);
+        if (countedUp || LastOfIs(InstaOff, ReelsStopped)) {
             const size_t lines = Count("Dev Mode: ");
-            Pause(2500);
+            Pause(countedUp ? 2500 : 3500);
             if (Count("Dev Mode: ") == lines) return true;
             continue;
         }

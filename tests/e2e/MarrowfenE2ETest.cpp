@@ -54,9 +54,9 @@ TEST_F(MachineTour, Marrowfen) {
     // The lobby shows its centre view again, not the right one the machine was opened from.
     // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
     const ScreenImage::Area view{0, 50, 140, 80};
-    EXPECT_TRUE(ScreenImage::Near(Colour("marrowfen-back-in-lobby.png", view), Colour("marrowfen-lobby.png", view), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("marrowfen-back-in-lobby.png", view), Colour("marrowfen-lobby-right.png", view), 8));
+    const ScreenImage::Rgb back = Colour("marrowfen-back-in-lobby.png", view);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("marrowfen-lobby.png", view), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("marrowfen-lobby-right.png", view), 8));
 
     // The 128-byte record of the world played holds the bonus round.
     const std::vector<uint8_t> record = PlayedRecord(MarrowfenId, 128);

@@ -85,9 +85,9 @@ TEST_F(MachineTour, Orvennes) {
     // The lobby shows its centre view again, not the right one the machine was opened from.
     // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
     const ScreenImage::Area view{0, 50, 140, 80};
-    EXPECT_TRUE(ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby.png", view), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("orvennes-back-in-lobby.png", view), Colour("orvennes-lobby-right.png", view), 8));
+    const ScreenImage::Rgb back = Colour("orvennes-back-in-lobby.png", view);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("orvennes-lobby.png", view), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("orvennes-lobby-right.png", view), 8));
 
     // The record of the world played holds the rounds played, in the round counter as well.
     const std::vector<uint8_t> record = PlayedRecord(OrvennesId, 112);

@@ -92,9 +92,9 @@ TEST_F(MachineTour, Oskarind) {
     // The lobby shows its centre view again, not the left one the machine was opened from.
     // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
     const ScreenImage::Area view{0, 50, 140, 80};
-    EXPECT_TRUE(ScreenImage::Near(Colour("oskarind-back-in-lobby.png", view), Colour("oskarind-lobby.png", view), 8));
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("oskarind-back-in-lobby.png", view), Colour("oskarind-lobby-left.png", view), 8));
+    const ScreenImage::Rgb back = Colour("oskarind-back-in-lobby.png", view);
+    EXPECT_TRUE(ScreenImage::Near(back, Colour("oskarind-lobby.png", view), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, Colour("oskarind-lobby-left.png", view), 8));
 
     // The machine stored its statistics record of 112 bytes.
     EXPECT_FALSE(PlayedRecord(OskarindId, 112).empty());

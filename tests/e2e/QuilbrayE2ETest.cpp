@@ -1,10 +1,10 @@
 // Quilbray on the machines' tour, opened from its place in the lobby's centre view. With the
 // developer's insta-spin on the insertion cap is off: $600 more puts the credit meter past the
 // hand-pay limit. Developer outcome 3 (key 2, then B: the special on reel 5 at the maximum bet) then
-// opens the stone feature; the insta-spin, switched on again, picks its stones (the first cell it
-// may), and the re-spin around the stones is evaluated and paid. The spin that ends after the
-// insta-spin went off ends in a hand pay, which the cash-out gets past on its way back to the lobby.
-// The machine stores its 112-byte record. Screenshots go to test-artifacts.
+// opens the stone feature; the visit picks a symbol on the reels, and the re-spin around the stones
+// is evaluated and paid. The spin ends in a hand pay (a re-spin that shows the special again opens
+// the stones once more first), which the cash-out gets past on its way back to the lobby. The
+// machine stores its 112-byte record. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,13 @@ namespace {
 constexpr int GameId = 270;
 const MachineVisit::BonusLog Stones{"Dev Mode: Quilbray stone feature opened", "Dev Mode: Quilbray re-spin evaluated"};
 const MachineVisit::BonusLog KingBonus{"Dev Mode: Quilbray bonus opened", "Dev Mode: Quilbray bonus paid "};
+constexpr const char* StonePick = "Dev Mode: Quilbray stone pick ";
 constexpr const char* HandPay = "Dev Mode: hand pay of ";
 // The credit meter from which a spin ends in a hand pay.
 constexpr int64_t HandPayCredits = 50000;
+// The centres of the reels' cells (three rows of five reels).
+constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
+constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
 
 } // namespace
 
@@ -38,25 +42,45 @@ TEST_F(MachineTour, Quilbray) {
     ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
 
     // Key 2 stops reel 5 on the special and B bets the maximum and spins it: the stone feature
-    // opens and waits for a pick, which the insta-spin, switched on then, makes itself.
+    // opens and waits for the player to pick a symbol on the reels.
     visit_.Keys("2 b");
     ASSERT_TRUE(WaitForLog(Stones.opened, 30000)) << Log();
     Pause(800);
     Screenshot("quilbray-stones.png");
-    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray stones laid on symbol ", 30000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray re-spin evaluated, won ", 30000)) << Log();
 
-    // The insta-spin goes off with the machine waiting for the next spin, and the spin played then
-    // ends in the hand pay. When the last insta-spin opened the stones or the bonus instead, the
-    // insta-spin plays them out first.
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
-    if (visit_.Count(Stones.paid) < visit_.Count(Stones.opened) ||
-        visit_.Count(KingBonus.paid) < visit_.Count(KingBonus.opened)) {
-        ASSERT_TRUE(visit_.StopInstaSpin({Stones, KingBonus})) << Log();
+    // A click on a cell picks its symbol (the first cell that may be picked). Every stone feature
+    // gets its pick; a bonus that opens meanwhile is played by the insta-spin, and the spin after it
+    // ends in the hand pay, as does a spin played when the machine waits for one.
+    auto pickStone = [&] {
+        const size_t before = visit_.Count(StonePick);
+        for (float y : CellY)
+            for (float x : CellX) {
+                visit_.Click(x, y);
+                if (WaitForLog(StonePick, 1500, before + 1)) return true;
+            }
+        return false;
+    };
+    for (int step = 0; step < 6 && visit_.Count(HandPay) == 0; ++step) {
+        if (visit_.Count(StonePick) < visit_.Count(Stones.opened)) {
+            ASSERT_TRUE(pickStone()) << Log();
+        } else if (visit_.Count(KingBonus.paid) < visit_.Count(KingBonus.opened)) {
+            ASSERT_TRUE(visit_.StopInstaSpin({Stones, KingBonus})) << Log();
+            visit_.Keys("space");
+        } else if (step > 0) {
+            // Waiting for a spin after all: the next one ends in the hand pay.
+            visit_.Keys("space");
+        }
+        // Until the hand pay, or another feature that waits for the player.
+        const size_t stones = visit_.Count(Stones.opened);
+        const size_t bonuses = visit_.Count(KingBonus.opened);
+        for (int wait = 0; wait < 300 && visit_.Count(HandPay) == 0 && visit_.Count(Stones.opened) == stones &&
+                           visit_.Count(KingBonus.opened) == bonuses;
+             ++wait)
+            Pause(100);
     }
-    if (!WaitForLog(HandPay, 1000)) visit_.Keys("space");
-    ASSERT_TRUE(WaitForLog(HandPay, 30000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray stones laid on symbol ", 1000)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray re-spin evaluated, won ", 1000)) << Log();
+    ASSERT_TRUE(WaitForLog(HandPay, 1000)) << Log();
     EXPECT_GE(visit_.LastNumber(HandPay), HandPayCredits) << Log();
     Pause(800);
     Screenshot("quilbray-hand-pay.png");

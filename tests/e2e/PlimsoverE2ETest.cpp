@@ -81,7 +81,6 @@ TEST_F(MachineTour, Plimsover) {
     ASSERT_TRUE(WaitForLog(FreeSpins.opened, 30000)) << Log();
     ASSERT_TRUE(WaitForLog(FreeSpins.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
-    Screenshot("plimsover-after-free-spins.png");
 
     // Key 1 is outcome 2: every reel at row-0 stop 0 (the log names the entry in row 1, one further
     // on).

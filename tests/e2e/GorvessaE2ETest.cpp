@@ -1,9 +1,10 @@
 // Gorvessa on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 4 (key 3, then B: Bonus symbols on reels 1 and 3, Pharoahs
 // on reels 2 and 4 and five Snakes along line 3), a paid win; then the developer's insta-spin plays
-// until it reaches the free spins, which play to their end and pay (the gem collection included). The landing movie is another machine's file: the machine
-// plays on whether it is there or not. The machine cashes out back to the lobby and stores its
-// 112-byte record with the free-spin round in it. Screenshots go to test-artifacts.
+// until it reaches the free spins, which play to their end and pay (the gem collection included).
+// The landing movie is another machine's file: the machine plays on whether it is there or not. The
+// machine cashes out back to the lobby and stores its 112-byte record with the free-spin round in
+// it. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 

@@ -55,6 +55,16 @@ void MachineTour::SetUpTestSuite() {
     std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
     playerId_ = game.MakePlayer("Tour", TourCents);
+    // The prize vault's pop-up comes every 2,200 on the wager meter and takes every click over the
+    // middle of the screen until a pyramid is picked: the tour's many insta-spins would meet it.
+    if (playerId_ >= 0)
+        InWorkFolder(game, [] {
+            PlayerRoster roster;
+            roster.LoadProfile(Profile);
+            roster.SetCurrentPlayer(playerId_);
+            roster.SetCurrentPrizeMeterEnabled(false);
+            roster.SaveCurrentPlayer();
+        });
     restart_ = true;
 }
 

@@ -4,9 +4,8 @@
 // place be clicked; the record is put back as it was once the machine is open. The visit inserts
 // $100, spins a fixed outcome (developer key 3, then B) and waits for its win to be paid; then the
 // developer's insta-spin plays until it reaches a feature (a card pick or free spins), which plays
-// to its end once the insta-spin is off again. The machine cashes out back to
-// the lobby (its centre view again) and stores its 112-byte record. Screenshots go to
-// test-artifacts.
+// to its end once the insta-spin is off again. The machine cashes out back to the lobby (its centre
+// view again) and stores its 112-byte record. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"

@@ -42,10 +42,10 @@ public:
         VideoSlotOskarind::OnFreeSpinsEnded();
     }
     void StartExtraFeature() override {
-        if (featureState_ == FeatureUpgradeShow) ++ledger_.upgradeShows;
+        if (featureState_ == OskarindFeatureUpgradeShow) ++ledger_.upgradeShows;
         VideoSlotOskarind::StartExtraFeature();
         // In the insta-spin the pick is made and applied at once.
-        if (featureState_ == FeatureCardReveal) {
+        if (featureState_ == OskarindFeatureCardReveal) {
             ++ledger_.cardPicks;
             ledger_.cardAwardCredits += extraFeatureTotal_;
         }

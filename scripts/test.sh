@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs every test on a fresh Debian 12 machine: installs what is missing, builds the game, the
-# launcher and the tests (warnings are errors), runs them, and runs the unit tests again under
-# AddressSanitizer + UndefinedBehaviorSanitizer and the threaded ones under ThreadSanitizer (beside
-# the other tests, at a lower priority). Each stage prints the time it starts; a table of how long
-# each took ends the run.
+# launcher, the tools, the benchmarks and the end-to-end tests (warnings are errors) and runs the
+# end-to-end tests; the unit tests are built once, under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and run there, but for their long walks, which the optimised build runs; the threaded tests run
+# again under ThreadSanitizer. The sanitizer builds go on beside the other stages, at a lower
+# priority. Each stage prints the time it starts; a table of how long each took ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,25 +44,26 @@ bash scripts/install-deps.sh
 end "install packages"
 
 begin "main build (RelWithDebInfo)"
-cmake -S . -B build -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNIX_UNIT_TESTS=OFF >/dev/null
 cmake --build build -j "$JOBS"
 end "main build (RelWithDebInfo)"
 
 # The sanitizer builds and their test runs start now and go on beside everything else, at a lower
 # priority than the end-to-end tests (whose games must keep their pace); their output follows at
-# the end.
+# the end. They are built with clang, which makes a sanitized test file in less than half the time
+# GCC takes (and its warnings are errors too).
 sanitizers() {
   begin "ASan + UBSan build"
-  cmake -S . -B build-asan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_SANITIZE=ON \
-    -DVARNIX_BENCH=OFF >/dev/null || return 1
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DVARNIX_SANITIZE=ON -DVARNIX_BENCH=OFF >/dev/null || return 1
   cmake --build build-asan -j "$JOBS" --target unit_tests || return 1
   end "ASan + UBSan build"
   begin "unit tests under ASan + UBSan"
   # The exact-payback agreement walks (millions of spins through the same evaluation the other
-  # tests run under the sanitizers) take many minutes there and show nothing new; the main build
-  # runs them.
+  # tests run under the sanitizers) take many minutes there and show nothing new; the main build's
+  # walk_tests runs them.
   # Of the random money sessions, the first seed block of each kind runs here: the later blocks go the
-  # same ways with other seeds (the main build runs them all).
+  # same ways with other seeds (walk_tests runs them all).
   # Those first blocks take minutes each there, so each runs in a process of its own beside the
   # shards (in a shard, two of them would make it the last by far).
   local kinds kind seed_pids=() seed_failed=0
@@ -94,13 +96,13 @@ sanitizers() {
   end "unit tests under ASan + UBSan"
 
   begin "TSan build"
-  cmake -S . -B build-tsan -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DVARNIX_TSAN=ON \
-    -DVARNIX_BENCH=OFF >/dev/null || return 1
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null || return 1
   cmake --build build-tsan -j "$JOBS" --target thread_tests || return 1
   end "TSan build"
   # That program holds the files of the threaded tests only; it must hold every one of them.
   local wanted found
-  wanted=$(ctest --test-dir build -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  wanted=$(ctest --test-dir build-asan -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
   found=$(ctest --test-dir build-tsan -N -L thread -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
   if [ "$wanted" != "$found" ]; then
     echo "the ThreadSanitizer build holds $found threaded tests of $wanted"
@@ -125,12 +127,13 @@ kill_tree() {
 
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
-# test from the first, lane 2 from the second, ...). A game under Xvfb keeps about one core busy,
-# so there is a lane for every two cores, at most four. The lanes' roots are hard-linked copies of
+# test from the first, lane 2 from the second, ...). A game under Xvfb keeps about two thirds of a
+# core busy and the tests mostly wait on it, so there is a lane for every two cores, at least two
+# (on two cores the sanitizer builds take what the two games leave) and at most four. The lanes' roots are hard-linked copies of
 # the first (the tests replace files, never write into them), but for the working folder, whose
 # files the game writes in place (ogre.cfg), and the game's one-copy lock, which each root keeps
 # for itself.
-E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS / 2 < 1 ? 1 : (JOBS / 2 > 4 ? 4 : JOBS / 2)))}
+E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS < 2 ? 1 : (JOBS / 2 < 2 ? 2 : (JOBS / 2 > 4 ? 4 : JOBS / 2))))}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
 begin "staging the end-to-end game root"
 rm -rf build/e2e-gameroot build/e2e-gameroot-*/
@@ -149,15 +152,14 @@ for lane in $(seq 2 "$E2E_LANES"); do
 done
 end "staging the end-to-end game root"
 
-begin "unit tests"
-# One process per core, each a GoogleTest shard of the whole list, rather than one per test as ctest
-# runs them: starting the test program costs more than most tests.
-if ! xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS"; then
-  echo "FAILED: unit tests"
+begin "long walks of the unit tests"
+# One process per core, each a GoogleTest shard of the whole list.
+if ! xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests; then
+  echo "FAILED: the unit tests' long walks"
   kill_tree "$sanitizer_pid"
   exit 1
 fi
-end "unit tests"
+end "long walks of the unit tests"
 
 begin "end-to-end tests in $E2E_LANES lanes"
 e2e_pids=()

@@ -73,6 +73,7 @@ public:
     // Removes every burst and hides the numerals; an armed coin shower stays armed.
     virtual void ClearAwards();
     virtual void StartCoinShower();
+    using VarnixInputListener::Update;
     virtual void Update(float seconds);
     virtual void Draw();
 

@@ -41,7 +41,6 @@ using Fade = AchievementsViewer::FadePhase;
 namespace {
 
 constexpr const char* Profile = "Ulmarch";
-constexpr int MovieFrameRate = 25;
 
 struct PostedEvent {
     int event;

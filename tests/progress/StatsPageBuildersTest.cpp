@@ -15,8 +15,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Texts = std::vector<std::string>;
 
-const StatsColour Black{0, 0, 0, 1};
-
 SlotStatsRecord SampleHead() {
     SlotStatsRecord s;
     s.bets = 200;

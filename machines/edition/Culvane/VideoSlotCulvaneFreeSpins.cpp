@@ -23,7 +23,6 @@ constexpr float AwardY = 0.347005f;
 constexpr float TeaserLeftX = -0.185547f;
 constexpr float TeaserRightX = 1.193359f;
 constexpr float TeaserY = 0.561198f;
-constexpr uint32_t LogoFadeMs = 2000;
 
 } // namespace
 

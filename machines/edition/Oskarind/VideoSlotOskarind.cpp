@@ -57,7 +57,7 @@ void VideoSlotOskarind::ResetMachineState() {
     VideoSlotMachine::ResetMachineState();
     lastCounterLoop_ = -1;
     lastReelStop_ = -1;
-    featureState_ = FeatureIdle;
+    featureState_ = OskarindFeatureIdle;
     maxLines_ = 25;
     payChartPages_ = 3;
     stripLength_ = T::StripLength;
@@ -296,14 +296,14 @@ bool VideoSlotOskarind::CheckFreeSpinsTrigger() {
 }
 
 void VideoSlotOskarind::OnFreeSpinsTriggered() {
-    featureState_ = FeatureIdle;
+    featureState_ = OskarindFeatureIdle;
     if (transitionMovie_) transitionMovie_->ShowFrame(0);
 }
 
 void VideoSlotOskarind::UpdateFreeSpinsTriggered() {
-    if (featureState_ == FeatureIdle) {
+    if (featureState_ == OskarindFeatureIdle) {
         if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetFreeSpinsTriggerTime(), 0))) return;
-        featureState_ = FeatureFreeSpinIntro;
+        featureState_ = OskarindFeatureFreeSpinIntro;
         if (transitionMovie_) {
             transitionMovie_->ShowFrame(0);
             if (!(developerMode_ && instaSpin_)) transitionMovie_->Play(false);
@@ -311,7 +311,7 @@ void VideoSlotOskarind::UpdateFreeSpinsTriggered() {
         PlayOwn(transitionSound_);
         return;
     }
-    if (featureState_ != FeatureFreeSpinIntro) return;
+    if (featureState_ != OskarindFeatureFreeSpinIntro) return;
     if (transitionMovie_ && transitionMovie_->IsPlaying()) {
         transitionMovie_->Update();
         if (transitionMovie_->IsPlaying()) return;
@@ -319,7 +319,7 @@ void VideoSlotOskarind::UpdateFreeSpinsTriggered() {
     // The movie has covered the change of plate: the engine saves the triggering spin, swaps in
     // the free-spin strips, resets the counter sound (the engine's defaults, below), starts the
     // music and turns free spins on.
-    featureState_ = FeatureIdle;
+    featureState_ = OskarindFeatureIdle;
     VideoSlotMachine::UpdateFreeSpinsTriggered();
 }
 

@@ -29,12 +29,12 @@ class VarnixTextArea;
 class VarnixUserInputHandler;
 
 enum OskarindFeatureState : int32_t {
-    FeatureIdle = 0,
-    FeatureFreeSpinIntro = 1,
-    FeatureUpgradeShow = 2,
-    FeatureCardPick = 3,
-    FeatureCardFlip = 4,
-    FeatureCardReveal = 5,
+    OskarindFeatureIdle = 0,
+    OskarindFeatureFreeSpinIntro = 1,
+    OskarindFeatureUpgradeShow = 2,
+    OskarindFeatureCardPick = 3,
+    OskarindFeatureCardFlip = 4,
+    OskarindFeatureCardReveal = 5,
 };
 
 class VideoSlotOskarind : public VideoSlotMachine {
@@ -230,7 +230,7 @@ protected:
 
     // --- machine state ---------------------------------------------------------------------------------
     int32_t freeSpinWinFactor_ = FreeSpinWinFactor;
-    int32_t featureState_ = FeatureIdle;
+    int32_t featureState_ = OskarindFeatureIdle;
     int32_t lastCounterLoop_ = -1;
     int32_t lastReelStop_ = -1;
     int32_t scatterTriggerCount_ = 0;

@@ -35,7 +35,7 @@ bool VideoSlotOskarind::IsGoodCard(int card) {
 bool VideoSlotOskarind::CheckCardPick() {
     if (inFreeSpins_ || cardDone_) return false;
     if (CountSymbolOnReels(T::SymbolScatter, false) < 3) return false;
-    featureState_ = FeatureIdle;
+    featureState_ = OskarindFeatureIdle;
     return true;
 }
 
@@ -58,8 +58,8 @@ bool VideoSlotOskarind::FindScatterCellUnderMouse(int& reel, int& row) {
 
 void VideoSlotOskarind::StartExtraFeature() {
     paidMeter_ = 0;
-    if (featureState_ == FeatureUpgradeShow) return; // the show plays first and starts the pick
-    featureState_ = FeatureCardPick;
+    if (featureState_ == OskarindFeatureUpgradeShow) return; // the show plays first and starts the pick
+    featureState_ = OskarindFeatureCardPick;
     if (developerMode_) Platform::LogLine("Dev Mode: Oskarind card pick opened");
     cardMoved_ = 0;
     cardSound_ = 0;
@@ -117,7 +117,7 @@ void VideoSlotOskarind::PickCardByItself() {
 
 void VideoSlotOskarind::RevealPickedCard() {
     PlayOwn(buttonPressSound_);
-    featureState_ = FeatureCardReveal;
+    featureState_ = OskarindFeatureCardReveal;
     ApplyCard();
     bigCard_.FadeFromTo(bigCard_.GetAlpha(), 0.0f, 250);
 }
@@ -127,7 +127,7 @@ void VideoSlotOskarind::PickCell(int reel, int row) {
     pickedRow_ = row;
     prompt_.StopAlphaPulse();
     prompt_.FadeFromTo(prompt_.GetAlpha(), 0.0f, 250);
-    featureState_ = FeatureCardFlip;
+    featureState_ = OskarindFeatureCardFlip;
     bigCard_.SetPositionToPoint(layout_.cellCentres[reel][row]);
     bigCard_.SetAlpha(1.0f);
     cardMoved_ = 0;
@@ -143,13 +143,13 @@ void VideoSlotOskarind::PickCell(int reel, int row) {
 
 void VideoSlotOskarind::OnCardPickEvent(const GUIEvent& event) {
     if (event.eventCode != GUIEventLeftReleased || event.controlName != "POSTPAYBonusRoundInputPanel") return;
-    if (featureState_ == FeatureCardPick) {
+    if (featureState_ == OskarindFeatureCardPick) {
         int reel = -1;
         int row = -1;
         if (FindScatterCellUnderMouse(reel, row)) PickCell(reel, row);
         return;
     }
-    if (featureState_ == FeatureCardFlip) {
+    if (featureState_ == OskarindFeatureCardFlip) {
         if (cardFlipMovie_ && cardFlipMovie_->IsPlaying()) return;
         RevealPickedCard();
     }
@@ -226,11 +226,11 @@ void VideoSlotOskarind::UpdateCardPick() {
     prompt_.Update();
     // The developer switched the insta-spin on while the pick waits for the player.
     if (developerMode_ && instaSpin_) {
-        if (featureState_ == FeatureCardPick) {
+        if (featureState_ == OskarindFeatureCardPick) {
             PickCardByItself();
             return;
         }
-        if (featureState_ == FeatureCardFlip) {
+        if (featureState_ == OskarindFeatureCardFlip) {
             if (cardFlipMovie_) cardFlipMovie_->Stop();
             RevealPickedCard();
             return;
@@ -238,7 +238,7 @@ void VideoSlotOskarind::UpdateCardPick() {
     }
     const uint32_t now = timeGetTime();
     switch (featureState_) {
-    case FeatureCardPick: {
+    case OskarindFeatureCardPick: {
         if (pickedReel_ < 0 && now - blinkTime_ > BlinkMs) {
             blink_ = blink_ ? 0 : 1;
             blinkTime_ = now;
@@ -262,7 +262,7 @@ void VideoSlotOskarind::UpdateCardPick() {
         }
         break;
     }
-    case FeatureCardFlip:
+    case OskarindFeatureCardFlip:
         if (!cardMoved_ && cardFlipMovie_ && cardFlipMovie_->GetCurrentFrame() >= CardMoveFrame) {
             cardMoved_ = 1;
             bigCard_.MoveToPoint(layout_.cellCentres[2][2], 750);
@@ -276,9 +276,9 @@ void VideoSlotOskarind::UpdateCardPick() {
             }
         }
         break;
-    case FeatureCardReveal:
+    case OskarindFeatureCardReveal:
         if (!upgradeRunning_ && !downgradeRunning_) {
-            featureState_ = FeatureIdle;
+            featureState_ = OskarindFeatureIdle;
             screen_ = ScreenReels;
             SetPhase(PhaseShowingWin);
             ShowSpinInput();
@@ -373,7 +373,7 @@ void VideoSlotOskarind::DrawExtraFeatureScreen() {
     DrawJackpotVideo();
     DrawHandPay();
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (draw && featureState_ == FeatureCardPick) {
+    if (draw && featureState_ == OskarindFeatureCardPick) {
         if (pickedReel_ >= 0) {
             draw->DrawImageAtPoint(HighlightImage, layout_.cellCentres[pickedReel_][pickedRow_]);
         } else if (blink_) {

@@ -96,7 +96,7 @@ bool VideoSlotOskarind::CheckUpgrade() {
     }
     if (!upgrades) return false;
     if (developerMode_) Platform::LogLine("Dev Mode: Oskarind upgrade show");
-    featureState_ = FeatureUpgradeShow;
+    featureState_ = OskarindFeatureUpgradeShow;
     if (upgradeMovie_) {
         upgradeMovie_->ShowFrame(0);
         if (!(developerMode_ && instaSpin_)) upgradeMovie_->Play(false);
@@ -125,7 +125,7 @@ void VideoSlotOskarind::UpdateUpgradeShow() {
     // developer's insta-spin) still gives the level.
     if (!upgradeTested_) RaiseRunLevels();
     upgradeTested_ = 1;
-    featureState_ = FeatureIdle;
+    featureState_ = OskarindFeatureIdle;
     if (!inFreeSpins_ && !cardDone_ && CountSymbolOnReels(T::SymbolScatter, false) >= 3) {
         StartExtraFeature();
         return;
@@ -138,9 +138,9 @@ void VideoSlotOskarind::UpdateUpgradeShow() {
 void VideoSlotOskarind::UpdateExtraFeatureScreen() {
     UpdateReelMotion();
     UpdateReelFeature();
-    if (featureState_ == FeatureUpgradeShow)
+    if (featureState_ == OskarindFeatureUpgradeShow)
         UpdateUpgradeShow();
-    else if (featureState_ >= FeatureCardPick && featureState_ <= FeatureCardReveal)
+    else if (featureState_ >= OskarindFeatureCardPick && featureState_ <= OskarindFeatureCardReveal)
         UpdateCardPick();
 }
 
@@ -346,7 +346,7 @@ void VideoSlotOskarind::ShowNextWin() {
 void VideoSlotOskarind::DrawForeground() {
     VideoSlotMachine::DrawForeground();
     DrawMultiplierLabels();
-    if (featureState_ == FeatureFreeSpinIntro && transitionMovie_) transitionMovie_->Draw(0.5f, 0.5f, nullptr, 101);
+    if (featureState_ == OskarindFeatureFreeSpinIntro && transitionMovie_) transitionMovie_->Draw(0.5f, 0.5f, nullptr, 101);
     if (!warningShown_) return;
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;

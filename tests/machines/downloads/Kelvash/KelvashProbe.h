@@ -34,7 +34,7 @@ public:
                 w[static_cast<size_t>(row)][static_cast<size_t>(r)] = GetReel(r).cells[row + 1].symbol;
         return w;
     }
-    void SetCellState(int reel, int row, int state) { liveReels_[reel].cells[row].state = state; }
+    void SetCellState(int reel, int row, int state) override { liveReels_[reel].cells[row].state = state; }
     int CellState(int reel, int row) const { return GetReel(reel).cells[row].state; }
     void SetBetAndLines(int bet, int lines) {
         betPerLine_ = bet;

@@ -20,7 +20,7 @@ namespace {
 namespace T = VideoSlotCulvaneTables;
 
 constexpr int GameId = 277;
-constexpr int A = 0, E = 1, J = 2, K = 3, P = 4, B = 5, Q = 6, S = 7, L = 8, N = 9, W = 10;
+[[maybe_unused]] constexpr int A = 0, E = 1, J = 2, K = 3, P = 4, B = 5, Q = 6, S = 7, L = 8, N = 9, W = 10;
 
 using Window = std::array<std::array<int, 5>, 3>;
 

@@ -89,15 +89,15 @@ protected:
         ASSERT_TRUE(driver.Insert("100"));
         Bet(1);
         SpinTo(ThreeScatters);
-        FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+        FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     }
     // Frames until the spin has settled: the engine has asked for its extra feature (after the
     // count-up, every win shown and its pause) and either the card pick is open or the machine
     // waits on the reels with nothing left to show.
     void Settle() {
         FramesUntil([this] {
-            if (m->GetFeatureState() == FeatureCardPick) return true;
-            return m->GetScreen() == ScreenReels && m->GetFeatureState() == FeatureIdle && m->IsUpgradeTested() &&
+            if (m->GetFeatureState() == OskarindFeatureCardPick) return true;
+            return m->GetScreen() == ScreenReels && m->GetFeatureState() == OskarindFeatureIdle && m->IsUpgradeTested() &&
                    driver.IsIdle();
         });
     }
@@ -121,16 +121,16 @@ protected:
     }
     // From the open pick: the first scatter cell is dealt `card`, picked, flipped and revealed.
     void PickCard(int card) {
-        ASSERT_EQ(m->GetFeatureState(), FeatureCardPick);
+        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
         const auto cells = ScatterCells();
         ASSERT_GE(cells.size(), 3u);
         m->SetDealtCard(cells[0].first, cells[0].second, card);
         MouseOnCell(cells[0].first, cells[0].second);
         m->OnCardPickEvent(Release());
-        ASSERT_EQ(m->GetFeatureState(), FeatureCardFlip);
+        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardFlip);
         FramesUntil([this] { return !m->GetCardFlipMovie()->IsPlaying(); });
         m->OnCardPickEvent(Release());
-        ASSERT_EQ(m->GetFeatureState(), FeatureCardReveal);
+        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
     }
     int64_t CentsOf(int64_t credits) const { return credits * m->GetDenominationValue(); }
 
@@ -146,7 +146,7 @@ TEST_F(OskarindFeaturesTest, FiveHouseRaisesHouseForTwentySpins) {
     ASSERT_TRUE(driver.Insert("100"));
     Bet(1);
     SpinTo(FiveHouse);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureUpgradeShow; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow; });
     EXPECT_EQ(m->GetPhase(), PhaseExtraFeature);
     EXPECT_EQ(m->GetScreen(), ScreenExtraFeature);
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
@@ -165,7 +165,7 @@ TEST_F(OskarindFeaturesTest, FiveHouseRaisesHouseForTwentySpins) {
             EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20 - spin) << spin;
         }
         Settle();
-        if (m->GetFeatureState() == FeatureCardPick) PickCard(24);
+        if (m->GetFeatureState() == OskarindFeatureCardPick) PickCard(24);
         Settle();
     }
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 0);
@@ -186,7 +186,7 @@ TEST_F(OskarindFeaturesTest, RepeatedAsksGrantTheUpgradeOnce) {
         driver.Frame();
     }
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureUpgradeShow && m->GetPhase() == PhaseExtraFeature; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow && m->GetPhase() == PhaseExtraFeature; });
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
     Settle();
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
@@ -219,7 +219,7 @@ TEST(OskarindUpgradeMovieTest, LevelRisesWhateverTheMovie) {
         ASSERT_TRUE(driver.WaitForIdle());
         EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
         EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
-        EXPECT_EQ(m->GetFeatureState(), FeatureIdle);
+        EXPECT_EQ(m->GetFeatureState(), OskarindFeatureIdle);
         EXPECT_EQ(m->GetScreen(), ScreenReels);
     }
 }
@@ -251,11 +251,11 @@ TEST_F(OskarindFeaturesTest, AFreeSpinRoundRunsBehindTheMovieAndIsRecorded) {
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
     FramesUntil([this] { return m->GetPhase() == PhaseFreeSpinsTriggered; });
     EXPECT_EQ(m->GetFreeSpinsLeft(), 10);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureFreeSpinIntro; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureFreeSpinIntro; });
     EXPECT_TRUE(m->GetTransitionMovie()->IsPlaying());
     EXPECT_FALSE(m->IsInFreeSpins());
     FramesUntil([this] { return m->IsInFreeSpins(); });
-    EXPECT_EQ(m->GetFeatureState(), FeatureIdle);
+    EXPECT_EQ(m->GetFeatureState(), OskarindFeatureIdle);
     const int64_t creditsAtStart = m->GetCredits() + m->GetPendingWin();
     int spins = 0;
     int lastLeft = m->GetFreeSpinsLeft();
@@ -306,7 +306,7 @@ TEST_F(OskarindFeaturesTest, DealsFifteenDistinctCardsAndOnlyScatterCellsPick) {
     Bet(1);
     for (int round = 0; round < 20; ++round) {
         SpinTo(ThreeScatters);
-        FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+        FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
         std::set<int> cards;
         for (int r = 0; r < 5; ++r)
             for (int row = 1; row <= 3; ++row) {
@@ -321,7 +321,7 @@ TEST_F(OskarindFeaturesTest, DealsFifteenDistinctCardsAndOnlyScatterCellsPick) {
                 if (m->Symbol(r, row) != T::SymbolScatter) {
                     MouseOnCell(r, row);
                     m->OnCardPickEvent(Release());
-                    ASSERT_EQ(m->GetFeatureState(), FeatureCardPick);
+                    ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
                 }
         PickCard(24);
         Settle();
@@ -340,7 +340,7 @@ TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     // all x 2, and the three scatters 5 x 50 = 250: 282.
     const int64_t spinWin = 2 * (10 + 2 + 2 + 2) + 250;
     SpinTo(ThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     EXPECT_EQ(m->GetCredits(), before - 50 + spinWin);
     PickCard(3);
     EXPECT_EQ(m->GetExtraFeatureTotal(), 1000);
@@ -377,9 +377,9 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
         const int64_t credits = m->GetCredits();
         ASSERT_TRUE(m->ForceNextStops(ThreeScatters));
         ASSERT_TRUE(driver.Spin());
-        for (int i = 0; i < 5000 && m->GetFeatureState() != FeatureCardPick; ++i)
+        for (int i = 0; i < 5000 && m->GetFeatureState() != OskarindFeatureCardPick; ++i)
             driver.Frame();
-        ASSERT_EQ(m->GetFeatureState(), FeatureCardPick);
+        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
         // The first scatter cell holds CasinoJackpot: 20 x 50 credits.
         int reel = -1;
         int row = -1;
@@ -399,12 +399,12 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
         release.controlName = "POSTPAYBonusRoundInputPanel";
         release.eventCode = GUIEventLeftReleased;
         m->OnCardPickEvent(release);
-        ASSERT_EQ(m->GetFeatureState(), FeatureCardFlip);
+        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardFlip);
         if (c.reveal) {
             for (int i = 0; i < 500 && m->GetCardFlipMovie()->IsPlaying(); ++i)
                 driver.Frame();
             m->OnCardPickEvent(release);
-            ASSERT_EQ(m->GetFeatureState(), FeatureCardReveal);
+            ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
         }
         ASSERT_EQ(m->GetPhase(), PhaseExtraFeature);
         // The spin at 2 a line: Baseball x4 (10) and three Vehicle x2 (2 each), doubled, and three
@@ -422,7 +422,7 @@ TEST_F(OskarindFeaturesTest, HouseDownCardEndsALevelOneUpgrade) {
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 1, 8); // 7 left after the spin start
     SpinTo(ThreeScattersAndAHouse);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     ASSERT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 7);
     PickCard(8); // HouseTPD
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 0);
@@ -437,7 +437,7 @@ TEST_F(OskarindFeaturesTest, HouseDownAtLevelTwoLeavesLevelOneAndTheSpins) {
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 2, 8);
     SpinTo(ThreeScattersAndAHouse);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     PickCard(20); // SewagePlant
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 7);
@@ -449,7 +449,7 @@ TEST_F(OskarindFeaturesTest, DownCardWithoutTheSymbolInViewChangesNothing) {
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 1, 8);
     SpinTo(ThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     PickCard(8);
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 7);
@@ -461,7 +461,7 @@ TEST_F(OskarindFeaturesTest, LotteryWinRaisesAllFour) {
     Bet(1);
     m->SetUpgrade(0, T::SymbolPet, 2, 4); // stays at 2, 3 left after the spin start
     SpinTo(ThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     PickCard(12);
     Settle();
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
@@ -480,10 +480,10 @@ TEST_F(OskarindFeaturesTest, FourHouseAndThreeScattersShowTheUpgradeThenOnePick)
     ASSERT_TRUE(driver.Insert("100"));
     Bet(1);
     SpinTo(FourHouseThreeScatters);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureUpgradeShow; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow; });
     EXPECT_EQ(m->GetScreen(), ScreenExtraFeature);
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 10);
-    FramesUntil([this] { return m->GetFeatureState() == FeatureCardPick; });
+    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
     EXPECT_EQ(m->GetScreen(), ScreenExtraFeature);
     PickCard(24);
@@ -499,7 +499,7 @@ TEST_F(OskarindFeaturesTest, InstaSpinPicksTheFirstScatterAtOnce) {
     m->ShowStops(ThreeScatters);
     m->SetInstaSpin(true);
     m->StartExtraFeature();
-    EXPECT_EQ(m->GetFeatureState(), FeatureCardReveal);
+    EXPECT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
     const auto cells = ScatterCells();
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(m->GetPickedReel(), cells[0].first);
@@ -514,10 +514,10 @@ TEST_F(OskarindFeaturesTest, InstaSpinSwitchedOnDuringThePickPicksAndRevealsTheC
     SetMousePosition(0.01f, 0.01f);
     for (int i = 0; i < 100; ++i)
         driver.Frame();
-    ASSERT_EQ(m->GetFeatureState(), FeatureCardPick);
+    ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
     m->SetInstaSpin(true);
     driver.Frame();
-    EXPECT_EQ(m->GetFeatureState(), FeatureCardReveal);
+    EXPECT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
     const auto cells = ScatterCells();
     ASSERT_FALSE(cells.empty());
     EXPECT_EQ(m->GetPickedReel(), cells[0].first);
@@ -626,7 +626,7 @@ TEST_F(OskarindFeaturesTest, ChangeClearsThisWorldsUpgradesAndStoresTheSession) 
     Bet(1);
     ASSERT_TRUE(driver.Spin());
     Settle();
-    if (m->GetFeatureState() == FeatureCardPick) {
+    if (m->GetFeatureState() == OskarindFeatureCardPick) {
         PickCard(24);
         Settle();
     }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int GameId = 263;
 constexpr int Size = 112;
-constexpr int Bonus = 1, Scatter = 8, Wild = 10, Empty = 11;
+[[maybe_unused]] constexpr int Bonus = 1, Scatter = 8, Wild = 10, Empty = 11;
 
 // Credits per credit of line bet, as the pay sheet gives them (Scatter: times the total bet).
 constexpr int64_t Pays[11][5] = {{0, 0, 50, 80, 250},  {0, 0, 0, 0, 0},     {0, 0, 50, 75, 200},   {0, 0, 10, 40, 100},

@@ -61,6 +61,7 @@ std::vector<std::string> InstalledTitles(const std::filesystem::path& root) {
 } // namespace
 
 void MachineVisit::Pause(int ms) {
+    if (ms >= 500) RunningGame::Trace("pause " + std::to_string(ms) + " ms");
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
@@ -87,6 +88,7 @@ bool MachineVisit::StartInLobby() {
 void MachineVisit::Click(float x, float y) {
     const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
     const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
+    RunningGame::Trace("click " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
     RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
     Pause(150);
     RunAndCapture("xdotool click 1");

@@ -106,13 +106,31 @@ void RunningGame::MarkLog() {
 }
 
 bool RunningGame::WaitForLog(const std::string& text, int timeoutMs, size_t times) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::milliseconds(timeoutMs);
+    bool found = false;
     while (std::chrono::steady_clock::now() < end) {
-        if (CountOccurrences(Log(), text) >= times) return true;
-        if (!game_.IsRunning()) return CountOccurrences(Log(), text) >= times;
+        if (CountOccurrences(Log(), text) >= times) {
+            found = true;
+            break;
+        }
+        if (!game_.IsRunning()) {
+            found = CountOccurrences(Log(), text) >= times;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    return false;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    Trace("waited " + std::to_string(waited.count()) + " ms" + (found ? "" : ", NOT FOUND") + ": " + text);
+    return found;
+}
+
+void RunningGame::Trace(const std::string& step) {
+    static const bool on = std::getenv("VARNIX_E2E_TRACE") != nullptr;
+    static const auto begun = std::chrono::steady_clock::now();
+    if (!on) return;
+    const auto at = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+    std::fprintf(stderr, "[e2e %7.3f s] %s\n", static_cast<double>(at.count()) / 1000.0, step.c_str());
 }
 
 std::string RunningGame::FindWindow(int timeoutMs) const {
@@ -128,6 +146,7 @@ std::string RunningGame::FindWindow(int timeoutMs) const {
 }
 
 void RunningGame::Keys(const std::string& window, const std::string& keys) const {
+    Trace("keys " + keys);
     RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
 }
 
@@ -151,6 +170,7 @@ fs::path RunningGame::Artifact(const std::string& name) {
 bool RunningGame::Screenshot(const std::string& name) const {
     const char* display = std::getenv("DISPLAY");
     if (!display) return false;
+    Trace("screenshot " + name);
     // x11grab draws the server's pointer into the picture even while the game hides it.
     const std::string cmd =
         std::string("ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 1024x768 -i '") + display +

@@ -42,6 +42,10 @@ public:
 
     // The game's log, from the mark on (the whole log until MarkLog is called).
     std::string Log() const;
+    // With VARNIX_E2E_TRACE set, the driver's steps (waits, keys, clicks, pauses, screenshots) are
+    // told on stderr with the time since the test program began: where a slow check spends its
+    // time. Nothing otherwise.
+    static void Trace(const std::string& step);
     // From now on Log, WaitForLog and the counts taken from them see only what the game logs after
     // this: one running game can serve many checks, each reading its own part of the log.
     void MarkLog();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a unit test program of a build (unit_tests unless named) in N processes at once, each one
-# GoogleTest shard of the tests, in the folder and with the environment ctest gives them; prints each shard's summary and,
-# for a shard that failed, its failures and the end of its output.
+# GoogleTest shard of the tests, in the folder and with the environment ctest gives them; prints
+# each shard's summary and, for a shard that failed, its failures and the end of its output.
 #
 # usage: scripts/run-test-shards.sh <build-dir>/tests <shards> [program] [its arguments...]
 set -uo pipefail

@@ -127,12 +127,12 @@ kill_tree() {
 
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
 # run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
-# test from the first, lane 2 from the second, ...). A game under Xvfb keeps about two thirds of a
-# core busy and the tests mostly wait on it, so there is a lane for every two cores, at least two
-# (on two cores the sanitizer builds take what the two games leave) and at most four. The lanes' roots are hard-linked copies of
-# the first (the tests replace files, never write into them), but for the working folder, whose
-# files the game writes in place (ogre.cfg), and the game's one-copy lock, which each root keeps
-# for itself.
+# test from the first, lane 2 from the second, ...). A game under Xvfb keeps most of a core busy
+# and the tests mostly wait on it, so there is a lane for every two cores, at least two (on two
+# cores the sanitizer builds take what the two games leave) and at most four. The lanes' roots are
+# hard-linked copies of the first (the tests replace files, never write into them), but for the
+# working folder, whose files the game writes in place (ogre.cfg), and the game's one-copy lock,
+# which each root keeps for itself.
 E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS < 2 ? 1 : (JOBS / 2 < 2 ? 2 : (JOBS / 2 > 4 ? 4 : JOBS / 2))))}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
 begin "staging the end-to-end game root"

@@ -226,6 +226,29 @@ bool MachineVisit::SetInstaSpin(bool on) {
     return ShowDevPanel(false) && done();
 }
 
+bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& expected, int tries) {
+    for (int i = 0; i < tries; ++i) {
+        const size_t before = Count(expected);
+        const size_t stops = Count(ReelsStopped);
+        Keys(keys);
+        if (game_.WaitForLog(expected, 20000, before + 1)) return true;
+        if (Count(ReelsStopped) == stops) continue;
+        // The spin that missed: over once the machine says it waits for the next spin, or once its
+        // count-up ended and nothing followed for two and a half seconds.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end && !LastOfIs(Ready, ReelsStopped)) {
+            if (LastOfIs(CountedUp, ReelsStopped)) {
+                const size_t lines = Count("Dev Mode: ");
+                Pause(2500);
+                if (Count("Dev Mode: ") == lines) break;
+                continue;
+            }
+            Pause(100);
+        }
+    }
+    return false;
+}
+
 bool MachineVisit::WaitForSettled(int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {

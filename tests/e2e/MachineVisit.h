@@ -39,6 +39,12 @@ public:
     // Types the amount (whole dollars) into the insert-money box and enters it.
     void InsertMoney(const std::string& dollars);
 
+    // Plays a developer outcome: presses `keys` (the outcome's keys, then the spin key) until the
+    // log holds `expected` once more than before, at most `tries` times. A busy game can read the
+    // spin key in the frame of the outcome's key and spin without the outcome: a try that missed
+    // waits until that spin is over (the machine waits for the next one, or its count-up ended and
+    // nothing followed for a while) before the next. False when no try brought it.
+    bool PlayOutcomeUntil(const std::string& keys, const std::string& expected, int tries = 3);
     // Switches the developer's insta-spin on or off and leaves the developer panel hidden.
     bool SetInstaSpin(bool on);
     // The developer panel shown or hidden (Shift+`).

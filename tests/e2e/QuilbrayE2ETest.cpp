@@ -43,8 +43,7 @@ TEST_F(MachineTour, Quilbray) {
 
     // Key 2 stops reel 5 on the special and B bets the maximum and spins it: the stone feature
     // opens and waits for the player to pick a symbol on the reels.
-    visit_.Keys("2 b");
-    ASSERT_TRUE(WaitForLog(Stones.opened, 30000)) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", Stones.opened)) << Log();
     Pause(800);
     Screenshot("quilbray-stones.png");
 

@@ -346,7 +346,8 @@ void VideoSlotOskarind::ShowNextWin() {
 void VideoSlotOskarind::DrawForeground() {
     VideoSlotMachine::DrawForeground();
     DrawMultiplierLabels();
-    if (featureState_ == OskarindFeatureFreeSpinIntro && transitionMovie_) transitionMovie_->Draw(0.5f, 0.5f, nullptr, 101);
+    if (featureState_ == OskarindFeatureFreeSpinIntro && transitionMovie_)
+        transitionMovie_->Draw(0.5f, 0.5f, nullptr, 101);
     if (!warningShown_) return;
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;

@@ -97,8 +97,8 @@ protected:
     void Settle() {
         FramesUntil([this] {
             if (m->GetFeatureState() == OskarindFeatureCardPick) return true;
-            return m->GetScreen() == ScreenReels && m->GetFeatureState() == OskarindFeatureIdle && m->IsUpgradeTested() &&
-                   driver.IsIdle();
+            return m->GetScreen() == ScreenReels && m->GetFeatureState() == OskarindFeatureIdle &&
+                   m->IsUpgradeTested() && driver.IsIdle();
         });
     }
     GUIEvent Release() {
@@ -186,7 +186,8 @@ TEST_F(OskarindFeaturesTest, RepeatedAsksGrantTheUpgradeOnce) {
         driver.Frame();
     }
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
-    FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow && m->GetPhase() == PhaseExtraFeature; });
+    FramesUntil(
+        [this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow && m->GetPhase() == PhaseExtraFeature; });
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
     Settle();
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);

@@ -1,5 +1,7 @@
 #include "frontend/SinglePlayerDownloadsMenu.h"
 
+#include "platform/Log.h"
+
 #include "app/GameLibraryManager.h"
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "engine/GameEventCode.h"
@@ -7,6 +9,7 @@
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixTextListArea.h"
+#include "platform/Log.h"
 #include "platform/WebPage.h"
 
 namespace {
@@ -136,6 +139,7 @@ void SinglePlayerDownloadsMenu::SetVisible(bool visible) {
         }
         VarnixGUIControl::SetVisible(true);
         SetInputEnabled(true);
+        Platform::LogLine("Downloads: pop-up shown, " + std::to_string(GetShownTitles().size()) + " titles");
     } else {
         list_->SetInputEnabled(false);
         list_->ClearSelection();

@@ -9,18 +9,46 @@ std::atomic<bool> g_testClockSet{false};
 std::atomic<uint32_t> g_testClock{0};
 std::atomic<bool> g_testWallSet{false};
 std::atomic<int64_t> g_testWall{0};
+// The game clock at speed: gameOrigin + (real - realOrigin) * speed, in milliseconds.
+std::atomic<uint32_t> g_speed{1};
+std::atomic<uint64_t> g_realOrigin{0};
+std::atomic<uint64_t> g_gameOrigin{0};
+
+uint64_t MonotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+}
+
+uint64_t GameMs(uint64_t real) {
+    const uint64_t speed = g_speed.load(std::memory_order_acquire);
+    return g_gameOrigin.load(std::memory_order_acquire) + (real - g_realOrigin.load(std::memory_order_acquire)) * speed;
+}
 } // namespace
 
 uint32_t timeGetTime() {
     if (g_testClockSet.load(std::memory_order_acquire))
         return g_testClock.load(std::memory_order_acquire);
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
-    return static_cast<uint32_t>(ms);
+    return static_cast<uint32_t>(GameMs(MonotonicMs()));
 }
 
 namespace Platform {
+
+uint32_t RealTimeMs() {
+    if (g_testClockSet.load(std::memory_order_acquire))
+        return g_testClock.load(std::memory_order_acquire);
+    return static_cast<uint32_t>(MonotonicMs());
+}
+
+void SetClockSpeed(uint32_t factor) {
+    const uint64_t real = MonotonicMs();
+    const uint64_t game = GameMs(real);
+    g_realOrigin.store(real, std::memory_order_release);
+    g_gameOrigin.store(game, std::memory_order_release);
+    g_speed.store(factor < 1 ? 1 : factor, std::memory_order_release);
+}
+
+uint32_t ClockSpeed() { return g_speed.load(std::memory_order_acquire); }
 
 int64_t WallClockSeconds() {
     if (g_testWallSet.load(std::memory_order_acquire))

@@ -3,12 +3,24 @@
 //
 // timeGetTime() is the game's millisecond clock: an unsigned 32-bit count that wraps after
 // about 49.7 days, so every wait in the game compares unsigned differences. Tests replace
-// the clock with a value they set and advance by hand.
+// the clock with a value they set and advance by hand. A developer can make the game's clock
+// run a whole number of times as fast as real time (SetClockSpeed): every timed thing of the
+// game then runs that much faster, while what must keep to real time (the frame pacer's sleeps)
+// reads RealTimeMs().
 #include <cstdint>
 
 uint32_t timeGetTime();
 
 namespace Platform {
+
+// The real millisecond clock, whatever the game clock's speed (the test clock while one is set).
+uint32_t RealTimeMs();
+
+// From now on the game clock runs `factor` times as fast as real time (1: real time), going on
+// from where it stands, so that it never jumps back. Meant to be set once, at the start, before
+// any other thread reads the clock. Factors below 1 count as 1.
+void SetClockSpeed(uint32_t factor);
+uint32_t ClockSpeed();
 
 // Seconds since the Unix epoch (the game seeds its generators from this).
 int64_t WallClockSeconds();

@@ -77,7 +77,7 @@ void FramePacer::Report(uint32_t now) {
 }
 
 void FramePacer::FrameShown() {
-    uint32_t now = timeGetTime();
+    uint32_t now = Platform::RealTimeMs();
     ++framesShown_;
     if (!started_) {
         started_ = true;
@@ -117,7 +117,7 @@ void FramePacer::FrameShown() {
     if (left >= 0.5) {
         const uint32_t wait = static_cast<uint32_t>(std::lround(left));
         if (sleeper_) sleeper_(wait);
-        const uint32_t woke = timeGetTime();
+        const uint32_t woke = Platform::RealTimeMs();
         const uint32_t slept = woke - now;
         msSlept_ += slept;
         left -= static_cast<double>(slept);

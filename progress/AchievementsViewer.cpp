@@ -608,13 +608,21 @@ void AchievementsViewer::CloseIntro() {
 }
 
 void AchievementsViewer::ShowIntroPopup(int gameId) {
-    if (introShownThisRun_ || GetAchievementCount(gameId) <= 0) return;
+    if (GetAchievementCount(gameId) <= 0) return;
+    if (introShownThisRun_) {
+        Platform::LogLine(std::string(NoIntroLogLine) + "shown once this run");
+        return;
+    }
     AchievementStore* store = GetAchievementStore();
     const int player = CurrentPlayerId();
-    if (store && player >= 0 && store->CountEarned(player) > 0) return;
+    if (store && player >= 0 && store->CountEarned(player) > 0) {
+        Platform::LogLine(std::string(NoIntroLogLine) + "the player has earned achievements");
+        return;
+    }
     introShownThisRun_ = true;
     FadeIn(introImage_);
     introPhase_ = FadePhase::FadingIn;
+    Platform::LogLine(IntroFadingInLogLine);
 }
 
 // --- the unlocked pop-up -------------------------------------------------------------------------
@@ -727,8 +735,10 @@ void AchievementsViewer::Update() {
     if (introPhase_ == FadePhase::FadingIn && FadeDone(introImage_)) {
         introPhase_ = FadePhase::Shown;
         SetContainer(*introContainer_, true);
+        Platform::LogLine(IntroShownLogLine);
     } else if (introPhase_ == FadePhase::FadingOut && FadeDone(introImage_)) {
         introPhase_ = FadePhase::Hidden;
+        Platform::LogLine(IntroClosedLogLine);
     }
 
     UpdatePopup();

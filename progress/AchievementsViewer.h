@@ -141,6 +141,12 @@ public:
     static constexpr VarnixRect PopupCountRect{570.5f, 142.5f, 22.0f, 14.0f};
     static constexpr VarnixPoint IntroCentre{512.0f, 254.0f};
     static constexpr VarnixRect IntroCloseRect{482.0f, 399.5f, 62.0f, 17.0f};
+    // What the log says of the introduction when a game with achievements opens: it starts to fade
+    // in, it takes clicks, it is gone; or that it does not show, and why.
+    static constexpr const char* IntroFadingInLogLine = "Achievements: introduction fading in";
+    static constexpr const char* IntroShownLogLine = "Achievements: introduction shown";
+    static constexpr const char* IntroClosedLogLine = "Achievements: introduction closed";
+    static constexpr const char* NoIntroLogLine = "Achievements: no introduction: ";
 
     // --- resources ----------------------------------------------------------------------------------
     static constexpr const char* BackgroundTexture = "Gfx/Achievements/BaseMysteriesOfQuessaly.png";

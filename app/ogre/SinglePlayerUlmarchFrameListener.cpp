@@ -1,5 +1,6 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
+#include "app/DeveloperClockSpeed.h"
 #include "app/DeveloperFrameRate.h"
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
@@ -23,6 +24,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -46,6 +48,11 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     : GameShell(sceneManager, nullptr, nullptr), camera_(camera), window_(window) {
     if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
         debugOverlay_ = overlays->getByName("Core/DebugOverlay");
+
+    // The developer's clock speed goes first: every timed thing after it runs at that speed.
+    std::string speedLine;
+    Platform::SetClockSpeed(DeveloperClockSpeed::Read(speedLine));
+    if (!speedLine.empty()) Ogre::LogManager::getSingleton().logMessage(speedLine);
 
     Ogre::LogManager::getSingleton().logMessage("*** Initializing OIS ***");
     StartAudio();
@@ -183,7 +190,7 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     Platform::PumpClipboardEvents();
     oisKeyboard_->capture();
     oisMouse_->capture();
-    if (!FrameStarted(evt.timeSinceLastFrame))
+    if (!FrameStarted(evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
         return false;
     return continueRendering_;
 }

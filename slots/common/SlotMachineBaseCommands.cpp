@@ -236,6 +236,9 @@ void SlotMachineBase::InsertMoney() {
     if (newSessionOnInsert_ || !sessionOpen_) BeginStatsSession();
     sessionOpen_ = 1;
     newSessionOnInsert_ = 0;
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: money inserted, " + std::to_string(insertion.credits) + " credits, credit meter " +
+                          std::to_string(creditMeter_));
 }
 
 void SlotMachineBase::SelectLines() {
@@ -355,6 +358,8 @@ void SlotMachineBase::CollectWin() {
         }
         paidMeter_ += pendingWin_;
         pendingWin_ = 0;
+        // Collected at once, the count-up is over all the same.
+        LogCountedUp();
     }
     FinishSpin();
 }

@@ -23,25 +23,23 @@ const MachineVisit::BonusLog Round{"Dev Mode: Brackwen bonus state 1", "Dev Mode
 } // namespace
 
 TEST_F(MachineTour, Brackwen) {
-    // The left view holds Brackwen's place.
+    // The left view holds Brackwen's place; the pan to it is a movie of the game's clock.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2500);
     Screenshot("brackwen-lobby-left.png");
+    const ScreenImage::Area board{150, 150, 700, 400};
+    const ScreenImage::Area wall{0, 0, 1024, 630};
+    ScreenImage left;
+    ASSERT_TRUE(left.Load(RunningGame::Artifact("brackwen-lobby-left.png")));
+    const ScreenImage::Rgb leftBoard = left.MostCommonColour(board);
+    const ScreenImage::Rgb leftWall = left.MostCommonColour(wall);
     ASSERT_TRUE(visit_.OpenMachine(264.0f + 72.0f / 2, 395.0f + 196.0f / 2, GameId)) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
 
-    // Developer outcome 2 (key 1, then B) once the machine is ready for it: the bonus screen opens
-    // on its welcome.
-    bool started = false;
-    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        const size_t before = visit_.Count(Round.opened);
-        visit_.Keys("1 b");
-        started = WaitForLog(Round.opened, 20000, before + 1);
-        if (!started) Pause(2500);
-    }
-    ASSERT_TRUE(started) << Log();
+    // Developer outcome 2 (key 1, then B): the bonus screen opens on its welcome.
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Round.opened)) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
@@ -51,27 +49,27 @@ TEST_F(MachineTour, Brackwen) {
     EXPECT_EQ(stops[0], 0);
     EXPECT_EQ(stops[2], 0);
     EXPECT_EQ(stops[4], 0);
-    Pause(1500);
+    // The welcome fades in over the bonus screen.
+    PauseGameTime(1500);
     Screenshot("brackwen-bonus.png");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Brackwen bonus played at once: ", 30000)) << Log();
     ASSERT_TRUE(WaitForLog(Round.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
     // The bonus screen, not the lobby's left view, showed before the insta-spin.
-    const ScreenImage::Area board{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("brackwen-bonus.png", board), Colour("brackwen-lobby-left.png", board), 8));
+    EXPECT_FALSE(ScreenImage::Near(Colour("brackwen-bonus.png", board), leftBoard, 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
+    // The lobby's first frames.
+    Pause(400);
     Screenshot("brackwen-back-in-lobby.png");
     // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
     // not the one of the left view the visit left.
     ScreenImage centre;
     ASSERT_TRUE(centre.Load(game_.RootFolder() / "SinglePlayerUlmarch/Lobby/Gfx/MainView/BG_Main.jpg"));
-    const ScreenImage::Area wall{0, 0, 1024, 630};
     const ScreenImage::Rgb back = Colour("brackwen-back-in-lobby.png", wall);
     EXPECT_TRUE(ScreenImage::Near(back, centre.MostCommonColour(wall), 6));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("brackwen-lobby-left.png", wall), 6));
+    EXPECT_FALSE(ScreenImage::Near(back, leftWall, 6));
 
     // The 112-byte record holds the round.
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);

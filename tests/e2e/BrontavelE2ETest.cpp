@@ -1,8 +1,9 @@
 // Brontavel on the machines' tour, opened from the lobby's downloads pop-up (its data file in the
 // staged root makes it an installed download). The visit inserts $10 and spins developer outcome 2
 // at the maximum bet (B alone: stops 0, 0, 0, 4, 0, which pay 482 credits a line credit, 2,410 at 5
-// on 25 lines), waits for the win to be paid and cashes out back to the lobby; the balance and the
-// 168-byte statistics record then tell the same story. Screenshots go to test-artifacts.
+// on 25 lines), collects the win with the collect key (Z) rather than wait for its count-up and
+// cashes out back to the lobby; the balance and the 168-byte statistics record then tell the same
+// story. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -30,12 +31,18 @@ TEST_F(MachineTour, Brontavel) {
     visit_.Keys("b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 30000)) << Log();
     EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 0 0 0 4 0");
-    Pause(500);
+    // The winning lines show.
+    PauseGameTime(500);
     Screenshot("brontavel-outcome-2.png");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(Win) + " credits, credit meter " +
-                               std::to_string(1000 - Bet + Win),
-                           40000))
-        << Log();
+    // Z collects the win at once (a count-up cut short says what it paid all the same); a press
+    // before the count-up begins does nothing, so it comes again until the win is paid.
+    const std::string counted = "Dev Mode: win counted up, paid " + std::to_string(Win) + " credits, credit meter " +
+                                std::to_string(1000 - Bet + Win);
+    for (int i = 0; i < 10 && visit_.Count("Dev Mode: win counted up, paid ") == 0; ++i) {
+        visit_.Keys("z");
+        WaitForLog("Dev Mode: win counted up, paid ", 1000);
+    }
+    ASSERT_TRUE(WaitForLog(counted, 40000)) << Log();
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

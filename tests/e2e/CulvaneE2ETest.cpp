@@ -18,6 +18,8 @@ namespace {
 
 constexpr int GameId = 277;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Culvane free spins: 10", "Dev Mode: Culvane free spins paid "};
+constexpr const char* Ready = "Dev Mode: ready for a spin";
+constexpr const char* Stopped = "Dev Mode: reels stopped at ";
 
 } // namespace
 
@@ -28,26 +30,37 @@ TEST_F(MachineTour, Culvane) {
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
     visit_.InsertMoney("50");
 
-    // Developer outcome 2 (key 1, then B) once the machine is ready for it: the re-spins begin.
-    bool started = false;
-    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        const size_t before = visit_.Count("Dev Mode: Culvane re-spins started");
-        visit_.Keys("1 b");
-        started = WaitForLog("Dev Mode: Culvane re-spins started", 20000, before + 1);
-        if (!started) Pause(2500);
-    }
-    ASSERT_TRUE(started) << Log();
-    EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 0 0 0 0 0");
-    Pause(300);
+    // Developer outcome 2 (key 1, then B): the re-spins begin.
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: Culvane re-spins started")) << Log();
+    EXPECT_EQ(visit_.LastLine(Stopped), "Dev Mode: reels stopped at 0 0 0 0 0");
+    // The frozen Scatters show.
+    PauseGameTime(1200);
     Screenshot("culvane-frozen.png");
-    const ScreenImage::Area reels{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("culvane-insert-money.png", reels), Colour("culvane-frozen.png", reels), 4));
 
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    // The frozen reels were not the insert-money screen (read while the insta-spin plays on): their
+    // bottom row, below where an achievement's pop-up (one a machine visited before may still be
+    // showing) lies and above the meters.
+    const ScreenImage::Area reels{150, 320, 700, 130};
+    EXPECT_FALSE(ScreenImage::Near(Colour("culvane-insert-money.png", reels), Colour("culvane-frozen.png", reels), 4));
     ASSERT_TRUE(WaitForLog(FreeSpins.opened, 30000)) << Log();
     ASSERT_TRUE(WaitForLog(FreeSpins.paid, 60000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
 
+    // Any win re-spins the reels, and the insta-spin may have gone off in such a round, which then
+    // plays on at the machine's own pace: the collect key (Z) takes each of its wins at once, until
+    // the machine waits for the next spin and takes the cash-out.
+    auto ready = [&] {
+        const std::string log = Log();
+        const size_t at = log.rfind(Ready);
+        const size_t stopped = log.rfind(Stopped);
+        return at != std::string::npos && (stopped == std::string::npos || at > stopped);
+    };
+    for (int i = 0; i < 60 && !ready(); ++i) {
+        const size_t before = visit_.Count(Ready);
+        visit_.Keys("z");
+        WaitForLog(Ready, 500, before + 1);
+    }
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record holds the free-spin round.

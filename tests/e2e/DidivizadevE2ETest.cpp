@@ -1,10 +1,10 @@
 // Didivizadev on the machines' tour, opened from its place in the lobby's right view (the machine
 // makes its own resource group for the candy particle scripts as it opens). Developer outcome 3
 // (key 2, then B: a Scatter in row 1 of reels 1, 2, 3 and 5) with the developer's insta-spin
-// switched on while its reels turn: the Scatters put their candies straight into the pinatas, and
-// free spins that the insta-spins open meanwhile are played and paid. The machine cashes out back
-// to the lobby, which shows its centre view again, and stores its 112-byte record. Screenshots go
-// to test-artifacts.
+// switched on while its reels turn (an insta-spin's own spins take no developer outcome): the
+// Scatters put their candies straight into the pinatas, and free spins that the insta-spins open
+// meanwhile are played and paid. The machine cashes out back to the lobby, which shows its centre
+// view again, and stores its 112-byte record. Screenshots go to test-artifacts.
 // Apart from the program, the candy particles' OGRE side on the test program's own OGRE: the
 // resource group over a folder holding the stand-in particle script, templates the game's own
 // resource locations defined first, systems whose emitters end, and the clean-up.
@@ -103,21 +103,15 @@ constexpr int GameId = 272;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Didivizadev free spins: 10",
                                        "Dev Mode: Didivizadev free spins paid "};
 
-// The first line of the log that holds `text`, from `text` on; "" when none does.
-std::string FirstLine(const std::string& log, const std::string& text) {
-    const size_t at = log.find(text);
-    if (at == std::string::npos) return std::string();
-    const size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 } // namespace
 
 TEST_F(MachineTour, Didivizadev) {
-    // The right view holds Didivizadev's place.
+    // The right view holds Didivizadev's place; the pan to it is a movie of the game's clock.
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2500);
     Screenshot("didivizadev-lobby-right.png");
+    const ScreenImage::Area wall{0, 0, 1024, 630};
+    const ScreenImage::Rgb rightWall = Colour("didivizadev-lobby-right.png", wall);
     ASSERT_TRUE(visit_.OpenMachine(556.0f + 65.0f / 2, 197.0f + 194.0f / 2, GameId)) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
@@ -125,20 +119,24 @@ TEST_F(MachineTour, Didivizadev) {
 
     // Developer outcome 3 (key 2, then B) once the machine is ready for it; the insta-spin goes on
     // while the reels turn, before they are read, so the Scatters fill the pinatas at once instead
-    // of opening the candy pick'em.
+    // of opening the candy pick'em. The developer panel shows first, and its insta-spin box takes a
+    // single click after the spin key; once the candies are in, a click switches the insta-spin
+    // off again (the fewer spins it plays by itself, the fewer features they open).
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 20000)) << Log();
+    ASSERT_TRUE(visit_.ShowDevPanel(true)) << Log();
     visit_.Keys("2 b");
-    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(visit_.SetInstaSpin(true, false)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Didivizadev candies added ", 30000)) << Log();
+    ASSERT_TRUE(visit_.SetInstaSpin(false, false)) << Log();
     const std::string log = Log();
     // Four candies a Scatter after the first two: 8, or 12 when the fourth reel, which the outcome
     // leaves to chance, shows a Scatter too.
-    const std::string added = FirstLine(log, "Dev Mode: Didivizadev candies added ");
+    const std::string added = visit_.FirstLine("Dev Mode: Didivizadev candies added ");
     EXPECT_TRUE(added == "Dev Mode: Didivizadev candies added 8" || added == "Dev Mode: Didivizadev candies added 12")
         << added;
     // The first spin of the visit was the developer outcome's.
     int stops[5] = {};
-    const std::string stopped = FirstLine(log, "Dev Mode: reels stopped at ");
+    const std::string stopped = visit_.FirstLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
                           &stops[3], &stops[4]),
               5)
@@ -148,20 +146,19 @@ TEST_F(MachineTour, Didivizadev) {
     EXPECT_EQ(stops[2], 27);
     EXPECT_EQ(stops[4], 27);
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
-    Pause(800);
     Screenshot("didivizadev-pinatas.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
+    // The lobby's first frames.
+    Pause(400);
     Screenshot("didivizadev-back-in-lobby.png");
     // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
     // not the one of the right view the visit left.
     ScreenImage centre;
     ASSERT_TRUE(centre.Load(game_.RootFolder() / "SinglePlayerUlmarch/Lobby/Gfx/MainView/BG_Main.jpg"));
-    const ScreenImage::Area wall{0, 0, 1024, 630};
     const ScreenImage::Rgb back = Colour("didivizadev-back-in-lobby.png", wall);
     EXPECT_TRUE(ScreenImage::Near(back, centre.MostCommonColour(wall), 6));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("didivizadev-lobby-right.png", wall), 6));
+    EXPECT_FALSE(ScreenImage::Near(back, rightWall, 6));
 
     // The machine stored its 112-byte record in the world it played.
     EXPECT_FALSE(PlayedRecord(GameId, 112).empty());

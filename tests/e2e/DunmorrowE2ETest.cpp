@@ -22,20 +22,13 @@ constexpr int GameId = 285;
 constexpr uint32_t Seed = 360;
 const MachineVisit::BonusLog Round{"Dev Mode: Dunmorrow free spins started", "Dev Mode: Dunmorrow free spins paid "};
 
-// The first line of the log that holds `text`, from `text` on; "" when none does.
-std::string FirstLine(const std::string& log, const std::string& text) {
-    const size_t at = log.find(text);
-    if (at == std::string::npos) return std::string();
-    const size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 } // namespace
 
 TEST_F(MachineTour, Dunmorrow) {
     ASSERT_TRUE(FixMachineSeed(Seed));
-    visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2); // the right view
-    Pause(2500);
+    // The right view; the pan to it is a movie of the game's clock.
+    visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
+    PauseGameTime(2500);
     Screenshot("dunmorrow-lobby-right.png");
     ASSERT_TRUE(visit_.OpenMachine(681.0f + 89.0f / 2, 389.0f + 208.0f / 2, GameId)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: random seed 360")) << Log();
@@ -47,7 +40,7 @@ TEST_F(MachineTour, Dunmorrow) {
     visit_.Keys("m");
     ASSERT_TRUE(WaitForLog(Round.opened, 30000)) << Log();
     const std::string log = Log();
-    EXPECT_EQ(FirstLine(log, "Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 49 28 6");
+    EXPECT_EQ(visit_.FirstLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 49 28 6");
     // The free spins started with the first spin, before the second one stopped.
     const size_t firstSpin = log.find("Dev Mode: reels stopped at ");
     const size_t opened = log.find(Round.opened);
@@ -58,7 +51,8 @@ TEST_F(MachineTour, Dunmorrow) {
     Screenshot("dunmorrow-after-round.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
+    // The lobby's first frames.
+    Pause(400);
     Screenshot("dunmorrow-back-in-lobby.png");
     // The lobby came back in its centre view: its wall has the colour of the centre view's picture,
     // not the one of the right view the visit left.

@@ -36,14 +36,6 @@ constexpr float StepBoxY = 704.5f + 12.5f;
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
 
-// The first line of the log that holds `text`, from `text` on; "" when none does.
-std::string FirstLine(const std::string& log, const std::string& text) {
-    const size_t at = log.find(text);
-    if (at == std::string::npos) return std::string();
-    const size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 } // namespace
 
 TEST_F(MachineTour, Ennisk) {
@@ -64,7 +56,8 @@ TEST_F(MachineTour, Ennisk) {
     // The prize is 2 to 60 times the total bet.
     ASSERT_GE(prize, 2 * Bet) << Log();
     ASSERT_LE(prize, 60 * Bet) << Log();
-    Pause(300);
+    // The lures show.
+    PauseGameTime(1200);
     Screenshot("ennisk-select-a-lure.png");
 
     // The developer's insta-spin plays the fishing at once: the fish is caught and collected
@@ -76,7 +69,7 @@ TEST_F(MachineTour, Ennisk) {
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 10000)) << Log();
     const std::string counted = "Dev Mode: win counted up, paid " + std::to_string(won) + " credits, credit meter " +
                                 std::to_string(5000 - Bet + won);
-    EXPECT_EQ(FirstLine(Log(), "Dev Mode: win counted up, paid "), counted);
+    EXPECT_EQ(visit_.FirstLine("Dev Mode: win counted up, paid "), counted);
     ASSERT_TRUE(visit_.StopInstaSpin({Fishing})) << Log();
     Screenshot("ennisk-win.png");
 

@@ -3,8 +3,9 @@
 // maximum bet, 5 credits on 40 lines: Queens, PawPrints and Notes on six lines pay 125 credits a
 // line credit, 625 in all, and the Notes send six to the staff beside the reels (the note-matching
 // bonus waits for sixteen, so one spin does not open it; the hearts need both wolves, which no
-// developer outcome of the main game shows). The win is counted up, the machine cashes out back to
-// the lobby and stores its 136-byte record with that spin and that win. Screenshots go to
+// developer outcome of the main game shows). The win is collected with the collect key (Z) rather
+// than counted up, the machine cashes out back to the lobby and stores its 136-byte record with
+// that spin and that win. Screenshots go to
 // test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -32,16 +33,15 @@ TEST_F(MachineTour, Frellisk) {
     // $50 at one cent: 5,000 credits, enough for the maximum bet.
     visit_.InsertMoney("50");
 
-    // Developer outcome 2 (key 1, then B) once the machine is ready for it; its win is counted up.
-    bool landed = false;
-    for (int attempt = 0; attempt < 6 && !landed; ++attempt) {
-        const size_t before = visit_.Count("Dev Mode: reels stopped at ");
-        visit_.Keys("1 b");
-        landed = WaitForLog("Dev Mode: reels stopped at ", 20000, before + 1);
-        if (!landed) Pause(2500);
-    }
-    ASSERT_TRUE(landed) << Log();
+    // Developer outcome 2 (key 1, then B) once the machine is ready for it.
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 15 15 15 4 0")) << Log();
     EXPECT_EQ(visit_.LastLine("Dev Mode: reels stopped at "), "Dev Mode: reels stopped at 15 15 15 4 0");
+    // Z collects the win at once (a count-up cut short says what it paid all the same); a press
+    // before the count-up begins does nothing, so it comes again until the win is paid.
+    for (int i = 0; i < 10 && visit_.Count("Dev Mode: win counted up, paid ") == 0; ++i) {
+        visit_.Keys("z");
+        WaitForLog("Dev Mode: win counted up, paid ", 1000);
+    }
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(Win) + " credits, credit meter " +
                                std::to_string(5000 - Bet + Win),
                            30000))

@@ -1,8 +1,10 @@
 // Gallivrin on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 3 (key 2, then B: the Mystery on reel 5); the developer's
-// insta-spin goes on while the reels turn, before the huff-and-puff bonus opens as they stop, so
-// the bonus is played at once and paid (also a win of 0). The machine cashes out back to the lobby and stores its
-// 136-byte record with the huff-and-puff round at offset 112. Screenshots go to test-artifacts.
+// insta-spin goes on while the reels turn (an insta-spin's own spins take no developer outcome),
+// before the huff-and-puff bonus opens as they stop, so the bonus is played at once and paid (also
+// a win of 0); a click switches the insta-spin off again once it is paid. The machine cashes out
+// back to the lobby and stores its 136-byte record with the huff-and-puff round at offset 112.
+// Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -23,14 +25,6 @@ const MachineVisit::BonusLog HuffAndPuff{"Dev Mode: Gallivrin huff and puff open
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gallivrin free spins triggered",
                                        "Dev Mode: Gallivrin free spins paid "};
 
-// The first line of the log that holds `text`, from `text` on; "" when none does.
-std::string FirstLine(const std::string& log, const std::string& text) {
-    const size_t at = log.find(text);
-    if (at == std::string::npos) return std::string();
-    const size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
 } // namespace
 
 TEST_F(MachineTour, Gallivrin) {
@@ -39,16 +33,22 @@ TEST_F(MachineTour, Gallivrin) {
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
     visit_.InsertMoney("50");
+
     // Developer outcome 3 (key 2, then B) once the machine is ready for it. The bonus opens as the
-    // reels stop, so the insta-spin goes on while they turn.
+    // reels stop, so the insta-spin goes on while they turn: the developer panel shows first, and
+    // its insta-spin box takes a single click after the spin key. Once the bonus is paid a click
+    // switches the insta-spin off again: the fewer spins it plays by itself, the fewer features
+    // they open that the machine then has to settle.
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 20000)) << Log();
+    ASSERT_TRUE(visit_.ShowDevPanel(true)) << Log();
     visit_.Keys("2 b");
-    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(visit_.SetInstaSpin(true, false)) << Log();
     ASSERT_TRUE(WaitForLog(HuffAndPuff.opened, 30000)) << Log();
     ASSERT_TRUE(WaitForLog(HuffAndPuff.paid, 30000)) << Log();
+    ASSERT_TRUE(visit_.SetInstaSpin(false, false)) << Log();
     // The first spin of the visit was the developer outcome's: the Mystery on reel 5.
     int stops[5] = {};
-    const std::string stopped = FirstLine(Log(), "Dev Mode: reels stopped at ");
+    const std::string stopped = visit_.FirstLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
                           &stops[3], &stops[4]),
               5)

@@ -1,10 +1,10 @@
 // Gorvessa on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 4 (key 3, then B: Bonus symbols on reels 1 and 3, Pharoahs
-// on reels 2 and 4 and five Snakes along line 3), a paid win; then the developer's insta-spin plays
-// until it reaches the free spins, which play to their end and pay (the gem collection included).
-// The landing movie is another machine's file: the machine plays on whether it is there or not. The
-// machine cashes out back to the lobby and stores its 112-byte record with the free-spin round in
-// it. Screenshots go to test-artifacts.
+// on reels 2 and 4 and five Snakes along line 3), a paid win that Z collects at once; then the
+// developer's insta-spin plays until it reaches the free spins, which play to their end and pay (the
+// gem collection included). The landing movie is another machine's file: the machine plays on
+// whether it is there or not. The machine cashes out back to the lobby and stores its 112-byte
+// record with the free-spin round in it. A screenshot goes to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -30,7 +30,6 @@ const MachineVisit::BonusLog Gems{"Dev Mode: Gorvessa gem bonus opened", "Dev Mo
 
 TEST_F(MachineTour, Gorvessa) {
     ASSERT_TRUE(visit_.OpenMachine(MachineX, MachineY, GameId)) << Log();
-    Screenshot("gorvessa-insert-money.png");
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
     visit_.InsertMoney("50");
@@ -48,12 +47,14 @@ TEST_F(MachineTour, Gorvessa) {
     EXPECT_EQ(stops[3], 0);
 
     // Snakes along line 3 on reels 1 to 4: at least 50 a credit, 250 at the maximum bet of 5 credits
-    // on 15 lines (reel 5 may add a fifth Snake or more). Reel 5 is drawn: when it shows a third
-    // Bonus, the free spins start and the spin's win is paid with their round instead.
+    // on 15 lines (reel 5 may add a fifth Snake or more), collected at once (Z) rather than counted
+    // up. Reel 5 is drawn: when it shows a third Bonus, the free spins start and the spin's win is
+    // paid with their round instead.
+    visit_.Keys("z");
     bool counted = false;
     bool freeSpinsFirst = false;
-    for (int i = 0; i < 240 && !counted && !freeSpinsFirst; ++i) {
-        Pause(250);
+    for (int i = 0; i < 600 && !counted && !freeSpinsFirst; ++i) {
+        Pause(100);
         counted = visit_.Count("Dev Mode: win counted up, paid ") > 0;
         freeSpinsFirst = visit_.Count(FreeSpins.opened) > 0;
     }

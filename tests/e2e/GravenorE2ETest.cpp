@@ -2,8 +2,9 @@
 // lists it as installed). The visit inserts $50 and spins developer outcome 2 (key 1, then B at the
 // maximum bet): stops 0, 0, 0, 4, 0 pay 240 credits a line credit (worked out by hand from the
 // strips, the pay table and the 25 lines: Box3 and cash register threes on nine lines), 1,200
-// credits at 5 a line. The machine cashes out back to the lobby; the balance of the world played
-// and the 112-byte record hold the spin. Screenshots go to test-artifacts.
+// credits at 5 a line, collected at once (Z) rather than counted up. The machine cashes out back to
+// the lobby; the balance of the world played and the 112-byte record hold the spin. A screenshot of
+// the win goes to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -23,12 +24,13 @@ constexpr int GameId = 206;
 
 TEST_F(MachineTour, Gravenor) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Gravenor", GameId)) << Log();
-    Screenshot("gravenor-insert-money.png");
 
     // $50 at one cent: 5,000 credits. The maximum bet is 5 credits on 25 lines.
     visit_.InsertMoney("50");
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 0 0 0 4 0", 30000)) << Log();
+    // Z collects the win at once; a key that came before the win showed leaves it to count up.
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 1200 credits, credit meter 6075", 30000)) << Log();
     Screenshot("gravenor-win.png");
 

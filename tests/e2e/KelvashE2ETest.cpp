@@ -1,8 +1,9 @@
 // Kelvash on the machines' tour, opened from the lobby's downloads pop-up on the stand-in assets
 // (its data file makes the lobby count it as installed). The visit inserts $10 and spins developer
-// outcome 5 (key 4, then B) at the maximum bet, which pays a win worked out by hand; the machine
-// cashes out back to the lobby, and the balance of the world played and the machine's 112-byte
-// record hold the spin. Screenshots go to test-artifacts.
+// outcome 5 (key 4, then B) at the maximum bet, which pays a win worked out by hand, collected at
+// once (Z) rather than counted up; the machine cashes out back to the lobby, and the balance of the
+// world played and the machine's 112-byte record hold the spin. A screenshot of the outcome goes to
+// test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -22,7 +23,6 @@ constexpr int GameId = 132;
 
 TEST_F(MachineTour, Kelvash) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Kelvash", GameId)) << Log();
-    Screenshot("kelvash-insert-money.png");
 
     // $10 at one cent: 1,000 credits. Key 4 is outcome 5, B spins it at the maximum bet (5 on 20
     // lines, 100 credits). Stops 3 3 3 4 4 show rows 5 5 5 7 7 / 7 7 7 0 0 / 0 0 0 6 7:
@@ -31,9 +31,10 @@ TEST_F(MachineTour, Kelvash) {
     visit_.InsertMoney("10");
     visit_.Keys("4 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 3 3 4 4", 30000)) << Log();
-    Pause(300);
-    Screenshot("kelvash-outcome-5.png");
+    // Z collects the win at once; a key that came before the win showed leaves it to count up.
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid 275 credits, credit meter 1175", 30000)) << Log();
+    Screenshot("kelvash-outcome-5.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

@@ -19,6 +19,7 @@ constexpr const char* Profile = "Ulmarch";
 constexpr const char* DeveloperMarker = "KMZ470.bin";
 constexpr const char* DeveloperSeed = "KMZ470.seed";
 constexpr const char* DeveloperFrameRate = "KMZ470.fps";
+constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 
 // Runs `body` in the game's working folder, where the game's "../../" paths start.
 template <typename Body> void InWorkFolder(const RunningGame& game, Body body) {
@@ -47,6 +48,11 @@ bool MachineTour::StartGame() {
     return Visit()->StartInLobby();
 }
 
+int MachineTour::ClockSpeed() {
+    const char* speed = std::getenv("VARNIX_TOUR_SPEED");
+    return speed ? std::atoi(speed) : DefaultClockSpeed;
+}
+
 void MachineTour::SetUpTestSuite() {
     staged_ = RunningGame::Stage();
     if (!staged_) return;
@@ -54,6 +60,8 @@ void MachineTour::SetUpTestSuite() {
     game.ClearPlayState();
     std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperClockSpeed) << ClockSpeed() << "\n";
+    Visit()->SetClockSpeed(ClockSpeed());
     playerId_ = game.MakePlayer("Tour", TourCents);
     // The prize vault's pop-up comes every 2,200 on the wager meter and takes every click over the
     // middle of the screen until a pyramid is picked: the tour's many insta-spins would meet it.
@@ -79,6 +87,7 @@ void MachineTour::TearDownTestSuite() {
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
     fs::remove(game.RootFolder() / "Bin" / DeveloperFrameRate);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperClockSpeed);
 }
 
 void MachineTour::SetUp() {

@@ -33,6 +33,10 @@ protected:
     // The tour's game paces itself to this many frames a second (the developer's frame rate file):
     // half the work of 60, so that lanes of the test run fit beside each other on two cores.
     static constexpr int FramesPerSecond = 30;
+    // The game's clock runs this many times as fast as real time (the developer's clock speed
+    // file): spins, count-ups, triggers and fades take a quarter of their time.
+    static constexpr int DefaultClockSpeed = 4;
+    static int ClockSpeed();
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -46,6 +50,8 @@ protected:
     }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
     static void Pause(int ms) { MachineVisit::Pause(ms); }
+    // A pause of `gameMs` of the game's clock (see ClockSpeed): for what the game does in its time.
+    void PauseGameTime(int gameMs) const { visit_.PauseGameTime(gameMs); }
     // The colour most pixels of an area of a kept screenshot have.
     static ScreenImage::Rgb Colour(const std::string& shot, ScreenImage::Area area);
 

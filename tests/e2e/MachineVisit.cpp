@@ -3,6 +3,7 @@
 #include "app/GameLibraryTables.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
+#include "progress/AchievementsViewer.h"
 #include "support/ChildProcess.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ constexpr const char* HandPay = "Dev Mode: hand pay of ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
+constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
+constexpr const char* MousePressed = "Input: mouse button 0 pressed";
+constexpr const char* DownloadsShown = "Downloads: pop-up shown";
+// The word every line the achievements introduction logs holds.
+constexpr const char* IntroductionWord = "introduction";
 // The insta-spin check box of the developer panel.
 constexpr float InstaBoxX = 170.0f + 15.0f;
 constexpr float InstaBoxY = 636.5f + 12.5f;
@@ -66,6 +72,7 @@ void MachineVisit::Pause(int ms) {
 }
 
 bool MachineVisit::StartInLobby() {
+    introductionOver_ = false;
     if (!game_.Start()) return false;
     window_ = game_.FindWindow();
     if (window_.empty()) return false;
@@ -95,6 +102,12 @@ void MachineVisit::Click(float x, float y) {
     Pause(150);
 }
 
+bool MachineVisit::ClickSeen(float x, float y) {
+    const size_t presses = Count(MousePressed);
+    Click(x, y);
+    return game_.WaitForLog(MousePressed, 5000, presses + 1);
+}
+
 bool MachineVisit::ClickUntilLogged(float x, float y, const std::string& text, int tries) {
     for (int i = 0; i < tries; ++i) {
         Click(x, y);
@@ -103,15 +116,28 @@ bool MachineVisit::ClickUntilLogged(float x, float y, const std::string& text, i
     return false;
 }
 
+int MachineVisit::GameTime(int gameMs, int leastMs) const { return std::max(gameMs / speed_, leastMs); }
+
+void MachineVisit::PauseGameTime(int gameMs) const { Pause(GameTime(gameMs, 100)); }
+
+bool MachineVisit::AwaitMachine(int gameId) {
+    const size_t introLines = Count(IntroductionWord);
+    if (!game_.WaitForLog("Dev Mode: game id " + std::to_string(gameId) + " loaded", 60000)) return false;
+    // Once it showed, or a machine said it would not (it shows once a run, and a player who has
+    // earned an achievement keeps it), it never comes again in this run of the game.
+    if (introductionOver_) return true;
+    // A machine with achievements says in its first frames whether the introduction shows; one
+    // without says nothing, which a second tells.
+    if (!game_.WaitForLog(IntroductionWord, 1000, introLines + 1)) return true;
+    introductionOver_ = true;
+    if (Count(AchievementsViewer::IntroFadingInLogLine) == 0) return true;
+    if (!game_.WaitForLog(AchievementsViewer::IntroShownLogLine, 10000)) return false;
+    return ClickUntilLogged(IntroCloseX, IntroCloseY, AchievementsViewer::IntroClosedLogLine, 5);
+}
+
 bool MachineVisit::OpenMachine(float x, float y, int gameId) {
-    const std::string id = std::to_string(gameId);
-    if (!ClickUntilLogged(x, y, "Lobby: switching to game id " + id)) return false;
-    if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
-    Pause(1500);
-    // A player without achievements meets the achievements' introduction first.
-    Click(IntroCloseX, IntroCloseY);
-    Pause(800);
-    return true;
+    if (!ClickUntilLogged(x, y, "Lobby: switching to game id " + std::to_string(gameId))) return false;
+    return AwaitMachine(gameId);
 }
 
 bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
@@ -120,12 +146,12 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     if (at == titles.end()) return false;
     const int index = static_cast<int>(at - titles.begin());
     const int count = static_cast<int>(titles.size());
-    const std::string id = std::to_string(gameId);
     const VarnixRect& button = SinglePlayerUlmarchLobby::DownloadsRect;
     const VarnixRect& list = SinglePlayerDownloadsMenu::ListRect;
     const int shownRows = static_cast<int>(list.height / ListRowHeight);
+    const size_t shown = Count(DownloadsShown);
     Click(button.x + button.width / 2, button.y + button.height / 2);
-    Pause(700);
+    if (!game_.WaitForLog(DownloadsShown, 5000, shown + 1)) return false;
     float row = static_cast<float>(index);
     if (index >= shownRows) {
         // The pop-up opens at the top of its list. The wheel over the list moves it a row a notch;
@@ -135,12 +161,7 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
         row = static_cast<float>(index - hidden);
     }
     Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
-    if (!game_.WaitForLog("Dev Mode: game id " + id + " loaded", 60000)) return false;
-    Pause(1500);
-    // A player without achievements meets the achievements' introduction first.
-    Click(IntroCloseX, IntroCloseY);
-    Pause(800);
-    return true;
+    return AwaitMachine(gameId);
 }
 
 void MachineVisit::TurnWheel(float x, float y, int notches) {
@@ -159,8 +180,9 @@ void MachineVisit::InsertMoney(const std::string& dollars) {
     std::string keys;
     for (char c : dollars)
         keys += std::string(1, c) + " ";
+    const size_t before = Count(MoneyInserted);
     Keys(keys + "Return");
-    Pause(800);
+    game_.WaitForLog(MoneyInserted, 3000, before + 1);
 }
 
 size_t MachineVisit::Count(const std::string& text) const {
@@ -169,6 +191,14 @@ size_t MachineVisit::Count(const std::string& text) const {
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size()))
         ++n;
     return n;
+}
+
+std::string MachineVisit::FirstLine(const std::string& text) const {
+    const std::string log = Log();
+    const size_t at = log.find(text);
+    if (at == std::string::npos) return std::string();
+    const size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 std::string MachineVisit::LastLine(const std::string& text) const {
@@ -214,7 +244,7 @@ bool MachineVisit::ShowDevPanel(bool shown) {
     return done();
 }
 
-bool MachineVisit::SetInstaSpin(bool on) {
+bool MachineVisit::SetInstaSpin(bool on, bool hidePanel) {
     const char* wanted = on ? InstaOn : InstaOff;
     const char* other = on ? InstaOff : InstaOn;
     auto done = [&] { return on ? LastOfIs(wanted, other) : !LastOfIs(other, wanted); };
@@ -223,7 +253,7 @@ bool MachineVisit::SetInstaSpin(bool on) {
         Click(InstaBoxX, InstaBoxY);
         WaitForLastOf(wanted, other, 2000);
     }
-    return ShowDevPanel(false) && done();
+    return (!hidePanel || ShowDevPanel(false)) && done();
 }
 
 bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& expected, int tries) {
@@ -239,7 +269,7 @@ bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& 
         while (std::chrono::steady_clock::now() < end && !LastOfIs(Ready, ReelsStopped)) {
             if (LastOfIs(CountedUp, ReelsStopped)) {
                 const size_t lines = Count("Dev Mode: ");
-                Pause(2500);
+                Pause(GameTime(2500));
                 if (Count("Dev Mode: ") == lines) break;
                 continue;
             }
@@ -260,7 +290,9 @@ bool MachineVisit::WaitForSettled(int timeoutMs) {
         const bool countedUp = LastOfIs(CountedUp, ReelsStopped);
         if (countedUp || LastOfIs(InstaOff, ReelsStopped)) {
             const size_t lines = Count("Dev Mode: ");
-            Pause(countedUp ? 2500 : 3500);
+            // Never too short in real time: a spin that follows a spin the insta-spin played (a
+            // re-spin, a free spin) logs nothing until its reels stop.
+            Pause(countedUp ? GameTime(2500, 1200) : GameTime(3500, 2000));
             if (Count("Dev Mode: ") == lines) return true;
             continue;
         }
@@ -287,7 +319,7 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
             std::vector<size_t> opened;
             for (const BonusLog& bonus : bonuses)
                 opened.push_back(Count(bonus.opened));
-            Pause(4000);
+            Pause(GameTime(4000));
             bool same = true;
             for (size_t i = 0; i < bonuses.size(); ++i)
                 same = same && Count(bonuses[i].opened) == opened[i];
@@ -301,12 +333,13 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
         // one that paid, the end of the last spin's count-up says it, and two and a half seconds
         // later a hand pay or an extra feature would have started (the machine looks for them two
         // seconds after the count-up). Every feature of the last spin is over by then.
-        if (WaitForSettled(12000) && paidNow()) return true;
+        // (A bonus that is open already is not waited for here: it is paid or waits for picks.)
+        if (paidNow() && WaitForSettled(GameTime(12000, 4000)) && paidNow()) return true;
         // The last spin stops, counts its win up and shows its trigger before a bonus opens.
-        Pause(2000);
+        Pause(GameTime(2000));
         // A bonus that waits for the player's picks is not paid by waiting longer: the insta-spin
         // plays it.
-        if (allPaid(6000)) return true;
+        if (allPaid(GameTime(6000, 2000))) return true;
         // On again only until the waiting bonus is paid, so it opens as few new ones as it can.
         if (!SetInstaSpin(true)) return false;
         for (int i = 0; i < 240 && !paidNow(); ++i)
@@ -328,8 +361,18 @@ bool MachineVisit::CashOutToLobby(int tries) {
             Pause(1000);
             InsertMoney("1");
         }
+        // A C that comes while a win counts up collects it instead: the next C cashes out.
+        size_t counted = Count(CountedUp);
         Keys("c");
-        return game_.WaitForLog("Lobby: ready", 2500, before + 1);
+        for (int waited = 0; waited < 2500; waited += 100) {
+            if (Count("Lobby: ready") > before) return true;
+            if (Count(CountedUp) > counted) {
+                counted = Count(CountedUp);
+                Keys("c");
+            }
+            Pause(100);
+        }
+        return Count("Lobby: ready") > before;
     };
     for (int i = 0; i < tries; ++i) {
         if (cashOut()) return true;
@@ -337,7 +380,7 @@ bool MachineVisit::CashOutToLobby(int tries) {
         Pause(300);
         if (cashOut()) return true;
         Keys("space");
-        Pause(3500);
+        Pause(GameTime(3500));
     }
     return false;
 }

@@ -21,6 +21,9 @@ public:
     const std::string& Window() const { return window_; }
 
     void Click(float x, float y);
+    // Clicks and waits until the game has read the press (it logs every mouse press); false when
+    // it did not within five seconds.
+    bool ClickSeen(float x, float y);
     // Clicks until the log holds `text` (one try a second and a half).
     bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
     void Keys(const std::string& keys) { game_.Keys(window_, keys); }
@@ -28,6 +31,21 @@ public:
     void TurnWheel(float x, float y, int notches);
     static void Pause(int ms);
 
+    // The game clock's speed the game was started with (the developer's clock speed file): the
+    // driver's waits for what the game does in its own time (quiet spells, a spin's end) shorten
+    // with it.
+    void SetClockSpeed(int speed) { speed_ = speed < 1 ? 1 : speed; }
+
+    // A pause of `gameMs` milliseconds of the game's clock: what the game does in its own time
+    // (a trigger shown for three seconds, a fade) takes that much less real time at a higher
+    // clock speed. Never under a tenth of a second.
+    void PauseGameTime(int gameMs) const;
+
+    // After a click or key that opens a machine: waits until the machine `gameId` is loaded and
+    // closes the achievements introduction when it shows (a game shows it once, on the first
+    // machine with achievements, to a player who has earned none). False when the machine did not
+    // load or the introduction did not close.
+    bool AwaitMachine(int gameId);
     // Opens the machine whose lobby place has its centre at (x, y) (the view that holds it
     // already showing), waits until it is loaded and closes the achievements introduction.
     bool OpenMachine(float x, float y, int gameId);
@@ -36,7 +54,8 @@ public:
     // the rows it shows), and waits as OpenMachine does. False when the title is not installed or
     // the machine did not load.
     bool OpenDownloadedMachine(const std::string& title, int gameId);
-    // Types the amount (whole dollars) into the insert-money box and enters it.
+    // Types the amount (whole dollars) into the insert-money box, enters it and waits until the
+    // machine says the money is in (a few seconds at most: an amount it refuses says nothing).
     void InsertMoney(const std::string& dollars);
 
     // Plays a developer outcome: presses `keys` (the outcome's keys, then the spin key) until the
@@ -45,8 +64,9 @@ public:
     // waits until that spin is over (the machine waits for the next one, or its count-up ended and
     // nothing followed for a while) before the next. False when no try brought it.
     bool PlayOutcomeUntil(const std::string& keys, const std::string& expected, int tries = 3);
-    // Switches the developer's insta-spin on or off and leaves the developer panel hidden.
-    bool SetInstaSpin(bool on);
+    // Switches the developer's insta-spin on or off and leaves the developer panel hidden, or up
+    // when `hidePanel` is false (with the panel up, the next switch is a single click).
+    bool SetInstaSpin(bool on, bool hidePanel = true);
     // The developer panel shown or hidden (Shift+`).
     bool ShowDevPanel(bool shown);
     // A bonus by the texts the machine logs when it opens and when it is paid.
@@ -70,6 +90,8 @@ public:
 
     std::string Log() const { return game_.Log(); }
     size_t Count(const std::string& text) const;
+    // The first line of the log that holds `text`, from `text` on; "" when none does.
+    std::string FirstLine(const std::string& text) const;
     // The last line of the log that holds `text`, from `text` on; "" when none does.
     std::string LastLine(const std::string& text) const;
     // The number right after `prefix` in the last line of the log that holds it; -1 when no line
@@ -77,6 +99,8 @@ public:
     int64_t LastNumber(const std::string& prefix) const;
 
 private:
+    // A wait of `gameMs` of the game's clock, in real time (never under `leastMs`).
+    int GameTime(int gameMs, int leastMs = 400) const;
     // After the insta-spin went off: waits until the machine waits for the next spin (it says so,
     // or its last count-up ended and nothing followed for a while). False when it did not in time.
     bool WaitForSettled(int timeoutMs);
@@ -88,4 +112,6 @@ private:
     std::string window_;
     int width_ = 1024;
     int height_ = 768;
+    int speed_ = 1;
+    bool introductionOver_ = false;
 };

@@ -1,10 +1,10 @@
 // Marrowfen on the machines' tour, opened from its place in the lobby's right view. The visit inserts
 // $50 and spins developer outcome 2 (key 1, then B: row-0 stops 9, 9, 9, TB TB TB on the top line
-// and SB SB SB on the bottom one, 40 a coin, 400 at the maximum bet), which is paid; then the
-// developer's insta-spin plays until the bonus symbol on all three reels has opened the basket
-// pick'em, which the developer's fast play picks by itself, and the feature with its free spins is
-// paid. The machine cashes out back to the lobby (its centre view again) and stores its 128-byte
-// record with the bonus round in it. Screenshots go to test-artifacts.
+// and SB SB SB on the bottom one, 40 a coin, 400 at the maximum bet), whose win Z collects at once;
+// then the developer's insta-spin plays until the bonus symbol on all three reels has opened the
+// basket pick'em, which the developer's fast play picks by itself, and the feature with its free
+// spins is paid. The machine cashes out back to the lobby (its centre view again) and stores its
+// 128-byte record with the bonus round in it. Screenshots of the lobby's views go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -19,15 +19,18 @@
 namespace {
 
 constexpr int MarrowfenId = 283;
-const MachineVisit::BonusLog Feature{"Dev Mode: Marrowfen pick'em opened", "Dev Mode: Marrowfen feature paid "};
+// A feature opens its pick'em at level 0; a retrigger in its free spins opens it again at a higher
+// level, and the feature pays once, at its end.
+const MachineVisit::BonusLog Feature{"Dev Mode: Marrowfen pick'em opened at level 0",
+                                     "Dev Mode: Marrowfen feature paid "};
 
 } // namespace
 
 TEST_F(MachineTour, Marrowfen) {
     Screenshot("marrowfen-lobby.png");
-    // The right view holds Marrowfen's place.
+    // The right view holds Marrowfen's place; the pan's movie lasts 0.8 s of the game's clock.
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2000);
     Screenshot("marrowfen-lobby-right.png");
     ASSERT_TRUE(visit_.OpenMachine(505.0f + 94.0f / 2, 389.0f + 223.0f / 2, MarrowfenId)) << Log();
 
@@ -35,6 +38,8 @@ TEST_F(MachineTour, Marrowfen) {
     visit_.InsertMoney("50");
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 10 10 10", 30000)) << Log();
+    // Z collects the win at once; a key that came before the win showed leaves it to count up.
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
     EXPECT_EQ(visit_.LastNumber("Dev Mode: win counted up, paid "), 400) << Log();
 
@@ -49,14 +54,16 @@ TEST_F(MachineTour, Marrowfen) {
     ASSERT_TRUE(visit_.StopInstaSpin({Feature})) << Log();
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
-    Screenshot("marrowfen-back-in-lobby.png");
     // The lobby shows its centre view again, not the right one the machine was opened from.
-    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
+    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.) The colours
+    // of the two views' screenshots are read first, while the lobby draws its first frames.
     const ScreenImage::Area view{0, 50, 140, 80};
+    const ScreenImage::Rgb centre = Colour("marrowfen-lobby.png", view);
+    const ScreenImage::Rgb right = Colour("marrowfen-lobby-right.png", view);
+    Screenshot("marrowfen-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("marrowfen-back-in-lobby.png", view);
-    EXPECT_TRUE(ScreenImage::Near(back, Colour("marrowfen-lobby.png", view), 8));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("marrowfen-lobby-right.png", view), 8));
+    EXPECT_TRUE(ScreenImage::Near(back, centre, 8));
+    EXPECT_FALSE(ScreenImage::Near(back, right, 8));
 
     // The 128-byte record of the world played holds the bonus round.
     const std::vector<uint8_t> record = PlayedRecord(MarrowfenId, 128);

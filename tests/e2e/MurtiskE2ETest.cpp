@@ -4,7 +4,7 @@
 // developer's insta-spin makes the bonus's picks at once and the spin is paid; switched off, it
 // stops after the spins it played on (more Foo Foo rounds among them end paid too). The machine
 // cashes out back to the lobby, and the balance and the 136-byte record, with the Foo Foo rounds and
-// their wins, agree with what it played. Screenshots go to test-artifacts.
+// their wins, agree with what it played. A screenshot of the bonus goes to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -33,7 +33,8 @@ TEST_F(MachineTour, Murtisk) {
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 3 3 4 0", 30000)) << Log();
     ASSERT_TRUE(WaitForLog(FooFoo.opened, 30000)) << Log();
-    Pause(800);
+    // The bonus's screen shows from the frame after it opened.
+    Pause(300);
     Screenshot("murtisk-foo-foo-bottles.png");
 
     // The insta-spin plays the bonus at once; the spin pays the three Wine and the Foo Foo win.
@@ -44,7 +45,6 @@ TEST_F(MachineTour, Murtisk) {
     ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
     visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({FooFoo, SpeedPour})) << Log();
-    Screenshot("murtisk-paid.png");
     // What each Foo Foo round paid (the insta-spin may have played more of them after this one).
     const std::string log = Log();
     int64_t fooFooTotal = 0;

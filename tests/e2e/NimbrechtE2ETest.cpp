@@ -2,7 +2,7 @@
 // inserts $50 and lets the developer's insta-spin play until a win is paid and a Special reveal has
 // been paid (the reveal starts at once on any Special in view and ends at once in the insta-spin);
 // the respins and free spins that open meanwhile end paid too. The machine cashes out back to the
-// lobby and stores its 112-byte record. Screenshots go to test-artifacts.
+// lobby and stores its 112-byte record. A screenshot goes to test-artifacts.
 #include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Nimbrecht free spins: ", "Dev 
 
 TEST_F(MachineTour, Nimbrecht) {
     ASSERT_TRUE(visit_.OpenMachine(145.0f + 81.0f / 2, 404.0f + 202.0f / 2, GameId)) << Log();
-    Screenshot("nimbrecht-insert-money.png");
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
     visit_.InsertMoney("50");

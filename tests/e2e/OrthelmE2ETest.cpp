@@ -3,7 +3,7 @@
 // three bonus symbols on reels 2 to 4 and the wild trigger on reel 5) and switches the developer's
 // insta-spin on once the bonus game is open, so the bonus game and then the wild-reel feature play
 // at once and pay; then the machine cashes out back to the lobby, and its 112-byte record holds the
-// bonus round and agrees with the balance. Screenshots go to test-artifacts.
+// bonus round and agrees with the balance. A screenshot of the bonus game goes to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -28,15 +28,9 @@ TEST_F(MachineTour, Orthelm) {
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets afterwards.
     visit_.InsertMoney("50");
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        const size_t before = visit_.Count(BonusGame.opened);
-        visit_.Keys("1 b");
-        opened = WaitForLog(BonusGame.opened, 20000, before + 1);
-        if (!opened) Pause(2500);
-    }
-    ASSERT_TRUE(opened) << Log();
-    Pause(800);
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", BonusGame.opened, 4)) << Log();
+    // The bonus's screen shows from the frame after it opened.
+    Pause(300);
     Screenshot("orthelm-bonus.png");
 
     // The insta-spin plays the rest of the bonus game at once, then the wild-reel feature.
@@ -48,7 +42,6 @@ TEST_F(MachineTour, Orthelm) {
     ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
     visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({BonusGame, WildReels})) << Log();
-    Screenshot("orthelm-after-bonus.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

@@ -5,7 +5,8 @@
 // The visit inserts $100 and lets the developer's insta-spin play at the maximum bet until a win is
 // paid and a free-spin round has started and paid its medal win; the award screen a round leaves
 // waiting is closed with a click. The machine cashes out back to the lobby (its centre view again)
-// and stores its 112-byte record with the round in it. Screenshots go to test-artifacts.
+// and stores its 112-byte record with the round in it. Screenshots of the lobby's views go to
+// test-artifacts.
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -42,16 +43,17 @@ TEST_F(MachineTour, Orvennes) {
     vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
     ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
     // The menu's game page reads the record's flags when it opens; its close button closes the menu.
+    // The menu drops down and goes up with movies of a third of a second of the game's clock.
     visit_.Click(31, 14);
-    Pause(1500);
+    PauseGameTime(1500);
     visit_.Click(99, 31);
-    Pause(1000);
+    Pause(300);
     visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
-    Pause(1500);
+    PauseGameTime(1500);
 
-    // The right view holds Orvennes's place.
+    // The right view holds Orvennes's place; the pan's movie lasts 0.8 s of the game's clock.
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2000);
     Screenshot("orvennes-lobby-right.png");
     const bool opened = visit_.OpenMachine(840.0f + 82.0f / 2, 178.0f + 206.0f / 2, OrvennesId);
     // The vault record as it was (a fresh record, all four machines locked, when there was none).
@@ -76,18 +78,20 @@ TEST_F(MachineTour, Orvennes) {
     visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
     visit_.Click(512.0f, 384.0f);
-    Pause(500);
+    Pause(300);
     EXPECT_EQ(visit_.Count(Round.paid), visit_.Count("Dev Mode: Orvennes award screen, ")) << "one medal win a round";
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
-    Screenshot("orvennes-back-in-lobby.png");
     // The lobby shows its centre view again, not the right one the machine was opened from.
-    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
+    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.) The colours
+    // of the two views' screenshots are read first, while the lobby draws its first frames.
     const ScreenImage::Area view{0, 50, 140, 80};
+    const ScreenImage::Rgb centre = Colour("orvennes-lobby.png", view);
+    const ScreenImage::Rgb right = Colour("orvennes-lobby-right.png", view);
+    Screenshot("orvennes-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("orvennes-back-in-lobby.png", view);
-    EXPECT_TRUE(ScreenImage::Near(back, Colour("orvennes-lobby.png", view), 8));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("orvennes-lobby-right.png", view), 8));
+    EXPECT_TRUE(ScreenImage::Near(back, centre, 8));
+    EXPECT_FALSE(ScreenImage::Near(back, right, 8));
 
     // The record of the world played holds the rounds played, in the round counter as well.
     const std::vector<uint8_t> record = PlayedRecord(OrvennesId, 112);

@@ -2,10 +2,11 @@
 // place opens only when the player's prize-vault record has unlocked it: the visit sets that flag in
 // the record and opens the menu's game page once, which reads the record again, so the lobby lets the
 // place be clicked; the record is put back as it was once the machine is open. The visit inserts
-// $100, spins a fixed outcome (developer key 3, then B) and waits for its win to be paid; then the
-// developer's insta-spin plays until it reaches a feature (a card pick or free spins), which plays
-// to its end once the insta-spin is off again. The machine cashes out back to the lobby (its centre
-// view again) and stores its 112-byte record. Screenshots go to test-artifacts.
+// $100, spins a fixed outcome (developer key 3, then B) and collects its win (Z) once it is paid
+// (after the free spins a Bonus on reel 5 starts); then the developer's insta-spin plays until it
+// reaches a feature (a card pick or free spins), which plays to its end once the insta-spin is off
+// again. The machine cashes out back to the lobby (its centre view again) and stores its 112-byte
+// record. Screenshots of the lobby's views go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -42,16 +43,17 @@ TEST_F(MachineTour, Oskarind) {
     vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
     ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
     // The menu's game page reads the record's flags when it opens; its close button closes the menu.
+    // The menu drops down and goes up with movies of a third of a second of the game's clock.
     visit_.Click(31, 14);
-    Pause(1500);
+    PauseGameTime(1500);
     visit_.Click(99, 31);
-    Pause(1000);
+    Pause(300);
     visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
-    Pause(1500);
+    PauseGameTime(1500);
 
-    // The left view holds Oskarind's place.
+    // The left view holds Oskarind's place; the pan's movie lasts 0.8 s of the game's clock.
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2000);
     Screenshot("oskarind-lobby-left.png");
     const bool opened = visit_.OpenMachine(102.0f + 82.0f / 2, 178.0f + 206.0f / 2, OskarindId);
     // The vault record as it was (a fresh record, all four machines locked, when there was none).
@@ -65,8 +67,9 @@ TEST_F(MachineTour, Oskarind) {
     visit_.InsertMoney("100");
     visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 0 3 0 ", 30000)) << Log();
-    // Reels 1 and 3 show a Bonus symbol: one on reel 5 as well starts seven free spins first,
-    // and the spin's win is paid after them.
+    // Z collects the win at once rather than counting it up. Reels 1 and 3 show a Bonus symbol: one
+    // on reel 5 as well starts seven free spins first, and the spin's win is paid after them.
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 240000)) << Log();
 
     // The insta-spin plays on until it reaches a feature (a card pick or free spins); switched off,
@@ -74,8 +77,8 @@ TEST_F(MachineTour, Oskarind) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     bool feature = false;
-    for (int i = 0; i < 120 && !feature; ++i) {
-        Pause(500);
+    for (int i = 0; i < 600 && !feature; ++i) {
+        Pause(100);
         feature = visit_.Count(CardPick.paid) > 0 || visit_.Count(FreeSpins.opened) > 0;
     }
     ASSERT_TRUE(feature) << Log();
@@ -86,14 +89,16 @@ TEST_F(MachineTour, Oskarind) {
     ASSERT_TRUE(visit_.StopInstaSpin({CardPick, FreeSpins})) << Log();
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
-    Screenshot("oskarind-back-in-lobby.png");
     // The lobby shows its centre view again, not the left one the machine was opened from.
-    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.)
+    // (A corner of the view's background: pop-ups the lobby may show stay clear of it.) The colours
+    // of the two views' screenshots are read first, while the lobby draws its first frames.
     const ScreenImage::Area view{0, 50, 140, 80};
+    const ScreenImage::Rgb centre = Colour("oskarind-lobby.png", view);
+    const ScreenImage::Rgb left = Colour("oskarind-lobby-left.png", view);
+    Screenshot("oskarind-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("oskarind-back-in-lobby.png", view);
-    EXPECT_TRUE(ScreenImage::Near(back, Colour("oskarind-lobby.png", view), 8));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("oskarind-lobby-left.png", view), 8));
+    EXPECT_TRUE(ScreenImage::Near(back, centre, 8));
+    EXPECT_FALSE(ScreenImage::Near(back, left, 8));
 
     // The machine stored its statistics record of 112 bytes.
     EXPECT_FALSE(PlayedRecord(OskarindId, 112).empty());

@@ -1,9 +1,9 @@
 // Two placeholder download machines on the machines' tour, a visit each, on the stand-in assets of
 // the staged game root: each is opened from the lobby's downloads pop-up, takes money, spins the
 // developer's first forced outcome (B) at the maximum bet, cashes out and returns to the lobby. The
-// win (none for Hulbrook) is worked out by hand from the machine's tables; afterwards the machine's
-// 88-byte record holds the one spin, its bet and its win, and the balance changed by as much.
-// Screenshots go to test-artifacts.
+// win (none for Hulbrook) is worked out by hand from the machine's tables and collected with Z
+// rather than counted up to its end; afterwards the machine's 88-byte record holds the one spin, its
+// bet and its win, and the balance changed by as much. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -34,6 +34,8 @@ constexpr PlaceholderCase Hulbrook{241, "Hulbrook", "0 0 0 4 0", 125, 0};
 // (three wilds: symbol 1 pays nothing), 30, 10, 10, 10 = 800, so 4,000 credits.
 constexpr PlaceholderCase Omvelle{239, "Omvelle", "0 0 0 4 0", 100, 4000};
 
+constexpr const char* ReadyForSpin = "Dev Mode: ready for a spin";
+
 // The player's record of a machine after the cash-out, checked by the tour (MachineTour::PlayedRecord).
 using PlayedRecordOf = std::function<std::vector<uint8_t>(int gameId, size_t size)>;
 
@@ -49,18 +51,23 @@ void VisitPlaceholder(const PlaceholderCase& c, MachineVisit& visit, RunningGame
     // $10 typed into the amount box and Enter: 1,000 credits of a cent. B bets the maximum and spins
     // the first forced outcome.
     visit.InsertMoney("10");
+    const size_t readyBefore = visit.Count(ReadyForSpin);
     visit.Keys("b");
     ASSERT_TRUE(game.WaitForLog(std::string("Dev Mode: reels stopped at ") + c.stops)) << game.Log();
-    MachineVisit::Pause(700);
+    // The reels settle before the screenshot.
+    visit.PauseGameTime(700);
     EXPECT_TRUE(game.Screenshot(shot + "-spun.png"));
     if (c.win > 0) {
+        // Z collects the win: the machine logs what it paid as a finished count-up would.
+        visit.Keys("z");
         const int64_t credits = 1000 - c.bet + c.win;
         ASSERT_TRUE(game.WaitForLog("Dev Mode: win counted up, paid " + std::to_string(c.win) +
                                         " credits, credit meter " + std::to_string(credits),
                                     40000))
             << game.Log();
     } else {
-        MachineVisit::Pause(2500); // nothing to count: the machine waits for the next spin
+        // Nothing to count: the machine says it waits for the next spin.
+        ASSERT_TRUE(game.WaitForLog(ReadyForSpin, 10000, readyBefore + 1)) << game.Log();
     }
 
     // C cashes out and goes back to the lobby.

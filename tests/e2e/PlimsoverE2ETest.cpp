@@ -5,9 +5,9 @@
 // file fixes the machine's generator, so the first insta-spin stops reel 3 with the bonus symbol in
 // its centre: the free spins start and the insta-spin plays them at once. Then developer outcome 2
 // (key 1, then B: row-0 stops 0, 0, 0, TB TB TB across the middle in the Real World, 15 a coin, 150
-// at the maximum bet) is paid. The machine cashes out back to the lobby, which shows its centre view
-// again, and stores its 112-byte record with the free-spin round in it. Screenshots go to
-// test-artifacts.
+// at the maximum bet) is paid, its count-up collected with Z. The machine cashes out back to the
+// lobby, which shows its centre view again, and stores its 112-byte record with the free-spin round
+// in it. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -39,7 +39,7 @@ TEST_F(MachineTour, Plimsover) {
     // The prize vault has opened the fourth of its machines, Plimsover: its flag set in the player's
     // vault record (made, with the vault's progress begun, when there is none). The lobby read the
     // record when it was built; the menu's game page reads it again when it opens, and its close
-    // button closes the menu.
+    // button closes the menu. The menu drops down and rolls up again as short movies.
     const std::vector<uint8_t> vaultBefore = ReadStats(GameIdPrizeVault, false);
     std::vector<uint8_t> vault = vaultBefore;
     if (vault.size() < PrizeVaultSaveRecord::Size) {
@@ -50,15 +50,15 @@ TEST_F(MachineTour, Plimsover) {
     vault[PrizeVaultSaveRecord::OffsetUnlockFlags + VaultLock] = 1;
     ASSERT_TRUE(WriteStats(GameIdPrizeVault, false, vault));
     visit_.Click(31.0f, 14.0f);
-    Pause(1500);
+    PauseGameTime(1500);
     visit_.Click(99.0f, 31.0f);
-    Pause(1000);
+    Pause(300);
     visit_.Click(462.0f + 100.0f / 2, 648.0f + 24.0f / 2);
-    Pause(1500);
+    PauseGameTime(1500);
 
-    // The left view holds Plimsover's place, now open.
+    // The left view holds Plimsover's place, now open: the lobby pans to it (a short movie).
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2500);
     Screenshot("plimsover-lobby-left.png");
     ASSERT_TRUE(FixMachineSeed(Seed));
     const bool opened = visit_.OpenMachine(102.0f + 82.0f / 2, 413.0f + 216.0f / 2, PlimsoverId);
@@ -83,10 +83,11 @@ TEST_F(MachineTour, Plimsover) {
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
 
     // Key 1 is outcome 2: every reel at row-0 stop 0 (the log names the entry in row 1, one further
-    // on).
+    // on). Z collects the win; the machine logs what it paid as a finished count-up would.
     const size_t paidBefore = visit_.Count(CountedUp);
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 1 1 1", 30000)) << Log();
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog(CountedUp, 30000, paidBefore + 1)) << Log();
     // Real World: 150 credits; Dream World, whose stop 2 is a wild on every reel: W W W on the top
     // line 80, TB TB TB on lines 1, 6 and 9, 15 each: 1,250 credits.
@@ -95,8 +96,8 @@ TEST_F(MachineTour, Plimsover) {
     Screenshot("plimsover-win.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    // The lobby is back in its centre view.
-    Pause(800);
+    // The lobby is back in its centre view, once its first frames are drawn.
+    Pause(400);
     Screenshot("plimsover-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("plimsover-back-in-lobby.png", Hall);
     EXPECT_TRUE(ScreenImage::Near(back, Colour("plimsover-lobby.png", Hall), 8));

@@ -30,7 +30,8 @@ TEST_F(MachineTour, Ploderin) {
     const size_t paidBefore = visit_.Count(CountedUp);
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog(GarageSale.opened, 30000)) << Log();
-    Pause(800);
+    // The garage door shows before the screenshot.
+    PauseGameTime(800);
     Screenshot("ploderin-garage-door.png");
 
     // The insta-spin plays the rest of the sale at once; its win is paid with the spin's lines, in
@@ -45,7 +46,6 @@ TEST_F(MachineTour, Ploderin) {
     const int64_t bonus = std::stoll(log.substr(bonusAt + GarageSale.paid.size()));
     const int64_t paid = std::stoll(log.substr(paidAt + std::string(CountedUp).size()));
     ASSERT_TRUE(visit_.StopInstaSpin({GarageSale})) << Log();
-    Screenshot("ploderin-after-bonus.png");
 
     // The spin that opened the sale paid its lines (758 x the bet per line) and the sale's win.
     ASSERT_GT(bonus, 0) << Log();

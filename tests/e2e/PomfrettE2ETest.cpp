@@ -28,15 +28,9 @@ TEST_F(MachineTour, Pomfrett) {
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the pick'em opens.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        const size_t before = visit_.Count(Pickem.opened);
-        visit_.Keys("1 b");
-        opened = WaitForLog(Pickem.opened, 20000, before + 1);
-        if (!opened) Pause(2500);
-    }
-    ASSERT_TRUE(opened) << Log();
-    Pause(800);
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Pickem.opened, 4)) << Log();
+    // The hillside shows, its directions faded in.
+    PauseGameTime(800);
     Screenshot("pomfrett-pickem.png");
 
     // The insta-spin plays the rest of the pick'em at once and pays it.

@@ -27,23 +27,16 @@ const ScreenImage::Area Hall{100, 60, 824, 120};
 
 TEST_F(MachineTour, Quarrowen) {
     Screenshot("quarrowen-lobby.png");
-    // The left view holds Quarrowen's place.
+    // The left view holds Quarrowen's place: the lobby pans to it (a short movie).
     visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    PauseGameTime(2500);
     Screenshot("quarrowen-lobby-left.png");
     ASSERT_TRUE(visit_.OpenMachine(432.0f + 87.0f / 2, 389.0f + 223.0f / 2, GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the boat bonus opens.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        const size_t before = visit_.Count(BoatBonus.opened);
-        visit_.Keys("1 b");
-        opened = WaitForLog(BoatBonus.opened, 20000, before + 1);
-        if (!opened) Pause(2500);
-    }
-    ASSERT_TRUE(opened) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", BoatBonus.opened, 4)) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
@@ -54,7 +47,8 @@ TEST_F(MachineTour, Quarrowen) {
     EXPECT_EQ(stops[2], 0);
     EXPECT_EQ(stops[3], 4);
     EXPECT_EQ(stops[4], 0);
-    Pause(1500);
+    // The bonus screen shows, its prompt faded in.
+    PauseGameTime(1500);
     Screenshot("quarrowen-boat-bonus.png");
 
     // The insta-spin plays the rest of the bonus at once and pays it.
@@ -69,8 +63,8 @@ TEST_F(MachineTour, Quarrowen) {
         ScreenImage::Near(Colour("quarrowen-boat-bonus.png", sea), Colour("quarrowen-after-bonus.png", sea), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    // The lobby is back in its centre view.
-    Pause(800);
+    // The lobby is back in its centre view, once its first frames are drawn.
+    Pause(400);
     Screenshot("quarrowen-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("quarrowen-back-in-lobby.png", Hall);
     EXPECT_TRUE(ScreenImage::Near(back, Colour("quarrowen-lobby.png", Hall), 8));

@@ -29,15 +29,9 @@ TEST_F(MachineTour, Quenderlin) {
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the plane pick shows.
-    bool started = false;
-    for (int attempt = 0; attempt < 4 && !started; ++attempt) {
-        const size_t before = visit_.Count(BonusStarted);
-        visit_.Keys("1 b");
-        started = WaitForLog(BonusStarted, 20000, before + 1);
-        if (!started) Pause(2500);
-    }
-    ASSERT_TRUE(started) << Log();
-    Pause(800);
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", BonusStarted, 4)) << Log();
+    // The hangar shows before the screenshot.
+    PauseGameTime(800);
     Screenshot("quenderlin-plane-pick.png");
 
     // The insta-spin plays the rest of the bonus at once and pays it.

@@ -2,9 +2,10 @@
 // developer's insta-spin on the insertion cap is off: $600 more puts the credit meter past the
 // hand-pay limit. Developer outcome 3 (key 2, then B: the special on reel 5 at the maximum bet) then
 // opens the stone feature; the visit picks a symbol on the reels, and the re-spin around the stones
-// is evaluated and paid. The spin ends in a hand pay (a re-spin that shows the special again opens
-// the stones once more first), which the cash-out gets past on its way back to the lobby. The
-// machine stores its 112-byte record. Screenshots go to test-artifacts.
+// is evaluated and paid (a win collected with Z rather than counted up to its end). The spin ends in
+// a hand pay (a re-spin that shows the special again opens the stones once more first), which the
+// cash-out gets past on its way back to the lobby. The machine stores its 112-byte record.
+// Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ constexpr int GameId = 270;
 const MachineVisit::BonusLog Stones{"Dev Mode: Quilbray stone feature opened", "Dev Mode: Quilbray re-spin evaluated"};
 const MachineVisit::BonusLog KingBonus{"Dev Mode: Quilbray bonus opened", "Dev Mode: Quilbray bonus paid "};
 constexpr const char* StonePick = "Dev Mode: Quilbray stone pick ";
+constexpr const char* RespinWon = "Dev Mode: Quilbray re-spin evaluated, won ";
+constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* HandPay = "Dev Mode: hand pay of ";
 // The credit meter from which a spin ends in a hand pay.
 constexpr int64_t HandPayCredits = 50000;
@@ -37,17 +40,20 @@ TEST_F(MachineTour, Quilbray) {
     visit_.InsertMoney("50");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("i");
-    Pause(600);
+    Pause(300);
     visit_.InsertMoney("600");
     ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
 
     // Key 2 stops reel 5 on the special and B bets the maximum and spins it: the stone feature
     // opens and waits for the player to pick a symbol on the reels.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", Stones.opened)) << Log();
-    Pause(800);
+    // The choice's overlay pulses in before the screenshot.
+    PauseGameTime(800);
     Screenshot("quilbray-stones.png");
 
-    // A click on a cell picks its symbol (the first cell that may be picked). Every stone feature
+    // A click on a cell picks its symbol (the first cell that may be picked: a stone or a blocking
+    // symbol cannot be, and a click on it says nothing). The game logs a pick in the frame it reads
+    // the click; a click after a pick while the stones are laid does nothing. Every stone feature
     // gets its pick; a bonus that opens meanwhile is played by the insta-spin, and the spin after it
     // ends in the hand pay, as does a spin played when the machine waits for one.
     auto pickStone = [&] {
@@ -55,9 +61,23 @@ TEST_F(MachineTour, Quilbray) {
         for (float y : CellY)
             for (float x : CellX) {
                 visit_.Click(x, y);
-                if (WaitForLog(StonePick, 1500, before + 1)) return true;
+                if (WaitForLog(StonePick, 700, before + 1)) return true;
             }
         return false;
+    };
+    // A re-spin that won: Z collects the win while it is counted up (the machine logs what it paid as
+    // a finished count-up would). Once for each re-spin, and not once its count-up or the hand pay
+    // came (a key on the hand pay would take it).
+    size_t collected = 0; // where in the log the last re-spin looked at was evaluated, plus one
+    auto collectRespinWin = [&] {
+        const std::string log = Log();
+        const size_t evaluated = log.rfind(RespinWon);
+        if (evaluated == std::string::npos || evaluated + 1 == collected) return;
+        collected = evaluated + 1;
+        if (visit_.LastNumber(RespinWon) <= 0) return;
+        if (log.find(CountedUp, evaluated) != std::string::npos || log.find(HandPay, evaluated) != std::string::npos)
+            return;
+        visit_.Keys("z");
     };
     for (int step = 0; step < 6 && visit_.Count(HandPay) == 0; ++step) {
         if (visit_.Count(StonePick) < visit_.Count(Stones.opened)) {
@@ -74,14 +94,16 @@ TEST_F(MachineTour, Quilbray) {
         const size_t bonuses = visit_.Count(KingBonus.opened);
         for (int wait = 0; wait < 300 && visit_.Count(HandPay) == 0 && visit_.Count(Stones.opened) == stones &&
                            visit_.Count(KingBonus.opened) == bonuses;
-             ++wait)
+             ++wait) {
+            collectRespinWin();
             Pause(100);
+        }
     }
     ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray stones laid on symbol ", 1000)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Quilbray re-spin evaluated, won ", 1000)) << Log();
+    ASSERT_TRUE(WaitForLog(RespinWon, 1000)) << Log();
     ASSERT_TRUE(WaitForLog(HandPay, 1000)) << Log();
     EXPECT_GE(visit_.LastNumber(HandPay), HandPayCredits) << Log();
-    Pause(800);
+    PauseGameTime(800);
     Screenshot("quilbray-hand-pay.png");
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

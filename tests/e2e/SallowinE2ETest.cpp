@@ -30,16 +30,9 @@ TEST_F(MachineTour, Sallowin) {
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the city tour opens.
-    bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
-        const size_t before = visit_.Count(CityTour.opened);
-        visit_.Keys("1 b");
-        opened = WaitForLog(CityTour.opened, 20000, before + 1);
-        if (!opened) Pause(2500);
-    }
-    ASSERT_TRUE(opened) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", CityTour.opened, 4)) << Log();
     ASSERT_TRUE(WaitForLog(CityTour.opened + ", dates 3")) << Log();
-    Pause(600);
+    PauseGameTime(600);
     Screenshot("sallowin-city-tour.png");
 
     // The insta-spin plays the rest of the tour at once; the trigger spin then counts up its lines
@@ -56,7 +49,6 @@ TEST_F(MachineTour, Sallowin) {
                            30000))
         << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({CityTour, Publicity})) << Log();
-    Screenshot("sallowin-after-tour.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

@@ -1,8 +1,9 @@
-// Scarvelle on the machines' tour, opened from its place in the lobby's left view. Developer
-// outcome 2 (key 1, then B: a Bonus symbol in row 2 of every reel) opens the lawn bonus of seven
-// days; the insta-spin then plays the rest of the bonus at once and pays it. The machine cashes out
-// back to the lobby, which shows its centre view again, and stores its 112-byte record with the
-// bonus in it. Screenshots go to test-artifacts.
+// Scarvelle on the machines' tour, opened from its place in the lobby's left view (the pan to it is
+// a short movie of the game's clock). Developer outcome 2 (key 1, then B: a Bonus symbol in row 2 of
+// every reel) opens the lawn bonus of seven days; the insta-spin then plays the rest of the bonus at
+// once and pays it. The machine cashes out back to the lobby, which shows its centre view again, and
+// stores its 112-byte record with the bonus in it. The screenshots' colours are read in the
+// background while the visit goes on. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -21,28 +23,30 @@ constexpr int GameId = 267;
 const MachineVisit::BonusLog LawnBonus{"Dev Mode: Scarvelle lawn bonus opened", "Dev Mode: Scarvelle lawn bonus paid "};
 // The lobby's sky and hall above the machines' places, which the centre and left views draw apart.
 const ScreenImage::Area Hall{100, 60, 824, 120};
+// The lawn of the bonus screen, where the reels stand otherwise.
+const ScreenImage::Area Lawn{150, 150, 700, 400};
 
 } // namespace
 
 TEST_F(MachineTour, Scarvelle) {
+    // The colour of an area of a kept screenshot, read in the background (an ffmpeg process decodes it).
+    auto colourLater = [](const std::string& shot, ScreenImage::Area area) {
+        return std::async(std::launch::async, [shot, area] { return Colour(shot, area); });
+    };
+
     Screenshot("scarvelle-lobby.png");
-    // The left view holds Scarvelle's place.
-    visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    std::future<ScreenImage::Rgb> lobby = colourLater("scarvelle-lobby.png", Hall);
+    // The left view holds Scarvelle's place: the pan's movie plays once the game has read the click.
+    ASSERT_TRUE(visit_.ClickSeen(25.0f + 190.0f / 2, 685.0f + 70.0f / 2)) << Log();
+    PauseGameTime(3000);
     Screenshot("scarvelle-lobby-left.png");
+    std::future<ScreenImage::Rgb> left = colourLater("scarvelle-lobby-left.png", Hall);
     ASSERT_TRUE(visit_.OpenMachine(354.0f + 86.0f / 2, 392.0f + 214.0f / 2, GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the lawn bonus opens.
-    bool started = false;
-    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        const size_t before = visit_.Count(LawnBonus.opened);
-        visit_.Keys("1 b");
-        started = WaitForLog(LawnBonus.opened, 20000, before + 1);
-        if (!started) Pause(2500);
-    }
-    ASSERT_TRUE(started) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", LawnBonus.opened, 4)) << Log();
     EXPECT_NE(visit_.LastLine(LawnBonus.opened).find("5 Bonus, 7 days"), std::string::npos) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
@@ -53,8 +57,10 @@ TEST_F(MachineTour, Scarvelle) {
     const int expected[5] = {0, 0, 0, 4, 0};
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(stops[r], expected[r]) << r;
-    Pause(1500);
+    // The lawn shows at once; its welcome pop-up fades in over half a second.
+    PauseGameTime(1500);
     Screenshot("scarvelle-bonus.png");
+    std::future<ScreenImage::Rgb> bonus = colourLater("scarvelle-bonus.png", Lawn);
 
     // The insta-spin plays the rest of the bonus at once and pays it.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
@@ -63,17 +69,17 @@ TEST_F(MachineTour, Scarvelle) {
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({LawnBonus})) << Log();
     Screenshot("scarvelle-after-bonus.png");
-    // The lawn, not the reels, showed before the insta-spin.
-    const ScreenImage::Area lawn{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("scarvelle-after-bonus.png", lawn), Colour("scarvelle-bonus.png", lawn), 8));
+    std::future<ScreenImage::Rgb> afterBonus = colourLater("scarvelle-after-bonus.png", Lawn);
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    // The lobby is back in its centre view.
-    Pause(800);
+    // The lobby is back in its centre view (drawn in the frames after it says it is ready).
+    Pause(400);
     Screenshot("scarvelle-back-in-lobby.png");
     const ScreenImage::Rgb back = Colour("scarvelle-back-in-lobby.png", Hall);
-    EXPECT_TRUE(ScreenImage::Near(back, Colour("scarvelle-lobby.png", Hall), 8));
-    EXPECT_FALSE(ScreenImage::Near(back, Colour("scarvelle-lobby-left.png", Hall), 8));
+    EXPECT_TRUE(ScreenImage::Near(back, lobby.get(), 8));
+    EXPECT_FALSE(ScreenImage::Near(back, left.get(), 8));
+    // The lawn, not the reels, showed before the insta-spin.
+    EXPECT_FALSE(ScreenImage::Near(afterBonus.get(), bonus.get(), 8));
 
     // The 112-byte record holds at least the one lawn bonus, at 88.
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);

@@ -3,8 +3,10 @@
 #include "support/ChildProcess.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <map>
+#include <fstream>
+#include <unordered_map>
 #include <sstream>
 #include <string>
 
@@ -14,19 +16,39 @@ std::string Quoted(const std::filesystem::path& file) {
     return "'" + file.string() + "'";
 }
 
+// The size a PNG file's header gives (its IHDR chunk comes first, after the 8-byte signature);
+// false for a file that is no PNG.
+bool PngSize(const std::filesystem::path& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, head) || !std::equal(head + 12, head + 16, "IHDR")) return false;
+    auto big = [&](int at) {
+        return static_cast<int>((uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) |
+                                (uint32_t(head[at + 2]) << 8) | uint32_t(head[at + 3]));
+    };
+    width = big(16);
+    height = big(20);
+    return true;
+}
+
 } // namespace
 
 bool ScreenImage::Load(const std::filesystem::path& file) {
     width_ = height_ = 0;
     rgb_.clear();
     int exitCode = -1;
-    // "1024x768"
-    std::istringstream size(RunAndCapture(
-        "ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x " + Quoted(file),
-        &exitCode));
     int width = 0, height = 0;
-    char by = 0;
-    if (exitCode != 0 || !(size >> width >> by >> height) || by != 'x' || width <= 0 || height <= 0) return false;
+    if (!PngSize(file, width, height)) {
+        // "1024x768"
+        std::istringstream size(RunAndCapture(
+            "ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x " + Quoted(file),
+            &exitCode));
+        char by = 0;
+        if (exitCode != 0 || !(size >> width >> by >> height) || by != 'x') return false;
+    }
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
     const std::string pixels =
         RunAndCapture("ffmpeg -loglevel error -i " + Quoted(file) + " -f rawvideo -pix_fmt rgb24 -", &exitCode);
     if (exitCode != 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3u) return false;
@@ -53,10 +75,12 @@ template <typename Visit> void ScreenImage::ForEachPixel(const Area& area, Visit
 }
 
 ScreenImage::Rgb ScreenImage::MostCommonColour(const Area& area) const {
-    std::map<int, int> counts;
+    std::unordered_map<int, int> counts;
     ForEachPixel(area, [&](Rgb c) { ++counts[(c.r << 16) | (c.g << 8) | c.b]; });
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Of colours as common as each other, the lowest.
+    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second || (a.second == b.second && a.first > b.first);
+    });
     if (most == counts.end()) return {0, 0, 0};
     return {(most->first >> 16) & 0xFF, (most->first >> 8) & 0xFF, most->first & 0xFF};
 }

@@ -1,7 +1,8 @@
-// Tessivar on the machines' tour, opened from its place in the lobby's centre view. Developer outcome
-// 2 (key 1, then B: a Bonus symbol on reels 1, 3 and 5) starts the free spins; the insta-spin then
-// plays them at once and pays them. The machine cashes out back to the lobby and stores its 112-byte
-// record with the free-spin round in it. Screenshots go to test-artifacts.
+// Tessivar on the machines' tour, opened from its place in the lobby's centre view, its random seed
+// fixed. Developer outcome 2 (key 1, then B: a Bonus symbol on reels 1, 3 and 5) starts the free
+// spins, at once: with this seed the spin wins nothing of its own, so no splash comes first. The
+// insta-spin then plays them at once and pays them. The machine cashes out back to the lobby and
+// stores its 112-byte record with the free-spin round in it. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -16,26 +17,22 @@
 namespace {
 
 constexpr int GameId = 263;
+// The seed with which outcome 2's spin stops at 3, 60, 3, 26, 3 and pays nothing.
+constexpr uint32_t Seed = 2;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "};
 
 } // namespace
 
 TEST_F(MachineTour, Tessivar) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenMachine(87.0f + 74.0f / 2, 197.0f + 194.0f / 2, GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the developer outcome's maximum bet.
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: three Bonus symbols
-    // start the free spins, at once or after the splash of the spin's own win.
-    // A retry waits for the feature from the first try too: one that opens late still counts.
-    const size_t before = visit_.Count(FreeSpins.opened);
-    bool started = false;
-    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        visit_.Keys("1 b");
-        started = WaitForLog(FreeSpins.opened, 15000, before + 1);
-    }
-    ASSERT_TRUE(started) << Log();
-    Pause(1500);
+    // start the free spins.
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", FreeSpins.opened, 4)) << Log();
+    PauseGameTime(1500);
     Screenshot("tessivar-free-spins.png");
 
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();

@@ -25,25 +25,21 @@ const MachineVisit::BonusLog Temple{"Dev Mode: Torreval temple bonus opened", "D
 } // namespace
 
 TEST_F(MachineTour, TorrevalProgressive) {
-    // The menu's tab drops the panel down; Games opens the game page with Torreval's button. The
-    // game page switches without the lobby's own log line: the visit waits for the machine instead.
-    visit_.Click(31, 14);
-    Pause(1500);
-    visit_.Click(99, 31);
-    Pause(1000);
+    // The menu's tab drops the panel down (a short movie of the game's clock, which takes no click);
+    // Games opens the game page with Torreval's button at once. The game page switches without the
+    // lobby's own log line: the visit waits for the machine instead.
+    ASSERT_TRUE(visit_.ClickSeen(31, 14)) << Log();
+    PauseGameTime(2000);
+    ASSERT_TRUE(visit_.ClickSeen(99, 31)) << Log();
+    Pause(250);
     Screenshot("torreval-game-page.png");
     visit_.Click(559.0f + 148.0f / 2, 139.0f + 24.0f / 2);
-    ASSERT_TRUE(WaitForLog("Dev Mode: game id 278 loaded", 60000)) << Log();
-    Pause(1500);
-    // A player without achievements meets the achievements' introduction first.
-    visit_.Click(482.0f + 62.0f / 2, 399.5f + 17.0f / 2);
-    Pause(800);
+    ASSERT_TRUE(visit_.AwaitMachine(GameId)) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets. Key 1 is outcome 2:
     // four ScatterKings in row 1 open the scatter select, and a Dagger and a King line pay.
     visit_.InsertMoney("50");
-    visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog(Select.opened, 30000)) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Select.opened)) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
@@ -52,7 +48,7 @@ TEST_F(MachineTour, TorrevalProgressive) {
         << stopped;
     EXPECT_EQ(stops[0], 0);
     EXPECT_EQ(stops[3], 4);
-    Pause(1000);
+    PauseGameTime(1000);
     Screenshot("torreval-scatter-select.png");
 
     // The insta-spin picks a scatter at once; the spin's wins are paid and shatter.

@@ -33,7 +33,7 @@ TEST_F(MachineTour, Torvik) {
     visit_.Keys("1 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 3 3 ", 30000)) << Log();
     ASSERT_TRUE(WaitForLog(Quiz.opened, 30000)) << Log();
-    Pause(600);
+    PauseGameTime(600);
     Screenshot("torvik-quiz-welcome.png");
 
     // The insta-spin plays the quiz and the free spins; their total is paid with the spin.

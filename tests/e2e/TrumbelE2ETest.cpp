@@ -3,14 +3,16 @@
 // it then). Developer outcome 2 (key 1, then B: a Bonus symbol on top of reels 1, 3 and 5 in the Dream
 // World) sends that army into battle; a click on the battle screen starts the free spins and the
 // insta-spin plays every round at once and pays them. The machine cashes out back to the lobby (its
-// centre view again) and stores its 144-byte record, with the army, in the Dream World. Screenshots
-// go to test-artifacts.
+// centre view again) and stores its 144-byte record, with the army, in the Dream World. The lobby's
+// pan is a short movie of the game's clock, played once the game has read the click; the left view's
+// colour is read in the background while the visit goes on. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int GameId = 260;
 const MachineVisit::BonusLog Battle{"Dev Mode: Trumbel battle against ", "Dev Mode: Trumbel free spins paid "};
+// The lobby's view below its hall.
+const ScreenImage::Area View{0, 100, 1024, 530};
 
 // A 144-byte record of game 260 with 500 Mummies and 300 Skeletons in the army.
 std::vector<uint8_t> ArmyRecord() {
@@ -32,13 +36,17 @@ std::vector<uint8_t> ArmyRecord() {
 } // namespace
 
 TEST_F(MachineTour, Trumbel) {
+
     // The player plays the Dream World, whose record holds the army.
     ASSERT_TRUE(WriteStats(GameId, true, ArmyRecord()));
 
     // The left view holds Trumbel's place.
-    visit_.Click(25.0f + 190.0f / 2, 685.0f + 70.0f / 2);
-    Pause(2500);
+    ASSERT_TRUE(visit_.ClickSeen(25.0f + 190.0f / 2, 685.0f + 70.0f / 2)) << Log();
+    PauseGameTime(3000);
     Screenshot("trumbel-lobby-left.png");
+    // Its colour, read in the background (an ffmpeg process decodes it).
+    std::future<ScreenImage::Rgb> left =
+        std::async(std::launch::async, [] { return Colour("trumbel-lobby-left.png", View); });
     ASSERT_TRUE(visit_.OpenMachine(403.0f + 65.0f / 2, 194.0f + 197.0f / 2, GameId)) << Log();
     // $10 at one cent: 1,000 credits.
     visit_.InsertMoney("10");
@@ -50,12 +58,13 @@ TEST_F(MachineTour, Trumbel) {
     EXPECT_NE(visit_.LastLine(Battle.opened).find(", 800 units against "), std::string::npos)
         << visit_.LastLine(Battle.opened);
     ASSERT_TRUE(WaitForLog("Dev Mode: Trumbel battle screen waits for the player", 30000)) << Log();
-    Pause(800);
+    // The pump-up picture fades out in a quarter of a second.
+    PauseGameTime(800);
     Screenshot("trumbel-battle-screen.png");
     // A click starts the free spins; then the insta-spin plays every round without waiting
     // (switched while the free spins run: the battle screen's input takes any key).
-    visit_.Click(512, 600);
-    Pause(500);
+    ASSERT_TRUE(visit_.ClickSeen(512, 600)) << Log();
+    Pause(250);
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Trumbel battle round 1: ", 30000)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Trumbel battle result ", 60000)) << Log();
@@ -64,12 +73,11 @@ TEST_F(MachineTour, Trumbel) {
     ASSERT_TRUE(visit_.StopInstaSpin({Battle})) << Log();
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
-    Pause(800);
+    // The lobby is back (drawn in the frames after it says it is ready).
+    Pause(400);
     Screenshot("trumbel-back-in-lobby.png");
     // The lobby shows its centre view again, not the left one the machine was opened from.
-    const ScreenImage::Area view{0, 100, 1024, 530};
-    EXPECT_FALSE(
-        ScreenImage::Near(Colour("trumbel-back-in-lobby.png", view), Colour("trumbel-lobby-left.png", view), 8));
+    EXPECT_FALSE(ScreenImage::Near(Colour("trumbel-back-in-lobby.png", View), left.get(), 8));
 
     // The machine played the Dream World and kept its 144-byte record (with the army) there.
     bool dream = false;

@@ -1,8 +1,8 @@
 // Vandrix on the machines' tour, opened from its place in the lobby's centre view. Developer outcome
-// 2 (key 1, then B: a Bonus symbol on reels 1, 3 and 5) opens the chessboard bonus screen; the
-// insta-spin then plays the rest of the bonus at once and pays it. The machine cashes out back to
-// the lobby and stores its 112-byte record with the bonus game in it. Screenshots go to
-// test-artifacts.
+// 2 (key 1, then B: a Bonus symbol on reels 1, 3 and 5) opens the chessboard bonus screen, whose
+// orbs come up until the player may pick one; the insta-spin then plays the rest of the bonus at once
+// and pays it. The machine cashes out back to the lobby and stores its 112-byte record with the bonus
+// game in it. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@
 namespace {
 
 constexpr int GameId = 264;
+constexpr const char* OrbsAppear = "Dev Mode: Vandrix bonus state 3";
+constexpr const char* PickOrb = "Dev Mode: Vandrix bonus state 4";
+// The bonus screen's board, where the reels stand otherwise.
+const ScreenImage::Area Board{150, 150, 700, 400};
 
 } // namespace
 
@@ -27,14 +32,7 @@ TEST_F(MachineTour, Vandrix) {
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the bonus screen opens.
-    bool started = false;
-    for (int attempt = 0; attempt < 6 && !started; ++attempt) {
-        const size_t before = visit_.Count("Dev Mode: Vandrix bonus state 3");
-        visit_.Keys("1 b");
-        started = WaitForLog("Dev Mode: Vandrix bonus state 3", 20000, before + 1);
-        if (!started) Pause(2500);
-    }
-    ASSERT_TRUE(started) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", OrbsAppear, 4)) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
@@ -44,16 +42,19 @@ TEST_F(MachineTour, Vandrix) {
     EXPECT_EQ(stops[0], 3);
     EXPECT_EQ(stops[2], 3);
     EXPECT_EQ(stops[4], 3);
-    Pause(1500);
+    // The orbs are up once the bonus waits for the player's pick.
+    ASSERT_TRUE(WaitForLog(PickOrb, 20000, visit_.Count(OrbsAppear))) << Log();
     Screenshot("vandrix-bonus.png");
+    // Its colour, read in the background (an ffmpeg process decodes it).
+    std::future<ScreenImage::Rgb> bonus =
+        std::async(std::launch::async, [] { return Colour("vandrix-bonus.png", Board); });
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Vandrix bonus played at once: ", 30000)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Vandrix bonus paid ", 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({{"Dev Mode: Vandrix bonus state 2", "Dev Mode: Vandrix bonus paid "}})) << Log();
     Screenshot("vandrix-after-bonus.png");
     // The bonus screen, not the reels, showed before the insta-spin.
-    const ScreenImage::Area board{150, 150, 700, 400};
-    EXPECT_FALSE(ScreenImage::Near(Colour("vandrix-after-bonus.png", board), Colour("vandrix-bonus.png", board), 8));
+    EXPECT_FALSE(ScreenImage::Near(Colour("vandrix-after-bonus.png", Board), bonus.get(), 8));
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

@@ -1,8 +1,8 @@
 // Vantrelle, the honeycomb machine, on the machines' tour, opened from its place in the lobby's
 // centre view. Developer outcome 3 (key 3, then B: the Ra head at the top of the middle column and a
-// WildQueen at its bottom) always runs the wild spread, and the spin pays. The machine cashes out back
-// to the lobby and stores its 112-byte record: the maximum bet, the win, and no rotation bonus.
-// Screenshots go to test-artifacts.
+// WildQueen at its bottom) always runs the wild spread, and the spin pays: Z collects the win once it
+// counts up, which pays it all at once. The machine cashes out back to the lobby and stores its
+// 112-byte record: the maximum bet, the win, and no rotation bonus. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -21,6 +21,7 @@ constexpr int64_t MaxBet = 5 * 36; // credits of a cent
 // The machine's place in the lobby's centre view (layout pixels).
 constexpr float MachineX = 514.0f + 82.0f / 2.0f;
 constexpr float MachineY = 425.0f + 206.0f / 2.0f;
+constexpr const char* Paid = "Dev Mode: win counted up, paid ";
 
 } // namespace
 
@@ -35,10 +36,17 @@ TEST_F(MachineTour, Vantrelle) {
     visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 4 1 4 1")) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Vantrelle wild spread, ", 10000)) << Log();
-    Pause(1500);
+    PauseGameTime(1500);
     Screenshot("vantrelle-wild-spread.png");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 60000)) << Log();
-    const int64_t win = visit_.LastNumber("Dev Mode: win counted up, paid ");
+    // Once the wilds have spread the win counts up: Z collects it (a Z before that means nothing to
+    // the machine).
+    bool counted = false;
+    for (int i = 0; i < 60 && !counted; ++i) {
+        visit_.Keys("z");
+        counted = WaitForLog(Paid, 500);
+    }
+    ASSERT_TRUE(counted) << Log();
+    const int64_t win = visit_.LastNumber(Paid);
     EXPECT_GT(win, 0);
     EXPECT_EQ(visit_.LastNumber("credits, credit meter "), 1000 - MaxBet + win) << visit_.LastLine("win counted up");
     Screenshot("vantrelle-counted.png");

@@ -28,14 +28,7 @@ TEST_F(MachineTour, Vessmark) {
     visit_.InsertMoney("50");
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it.
-    // A retry waits for the feature from the first try too: one that opens late still counts.
-    const size_t before = visit_.Count(FreeSpins.opened);
-    bool opened = false;
-    for (int attempt = 0; attempt < 6 && !opened; ++attempt) {
-        visit_.Keys("1 b");
-        opened = WaitForLog(FreeSpins.opened, 15000, before + 1);
-    }
-    ASSERT_TRUE(opened) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", FreeSpins.opened, 4)) << Log();
     int stops[5] = {};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
@@ -47,7 +40,9 @@ TEST_F(MachineTour, Vessmark) {
     EXPECT_EQ(stops[2], 6);
     EXPECT_EQ(stops[3], 4);
     EXPECT_EQ(stops[4], 6);
-    Pause(2500); // the door is down
+    // The door is down two and a half seconds after the trigger, for half a second (the screenshot
+    // takes a moment to start).
+    PauseGameTime(2000);
     Screenshot("vessmark-door.png");
 
     // The free spins in the insta-spin, paid; then the insta-spin off and everything settled.

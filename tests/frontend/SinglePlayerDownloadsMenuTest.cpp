@@ -223,10 +223,14 @@ TEST_F(DownloadsMenuTest, ShowingStartsAtTheTopWithNoSelection) {
     for (const auto& row : DownloadGames)
         Install(row.gameId);
     Make();
+    log.clear();
     menu->SetVisible(true);
     EXPECT_TRUE(menu->IsVisible());
     EXPECT_TRUE(menu->IsInputEnabled());
     EXPECT_TRUE(menu->GetList()->IsInputEnabled());
+    // The log says it shows (the end-to-end driver waits for it before it picks a row).
+    EXPECT_EQ(log,
+              std::vector<std::string>{"Downloads: pop-up shown, " + std::to_string(DownloadGames.size()) + " titles"});
     menu->GetList()->SetScrollPosition(1.0f);
     menu->SetVisible(false);
     EXPECT_FALSE(menu->GetList()->IsInputEnabled());

@@ -30,6 +30,38 @@ TEST(ClockTest, RealClockMovesForward) {
     EXPECT_GT(Platform::WallClockSeconds(), 1600000000);
 }
 
+TEST(ClockTest, AtASpeedTheGameClockRunsThatMuchFasterWithoutAJumpAndTheRealClockDoesNot) {
+    const uint32_t realBefore = Platform::RealTimeMs();
+    const uint32_t gameBefore = timeGetTime();
+    Platform::SetClockSpeed(4);
+    EXPECT_EQ(Platform::ClockSpeed(), 4u);
+    const uint32_t gameAtSwitch = timeGetTime();
+    EXPECT_LE(static_cast<uint32_t>(gameAtSwitch - gameBefore), 8u) << "the clock goes on from where it stood";
+    Platform::SleepMs(50);
+    const uint32_t gameSpan = timeGetTime() - gameAtSwitch;
+    const uint32_t realSpan = Platform::RealTimeMs() - realBefore;
+    EXPECT_GE(gameSpan, 4u * 50u - 8u);
+    EXPECT_LE(gameSpan, 4u * (realSpan + 1u));
+    EXPECT_GE(realSpan, 49u);
+    EXPECT_LT(realSpan, gameSpan / 2) << "the real clock keeps real time";
+
+    // Back to real time: the game clock keeps what it gained and never goes back.
+    const uint32_t gameFast = timeGetTime();
+    Platform::SetClockSpeed(0);
+    EXPECT_EQ(Platform::ClockSpeed(), 1u) << "no speed under 1";
+    EXPECT_LE(static_cast<uint32_t>(timeGetTime() - gameFast), 8u);
+    Platform::SleepMs(20);
+    const uint32_t slow = timeGetTime() - gameFast;
+    EXPECT_GE(slow, 19u);
+    EXPECT_LT(slow, 4u * 19u);
+
+    // A test clock stands for both.
+    Platform::SetTestClock(1000);
+    EXPECT_EQ(timeGetTime(), 1000u);
+    EXPECT_EQ(Platform::RealTimeMs(), 1000u);
+    Platform::ClearTestClock();
+}
+
 TEST(CRandomTest, ClassicSequenceAndRange) {
     // The classic generator seeded with 1 starts 41, 18467, 6334, 26500.
     Platform::SeedCRandom(1);

@@ -630,23 +630,37 @@ TEST_F(AchievementsViewerTest, TheIntroShowsOncePerRunToAPlayerWhoHasEarnedNothi
     Make();
     viewer->ShowIntroPopup(286); // no page, no intro, and it is not used up
     EXPECT_FALSE(viewer->IsShowing());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("introduction") != std::string::npos; }),
+              0)
+        << "a game without achievements has nothing to say of it";
+    // The log tells each step, once: what the end-to-end driver waits for before its click.
+    const auto logged = [this](const char* line) { return std::count(log.begin(), log.end(), line); };
+    EXPECT_EQ(logged(Viewer::IntroFadingInLogLine), 0);
     viewer->ShowIntroPopup(281);
     EXPECT_TRUE(viewer->IsShowing());
     EXPECT_EQ(viewer->GetIntroPhase(), Fade::FadingIn);
     EXPECT_FALSE(viewer->IsIntroInputEnabled());
+    EXPECT_EQ(logged(Viewer::IntroFadingInLogLine), 1);
+    EXPECT_EQ(logged(Viewer::IntroShownLogLine), 0) << "not while it takes no click";
     RunFor(260);
     EXPECT_EQ(viewer->GetIntroPhase(), Fade::Shown);
     EXPECT_TRUE(viewer->IsIntroInputEnabled());
+    EXPECT_EQ(logged(Viewer::IntroShownLogLine), 1);
     Frame();
     EXPECT_EQ(QuadsOf(Viewer::IntroTexture).size(), 1u);
 
     EXPECT_TRUE(ClickAt(CentreOf(Viewer::IntroCloseRect)));
     EXPECT_EQ(viewer->GetIntroPhase(), Fade::FadingOut);
+    EXPECT_EQ(logged(Viewer::IntroClosedLogLine), 0) << "still fading out";
     RunFor(260);
     EXPECT_FALSE(viewer->IsShowing());
+    EXPECT_EQ(logged(Viewer::IntroClosedLogLine), 1);
 
     viewer->ShowIntroPopup(262);
     EXPECT_FALSE(viewer->IsShowing()) << "once per run";
+    EXPECT_EQ(logged(Viewer::IntroFadingInLogLine), 1);
+    EXPECT_EQ(log.back(), std::string(Viewer::NoIntroLogLine) + "shown once this run");
 }
 
 TEST_F(AchievementsViewerTest, NoIntroAfterTheFirstAward) {
@@ -655,6 +669,7 @@ TEST_F(AchievementsViewerTest, NoIntroAfterTheFirstAward) {
     viewer->ShowIntroPopup(262);
     EXPECT_FALSE(viewer->IsShowing());
     EXPECT_FALSE(viewer->WasIntroShown());
+    EXPECT_EQ(log.back(), std::string(Viewer::NoIntroLogLine) + "the player has earned achievements");
 }
 
 // --- the drop-down menu's side ----------------------------------------------------------------------

@@ -213,7 +213,7 @@ TEST_F(VideoSlotReelMotionTest, InstaSpinAutoPlayRepeatsUntilMaxBetCannotBePlace
 }
 
 // With the developer marker the machine logs when it waits for the next spin, which the
-// end-to-end driver waits for: once money is in, after each spin that paid nothing (a win keeps
+// end-to-end driver waits for: once money is in (with what went in), after each spin that paid nothing (a win keeps
 // the machine showing it, which the count-up's line tells), and when insta-spin stops between two
 // spins; never while the reels turn or insta-spin plays.
 TEST_F(VideoSlotReelMotionTest, DeveloperModeLogsWhenTheMachineIsReadyForTheNextSpin) {
@@ -231,6 +231,9 @@ TEST_F(VideoSlotReelMotionTest, DeveloperModeLogsWhenTheMachineIsReadyForTheNext
     };
     Insert(*machine, "100");
     EXPECT_EQ(readies(), 1u) << "money in";
+    const std::string inserted = "Dev Mode: money inserted, " + std::to_string(machine->GetCredits()) +
+                                 " credits, credit meter " + std::to_string(machine->GetCredits()) + "\n";
+    EXPECT_NE(log.find(inserted), std::string::npos) << log;
     machine->DoCommand(CommandMaxBet); // the identity strips pay nothing
     EXPECT_EQ(readies(), 1u) << "not while the reels turn";
     ASSERT_TRUE(RunUntil(*machine, [&] {
@@ -238,6 +241,18 @@ TEST_F(VideoSlotReelMotionTest, DeveloperModeLogsWhenTheMachineIsReadyForTheNext
         return machine->GetPhase() == PhaseReady;
     })) << "phase " << machine->GetPhase();
     EXPECT_EQ(readies(), 2u) << "the spin is over";
+
+    // A win collected before its count-up ends is paid all the same, and the log says so as it
+    // says it of a count-up that ran to its end.
+    const int64_t credits = machine->GetCredits();
+    machine->SetPhaseForTest(PhaseShowingWin);
+    machine->SetPending(40);
+    machine->DoCommand(CommandCollect);
+    EXPECT_EQ(machine->GetCredits(), credits + 40);
+    EXPECT_NE(log.find("Dev Mode: win counted up, paid 40 credits, credit meter " + std::to_string(credits + 40) +
+                       "\n"),
+              std::string::npos)
+        << log;
 
     machine->SetInstaSpin(true);
     machine->DoCommand(CommandMaxBet);

@@ -66,18 +66,22 @@ sanitizers() {
   # same ways with other seeds (walk_tests runs them all).
   # Those first blocks take minutes each there, so each runs in a process of its own beside the
   # shards (in a shard, two of them would make it the last by far).
+  # A freed block waits in a quarantine of 32 MB before it is handed out again (256 MB by default),
+  # still far more than a test frees between a free and a late use: measured on the whole run, the
+  # default's page faults cost a fifth of its time.
+  local asan_options=detect_leaks=1:quarantine_size_mb=32
   local kinds kind seed_pids=() seed_failed=0
   kinds=$(cd build-asan/tests && ./unit_tests --gtest_list_tests --gtest_filter='SeedBlocks/*' |
     sed -n 's/^\(SeedBlocks\/[A-Za-z0-9_]*\)\.$/\1/p')
   for kind in $kinds; do
-    (cd build-asan/tests && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 VARNIX_MESSAGE_BOX=log \
+    (cd build-asan/tests && ASAN_OPTIONS=$asan_options UBSAN_OPTIONS=print_stacktrace=1 VARNIX_MESSAGE_BOX=log \
       ./unit_tests --gtest_filter="$kind.*/0" >"${kind#SeedBlocks/}.log" 2>&1) &
     seed_pids+=($!)
   done
   # A sanitized program takes seconds to start, so the tests run in one process per core (GoogleTest's
   # shards) rather than one per test as ctest runs them.
   local shards_status=0
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=$asan_options UBSAN_OPTIONS=print_stacktrace=1 \
     xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$JOBS" \
     --gtest_filter="-*AgreesWithTheFullWalk*:SeedBlocks/*" || shards_status=$?
   local i=0

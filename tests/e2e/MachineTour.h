@@ -36,6 +36,7 @@ protected:
     // The game's clock runs this many times as fast as real time (the developer's clock speed
     // file): spins, count-ups, triggers and fades take a quarter of their time.
     static constexpr int DefaultClockSpeed = 4;
+    // DefaultClockSpeed, or the speed VARNIX_TOUR_SPEED names (to watch a visit at 1, real time).
     static int ClockSpeed();
 
     static void SetUpTestSuite();

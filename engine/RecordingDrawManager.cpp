@@ -26,10 +26,12 @@ RecordingDrawManager::~RecordingDrawManager() = default;
 
 void RecordingDrawManager::AddImageFile(const std::string& name, int width, int height, VarnixPixelFormat format) {
     imageFiles_[name].Reset(width, height, format);
+    missingFiles_.clear();
 }
 
 void RecordingDrawManager::AddImageFile(const std::string& name, const VarnixImage& pixels) {
     imageFiles_[name] = pixels;
+    missingFiles_.clear();
 }
 
 void RecordingDrawManager::RemoveImageFile(const std::string& name) {
@@ -145,20 +147,21 @@ const VarnixImage* RecordingDrawManager::FindImageFile(const std::string& name, 
                                                        std::string& error) const {
     if (!group.empty() && groups_.count(group) == 0)
         throw std::runtime_error("Cannot locate a resource group called '" + group + "'");
-    auto it = imageFiles_.find(name);
-    if (it == imageFiles_.end()) {
-        // As on the game's disk: separators as either slash, letter case ignored.
-        const std::string wanted = Platform::NormalisePath(name);
-        it = imageFiles_.find(wanted);
-        if (it == imageFiles_.end())
-            it = std::find_if(imageFiles_.begin(), imageFiles_.end(),
-                              [&](const auto& file) { return SameIgnoringCase(file.first, wanted); });
+    if (missingFiles_.count(name) == 0) {
+        auto it = imageFiles_.find(name);
+        if (it == imageFiles_.end()) {
+            // As on the game's disk: separators as either slash, letter case ignored.
+            const std::string wanted = Platform::NormalisePath(name);
+            it = imageFiles_.find(wanted);
+            if (it == imageFiles_.end())
+                it = std::find_if(imageFiles_.begin(), imageFiles_.end(),
+                                  [&](const auto& file) { return SameIgnoringCase(file.first, wanted); });
+        }
+        if (it != imageFiles_.end()) return &it->second;
+        missingFiles_.insert(name);
     }
-    if (it == imageFiles_.end()) {
-        error = "Cannot locate resource " + name + " in resource group " + group + ".";
-        return nullptr;
-    }
-    return &it->second;
+    error = "Cannot locate resource " + name + " in resource group " + group + ".";
+    return nullptr;
 }
 
 bool RecordingDrawManager::HasTexture(const std::string& name) {

@@ -17,6 +17,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class RecordingDrawManager : public Varnix2DDrawManager {
@@ -122,8 +124,11 @@ private:
 
     std::set<std::string> groups_;
     std::map<std::string, VarnixImage> imageFiles_;
+    // Names looked for and not found since the files last changed: a machine draws its missing
+    // images on every frame, and the case-blind search over every file would be most of a test's time.
+    mutable std::unordered_set<std::string> missingFiles_;
     std::map<std::string, MemoryTexture> textures_;
-    std::map<std::string, int> loadAttempts_;
+    std::unordered_map<std::string, int> loadAttempts_;
     std::vector<Varnix2DQuad> quads_;
     std::vector<std::string> log_;
     uint64_t totalQuads_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/VarnixImage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 VarnixImage::VarnixImage(int width, int height, VarnixPixelFormat format) {
@@ -86,6 +87,13 @@ bool VarnixImage::CopyTo(const VarnixPixelBox& target) const {
     const int columns = std::min(width_, target.width);
     const size_t sourceBpp = static_cast<size_t>(VarnixBytesPerPixel(format_));
     const size_t targetBpp = static_cast<size_t>(VarnixBytesPerPixel(target.format));
+    // The same layout, every byte a channel: whole rows at once (a stand-in screen is a million pixels).
+    if (target.format == format_ && sourceBpp == (sa >= 0 ? 4u : 3u)) {
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(target.Row(y), pixels_.data() + static_cast<size_t>(y) * rowPitchBytes_,
+                        static_cast<size_t>(columns) * sourceBpp);
+        return true;
+    }
     for (int y = 0; y < rows; ++y) {
         const uint8_t* source = pixels_.data() + static_cast<size_t>(y) * rowPitchBytes_;
         uint8_t* dest = target.Row(y);

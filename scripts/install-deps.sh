@@ -5,7 +5,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
   libogre-1.12-dev libois-dev libnvtt-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libopenal-dev libsndfile1-dev

@@ -78,9 +78,11 @@ void SlotMachineBase::UpdateFrame(float seconds) {
     }
     if (awardEffects_) awardEffects_->Update(seconds);
     if (sessionStats_) {
-        SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        head.secondsPlayed = (now - sessionStart_) / 1000;
-        head.ToBytes(sessionStats_.get());
+        // Only the seconds played change from frame to frame: written in place, little-endian.
+        const uint32_t played = (now - sessionStart_) / 1000;
+        uint8_t* at = sessionStats_.get() + SlotStatsRecord::OffsetSecondsPlayed;
+        for (int i = 0; i < 4; ++i)
+            at[i] = static_cast<uint8_t>(played >> (8 * i));
     }
     if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->Update(seconds);
     UpdateCreditCounterSound();

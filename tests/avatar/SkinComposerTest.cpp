@@ -533,16 +533,22 @@ TEST_F(SkinComposerPlanTest, TheRenderThreadPathPaintsOverWhatIsThere) {
 }
 
 TEST(SkinComposerColourTest, PackedColoursComeBackAsTheSameBytes) {
+    // One clear canvas for all 256 colours: the 1 x 1 image paints the corner pixel only, and that
+    // pixel is cleared again before each colour, so every colour meets the canvas Canvas() gives.
+    std::vector<uint8_t> canvas = Canvas();
+    const VarnixImage image = FakeSkinImageSource::Solid(1, 1, VarnixPixelFormat::BGR8, 0, 0, 0);
     for (uint32_t v = 0; v < 256; ++v) {
         const uint32_t packed = (v << 24) | ((255 - v) << 16) | (((v * 7) & 255) << 8) | 0x80u;
-        std::vector<uint8_t> canvas = Canvas();
-        const VarnixImage image = FakeSkinImageSource::Solid(1, 1, VarnixPixelFormat::BGR8, 0, 0, 0);
+        std::fill(At(canvas, 0, 0), At(canvas, 0, 0) + 4, uint8_t{0});
         SkinComposer::PaintImage(canvas.data(), image, 0, 0, 0, 0, SkinComposer::ColourFromPacked(packed), true, false);
         EXPECT_EQ(PixelOf(canvas, 0, 0),
                   (std::vector<uint8_t>{static_cast<uint8_t>((v * 7) & 255), static_cast<uint8_t>(255 - v),
                                         static_cast<uint8_t>(v), 255}))
             << v;
     }
+    // Nothing but the corner was ever painted.
+    std::fill(At(canvas, 0, 0), At(canvas, 0, 0) + 4, uint8_t{0});
+    EXPECT_TRUE(canvas == Canvas());
 }
 
 } // namespace

@@ -103,7 +103,7 @@ void MachineTour::SetUp() {
         // The lobby the last visit came back to takes a moment before its first click counts (as
         // after the start), and it may show its welcome pop-up, which takes the first click: a
         // visit that pans the lobby with one click would lose it.
-        Pause(700);
+        PauseGameTime(700);
         if (visit_.LastLine("Lobby: ready").find("welcome pop-up showing") != std::string::npos) {
             visit_.Click(512, 700);
             Pause(500);

@@ -858,3 +858,46 @@ TEST(VarnixImageTest, ShortBufferIsNotTrusted) {
     EXPECT_EQ(target.GetPixel(0, 0).r, 5);
     EXPECT_EQ(target.GetPixel(0, 0).a, 255);
 }
+
+// Copies into a wider, padded box: every pixel lands where it belongs, in every format, whether
+// the formats match (whole rows) or not (pixel by pixel), and nothing outside the image is written.
+TEST(VarnixImageTest, CopyToKeepsEachPixelAndTouchesNothingElse) {
+    const VarnixPixelFormat formats[] = {VarnixPixelFormat::BGRA8, VarnixPixelFormat::RGBA8, VarnixPixelFormat::BGR8,
+                                         VarnixPixelFormat::RGB8};
+    for (VarnixPixelFormat from : formats)
+        for (VarnixPixelFormat to : formats) {
+            SCOPED_TRACE(testing::Message() << "from " << static_cast<int>(from) << " to " << static_cast<int>(to));
+            VarnixImage source(3, 2, from);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 3; ++x)
+                    source.SetPixel(x, y, {static_cast<uint8_t>(10 * x + y), static_cast<uint8_t>(50 + x),
+                                           static_cast<uint8_t>(90 + y), static_cast<uint8_t>(200 + x + y)});
+            const int bpp = VarnixBytesPerPixel(to);
+            const size_t pitch = static_cast<size_t>(5 * bpp + 3);
+            std::vector<uint8_t> bytes(pitch * 3, 0xEE);
+            VarnixPixelBox box;
+            box.data = bytes.data();
+            box.width = 5;
+            box.height = 3;
+            box.rowPitchBytes = pitch;
+            box.bytesPerPixel = bpp;
+            box.format = to;
+            ASSERT_TRUE(source.CopyTo(box));
+            VarnixImage copied;
+            copied.Assign(5, 3, to, bytes, pitch);
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 3; ++x) {
+                    const VarnixColour8 c = copied.GetPixel(x, y);
+                    EXPECT_EQ(c.r, 10 * x + y);
+                    EXPECT_EQ(c.g, 50 + x);
+                    EXPECT_EQ(c.b, 90 + y);
+                    EXPECT_EQ(c.a, VarnixFormatHasAlpha(from) && VarnixFormatHasAlpha(to) ? 200 + x + y : 255);
+                }
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                const size_t row = i / pitch;
+                const size_t column = i % pitch;
+                if (row < 2 && column < static_cast<size_t>(3 * bpp)) continue;
+                EXPECT_EQ(bytes[i], 0xEE) << "byte " << i << " outside the copied pixels";
+            }
+        }
+}

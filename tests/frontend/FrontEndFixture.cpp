@@ -90,11 +90,13 @@ FrontEndFixture::FrontEndFixture(Options options) : options_(options), stats_(&h
         if (!fs::exists(path)) WriteToneWav(path, 8000, 0.05);
     }
 
-    // Every picture the front end's manifests name, at its stand-in size.
+    // Every picture the front end's manifests name, at its stand-in size. The screens only place and
+    // stretch them and never read a pixel, so they stand in without pixels (block-compressed): full
+    // ones would be most of a test's time.
     for (const char* manifest : {"frontend/SinglePlayerUlmarchLobby.assets", "frontend/LostTombOfSlots.assets",
                                  "frontend/SinglePlayer10Cashier.assets"}) {
         for (const ManifestImage& image : ReadManifestImages(manifest)) {
-            draw_.AddImageFile(image.name, image.width, image.height);
+            draw_.AddImageFile(image.name, image.width, image.height, VarnixPixelFormat::DXT5);
             manifestImages_.insert(image.name);
         }
     }

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +32,10 @@ const int kStarted = 42;
 class AmbrelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A program the launcher starts is the child of a helper process that ends at once; with
+        // this the program is handed to the test instead of to init, so the test can tell when
+        // it has ended.
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0), 0);
         disc_ = root_ / "disc";
         markers_ = root_ / "markers";
         fs::create_directories(disc_);
@@ -36,11 +43,18 @@ protected:
         WriteMarkerScript(disc_ / "setup.exe", markers_ / "setup");
     }
 
+    void TearDown() override {
+        EXPECT_TRUE(StartedProgramsEnded());
+        prctl(PR_SET_CHILD_SUBREAPER, 0, 0, 0, 0);
+    }
+
     // Runs the launcher in the disc folder; its exit code, or -1 when it did not end in 10 s.
+    // The launcher runs in a process group of its own, which whatever it starts inherits.
     int RunAmbrel() {
         const std::string errFile = (root_ / "ambrel-stderr.txt").string();
         const pid_t pid = fork();
         if (pid == 0) {
+            setpgid(0, 0);
             if (chdir(disc_.c_str()) != 0) _exit(126);
             const int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd >= 0) {
@@ -51,10 +65,12 @@ protected:
             _exit(127);
         }
         if (pid < 0) return -1;
+        setpgid(pid, pid); // (fails harmlessly once the child has done it and started the launcher)
+        groups_.push_back(pid);
         int status = 0;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 5000; ++i) {
             if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            usleep(10000);
+            usleep(2000);
         }
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
@@ -80,10 +96,37 @@ protected:
         return folder;
     }
 
-    // After the launcher has ended, anything it started has already been started; a short grace
-    // lets a script that did run write its marker.
-    std::vector<std::string> MarkersAfterGrace() {
-        usleep(300000);
+    // Waits (up to 10 s) until every program the launchers run so far started has ended, and
+    // reaps them. When the launcher ends, what it started has been started and handed to this
+    // process (its helper process is gone), so the launcher's process groups hold all of it. A
+    // program still running after 10 s is killed, and the answer is false.
+    bool StartedProgramsEnded() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool allEnded = true;
+        for (const pid_t group : groups_) {
+            for (;;) {
+                int status = 0;
+                const pid_t reaped = waitpid(-group, &status, WNOHANG);
+                if (reaped > 0 || (reaped < 0 && errno == EINTR)) continue;
+                if (reaped < 0) break; // none of the group is left
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    allEnded = false;
+                    kill(-group, SIGKILL);
+                    while (waitpid(-group, &status, 0) > 0 || errno == EINTR) {
+                    }
+                    break;
+                }
+                usleep(1000);
+            }
+        }
+        groups_.clear();
+        return allEnded;
+    }
+
+    // After the launcher has ended, anything it started has already been started; once all of
+    // it has ended, a script that did run has written its marker.
+    std::vector<std::string> MarkersOnceAllHaveEnded() {
+        EXPECT_TRUE(StartedProgramsEnded());
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(markers_))
             names.push_back(entry.path().filename().string());
@@ -102,6 +145,8 @@ protected:
     fs::path disc_;
     fs::path markers_;
     fs::path registryFile_ = home_.RegistryFile();
+    // The process groups of the launchers run (each leader's process id).
+    std::vector<pid_t> groups_;
 };
 
 TEST_F(AmbrelTest, NoKeyCreatesTheKeyEmptyAndStartsSetupFromTheDisc) {
@@ -113,7 +158,7 @@ TEST_F(AmbrelTest, NoKeyCreatesTheKeyEmptyAndStartsSetupFromTheDisc) {
     EXPECT_EQ(record.program, Physical(disc_) + "/setup.exe");
     EXPECT_EQ(record.argc, 0);
     EXPECT_EQ(record.folder, Physical(disc_));
-    EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"setup"});
+    EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"setup"});
 
     RegistryKey key = nullptr;
     ASSERT_EQ(RegistryOpenKey(kKey, &key), RegistryStatus::Ok);
@@ -135,7 +180,7 @@ TEST_F(AmbrelTest, SetupIsFoundWhateverItsLetterCaseOnTheDisc) {
 TEST_F(AmbrelTest, MissingSetupEndsWithTheFileNotFoundNumber) {
     fs::remove(disc_ / "setup.exe");
     EXPECT_EQ(RunAmbrel(), 2);
-    EXPECT_TRUE(MarkersAfterGrace().empty());
+    EXPECT_TRUE(MarkersOnceAllHaveEnded().empty());
     EXPECT_TRUE(fs::exists(registryFile_)); // the key is created all the same
 }
 
@@ -170,7 +215,7 @@ TEST_P(AmbrelInstalledTest, StartsTheInstalledLauncherInItsOwnFolder) {
     EXPECT_EQ(record.argc, 0);
     EXPECT_EQ(record.folder, Physical(folder / "launcher"));
     // Exactly that file and nothing else: no setup, no decoy, nothing a shell would have run.
-    EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"launcher"});
+    EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"launcher"});
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
         const std::string name = entry.path().filename().string();
         EXPECT_TRUE(name != "PWNED" && name != "PWNED2") << entry.path();
@@ -210,7 +255,7 @@ TEST_F(AmbrelTest, SpecialCharactersDoNotStartAnyOtherProgram) {
     Install(1, folder.string());
     EXPECT_EQ(RunAmbrel(), kStarted);
     ASSERT_TRUE(WaitForMarker(markers_ / "launcher", nullptr));
-    EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"launcher"});
+    EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"launcher"});
 }
 
 TEST_F(AmbrelTest, AThreeHundredCharacterPathIsUsedWhole) {
@@ -224,7 +269,7 @@ TEST_F(AmbrelTest, AThreeHundredCharacterPathIsUsedWhole) {
     ASSERT_TRUE(WaitForMarker(markers_ / "launcher", &record));
     EXPECT_EQ(record.program, folder.string() + "/launcher/OstrikLauncher.exe");
     EXPECT_EQ(record.folder, Physical(folder / "launcher"));
-    EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"launcher"});
+    EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"launcher"});
 }
 
 TEST_F(AmbrelTest, KeyAndValueNamesAreFoundWhateverTheirLetterCase) {
@@ -265,7 +310,7 @@ TEST_F(AmbrelTest, InstalledWithoutAUsablePathStartsNothingAndEndsWithZero) {
         RegistryCloseKey(key);
 
         EXPECT_EQ(RunAmbrel(), 0);
-        EXPECT_TRUE(MarkersAfterGrace().empty());
+        EXPECT_TRUE(MarkersOnceAllHaveEnded().empty());
     }
 }
 
@@ -313,7 +358,7 @@ TEST_F(AmbrelTest, AnythingButTheDwordOneMeansNotInstalled) {
 
         EXPECT_EQ(RunAmbrel(), kStarted);
         EXPECT_TRUE(WaitForMarker(markers_ / "setup", nullptr));
-        EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"setup"});
+        EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"setup"});
     }
 }
 
@@ -340,7 +385,7 @@ TEST_F(AmbrelTest, ABrokenRegistryFileReadsAsNoKeyAndIsKept) {
 
         EXPECT_EQ(RunAmbrel(), kStarted);
         EXPECT_TRUE(WaitForMarker(markers_ / "setup", nullptr));
-        EXPECT_EQ(MarkersAfterGrace(), std::vector<std::string>{"setup"});
+        EXPECT_EQ(MarkersOnceAllHaveEnded(), std::vector<std::string>{"setup"});
         EXPECT_EQ(ReadTextFile(registryFile_), broken[i]);
         EXPECT_NE(AmbrelStderr().find(registryFile_.string()), std::string::npos);
     }
@@ -358,7 +403,7 @@ TEST_F(AmbrelTest, AStartThatFailsGivesItsErrorNumber) {
 
     MakeExecutable(folder / "launcher" / "OstrikLauncher.exe");
     EXPECT_EQ(RunAmbrel(), 11);
-    EXPECT_TRUE(MarkersAfterGrace().empty());
+    EXPECT_TRUE(MarkersOnceAllHaveEnded().empty());
 }
 
 } // namespace

@@ -94,9 +94,12 @@ protected:
         }
         Platform::SetMovieDecoderFactory(
             [this]() { return std::make_unique<ScriptedMovieDecoder>(movieFrames, 420, 200, moviesOpen); });
+        // The viewer only places its pictures and cuts cells out of the sheets by their size; it
+        // never reads a pixel of them. They stand in without pixels, so that loading the 52 icon
+        // sheets costs nothing in every test (the fonts below are read, and keep theirs).
         for (const std::string& name : Viewer::ListImageNames()) {
             const bool sheet = name.find("AchIcons") != std::string::npos;
-            draw.AddImageFile(name, sheet ? 512 : 200, sheet ? 512 : 40);
+            draw.AddImageFile(name, sheet ? 512 : 200, sheet ? 512 : 40, VarnixPixelFormat::DXT5);
         }
         draw.AddImageFile(Viewer::TotalFontTexture, 220, 28);
         draw.AddImageFile(Viewer::CountFontTexture, 120, 16);

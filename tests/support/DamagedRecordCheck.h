@@ -47,20 +47,27 @@ inline std::vector<DamagedRecordCase> DamagedRecordCases(int size, uint32_t seed
 
 // Stores each damaged record for the machine `Probe` (which answers BonusRounds()) and loads it:
 // the denomination index comes up in range (0 when the stored one was out of range, the rest of
-// that record kept), and the machine plays a maximum bet and writes a whole record back with an
-// index in range. `check` sees each case with the record written back.
+// that record kept), the machine draws what it loaded, plays a maximum bet and writes a whole record
+// back with an index in range. `check` sees each case with the record written back.
+// What the record holds is drawn in the first frame after the load and in the last of the spin; the
+// frames between them draw the reels turning, as the machine's other tests do, so they do not draw
+// here (under the sanitizers that would be most of the test's time).
 template <typename Probe>
 void ExpectDamagedRecordsLoadSafely(
     int gameId, int size, uint32_t seed, int shortSize = 88,
     const std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)>& check = {}) {
     for (const DamagedRecordCase& c : DamagedRecordCases(size, seed, shortSize)) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver;
+        HeadlessMachineDriver::Options options;
+        options.draw = false;
+        HeadlessMachineDriver driver(options);
         ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
                                             false),
                   1);
         auto* m = driver.Start<Probe>();
         ASSERT_TRUE(driver.Load());
+        driver.Draw().BeginFrame();
+        m->Draw();
         EXPECT_GE(m->GetDenominationIndex(), 0);
         EXPECT_LT(m->GetDenominationIndex(), 12);
         if (c.badDenomination) {
@@ -70,6 +77,9 @@ void ExpectDamagedRecordsLoadSafely(
         ASSERT_TRUE(driver.Insert("5"));
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(driver.WaitForIdle());
+        driver.Draw().BeginFrame();
+        m->Draw();
+        EXPECT_GT(driver.Draw().GetQuads().size(), 0u) << "the machine drew nothing";
         driver.Leave();
         std::vector<uint8_t> record(static_cast<size_t>(size), 0);
         EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size, false), size);

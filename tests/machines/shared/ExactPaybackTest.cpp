@@ -100,7 +100,7 @@ ExactPaybackResult BruteForce(const ExactPaybackTables& t) {
     return r;
 }
 
-TEST(ExactPaybackTablesTest, AgreesWithEveryCombinationOnRandomTables) {
+TEST(ExactPaybackTablesTest, AgreesWithTheFullWalkOfRandomTables) {
     const struct {
         uint32_t seed;
         int reels, length, rows, lines, bet;

@@ -52,6 +52,14 @@ std::string Bets(const StatsManager& stats) {
     return list.GetRowCount() > 0 ? list.GetCell(0, 1) : "<empty>";
 }
 
+// The window's rows are printed by the machine's spins and the session's events, never by drawing:
+// the frames run the machine without drawing it, and a test draws where it looks at the drawing.
+HeadlessMachineDriver::Options Undrawn() {
+    HeadlessMachineDriver::Options options;
+    options.draw = false;
+    return options;
+}
+
 class SessionWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,7 +79,14 @@ protected:
         return std::vector<uint8_t>(record, record + machine->GetSessionStatsSize());
     }
 
-    HeadlessMachineDriver driver;
+    // One frame drawn as the game draws it: the machine, and the window over it.
+    void DrawFrame() {
+        driver.Draw().BeginFrame();
+        machine->Draw();
+        driver.Stats().Draw(-1);
+    }
+
+    HeadlessMachineDriver driver{Undrawn()};
     TestVideoSlotMachine* machine = nullptr;
 };
 
@@ -105,6 +120,7 @@ TEST_F(SessionWindowTest, EachSpinIsShownAndTheRowsAgreeWithTheRecordWrittenAtTh
         ASSERT_TRUE(driver.WaitForIdle());
         // Printed again by the spin itself, nobody asked.
         EXPECT_EQ(Bets(stats), std::to_string(spin)) << spin;
+        DrawFrame();
     }
     const Texts afterLastSpin = ListTexts(*stats.GetSlotWindowList());
     const std::vector<uint8_t> session = SessionRecord();
@@ -129,6 +145,7 @@ TEST_F(SessionWindowTest, CashingOutClosesTheWindowAndTheNextInsertionOpensANewS
     ASSERT_TRUE(driver.MaxBet());
     ASSERT_TRUE(driver.WaitForIdle());
     EXPECT_EQ(Bets(stats), "1");
+    DrawFrame();
     ASSERT_TRUE(driver.CashOut());
     EXPECT_FALSE(stats.IsSlotSessionWindowOpen());
     EXPECT_EQ(stats.GetSlotWindowRecord(), nullptr);

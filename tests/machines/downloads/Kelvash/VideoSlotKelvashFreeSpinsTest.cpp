@@ -35,12 +35,17 @@ const KelvashProbe::Stops NoScatter = {0, 0, 0, 0, 0};
 const KelvashProbe::Window TriggerWindow = {{{12, 12, 6, 6, 6}, {2, 2, 3, 3, 5}, {0, 0, 0, 0, 0}}};
 const KelvashProbe::Window ThreeScattersWindow = {{{12, 12, 12, 6, 6}, {2, 2, 2, 3, 5}, {0, 0, 0, 0, 0}}};
 
-HeadlessMachineDriver::Options Options(bool developer) {
+HeadlessMachineDriver::Options Options(bool developer, uint32_t frameMs = 16) {
     HeadlessMachineDriver::Options o;
     o.developerMode = developer;
     o.draw = false;
+    o.frameMs = frameMs;
     return o;
 }
+
+// Frames a little longer than the 125 ms between two steps of a count-up: a step every frame. The
+// free spins below each count up tens of thousands of credits, 50 a step.
+constexpr uint32_t CountUpStepFrameMs = 130;
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -135,7 +140,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, ARoundPaysItsLedgerOnceShownOrByInstaSpin) {
 TEST(VideoSlotKelvashFreeSpinsTest, AThreeScatterStartPaysItsScatterOnce) {
     for (bool insta : {false, true}) {
         SCOPED_TRACE(insta ? "insta-spin" : "shown");
-        HeadlessMachineDriver driver(Options(insta));
+        HeadlessMachineDriver driver(Options(insta, CountUpStepFrameMs));
         auto* m = driver.Start<KelvashProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));

@@ -599,6 +599,9 @@ TEST(VideoSlotQuillonFeaturesTest, BonusesThatPlayThemselvesPayLikeTheShownOnes)
 TEST(VideoSlotQuillonFeaturesTest, InstaSpinsPayWhatTheRecordSaysTheyWon) {
     HeadlessMachineDriver::Options o = Quiet();
     o.developerMode = true;
+    // Frames a little longer than the 125 ms between two steps of a count-up: a step every frame
+    // (the wins of the three hundred spins count up between them).
+    o.frameMs = 130;
     HeadlessMachineDriver driver(o);
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());

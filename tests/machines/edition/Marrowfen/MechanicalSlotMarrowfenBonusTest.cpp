@@ -24,9 +24,11 @@ namespace T = MechanicalSlotMarrowfenTables;
 constexpr int64_t Bet = 50;             // 10 coins on 5 lines
 constexpr int64_t KeyOneFreeSpin = 400; // (30 + 10) x 10 coins, before the multiplier
 
+// The tests draw the frames they need themselves (see Feature::Frame).
 HeadlessMachineDriver::Options DevOptions() {
     HeadlessMachineDriver::Options o;
     o.developerMode = true;
+    o.draw = false;
     return o;
 }
 
@@ -41,13 +43,48 @@ int FirstAvailable(const MarrowfenProbe& m) {
     return -1;
 }
 
+// What a frame shows, as far as the drawing takes its own ways: the screen and phase, the
+// feature's state, the baskets left, the progressive played for, the free spins and the retrigger
+// notice. The frames between two changes differ only in where an animation or a count-up stands.
+struct Screen {
+    int screen = -1;
+    int phase = -1;
+    int featureState = -1;
+    int baskets = -1;
+    int level = -1;
+    bool inFreeSpins = false;
+    int freeSpinsPlayed = -1;
+    bool retrigger = false;
+
+    static Screen Of(const MarrowfenProbe& m) {
+        Screen s;
+        s.screen = m.GetScreen();
+        s.phase = m.GetPhase();
+        s.featureState = m.GetFeatureState();
+        s.baskets = m.GetAvailableBasketCount();
+        s.level = m.GetProgressiveLevel();
+        s.inFreeSpins = m.IsInFreeSpins();
+        s.freeSpinsPlayed = m.GetFreeSpinsPlayed();
+        s.retrigger = m.IsRetriggerWaiting();
+        return s;
+    }
+    bool operator==(const Screen& o) const {
+        return screen == o.screen && phase == o.phase && featureState == o.featureState && baskets == o.baskets &&
+               level == o.level && inFreeSpins == o.inFreeSpins && freeSpinsPlayed == o.freeSpinsPlayed &&
+               retrigger == o.retrigger;
+    }
+};
+
 // A machine whose next spin, at the maximum bet, shows the bonus symbol across the middle row
 // (row-0 stops 6, 6, 6: the line pays nothing); the free spins that follow stop on the key-1 stops.
+// The feature runs for thousands of frames and drawing is most of their cost, so a frame is drawn
+// only when it shows something new (see Screen): every screen of the feature is still drawn.
 struct Feature {
     HeadlessMachineDriver driver{DevOptions()};
     MarrowfenProbe* m = nullptr;
     int64_t balanceBefore = 0;
     int64_t start = 0;
+    Screen drawn;
 
     explicit Feature(bool autoPick = false) {
         m = driver.Start<MarrowfenProbe>();
@@ -61,12 +98,28 @@ struct Feature {
         EXPECT_TRUE(Until([&] { return m->GetScreen() == ScreenBonusGame; }));
         m->FixStops({9, 9, 9});
     }
+    // One frame, drawn when it shows something new.
+    void Frame() {
+        driver.Frame();
+        const Screen now = Screen::Of(*m);
+        if (now == drawn) return;
+        drawn = now;
+        m->Draw();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
     template <class F> bool Until(F done, int frames = 5000) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
-            driver.Frame();
+            Frame();
         }
         return done();
+    }
+    // As the driver's WaitForIdle.
+    bool WaitForIdle(int frames = 200000) {
+        return Until([&] { return driver.IsIdle(); }, frames);
     }
     // Waits for a state; the intro is clicked away on the way to a pick.
     bool WaitState(int state) {
@@ -102,7 +155,7 @@ TEST(MarrowfenBonusTest, TheWholeFeaturePaysPicksFreeSpinsAndTheSpinOnce) {
     int64_t meters[3];
     for (int level = 0; level < 3; ++level)
         meters[level] = f.m->GetMeter(level)->amount;
-    f.driver.Frame(300);
+    f.Frames(300);
     for (int level = 0; level < 3; ++level)
         EXPECT_EQ(f.m->GetMeter(level)->amount, meters[level]) << "level " << level;
 
@@ -121,7 +174,7 @@ TEST(MarrowfenBonusTest, TheWholeFeaturePaysPicksFreeSpinsAndTheSpinOnce) {
     EXPECT_EQ(f.m->GetAvailableBasketCount(), 0);
     ASSERT_TRUE(f.WaitState(T::FeaturePicksMade));
     EXPECT_TRUE(f.m->ClickAt(0.0f, 0.0f));
-    ASSERT_TRUE(f.driver.WaitForIdle());
+    ASSERT_TRUE(f.WaitForIdle());
 
     const int64_t freeSpinWins = spins * KeyOneFreeSpin * multiplier;
     EXPECT_EQ(f.m->GetCredits(), f.start - Bet + credits + freeSpinWins);
@@ -135,7 +188,7 @@ TEST(MarrowfenBonusTest, TheWholeFeaturePaysPicksFreeSpinsAndTheSpinOnce) {
     // A later spin pays its own line alone: nothing of the feature is paid again.
     const int64_t before = f.m->GetCredits();
     ASSERT_TRUE(f.driver.MaxBet());
-    ASSERT_TRUE(f.driver.WaitForIdle());
+    ASSERT_TRUE(f.WaitForIdle());
     EXPECT_EQ(f.m->GetCredits(), before - Bet + 10 * 40);
 
     // The record: one bonus round of the pick'em's credits.
@@ -280,7 +333,7 @@ TEST(MarrowfenBonusTest, RetriggersPlayForGoldThenPlatinum) {
     playRound(T::LevelSilver, true);
     playRound(T::LevelGold, true);
     playRound(T::LevelPlatinum, false);
-    ASSERT_TRUE(f.driver.WaitForIdle(400000));
+    ASSERT_TRUE(f.WaitForIdle(400000));
     EXPECT_EQ(f.m->GetFeatureState(), T::FeatureIdle);
     EXPECT_EQ(f.m->GetProgressiveLevel(), T::LevelSilver);
     owed += pickCredits();
@@ -357,6 +410,7 @@ TEST(MarrowfenBonusTest, MetersStartAgainOnEveryLoadAndTickOutsideTheBonus) {
         EXPECT_EQ(m->GetMeter(T::LevelGold)->amount, 4512);
         EXPECT_EQ(m->GetMeter(T::LevelPlatinum)->amount, 49512);
         driver.Frame(200); // 3.2 s: the platinum meter ticks every 50..99 ms
+        m->Draw();         // the last of them drawn, with the meters as they stand
         EXPECT_NE(m->GetMeter(T::LevelPlatinum)->amount, 49512);
         EXPECT_EQ(m->GetMeterText(T::LevelPlatinum),
                   std::to_string(static_cast<int32_t>(m->GetMeter(T::LevelPlatinum)->amount)));

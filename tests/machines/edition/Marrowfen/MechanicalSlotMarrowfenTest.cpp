@@ -121,7 +121,11 @@ TEST_P(MarrowfenForcedStopsTest, ShowsAndPaysTheHandWorkedWin) {
     const StopsCase& c = GetParam();
     for (int reel = 0; reel < 3; ++reel)
         EXPECT_EQ(M::ForcedRowZeroStop(c.outcome, reel), c.rowZero[static_cast<size_t>(reel)]);
-    HeadlessMachineDriver driver(Options(true, c.world));
+    // The spin's frames are not drawn: the reels turning show nothing of the outcome; the settled
+    // win is drawn once below.
+    HeadlessMachineDriver::Options options = Options(true, c.world);
+    options.draw = false;
+    HeadlessMachineDriver driver(options);
     auto* m = driver.Start<MarrowfenProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops(c.rowZero);
@@ -139,6 +143,7 @@ TEST_P(MarrowfenForcedStopsTest, ShowsAndPaysTheHandWorkedWin) {
     m->SetForcedOutcome(c.outcome);
     ASSERT_TRUE(driver.MaxBet());
     ASSERT_TRUE(driver.WaitForIdle());
+    m->Draw();
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(m->GetReel(r).stop, c.rowZero[static_cast<size_t>(r)]) << "reel " << r;
     EXPECT_EQ(m->GetCredits(), before - 50 + 10 * c.paysPerCoin);

@@ -7,6 +7,7 @@
 #include "app/MachineRegistrations.h"
 #include "machines/edition/Nimbrecht/NimbrechtLedger.h"
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
+#include "machines/edition/Nimbrecht/NimbrechtStageFrames.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -62,7 +63,9 @@ TEST(VideoSlotNimbrechtRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMe
 }
 
 TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    HeadlessMachineDriver driver;
+    HeadlessMachineDriver::Options options;
+    options.draw = false; // the respins are drawn stage by stage (NimbrechtStageFrames)
+    HeadlessMachineDriver driver(options);
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 0, 40);   // spins
     Put32(stored, 64, 3);   // denomination index
@@ -77,6 +80,7 @@ TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
     Put64(stored, 104, 1000); // total
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
     auto* m = driver.Start<NimbrechtProbe>();
+    NimbrechtStageFrames frames(driver, m);
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 3);
     EXPECT_EQ(m->BonusRounds(), 6);
@@ -97,7 +101,7 @@ TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
         row = {9, 0, 3, 5, 6};
     m->SetWindow(w);
     m->ReelsStoppedOnWindow();
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(frames.WaitForIdle());
     // The respins' lines, worked by hand from the window they ended on.
     const int64_t won = NimbrechtLedger::WindowPay(m->GetWindow(), 1);
     driver.Leave();

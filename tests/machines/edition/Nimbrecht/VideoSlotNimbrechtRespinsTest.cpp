@@ -8,6 +8,8 @@
 #include "engine/VarnixBinkVideo.h"
 #include "machines/edition/Nimbrecht/NimbrechtLedger.h"
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
+#include "machines/edition/Nimbrecht/NimbrechtStageFrames.h"
+#include "platform/Clock.h"
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -21,6 +23,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace NimbrechtLedger;
@@ -72,23 +75,24 @@ Window FullFirstReel() {
              {Special, Joker, Venetian, Chandelier, SilverMask}}};
 }
 
-// Frames until the machine's respin state is `state` (or the cap).
-bool FrameUntil(HeadlessMachineDriver& driver, NimbrechtProbe* m, int state, int cap = 4000) {
+// Frames (the driver's, or NimbrechtStageFrames) until the machine's respin state is `state` (or
+// the cap).
+template <class Frames> bool FrameUntil(Frames& frames, NimbrechtProbe* m, int state, int cap = 4000) {
     for (int i = 0; i < cap && m->GetRespinState() != state; ++i)
-        driver.Frame();
+        frames.Frame();
     return m->GetRespinState() == state;
 }
 
 // Frames until the free spins are over and the in-game bonus of the spin that started them runs.
 // The bonus is held before its first frame and let go again.
-bool FrameUntilBonusAfterFreeSpins(HeadlessMachineDriver& driver, NimbrechtProbe* m) {
+template <class Frames> bool FrameUntilBonusAfterFreeSpins(Frames& frames, NimbrechtProbe* m) {
     m->HoldBaseGameBonus(true);
     for (int i = 0; i < 200000; ++i) {
         if (!m->IsInFreeSpins() && m->GetPhase() == PhaseInGameBonus && m->HasPendingFreeSpinWin()) {
             m->HoldBaseGameBonus(false);
             return true;
         }
-        driver.Frame();
+        frames.Frame();
     }
     m->HoldBaseGameBonus(false);
     ADD_FAILURE() << "phase " << m->GetPhase() << " screen " << m->GetScreen() << " state " << m->GetRespinState()
@@ -176,26 +180,27 @@ TEST(VideoSlotNimbrechtRespinsTest, FourSpecialsOnReelOneGiveExactlyTwoRespinsTh
 }
 
 TEST(VideoSlotNimbrechtRespinsTest, AllReelsLockedInTheFirstRespinLeaveNothingToSpinAndPayFortyLinesOfFive) {
-    HeadlessMachineDriver driver(DevOptions(777));
+    HeadlessMachineDriver driver(StageDrawnDevOptions(777));
     auto* m = driver.Start<NimbrechtProbe>();
+    NimbrechtStageFrames frames(driver, m);
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(2, 40);
     m->SetWindow(FullFirstReel());
     const int64_t credits = m->GetCredits();
     m->ReelsStoppedOnWindow();
-    driver.Frame();
+    frames.Frame();
     ASSERT_EQ(m->GetRespinState(), RespinSpinning);
     m->LandRespin({0, 26, 27, 27, 27});
-    driver.Frame();
-    driver.Frame();
+    frames.Frame();
+    frames.Frame();
     ASSERT_EQ(m->GetRespinState(), RespinSpinning) << "the second respin";
     for (int r = 0; r < 5; ++r)
         EXPECT_FALSE(m->IsReelMoving(r)) << r;
-    ASSERT_TRUE(FrameUntil(driver, m, RespinIdle));
+    ASSERT_TRUE(FrameUntil(frames, m, RespinIdle));
     const int x = m->GetLastRevealedSymbol();
     ASSERT_EQ(LineSymbols.count(x), 1u);
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(frames.WaitForIdle());
     EXPECT_EQ(m->GetCredits(), credits + 40 * Pay(x, 5) * 2);
 }
 
@@ -264,8 +269,9 @@ INSTANTIATE_TEST_SUITE_P(Ends, NimbrechtRevealEndTest,
                                            RevealEnd{"movie not opened", GUIEventNone}));
 
 TEST(VideoSlotNimbrechtRespinsTest, ThreeBonusesAndSpecialsRunTheFreeSpinsFirstAndPayTheirRecordWithTheLines) {
-    HeadlessMachineDriver driver(DevOptions(2024));
+    HeadlessMachineDriver driver(StageDrawnDevOptions(2024));
     auto* m = driver.Start<NimbrechtProbe>();
+    NimbrechtStageFrames frames(driver, m); // the ten free spins drawn stage by stage
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(1, 40);
@@ -278,7 +284,7 @@ TEST(VideoSlotNimbrechtRespinsTest, ThreeBonusesAndSpecialsRunTheFreeSpinsFirstA
     EXPECT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
     EXPECT_EQ(m->GetFreeSpinsLeft(), 10);
     EXPECT_EQ(m->GetRespinState(), RespinIdle) << "the free spins come first";
-    ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(driver, m));
+    ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(frames, m));
     const WinRecord held = m->GetPendingFreeSpinWin();
     EXPECT_EQ(held.text.rfind("Free Spins Paid:", 0), 0u) << held.text;
     const int64_t freeSpins = held.amount;
@@ -290,7 +296,7 @@ TEST(VideoSlotNimbrechtRespinsTest, ThreeBonusesAndSpecialsRunTheFreeSpinsFirstA
         for (int& s : row)
             if (s == Special) s = x;
     EXPECT_EQ(m->GetWindow(), w);
-    ASSERT_TRUE(FrameUntil(driver, m, RespinIdle));
+    ASSERT_TRUE(FrameUntil(frames, m, RespinIdle));
     EXPECT_FALSE(m->HasPendingFreeSpinWin());
     const int64_t owed = freeSpins + WindowPay(w, 1);
     EXPECT_EQ(m->GetPendingWin(), owed);
@@ -298,7 +304,7 @@ TEST(VideoSlotNimbrechtRespinsTest, ThreeBonusesAndSpecialsRunTheFreeSpinsFirstA
     for (const WinRecord& win : m->GetWins())
         if (win == held) ++records;
     EXPECT_EQ(records, 1) << "the free-spin record once";
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(frames.WaitForIdle());
     EXPECT_EQ(m->GetCredits(), credits + owed);
     driver.Leave();
     const std::vector<uint8_t> record = StoredRecord(driver);
@@ -334,8 +340,9 @@ TEST(VideoSlotNimbrechtRespinsTest, AFreeSpinRoundOf15000AwardsTwentyFourAnd1499
 TEST(VideoSlotNimbrechtRespinsTest, TheTwentyFifthRespinRoundAwardsTwentyOneAndIsKeptInByte81) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(StageDrawnDevOptions(12345));
     auto* m = driver.Start<NimbrechtProbe>();
+    NimbrechtStageFrames frames(driver, m);
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(1, 40);
@@ -345,7 +352,7 @@ TEST(VideoSlotNimbrechtRespinsTest, TheTwentyFifthRespinRoundAwardsTwentyOneAndI
         SCOPED_TRACE(round);
         m->SetWindow(FullFirstReel());
         m->ReelsStoppedOnWindow();
-        ASSERT_TRUE(driver.WaitForIdle());
+        ASSERT_TRUE(frames.WaitForIdle());
         EXPECT_EQ(m->GetRespinRounds(), round);
         EXPECT_EQ(Earned(driver, 21), round >= 25);
     }
@@ -354,7 +361,7 @@ TEST(VideoSlotNimbrechtRespinsTest, TheTwentyFifthRespinRoundAwardsTwentyOneAndI
     reveal[0][0] = Blue;
     m->SetWindow(reveal);
     m->ReelsStoppedOnWindow();
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(frames.WaitForIdle());
     EXPECT_EQ(m->GetRespinRounds(), 25);
     driver.Leave();
     const std::vector<uint8_t> record = StoredRecord(driver);
@@ -367,8 +374,9 @@ TEST(VideoSlotNimbrechtRespinsTest, InstaSpinRespinsPayWhatTheShownRespinsPay) {
     Window shown[2];
     for (int insta = 0; insta < 2; ++insta) {
         SCOPED_TRACE(insta ? "insta-spin" : "shown");
-        HeadlessMachineDriver driver(DevOptions(99));
+        HeadlessMachineDriver driver(StageDrawnDevOptions(99));
         auto* m = driver.Start<NimbrechtProbe>();
+        NimbrechtStageFrames frames(driver, m);
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
         m->SetBetAndLines(1, 40);
@@ -376,10 +384,10 @@ TEST(VideoSlotNimbrechtRespinsTest, InstaSpinRespinsPayWhatTheShownRespinsPay) {
         const int64_t credits = m->GetCredits();
         m->SetInstaSpin(insta != 0);
         m->ReelsStoppedOnWindow();
-        ASSERT_TRUE(FrameUntil(driver, m, RespinIdle, 20000));
+        ASSERT_TRUE(FrameUntil(frames, m, RespinIdle, 20000));
         m->SetInstaSpin(false);
         shown[insta] = m->GetWindow();
-        ASSERT_TRUE(driver.WaitForIdle());
+        ASSERT_TRUE(frames.WaitForIdle());
         won[insta] = m->GetCredits() - credits;
         EXPECT_EQ(won[insta], WindowPay(shown[insta], 1));
     }
@@ -403,8 +411,9 @@ class NimbrechtLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 // the feature would have ended on and the free-spin record held for them, each once.
 TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
     const LeaveCase& c = GetParam();
-    HeadlessMachineDriver driver(DevOptions(31));
+    HeadlessMachineDriver driver(StageDrawnDevOptions(31));
     auto* m = driver.Start<NimbrechtProbe>();
+    NimbrechtStageFrames frames(driver, m); // the free spins and the respin drawn stage by stage
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
     ASSERT_TRUE(driver.Insert("20"));
@@ -426,7 +435,7 @@ TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
     m->ReelsStoppedOnWindow();
     int64_t freeSpins = 0;
     if (c.freeSpins) {
-        ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(driver, m));
+        ASSERT_TRUE(FrameUntilBonusAfterFreeSpins(frames, m));
         freeSpins = m->GetPendingFreeSpinWin().amount;
     }
     const int64_t before = m->GetCredits();
@@ -435,9 +444,9 @@ TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
     if (c.respins) {
         // In the middle of the first respin, its reels drawn onto their Specials: the respins left
         // end at once on a grid of twenty Specials, all of one drawn symbol.
-        ASSERT_TRUE(FrameUntil(driver, m, RespinSpinning));
+        ASSERT_TRUE(FrameUntil(frames, m, RespinSpinning));
         for (int i = 0; i < 100 && !m->AllReelsLaunched(); ++i)
-            driver.Frame();
+            frames.Frame();
         ASSERT_TRUE(m->AllReelsLaunched());
         m->SetRespinTargets({0, 26, 27, 27, 27});
         const int rounds = m->GetRespinRounds();
@@ -525,20 +534,29 @@ public:
     }
 };
 
-size_t LogCount(HeadlessMachineDriver& driver, const std::string& prefix) {
+// The log lines from line `from` on that start with `prefix` (the log only grows).
+size_t LogCount(HeadlessMachineDriver& driver, const std::string& prefix, size_t from = 0) {
+    const std::vector<std::string>& log = driver.LogLines();
     size_t n = 0;
-    for (const std::string& line : driver.LogLines())
-        if (line.rfind(prefix, 0) == 0) ++n;
+    for (size_t i = from; i < log.size(); ++i)
+        if (log[i].rfind(prefix, 0) == 0) ++n;
     return n;
 }
 
-// The free-spin total the developer log gave last; -1 when none.
-int64_t LoggedFreeSpinTotal(HeadlessMachineDriver& driver) {
+// The free-spin total the developer log gave last, from line `from` on; -1 when none.
+int64_t LoggedFreeSpinTotal(HeadlessMachineDriver& driver, size_t from = 0) {
     const std::string prefix = "Dev Mode: Nimbrecht free spins paid ";
-    int64_t total = -1;
-    for (const std::string& line : driver.LogLines())
-        if (line.rfind(prefix, 0) == 0) total = std::stoll(line.substr(prefix.size()));
-    return total;
+    const std::vector<std::string>& log = driver.LogLines();
+    for (size_t i = log.size(); i > from; --i)
+        if (log[i - 1].rfind(prefix, 0) == 0) return std::stoll(log[i - 1].substr(prefix.size()));
+    return -1;
+}
+
+// What leaving pays on: where the machine stands, its money and its window.
+using Standing = std::tuple<int, int, int, bool, int64_t, int64_t, Window>;
+Standing StandingOf(NimbrechtProbe* m) {
+    return {m->GetPhase(),   m->GetScreen(),     m->GetRespinState(), m->IsInFreeSpins(),
+            m->GetCredits(), m->GetPendingWin(), m->GetWindow()};
 }
 
 } // namespace
@@ -550,8 +568,9 @@ TEST(VideoSlotNimbrechtRespinsTest, EverySpinPaysTheHandLedgerOfTheWindowItEndsO
     int reveals = 0, respins = 0, freeSpins = 0;
     for (bool insta : {false, true}) {
         SCOPED_TRACE(insta ? "insta-spin" : "shown");
-        HeadlessMachineDriver driver(DevOptions(insta ? 1001 : 1000));
+        HeadlessMachineDriver driver(StageDrawnDevOptions(insta ? 1001 : 1000));
         auto* m = driver.Start<NimbrechtOneSpinProbe>();
+        NimbrechtStageFrames frames(driver, m); // every spin's stages drawn, not each frame
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("1000"));
         m->SetBetAndLines(1, 40);
@@ -559,25 +578,24 @@ TEST(VideoSlotNimbrechtRespinsTest, EverySpinPaysTheHandLedgerOfTheWindowItEndsO
         const int spins = insta ? 1500 : 120;
         for (int i = 0; i < spins; ++i) {
             SCOPED_TRACE(i);
-            ASSERT_TRUE(driver.WaitForIdle());
+            ASSERT_TRUE(frames.WaitForIdle());
             if (m->CanCollect()) m->DoCommand(CommandCollect);
-            ASSERT_TRUE(driver.WaitForIdle());
+            ASSERT_TRUE(frames.WaitForIdle());
             const int64_t credits = m->GetCredits();
             ASSERT_GE(credits, 40);
-            const size_t freeSpinRounds = LogCount(driver, "Dev Mode: Nimbrecht free spins paid ");
-            const size_t respinRounds = LogCount(driver, "Dev Mode: Nimbrecht respins paid");
-            const size_t revealRounds = LogCount(driver, "Dev Mode: Nimbrecht reveal paid");
+            // The lines this spin logs are the ones after this mark.
+            const size_t spinLog = driver.LogLines().size();
             m->DoCommand(CommandPlay);
-            ASSERT_TRUE(driver.WaitForIdle());
+            ASSERT_TRUE(frames.WaitForIdle());
             if (m->CanCollect()) m->DoCommand(CommandCollect);
-            ASSERT_TRUE(driver.WaitForIdle());
+            ASSERT_TRUE(frames.WaitForIdle());
             int64_t owed = WindowPay(m->GetWindow(), 1) - 40;
-            if (LogCount(driver, "Dev Mode: Nimbrecht free spins paid ") != freeSpinRounds) {
+            if (LogCount(driver, "Dev Mode: Nimbrecht free spins paid ", spinLog) > 0) {
                 ++freeSpins;
-                owed += LoggedFreeSpinTotal(driver);
+                owed += LoggedFreeSpinTotal(driver, spinLog);
             }
-            respins += LogCount(driver, "Dev Mode: Nimbrecht respins paid") != respinRounds;
-            reveals += LogCount(driver, "Dev Mode: Nimbrecht reveal paid") != revealRounds;
+            respins += LogCount(driver, "Dev Mode: Nimbrecht respins paid", spinLog) > 0;
+            reveals += LogCount(driver, "Dev Mode: Nimbrecht reveal paid", spinLog) > 0;
             ASSERT_EQ(m->GetCredits() - credits, owed);
         }
     }
@@ -594,8 +612,9 @@ TEST(VideoSlotNimbrechtRespinsTest, LeavingAtAnyFrameOfASpinPaysTheHandLedgerOfI
     for (int trial = 0; trial < 40; ++trial) {
         SCOPED_TRACE(trial);
         const bool insta = trial % 3 == 0;
-        HeadlessMachineDriver driver(DevOptions(5000 + 7 * static_cast<uint32_t>(trial)));
+        HeadlessMachineDriver driver(StageDrawnDevOptions(5000 + 7 * static_cast<uint32_t>(trial)));
         auto* m = driver.Start<NimbrechtOneSpinProbe>();
+        NimbrechtStageFrames frames(driver, m); // the spin's stages drawn, not each frame
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);
         ASSERT_TRUE(driver.Insert("20"));
@@ -604,7 +623,28 @@ TEST(VideoSlotNimbrechtRespinsTest, LeavingAtAnyFrameOfASpinPaysTheHandLedgerOfI
         m->SetInstaSpin(insta);
         if (!insta && trial % 2 == 0) m->ArmForcedOutcome(3); // reel 1 full of Specials: the respins
         m->DoCommand(CommandPlay);
-        driver.Frame((trial * 173) % 3000); // up to 48 s of 16 ms frames: through the respins
+        // Left after leaveAt frames: up to 48 s of 16 ms frames, through the respins.
+        const int leaveAt = (trial * 173) % 3000;
+        int frame = 0;
+        for (; frame < leaveAt && !driver.IsIdle(); ++frame)
+            frames.Frame();
+        if (frame < leaveAt) {
+            // The spin has settled (ready, or its win counted to the end) and the machine waits for
+            // the player: no frame from here to leaveAt changes what leaving pays, so they are not
+            // all stepped one by one. Sixty are; then the clock moves on to leaveAt's time and one
+            // frame sees the rest at once (a timer due on the way fires in it). The machine must
+            // still stand as it settled.
+            const Standing standing = StandingOf(m);
+            const int single = std::min(leaveAt - frame, 60);
+            frames.Frame(single);
+            frame += single;
+            if (frame < leaveAt) {
+                Platform::AdvanceTestClock(static_cast<uint32_t>(leaveAt - frame - 1) * driver.GetOptions().frameMs);
+                frames.Frame();
+            }
+            ASSERT_TRUE(driver.IsIdle());
+            ASSERT_EQ(StandingOf(m), standing) << "the settled machine changed by itself";
+        }
         if (LogCount(driver, "Dev Mode: Nimbrecht free spins: ") > 0) continue; // their total is not logged yet
         midRespins += m->GetRespinState() != RespinIdle && m->GetRespinMode() == 1;
         m->CashOut(true);

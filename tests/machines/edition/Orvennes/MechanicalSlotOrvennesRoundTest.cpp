@@ -215,38 +215,106 @@ TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPaysNoMedalWin)
     EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // bonus rounds
 }
 
+// What leaving depends on: the phase and screen, the spin on the reels (its stops were fixed when
+// it was launched), the free-spin state, the medals counted and the medal win, the award screen,
+// and the money owed by then, wherever it stands (on the meter, still counting up from the win, or
+// in the free-spin total). While these stay the same, the frames differ only in reel motion, in
+// medals on their way to the meter (the count is already made), and in how far a count-up has moved
+// the win to the meter or to the free-spin total; leaving lands the reels on their stops and moves
+// the rest of the win the same way: two such frames leave alike.
+struct Moment {
+    int phase = 0;
+    int screen = 0;
+    int spinsStarted = 0;
+    bool triggered = false;
+    bool inFreeSpins = false;
+    int freeSpinsPlayed = 0;
+    int freeSpinsLeft = 0;
+    int medals = 0;
+    int multiplier = 0;
+    int64_t medalWin = 0;
+    bool awardScreen = false;
+    int64_t owed = 0;
+
+    bool operator==(const Moment& o) const {
+        return phase == o.phase && screen == o.screen && spinsStarted == o.spinsStarted && triggered == o.triggered &&
+               inFreeSpins == o.inFreeSpins && freeSpinsPlayed == o.freeSpinsPlayed &&
+               freeSpinsLeft == o.freeSpinsLeft && medals == o.medals && multiplier == o.multiplier &&
+               medalWin == o.medalWin && awardScreen == o.awardScreen && owed == o.owed;
+    }
+};
+
+Moment MomentOf(const OrvennesProbe& m) {
+    Moment s;
+    s.phase = m.GetPhase();
+    s.screen = m.GetScreen();
+    s.spinsStarted = m.SpinsStarted();
+    s.triggered = m.Triggered();
+    s.inFreeSpins = m.IsInFreeSpins();
+    s.freeSpinsPlayed = m.GetFreeSpinsPlayed();
+    s.freeSpinsLeft = m.GetFreeSpinsLeft();
+    s.medals = m.GetMedalCount();
+    s.multiplier = m.GetMedalMultiplier();
+    s.medalWin = m.GetMedalWin();
+    s.awardScreen = m.IsAwardScreenWaiting();
+    s.owed = m.GetCredits() + m.GetPendingWin() + m.GetFreeSpinTotal();
+    return s;
+}
+
 // Leaving at any frame of the round pays the spins settled by then, the spin still turning, and the
 // medal win of the medals counted so far, once; before the free spins have begun (the triggering
 // spin turning or its trigger on show) it owes nothing but that spin (which pays nothing).
 TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
+    // The round once through, with the moment after every frame; span[f] counts the changes of
+    // moment up to frame f, so two frames with the same span lie in one unchanged stretch.
+    std::vector<Moment> moments;
+    std::vector<int> span;
     int roundFrames = 0;
+    const int samples = 36;
     {
         Visit v;
         Open(v);
         ASSERT_TRUE(v.driver->Spin());
+        auto note = [&] {
+            const Moment now = MomentOf(*v.m);
+            span.push_back(moments.empty() ? 0 : span.back() + (now == moments.back() ? 0 : 1));
+            moments.push_back(now);
+        };
+        note();
         while (roundFrames < 200000 &&
                !(v.m->GetFreeSpinsPlayed() > 0 && !v.m->IsInFreeSpins() && v.driver->IsIdle())) {
             v.driver->Frame();
             ++roundFrames;
+            note();
         }
         ASSERT_LT(roundFrames, 200000);
+        // The last samples may lie a frame or two past the end.
+        while (static_cast<int>(moments.size()) <= roundFrames + 2) {
+            v.driver->Frame();
+            note();
+        }
     }
-    const int samples = 36;
     std::set<int> reached; // the moments the samples fell in: -1 before the trigger, else free spins started
+    int left = -1;         // the last sample that was played out
     for (int i = 0; i <= samples; ++i) {
         const int frames = roundFrames * i / samples + (i % 3); // off the sample grid now and then
         SCOPED_TRACE("left after " + std::to_string(frames) + " frames");
+        const Moment& moment = moments[static_cast<size_t>(frames)];
+        reached.insert(moment.triggered ? moment.spinsStarted - 1 : -1);
+        // A sample in the same unchanged stretch as the one played before it leaves as that one did.
+        if (left >= 0 && span[static_cast<size_t>(frames)] == span[static_cast<size_t>(left)]) continue;
+        left = frames;
         Visit v;
         Open(v);
         ASSERT_TRUE(v.driver->Spin());
         v.driver->Frame(frames);
+        ASSERT_TRUE(MomentOf(*v.m) == moment) << "the visit is where the round run was";
         const bool triggered = v.m->Triggered();
         const bool triggerOnShow = v.m->GetPhase() == PhaseFreeSpinsTriggered && !v.m->IsInFreeSpins();
         const int freeSpins = v.m->SpinsStarted() - 1;
         const int64_t denomination = v.m->GetDenominationValue();
         v.driver->Leave();
         const int64_t owed = triggered && !triggerOnShow ? RoundOwed(freeSpins) : 0;
-        reached.insert(triggered ? freeSpins : -1);
         EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
             << "free spins started " << freeSpins;
     }

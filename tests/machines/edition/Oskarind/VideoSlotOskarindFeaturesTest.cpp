@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,10 +61,16 @@ HeadlessMachineDriver::Options DevOptions() {
 
 class OskarindFeaturesTest : public ::testing::Test {
 protected:
-    void Start(int frames = 80, bool opens = true) {
+    // Every frame is drawn unless `draw` is false: the long runs of spins that look at no picture go
+    // without it, as drawing costs more than the rest of the frame (the short tests draw every screen
+    // they pass through). Such a test can still draw the frames it chooses with drawByHand.
+    void Start(int frames = 80, bool opens = true, bool draw = true) {
+        HeadlessMachineDriver::Options options = DevOptions();
+        options.draw = draw;
+        driver = std::make_unique<HeadlessMachineDriver>(options);
         movies_ = std::make_unique<MovieScript>(frames, opens);
-        m = driver.Start<OskarindProbe>();
-        ASSERT_TRUE(driver.Load());
+        m = driver->Start<OskarindProbe>();
+        ASSERT_TRUE(driver->Load());
     }
     void Bet(int bet) {
         for (int i = 0; i < 10 && m->GetBetPerLine() != bet; ++i)
@@ -71,22 +78,27 @@ protected:
         for (int i = 0; i < 50 && m->GetLinesPlayed() != 25; ++i)
             m->DoCommand(CommandSelectLines);
     }
+    // One frame, drawn after the update when drawByHand is on (for a driver that draws nothing).
+    void Frame() {
+        driver->Frame();
+        if (drawByHand) m->Draw();
+    }
     // A spin onto these stops; frames until the reels have stopped and the spin is evaluated.
     void SpinTo(const std::array<int, 5>& stops) {
         ASSERT_TRUE(m->ForceNextStops(stops));
-        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(driver->Spin());
         for (int i = 0; i < 2000 && m->GetPhase() == PhaseSpinning; ++i)
-            driver.Frame();
+            Frame();
         ASSERT_NE(m->GetPhase(), PhaseSpinning);
     }
     void FramesUntil(const std::function<bool()>& done, int max = 5000) {
         for (int i = 0; i < max && !done(); ++i)
-            driver.Frame();
+            Frame();
         ASSERT_TRUE(done());
     }
     // $100 in, one credit a line, a spin onto three scatters and frames until the card pick is open.
     void OpenCardPick() {
-        ASSERT_TRUE(driver.Insert("100"));
+        ASSERT_TRUE(driver->Insert("100"));
         Bet(1);
         SpinTo(ThreeScatters);
         FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
@@ -98,7 +110,7 @@ protected:
         FramesUntil([this] {
             if (m->GetFeatureState() == OskarindFeatureCardPick) return true;
             return m->GetScreen() == ScreenReels && m->GetFeatureState() == OskarindFeatureIdle &&
-                   m->IsUpgradeTested() && driver.IsIdle();
+                   m->IsUpgradeTested() && driver->IsIdle();
         });
     }
     GUIEvent Release() {
@@ -134,7 +146,8 @@ protected:
     }
     int64_t CentsOf(int64_t credits) const { return credits * m->GetDenominationValue(); }
 
-    HeadlessMachineDriver driver{DevOptions()};
+    std::unique_ptr<HeadlessMachineDriver> driver;
+    bool drawByHand = false;
     std::unique_ptr<MovieScript> movies_;
     OskarindProbe* m = nullptr;
 };
@@ -142,8 +155,8 @@ protected:
 } // namespace
 
 TEST_F(OskarindFeaturesTest, FiveHouseRaisesHouseForTwentySpins) {
-    Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    Start(80, true, false);
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     SpinTo(FiveHouse);
     FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow; });
@@ -152,7 +165,7 @@ TEST_F(OskarindFeaturesTest, FiveHouseRaisesHouseForTwentySpins) {
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 0); // the level rises at the movie's frame 65
     FramesUntil([this] { return m->GetUpgradeMovie()->GetCurrentFrame() >= 65; });
-    driver.Frame();
+    driver->Frame();
     EXPECT_EQ(m->GetSymbolLevel(T::SymbolHouse), 1);
     Settle();
     EXPECT_EQ(m->GetScreen(), ScreenReels);
@@ -174,7 +187,7 @@ TEST_F(OskarindFeaturesTest, FiveHouseRaisesHouseForTwentySpins) {
 
 TEST_F(OskarindFeaturesTest, RepeatedAsksGrantTheUpgradeOnce) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     SpinTo(FiveHouse);
     // Once the win has counted up, the player's clicks ask the engine's CanPlay / CanBetMax, and
@@ -183,7 +196,7 @@ TEST_F(OskarindFeaturesTest, RepeatedAsksGrantTheUpgradeOnce) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(m->CanPlay());
         EXPECT_FALSE(m->CanBetMax());
-        driver.Frame();
+        driver->Frame();
     }
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 20);
     FramesUntil(
@@ -228,7 +241,7 @@ TEST(OskarindUpgradeMovieTest, LevelRisesWhateverTheMovie) {
 TEST_F(OskarindFeaturesTest, FourVehicleAtLevelTwoAddsSpinsWithoutAShow) {
     Start();
     m->SetUpgrade(0, T::SymbolVehicle, 2, 3);
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     SpinTo(FourVehicle);
     // The spin start used one of the three.
@@ -244,12 +257,15 @@ TEST_F(OskarindFeaturesTest, FourVehicleAtLevelTwoAddsSpinsWithoutAShow) {
 // without scatters and with no upgrade countdown, and the round goes into the session record; what
 // the round paid reaches the credits once.
 TEST_F(OskarindFeaturesTest, AFreeSpinRoundRunsBehindTheMovieAndIsRecorded) {
-    Start(40);
-    ASSERT_TRUE(driver.Insert("100"));
+    // Drawn: the trigger, the movie, the first and the last free spin and the way back; the free
+    // spins between show the same screens as the first and go undrawn.
+    Start(40, true, false);
+    drawByHand = true;
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 1, 6);
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1)); // outcome 2
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    ASSERT_TRUE(driver->ReleaseKey(OIS::KC_1)); // outcome 2
+    ASSERT_TRUE(driver->ReleaseKey(OIS::KC_B));
     FramesUntil([this] { return m->GetPhase() == PhaseFreeSpinsTriggered; });
     EXPECT_EQ(m->GetFreeSpinsLeft(), 10);
     FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureFreeSpinIntro; });
@@ -261,7 +277,8 @@ TEST_F(OskarindFeaturesTest, AFreeSpinRoundRunsBehindTheMovieAndIsRecorded) {
     int spins = 0;
     int lastLeft = m->GetFreeSpinsLeft();
     for (int i = 0; i < 200000 && m->IsInFreeSpins(); ++i) {
-        driver.Frame();
+        drawByHand = spins <= 1 || m->GetFreeSpinsLeft() == 0;
+        Frame();
         if (m->GetFreeSpinsLeft() != lastLeft) {
             lastLeft = m->GetFreeSpinsLeft();
             ++spins;
@@ -274,7 +291,8 @@ TEST_F(OskarindFeaturesTest, AFreeSpinRoundRunsBehindTheMovieAndIsRecorded) {
     }
     ASSERT_FALSE(m->IsInFreeSpins());
     EXPECT_GE(spins, 10);
-    ASSERT_TRUE(driver.WaitForIdle());
+    drawByHand = true;
+    FramesUntil([this] { return driver->IsIdle(); }, 200000);
     // The upgrade did not count down during the free spins (one spin start before them).
     EXPECT_EQ(m->GetUpgrade(0, T::SymbolHouse).spinsLeft, 5);
     ASSERT_NE(m->GetSessionStats(), nullptr);
@@ -302,8 +320,8 @@ TEST_F(OskarindFeaturesTest, UpgradesBelongToTheirMoneyWorldAndPaysUseTheLevel) 
 }
 
 TEST_F(OskarindFeaturesTest, DealsFifteenDistinctCardsAndOnlyScatterCellsPick) {
-    Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    Start(80, true, false);
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     for (int round = 0; round < 20; ++round) {
         SpinTo(ThreeScatters);
@@ -333,7 +351,7 @@ TEST_F(OskarindFeaturesTest, DealsFifteenDistinctCardsAndOnlyScatterCellsPick) {
 // credit meter with the spin's own wins.
 TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(2);
     const int64_t before = m->GetCredits();
     // The spin's own wins at 2 a line (worked out from the strips: reels 5 1 8 / 7 8 1 / 3 7 1 /
@@ -345,7 +363,7 @@ TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     EXPECT_EQ(m->GetCredits(), before - 50 + spinWin);
     PickCard(3);
     EXPECT_EQ(m->GetExtraFeatureTotal(), 1000);
-    driver.Frame();
+    driver->Frame();
     ASSERT_EQ(m->GetWins().size(), 1u);
     EXPECT_EQ(m->GetWins()[0].text, "Bonus Paid:1,000");
     EXPECT_EQ(m->GetPhase(), PhaseShowingWin);
@@ -419,7 +437,7 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
 
 TEST_F(OskarindFeaturesTest, HouseDownCardEndsALevelOneUpgrade) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 1, 8); // 7 left after the spin start
     SpinTo(ThreeScattersAndAHouse);
@@ -434,7 +452,7 @@ TEST_F(OskarindFeaturesTest, HouseDownCardEndsALevelOneUpgrade) {
 
 TEST_F(OskarindFeaturesTest, HouseDownAtLevelTwoLeavesLevelOneAndTheSpins) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 2, 8);
     SpinTo(ThreeScattersAndAHouse);
@@ -446,7 +464,7 @@ TEST_F(OskarindFeaturesTest, HouseDownAtLevelTwoLeavesLevelOneAndTheSpins) {
 
 TEST_F(OskarindFeaturesTest, DownCardWithoutTheSymbolInViewChangesNothing) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     m->SetUpgrade(0, T::SymbolHouse, 1, 8);
     SpinTo(ThreeScatters);
@@ -458,7 +476,7 @@ TEST_F(OskarindFeaturesTest, DownCardWithoutTheSymbolInViewChangesNothing) {
 
 TEST_F(OskarindFeaturesTest, LotteryWinRaisesAllFour) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     m->SetUpgrade(0, T::SymbolPet, 2, 4); // stays at 2, 3 left after the spin start
     SpinTo(ThreeScatters);
@@ -478,7 +496,7 @@ TEST_F(OskarindFeaturesTest, LotteryWinRaisesAllFour) {
 
 TEST_F(OskarindFeaturesTest, FourHouseAndThreeScattersShowTheUpgradeThenOnePick) {
     Start();
-    ASSERT_TRUE(driver.Insert("100"));
+    ASSERT_TRUE(driver->Insert("100"));
     Bet(1);
     SpinTo(FourHouseThreeScatters);
     FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureUpgradeShow; });
@@ -514,10 +532,10 @@ TEST_F(OskarindFeaturesTest, InstaSpinSwitchedOnDuringThePickPicksAndRevealsTheC
     // Opened by hand, the pick waits for the player.
     SetMousePosition(0.01f, 0.01f);
     for (int i = 0; i < 100; ++i)
-        driver.Frame();
+        driver->Frame();
     ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
     m->SetInstaSpin(true);
-    driver.Frame();
+    driver->Frame();
     EXPECT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
     const auto cells = ScatterCells();
     ASSERT_FALSE(cells.empty());
@@ -536,10 +554,10 @@ TEST_F(OskarindFeaturesTest, HighlightsBlinkOnlyAwayFromTheScatters) {
     FramesUntil([this, first] { return m->IsBlinkOn() != first; }, 100);
     const auto cells = ScatterCells();
     MouseOnCell(cells[0].first, cells[0].second);
-    driver.Frame();
+    driver->Frame();
     EXPECT_EQ(m->GetPickedReel(), cells[0].first);
     SetMousePosition(0.01f, 0.01f);
-    driver.Frame();
+    driver->Frame();
     EXPECT_FALSE(m->IsBlinkOn());
     EXPECT_EQ(m->GetPickedReel(), -1);
 }
@@ -559,7 +577,7 @@ TEST_F(OskarindFeaturesTest, DoNotChangeInsertsAtTheOldDenomination) {
     Start();
     const int old = m->GetDenominationIndex();
     const int64_t value = DenominationValueAt(old);
-    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver->Insert("20"));
     m->SetUpgrade(0, T::SymbolPet, 1, 5);
     m->DoCommand(CommandInsertMoneyDialog); // back to the insert-money panel
     ASSERT_EQ(m->GetPhase(), PhaseInsertMoney);
@@ -588,7 +606,7 @@ TEST_F(OskarindFeaturesTest, DoNotChangeInsertsAtTheOldDenomination) {
 // upgrades of the world being played.
 TEST_F(OskarindFeaturesTest, TheWarningStillAsksAfterTheCreditsWentBack) {
     Start();
-    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver->Insert("20"));
     m->DoCommand(CommandInsertMoneyDialog);
     m->DoCommand(CommandSwitchMoneyWorld);
     ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
@@ -623,9 +641,9 @@ TEST_F(OskarindFeaturesTest, TheWarningStillAsksAfterTheCreditsWentBack) {
 TEST_F(OskarindFeaturesTest, ChangeClearsThisWorldsUpgradesAndStoresTheSession) {
     Start();
     const int old = m->GetDenominationIndex();
-    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver->Insert("20"));
     Bet(1);
-    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(driver->Spin());
     Settle();
     if (m->GetFeatureState() == OskarindFeatureCardPick) {
         PickCard(24);
@@ -655,7 +673,7 @@ TEST_F(OskarindFeaturesTest, ChangeClearsThisWorldsUpgradesAndStoresTheSession) 
     EXPECT_EQ(m->GetUpgrade(1, T::SymbolHouse).level, 2); // the other world keeps its own
     EXPECT_EQ(m->GetCredits(), 0);
     std::vector<uint8_t> stored(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), 112, false), 112);
+    ASSERT_EQ(driver->Stats().ReadStats(GameId, driver->PlayerId(), stored.data(), 112, false), 112);
     EXPECT_EQ(static_cast<int>(LittleEndian::Get32(stored, 64)), old + 1);
     EXPECT_EQ(LittleEndian::Get32(stored, 0), 1u); // the spin was stored
 }

@@ -181,9 +181,19 @@ int64_t Multiplier(int k) {
     return std::min(k + 1, 15);
 }
 
+// The driver draws nothing by itself: each frame is drawn here while `drawing` is on (as the
+// driver would, after the update), so that a long round can leave out the spins that only repeat
+// screens already drawn.
+HeadlessMachineDriver::Options UndrawnOptions() {
+    HeadlessMachineDriver::Options o = Options();
+    o.draw = false;
+    return o;
+}
+
 struct FreeSpins {
-    HeadlessMachineDriver driver{Options()};
+    HeadlessMachineDriver driver{UndrawnOptions()};
     PlimsoverProbe* m = nullptr;
+    bool drawing = true;
     int64_t start = 0;
     int64_t balanceBefore = 0;
     FreeSpins() {
@@ -203,6 +213,7 @@ struct FreeSpins {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             driver.Frame();
+            if (drawing) m->Draw();
         }
         return done();
     }
@@ -212,7 +223,15 @@ TEST(PlimsoverFreeSpinsTest, FiveSpinsPayTwoToSixTimesAndOneRoundIsBooked) {
     FreeSpins f;
     EXPECT_EQ(f.m->GetFreeSpinsLeft(), 5);
     EXPECT_EQ(f.m->GetCurrentMovie() == 0 || f.m->GetCurrentMovie() == 1, true);
-    ASSERT_TRUE(f.driver.WaitForIdle());
+    // Drawn: the first free spin and the end of the round; the spins after the first show the same
+    // screens with other counters.
+    ASSERT_TRUE(f.Until(
+        [&] {
+            f.drawing = f.m->GetFreeSpinsPlayed() <= 1 || f.m->GetPhase() == PhaseFreeSpinsEnded ||
+                        !f.m->IsInFreeSpins();
+            return f.driver.IsIdle();
+        },
+        200000));
     const int64_t won = KeyOneSpin * (2 + 3 + 4 + 5 + 6);
     EXPECT_EQ(f.m->GetCredits(), f.start - Bet + won);
     ASSERT_FALSE(f.m->GetWins().empty());
@@ -237,7 +256,15 @@ TEST(PlimsoverFreeSpinsTest, ARetriggerAddsFiveShowsTheNoticeAndTheMultiplierSto
     EXPECT_EQ(f.m->GetCounterText(), "2:");
     // Seven more, so that the round runs to 17 spins and the multiplier reaches its stop.
     f.m->SetFreeSpinsLeft(f.m->GetFreeSpinsLeft() + 7);
-    ASSERT_TRUE(f.driver.WaitForIdle(400000));
+    // Drawn while the notice shows (its drawing takes it down when its time is over); the spins
+    // after it show the screens of the round without a retrigger, drawn by the test above.
+    ASSERT_TRUE(f.Until(
+        [&] {
+            f.drawing = f.m->IsRetriggerNoticeOn();
+            return f.driver.IsIdle();
+        },
+        400000));
+    EXPECT_FALSE(f.m->IsRetriggerNoticeOn());
     int64_t won = 0;
     for (int k = 2; k <= 17; ++k)
         won += KeyOneSpin * Multiplier(k);

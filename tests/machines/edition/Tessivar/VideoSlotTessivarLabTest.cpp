@@ -41,27 +41,44 @@ HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
     return o;
 }
 
-int BonusInView(const int32_t (&strips)[T::ReelCount][T::StripLength], const std::array<int, 5>& stops) {
+// Bonus symbols in view (rows 1..3) on one reel resting on row-1 stop `stop`.
+int BonusInViewOnReel(const int32_t (&strips)[T::ReelCount][T::StripLength], int reel, int stop) {
     int n = 0;
-    for (int r = 0; r < 5; ++r)
-        for (int row = 0; row < 3; ++row)
-            n += strips[r][(stops[static_cast<size_t>(r)] + row) % 64] == Bonus ? 1 : 0;
+    for (int row = 0; row < 3; ++row)
+        n += strips[reel][(stop + row) % 64] == Bonus ? 1 : 0;
     return n;
 }
 
 // The first row-1 stops of the Real World strips (in a fixed walk) with `bonus` Bonus symbols in
-// view whose base-game win at 1 credit on 20 lines passes `accept`.
+// view whose base-game win at 1 credit on 20 lines passes `accept`. Each reel's count is worked out
+// once per stop, and the walk goes no deeper where the reels so far already show more Bonus
+// symbols than wanted (the later reels can only add to them): the stops found are the same.
 std::array<int, 5> FindStops(TessivarProbe* m, int bonus, const std::function<bool(int64_t)>& accept) {
-    for (int a = 0; a < 64; ++a)
-        for (int b = 0; b < 64; b += 3)
-            for (int c = 0; c < 64; ++c)
-                for (int d = 0; d < 64; d += 5)
+    int inView[5][64];
+    for (int r = 0; r < 5; ++r)
+        for (int s = 0; s < 64; ++s)
+            inView[r][s] = BonusInViewOnReel(T::MainStrips[0], r, s);
+    for (int a = 0; a < 64; ++a) {
+        const int na = inView[0][a];
+        if (na > bonus) continue;
+        for (int b = 0; b < 64; b += 3) {
+            const int nb = na + inView[1][b];
+            if (nb > bonus) continue;
+            for (int c = 0; c < 64; ++c) {
+                const int nc = nb + inView[2][c];
+                if (nc > bonus) continue;
+                for (int d = 0; d < 64; d += 5) {
+                    const int nd = nc + inView[3][d];
+                    if (nd > bonus) continue;
                     for (int e = 0; e < 64; ++e) {
-                        const std::array<int, 5> stops = {a, b, c, d, e};
-                        if (BonusInView(T::MainStrips[0], stops) != bonus) continue;
+                        if (nd + inView[4][e] != bonus) continue;
                         const int raw[5] = {a, b, c, d, e};
-                        if (accept(m->EvaluateStops(raw, 1, 20))) return stops;
+                        if (accept(m->EvaluateStops(raw, 1, 20))) return {a, b, c, d, e};
                     }
+                }
+            }
+        }
+    }
     ADD_FAILURE() << "no stops found";
     return {0, 0, 0, 0, 0};
 }
@@ -86,8 +103,11 @@ bool WaitForMeter(HeadlessMachineDriver& driver, TessivarProbe* m, int maxFrames
     return false;
 }
 
-// A spin on forced stops, with the phases it passes through, then on until the machine waits.
-std::set<int> SpinThrough(HeadlessMachineDriver& driver, TessivarProbe* m, const std::array<int, 5>& stops) {
+// A spin on forced stops, with the phases it passes through, then on until the machine waits. With
+// `drawn` given (for a driver that draws nothing itself), a frame is drawn after its update, as the
+// driver would, while drawn() says so.
+std::set<int> SpinThrough(HeadlessMachineDriver& driver, TessivarProbe* m, const std::array<int, 5>& stops,
+                          const std::function<bool()>& drawn = {}) {
     std::set<int> phases;
     EXPECT_TRUE(m->ForceNextStops(stops));
     EXPECT_TRUE(driver.Spin());
@@ -95,6 +115,7 @@ std::set<int> SpinThrough(HeadlessMachineDriver& driver, TessivarProbe* m, const
     int idleFrames = 0;
     for (int i = 0; i < 400000 && idleFrames < 400; ++i) {
         driver.Frame();
+        if (drawn && drawn()) m->Draw();
         phases.insert(m->GetPhase());
         idleFrames = driver.IsIdle() && !m->IsInFreeSpins() ? idleFrames + 1 : 0;
     }
@@ -237,7 +258,9 @@ TEST(VideoSlotTessivarLabTest, ThreeBonusWithoutAWinStartMultipliedFreeSpins) {
 // Three Bonus symbols and a win: the win is paid and splashes, then the free spins start; when they
 // end, the triggering spin is not paid again and its reels come back without Empty cells.
 TEST(VideoSlotTessivarLabTest, ThreeBonusWithAWinSplashThenStartFreeSpins) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver::Options options = DevOptions();
+    options.draw = false;
+    HeadlessMachineDriver driver(options);
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 3, [](int64_t win) { return win > 0; });
@@ -247,7 +270,10 @@ TEST(VideoSlotTessivarLabTest, ThreeBonusWithAWinSplashThenStartFreeSpins) {
     const int64_t before = m->GetCredits();
     const int64_t totalBet = static_cast<int64_t>(m->GetBetPerLine()) * m->GetLinesPlayed();
     m->logged.clear();
-    const std::set<int> phases = SpinThrough(driver, m, stops);
+    // Drawn: the spin, its splash, the first free spin and the way back; the free spins after the
+    // first show the same screens with other counters.
+    const std::set<int> phases =
+        SpinThrough(driver, m, stops, [m] { return !m->IsInFreeSpins() || m->GetFreeSpinsPlayed() <= 1; });
     EXPECT_TRUE(phases.count(PhaseExtraFeature));
     EXPECT_TRUE(phases.count(PhaseFreeSpinsTriggered));
     // Before the free spins: the spin's own wins; after them: the summary record alone.

@@ -72,7 +72,7 @@ TEST_F(VantrelleFeaturesTest, TheHeadOnTheCentreStartsTheRotationBonusWithoutAny
     EXPECT_FLOAT_EQ(machine->GetLightBeam().GetAlpha(), 1.0f);
     EXPECT_NEAR(machine->GetLightBeam().y * 768.0f, 300.0f - 106.0f * 2.0f, 0.01f);
     // Shown for two seconds, then the bonus screen; the beam fades.
-    driver.Frame(100);
+    Frame(100);
     EXPECT_EQ(machine->GetPhase(), PhaseInGameBonusTriggered);
     ASSERT_TRUE(RunUntil([&] { return machine->GetPhase() == PhaseInGameBonus; }));
     EXPECT_EQ(machine->GetScreen(), ScreenInGameBonus);
@@ -93,12 +93,12 @@ TEST_F(VantrelleRealWorldFeaturesTest, TheHeadOffTheCentreWithoutAWildQueenStart
     // The beam fades from 1 to 0 over 400 ms.
     const float start = machine->GetLightBeam().GetAlpha();
     EXPECT_GT(start, 0.9f);
-    driver.Frame(12); // 192 ms
+    Frame(12); // 192 ms
     EXPECT_GT(machine->GetLightBeam().GetAlpha(), 0.3f);
     EXPECT_LT(machine->GetLightBeam().GetAlpha(), 0.7f);
-    driver.Frame(14); // 416 ms
+    Frame(14); // 416 ms
     EXPECT_FLOAT_EQ(machine->GetLightBeam().GetAlpha(), 0.0f);
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(machine->GetCredits(), before - 36);
 }
 
@@ -107,6 +107,9 @@ TEST_F(VantrelleRealWorldFeaturesTest, TheWildSpreadLaysOneStickyWildThatPaysOnT
     std::set<int> taken;
     for (uint32_t seed = 1; seed <= 40 && taken.size() < 3; ++seed) {
         SCOPED_TRACE(seed);
+        // The first seed's spread is drawn; the later ones show the same screens with the wild
+        // on another cell.
+        drawFrames = seed == 1;
         StartMachine();
         ASSERT_TRUE(driver.Insert("100"));
         SetBet(1, 36);
@@ -119,7 +122,7 @@ TEST_F(VantrelleRealWorldFeaturesTest, TheWildSpreadLaysOneStickyWildThatPaysOnT
         ASSERT_EQ(sticky[0] + sticky[1] + sticky[2], 1);
         const int which = sticky[0] ? 0 : sticky[1] ? 1 : 2;
         taken.insert(which);
-        ASSERT_TRUE(driver.WaitForIdle());
+        ASSERT_TRUE(WaitForIdle());
         EXPECT_EQ(machine->GetCredits(), before - 36 + pays[which]);
         // The sticky wild stays until the next spin starts.
         EXPECT_TRUE(machine->IsStickyWild(which == 0 ? 0 : 1, which == 1 ? 2 : 3));
@@ -175,6 +178,9 @@ TEST_F(VantrelleFeaturesTest, TwelveRotationsPayTheirLedgerRestoreTheGridAndPayT
     int64_t bonusBefore = 0;
     for (int rotation = 1; rotation <= 12; ++rotation) {
         SCOPED_TRACE(rotation);
+        // The first and the last rotation are drawn; those between show the same screens with
+        // other tiles and counters.
+        drawFrames = rotation == 1 || rotation == 12;
         // The status line while the ring turns (a rotation's wins take its place while they show).
         ASSERT_TRUE(RunUntil([&] {
             return machine->GetRotationsDone() == rotation && machine->GetRaBonusState() == H::RaBonusRotating;
@@ -201,7 +207,7 @@ TEST_F(VantrelleFeaturesTest, TwelveRotationsPayTheirLedgerRestoreTheGridAndPayT
     machine->Click();
     EXPECT_EQ(machine->GetRaBonusState(), H::RaBonusAwardShown);
     ASSERT_TRUE(RunUntil([&] { return machine->GetAwardScreen().GetAlpha() >= 1.0f; }));
-    driver.Frame(1);
+    Frame(1);
     ASSERT_NE(machine->GetAwardTextArea(), nullptr);
     EXPECT_EQ(machine->GetAwardTextArea()->GetText(), std::to_string(RotationTotal));
     machine->Click();
@@ -211,7 +217,7 @@ TEST_F(VantrelleFeaturesTest, TwelveRotationsPayTheirLedgerRestoreTheGridAndPayT
     ASSERT_EQ(machine->GetWins().size(), 1u);
     EXPECT_EQ(machine->GetWins()[0].text, "Bonus Paid:102");
     EXPECT_EQ(machine->GetWins()[0].amount, RotationTotal);
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(machine->GetCredits(), before - 36 + RotationTotal);
     EXPECT_EQ(machine->GetRaBonusState(), H::RaBonusIdle);
 
@@ -233,7 +239,7 @@ TEST_F(VantrelleFeaturesTest, AClickPaysTheRestOfARotationAtOnceAndThenShortensT
     SpinTo(RotationStops);
     ASSERT_TRUE(RunUntil([&] { return machine->GetRaBonusState() == H::RaBonusPaying; }));
     ASSERT_EQ(machine->GetPendingWin(), 72);
-    driver.Frame(40); // some steps counted
+    Frame(40); // some steps counted
     const int64_t pending = machine->GetPendingWin();
     ASSERT_GT(pending, 0);
     ASSERT_LT(pending, 72);
@@ -244,7 +250,7 @@ TEST_F(VantrelleFeaturesTest, AClickPaysTheRestOfARotationAtOnceAndThenShortensT
     EXPECT_TRUE(machine->AreWinsAllShown());
     // With nothing pending a further click ends the pause at the next frame.
     machine->Click();
-    driver.Frame(10); // the count-up's step time has passed: the 2 s pause is over at once
+    Frame(10); // the count-up's step time has passed: the 2 s pause is over at once
     EXPECT_EQ(machine->GetRaBonusState(), H::RaBonusRotating);
     EXPECT_EQ(machine->GetRotationsDone(), 2);
 }
@@ -259,13 +265,15 @@ TEST_F(VantrelleFeaturesTest, LeavingDuringTheRotationBonusPaysItsTotalAndThePen
     int rounds = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rotations);
+        // The first case is drawn; the later ones run through the same screens further on.
+        drawFrames = c.rotations == 1;
         Ready();
         const int64_t cents = machine->GetDenominationValue();
         const int64_t balance = machine->GetSeatBalance() + machine->GetCredits() * cents;
         SpinTo(RotationStops);
         ASSERT_TRUE(RunUntil(
             [&] { return machine->GetRotationsDone() == c.rotations && machine->GetRaBonusState() == c.state; }));
-        driver.Frame(3);
+        Frame(3);
         if (c.state == H::RaBonusPaying) {
             EXPECT_GT(machine->GetPendingWin(), 0);
         }

@@ -321,7 +321,7 @@ protected:
         ASSERT_TRUE(driver.Insert("200"));
         SetBet(1, 1);
         SpinTo({10, 10, 10, 10, 10});
-        ASSERT_TRUE(driver.WaitForIdle());
+        ASSERT_TRUE(WaitForIdle());
     }
     void Store(const std::vector<uint8_t>& bytes, bool dream = false) {
         ASSERT_EQ(driver.Stats().WriteStats(HexagonSlotVantrelle::GameIdVantrelle, driver.PlayerId(), bytes.data(),

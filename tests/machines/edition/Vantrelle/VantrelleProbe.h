@@ -93,11 +93,34 @@ inline HeadlessMachineDriver::Options VantrelleOptions(int moneyWorld = RealWorl
     return o;
 }
 
+// The driver of the fixture draws nothing by itself: Frame draws each frame after its update, as
+// the driver would, while drawFrames is on, so that a long run can leave out what only repeats
+// screens already drawn.
+inline HeadlessMachineDriver::Options VantrelleUndrawnOptions(int moneyWorld) {
+    HeadlessMachineDriver::Options o = VantrelleOptions(moneyWorld);
+    o.draw = false;
+    return o;
+}
+
 class VantrelleTestBase : public ::testing::Test {
 protected:
-    explicit VantrelleTestBase(int moneyWorld = RealWorld) : driver(VantrelleOptions(moneyWorld)) {
+    explicit VantrelleTestBase(int moneyWorld = RealWorld) : driver(VantrelleUndrawnOptions(moneyWorld)) {
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
         achievements.SetPopupHost(&pages);
+    }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            driver.Frame();
+            if (drawFrames && driver.Machine()) driver.Machine()->Draw();
+        }
+    }
+    // HeadlessMachineDriver::WaitForIdle with the frames above.
+    bool WaitForIdle(int maxFrames = 200000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (driver.IsIdle()) return true;
+            Frame();
+        }
+        return driver.IsIdle();
     }
     void StartMachine() {
         machine = driver.Start<VantrelleProbe>();
@@ -115,7 +138,7 @@ protected:
     template <class Pred> bool RunUntil(Pred pred, int maxFrames = 40000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
-            driver.Frame();
+            Frame();
         }
         return pred();
     }
@@ -130,6 +153,7 @@ protected:
     }
 
     HeadlessMachineDriver driver;
+    bool drawFrames = true;
     VantrelleAllPagesHost pages;
     AchievementStore achievements;
     VantrelleProbe* machine = nullptr;

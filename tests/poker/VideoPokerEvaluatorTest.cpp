@@ -73,7 +73,7 @@ TEST(PokerHandOracleTest, CountsTheWellKnownDealsOfJacksOrBetterAndDeucesWild) {
 
 class VideoPokerEveryDealTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(VideoPokerEveryDealTest, AFullWalkOfTheDealsMatchesTheCombinatorialCounts) {
+TEST_P(VideoPokerEveryDealTest, HandCountsAndPaysMatchTheCombinatorialCounts) {
     const VideoPokerVariant variant = static_cast<VideoPokerVariant>(GetParam());
     auto table = RulesTable(variant);
     const int n = VideoPokerCardCounts[variant];

@@ -100,7 +100,7 @@ ExactPaybackResult BruteForce(const ExactPaybackTables& t) {
     return r;
 }
 
-TEST(ExactPaybackTablesTest, AgreesWithTheFullWalkOfRandomTables) {
+TEST(ExactPaybackTablesTest, AgreesWithEveryCombinationOnRandomTables) {
     const struct {
         uint32_t seed;
         int reels, length, rows, lines, bet;

@@ -318,10 +318,20 @@ void VideoSlotOskarind::UpdateCardPick() {
 }
 
 void VideoSlotOskarind::SettleCardAward() {
+    const int64_t award = extraFeatureTotal_;
     AddWin(MakeFeatureWin(GetExtraFeatureSymbol()));
     // The award now lives in the win list and the pending win; the total must not be paid again if
     // the player leaves during a later feature of the machine.
     extraFeatureTotal_ = 0;
+    if (!inFreeSpins_) {
+        // A win of the spin already counted (its own wins went into the statistics when it was
+        // paid): into the statistics without counting the spin again. In free spins the award goes
+        // into the round's total, which the round's record holds.
+        const int64_t pending = pendingWin_;
+        pendingWin_ = award;
+        RecordSpinStats(false);
+        pendingWin_ = pending;
+    }
     pendingWin_ += SumWins();
     SetPhase(PhaseShowingWin);
     displayedWin_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/MovieDecoder.h"
+#include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
@@ -17,6 +18,7 @@
 
 #include <OIS/OISKeyboard.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -361,6 +363,8 @@ TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     SpinTo(ThreeScatters);
     FramesUntil([this] { return m->GetFeatureState() == OskarindFeatureCardPick; });
     EXPECT_EQ(m->GetCredits(), before - 50 + spinWin);
+    ASSERT_NE(m->GetSessionStats(), nullptr);
+    const SlotStatsRecord atPick = SlotStatsRecord::FromBytes(m->GetSessionStats());
     PickCard(3);
     EXPECT_EQ(m->GetExtraFeatureTotal(), 1000);
     driver->Frame();
@@ -370,6 +374,16 @@ TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     Settle();
     EXPECT_EQ(m->GetCredits(), before - 50 + spinWin + 1000);
     EXPECT_TRUE(m->IsCardDone());
+    // The award is a win of the spin already counted: in the statistics once, the spin not again.
+    const SlotStatsRecord settled = SlotStatsRecord::FromBytes(m->GetSessionStats());
+    const int64_t value = m->GetDenominationValue();
+    EXPECT_EQ(settled.bets, atPick.bets);
+    EXPECT_EQ(settled.winningSpins, atPick.winningSpins);
+    EXPECT_EQ(settled.moneyBet, atPick.moneyBet);
+    EXPECT_EQ(settled.creditsWon, atPick.creditsWon + 1000);
+    EXPECT_EQ(settled.moneyWon, atPick.moneyWon + 1000 * value);
+    EXPECT_EQ(settled.largestWin, std::max<int64_t>(atPick.largestWin, 1000));
+    EXPECT_EQ(atPick.creditsWon, spinWin) << "the spin's own wins were counted when it was paid";
 }
 
 // Leaving (or closing the window, which leaves the same way) during the pick: the spin's wins are

@@ -3,8 +3,13 @@
 // combinations, too many to walk one by one) beside ten million spins through the play command,
 // with the spins per second of those spins. Features are off, so every spin is a base-game spin:
 // the free spins (their tripled lines and added spins) are not part of the figure.
+// With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
+// million spins each, one result per seed with its own z, to see whether the measured figure leans
+// to one side of the exact one.
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,5 +26,25 @@ void BM_KelvashBaseGamePaybackDreamWorld(benchmark::State& state) {
                                                                        DreamWorld);
 }
 BENCHMARK(BM_KelvashBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+[[maybe_unused]] const bool SeededRunsRegistered = [] {
+    if (!std::getenv("VARNIX_BENCH_SEEDS")) return false;
+    for (int world : {RealWorld, DreamWorld}) {
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            const std::string name = std::string("BM_KelvashBaseGamePayback") +
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") + "/seed:" +
+                                     std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [world, seed](benchmark::State& state) {
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKelvash>(
+                                                 state, T::LineCount, 1000000, nullptr, world,
+                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                         })
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+    }
+    return true;
+}();
 
 } // namespace

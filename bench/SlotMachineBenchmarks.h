@@ -71,7 +71,9 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
 // agree to the credit), and ten million spins through the play command with features off. The
 // standard error is the measured spins' own. `transform` gives a reel's column changes that its
 // stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them. The machine plays the
-// money world `moneyWorld` (its strips where it has a set per world). A machine whose line pays
+// money world `moneyWorld` (its strips where it has a set per world); `seed`, when not 0, seeds the
+// generator in place of the driver's default (several seeds show whether the measured figure leans
+// to one side of the exact one). A machine whose line pays
 // the tables cannot describe (it pays its lines on the reel cells, with no EvaluateLineSymbols)
 // takes ExactFrom::Walk: the walk of every combination is then the exact figure.
 enum class ExactFrom { Tables, Walk };
@@ -80,11 +82,12 @@ template <class Machine>
 void RunMachineBaseGamePayback(
     benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
     const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
-    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables) {
+    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables, uint32_t seed = 0) {
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver::Options options = BenchOptions();
         options.moneyWorld = moneyWorld;
+        if (seed != 0) options.seed = seed;
         HeadlessMachineDriver driver(options);
         driver.Host().SetKeepEvents(false);
         auto* machine = driver.Start<Machine>();

@@ -25,6 +25,22 @@ bool ByteRecordReader::Bool(bool& v) {
     return true;
 }
 
+bool ByteRecordReader::U16(uint16_t& v) {
+    if (!Take(2))
+        return false;
+    v = static_cast<uint16_t>(data_[pos_] | data_[pos_ + 1] << 8);
+    pos_ += 2;
+    return true;
+}
+
+bool ByteRecordReader::I16(int16_t& v) {
+    uint16_t u = 0;
+    if (!U16(u))
+        return false;
+    v = static_cast<int16_t>(u);
+    return true;
+}
+
 bool ByteRecordReader::U32(uint32_t& v) {
     if (!Take(4))
         return false;

@@ -12,6 +12,8 @@ public:
 
     bool U8(uint8_t& v);
     bool Bool(bool& v);
+    bool I16(int16_t& v);
+    bool U16(uint16_t& v);
     bool I32(int32_t& v);
     bool U32(uint32_t& v);
     bool I64(int64_t& v);

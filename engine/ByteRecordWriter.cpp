@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+void ByteRecordWriter::U16(uint16_t v) {
+    bytes_.push_back(static_cast<uint8_t>(v));
+    bytes_.push_back(static_cast<uint8_t>(v >> 8));
+}
+
 void ByteRecordWriter::U32(uint32_t v) {
     for (int i = 0; i < 4; ++i)
         bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));

@@ -8,6 +8,8 @@ class ByteRecordWriter {
 public:
     void U8(uint8_t v) { bytes_.push_back(v); }
     void Bool(bool v) { U8(v ? 1 : 0); }
+    void I16(int16_t v) { U16(static_cast<uint16_t>(v)); }
+    void U16(uint16_t v);
     void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
     void U32(uint32_t v);
     void I64(int64_t v) { U64(static_cast<uint64_t>(v)); }

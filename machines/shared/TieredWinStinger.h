@@ -4,8 +4,9 @@
 // the generator and never the same one twice in a row (and the stinger of the same number when the
 // machine has one per loop).
 //
-// ChooseWinStinger sets the counter's loop, loop length and end sound; the video machines call it
-// from their own PlayWinStinger, which decides what free spins play and opens the samples again.
+// ChooseWinStinger sets the counter's loop, loop length and end sound; the video machines call it as
+// the tier choice of SlotMachineBase::PlayCounterStinger, whose options decide what free spins play
+// and how the samples open again.
 // TieredWinStinger<Base> is a whole PlayWinStinger on top of it: the end stinger is always on, a
 // sample is opened again only when its name changed, free spins count with the engine's own counter
 // sound. Nothing plays when the total bet is 0.

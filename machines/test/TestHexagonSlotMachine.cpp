@@ -224,7 +224,7 @@ void TestHexagonSlotMachine::UpdateBonusGameScreen() {
             static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::BonusMaxTotalBets - T::BonusMinTotalBets + 1));
     lastBonusTotalBets_ = totalBets;
     bonusGameTotal_ = static_cast<int64_t>(totalBets) * betPerLine_ * linesPlayed_;
-    if (observer_) observer_->OnBonusAwarded(bonusGameTotal_);
+    if (observer_) observer_->OnBonusDrawn(totalBets);
     bonusAwarded_ = true;
     ++ledger_->bonusGames;
     RecordBonusRoundAndShowStats();

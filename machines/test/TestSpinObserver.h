@@ -1,6 +1,6 @@
 #pragma once
 // What the developers' test machines tell a money check worked out apart from the engine: what
-// each spin shows and what the bonus game awards, never what the engine pays.
+// each spin shows and what the bonus game draws, never what the engine pays.
 #include <cstdint>
 
 class SlotMachineBase;
@@ -14,6 +14,7 @@ public:
     // Reel (column) `reel` of that spin rests with strip stop `topStop` in its cell 1 (reported
     // when the stop is drawn and again when the reel lands).
     virtual void OnReelOutcome(int reel, int topStop) = 0;
-    // The bonus game has awarded this many credits.
-    virtual void OnBonusAwarded(int64_t credits) = 0;
+    // The bonus game of the latest spin has drawn its award: this many total bets (the spin's bet
+    // per line times its lines), which the machine pays with that spin.
+    virtual void OnBonusDrawn(int totalBets) = 0;
 };

@@ -177,19 +177,23 @@ void TestVideoSlotMachine::EvaluateScatters() {
             AddWin(win);
         }
     }
-    // The bonus game's award is paid with the spin that started it, once the game is over.
+    // The bonus game's award is paid with the spin that started it, once the game is over (its
+    // record may be in the list already).
     if (bonusAwarded_) {
         AddWin(MakeFeatureWin(T::SymbolBonus));
         bonusAwarded_ = false;
         bonusGameTotal_ = 0;
     }
+    bonusRecordListed_ = false;
 }
 
 int64_t TestVideoSlotMachine::EvaluateStops(const int stops[5], int betPerLine, int lines) {
     const bool oldBonusAwarded = bonusAwarded_;
+    const bool oldRecordListed = bonusRecordListed_;
     bonusAwarded_ = false; // the base game alone: an award waiting to be paid stays waiting
     const int64_t total = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
     bonusAwarded_ = oldBonusAwarded;
+    bonusRecordListed_ = oldRecordListed;
     return total;
 }
 
@@ -204,7 +208,7 @@ bool TestVideoSlotMachine::CheckFreeSpinsTrigger() {
 
 bool TestVideoSlotMachine::CheckBonusGameTrigger() {
     // The award waiting to be paid means this spin's bonus game has been played already.
-    if (bonusAwarded_) return false;
+    if (bonusAwarded_ || bonusRecordListed_) return false;
     return FindSymbolRow(0, T::SymbolBonus) > 0 && FindSymbolRow(2, T::SymbolBonus) > 0 &&
            FindSymbolRow(4, T::SymbolBonus) > 0;
 }
@@ -212,10 +216,16 @@ bool TestVideoSlotMachine::CheckBonusGameTrigger() {
 void TestVideoSlotMachine::StartBonusGame() {
     bonusGameTotal_ = 0;
     bonusAwarded_ = false;
+    bonusRecordListed_ = false;
 }
 
 void TestVideoSlotMachine::UpdateBonusGameScreen() {
     if (phase_ != PhaseBonusGame || GetTimeInState() <= BonusRevealMs) return;
+    if (bonusRecordListed_) {
+        // The exit animation plays out; then the engine's pause and the spin's evaluation.
+        if (GetTimeInState() > BonusRevealMs + BonusExitMs) SetPhase(PhaseBonusGameEnded);
+        return;
+    }
     int totalBets = fixedBonusTotalBets_;
     if (totalBets <= 0)
         totalBets =
@@ -223,10 +233,16 @@ void TestVideoSlotMachine::UpdateBonusGameScreen() {
             static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::BonusMaxTotalBets - T::BonusMinTotalBets + 1));
     lastBonusTotalBets_ = totalBets;
     bonusGameTotal_ = static_cast<int64_t>(totalBets) * betPerLine_ * linesPlayed_;
-    if (observer_) observer_->OnBonusAwarded(bonusGameTotal_);
-    bonusAwarded_ = true;
+    if (observer_) observer_->OnBonusDrawn(totalBets);
     ++ledger_->bonusGames;
     RecordBonusRoundAndShowStats();
+    if (bonusRecordBeforeExit_) {
+        AddWin(MakeFeatureWin(T::SymbolBonus));
+        bonusGameTotal_ = 0;
+        bonusRecordListed_ = true;
+        return;
+    }
+    bonusAwarded_ = true;
     // The engine pauses on the result and then evaluates the spin, which pays the award.
     SetPhase(PhaseBonusGameEnded);
 }

@@ -27,6 +27,8 @@ public:
     static constexpr int StatsRecordSize = 112;
     // The bonus game shows for this long before it pays.
     static constexpr uint32_t BonusRevealMs = 1500;
+    // The exit animation that follows the bonus game's result when its record is listed first.
+    static constexpr uint32_t BonusExitMs = 1200;
 
     // rows 3 plays 25 lines, rows 4 plays 40.
     explicit TestVideoSlotMachine(VarnixGameEventListener* host, int rows = 3,
@@ -99,6 +101,13 @@ public:
     bool ForceNextOutcome(TestVideoSlotMachineTables::ForcedOutcome outcome);
     // The bonus game pays this many total bets instead of a random number (0 = random again).
     void SetBonusAward(int totalBets) { fixedBonusTotalBets_ = totalBets; }
+    // On: the bonus game puts its "Bonus Paid:" record in the win list as its result shows and then
+    // plays an exit animation (BonusExitMs) before the engine's pause, as machines with a closing
+    // movie do; the spin's evaluation adds its own wins to that record. Off (the default): the
+    // evaluation adds the record.
+    void SetBonusRecordBeforeExit(bool on) { bonusRecordBeforeExit_ = on; }
+    // The exit animation runs, with the bonus game's record in the list.
+    bool IsInBonusExit() const { return phase_ == PhaseBonusGame && bonusRecordListed_; }
     // Puts the live reels at these stops (at rest) and evaluates them as the base game pays them
     // with the given bet and lines: the win list holds the records and the total is returned.
     // Bet, lines and a bonus award waiting to be paid are left as they were; the reels stay there.
@@ -134,6 +143,8 @@ private:
     int fixedBonusTotalBets_ = 0;
     int lastBonusTotalBets_ = 0;
     bool bonusAwarded_ = false; // the bonus game has set its total; the next evaluation pays it
+    bool bonusRecordBeforeExit_ = false;
+    bool bonusRecordListed_ = false; // the bonus game's record is in the list; the evaluation pays it
     bool forcedStopsSet_ = false;
     std::array<int, 5> forcedStops_{};
     int reelStopSounds_ = 0;

@@ -47,6 +47,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,7 +386,8 @@ public:
     virtual void BeginStatsSession() {}
     // A free-spin round is over: played out, or cut short by the player leaving (then after its
     // record is made). The reels of the spin that started it are back and freeSpinTotal_ holds
-    // its total.
+    // its total. Both ends come through here once a round, so a machine records the round here (its
+    // feature block, the round counter, the round's achievements) and nowhere else.
     virtual void OnFreeSpinsEnded() {}
 
     // --- further hooks and helpers -------------------------------------------------------------------
@@ -435,6 +437,17 @@ public:
 
     // Statistics shared by the machines.
     void ShowSessionStats();
+    // One round of `win` credits into the feature block at `offset` of the session record, in the
+    // machine's block layout (GetFeatureBlockLayout): rounds + 1, the win added to the total, the
+    // larger largest kept. Nothing without a session record long enough to hold the block. The body
+    // of RecordBonusRound, RecordInGameBonusRound and RecordFreeSpinRound.
+    void RecordFeatureRound(size_t offset, int64_t win);
+    // A win that belongs to a spin already counted (a feature's award paid after its spin): into the
+    // credits won, money won, largest win, win class and their achievements (RecordSpinStats(false)),
+    // without counting the spin, its bet or a streak again. The pending win is left as it was.
+    void RecordWinOfCountedSpin(int64_t won);
+    // RecordWinOfCountedSpin, then the win straight into the credit and paid meters (no count-up).
+    void PayWinOfCountedSpin(int64_t won);
     void RecordBonusRound();
     void RecordBonusRoundAndShowStats();
     void RecordInGameBonusRound();
@@ -582,6 +595,24 @@ protected:
     // Developer mode writes the end of every count-up to the log.
     void LogCountedUp() const;
     void ReopenCounterSamples();
+    // How a machine's counter stinger (PlayCounterStinger) treats free spins, the end sound and the
+    // counter samples.
+    struct CounterStingerOptions {
+        enum FreeSpinSound : uint8_t {
+            FreeSpinsChooseTier,            // free spins choose a tier as any other spin does
+            FreeSpinsEngineCounter,         // the engine's own counter sound, its samples opened again
+            FreeSpinsEngineCounterAsOpened, // the engine's own counter sound on the samples as they are
+        };
+        FreeSpinSound freeSpins = FreeSpinsEngineCounter;
+        bool endSoundOn = true;    // a chosen tier switches the end sound on (false: it stays as it was)
+        bool freshSamples = false; // new counter samples before they are opened again
+    };
+    // The PlayWinStinger body of the video machines that choose their counter sounds by tier
+    // (ChooseWinStinger, machines/shared/TieredWinStinger.h): nothing for a total bet of 0; otherwise
+    // `chooseTier` gets the spin's win in total bets and sets the counter's loop, length and end
+    // sound (in free spins, unless they choose a tier, the counter is the engine's own instead); the
+    // counter samples then open again on the counter's names and the counter sound starts.
+    void PlayCounterStinger(const CounterStingerOptions& options, const std::function<void(int64_t)>& chooseTier);
     void UpdateDevSlidersBefore();
     void UpdateDevSlidersAfter();
     // The developer panel's check boxes; false when the click missed them.
@@ -641,13 +672,17 @@ protected:
     // spin achievements count, then the 112- or 136-byte ending.
     void EndOneFeatureStatsSessionWithTotals();
     void EndTwoFeatureStatsSessionWithTotals();
+    // The session's spins and credits won into the stored totals alone (nothing without a session
+    // record), for machines that end their sessions with a record and merge of their own.
+    void AddSessionToStoredTotals();
     // The engine's world switch, then the new world's record (denomination, stored totals,
     // counters) and the denomination buttons. One per record size: 88, 112 and 136 bytes.
     void SwitchMoneyWorldBaseOnly();
     void ReloadOneFeatureStatsForWorld();  // also the one-feature switch (SwitchMoneyWorldOneFeature)
     void SwitchMoneyWorldReloadingStats(); // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
-    // A finished free-spin round into the first feature block (offset 88): rounds + 1, the round's
-    // total added, the larger largest kept. A round that paid nothing still counts.
+    // A finished free-spin round into the first feature block (offset 88) in the machine's block
+    // layout (GetFeatureBlockLayout): rounds + 1, the round's total added, the larger largest kept.
+    // A round that paid nothing still counts.
     void RecordFreeSpinRound();
     // RecordFreeSpinRound, then the bonus-round counter (byte 80, stops at 255) + 1: achievement 22
     // from 10 rounds, 23 from 25; achievement 24 for a round of `bigRoundCredits` or more (10,000;

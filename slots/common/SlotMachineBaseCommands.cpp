@@ -214,7 +214,8 @@ void SlotMachineBase::InsertMoney() {
     EnableGroup(insertMoneyPanel_.get(), false);
     if (amountBox_) amountBox_->ReleaseFocus();
     if (!valid || !seatRecord_) {
-        // A negative, overlong or non-numeric amount moves no money either way.
+        // A negative or overlong amount moves no money either way (text without digits is $0,
+        // which goes on below: the bill still goes in and the statistics record opens).
         newSessionOnInsert_ = 0;
         return;
     }

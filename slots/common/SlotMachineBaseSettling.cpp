@@ -90,12 +90,7 @@ void SlotMachineBase::SettleExtraFeature() {
         freeSpinTotal_ += won;
         return;
     }
-    // A win of a spin already counted: into the statistics, without counting the spin again.
-    pendingWin_ = won;
-    RecordSpinStats(false);
-    creditMeter_ += won;
-    paidMeter_ += won;
-    pendingWin_ = 0;
+    PayWinOfCountedSpin(won);
 }
 
 void SlotMachineBase::SettleOwedWinnings() {

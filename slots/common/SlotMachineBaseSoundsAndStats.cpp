@@ -131,6 +131,29 @@ void SlotMachineBase::PlayWinStinger() {
         StartCreditCounterSound();
 }
 
+void SlotMachineBase::PlayCounterStinger(const CounterStingerOptions& options,
+                                         const std::function<void(int64_t)>& chooseTier) {
+    const int64_t totalBet = TotalBetCredits();
+    if (totalBet <= 0) return;
+    if (inFreeSpins_ && options.freeSpins != CounterStingerOptions::FreeSpinsChooseTier) {
+        // Called by name: a machine's own reset may keep sounds of its own.
+        SlotMachineBase::ResetCreditCounter();
+        if (options.freeSpins == CounterStingerOptions::FreeSpinsEngineCounterAsOpened) {
+            StartCreditCounterSound();
+            return;
+        }
+    } else {
+        chooseTier(pendingWin_ / totalBet);
+        if (options.endSoundOn) creditCounter_.playEndSound = true;
+    }
+    if (options.freshSamples) {
+        samples_[SampleCreditCounterLoop] = std::make_unique<VarnixSample>();
+        samples_[SampleCreditCounterEnd] = std::make_unique<VarnixSample>();
+    }
+    ReopenCounterSamples();
+    StartCreditCounterSound();
+}
+
 void SlotMachineBase::ResetCreditCounter() {
     creditCounter_ = CreditCounterState();
     creditCounter_.loopStart = timeGetTime();
@@ -226,22 +249,34 @@ void SlotMachineBase::OpenStatsSession(int size, bool copyProgress) {
     sessionStart_ = timeGetTime();
 }
 
-namespace {
-
-void AddToFeatureBlock(uint8_t* record, int recordSize, size_t offset, int64_t win, FeatureBlockLayout layout) {
-    if (!record || static_cast<size_t>(recordSize) < offset + FeatureStatsRecord::Size) return;
-    FeatureStatsRecord block = FeatureStatsRecord::FromBytes(record + offset, layout);
-    ++block.rounds;
-    block.totalWon += win;
+void SlotMachineBase::RecordFeatureRound(size_t offset, int64_t win) {
+    if (!sessionStats_ || sessionStatsSize_ < 0) return;
+    if (static_cast<size_t>(sessionStatsSize_) < offset + FeatureStatsRecord::Size) return;
+    uint8_t* at = sessionStats_.get() + offset;
+    const FeatureBlockLayout layout = GetFeatureBlockLayout();
+    FeatureStatsRecord block = FeatureStatsRecord::FromBytes(at, layout);
+    // A damaged record may hold anything: the sums wrap rather than overflow.
+    block.rounds = static_cast<int32_t>(static_cast<uint32_t>(block.rounds) + 1u);
+    block.totalWon = static_cast<int64_t>(static_cast<uint64_t>(block.totalWon) + static_cast<uint64_t>(win));
     block.largestWin = std::max(block.largestWin, win);
-    block.ToBytes(record + offset, layout);
+    block.ToBytes(at, layout);
 }
 
-} // namespace
+void SlotMachineBase::RecordWinOfCountedSpin(int64_t won) {
+    const int64_t pending = pendingWin_;
+    pendingWin_ = won;
+    RecordSpinStats(false);
+    pendingWin_ = pending;
+}
+
+void SlotMachineBase::PayWinOfCountedSpin(int64_t won) {
+    RecordWinOfCountedSpin(won);
+    creditMeter_ += won;
+    paidMeter_ += won;
+}
 
 void SlotMachineBase::RecordBonusRound() {
-    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_, FeatureStatsRecord::FirstOffset, bonusGameTotal_,
-                      GetFeatureBlockLayout());
+    RecordFeatureRound(FeatureStatsRecord::FirstOffset, bonusGameTotal_);
 }
 
 void SlotMachineBase::RecordBonusRoundAndShowStats() {
@@ -250,9 +285,7 @@ void SlotMachineBase::RecordBonusRoundAndShowStats() {
 }
 
 void SlotMachineBase::RecordInGameBonusRound() {
-    AddToFeatureBlock(sessionStats_.get(), sessionStatsSize_,
-                      FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_,
-                      GetFeatureBlockLayout());
+    RecordFeatureRound(FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, inGameBonusTotal_);
 }
 
 void SlotMachineBase::RecordBonusRoundWithAchievements(int tenthRoundAchievement, int twentyFifthRoundAchievement,

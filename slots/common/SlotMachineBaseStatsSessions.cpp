@@ -69,6 +69,13 @@ void SlotMachineBase::EndTwoFeatureStatsSessionWithTotals() {
     EndTwoFeatureStatsSession();
 }
 
+void SlotMachineBase::AddSessionToStoredTotals() {
+    if (!sessionStats_) return;
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
+    storedSpins_ = WrappingAdd(storedSpins_, head.bets);
+    storedCreditsWon_ = WrappingAdd(storedCreditsWon_, head.creditsWon);
+}
+
 // The three switches below are what machines put in their own SwitchMoneyWorld override, so they
 // call the engine's switch by name: a virtual call would come back into the override forever.
 void SlotMachineBase::SwitchMoneyWorldBaseOnly() {
@@ -90,14 +97,7 @@ void SlotMachineBase::SwitchMoneyWorldReloadingStats() {
 }
 
 void SlotMachineBase::RecordFreeSpinRound() {
-    const size_t offset = FeatureStatsRecord::FirstOffset;
-    if (!sessionStats_ || static_cast<size_t>(sessionStatsSize_) < offset + FeatureStatsRecord::Size) return;
-    uint8_t* block = sessionStats_.get() + offset;
-    FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Video);
-    round.rounds = WrappingAdd(round.rounds, 1);
-    round.totalWon = WrappingAdd(round.totalWon, freeSpinTotal_);
-    round.largestWin = std::max(round.largestWin, freeSpinTotal_);
-    round.ToBytes(block, FeatureBlockLayout::Video);
+    RecordFeatureRound(FeatureStatsRecord::FirstOffset, freeSpinTotal_);
 }
 
 void SlotMachineBase::EndFreeSpinsWithAchievements(int64_t bigRoundCredits) {

@@ -24,7 +24,7 @@ bool ParseTypedDollars(const std::string& text, int64_t& dollars) {
         value = value * 10 + digit;
         anyDigit = true;
     }
-    if (!anyDigit) return false;
+    if (!anyDigit) return true; // no amount typed: no dollars
     if (negative && value != 0) return false;
     dollars = value;
     return true;

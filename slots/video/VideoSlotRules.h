@@ -6,8 +6,8 @@
 #include <string>
 
 // Reads the typed text as whole dollars: leading blanks, an optional sign, then the leading
-// digits (so "12.50" gives 12). Returns false, with dollars 0, for text that has no digit, is
-// negative, or does not fit in 64 bits.
+// digits (so "12.50" gives 12); text without leading digits ("", "abc") is 0 dollars. Returns
+// false, with dollars 0, for an amount that is negative or does not fit in 64 bits.
 bool ParseTypedDollars(const std::string& text, int64_t& dollars);
 
 struct MoneyInsertion {

@@ -3,13 +3,14 @@
 // welcome; the insta-spin then plays the rest of the round at once and pays it. The machine cashes
 // out back to the lobby, which shows its centre view again, and stores its 112-byte record with the
 // round in it. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,9 @@ TEST_F(MachineTour, Brackwen) {
 
     // Developer outcome 2 (key 1, then B): the bonus screen opens on its welcome.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Round.opened)) << Log();
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 0);
     EXPECT_EQ(stops[2], 0);
     EXPECT_EQ(stops[4], 0);

@@ -8,6 +8,7 @@
 // Apart from the program, the candy particles' OGRE side on the test program's own OGRE: the
 // resource group over a folder holding the stand-in particle script, templates the game's own
 // resource locations defined first, systems whose emitters end, and the clean-up.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "e2e/OgreTestEnvironment.h"
 #include "e2e/RunningGame.h"
@@ -19,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,12 +136,9 @@ TEST_F(MachineTour, Didivizadev) {
     EXPECT_TRUE(added == "Dev Mode: Didivizadev candies added 8" || added == "Dev Mode: Didivizadev candies added 12")
         << added;
     // The first spin of the visit was the developer outcome's.
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.FirstLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 27);
     EXPECT_EQ(stops[1], 27);
     EXPECT_EQ(stops[2], 27);

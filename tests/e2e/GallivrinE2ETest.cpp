@@ -5,13 +5,14 @@
 // a win of 0); a click switches the insta-spin off again once it is paid. The machine cashes out
 // back to the lobby and stores its 136-byte record with the huff-and-puff round at offset 112.
 // Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,9 @@ TEST_F(MachineTour, Gallivrin) {
     ASSERT_TRUE(WaitForLog(HuffAndPuff.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.SetInstaSpin(false, false)) << Log();
     // The first spin of the visit was the developer outcome's: the Mystery on reel 5.
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.FirstLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[4], 27) << "the Mystery's stop on reel 5";
     ASSERT_TRUE(visit_.StopInstaSpin({HuffAndPuff, FreeSpins})) << Log();
     Screenshot("gallivrin-revealed.png");

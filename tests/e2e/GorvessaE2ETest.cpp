@@ -5,11 +5,13 @@
 // gem collection included). The landing movie is another machine's file: the machine plays on
 // whether it is there or not. The machine cashes out back to the lobby and stores its 112-byte
 // record with the free-spin round in it. A screenshot goes to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -36,11 +38,8 @@ TEST_F(MachineTour, Gorvessa) {
     visit_.Keys("3 b");
     ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at ", 30000)) << Log();
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    int stops[5] = {};
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    std::array<int, 5> stops{};
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 3);
     EXPECT_EQ(stops[1], 0);
     EXPECT_EQ(stops[2], 3);

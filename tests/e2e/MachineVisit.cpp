@@ -1,6 +1,7 @@
 #include "e2e/MachineVisit.h"
 
 #include "app/GameLibraryTables.h"
+#include "e2e/LogNumbers.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "progress/AchievementsViewer.h"
@@ -12,7 +13,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -210,11 +210,7 @@ std::string MachineVisit::LastLine(const std::string& text) const {
 }
 
 int64_t MachineVisit::LastNumber(const std::string& prefix) const {
-    const std::string line = LastLine(prefix);
-    if (line.size() <= prefix.size()) return -1;
-    const char* digits = line.c_str() + prefix.size();
-    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '-') return -1;
-    return std::strtoll(digits, nullptr, 10);
+    return LogNumbers::NumberAfter(LastLine(prefix), prefix);
 }
 
 bool MachineVisit::LastOfIs(const std::string& wanted, const std::string& other) const {

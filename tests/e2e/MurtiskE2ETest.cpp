@@ -5,13 +5,13 @@
 // stops after the spins it played on (more Foo Foo rounds among them end paid too). The machine
 // cashes out back to the lobby, and the balance and the 136-byte record, with the Foo Foo rounds and
 // their wins, agree with what it played. A screenshot of the bonus goes to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,7 +50,7 @@ TEST_F(MachineTour, Murtisk) {
     int64_t fooFooTotal = 0;
     int64_t fooFoo = -1;
     for (size_t at = log.find(FooFoo.paid); at != std::string::npos; at = log.find(FooFoo.paid, at + 1)) {
-        const int64_t paid = std::strtoll(log.c_str() + at + FooFoo.paid.size(), nullptr, 10);
+        const int64_t paid = LogNumbers::NumberAfter(log, FooFoo.paid, at);
         EXPECT_GT(paid, 0) << log.substr(at, 80);
         if (fooFoo < 0) fooFoo = paid;
         fooFooTotal += paid;

@@ -3,6 +3,7 @@
 // line) opens the garage sale; the insta-spin then plays the sale at once and its win is paid with
 // the spin's lines. The machine cashes out back to the lobby and stores its 112-byte record with
 // every sale that opened in it. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -43,8 +44,8 @@ TEST_F(MachineTour, Ploderin) {
     const size_t bonusAt = log.find(GarageSale.paid);
     const size_t paidAt = log.find(CountedUp, bonusAt);
     ASSERT_NE(paidAt, std::string::npos) << log;
-    const int64_t bonus = std::stoll(log.substr(bonusAt + GarageSale.paid.size()));
-    const int64_t paid = std::stoll(log.substr(paidAt + std::string(CountedUp).size()));
+    const int64_t bonus = LogNumbers::NumberAfter(log, GarageSale.paid, bonusAt);
+    const int64_t paid = LogNumbers::NumberAfter(log, CountedUp, paidAt);
     ASSERT_TRUE(visit_.StopInstaSpin({GarageSale})) << Log();
 
     // The spin that opened the sale paid its lines (758 x the bet per line) and the sale's win.

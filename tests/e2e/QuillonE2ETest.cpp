@@ -4,13 +4,14 @@
 // Z collects the spin's win (its count-up need not run to its end); the machine cashes out back to
 // the lobby and stores its 88-byte record, whose money won less money bet is what the balance moved by. Screenshots go
 // to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,9 @@ TEST_F(MachineTour, Quillon) {
     // the bonus with it, is counted up once the bonus is paid.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", BonusOpened)) << Log();
     const size_t countedBefore = visit_.Count(CountedUp);
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 15);
     EXPECT_EQ(stops[1], 15);
     EXPECT_EQ(stops[2], 15);

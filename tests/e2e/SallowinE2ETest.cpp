@@ -4,6 +4,7 @@
 // credits. Once the tour is open the insta-spin plays it at once; the spin's count-up pays the 175
 // credits and the tour together. The machine cashes out back to the lobby and stores its 136-byte
 // record with the tour in it. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -41,7 +42,7 @@ TEST_F(MachineTour, Sallowin) {
     ASSERT_TRUE(WaitForLog(CityTour.paid, 30000)) << Log();
     // The first tour paid is the one the developer outcome opened (the insta-spin plays on at once).
     const std::string log = Log();
-    const int64_t tour = std::stoll(log.substr(log.find(CityTour.paid) + CityTour.paid.size()));
+    const int64_t tour = LogNumbers::NumberAfter(log, CityTour.paid);
     ASSERT_GT(tour, 0) << Log();
     const int64_t paid = 175 + tour;
     ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid " + std::to_string(paid) + " credits, credit meter " +

@@ -4,13 +4,14 @@
 // once and pays it. The machine cashes out back to the lobby, which shows its centre view again, and
 // stores its 112-byte record with the bonus in it. The screenshots' colours are read in the
 // background while the visit goes on. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <future>
 #include <string>
 #include <vector>
@@ -48,12 +49,9 @@ TEST_F(MachineTour, Scarvelle) {
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the lawn bonus opens.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", LawnBonus.opened, 4)) << Log();
     EXPECT_NE(visit_.LastLine(LawnBonus.opened).find("5 Bonus, 7 days"), std::string::npos) << Log();
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     const int expected[5] = {0, 0, 0, 4, 0};
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(stops[r], expected[r]) << r;

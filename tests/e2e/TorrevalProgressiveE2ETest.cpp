@@ -4,12 +4,13 @@
 // cascade evaluates the reels again). A select or temple climb the insta-spins open meanwhile plays
 // itself and is paid. The machine cashes out back to the lobby and stores its 128-byte record.
 // Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,9 @@ TEST_F(MachineTour, TorrevalProgressive) {
     // four ScatterKings in row 1 open the scatter select, and a Dagger and a King line pay.
     visit_.InsertMoney("50");
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Select.opened)) << Log();
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 0);
     EXPECT_EQ(stops[3], 4);
     PauseGameTime(1000);

@@ -6,6 +6,7 @@
 // spins at once; their total is the win paid with the spin. The machine cashes out back to the
 // lobby and its 312-byte record holds the quiz and the questions asked. Screenshots go to
 // test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -48,16 +49,16 @@ TEST_F(MachineTour, Torvik) {
     const std::string log = Log();
     const size_t won = log.find("Dev Mode: Torvik quiz won ");
     ASSERT_NE(won, std::string::npos) << log;
-    const int64_t spins = std::stoll(log.substr(won + std::string("Dev Mode: Torvik quiz won ").size()));
+    const int64_t spins = LogNumbers::NumberAfter(log, "Dev Mode: Torvik quiz won ", won);
     EXPECT_GE(spins, 2);
     EXPECT_LE(spins, 18);
     const size_t freePaid = log.find(Quiz.paid, won);
     ASSERT_NE(freePaid, std::string::npos) << log;
-    const int64_t total = std::stoll(log.substr(freePaid + Quiz.paid.size()));
+    const int64_t total = LogNumbers::NumberAfter(log, Quiz.paid, freePaid);
     const size_t counted = log.find(Paid, freePaid);
     if (total > 0) {
         ASSERT_NE(counted, std::string::npos) << log;
-        EXPECT_EQ(std::stoll(log.substr(counted + std::string(Paid).size())), total) << log;
+        EXPECT_EQ(LogNumbers::NumberAfter(log, Paid, counted), total) << log;
     }
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();

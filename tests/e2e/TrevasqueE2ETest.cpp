@@ -7,6 +7,7 @@
 // and stores its 112-byte record with the bonus in it. The menu's panel and the lobby's pan are short
 // movies of the game's clock, played once the game has read the click; the screenshots' colours are
 // read in the background while the visit goes on. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -14,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <future>
 #include <string>
 #include <vector>
@@ -75,12 +76,9 @@ TEST_F(MachineTour, Trevasque) {
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it: the board bonus opens.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Board.opened, 4)) << Log();
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 0);
     EXPECT_EQ(stops[1], 0);
     EXPECT_EQ(stops[2], 0);

@@ -3,13 +3,14 @@
 // 3 and put the free-spin symbol on reels 1, 3 and 5. The door comes down and the insta-spin plays the
 // free spins at once and pays them. The machine cashes out back to the lobby; its 112-byte record
 // holds the free-spin round and what the balance gained. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,9 @@ TEST_F(MachineTour, Vessmark) {
 
     // Developer outcome 2 (key 1, then B) once the machine is ready for it.
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", FreeSpins.opened, 4)) << Log();
-    int stops[5] = {};
+    std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_EQ(std::sscanf(stopped.c_str(), "Dev Mode: reels stopped at %d %d %d %d %d", &stops[0], &stops[1], &stops[2],
-                          &stops[3], &stops[4]),
-              5)
-        << stopped;
+    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 6);
     EXPECT_EQ(stops[1], 0);
     EXPECT_EQ(stops[2], 6);

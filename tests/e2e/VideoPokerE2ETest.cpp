@@ -5,6 +5,7 @@
 // and the statistics file, written when the player cashes out, hold the result. Screenshots of the
 // table go to test-artifacts.
 #include "app/PlayerRoster.h"
+#include "e2e/LogNumbers.h"
 #include "e2e/RunningGame.h"
 #include "progress/StatsManager.h"
 
@@ -171,7 +172,7 @@ TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
         EXPECT_EQ(dealtCards.count(final[static_cast<size_t>(k)]), 0u) << final[static_cast<size_t>(k)];
     const size_t paidAt = settledLine.find("paid ");
     ASSERT_NE(paidAt, std::string::npos) << settledLine;
-    const int paid = std::atoi(settledLine.c_str() + paidAt + 5);
+    const int paid = static_cast<int>(LogNumbers::NumberAfter(settledLine, "paid ", paidAt));
 
     // Exit, clicked while the result shows: the result is dismissed, the credits are cashed out
     // and the lobby comes back.

@@ -3,10 +3,11 @@
 // denomination zone, cash-outs, the exit button, stray clicks, and leaving at any moment, even while
 // the cards turn over) end with the Real World balance equal to the starting balance minus the bets
 // plus the pays, to the cent, in memory, in the player's record file and in the stored statistics;
-// the same holds after every step in between (the credits on the meter counted in). The pays come
-// from a ledger that reads each final hand as the table showed it and pays it by the rules worked
-// out apart from the game (PokerHandOracle), so a pay the table loses, makes up or pays twice
-// makes the balances differ.
+// the same holds after every step in between (the credits on the meter counted in). The bets come
+// from the session's own clicks (bet one, bet max, deal) by the table's betting rules; the pays from
+// a ledger that reads each final hand as the table showed it and pays it by the rules worked out
+// apart from the game (PokerHandOracle), so a bet taken wrongly, or a pay the table loses, makes up
+// or pays twice, makes the balances differ.
 #include "poker/VideoPoker2010GameClass.h"
 
 #include "poker/PokerHandOracle.h"
@@ -34,29 +35,30 @@ VideoPokerVariant LedgerVariantForSetting(int32_t value) {
     return byValue[value >= 0 && value < 6 ? value : 0];
 }
 
-// What the table must have paid, worked out from the log lines it writes when it deals ("dealt
-// <cards> for <n> credits") and when it settles ("hand settled: <cards>, ..."): the bets as dealt
-// and each final hand paid by the oracle's rules.
+// What the table must have taken and paid: each bet as the session's clicks placed it, and each
+// final hand, read from the line the table writes when it settles ("hand settled: <cards>, ..."),
+// paid by the oracle's rules for that bet.
 class PokerLedger {
 public:
     void SetVariant(VideoPokerVariant variant) { variant_ = variant; }
     VideoPokerVariant Variant() const { return variant_; }
 
+    // A hand dealt for `bet` credits.
+    void Deal(int bet) {
+        ASSERT_FALSE(HandOpen()) << "a hand dealt while another was still in play";
+        ASSERT_GE(bet, 1);
+        ASSERT_LE(bet, 5);
+        openBet_ = bet;
+        betCents_ += bet * 100;
+        ++deals_;
+    }
+
     // Reads the lines added since the last call.
     void Read(const std::vector<std::string>& log) {
         for (; next_ < log.size(); ++next_) {
             const std::string& line = log[next_];
-            const std::string dealt = "Video poker: dealt ";
             const std::string settled = "Video poker: hand settled: ";
-            if (line.rfind(dealt, 0) == 0) {
-                const size_t at = line.rfind(" for ");
-                ASSERT_NE(at, std::string::npos) << line;
-                openBet_ = std::stoi(line.substr(at + 5));
-                ASSERT_GE(openBet_, 1);
-                ASSERT_LE(openBet_, 5);
-                betCents_ += openBet_ * 100;
-                ++deals_;
-            } else if (line.rfind(settled, 0) == 0) {
+            if (line.rfind(settled, 0) == 0) {
                 ASSERT_GT(openBet_, 0) << "a hand settled that was never dealt: " << line;
                 const std::string cards = line.substr(settled.size(), line.find(',') - settled.size());
                 std::array<int, 5> ranks{}, suits{};
@@ -160,6 +162,7 @@ private:
 
     void Visit() {
         f_->Start();
+        bet_ = 0; // a new table has no bet chosen
         ASSERT_TRUE(f_->Load()) << "seed " << seed_;
         // A new visit reads the settings again; the variant played last is not kept.
         ledger_.SetVariant(LedgerVariantForSetting(GetSettingsVariant()));
@@ -203,24 +206,61 @@ private:
         }
     }
 
+    // A left click on a button of the table, with what it does to the bet by the table's rules: the
+    // denomination zone (tested before a shown result is dismissed) clears the bet; otherwise a
+    // result is dismissed first, then in the ready state bet one raises the bet by one (back to 1
+    // after 5) when the credits cover the new bet, or when the bet is 5 and a credit is left; bet max
+    // makes it 5 and deals when 5 credits are there; deal deals the bet when one is chosen and the
+    // credits cover it. A deal goes into the ledger with the bet worked out here.
+    void LeftClick(const VideoPokerRect& rect) {
+        const auto is = [&](const VideoPokerRect& r) {
+            return r.x == rect.x && r.y == rect.y && r.width == rect.width && r.height == rect.height;
+        };
+        VideoPokerState state = T()->GetState();
+        const VideoPokerState before = state;
+        const int64_t credits = T()->GetCredits();
+        int dealFor = 0;
+        if (state == PokerReady && is(VS::DenominationZone)) {
+            bet_ = 0;
+        } else {
+            if (state == PokerResult) state = PokerReady;
+            if (state == PokerReady && is(VS::BetOneButton)) {
+                if (credits >= bet_ + 1 || (bet_ == 5 && credits >= 1)) bet_ = bet_ == 5 ? 1 : bet_ + 1;
+            } else if (state == PokerReady && is(VS::BetMaxButton)) {
+                if (credits >= 5) bet_ = dealFor = 5;
+            } else if (state == PokerReady && is(VS::DealDrawButton)) {
+                if (bet_ != 0 && credits >= bet_) dealFor = bet_;
+            }
+        }
+        f_->Click(rect);
+        if (before != PokerDealing) {
+            ASSERT_EQ(T()->GetState() == PokerDealing, dealFor > 0)
+                << "seed " << seed_ << ": bet " << bet_ << ", credits " << credits << ", state " << before;
+        }
+        if (dealFor > 0) ledger_.Deal(dealFor);
+    }
+
     // A click on something of the table; the ledger follows the variant buttons.
     void ClickSomething() {
         const VideoPokerState before = T()->GetState();
         switch (Pick(12)) {
         case 0:
-            f_->Click(VS::BetOneButton);
+            LeftClick(VS::BetOneButton);
             break;
         case 1:
-            f_->Click(VS::BetMaxButton);
+            LeftClick(VS::BetMaxButton);
             break;
         case 2:
-            f_->Click(VS::DealDrawButton);
+            LeftClick(VS::DealDrawButton);
             break;
         case 3:
             f_->Click(VS::InsertMoneyButton);
             break;
         case 4:
-            f_->Click(VS::DenominationZone, Pick(2) == 0 ? OIS::MB_Left : OIS::MB_Right);
+            if (Pick(2) == 0)
+                LeftClick(VS::DenominationZone);
+            else
+                f_->Click(VS::DenominationZone, OIS::MB_Right);
             break;
         case 5:
             f_->Click(VS::AutoHoldToggle);
@@ -262,11 +302,11 @@ private:
             f_->TypeAndEnter(std::to_string(5 + Pick(200)));
         }
         if (Pick(2) == 0) {
-            f_->Click(VS::BetMaxButton);
+            LeftClick(VS::BetMaxButton);
         } else {
             for (uint32_t i = 1 + Pick(6); i > 0; --i)
-                f_->Click(VS::BetOneButton);
-            f_->Click(VS::DealDrawButton);
+                LeftClick(VS::BetOneButton);
+            LeftClick(VS::DealDrawButton);
         }
         ledger_.Read(f_->LogLines());
         if (T()->GetState() != PokerDealing) return;
@@ -295,7 +335,7 @@ private:
             Frames(1 + static_cast<int>(Pick(40)));
         } else if (a < 95) {
             // Leave at a random moment of a hand: dealing, holding, drawing or at the result.
-            if (T()->GetState() == PokerReady && T()->GetCredits() >= 5) f_->Click(VS::BetMaxButton);
+            if (T()->GetState() == PokerReady && T()->GetCredits() >= 5) LeftClick(VS::BetMaxButton);
             ledger_.Read(f_->LogLines());
             Frames(static_cast<int>(Pick(60)));
             if (T()->GetState() == PokerHolding && Pick(2) == 0) {
@@ -352,6 +392,7 @@ private:
     PokerTableFixture* f_ = nullptr;
     PokerLedger ledger_;
     int64_t start_ = 0;
+    int bet_ = 0; // the table's bet as the clicks set it
 };
 
 int Session::totalHands_ = 0;

@@ -45,22 +45,54 @@ inline std::vector<DamagedRecordCase> DamagedRecordCases(int size, uint32_t seed
     return cases;
 }
 
+// What a machine adds to the shared check: cases of its own, its own counters in the records with a
+// denomination out of range, a driver set up its way, a look at the machine right after the load, its
+// own play, and a look at the record written back.
+template <typename Probe> struct DamagedRecordOptions {
+    int shortSize = 88;
+    // Out-of-range denomination indexes besides 12 and -1.
+    std::vector<int32_t> moreBadDenominations;
+    // Writes the machine's own counters into each record whose denomination is out of range (the
+    // shared ones are already in it); the load must keep them.
+    std::function<void(std::vector<uint8_t>& record)> markBadDenomination;
+    // Files of the machine's own, loaded and played like the shared ones.
+    std::vector<DamagedRecordCase> moreCases;
+    HeadlessMachineDriver::Options driver = UndrawnDriverOptions();
+    // Right after the load and the first frame, with the file as it was stored.
+    std::function<void(const DamagedRecordCase&, HeadlessMachineDriver&, Probe&)> loaded;
+    // How the machine plays after the load; by default $5 inserted and a maximum bet played to its end.
+    std::function<void(HeadlessMachineDriver&, Probe&)> play;
+    // Each case with the record written back.
+    std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)> check;
+
+    static HeadlessMachineDriver::Options UndrawnDriverOptions() {
+        HeadlessMachineDriver::Options options;
+        options.draw = false;
+        return options;
+    }
+};
+
 // Stores each damaged record for the machine `Probe` (which answers BonusRounds()) and loads it:
 // the denomination index comes up in range (0 when the stored one was out of range, the rest of
-// that record kept), the machine draws what it loaded, plays a maximum bet and writes a whole record
-// back with an index in range. `check` sees each case with the record written back.
+// that record kept), the machine draws what it loaded, plays and writes a whole record back (no
+// longer) with an index in range.
 // What the record holds is drawn in the first frame after the load and in the last of the spin; the
 // frames between them draw the reels turning, as the machine's other tests do, so they do not draw
 // here (under the sanitizers that would be most of the test's time).
 template <typename Probe>
-void ExpectDamagedRecordsLoadSafely(
-    int gameId, int size, uint32_t seed, int shortSize = 88,
-    const std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)>& check = {}) {
-    for (const DamagedRecordCase& c : DamagedRecordCases(size, seed, shortSize)) {
+void ExpectDamagedRecordsLoadSafely(int gameId, int size, uint32_t seed, const DamagedRecordOptions<Probe>& with) {
+    std::vector<DamagedRecordCase> cases = DamagedRecordCases(size, seed, with.shortSize);
+    for (int32_t index : with.moreBadDenominations) {
+        std::vector<uint8_t> record = cases.back().bytes;
+        LittleEndian::Put32(record, 64, static_cast<uint32_t>(index));
+        cases.push_back({"denomination " + std::to_string(index), record, true});
+    }
+    for (DamagedRecordCase& c : cases)
+        if (c.badDenomination && with.markBadDenomination) with.markBadDenomination(c.bytes);
+    cases.insert(cases.end(), with.moreCases.begin(), with.moreCases.end());
+    for (const DamagedRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver::Options options;
-        options.draw = false;
-        HeadlessMachineDriver driver(options);
+        HeadlessMachineDriver driver(with.driver);
         ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
                                             false),
                   1);
@@ -74,17 +106,34 @@ void ExpectDamagedRecordsLoadSafely(
             EXPECT_EQ(m->GetDenominationIndex(), 0);
             EXPECT_EQ(m->BonusRounds(), 7) << "the rest of the record is kept";
         }
-        ASSERT_TRUE(driver.Insert("5"));
-        ASSERT_TRUE(driver.MaxBet());
-        ASSERT_TRUE(driver.WaitForIdle());
+        if (with.loaded) with.loaded(c, driver, *m);
+        if (with.play) {
+            with.play(driver, *m);
+        } else {
+            ASSERT_TRUE(driver.Insert("5"));
+            ASSERT_TRUE(driver.MaxBet());
+            ASSERT_TRUE(driver.WaitForIdle());
+        }
         driver.Draw().BeginFrame();
         m->Draw();
         EXPECT_GT(driver.Draw().GetQuads().size(), 0u) << "the machine drew nothing";
         driver.Leave();
-        std::vector<uint8_t> record(static_cast<size_t>(size), 0);
-        EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size, false), size);
+        std::vector<uint8_t> record(static_cast<size_t>(size) + 16, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size + 16, false), size);
+        record.resize(static_cast<size_t>(size));
         EXPECT_GE(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 0);
         EXPECT_LT(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 12);
-        if (check) check(c, record);
+        if (with.check) with.check(c, record);
     }
+}
+
+// The shared check as most machines run it: `check` sees each case with the record written back.
+template <typename Probe>
+void ExpectDamagedRecordsLoadSafely(
+    int gameId, int size, uint32_t seed, int shortSize = 88,
+    const std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)>& check = {}) {
+    DamagedRecordOptions<Probe> with;
+    with.shortSize = shortSize;
+    with.check = check;
+    ExpectDamagedRecordsLoadSafely<Probe>(gameId, size, seed, with);
 }

@@ -6,12 +6,17 @@
 // runs or a win counts up. Each money world's balance must equal its starting balance minus the
 // bets plus the wins, to the cent, in memory, in the player's record file and in the stored
 // statistics, at the end and at every moment the machine waits for the player. The wins come from
-// a ledger that evaluates every spin (paid and free) itself from the reels it showed and adds the
-// bonus awards, so a total the engine loses or pays twice makes the balances differ.
+// a ledger that evaluates every spin (paid and free) itself from the reels it showed and prices
+// each bonus game from the total bets it drew and the spin's bet, so a total the engine loses, pays
+// twice or pays wrong makes the balances differ. Now and then a spin is left in the closing moments
+// of its bonus game, with the award on show and not yet paid.
 //
-// Traits: Machine (the test machine), Tables (a type naming its ForcedOutcome enum and OutcomeCount),
-// GameId, Variant(bool) (the machine's constructor argument: its rarer layout when true) and
-// Evaluator() (how the ledger evaluates a spin of that machine).
+// Traits: Machine (the test machine), Tables (a type naming its ForcedOutcome enum, OutcomeCount and
+// BonusOutcome, an outcome that starts the bonus game), GameId, Variant(bool) (the machine's
+// constructor argument: its rarer layout when true), Evaluator() and Bonus() (how the ledger
+// evaluates a spin of that machine and what its bonus game may pay), Vary(machine, bool) (the
+// machine's other way of playing its bonus game, when true) and AtBonusClose(machine) (the bonus
+// game's award is on show, not yet paid).
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -68,6 +73,8 @@ private:
         Machine* m = driver_->template Start<Machine>(Traits::Variant(Pick(4) == 0));
         m->ShareLedger(&ledger_);
         m->SetSpinObserver(&spins_);
+        Traits::Vary(*m, Pick(2) == 0);
+        spins_.SetFixedBonusAward(0);
         ASSERT_TRUE(driver_->Load()) << "seed " << seed_;
         ++visits_;
     }
@@ -104,7 +111,9 @@ private:
 
     void MaybeForceOutcome() {
         if (!M()->IsDeveloperMode() || Pick(3) != 0) return;
-        TM()->SetBonusAward(Pick(2) == 0 ? 0 : static_cast<int>(1 + Pick(12)));
+        const int award = Pick(2) == 0 ? 0 : static_cast<int>(1 + Pick(12));
+        TM()->SetBonusAward(award);
+        spins_.SetFixedBonusAward(award);
         TM()->ForceNextOutcome(static_cast<typename Tables::ForcedOutcome>(Pick(Tables::OutcomeCount)));
     }
 
@@ -179,6 +188,10 @@ private:
                 SettleHandPay();
             }
         } else if (a < 97) {
+            if (Pick(3) == 0) {
+                LeaveAtBonusClose();
+                return;
+            }
             // Leave at a random moment of a spin: reels turning, a feature, a count-up.
             if (StartSpin()) {
                 driver_->Frame(static_cast<int>(Pick(Pick(4) == 0 ? 3000 : 400)));
@@ -190,6 +203,23 @@ private:
             driver_->Frame(static_cast<int>(Pick(5)));
             M()->DoCommand(CommandExitPayCharts);
         }
+    }
+
+    // A spin that starts the bonus game (when forced outcomes are allowed), left in the closing
+    // moments of the game if it reaches them, else once it is over.
+    void LeaveAtBonusClose() {
+        TM()->ForceNextOutcome(Tables::BonusOutcome);
+        if (!StartSpin()) return;
+        bool atClose = false;
+        for (int i = 0; i < 20000 && !driver_->IsIdle() && !atClose; ++i) {
+            driver_->Frame();
+            atClose = Traits::AtBonusClose(*TM());
+        }
+        if (atClose) {
+            driver_->Frame(static_cast<int>(Pick(20)));
+            ++bonusCloseLeaves_;
+        }
+        Revisit();
     }
 
     int64_t Expected(int world) const { return spins_.ExpectedCents(world, start_[world]); }
@@ -226,6 +256,7 @@ private:
 
         // Every paid spin was settled once and reported once, with its bet in cents.
         EXPECT_TRUE(spins_.EverySpinLanded()) << "seed " << seed_;
+        EXPECT_EQ(spins_.BonusFault(), "") << "seed " << seed_;
         EXPECT_EQ(spins_.PaidSpins(), ledger_.paidSpins) << "seed " << seed_;
         EXPECT_EQ(ledger_.settledSpins, ledger_.paidSpins) << "seed " << seed_;
         EXPECT_EQ(driver_->Host().Count(GameEventAwardVIPPoints), ledger_.paidSpins) << "seed " << seed_;
@@ -249,6 +280,7 @@ private:
         totals_.freeSpins += ledger_.freeSpins;
         totals_.bonusGames += ledger_.bonusGames;
         totals_.visits += visits_;
+        totals_.bonusCloseLeaves += bonusCloseLeaves_;
     }
 
 public:
@@ -257,6 +289,7 @@ public:
         int freeSpins = 0;
         int bonusGames = 0;
         int visits = 0;
+        int bonusCloseLeaves = 0; // visits left in the closing moments of a bonus game
     };
     static inline Totals totals_;
 
@@ -264,8 +297,9 @@ private:
     uint32_t seed_;
     std::mt19937 rng_;
     HeadlessMachineDriver* driver_ = nullptr;
-    typename Machine::Ledger ledger_;              // what the machine saw (counts)
-    TestMachineLedger spins_{Traits::Evaluator()}; // what it must have paid, worked out apart
+    typename Machine::Ledger ledger_;                               // what the machine saw (counts)
+    TestMachineLedger spins_{Traits::Evaluator(), Traits::Bonus()}; // what it must have paid, worked out apart
     int64_t start_[2] = {};
     int visits_ = 0;
+    int bonusCloseLeaves_ = 0;
 };

@@ -91,6 +91,41 @@ int64_t TestMachineLedger::EvaluateHoneycombStops(const std::array<int, 5>& topS
     return total;
 }
 
+TestMachineLedger::BonusRules TestMachineLedger::VideoBonusRules() {
+    BonusRules rules;
+    rules.starts = [](const std::array<int, 5>& topStops, bool freeSpinStrips, int rows) {
+        const auto& strips = freeSpinStrips ? T::FreeSpinStrips : T::BaseStrips;
+        auto inView = [&](int reel) {
+            for (int row = 0; row < rows; ++row)
+                if (strips[reel][(topStops[static_cast<size_t>(reel)] + row) % T::StripLength] == T::SymbolBonus)
+                    return true;
+            return false;
+        };
+        return inView(0) && inView(2) && inView(4);
+    };
+    rules.minTotalBets = 2;
+    rules.maxTotalBets = 10;
+    return rules;
+}
+
+TestMachineLedger::BonusRules TestMachineLedger::HoneycombBonusRules() {
+    BonusRules rules;
+    rules.starts = [](const std::array<int, 5>& topStops, bool freeSpinStrips, int) {
+        const auto& strips = freeSpinStrips ? H::FreeSpinStrips : H::BaseStrips;
+        auto inView = [&](int column) {
+            for (int row = Honeycomb::FirstVisibleRow[column]; row <= Honeycomb::LastVisibleRow[column]; ++row) {
+                const int stop = (topStops[static_cast<size_t>(column)] - 1 + row + H::StripLength) % H::StripLength;
+                if (strips[column][stop] == H::SymbolBonus) return true;
+            }
+            return false;
+        };
+        return inView(0) && inView(2) && inView(4);
+    };
+    rules.minTotalBets = 2;
+    rules.maxTotalBets = 10;
+    return rules;
+}
+
 void TestMachineLedger::OnSpinStarted(const SlotMachineBase& machine, bool freeSpin) {
     Spin spin;
     spin.free = freeSpin;
@@ -107,9 +142,23 @@ void TestMachineLedger::OnReelOutcome(int reel, int topStop) {
     spins_.back().topStops[static_cast<size_t>(reel)] = topStop;
 }
 
-void TestMachineLedger::OnBonusAwarded(int64_t credits) {
-    bonusCredits_ += credits;
-    if (!spins_.empty()) spins_.back().bonusCredits += credits;
+void TestMachineLedger::OnBonusDrawn(int totalBets) {
+    // The bonus game belongs to the latest paid spin: it may come after the free spins that spin
+    // started, once the reels show it again.
+    auto paid = std::find_if(spins_.rbegin(), spins_.rend(), [](const Spin& s) { return !s.free; });
+    if (paid == spins_.rend()) {
+        orphanBonus_ = "a bonus of " + std::to_string(totalBets) + " total bets before any paid spin";
+        return;
+    }
+    Spin& spin = *paid;
+    ++spin.bonusGames;
+    spin.bonusTotalBets += totalBets;
+    const bool withinRules = fixedBonusTotalBets_ > 0
+                                 ? totalBets == fixedBonusTotalBets_
+                                 : totalBets >= bonus_.minTotalBets && totalBets <= bonus_.maxTotalBets;
+    if (!withinRules && spin.bonusFault.empty())
+        spin.bonusFault = "drew " + std::to_string(totalBets) + " total bets (fixed award " +
+                          std::to_string(fixedBonusTotalBets_) + ")";
 }
 
 int64_t TestMachineLedger::BetCents(int world) const {
@@ -124,8 +173,10 @@ int64_t TestMachineLedger::WonCents(int world) const {
     int64_t cents = 0;
     for (const Spin& spin : spins_) {
         if (spin.world != world) continue;
+        // The bonus game pays the total bets it drew at the spin's own bet.
+        const int64_t bonusCredits = static_cast<int64_t>(spin.bonusTotalBets) * spin.betPerLine * spin.lines;
         const int64_t credits =
-            evaluate_(spin.topStops, spin.free, spin.rows, spin.betPerLine, spin.lines) + spin.bonusCredits;
+            evaluate_(spin.topStops, spin.free, spin.rows, spin.betPerLine, spin.lines) + bonusCredits;
         cents += credits * spin.denominationCents;
     }
     return cents;
@@ -143,4 +194,18 @@ bool TestMachineLedger::EverySpinLanded() const {
     return std::all_of(spins_.begin(), spins_.end(), [](const Spin& spin) {
         return std::all_of(spin.topStops.begin(), spin.topStops.end(), [](int stop) { return stop >= 0; });
     });
+}
+
+std::string TestMachineLedger::BonusFault() const {
+    if (!orphanBonus_.empty()) return orphanBonus_;
+    for (size_t i = 0; i < spins_.size(); ++i) {
+        const Spin& spin = spins_[i];
+        if (spin.bonusGames == 0) continue;
+        const std::string which = "spin " + std::to_string(i + 1) + ": ";
+        if (spin.bonusGames > 1) return which + std::to_string(spin.bonusGames) + " bonus games";
+        if (!spin.bonusFault.empty()) return which + spin.bonusFault;
+        if (!bonus_.starts || !bonus_.starts(spin.topStops, spin.free, spin.rows))
+            return which + "a bonus game although its reels do not start one";
+    }
+    return std::string();
 }

@@ -2,10 +2,14 @@
 // denomination pop-up, statistics and leaving in the middle of a room.
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 
+#include "engine/ByteRecordReader.h"
+#include "engine/ByteRecordWriter.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
@@ -39,15 +43,49 @@ std::string Gfx(const std::string& name) {
     return std::string(GfxFolder) + name;
 }
 
-int32_t GetI32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+// The map's progress: the record's bytes from 112 to its end.
+constexpr size_t ProgressLength = T::StatsRecordSize - T::MapInProgressOffset;
+constexpr size_t PaddingAfterInProgress = T::RoomPointsOffset - T::MapInProgressOffset - 1;
+constexpr size_t PaddingAfterDoorsOpened = T::DoorContentOffset - T::DoorOpenedOffset - T::DoorCount;
+
+// The number fonts: ten digits from "0" in one row, each 18 pixels wide.
+constexpr int NumberGlyphs = 10;
+constexpr int NumberGlyphWidths[NumberGlyphs] = {18, 18, 18, 18, 18, 18, 18, 18, 18, 18};
+// The amount labels' sizes in pixels of the 1024 x 768 basis (a jewel's: four digits; a plank's: six).
+constexpr float JewelLabelWidth = 72.0f;
+constexpr float PlankLabelWidth = 108.0f;
+constexpr float LabelHeight = 24.0f;
+
+std::unique_ptr<VarnixBitmapFont> LoadNumberFont(const std::string& image) {
+    auto font = std::make_unique<VarnixBitmapFont>();
+    font->LoadFromImage(image, NumberGlyphs, NumberGlyphs, '0', NumberGlyphWidths);
+    return font;
 }
 
-void PutI32(uint8_t* at, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
+std::unique_ptr<VarnixTextArea> MakeLabel(float width, VarnixBitmapFont* font, int alignment) {
+    auto label = std::make_unique<VarnixTextArea>();
+    label->Create(0.0f, 0.0f, width / 1024.0f, LabelHeight / 768.0f);
+    label->SetFont(font);
+    label->SetAlignment(alignment);
+    label->SetText("");
+    return label;
+}
+
+// The points text areas in pixels of the 1024 x 768 basis: the points boxes' (100 x 50 in the
+// rooms' 800 x 600 units) and the dead end's total on its result picture (300 x 100). Each shows
+// its number centred in the number font.
+constexpr float PointsTextWidth = 128.0f;
+constexpr float PointsTextHeight = 64.0f;
+constexpr float DeadEndTotalWidth = 384.0f;
+constexpr float DeadEndTotalHeight = 128.0f;
+
+std::unique_ptr<VarnixTextArea> MakePointsText(float width, float height, VarnixBitmapFont* font) {
+    auto area = std::make_unique<VarnixTextArea>();
+    area->Create(0.0f, 0.0f, width / 1024.0f, height / 768.0f);
+    area->SetFont(font);
+    area->SetAlignment(TextAlignCentre | TextAlignMiddle);
+    area->SetText("");
+    return area;
 }
 
 // The pop-up's buttons (800 x 600 units).
@@ -165,6 +203,12 @@ void VideoSlotBrontavel::LoadStep() {
     case 60:
         LoadNamedTexture(std::string(FontFolder) + "NumberFont.png");
         LoadNamedTexture(std::string(FontFolder) + "NumberFontGray.png");
+        numberFont_ = LoadNumberFont(std::string(FontFolder) + "NumberFont.png");
+        numberFontGray_ = LoadNumberFont(std::string(FontFolder) + "NumberFontGray.png");
+        pointsText_ = MakePointsText(PointsTextWidth, PointsTextHeight, numberFont_.get());
+        break;
+    case 65:
+        doorRoomText_ = MakePointsText(PointsTextWidth, PointsTextHeight, numberFont_.get());
         break;
     case 70: {
         LoadNamedTexture(Gfx("WarningPopUp.png"));
@@ -178,6 +222,15 @@ void VideoSlotBrontavel::LoadStep() {
         AddChild(popupInput_.get());
         break;
     }
+    case 85:
+        deadEndTotalText_ = MakePointsText(DeadEndTotalWidth, DeadEndTotalHeight, numberFont_.get());
+        for (auto& label : jewelLabels_)
+            label = MakeLabel(JewelLabelWidth, numberFont_.get(), TextAlignLeft | TextAlignMiddle);
+        break;
+    case 90:
+        for (auto& label : plankLabels_)
+            label = MakeLabel(PlankLabelWidth, numberFont_.get(), TextAlignCentre | TextAlignMiddle);
+        break;
     case 95:
         if (torchMovie_) {
             torchMovie_->ShowFrame(0);
@@ -223,7 +276,25 @@ void VideoSlotBrontavel::DestroyControls() {
     torchMovie_.reset();
     finalMovie_.reset();
     glowMovie_.reset();
+    // The labels first: they draw with the fonts.
+    for (auto& label : jewelLabels_)
+        label.reset();
+    for (auto& label : plankLabels_)
+        label.reset();
+    pointsText_.reset();
+    doorRoomText_.reset();
+    deadEndTotalText_.reset();
+    numberFont_.reset();
+    numberFontGray_.reset();
     VideoSlotMachine::DestroyControls();
+}
+
+const VarnixTextArea* VideoSlotBrontavel::GetJewelLabel(int number) const {
+    return number >= 0 && number < T::JewelCount ? jewelLabels_[number].get() : nullptr;
+}
+
+const VarnixTextArea* VideoSlotBrontavel::GetPlankLabel(int plank) const {
+    return plank >= 0 && plank < 3 ? plankLabels_[plank].get() : nullptr;
 }
 
 void VideoSlotBrontavel::UnloadTextures() {
@@ -470,34 +541,37 @@ void VideoSlotBrontavel::PopupRelease(float x, float y) {
 // --- statistics ----------------------------------------------------------------------------------------
 
 void VideoSlotBrontavel::ReadProgress(const uint8_t* r) {
-    map_.inProgress = r[T::MapInProgressOffset];
-    map_.roomPoints = GetI32(r + T::RoomPointsOffset);
-    map_.step = GetI32(r + T::MapStepOffset);
-    for (int i = 0; i < MapSteps; ++i)
-        map_.rooms[i] = GetI32(r + T::RoomSequenceOffset + 4 * i);
-    for (int i = 0; i < 3; ++i)
-        map_.spare[i] = GetI32(r + T::SpareOffset + 4 * i);
-    for (int i = 0; i < DoorCount; ++i) {
-        map_.doorOpened[i] = r[T::DoorOpenedOffset + i];
-        map_.doorContent[i] = static_cast<int16_t>(static_cast<uint16_t>(r[T::DoorContentOffset + 2 * i]) |
-                                                   static_cast<uint16_t>(r[T::DoorContentOffset + 2 * i + 1]) << 8);
-    }
+    ByteRecordReader in(r + T::MapInProgressOffset, ProgressLength);
+    in.U8(map_.inProgress);
+    in.Skip(PaddingAfterInProgress);
+    in.I32(map_.roomPoints);
+    in.I32(map_.step);
+    for (int32_t& room : map_.rooms)
+        in.I32(room);
+    for (int32_t& spare : map_.spare)
+        in.I32(spare);
+    in.Bytes(map_.doorOpened, DoorCount);
+    in.Skip(PaddingAfterDoorsOpened);
+    for (int16_t& content : map_.doorContent)
+        in.I16(content);
 }
 
 void VideoSlotBrontavel::WriteProgress(uint8_t* r) const {
-    r[T::MapInProgressOffset] = map_.inProgress;
-    PutI32(r + T::RoomPointsOffset, map_.roomPoints);
-    PutI32(r + T::MapStepOffset, map_.step);
-    for (int i = 0; i < MapSteps; ++i)
-        PutI32(r + T::RoomSequenceOffset + 4 * i, map_.rooms[i]);
-    for (int i = 0; i < 3; ++i)
-        PutI32(r + T::SpareOffset + 4 * i, map_.spare[i]);
-    for (int i = 0; i < DoorCount; ++i) {
-        r[T::DoorOpenedOffset + i] = map_.doorOpened[i];
-        const auto v = static_cast<uint16_t>(map_.doorContent[i]);
-        r[T::DoorContentOffset + 2 * i] = static_cast<uint8_t>(v);
-        r[T::DoorContentOffset + 2 * i + 1] = static_cast<uint8_t>(v >> 8);
-    }
+    // Field by field from byte 112; the padding bytes keep what the record holds.
+    ByteRecordWriter out;
+    out.U8(map_.inProgress);
+    out.Bytes(r + T::MapInProgressOffset + 1, PaddingAfterInProgress);
+    out.I32(map_.roomPoints);
+    out.I32(map_.step);
+    for (int32_t room : map_.rooms)
+        out.I32(room);
+    for (int32_t spare : map_.spare)
+        out.I32(spare);
+    out.Bytes(map_.doorOpened, DoorCount);
+    out.Bytes(r + T::DoorOpenedOffset + DoorCount, PaddingAfterDoorsOpened);
+    for (int16_t content : map_.doorContent)
+        out.I16(content);
+    if (out.Size() == ProgressLength) std::memcpy(r + T::MapInProgressOffset, out.Data().data(), ProgressLength);
 }
 
 bool VideoSlotBrontavel::IsMapValid(const MapProgress& map) {
@@ -543,10 +617,7 @@ void VideoSlotBrontavel::EndStatsSession(bool) {
 
 void VideoSlotBrontavel::SaveStats() {
     if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-    storedSpins_ = static_cast<int32_t>(static_cast<uint32_t>(storedSpins_) + static_cast<uint32_t>(head.bets));
-    storedCreditsWon_ =
-        static_cast<int64_t>(static_cast<uint64_t>(storedCreditsWon_) + static_cast<uint64_t>(head.creditsWon));
+    AddSessionToStoredTotals();
     // A map under way goes with the session; a session without one clears the stored map.
     if (map_.inProgress) WriteProgress(sessionStats_.get());
     EndStatsSessionWithMerge(StatsRecordSize, MergeStats);

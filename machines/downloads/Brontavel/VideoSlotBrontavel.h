@@ -30,7 +30,9 @@
 #include <vector>
 
 class VarnixBinkVideo;
+class VarnixBitmapFont;
 class VarnixSample;
+class VarnixTextArea;
 
 class VideoSlotBrontavel : public VideoSlotMachine {
 public:
@@ -209,6 +211,8 @@ public:
     void ClickBridge(float x, float y);
     void DrawBridge();
     void SettleBridgeRowNow();
+    // The plank of the current row whose rectangle holds the point (800 x 600 units), or -1.
+    int PlankAt(float x, float y) const;
 
     // Knight.
     void ResetKnight();
@@ -297,6 +301,15 @@ public:
     int32_t GetBlock(int column, int row) const { return blocks_[column][row]; }
     int32_t GetJumps() const { return jumps_; }
     bool HasPeg(int row, int column) const { return pegs_[row][column] != 0; }
+    // The amount labels: one per jewel of the dead end (by jewel number) and one per plank of a row.
+    const VarnixTextArea* GetJewelLabel(int number) const;
+    const VarnixTextArea* GetPlankLabel(int plank) const;
+    const VarnixBitmapFont* GetNumberFont(bool gray) const { return gray ? numberFontGray_.get() : numberFont_.get(); }
+    // The points text areas: the room points in the points box (and on the tic-tac-toe result),
+    // the dead end's points in its own box, and the dead end's total on its result picture.
+    const VarnixTextArea* GetPointsText() const { return pointsText_.get(); }
+    const VarnixTextArea* GetDoorRoomText() const { return doorRoomText_.get(); }
+    const VarnixTextArea* GetDeadEndTotalText() const { return deadEndTotalText_.get(); }
 
 protected:
     bool IsAutoSpin() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -314,7 +327,8 @@ protected:
     void WriteProgress(uint8_t* record) const;
     void LoadRecord();
     void DrawImageAt(const std::string& name, float x, float y, float w, float h, float alpha = 1.0f);
-    void DrawNumber(int64_t value, float x, float y);
+    // Shows the room points in the text area with its top-left corner at (x, y) (800 x 600 units).
+    void DrawPoints(VarnixTextArea* area, float x, float y, float alpha = 1.0f);
     void ApplyPendingNow();
     uint32_t Now() const;
 
@@ -411,6 +425,15 @@ protected:
     std::unique_ptr<VarnixBinkVideo> torchMovie_;
     std::unique_ptr<VarnixBinkVideo> finalMovie_;
     std::unique_ptr<VarnixBinkVideo> glowMovie_;
+
+    // The number fonts (ten digits of 18 x 24 from "0") and the amount labels drawn with them.
+    std::unique_ptr<VarnixBitmapFont> numberFont_;
+    std::unique_ptr<VarnixBitmapFont> numberFontGray_;
+    std::unique_ptr<VarnixTextArea> jewelLabels_[VideoSlotBrontavelTables::JewelCount];
+    std::unique_ptr<VarnixTextArea> plankLabels_[3];
+    std::unique_ptr<VarnixTextArea> pointsText_;
+    std::unique_ptr<VarnixTextArea> doorRoomText_;
+    std::unique_ptr<VarnixTextArea> deadEndTotalText_;
     uint32_t finalMovieStopped_ = 0;
     enum BrontavelSound : int {
         SoundBonusTrigFirst = 0, // three

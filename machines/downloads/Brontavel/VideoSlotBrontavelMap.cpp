@@ -6,6 +6,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
 #include "platform/Clock.h"
@@ -34,6 +35,34 @@ constexpr int PotFrames = 6;
 constexpr int JewelFrames = 10;
 constexpr int32_t DeadEndWinValue = 20;
 
+// The points boxes (the rooms' and the dead end's) at the top right, the points in their right
+// part (a 100 x 50 text area); the dead end's result picture, its total in its lower half (300 x 100).
+constexpr float PointsBox[4] = {620.0f, 10.0f, 170.0f, 50.0f};
+constexpr float PointsTextAt[2] = {686.0f, 10.0f};
+constexpr float DeadEndResult[4] = {200.0f, 200.0f, 400.0f, 200.0f};
+constexpr float DeadEndTotalAt[2] = {250.0f, 300.0f};
+
+// The jewels out of a broken pot lie in two columns of five cells over the pot and the gap to its
+// right (800 x 600 units): the jewel on the left of its cell, its amount label beside it.
+constexpr float JewelCellWidth = 70.0f;
+constexpr float JewelCellHeight = 24.0f;
+constexpr float JewelSize = 22.0f;
+constexpr float JewelLabelHeight = 24.0f * 600.0f / 768.0f;
+
+struct JewelPlace {
+    float x, y;           // the cell's top-left
+    float labelX, labelY; // the label's top-left
+};
+
+JewelPlace JewelPlaceIn(const float* potRect, int index) {
+    JewelPlace place{};
+    place.x = potRect[0] - 20.0f + JewelCellWidth * static_cast<float>(index % 2);
+    place.y = potRect[1] + JewelCellHeight * static_cast<float>(index / 2);
+    place.labelX = place.x + JewelSize + 2.0f;
+    place.labelY = place.y + (JewelCellHeight - JewelLabelHeight) / 2.0f;
+    return place;
+}
+
 } // namespace
 
 // --- helpers ---------------------------------------------------------------------------------------------
@@ -59,17 +88,13 @@ void VideoSlotBrontavel::DrawImageAt(const std::string& name, float x, float y, 
     draw->DrawImageRect(name, x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f, &options);
 }
 
-void VideoSlotBrontavel::DrawNumber(int64_t value, float x, float y) {
-    // The points as digit pictures of the number font, left to right from (x, y).
-    const std::string digits = std::to_string(std::max<int64_t>(value, 0));
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (!draw) return;
-    const std::string font = std::string("../../Slots/Downloads/Downloads09/Brontavel/Fonts/NumberFont.png");
-    for (size_t i = 0; i < digits.size(); ++i) {
-        const float u = static_cast<float>(digits[i] - '0') / 10.0f;
-        draw->DrawImageRegion(font, (x + 18.0f * static_cast<float>(i)) / 800.0f, y / 600.0f, 18.0f / 800.0f,
-                              24.0f / 600.0f, u, 0.0f, 0.1f, 1.0f);
-    }
+void VideoSlotBrontavel::DrawPoints(VarnixTextArea* area, float x, float y, float alpha) {
+    if (!area) return;
+    area->SetText(std::to_string(std::max<int32_t>(map_.roomPoints, 0)));
+    area->SetPosition(x / 800.0f, y / 600.0f);
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    area->Draw(&options);
 }
 
 void VideoSlotBrontavel::PlayRoomSound(const std::string& name, int volume) {
@@ -386,8 +411,9 @@ void VideoSlotBrontavel::DrawBonusGameScreen() {
     const bool pointsBox = currentRoom_ == T::RoomBridge || currentRoom_ == T::RoomKnight ||
                            currentRoom_ == T::RoomCollapse || currentRoom_ == T::RoomFinal;
     if (pointsBox && roomState_ != FinalMovie && roomState_ != FinalOver) {
-        DrawImageAt(BonusImage("bridgeLevel/gemsRemainingBox.png"), 620.0f, 10.0f, 170.0f, 50.0f);
-        DrawNumber(map_.roomPoints, 650.0f, 22.0f);
+        DrawImageAt(BonusImage("bridgeLevel/gemsRemainingBox.png"), PointsBox[0], PointsBox[1], PointsBox[2],
+                    PointsBox[3]);
+        DrawPoints(pointsText_.get(), PointsTextAt[0], PointsTextAt[1]);
     }
 }
 
@@ -608,6 +634,9 @@ void VideoSlotBrontavel::StartDeadEnd() {
             p = static_cast<int>(RandomUInt32() % PotCount);
         pots_[p].jewels.push_back(jewel);
     }
+    for (const Pot& pot : pots_)
+        for (const Jewel& jewel : pot.jewels)
+            if (VarnixTextArea* label = jewelLabels_[jewel.number].get()) label->SetText(std::to_string(jewel.amount));
 }
 
 bool VideoSlotBrontavel::ChoosePot(int pot) {
@@ -709,20 +738,29 @@ void VideoSlotBrontavel::DrawDoorRoom() {
                                           : BonusImage("DeadEnd/Pot" + std::to_string(pot.frame + 1) + ".png");
             DrawImageAt(image, r[0], r[1], r[2], r[3]);
             if (pot.state == 0) continue;
-            int shown = 0;
-            for (const Jewel& jewel : pot.jewels) {
+            for (size_t k = 0; k < pot.jewels.size(); ++k) {
+                const Jewel& jewel = pot.jewels[k];
                 if (jewel.frame == 0) continue;
                 const int frame = std::clamp(jewel.frame, 1, JewelFrames);
+                const JewelPlace place = JewelPlaceIn(r, static_cast<int>(k));
                 DrawImageAt(BonusImage(std::string("DeadEnd/Jewels/") + JewelNames[jewel.kind] + std::to_string(frame) +
                                        ".png"),
-                            r[0] + 10.0f * static_cast<float>(shown % 8), r[1] - 30.0f, 32, 32);
-                ++shown;
+                            place.x, place.y + 1.0f, JewelSize, JewelSize);
+                if (VarnixTextArea* label = jewelLabels_[jewel.number].get()) {
+                    label->SetPosition(place.labelX / 800.0f, place.labelY / 600.0f);
+                    label->Draw(nullptr);
+                }
             }
         }
         if (deadEndCaption_) DrawImageAt(BonusImage("DeadEnd/Instructions.png"), 150, 150, 500, 300);
-        DrawImageAt(BonusImage("DeadEnd/PointsEarnedBox.png"), 620, 10, 170, 50);
-        DrawNumber(map_.roomPoints, 650, 22);
-        if (roomState_ == DeadEndOver) DrawImageAt(resultPicture_, 200, 200, 400, 200, deadEndResultAlpha_);
+        DrawImageAt(BonusImage("DeadEnd/PointsEarnedBox.png"), PointsBox[0], PointsBox[1], PointsBox[2], PointsBox[3]);
+        DrawPoints(doorRoomText_.get(), PointsTextAt[0], PointsTextAt[1]);
+        if (roomState_ == DeadEndOver) {
+            // The total fades in with the result picture, in its lower half.
+            DrawImageAt(resultPicture_, DeadEndResult[0], DeadEndResult[1], DeadEndResult[2], DeadEndResult[3],
+                        deadEndResultAlpha_);
+            DrawPoints(deadEndTotalText_.get(), DeadEndTotalAt[0], DeadEndTotalAt[1], deadEndResultAlpha_);
+        }
         return;
     }
     const bool unlocked = doorsAtEntry_[0] && doorsAtEntry_[1] && doorsAtEntry_[2] && doorsAtEntry_[4];

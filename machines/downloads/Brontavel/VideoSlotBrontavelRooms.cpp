@@ -6,6 +6,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
 #include "platform/Clock.h"
@@ -35,6 +36,27 @@ constexpr int32_t CollapseWinBelow = 16;
 constexpr int32_t FinalMovieJumps = 25;
 
 const char* const BridgeCreak = "BonusBridge/BrontavelBridgeWoodCreaksLoop.ogg";
+
+// A row's three planks: 237 x 63 at the row's x + 72 and its y + 7, + 86 and + 163 (800 x 600
+// units, the scroll included).
+constexpr float PlankWidth = 237.0f;
+constexpr float PlankHeight = 63.0f;
+constexpr float PlankOffsetX = 72.0f;
+constexpr float PlankOffsetsY[3] = {7.0f, 86.0f, 163.0f};
+
+struct PlankRect {
+    float x, y;
+};
+
+PlankRect PlankRectOf(int row, int plank, int32_t scroll) {
+    return PlankRect{static_cast<float>(T::BridgeRowPositions[row][0]) + PlankOffsetX,
+                     static_cast<float>(T::BridgeRowPositions[row][1] + scroll) + PlankOffsetsY[plank]};
+}
+
+// The tic-tac-toe points (a 100 x 50 text area) centred at (400, 375), in the lower half of the
+// result picture.
+constexpr float TicTacToePointsAt[2] = {350.0f, 350.0f};
+
 const char* const GemsWin = "Bonus4Gems/Brontavel4GemsWinMusic.ogg";
 const char* const GemsEnd = "Bonus4Gems/Brontavel4GemsEndBonus.ogg";
 
@@ -179,14 +201,17 @@ void VideoSlotBrontavel::ClickBridge(float x, float y) {
         return;
     }
     if (roomState_ != RoomPlaying || scroll_ != scrollTarget_ || bridgeStep_ >= T::BridgeRows) return;
-    const float rowX = static_cast<float>(T::BridgeRowPositions[bridgeStep_][0]);
-    const float rowY = static_cast<float>(T::BridgeRowPositions[bridgeStep_][1] + scroll_);
-    const float offsets[3] = {7.0f, 86.0f, 163.0f};
-    for (int plank = 0; plank < 3; ++plank)
-        if (IsPointInRect(x, y, rowX + 72.0f, rowY + offsets[plank], 237.0f, 63.0f)) {
-            ChoosePlank(plank);
-            return;
-        }
+    const int plank = PlankAt(x, y);
+    if (plank >= 0) ChoosePlank(plank);
+}
+
+int VideoSlotBrontavel::PlankAt(float x, float y) const {
+    if (bridgeStep_ < 0 || bridgeStep_ >= T::BridgeRows) return -1;
+    for (int plank = 0; plank < 3; ++plank) {
+        const PlankRect r = PlankRectOf(bridgeStep_, plank, scroll_);
+        if (IsPointInRect(x, y, r.x, r.y, PlankWidth, PlankHeight)) return plank;
+    }
+    return -1;
 }
 
 void VideoSlotBrontavel::DrawBridge() {
@@ -201,6 +226,27 @@ void VideoSlotBrontavel::DrawBridge() {
         if (brokenPicture_[row] >= 0)
             DrawImageAt(BonusImage("bridgeLevel/bridgeBroke" + std::to_string(brokenPicture_[row] + 1) + ".png"), x, y,
                         381, 234);
+    }
+    if (!captionShown_ && roomState_ == RoomPlaying && scroll_ == scrollTarget_ && !bridgeCrossed_) {
+        // The plank under the mouse is lit while a plank of the row can be chosen.
+        const VarnixPoint mouse = GetMousePosition();
+        const int plank = PlankAt(mouse.x * 800.0f, mouse.y * 600.0f);
+        if (plank >= 0) {
+            const PlankRect r = PlankRectOf(bridgeStep_, plank, scroll_);
+            DrawImageAt(BonusImage("bridgeLevel/plankMO.png"), r.x, r.y, PlankWidth, PlankHeight);
+        }
+    }
+    if ((roomState_ == PlankChosen || roomState_ == PlankPaying) && bridgeStep_ < T::BridgeRows) {
+        // Each plank of the row shows the credits it moves; those not chosen in the gray font.
+        for (int plank = 0; plank < 3; ++plank) {
+            VarnixTextArea* label = plankLabels_[plank].get();
+            if (!label) continue;
+            const PlankRect r = PlankRectOf(bridgeStep_, plank, scroll_);
+            label->SetFont(plank == chosenPlank_ ? numberFont_.get() : numberFontGray_.get());
+            label->SetText(std::to_string(plankAmount_[bridgeStep_][plank]));
+            label->SetCentre((r.x + PlankWidth / 2.0f) / 800.0f, (r.y + PlankHeight / 2.0f) / 600.0f);
+            label->Draw(nullptr);
+        }
     }
     if (captionShown_) DrawImageAt(BonusImage("bridgeLevel/caption.png"), 150, 150, 500, 300);
     if (bridgeCrossed_) DrawImageAt(BonusImage("BonusCompleteWin.png"), 200, 150, 400, 300);
@@ -602,8 +648,9 @@ void VideoSlotBrontavel::DrawTicTacToe() {
         return;
     }
     if (resultShown_) {
+        // The points in the lower half of the result picture.
         DrawImageAt(resultPicture_, 200, 150, 400, 300);
-        DrawNumber(map_.roomPoints, 360, 330);
+        DrawPoints(pointsText_.get(), TicTacToePointsAt[0], TicTacToePointsAt[1]);
         return;
     }
     for (int i = 0; i < 9; ++i) {

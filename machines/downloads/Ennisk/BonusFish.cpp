@@ -6,6 +6,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixTextArea.h"
 #include "machines/downloads/Ennisk/VideoSlotEnniskTables.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -168,6 +169,5 @@ void BonusFish::PauseCatch() {
 
 bool BonusFish::HasBitten(int frame) const {
     if (motion != FishCaught) return false;
-    if (!catch_ || !catch_->IsOpen() || !catch_->IsPlaying()) return true;
-    return catch_->GetCurrentFrame() >= frame;
+    return MovieReachedFrameOrStopped(catch_.get(), frame);
 }

@@ -282,14 +282,11 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotGravenor::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
     // One draw for the counter loop (RandomUInt32 % 3 + 1): no loop is kept out.
-    int32_t noLast = -1;
-    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), noLast);
-    creditCounter_.playEndSound = true;
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsChooseTier}, [this](int64_t ratio) {
+        int32_t noLast = -1;
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), noLast);
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------

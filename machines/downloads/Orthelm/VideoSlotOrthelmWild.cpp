@@ -6,6 +6,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "machines/shared/StandardInGameBonusScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -14,14 +15,6 @@
 #include <cstdio>
 
 namespace T = VideoSlotOrthelmTables;
-
-namespace {
-
-bool MovieStopped(const VarnixBinkVideo* movie) {
-    return !movie || !movie->IsOpen() || !movie->IsPlaying();
-}
-
-} // namespace
 
 void VideoSlotOrthelm::StopWildMovies() {
     for (VarnixBinkVideo* movie : {wildShakeMovie_.get(), wildMovie1_.get(), wildMovie2_.get()})
@@ -32,9 +25,7 @@ void VideoSlotOrthelm::StopWildMovies() {
 }
 
 bool VideoSlotOrthelm::WildMovieReached(const VarnixBinkVideo* movie, int frame) const {
-    // A movie that stopped, never opened or is too short never shows the frame: the wait ends.
-    if (MovieStopped(movie) || movie->GetFrameCount() <= frame) return true;
-    return movie->GetCurrentFrame() >= frame;
+    return MovieReachedFrameOrStopped(movie, frame);
 }
 
 void VideoSlotOrthelm::LogWildFeaturePaid() const {

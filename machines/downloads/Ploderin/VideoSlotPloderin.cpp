@@ -368,3 +368,18 @@ void VideoSlotPloderin::EndStatsSession(bool) {
 void VideoSlotPloderin::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
+
+// --- leaving ---------------------------------------------------------------------------------------------------
+
+void VideoSlotPloderin::CashOut(bool leaving) {
+    if (leaving && phase_ == PhaseBonusGameTriggered && !bonusRunning_ && !bonusAwarded_) {
+        // The sale opens as after its trigger, and the player leaves it at once; its end evaluates
+        // the spin, which pays the lines and the "Bonus Paid:" record together.
+        EnterBonusGameNow();
+        if (bonusRunning_) {
+            PlayBonusAtOnce(false);
+            EndBonusScreen();
+        }
+    }
+    VideoSlotMachine::CashOut(leaving);
+}

@@ -17,7 +17,9 @@
 // of the bonus plays it out at once: the player leaves the sale with what is bought, and is paid the
 // unspent budget plus the offers of every bought item (what the pawn shop would count). The
 // developer's insta-spin plays the sale itself: random affordable items until seven are bought or
-// none is affordable, then the same pay.
+// none is affordable, then the same pay. The sale is won with its trigger: leaving while the trigger
+// shows opens it (its prices and offers drawn as on screen) and leaves it at once with nothing
+// bought, so the whole budget is paid with the spin and the round recorded, once.
 // Offers are worked in whole hundredths (price x multiplier / 100, truncated), never in floating
 // point: a price of 90 at 0.7 is offered 63.
 #include "machines/downloads/Ploderin/PloderinTween.h"
@@ -166,6 +168,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+    // Leaving while the bonus trigger shows: the sale opens and is left at once (see above).
+    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

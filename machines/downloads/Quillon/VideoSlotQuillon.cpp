@@ -35,7 +35,7 @@ std::string Movie(const std::string& name) {
 
 VideoSlotQuillon::VideoSlotQuillon(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    : FreeSpinsPlayedAtOnce<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -250,6 +250,8 @@ void VideoSlotQuillon::OnFreeSpinsEnded() {
 }
 
 void VideoSlotQuillon::CashOut(bool leaving) {
+    if (leaving && inFreeSpins_ && (phase_ == featurePhases_.inGameBonus || phase_ == PhaseInGameBonusTriggered))
+        FinishFreeSpinBonusAtOnce();
     if (leaving && phase_ == featurePhases_.inGameBonus && onReelBonusKind_ == KindPassport &&
         bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) {
         // The passport round on screen is played out at once; the engine's settlement then pays
@@ -257,13 +259,49 @@ void VideoSlotQuillon::CashOut(bool leaving) {
         PlayPassportsOut();
         bonusState_ = BonusIdle;
     }
+    if (leaving && (bonusState_ == PickChosen || bonusState_ == PickFadingOut)) {
+        // The option is chosen: its free spins start now, without the pick's fade.
+        bonusState_ = BonusIdle;
+        if (pickPalette_) pickPalette_->SetVisible(false);
+    }
+    if (leaving && (inFreeSpins_ || (phase_ == PhaseFreeSpinsTriggered && bonusState_ == BonusIdle)))
+        PlayFreeSpinsAtOnce();
     VideoSlotMachine::CashOut(leaving);
     if (leaving) {
         // What was owed is paid: nothing stays held for a later end.
         pendingFreeSpinWinSet_ = 0;
         passportOwed_ = 0;
         bonusState_ = BonusIdle;
+        freeSpinMultiplier_ = 1;
     }
+}
+
+void VideoSlotQuillon::FinishFreeSpinBonusAtOnce() {
+    if (phase_ == PhaseInGameBonusTriggered) {
+        // Only the trigger is on show: the round has not begun and the free spin pays its lines.
+        ClearWins();
+        screen_ = ScreenReels;
+        EnableGroup(inGameBonusInput_.get(), false);
+        EvaluateSpin(true, true);
+        return;
+    }
+    if (bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) PlayPassportsOut();
+    if (passportPalette_) passportPalette_->SetVisible(false);
+    // The money clips, the passport record and the engine's end, whose evaluation pays the free
+    // spin into the free-spin total.
+    FinishOnReelBonus();
+}
+
+void VideoSlotQuillon::EvaluateFreeSpinAtOnce() {
+    if (CountPassportsInView() >= 3) {
+        // The round's prizes and picks are drawn as on screen; EvaluateScatters adds its record.
+        onReelBonusKind_ = KindPassport;
+        StartPassportBonus();
+        PlayPassportsOut();
+        bonusState_ = BonusIdle;
+        if (passportPalette_) passportPalette_->SetVisible(false);
+    }
+    FreeSpinsPlayedAtOnce<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
 }
 
 // --- statistics -------------------------------------------------------------------------------------------

@@ -22,8 +22,13 @@
 // engine's "Free Spins Paid:" record is kept (pendingFreeSpinWin_) and put back, the same record,
 // when the bonus ends; the engine recognises it and pays it once, also when the player leaves
 // during the bonus. The money clips of that spin reach the meter once.
+//   Free spins chosen are never lost by leaving: chosen and not started, or in the middle of them,
+// every free spin left is played at once (FreeSpinsPlayedAtOnce) and paid with the spin that started
+// them. A free spin's passport round is played at once with it; a cash machine, a money clip and the
+// cash machine's roll give travel funds only, which go with the machine and are not drawn.
 #include "machines/downloads/Quillon/QuillonTravelFundsAward.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
+#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "machines/shared/SymbolRoles.h"
 #include "engine/VarnixMovingTexture.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -40,7 +45,7 @@ class VarnixButtonPalette;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotQuillon : public VideoSlotMachine {
+class VideoSlotQuillon : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
 public:
     enum QuillonBonusState : int32_t {
         BonusIdle = 0,
@@ -164,6 +169,9 @@ public:
     void OnFreeSpinsEnded() override;
     void UpdateReelScreen() override;
     void CashOut(bool leaving) override;
+    // A free spin played at once (leaving): three passports or more play their round at once, paid
+    // with the spin's lines.
+    void EvaluateFreeSpinAtOnce() override;
 
     // --- drawing ----------------------------------------------------------------------------------------
     void DrawReelPlate() override;
@@ -229,6 +237,10 @@ protected:
     void PlayPassportsOut();
     void AddPassportPrize(int passport);
     void EndFreeSpinPick();
+    // Leaving during an on-reel bonus of a free spin: the passport round is played out, a cash
+    // machine ends, a trigger only on show starts nothing; the free spin is then evaluated as at the
+    // bonus's end, so that the free spins left can follow.
+    void FinishFreeSpinBonusAtOnce();
     void LogDev(const std::string& text) const;
 
     // --- machine state -------------------------------------------------------------------------------------

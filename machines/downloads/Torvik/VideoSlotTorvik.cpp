@@ -45,7 +45,7 @@ const char* const SymbolMovieNames[T::SymbolCount] = {"APPLE", "ATOM",  "BEAKER"
 
 VideoSlotTorvik::VideoSlotTorvik(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                  OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    : FreeSpinsPlayedAtOnce<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -508,10 +508,7 @@ void VideoSlotTorvik::EndStatsSession(bool) {
 
 void VideoSlotTorvik::SaveStatsSession() {
     if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-    storedSpins_ = static_cast<int32_t>(static_cast<uint32_t>(storedSpins_) + static_cast<uint32_t>(head.bets));
-    storedCreditsWon_ =
-        static_cast<int64_t>(static_cast<uint64_t>(storedCreditsWon_) + static_cast<uint64_t>(head.creditsWon));
+    AddSessionToStoredTotals();
     std::memcpy(sessionStats_.get() + T::QuestionTableOffset, usedQuestions_, T::QuestionCount);
     EndStatsSessionWithMerge(StatsRecordSize, MergeStats);
 }
@@ -532,4 +529,23 @@ void VideoSlotTorvik::SwitchMoneyWorld() {
 void VideoSlotTorvik::OnFreeSpinsEnded() {
     RecordFreeSpinRound();
     if (developerMode_) Platform::LogLine("Dev Mode: Torvik free spins paid " + std::to_string(freeSpinTotal_));
+}
+
+// --- leaving ---------------------------------------------------------------------------------------------------
+
+void VideoSlotTorvik::CashOut(bool leaving) {
+    if (leaving) {
+        // The quiz is won with its trigger and gives 2 free spins before any question: shown only as
+        // a trigger, it opens now. The quiz on screen ends where it stands, as a click on its end
+        // would end it: no further question is asked, the spins won so far are the prize.
+        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
+        if (phase_ == featurePhases_.bonusGame && bonusState_ != TorvikBonusIdle) FinishQuiz();
+        PlayFreeSpinsAtOnce();
+    }
+    VideoSlotMachine::CashOut(leaving);
+}
+
+void VideoSlotTorvik::EvaluateFreeSpinAtOnce() {
+    CheckBonusGameTrigger();
+    FreeSpinsPlayedAtOnce<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
 }

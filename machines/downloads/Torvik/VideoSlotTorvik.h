@@ -16,13 +16,16 @@
 // statistics), ...Bonus.cpp (the quiz: rules, input and drawing); the trivia is in the tables.
 //
 // Money: the quiz pays nothing itself; its prize is the free spins, whose total the engine pays
-// with the spin that started them ("Free Spins Paid:"). Leaving during the quiz settles that spin;
-// the free spins it would have given are not played.
+// with the spin that started them ("Free Spins Paid:"). Leaving during the quiz (or while its
+// trigger shows) ends it where it stands: the spins won so far (2, and 2 more for each right answer
+// given) are played at once, as are the quiz's free spins waiting to start or still left in the
+// middle of them (FreeSpinsPlayedAtOnce), and the round is recorded and paid with its spin once.
 // The developer's insta-spin plays the quiz itself, a random choice for each question.
 // A question byte other than 0 read from a record counts as asked (a damaged byte of 2 or 0xFF
 // would otherwise never be drawn nor cleared, and the draw would never end).
 #include "machines/downloads/Torvik/VideoSlotTorvikTables.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -36,7 +39,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotTorvik : public VideoSlotMachine {
+class VideoSlotTorvik : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
 public:
     enum TorvikBonusState : int32_t {
         TorvikBonusIdle = 0,
@@ -153,6 +156,12 @@ public:
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
     void OnFreeSpinsEnded() override;
+    // Leaving: the quiz on screen ends with the spins won so far, and every free spin won is played
+    // at once before the engine settles the round.
+    void CashOut(bool leaving) override;
+    // A free spin played at once: the bonus line adds the quiz's spins ("Spins Added:"), then its
+    // lines and scatters.
+    void EvaluateFreeSpinAtOnce() override;
     // The session's record: the used-question table into bytes 112..311, then the merge and write.
     void SaveStatsSession();
 

@@ -448,11 +448,10 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotCrandle::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    // The end sound stays as it was.
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsChooseTier, false}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- the reel screen ---------------------------------------------------------------------------------------
@@ -542,15 +541,7 @@ void VideoSlotCrandle::CashOut(bool leaving) {
             screen_ = ScreenReels;
             SetPhase(PhaseShowingWin);
         }
-        if (owed > 0) {
-            // A win of a spin already counted: into the statistics without counting the spin again.
-            const int64_t pending = pendingWin_;
-            pendingWin_ = owed;
-            RecordSpinStats(false);
-            pendingWin_ = pending;
-            creditMeter_ += owed;
-            paidMeter_ += owed;
-        }
+        if (owed > 0) PayWinOfCountedSpin(owed);
     }
     VideoSlotMachine::CashOut(leaving);
 }

@@ -2,6 +2,8 @@
 // the progressive prizes) and the five progressive meters over the reels.
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 
+#include "engine/ByteRecordReader.h"
+#include "engine/ByteRecordWriter.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace T = VideoSlotCrandleTables;
 
@@ -80,11 +83,11 @@ void VideoSlotCrandle::AwardProgressive(int level) {
     progressives_[level].amount = progressives_[level].resetAmount;
     if (sessionStats_ && sessionStatsSize_ >= StatsRecordSize) {
         uint8_t* at = sessionStats_.get() + T::LevelWinsOffset + 4 * level;
-        uint32_t count = static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24;
-        ++count;
-        for (int i = 0; i < 4; ++i)
-            at[i] = static_cast<uint8_t>(count >> (8 * i));
+        uint32_t count = 0;
+        ByteRecordReader(at, sizeof count).U32(count);
+        ByteRecordWriter out;
+        out.U32(count + 1u);
+        std::memcpy(at, out.Data().data(), out.Size());
     }
     levelWon_[level] = true;
 }

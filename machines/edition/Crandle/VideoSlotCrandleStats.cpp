@@ -2,48 +2,75 @@
 // bomb-factory blocks, the five progressive level counters), its sessions, merge and page.
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 
+#include "engine/ByteRecordReader.h"
+#include "engine/ByteRecordWriter.h"
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 
+#include <array>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 namespace T = VideoSlotCrandleTables;
 
 namespace {
 
-int32_t GetI32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+// One bonus block: rounds (int32), 4 reserved bytes, largest win (int64), total won (int64).
+struct BonusBlock {
+    static constexpr size_t Size = 24;
+    int32_t rounds = 0;
+    uint8_t reserved[4] = {};
+    int64_t largest = 0;
+    int64_t total = 0;
+
+    static BonusBlock Read(const uint8_t* at) {
+        BonusBlock b;
+        ByteRecordReader in(at, Size);
+        in.I32(b.rounds);
+        in.Bytes(b.reserved, sizeof b.reserved);
+        in.I64(b.largest);
+        in.I64(b.total);
+        return b;
+    }
+    void Write(uint8_t* at) const {
+        ByteRecordWriter out;
+        out.I32(rounds);
+        out.Bytes(reserved, sizeof reserved);
+        out.I64(largest);
+        out.I64(total);
+        std::memcpy(at, out.Data().data(), Size);
+    }
+};
+
+// The five progressive level counters (int32 each, levels 1..5).
+using LevelCounters = std::array<int32_t, T::FactoryLevels>;
+
+LevelCounters ReadLevelCounters(const uint8_t* record) {
+    LevelCounters counters{};
+    ByteRecordReader in(record + T::LevelWinsOffset, sizeof(int32_t) * T::FactoryLevels);
+    for (int32_t& count : counters)
+        in.I32(count);
+    return counters;
 }
 
-int64_t GetI64(const uint8_t* at) {
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = v << 8 | at[i];
-    return static_cast<int64_t>(v);
+void WriteLevelCounters(uint8_t* record, const LevelCounters& counters) {
+    ByteRecordWriter out;
+    for (int32_t count : counters)
+        out.I32(count);
+    std::memcpy(record + T::LevelWinsOffset, out.Data().data(), out.Size());
 }
 
-void PutI32(uint8_t* at, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-void PutI64(uint8_t* at, int64_t value) {
-    const uint64_t v = static_cast<uint64_t>(value);
-    for (int i = 0; i < 8; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-// One bonus block (rounds at +0, largest at +8, total at +16): a round that won `amount`.
-void AddRound(uint8_t* block, int64_t amount) {
-    PutI32(block, static_cast<int32_t>(static_cast<uint32_t>(GetI32(block)) + 1u));
-    PutI64(block + 16, static_cast<int64_t>(static_cast<uint64_t>(GetI64(block + 16)) + static_cast<uint64_t>(amount)));
-    if (amount > GetI64(block + 8)) PutI64(block + 8, amount);
+// A round that won `amount` into one bonus block.
+void AddRound(uint8_t* at, int64_t amount) {
+    BonusBlock block = BonusBlock::Read(at);
+    block.rounds = static_cast<int32_t>(static_cast<uint32_t>(block.rounds) + 1u);
+    block.total = static_cast<int64_t>(static_cast<uint64_t>(block.total) + static_cast<uint64_t>(amount));
+    if (amount > block.largest) block.largest = amount;
+    block.Write(at);
 }
 
 std::string Row(const char* format, int64_t value) {
@@ -54,12 +81,13 @@ std::string Row(const char* format, int64_t value) {
 
 void AddBlockRows(const uint8_t* block, StatsPageLines* lines, const StatsColour& colour, const char* rounds,
                   const char* average, const char* largest, const char* total) {
-    const int32_t count = GetI32(block);
-    const int64_t sum = GetI64(block + 16);
+    const BonusBlock b = BonusBlock::Read(block);
+    const int32_t count = b.rounds;
+    const int64_t sum = b.total;
     lines->Add(" ", colour);
     lines->Add(std::string(rounds) + ":\t" + std::to_string(count), colour);
     lines->Add(std::string(average) + ":\t" + (count < 1 ? std::string("0") : Row("%" PRId64, sum / count)), colour);
-    lines->Add(std::string(largest) + ":\t" + Row("%" PRId64, GetI64(block + 8)), colour);
+    lines->Add(std::string(largest) + ":\t" + Row("%" PRId64, b.largest), colour);
     lines->Add(std::string(total) + ":\t" + Row("%" PRId64, sum), colour);
 }
 
@@ -70,12 +98,7 @@ void VideoSlotCrandle::BeginStatsSession() {
 }
 
 void VideoSlotCrandle::EndStatsSession(bool) {
-    if (sessionStats_) {
-        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        storedSpins_ = static_cast<int32_t>(static_cast<uint32_t>(storedSpins_) + static_cast<uint32_t>(head.bets));
-        storedCreditsWon_ =
-            static_cast<int64_t>(static_cast<uint64_t>(storedCreditsWon_) + static_cast<uint64_t>(head.creditsWon));
-    }
+    AddSessionToStoredTotals();
     SaveStats();
 }
 
@@ -108,11 +131,12 @@ void VideoSlotCrandle::MergeStats(void* stored, const void* session) {
     MergeTwoFeatureStats(stored, session);
     auto* to = static_cast<uint8_t*>(stored);
     const auto* from = static_cast<const uint8_t*>(session);
-    for (int level = 0; level < T::FactoryLevels; ++level) {
-        uint8_t* at = to + T::LevelWinsOffset + 4 * level;
-        PutI32(at, static_cast<int32_t>(static_cast<uint32_t>(GetI32(at)) +
-                                        static_cast<uint32_t>(GetI32(from + T::LevelWinsOffset + 4 * level))));
-    }
+    LevelCounters counters = ReadLevelCounters(to);
+    const LevelCounters added = ReadLevelCounters(from);
+    for (size_t level = 0; level < counters.size(); ++level)
+        counters[level] =
+            static_cast<int32_t>(static_cast<uint32_t>(counters[level]) + static_cast<uint32_t>(added[level]));
+    WriteLevelCounters(to, counters);
 }
 
 void VideoSlotCrandle::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
@@ -127,8 +151,7 @@ void VideoSlotCrandle::BuildStatsPage(const void* record, StatsPageLines* lines,
                  "Largest Bombing Bonus Win", "Total Bombing Bonus Winnings");
     lines->Add(" ", colour);
     lines->Add("Progressive Wins", colour);
-    for (int level = 0; level < T::FactoryLevels; ++level)
-        lines->Add("Level " + std::to_string(level + 1) + ":\t" +
-                       std::to_string(GetI32(bytes + T::LevelWinsOffset + 4 * level)),
-                   colour);
+    const LevelCounters counters = ReadLevelCounters(bytes);
+    for (size_t level = 0; level < counters.size(); ++level)
+        lines->Add("Level " + std::to_string(level + 1) + ":\t" + std::to_string(counters[level]), colour);
 }

@@ -586,13 +586,7 @@ void MechanicalSlotDravennik::EvaluateScatters() {
 }
 
 void MechanicalSlotDravennik::BookPickBonus(int64_t total) {
-    if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    uint8_t* block = sessionStats_.get() + MechanicalStatsRecord::OffsetBonusRounds;
-    FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Mechanical);
-    round.rounds = static_cast<int32_t>(static_cast<uint32_t>(round.rounds) + 1u);
-    round.totalWon = static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(total));
-    round.largestWin = std::max(round.largestWin, total);
-    round.ToBytes(block, FeatureBlockLayout::Mechanical);
+    RecordFeatureRound(MechanicalStatsRecord::OffsetBonusRounds, total);
 }
 
 // --- the frame ----------------------------------------------------------------------------------------------

@@ -252,7 +252,7 @@ bool MechanicalSlotDunmorrow::CheckFreeSpinsTrigger() {
 }
 
 void MechanicalSlotDunmorrow::OnFreeSpinsEnded() {
-    BookFreeSpinRound();
+    RecordFreeSpinRound();
     // The engine's "Free Spins Paid:" record is in the list; the triggering spin's evaluation pays it.
     if (developerMode_) Platform::LogLine("Dev Mode: Dunmorrow free spins paid " + std::to_string(freeSpinTotal_));
 }

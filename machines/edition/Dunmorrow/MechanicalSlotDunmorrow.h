@@ -7,8 +7,9 @@
 // symbol in view on all three reels starts 8 free spins (no retrigger); the third reel holds its
 // stop for 3 s once the first two show it.
 //
-// Shared bodies (machines/edition/mechanical/): the 112-byte record's sessions, world switch and
-// free-spin booking (OnFreeSpinsEnded), the forced stops, the top-jackpot flag; the win stinger by
+// Shared bodies (machines/edition/mechanical/): the 112-byte record's sessions and world switch, the
+// forced stops, the top-jackpot flag; the free-spin round is the engine's RecordFreeSpinRound
+// (OnFreeSpinsEnded); the win stinger by
 // the win in total bets (machines/shared/TieredWinStinger.h). Tables in MechanicalSlotDunmorrowTables.
 #include "machines/edition/Dunmorrow/MechanicalSlotDunmorrowTables.h"
 #include "machines/edition/mechanical/CursorList.h"

@@ -413,15 +413,7 @@ void VideoSlotFrellisk::OnFreeSpinsEnded() {
             CreateHearts();
         }
     }
-    if (sessionStats_ && sessionStatsSize_ >= OffsetFreeSpinBlock + static_cast<int>(FeatureStatsRecord::Size)) {
-        uint8_t* block = sessionStats_.get() + OffsetFreeSpinBlock;
-        FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Video);
-        round.rounds = static_cast<int32_t>(static_cast<uint32_t>(round.rounds) + 1u);
-        round.totalWon =
-            static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(freeSpinTotal_));
-        round.largestWin = std::max(round.largestWin, freeSpinTotal_);
-        round.ToBytes(block, FeatureBlockLayout::Video);
-    }
+    RecordFeatureRound(OffsetFreeSpinBlock, freeSpinTotal_);
     if (bonusRounds_ < 255) ++bonusRounds_;
     if (bonusRounds_ >= 10) AwardAchievement(22);
     if (bonusRounds_ >= 25) AwardAchievement(23);
@@ -545,16 +537,9 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotFrellisk::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-    } else {
-        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-        creditCounter_.playEndSound = true;
-    }
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger(CounterStingerOptions{}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "progress/StatsManager.h"
@@ -332,10 +333,7 @@ void VideoSlotGallivrin::PrepareNextBlowRound() {
 }
 
 bool VideoSlotGallivrin::WolfFrameReached(int frame) const {
-    const VarnixBinkVideo* movie = wolfMovie_.get();
-    // A movie that stopped, never opened or is too short never shows the frame: the wait ends.
-    if (MovieStopped(movie) || movie->GetFrameCount() <= frame) return true;
-    return movie->GetCurrentFrame() >= frame;
+    return MovieReachedFrameOrStopped(wolfMovie_.get(), frame);
 }
 
 // --- per frame -------------------------------------------------------------------------------------------------

@@ -50,12 +50,7 @@ void MechanicalSlotMarrowfen::SwitchMoneyWorld() {
 
 void MechanicalSlotMarrowfen::RecordBonusRound(int64_t credits) {
     if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    uint8_t* block = sessionStats_.get() + OffsetBonusRounds;
-    FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Mechanical);
-    round.rounds = static_cast<int32_t>(static_cast<uint32_t>(round.rounds) + 1u);
-    round.totalWon = static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(credits));
-    round.largestWin = std::max(round.largestWin, credits);
-    round.ToBytes(block, FeatureBlockLayout::Mechanical);
+    RecordFeatureRound(OffsetBonusRounds, credits);
     // The pick'em keeps the window away; EndBonusScreen shows the round.
     if (screen_ != ScreenBonusGame) ShowSessionStats();
 }

@@ -348,18 +348,10 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotNimbrecht::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        // The engine's own counter sound, with no sample opened again.
-        VideoSlotMachine::ResetCreditCounter();
-        StartCreditCounterSound();
-        return;
-    }
-    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-    creditCounter_.playEndSound = true;
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    // Free spins count with the engine's own counter sound, with no sample opened again.
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsEngineCounterAsOpened}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics -----------------------------------------------------------------------------------------

@@ -327,7 +327,7 @@ void MechanicalSlotOrvennes::StartMedalSprite(int symbol, int reel, int row) {
 }
 
 void MechanicalSlotOrvennes::OnFreeSpinsEnded() {
-    BookFreeSpinRound();
+    RecordFreeSpinRound();
     if (bonusRounds_ < 255) { // one byte of the record: it stops instead of wrapping
         ++bonusRounds_;
         if (bonusRounds_ == 10) AwardAchievement(T::TenthRoundAchievement);

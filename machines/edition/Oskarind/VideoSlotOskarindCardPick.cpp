@@ -8,6 +8,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "slots/video/SlotMachineAwardEffectsManager.h"
@@ -289,7 +290,7 @@ void VideoSlotOskarind::UpdateCardPick() {
         if (upgradeRunning_) {
             const bool playing = upgradeMovie_ && upgradeMovie_->IsPlaying();
             if (!playing) upgradeRunning_ = 0;
-            if (!cardDone_ && (!playing || upgradeMovie_->GetCurrentFrame() >= 65)) {
+            if (!cardDone_ && MovieReachedFrameOrStopped(upgradeMovie_.get(), 65)) {
                 cardDone_ = 1;
                 for (int s = 0; s < T::SymbolCount; ++s) {
                     if (!pendingUpgrade_[s]) continue;
@@ -323,15 +324,10 @@ void VideoSlotOskarind::SettleCardAward() {
     // The award now lives in the win list and the pending win; the total must not be paid again if
     // the player leaves during a later feature of the machine.
     extraFeatureTotal_ = 0;
-    if (!inFreeSpins_) {
-        // A win of the spin already counted (its own wins went into the statistics when it was
-        // paid): into the statistics without counting the spin again. In free spins the award goes
-        // into the round's total, which the round's record holds.
-        const int64_t pending = pendingWin_;
-        pendingWin_ = award;
-        RecordSpinStats(false);
-        pendingWin_ = pending;
-    }
+    // A win of the spin already counted (its own wins went into the statistics when it was paid);
+    // it reaches the meters by the count-up below. In free spins the award goes into the round's
+    // total, which the round's record holds.
+    if (!inFreeSpins_) RecordWinOfCountedSpin(award);
     pendingWin_ += SumWins();
     SetPhase(PhaseShowingWin);
     displayedWin_ = 0;

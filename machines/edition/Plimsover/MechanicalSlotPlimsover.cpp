@@ -297,7 +297,7 @@ bool MechanicalSlotPlimsover::CheckFreeSpinsTrigger() {
 }
 
 void MechanicalSlotPlimsover::OnFreeSpinsEnded() {
-    BookFreeSpinRound();
+    RecordFreeSpinRound();
     if (developerMode_) Platform::LogLine("Dev Mode: Plimsover free spins paid " + std::to_string(freeSpinTotal_));
 }
 

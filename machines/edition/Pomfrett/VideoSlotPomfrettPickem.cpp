@@ -8,6 +8,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "progress/StatsManager.h"
@@ -225,12 +226,10 @@ void VideoSlotPomfrett::ComputeWolfDrawSlot() {
 
 bool VideoSlotPomfrett::WolfFrameReached(int frame) const {
     const VarnixBinkVideo* movie = wolfMovies_[wolfMovie_].get();
-    // A movie that stopped, never opened or is too short never shows the frame: the wait ends.
-    if (MovieStopped(movie) || movie->GetFrameCount() <= frame) return true;
+    if (MovieReachedFrameOrStopped(movie, frame)) return true;
     // A looping movie that has come round passed its end frame, the last one waited for, even when
     // a slow frame skipped over it.
-    if (movie->GetLoopsPlayed() != wolfLoopsAtWait_) return true;
-    return movie->GetCurrentFrame() >= frame;
+    return movie->GetLoopsPlayed() != wolfLoopsAtWait_;
 }
 
 void VideoSlotPomfrett::RevealSheep(int index) {

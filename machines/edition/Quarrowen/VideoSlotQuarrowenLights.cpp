@@ -28,6 +28,8 @@ constexpr float OffButtonX[5] = {0.241211f, 0.387695f, 0.534180f, 0.680664f, 0.8
 constexpr float ButtonY = 0.005208f;
 constexpr float ButtonW = 0.036133f;
 constexpr float ButtonH = 0.053385f;
+// The logo fades out over 2000 ms as the free spins are triggered and back in as they end.
+constexpr float LogoFadePerMs = 0.0005f;
 constexpr VarnixRect BeginArea{0.392578f, 0.242188f, 0.213867f, 0.220052f};
 constexpr VarnixRect KeepSpinRect{0.362305f, 0.600260f, 0.275391f, 0.087240f};
 constexpr VarnixPoint KeepSpinPoint{0.5f, 0.643880f};
@@ -548,9 +550,24 @@ void VideoSlotQuarrowen::DrawLighthouses() {
 }
 
 void VideoSlotQuarrowen::DrawExtraAnimations() {
-    // The logo stays away during the free spins (it shows while they are triggered and ended).
-    if (inFreeSpins_ && phase_ != PhaseFreeSpinsTriggered && phase_ != PhaseFreeSpinsEnded) return;
-    VideoSlotMachine::DrawExtraAnimations();
+    // The logo fades out while the free spins are triggered, stays away during them and fades back
+    // in once they have ended.
+    const float faded = std::min(static_cast<float>(GetTimeInState()) * LogoFadePerMs, 1.0f);
+    float alpha;
+    if (phase_ == PhaseFreeSpinsTriggered) {
+        alpha = 1.0f - faded;
+    } else if (phase_ == PhaseFreeSpinsEnded) {
+        alpha = faded;
+    } else {
+        if (!inFreeSpins_) VideoSlotMachine::DrawExtraAnimations();
+        return;
+    }
+    SpriteAnimation& logo = animations_[SymbolCount];
+    if (logo.GetFrameCount() <= 0) return;
+    logo.Update();
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    logo.DrawAtPoint(layout_.extraAnimationPoints[0], &options);
 }
 
 void VideoSlotQuarrowen::DrawForeground() {

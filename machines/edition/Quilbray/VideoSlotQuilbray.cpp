@@ -363,17 +363,9 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotQuilbray::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-        StartCreditCounterSound();
-        return;
-    }
-    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-    creditCounter_.playEndSound = true;
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsEngineCounterAsOpened}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics and money -----------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -33,8 +34,8 @@ bool VideoSlotQuilbray::MoviePlaying(const std::unique_ptr<VarnixBinkVideo>& mov
 }
 
 bool VideoSlotQuilbray::MovieBelowFrame(const std::unique_ptr<VarnixBinkVideo>& movie, int frame) const {
-    // A movie that stopped early or never opened ends the wait as reaching the frame would.
-    return MoviePlaying(movie) && movie->GetCurrentFrame() < frame;
+    // A movie that stopped early, never opened or is too short ends the wait as reaching the frame would.
+    return !MovieReachedFrameOrStopped(movie.get(), frame);
 }
 
 bool VideoSlotQuilbray::CheckExtraFeatureTrigger() {
@@ -258,8 +259,7 @@ void VideoSlotQuilbray::UpdateExtraFeatureScreen() {
             LayStones();
             if (flashMovie_) flashMovie_->Stop();
         }
-        if (!stonesLaid_ && (!MoviePlaying(flashMovie_) || flashMovie_->GetCurrentFrame() >= StoneFlashFrame))
-            LayStones();
+        if (!stonesLaid_ && MovieReachedFrameOrStopped(flashMovie_.get(), StoneFlashFrame)) LayStones();
         if (MoviePlaying(flashMovie_)) break;
         if (animating && !IsInstant()) {
             stateTimer_ = timeGetTime();

@@ -101,11 +101,11 @@ const int32_t MainStrips[WorldCount][ReelCount][StripLength] = {
 };
 
 // Outcome 2: a Bonus in row 2 of every reel (five Bonus, the seven-day bonus). Outcomes 3 and 4
-// fix no stop: the reels stop where the generator puts them.
+// fix four reels each and leave one (-1) to the generator: reel 4 for outcome 3, reel 5 for 4.
 const int32_t ForcedStops[ForcedOutcomeLast - ForcedOutcomeFirst + 1][ReelCount] = {
     {0, 0, 0, 4, 0},
-    {-1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1},
+    {4, 2, 4, -1, 4},
+    {3, 0, 3, 0, -1},
 };
 
 const char* const OrnamentNames[OrnamentKindCount] = {"Cherub", "Flamingo", "Frog", "Gnome", "Special", "Sphere"};

@@ -199,9 +199,11 @@ void VideoSlotTorrevalProgressive::DestroyControls() {
         t.reset();
     for (auto& l : labels_)
         l.SetTextArea(nullptr);
+    awardAmount_.SetTextArea(nullptr);
     climbWinText_.reset();
     jackpotText_.reset();
     bonusWinText_.reset();
+    jackpotAwardText_.reset();
     VideoSlotMachine::DestroyControls();
 }
 
@@ -209,8 +211,11 @@ void VideoSlotTorrevalProgressive::UnloadTextures() {
     VideoSlotMachine::UnloadTextures();
     for (auto& m : landingMovies_)
         m.reset();
+    for (VarnixMovingTexture& picture : shatterPictures_)
+        picture.SetBinkVideo(nullptr);
     for (auto& m : shatterMovies_)
         m.reset();
+    RemoveFlyingParrots();
     for (ScatterCell& c : selectCells_)
         c.movie.SetBinkVideo(nullptr);
     climber_.SetBinkVideo(nullptr);
@@ -415,16 +420,9 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotTorrevalProgressive::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-    } else {
-        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-        creditCounter_.playEndSound = true;
-    }
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger(CounterStingerOptions{}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- the feature assets ----------------------------------------------------------------------------------------
@@ -484,6 +482,7 @@ void VideoSlotTorrevalProgressive::LoadFeatureStep() {
         climbWinText_ = MakeText(60, 147, 120, 26, bonusFont_.get());
         jackpotText_ = MakeText(82, 65, 120, 26, bonusFont_.get());
         bonusWinText_ = MakeText(272, 313, 480, 70, awardFont_.get());
+        jackpotAwardText_ = MakeText(272, 313, 480, 70, awardFont_.get());
         break;
     }
     case 55:

@@ -84,6 +84,14 @@ public:
         CellDone = 9,
     };
 
+    // The step-multiple labels: hidden, growing into view, one pulse, settling at their small size.
+    enum StepLabelState : int32_t {
+        StepLabelHidden = 0,
+        StepLabelGrowing = 1,
+        StepLabelPulsing = 3,
+        StepLabelSettling = 4,
+    };
+
     enum ItemKind : int32_t { ItemSteps = 0, ItemClimbToTheTop = 1 };
     enum ItemState : int32_t {
         ItemHidden = 0,
@@ -115,6 +123,12 @@ public:
     struct ProgressMeter {
         double value = 0.0;
         MoveableItem shown; // x: the fill drawn on screen
+    };
+
+    // A parrot crossing the temple screen, with the movie it shows.
+    struct FlyingParrot {
+        std::unique_ptr<VarnixBinkVideo> movie;
+        VarnixMovingTexture picture;
     };
 
     // A symbol falling into a cell during the shatter refill.
@@ -243,6 +257,16 @@ public:
     void StartCoinShower();
     // Moves the coins on; how many still fall.
     int UpdateCoins();
+    // Shows the multiple label of a step (1..19) the climber landed on.
+    void ShowStepLabel(int step);
+    // Moves the step labels on; true while one still grows, pulses or settles.
+    bool UpdateStepLabels();
+    // Starts, moves and removes the parrots that fly across the screen now and then.
+    void UpdateFlyingParrots();
+    // The parrot's idle or talking frames run on; a finished line returns it to its first idle frame.
+    void UpdateParrot();
+    void RemoveFlyingParrots();
+    void ScheduleNextFlyingParrot();
     void DrawTempleScreen();
     // The item under the point, or -1.
     int ItemAt(float x, float y) const;
@@ -311,6 +335,10 @@ public:
     // The counter loop drawn last, numbered from 1 as its sound is; -1 before the first.
     int32_t GetLastCounterLoop() const { return lastCounterLoop_ < 0 ? -1 : lastCounterLoop_ + 1; }
     const FallingSymbol& GetFalling(int reel, int row) const { return falling_[reel * 6 + row]; }
+    int32_t GetStepLabelState(int step) const { return stepLabelStates_[step - 1]; }
+    int GetFlyingParrotCount() const { return static_cast<int>(flyingParrots_.size()); }
+    uint32_t GetNextFlyingParrotTime() const { return nextParrotAt_; }
+    int GetCoinCount() const { return static_cast<int>(coins_.size()); }
 
     static constexpr const char* FileFolder = "../../Slots/Quessaly/Torreval/";
     static constexpr const char* SoundFolder = "../../Slots/Quessaly/Torreval/Sounds/";
@@ -377,7 +405,9 @@ protected:
         uint32_t durationMs = 0;
         float arc = 0.0f;
         float toX = 0.0f;
-        float scale = 0.0f;
+        float scale = 0.0f; // the size it grows to
+        float size = 0.0f;  // the size drawn now
+        int32_t firstFrame = 0;
         int32_t frame = 0;
         float x = 0.0f;
         float y = 0.0f;
@@ -388,8 +418,17 @@ protected:
     int32_t parrotLine_ = 3;
     VarnixMovingTexture climber_;
     VarnixMovingTexture banner_;
-    int32_t stepLabelsShown_ = 0;
+    VarnixMovingTexture background_;
+    VarnixMovingTexture blurredBackground_;
+    VarnixMovingTexture foregroundFigure_;
+    VarnixMovingTexture stepLabels_[VideoSlotTorrevalProgressiveTables::StairSteps];
+    int32_t stepLabelStates_[VideoSlotTorrevalProgressiveTables::StairSteps] = {};
+    std::vector<FlyingParrot> flyingParrots_;
+    uint32_t nextParrotAt_ = 0;
     uint32_t parrotTalkUntil_ = 0;
+    bool parrotTalking_ = false;
+    int32_t parrotFrame_ = 0;
+    uint32_t parrotFrameTimer_ = 0;
     std::unique_ptr<VarnixBinkVideo> fallMovie_;
     std::unique_ptr<VarnixBinkVideo> templeMovie_;
     std::unique_ptr<VarnixBitmapFont> bonusFont_;
@@ -397,11 +436,16 @@ protected:
     std::unique_ptr<VarnixTextArea> climbWinText_;
     std::unique_ptr<VarnixTextArea> jackpotText_;
     std::unique_ptr<VarnixTextArea> bonusWinText_;
+    // The bonus win on the jackpot award, riding in with its screen.
+    std::unique_ptr<VarnixTextArea> jackpotAwardText_;
+    // The amount on the award screens: it holds one of the two bonus-win texts.
+    VarnixMovingTexture awardAmount_;
 
     // --- shatter cascade ---------------------------------------------------------------------------------------------
     std::vector<WinRecord> shatterWins_;
     bool shatteredSymbols_[VideoSlotTorrevalProgressiveTables::SymbolCount] = {};
     bool shattering_[Cells] = {};
+    VarnixMovingTexture shatterPictures_[Cells];
     FallingSymbol falling_[Cells];
     std::unique_ptr<VarnixBinkVideo> shatterMovies_[VideoSlotTorrevalProgressiveTables::SymbolCount];
     std::unique_ptr<VarnixBitmapFont> labelFont_;

@@ -160,7 +160,7 @@ void VideoSlotTorrevalProgressive::DrawForeground() {
     for (int kind = 0; kind < T::JackpotKinds; ++kind) {
         if (!jackpotTexts_[kind]) continue;
         jackpotTexts_[kind]->SetText(FormatMoney64(meters_[first + kind].amount, MoneyFormatUnitsNoSymbol));
-        jackpotTexts_[kind]->Render();
+        jackpotTexts_[kind]->Draw(nullptr);
     }
     for (int k = 0; k < Cells; ++k) {
         VarnixBinkVideo* movie = landingMovies_[k].get();

@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "machines/shared/StandardInGameBonusScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -143,10 +144,7 @@ void VideoSlotTorrevalProgressive::UpdateSelectCells() {
         switch (c.state) {
         case CellSelected: {
             // The mineral shows at the movie's frame 32, or at once when the movie does not play.
-            const VarnixBinkVideo* movie = scatterKingMovie_.get();
-            if (Insta() || !movie || !movie->IsOpen() || !movie->IsPlaying() ||
-                movie->GetCurrentFrame() >= ScatterRevealFrame)
-                RevealMineral(k);
+            if (Insta() || MovieReachedFrameOrStopped(scatterKingMovie_.get(), ScatterRevealFrame)) RevealMineral(k);
             break;
         }
         case CellMineralGrowing:

@@ -22,6 +22,8 @@ namespace {
 constexpr float RowHeight = 130.0f / 768.0f;
 constexpr float FallAcceleration = 0.005f;
 constexpr uint32_t RampMs = 900;
+// A shattered cell's last frame fades once every shatter movie has ended.
+constexpr uint32_t ShatterFadeMs = 250;
 
 } // namespace
 
@@ -38,11 +40,23 @@ void VideoSlotTorrevalProgressive::StartExtraFeature() {
     if (awardEffects_) awardEffects_->ClearAwards();
     std::fill(std::begin(shatteredSymbols_), std::end(shatteredSymbols_), false);
     std::fill(std::begin(shattering_), std::end(shattering_), false);
+    for (int k = 0; k < Cells; ++k) {
+        VarnixMovingTexture& picture = shatterPictures_[k];
+        picture.StopEffects();
+        picture.SetPositionToPoint(CellPoint(k / 6, k % 6));
+        picture.SetScale(1.0f);
+        picture.SetAlpha(0.0f);
+    }
     auto mark = [this](int reel, int row) {
         if (reel < 0 || reel >= MaxReels || row < 1 || row > rows_) return;
         const int symbol = liveReels_[reel].cells[row].symbol;
-        if (symbol >= 0 && symbol < T::SymbolCount) shatteredSymbols_[symbol] = true;
-        shattering_[reel * 6 + row] = true;
+        const int k = reel * 6 + row;
+        if (symbol >= 0 && symbol < T::SymbolCount) {
+            shatteredSymbols_[symbol] = true;
+            shatterPictures_[k].SetBinkVideo(shatterMovies_[symbol].get());
+            shatterPictures_[k].SetAlpha(1.0f);
+        }
+        shattering_[k] = true;
         SetCellState(reel, row, CellHidden);
     };
     for (const WinRecord& win : shatterWins_) {
@@ -162,7 +176,14 @@ void VideoSlotTorrevalProgressive::UpdateExtraFeatureScreen() {
     for (int s = 0; s < T::SymbolCount; ++s)
         if (shatteredSymbols_[s] && shatterMovies_[s]) shatterMovies_[s]->Update();
     const bool breaking = IsAnyShatterMoviePlaying();
-    if (!breaking) std::fill(std::begin(shattering_), std::end(shattering_), false);
+    if (!breaking)
+        for (int k = 0; k < Cells; ++k)
+            if (shattering_[k]) {
+                shattering_[k] = false;
+                shatterPictures_[k].FadeFromTo(shatterPictures_[k].GetAlpha(), 0.0f, ShatterFadeMs);
+            }
+    for (VarnixMovingTexture& picture : shatterPictures_)
+        picture.Update();
     if (featureState_ == ShatterBreaking && !breaking) {
         StartRefill();
         featureState_ = ShatterFalling;
@@ -206,12 +227,9 @@ void VideoSlotTorrevalProgressive::DrawExtraFeatureScreen() {
                                        130.0f / 1024.0f, 390.0f / 768.0f);
             }
         }
-    for (int s = 0; s < T::SymbolCount; ++s) {
-        if (!shatteredSymbols_[s] || !shatterMovies_[s] || !shatterMovies_[s]->IsPlaying()) continue;
-        for (int k = 0; k < Cells; ++k)
-            if (shattering_[k] && liveReels_[k / 6].cells[k % 6].symbol == s)
-                shatterMovies_[s]->DrawAtPoint(CellPoint(k / 6, k % 6));
-    }
+    for (int reel = 0; reel < MaxReels; ++reel)
+        for (int row = 1; row <= rows_; ++row)
+            shatterPictures_[reel * 6 + row].Draw();
     DrawSavedReels();
     DrawReelOverlay();
     DrawPaylines();

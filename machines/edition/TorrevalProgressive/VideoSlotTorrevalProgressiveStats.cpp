@@ -2,6 +2,8 @@
 // bonus block and the four progressive-hit counters), its sessions, merge and page.
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
+#include "engine/ByteRecordReader.h"
+#include "engine/ByteRecordWriter.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
@@ -10,27 +12,30 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 
 namespace T = VideoSlotTorrevalProgressiveTables;
 
 namespace {
 
-int32_t GetI32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+// The four progressive-hit counters at offset 112, in kind order.
+struct ProgressiveHits {
+    uint32_t counts[T::JackpotKinds] = {};
+};
+
+ProgressiveHits ReadHits(const uint8_t* record) {
+    ProgressiveHits hits;
+    ByteRecordReader in(record + VideoSlotTorrevalProgressive::OffsetProgressiveHits, 4 * T::JackpotKinds);
+    for (uint32_t& count : hits.counts)
+        in.U32(count);
+    return hits;
 }
 
-int64_t GetI64(const uint8_t* at) {
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = v << 8 | at[i];
-    return static_cast<int64_t>(v);
-}
-
-void PutI32(uint8_t* at, int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uint8_t>(v >> (8 * i));
+void WriteHits(uint8_t* record, const ProgressiveHits& hits) {
+    ByteRecordWriter out;
+    for (uint32_t count : hits.counts)
+        out.U32(count);
+    std::memcpy(record + VideoSlotTorrevalProgressive::OffsetProgressiveHits, out.Data().data(), out.Size());
 }
 
 std::string Row(const char* format, int64_t value) {
@@ -47,12 +52,7 @@ void VideoSlotTorrevalProgressive::BeginStatsSession() {
 }
 
 void VideoSlotTorrevalProgressive::EndStatsSession(bool) {
-    if (sessionStats_) {
-        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        storedSpins_ = static_cast<int32_t>(static_cast<uint32_t>(storedSpins_) + static_cast<uint32_t>(head.bets));
-        storedCreditsWon_ =
-            static_cast<int64_t>(static_cast<uint64_t>(storedCreditsWon_) + static_cast<uint64_t>(head.creditsWon));
-    }
+    AddSessionToStoredTotals();
     SaveStatsSession();
 }
 
@@ -65,8 +65,9 @@ void VideoSlotTorrevalProgressive::SaveStatsSession() {
 
 void VideoSlotTorrevalProgressive::CountProgressiveHit(int kind) {
     if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize || kind < 0 || kind >= T::JackpotKinds) return;
-    uint8_t* at = sessionStats_.get() + OffsetProgressiveHits + 4 * kind;
-    PutI32(at, static_cast<int32_t>(static_cast<uint32_t>(GetI32(at)) + 1u));
+    ProgressiveHits hits = ReadHits(sessionStats_.get());
+    ++hits.counts[kind];
+    WriteHits(sessionStats_.get(), hits);
 }
 
 void VideoSlotTorrevalProgressive::MergeStats(void* stored, const void* session) {
@@ -74,12 +75,11 @@ void VideoSlotTorrevalProgressive::MergeStats(void* stored, const void* session)
     // The head and the temple bonus block at 88 merge as every one-feature record's do.
     MergeOneFeatureStats(stored, session);
     auto* to = static_cast<uint8_t*>(stored);
-    const auto* from = static_cast<const uint8_t*>(session);
-    for (int kind = 0; kind < T::JackpotKinds; ++kind) {
-        uint8_t* at = to + OffsetProgressiveHits + 4 * kind;
-        PutI32(at, static_cast<int32_t>(static_cast<uint32_t>(GetI32(at)) +
-                                        static_cast<uint32_t>(GetI32(from + OffsetProgressiveHits + 4 * kind))));
-    }
+    ProgressiveHits hits = ReadHits(to);
+    const ProgressiveHits added = ReadHits(static_cast<const uint8_t*>(session));
+    for (int kind = 0; kind < T::JackpotKinds; ++kind)
+        hits.counts[kind] += added.counts[kind]; // a full counter wraps
+    WriteHits(to, hits);
 }
 
 void VideoSlotTorrevalProgressive::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b,
@@ -89,17 +89,24 @@ void VideoSlotTorrevalProgressive::BuildStatsPage(const void* record, StatsPageL
     const SlotStatsRecord head = SlotStatsRecord::FromBytes(bytes);
     AppendSlotStatsLines(&head, lines, r, g, b, a);
     const StatsColour colour{r, g, b, a};
-    const uint8_t* block = bytes + OffsetBonusBlock;
-    const int32_t rounds = GetI32(block);
-    const int64_t total = GetI64(block + 16);
+    // The temple bonus block (rounds, a reserved word, largest, total), then the four hit counters.
+    ByteRecordReader in(bytes + OffsetBonusBlock, StatsRecordSize - OffsetBonusBlock);
+    int32_t rounds = 0;
+    int64_t largest = 0;
+    int64_t total = 0;
+    int32_t hits[T::JackpotKinds] = {};
+    in.I32(rounds);
+    in.Skip(4);
+    in.I64(largest);
+    in.I64(total);
+    for (int32_t& count : hits)
+        in.I32(count);
     lines->Add(" ", colour);
     lines->Add("Bonus Rounds:\t" + std::to_string(rounds), colour);
     lines->Add("Bonus Win:\t" + (rounds < 1 ? std::string("0") : Row("%" PRId64, total / rounds)), colour);
-    lines->Add("Largest Bonus Win:\t" + Row("%" PRId64, GetI64(block + 8)), colour);
+    lines->Add("Largest Bonus Win:\t" + Row("%" PRId64, largest), colour);
     lines->Add("Total Bonus Winnings:\t" + Row("%" PRId64, total), colour);
     lines->Add(" ", colour);
     for (int kind = 0; kind < T::JackpotKinds; ++kind)
-        lines->Add(std::string(T::JackpotNames[kind]) + " Progressives Hit:\t" +
-                       std::to_string(GetI32(bytes + OffsetProgressiveHits + 4 * kind)),
-                   colour);
+        lines->Add(std::string(T::JackpotNames[kind]) + " Progressives Hit:\t" + std::to_string(hits[kind]), colour);
 }

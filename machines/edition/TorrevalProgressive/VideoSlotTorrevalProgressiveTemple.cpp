@@ -26,7 +26,33 @@ constexpr VarnixPoint PlatformPoint{625.5f / 1024.0f, 146.5f / 768.0f};
 constexpr VarnixPoint ParrotPoint{900.0f / 1024.0f, 152.0f / 768.0f};
 constexpr VarnixPoint CoinStart{734.0f / 1024.0f, 128.0f / 768.0f};
 constexpr VarnixPoint BannerPoint{512.0f / 1024.0f, 330.0f / 768.0f};
+constexpr VarnixPoint ScreenCentre{0.5f, 0.5f};
+// The figure in front stands beside the intro, then steps aside to the corner.
+constexpr VarnixPoint ForegroundStart{139.0f / 1024.0f, 443.5f / 768.0f};
+constexpr VarnixPoint ForegroundAside{0.0f / 1024.0f, 590.5f / 768.0f};
+constexpr float CoinLandingY = 843.0f / 768.0f;
+// A coin reaches its full size after this part of its flight.
+constexpr float CoinGrowthPart = 0.8f;
+constexpr uint32_t CoinFrameMs = 20;
+// A step label grows into view, pulses once toward its small size and settles there.
+constexpr uint32_t StepLabelGrowMs = 500;
+constexpr uint32_t StepLabelPulseMs = 350;
+constexpr uint32_t StepLabelSettleMs = 350;
+constexpr float StepLabelSmall = 0.4f;
+// The flying parrots start and end just outside the screen's sides.
+constexpr float ParrotOffLeft = -0.0786f;
+constexpr float ParrotOffRight = 1.0786f;
+constexpr float FlyingParrotSpeed = 0.3f;
 constexpr float AcceptRect[4] = {377.0f / 1024.0f, 720.0f / 768.0f, 270.0f / 1024.0f, 48.0f / 768.0f};
+// The award screens: the jackpot's rises from below the screen, its amount 130 px above its point;
+// the take-win amount fades in over the middle of its screen.
+constexpr VarnixPoint JackpotAwardFrom{512.0f / 1024.0f, 890.0f / 768.0f};
+constexpr VarnixPoint JackpotAwardTo{512.0f / 1024.0f, 362.5f / 768.0f};
+constexpr float JackpotAmountAbove = 130.0f / 768.0f;
+constexpr VarnixPoint AwardTextCentre{(272.0f + 480.0f / 2.0f) / 1024.0f, (313.0f + 70.0f / 2.0f) / 768.0f};
+constexpr uint32_t AwardMoveMs = 650;
+constexpr uint32_t ParrotFrameMs = 68;
+constexpr int ParrotFrames = 30;
 constexpr int CoinCount = 75;
 constexpr int CoinFrames = 28;
 // In the developer's insta-spin the climb takes the win once it stands this high.
@@ -68,6 +94,8 @@ void VideoSlotTorrevalProgressive::OnBonusInput(const GUIEvent& event) {
         PlayOwn(buttonPressSound_.get());
         featureState_ = TempleIntroClosing;
         banner_.FadeFromTo(1.0f, 0.0f, 500);
+        blurredBackground_.FadeFromTo(1.0f, 0.0f, 750);
+        foregroundFigure_.MoveToPoint(ForegroundAside, 500);
         break;
     case TemplePicking: {
         const int item = ItemAt(event.x, event.y);
@@ -98,11 +126,27 @@ void VideoSlotTorrevalProgressive::SayParrotLine(int line) {
     const int take = static_cast<int>(RandomUInt32() % 3u);
     parrotLine_ = line;
     parrotTalkUntil_ = timeGetTime() + static_cast<uint32_t>(T::ParrotTalkMs[line][take]);
+    parrotTalking_ = true;
+    parrotFrame_ = 0;
+    parrotFrameTimer_ = timeGetTime();
     if (!parrotSound_) return;
     parrotSound_->Stop();
     parrotSound_ = VarnixSample::OpenEffect(std::string(SoundFolder) + "Bonus/ParrotLines/" + T::ParrotLineStems[line] +
                                             std::to_string(take + 1) + ".ogg");
     PlayOwn(parrotSound_.get());
+}
+
+void VideoSlotTorrevalProgressive::UpdateParrot() {
+    const uint32_t now = timeGetTime();
+    if (parrotTalking_ && static_cast<int32_t>(now - parrotTalkUntil_) >= 0) {
+        parrotTalking_ = false;
+        parrotFrame_ = 0;
+        parrotFrameTimer_ = now;
+        return;
+    }
+    const uint32_t frames = (now - parrotFrameTimer_) / ParrotFrameMs;
+    parrotFrame_ = static_cast<int32_t>((static_cast<uint32_t>(parrotFrame_) + frames) % ParrotFrames);
+    parrotFrameTimer_ += frames * ParrotFrameMs;
 }
 
 // --- the rules -------------------------------------------------------------------------------------------------
@@ -203,7 +247,11 @@ bool VideoSlotTorrevalProgressive::TakeWin() {
     banner_.StopEffects();
     banner_.SetTexture(BonusImage("AwardScreen.png"));
     banner_.SetPositionToPoint(BannerPoint);
-    banner_.FadeFromTo(0.0f, 1.0f, Insta() ? 0 : 650);
+    banner_.FadeFromTo(0.0f, 1.0f, Insta() ? 0 : AwardMoveMs);
+    awardAmount_.StopEffects();
+    awardAmount_.SetTextArea(bonusWinText_.get());
+    awardAmount_.SetPositionToPoint(AwardTextCentre);
+    awardAmount_.FadeFromTo(0.0f, 1.0f, Insta() ? 0 : AwardMoveMs);
     featureState_ = TempleTakeWinShown;
     return true;
 }
@@ -278,7 +326,7 @@ void VideoSlotTorrevalProgressive::LandSafely() {
     const int64_t win = static_cast<int64_t>(currentStep_ + 1) * TotalBet();
     bonusGameTotal_ += win;
     climbWin_ += win;
-    stepLabelsShown_ = std::max(stepLabelsShown_, currentStep_);
+    ShowStepLabel(currentStep_);
     for (TempleItem& item : items_)
         if (!Insta()) item.label.FadeFromTo(item.label.GetAlpha(), 0.0f, 250);
     featureState_ = TempleLanded;
@@ -318,7 +366,7 @@ void VideoSlotTorrevalProgressive::StartCoinShower() {
     coinsStart_ = timeGetTime();
     for (int i = 0; i < CoinCount; ++i) {
         Coin coin;
-        coin.frame = static_cast<int32_t>(RandomUInt32() % CoinFrames);
+        coin.firstFrame = coin.frame = static_cast<int32_t>(RandomUInt32() % CoinFrames);
         coin.delayMs = RandomUInt32() % 501u;
         coin.arc = static_cast<float>(RandomFraction() * 0.4 + 0.45);
         coin.x = CoinStart.x;
@@ -339,15 +387,94 @@ int VideoSlotTorrevalProgressive::UpdateCoins() {
             coin.scale = static_cast<float>(0.5 + RandomFraction() * 0.5);
         }
         if (!coin.started) continue;
-        const float t = std::min(1.0f, static_cast<float>(now - coin.startMs) / static_cast<float>(coin.durationMs));
+        const uint32_t elapsed = now - coin.startMs;
+        const float t = std::min(1.0f, static_cast<float>(elapsed) / static_cast<float>(coin.durationMs));
         coin.x = CoinStart.x + (coin.toX - CoinStart.x) * t;
-        coin.y = static_cast<float>(LerpWithArc(CoinStart.y, 843.0 / 768.0, -coin.arc, t));
-        coin.frame = static_cast<int32_t>((now - coin.startMs) / 20u % CoinFrames);
+        coin.y = static_cast<float>(LerpWithArc(CoinStart.y, CoinLandingY, -coin.arc, t));
+        coin.size = coin.scale * std::min(1.0f, t / CoinGrowthPart);
+        coin.frame = static_cast<int32_t>((static_cast<uint32_t>(coin.firstFrame) + elapsed / CoinFrameMs) % CoinFrames);
     }
     coins_.erase(std::remove_if(coins_.begin(), coins_.end(),
                                 [now](const Coin& c) { return c.started && now - c.startMs >= c.durationMs; }),
                  coins_.end());
     return static_cast<int>(coins_.size());
+}
+
+void VideoSlotTorrevalProgressive::ShowStepLabel(int step) {
+    if (step < 1 || step > T::StairSteps || stepLabelStates_[step - 1] != StepLabelHidden) return;
+    VarnixMovingTexture& label = stepLabels_[step - 1];
+    label.StopEffects();
+    label.SetTexture(BonusImage("StepMultipliers/" + std::to_string(step + 1) + "X.png"));
+    label.SetPosition(T::StepPoints[step - 1][0] / 1024.0f, T::StepPoints[step - 1][1] / 768.0f);
+    label.SetAlpha(1.0f);
+    if (Insta()) {
+        label.SetScale(StepLabelSmall);
+        stepLabelStates_[step - 1] = StepLabelSettling;
+        return;
+    }
+    label.ScaleFromTo(0.0f, 1.0f, StepLabelGrowMs);
+    stepLabelStates_[step - 1] = StepLabelGrowing;
+}
+
+bool VideoSlotTorrevalProgressive::UpdateStepLabels() {
+    bool moving = false;
+    for (int i = 0; i < T::StairSteps; ++i) {
+        int32_t& state = stepLabelStates_[i];
+        if (state == StepLabelHidden) continue;
+        VarnixMovingTexture& label = stepLabels_[i];
+        label.Update();
+        if (state == StepLabelGrowing && !label.IsAnimating()) {
+            // The pulse: toward the small size, then back to full size.
+            label.ScaleFromTo(1.0f, StepLabelSmall, StepLabelPulseMs);
+            state = StepLabelPulsing;
+        } else if (state == StepLabelPulsing && !label.IsAnimating()) {
+            if (label.GetScale() <= StepLabelSmall) {
+                label.ScaleFromTo(StepLabelSmall, 1.0f, StepLabelPulseMs);
+            } else {
+                label.ScaleFromTo(1.0f, StepLabelSmall, StepLabelSettleMs);
+                state = StepLabelSettling;
+            }
+        }
+        if (label.IsAnimating()) moving = true;
+    }
+    return moving;
+}
+
+void VideoSlotTorrevalProgressive::ScheduleNextFlyingParrot() {
+    nextParrotAt_ = timeGetTime() + 5000u + (RandomUInt32() % 5u) * 500u;
+}
+
+void VideoSlotTorrevalProgressive::RemoveFlyingParrots() {
+    flyingParrots_.clear();
+}
+
+void VideoSlotTorrevalProgressive::UpdateFlyingParrots() {
+    for (auto it = flyingParrots_.begin(); it != flyingParrots_.end();) {
+        it->picture.Update();
+        if (it->movie) it->movie->Update();
+        if (it->picture.IsMoving()) {
+            ++it;
+            continue;
+        }
+        // Arrived beyond the far side: gone, and the next one waits from now.
+        it = flyingParrots_.erase(it);
+        ScheduleNextFlyingParrot();
+    }
+    if (!flyingParrots_.empty() || static_cast<int32_t>(timeGetTime() - nextParrotAt_) < 0) return;
+    // The parrot that flies to the right starts beyond the left side, the other beyond the right.
+    const bool fromLeft = (RandomUInt32() & 1u) == 1u;
+    FlyingParrot parrot;
+    parrot.movie = std::make_unique<VarnixBinkVideo>();
+    parrot.movie->Open(std::string(FileFolder) + "Gfx/Bonus/" + (fromLeft ? "RFlyingParrot.bik" : "LFlyingParrot.bik"),
+                       fromLeft ? "TORREVALRIGHTFlyingParrotBink" : "TORREVALLEFTFlyingParrotBink", true);
+    const float fromY = static_cast<float>(RandomFraction());
+    const float toY = static_cast<float>(RandomFraction());
+    parrot.picture.SetBinkVideo(parrot.movie.get());
+    parrot.picture.SetPosition(fromLeft ? ParrotOffLeft : ParrotOffRight, fromY);
+    parrot.picture.MoveToAtSpeed(fromLeft ? ParrotOffRight : ParrotOffLeft, toY, FlyingParrotSpeed);
+    parrot.movie->ShowFrame(0);
+    parrot.movie->Play(true);
+    flyingParrots_.push_back(std::move(parrot));
 }
 
 // --- the screen -------------------------------------------------------------------------------------------------
@@ -363,7 +490,10 @@ void VideoSlotTorrevalProgressive::StartBonusGame() {
     climberState_ = 0;
     nextStepSound_ = 0;
     stepIntervalMs_ = 0;
-    stepLabelsShown_ = 0;
+    for (int i = 0; i < T::StairSteps; ++i) {
+        stepLabels_[i].StopEffects();
+        stepLabelStates_[i] = StepLabelHidden;
+    }
     hasClimbed_ = false;
     progressiveWon_ = false;
     bonusOwed_ = true;
@@ -375,11 +505,31 @@ void VideoSlotTorrevalProgressive::StartBonusGame() {
     climber_.SetAlpha(1.0f);
     PrepareItemRound();
     coins_.clear();
+    parrotTalking_ = false;
+    parrotFrame_ = 0;
+    parrotFrameTimer_ = timeGetTime();
     SayParrotLine(3);
     banner_.StopEffects();
     banner_.SetTexture(BonusImage("IntroScreen.png"));
     banner_.SetPositionToPoint(BannerPoint);
     banner_.SetAlpha(1.0f);
+    auto place = [](VarnixMovingTexture& picture, const std::string& image, const VarnixPoint& at) {
+        picture.StopEffects();
+        picture.SetTexture(image);
+        picture.SetPositionToPoint(at);
+        picture.SetScale(1.0f);
+        picture.SetAlpha(1.0f);
+    };
+    place(background_, BonusImage("TorrevalBonusBKG.jpg"), ScreenCentre);
+    place(blurredBackground_, BonusImage("TorrevalBonusBlurBKG.jpg"), ScreenCentre);
+    place(foregroundFigure_, BonusImage("ForeGroundGuy.png"), ForegroundStart);
+    awardAmount_.StopEffects();
+    awardAmount_.SetTextArea(bonusWinText_.get());
+    awardAmount_.SetPositionToPoint(ScreenCentre);
+    awardAmount_.SetScale(1.0f);
+    awardAmount_.SetAlpha(0.0f);
+    RemoveFlyingParrots();
+    ScheduleNextFlyingParrot();
     if (bonusAmbience_) bonusAmbience_->FadeIn(1000, 100, FadeInPlayLooped);
     if (bonusMusic_) bonusMusic_->FadeIn(1000, 100, FadeInPlayLooped);
     if (developerMode_)
@@ -421,6 +571,7 @@ void VideoSlotTorrevalProgressive::SettleBonusForLeaving() {
     featureState_ = FeatureIdle;
     if (progressiveWon_) ResetJackpot(bonusKind_);
     ResetCurrentProgressMeters();
+    RemoveFlyingParrots();
     if (bonusAmbience_) bonusAmbience_->Stop();
     if (bonusMusic_) bonusMusic_->Stop();
     RecordBonusRoundAndShowStats();
@@ -434,6 +585,7 @@ void VideoSlotTorrevalProgressive::FinishBonus() {
     featureState_ = FeatureIdle;
     if (progressiveWon_) ResetJackpot(bonusKind_);
     ResetCurrentProgressMeters();
+    RemoveFlyingParrots();
     PlayOwn(buttonPressSound_.get());
     if (bonusAmbience_) bonusAmbience_->FadeOut(1000, 100, FadeEndStop);
     if (bonusMusic_) bonusMusic_->FadeOut(1000, 100, FadeEndStop);
@@ -461,6 +613,10 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
     const uint32_t now = timeGetTime();
     climber_.Update();
     banner_.Update();
+    background_.Update();
+    blurredBackground_.Update();
+    foregroundFigure_.Update();
+    awardAmount_.Update();
     bool itemsMoving = false;
     for (TempleItem& item : items_) {
         item.image.Update();
@@ -468,6 +624,9 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
         if (item.label.IsAnimating() || item.image.IsAnimating()) itemsMoving = true;
     }
     const int coinsFalling = UpdateCoins();
+    const bool labelsMoving = UpdateStepLabels();
+    UpdateParrot();
+    UpdateFlyingParrots();
     if (fallMovie_) fallMovie_->Update();
     if (templeMovie_) templeMovie_->Update();
     // The climber's movies end the walk into the temple or the fall; one that does not play ends at once.
@@ -484,10 +643,11 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
     if (jackpotText_) jackpotText_->SetText(std::to_string(GetJackpotAmount(bonusKind_)));
     if (climbWinText_) climbWinText_->SetText(std::to_string(climbWin_));
     if (bonusWinText_) bonusWinText_->SetText(std::to_string(bonusGameTotal_));
+    if (jackpotAwardText_) jackpotAwardText_->SetText(std::to_string(bonusGameTotal_));
 
     switch (featureState_) {
     case TempleIntroClosing:
-        if (!banner_.IsAnimating()) {
+        if (!banner_.IsAnimating() && !blurredBackground_.IsAnimating() && !foregroundFigure_.IsAnimating()) {
             featureState_ = TempleWalkingIn;
             climberState_ = 1;
             climber_.MoveToPoint(StairFoot, 500);
@@ -546,7 +706,7 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
         if (climberState_ == 0) ResolveClimb();
         break;
     case TempleLanded:
-        if (!itemsMoving) {
+        if (!itemsMoving && !labelsMoving) {
             featureState_ = TemplePicking;
             SayParrotLine(1);
             banner_.SetTexture(BonusImage("SelectAnItem.png"));
@@ -579,9 +739,15 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
             AwardJackpot();
             banner_.StopEffects();
             banner_.SetTexture(BonusImage("ProgAwardScreen.png"));
-            banner_.SetPosition(0.5f, 890.0f / 768.0f);
+            banner_.SetPositionToPoint(JackpotAwardFrom);
             banner_.SetAlpha(1.0f);
-            banner_.MoveTo(0.5f, 362.5f / 768.0f, 650);
+            banner_.MoveToPoint(JackpotAwardTo, AwardMoveMs);
+            if (jackpotAwardText_) jackpotAwardText_->SetText(std::to_string(bonusGameTotal_));
+            awardAmount_.StopEffects();
+            awardAmount_.SetTextArea(jackpotAwardText_.get());
+            awardAmount_.SetPosition(JackpotAwardFrom.x, JackpotAwardFrom.y - JackpotAmountAbove);
+            awardAmount_.SetAlpha(1.0f);
+            awardAmount_.MoveTo(JackpotAwardTo.x, JackpotAwardTo.y - JackpotAmountAbove, AwardMoveMs);
             featureState_ = TempleJackpotShown;
         }
         break;
@@ -597,27 +763,34 @@ void VideoSlotTorrevalProgressive::DrawBonusGameScreen() {
 void VideoSlotTorrevalProgressive::DrawTempleScreen() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
-    draw->DrawImageAtPoint(BonusImage("TorrevalBonusBKG.jpg"), VarnixPoint{0.5f, 0.5f});
+    background_.Draw();
     draw->DrawImageAtPoint(BonusImage("TempleProgLabel.png"), VarnixPoint{733.5f / 1024.0f, 98.5f / 768.0f});
-    if (featureState_ == TempleIntro)
-        draw->DrawImageAtPoint(BonusImage("TorrevalBonusBlurBKG.jpg"), VarnixPoint{0.5f, 0.5f});
+    // The parrots fly in the sky, behind the blur of the intro.
+    for (FlyingParrot& parrot : flyingParrots_)
+        parrot.picture.Draw();
+    blurredBackground_.Draw();
     if (climberState_ == 3 && templeMovie_ && templeMovie_->IsPlaying())
         templeMovie_->DrawAtPoint(VarnixPoint{734.5f / 1024.0f, 107.5f / 768.0f});
     else if (climberState_ == 4 && fallMovie_ && fallMovie_->IsPlaying())
         fallMovie_->DrawAtPoint(VarnixPoint{734.5f / 1024.0f, 365.0f / 768.0f});
     else if (featureState_ != TempleFalling && featureState_ != TempleConsolationShown)
         climber_.Draw();
-    for (int step = 1; step <= stepLabelsShown_ && step <= T::StairSteps; ++step)
-        draw->DrawImageAtPoint(BonusImage("StepMultipliers/" + std::to_string(step + 1) + "X.png"),
-                               VarnixPoint{T::StepPoints[step - 1][0] / 1024.0f, T::StepPoints[step - 1][1] / 768.0f});
+    for (int i = 0; i < T::StairSteps; ++i)
+        if (stepLabelStates_[i] != StepLabelHidden) stepLabels_[i].Draw();
     for (const Coin& coin : coins_)
-        if (coin.started) {
-            char frame[16];
-            std::snprintf(frame, sizeof(frame), "%02d", coin.frame + 1);
-            draw->DrawImageAtPoint(BonusImage(std::string("ProgTempleCoinAnim/TempleCoin.") + frame + ".png"),
-                                   VarnixPoint{coin.x, coin.y});
+        if (coin.started && coin.size > 0.0f) {
+            Varnix2DDrawOptions options;
+            options.scale = coin.size;
+            draw->DrawImageAtPoint(BonusImage("ProgTempleCoinAnim/TempleCoin." + FormatTwoDigits(coin.frame + 1) + ".png"),
+                                   VarnixPoint{coin.x, coin.y}, &options);
         }
-    draw->DrawImageAtPoint(BonusImage("ForeGroundGuy.png"), VarnixPoint{0.0f, 590.5f / 768.0f});
+    foregroundFigure_.Draw();
+    // An award screen lies behind the table; the other banners are drawn over everything but the parrot.
+    const bool awardShown = featureState_ >= TempleConsolationShown && featureState_ <= TempleTakeWinShown;
+    if (awardShown) {
+        banner_.Draw();
+        awardAmount_.Draw();
+    }
     draw->DrawImageAtPoint(BonusImage("FrontTable.png"), VarnixPoint{0.5f, 0.5f});
     for (TempleItem& item : items_) {
         item.image.Draw();
@@ -626,18 +799,21 @@ void VideoSlotTorrevalProgressive::DrawTempleScreen() {
     if (featureState_ == TemplePicking && hasClimbed_) {
         const VarnixPoint mouse = GetMousePosition();
         const bool over = IsPointInRect(mouse.x, mouse.y, AcceptRect[0], AcceptRect[1], AcceptRect[2], AcceptRect[3]);
-        draw->DrawImageAtPoint(BonusImage(over ? "AcceptButtonMO.png" : "AcceptButton.png"),
-                               VarnixPoint{AcceptRect[0] + AcceptRect[2] / 2, AcceptRect[1] + AcceptRect[3] / 2});
+        const VarnixPoint centre{AcceptRect[0] + AcceptRect[2] / 2, AcceptRect[1] + AcceptRect[3] / 2};
+        if (over) {
+            draw->DrawImageAtPoint(BonusImage("AcceptButtonMO.png"), centre);
+        } else {
+            // The button shows where the pulsing banner does not.
+            Varnix2DDrawOptions options;
+            options.alpha = std::clamp(1.0f - banner_.GetAlpha(), 0.0f, 1.0f);
+            if (options.alpha > 0.0f) draw->DrawImageAtPoint(BonusImage("AcceptButton.png"), centre, &options);
+        }
     }
-    if (jackpotText_) jackpotText_->Render();
-    if (climbWinText_) climbWinText_->Render();
-    banner_.Draw();
-    if (bonusWinText_ && featureState_ >= TempleConsolationShown && featureState_ <= TempleTakeWinShown)
-        bonusWinText_->Render();
-    const bool talking = timeGetTime() < parrotTalkUntil_;
-    char frame[16];
-    std::snprintf(frame, sizeof(frame), "%02d", static_cast<int>(timeGetTime() / 68u % 30u));
-    draw->DrawImageAtPoint(BonusImage(talking ? std::string("ParrotSpeakingAnim/BonusParrotSpeaking.") + frame + ".png"
-                                              : std::string("ParrotIdleAnim/BonusParrotIdle.") + frame + ".png"),
+    if (jackpotText_) jackpotText_->Draw(nullptr);
+    if (climbWinText_) climbWinText_->Draw(nullptr);
+    if (!awardShown) banner_.Draw();
+    const std::string frame = FormatTwoDigits(parrotFrame_);
+    draw->DrawImageAtPoint(BonusImage(parrotTalking_ ? "ParrotSpeakingAnim/BonusParrotSpeaking." + frame + ".png"
+                                                     : "ParrotIdleAnim/BonusParrotIdle." + frame + ".png"),
                            ParrotPoint);
 }

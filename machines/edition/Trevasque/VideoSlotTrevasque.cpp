@@ -360,12 +360,9 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotTrevasque::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-    creditCounter_.playEndSound = true;
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsChooseTier}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------

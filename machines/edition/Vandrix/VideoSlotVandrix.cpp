@@ -369,16 +369,9 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void VideoSlotVandrix::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-    } else {
-        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-        creditCounter_.playEndSound = true;
-    }
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger(CounterStingerOptions{}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------

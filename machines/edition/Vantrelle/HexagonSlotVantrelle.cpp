@@ -503,19 +503,10 @@ const WinStingerSounds& StingerSounds() {
 } // namespace
 
 void HexagonSlotVantrelle::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        SlotMachineBase::ResetCreditCounter();
-    } else {
-        ChooseWinStinger(creditCounter_, pendingWin_ / totalBet, StingerSounds(), lastCounterLoop_);
-        creditCounter_.playEndSound = true;
-    }
     // New streams on the chosen names.
-    samples_[SampleCreditCounterLoop] = std::make_unique<VarnixSample>();
-    samples_[SampleCreditCounterEnd] = std::make_unique<VarnixSample>();
-    ReopenCounterSamples();
-    StartCreditCounterSound();
+    PlayCounterStinger({CounterStingerOptions::FreeSpinsEngineCounter, true, true}, [this](int64_t ratio) {
+        ChooseWinStinger(creditCounter_, ratio, StingerSounds(), lastCounterLoop_);
+    });
 }
 
 // --- statistics ---------------------------------------------------------------------------------------
@@ -529,16 +520,7 @@ void HexagonSlotVantrelle::EndStatsSession(bool) {
 }
 
 void HexagonSlotVantrelle::RecordRaBonusStats() {
-    const size_t offset = FeatureStatsRecord::FirstOffset;
-    if (sessionStats_ && static_cast<size_t>(sessionStatsSize_) >= offset + FeatureStatsRecord::Size) {
-        uint8_t* block = sessionStats_.get() + offset;
-        FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Video);
-        round.rounds = static_cast<int32_t>(static_cast<uint32_t>(round.rounds) + 1u);
-        round.totalWon =
-            static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(inGameBonusTotal_));
-        round.largestWin = std::max(round.largestWin, inGameBonusTotal_);
-        round.ToBytes(block, FeatureBlockLayout::Video);
-    }
+    RecordFeatureRound(FeatureStatsRecord::FirstOffset, inGameBonusTotal_);
     if (bonusRounds_ < 255) ++bonusRounds_; // one byte of the record: it stops instead of wrapping
     if (bonusRounds_ >= 10) AwardAchievement(V::AchievementTenRotationBonuses);
     if (bonusRounds_ >= 25) AwardAchievement(V::AchievementTwentyFiveRotationBonuses);

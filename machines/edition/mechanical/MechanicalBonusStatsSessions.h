@@ -13,9 +13,9 @@
 //                      denomination buttons redrawn.
 //   RestoreStoredRecord  LoadStoredStats of 112 bytes: denomination (an index outside 0..11 opens
 //                      at 0), counter and flag. The machine's constructor calls it after its set-up.
-//   BookFreeSpinRound  the finished free-spin round into the session's bonus block: rounds + 1,
-//                      the free-spin total added, the larger largest kept (an equal one leaves it).
-//                      Plimsover and Dunmorrow bind OnFreeSpinsEnded to it.
+// The finished free-spin round goes into the bonus block at 88 through the engine's
+// RecordFreeSpinRound, which writes it in this engine's block layout (total at 96, largest at 104);
+// Orvennes, Plimsover and Dunmorrow call it from OnFreeSpinsEnded.
 // The statistics screens find the page and merge of these ids (BuildMechanicalBonusStatsPage,
 // MergeMechanicalBonusStats) in the statistics layout table, so nothing is registered for them.
 #include "machines/edition/mechanical/MechanicalStatsRecord.h"
@@ -41,16 +41,4 @@ public:
 
 protected:
     void RestoreStoredRecord() { this->LoadStoredStats(StatsRecordSize); }
-
-    void BookFreeSpinRound() {
-        if (!this->sessionStats_ || this->sessionStatsSize_ < StatsRecordSize) return;
-        uint8_t* block = this->sessionStats_.get() + MechanicalStatsRecord::OffsetBonusRounds;
-        FeatureStatsRecord round = FeatureStatsRecord::FromBytes(block, FeatureBlockLayout::Mechanical);
-        // A damaged record may hold anything: add without overflowing into undefined behaviour.
-        round.rounds = static_cast<int32_t>(static_cast<uint32_t>(round.rounds) + 1u);
-        round.totalWon =
-            static_cast<int64_t>(static_cast<uint64_t>(round.totalWon) + static_cast<uint64_t>(this->freeSpinTotal_));
-        round.largestWin = std::max(round.largestWin, this->freeSpinTotal_);
-        round.ToBytes(block, FeatureBlockLayout::Mechanical);
-    }
 };

@@ -4,7 +4,9 @@
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/AnimationProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +21,10 @@ namespace LE = LittleEndian;
 constexpr int Wild = 12;
 constexpr int Scatter = 8;
 
-class OmvelleProbe : public VideoSlotOmvelle {
-public:
-    using VideoSlotOmvelle::VideoSlotOmvelle;
-    const SpriteAnimation& Animation(int i) const { return animations_[i]; }
-};
-
-HeadlessMachineDriver::Options Quiet(int moneyWorld = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = moneyWorld;
-    o.draw = false;
-    return o;
-}
+using OmvelleProbe = AnimationProbe<VideoSlotOmvelle>;
 
 TEST(OmvelleTest, LayoutRolesAndRecord) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OmvelleProbe>();
     EXPECT_EQ(m->GetGameId(), 239);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotOmvelle");
@@ -56,7 +47,7 @@ TEST(OmvelleTest, LayoutRolesAndRecord) {
 }
 
 TEST(OmvelleTest, LoadingNamesItsOwnArtAndNineMoviesWithoutPanels) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OmvelleProbe>();
     ASSERT_TRUE(driver.Load());
     const char* images[13] = {"Beartrap.00",   "Bonus.00",    "Bow.00",         "Car.00",     "DeerSign.00",
@@ -100,7 +91,7 @@ TEST(OmvelleTest, LinePaysOfTheEdgeCases) {
         {"WildsThenScatter", {Wild, Wild, Wild, Scatter, 6}, 50},
         {"TwoDeerSigns", {4, 4, 3, 3, 3}, 2},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OmvelleProbe>();
     for (const PayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +135,7 @@ const LineLedger RealWorldStopsZero[] = {
 };
 
 TEST(OmvelleTest, RealWorldStopsZeroPayEveryLineAsWorkedByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OmvelleProbe>();
     const int stops[5] = {0, 0, 0, 0, 0};
     for (int bet : {1, 3}) {
@@ -171,7 +162,7 @@ TEST(OmvelleTest, RealWorldStopsZeroPayEveryLineAsWorkedByHand) {
 }
 
 TEST(OmvelleTest, ThreeScattersInViewAddNoRecord) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OmvelleProbe>();
     // Stop 4 of reels 1, 3 and 5 is a scatter; reels 2 and 4 at 20 show 5 6 3 and 5 6 3.
     const int stops[5] = {4, 20, 4, 20, 4};
@@ -183,9 +174,9 @@ TEST(OmvelleTest, ThreeScattersInViewAddNoRecord) {
 TEST(OmvelleTest, ItsStripsAreTheSkeletonsWithWildAndScatterRenumbered) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver omvelleDriver(Quiet(world));
+        HeadlessMachineDriver omvelleDriver(HeadlessOptions::Undrawn().InWorld(world));
         auto* omvelle = omvelleDriver.Start<OmvelleProbe>();
-        HeadlessMachineDriver hulbrookDriver(Quiet(world));
+        HeadlessMachineDriver hulbrookDriver(HeadlessOptions::Undrawn().InWorld(world));
         auto* hulbrook = hulbrookDriver.Start<VideoSlotHulbrook>();
         for (int reel = 0; reel < 5; ++reel) {
             for (int stop = 0; stop < 64; ++stop) {
@@ -200,7 +191,7 @@ TEST(OmvelleTest, ItsStripsAreTheSkeletonsWithWildAndScatterRenumbered) {
 }
 
 TEST(OmvelleTest, AWorldSwitchBringsTheDreamStripsAndTheDreamRecordsDenomination) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> dream(88, 0);
     LE::Put32(dream, 64, 6);
     ASSERT_EQ(driver.Stats().WriteStats(239, driver.PlayerId(), dream.data(), 88, true), 1);

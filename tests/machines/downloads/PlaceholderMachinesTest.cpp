@@ -15,7 +15,9 @@
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/shared/ExactPayback.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/AnimationProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +37,9 @@ constexpr int Wild = 8;
 constexpr int Scatter = 9;
 
 // An instance with its protected state in reach of the tests.
-template <class Machine> class Probe : public Machine {
+template <class Machine> class Probe : public AnimationProbe<Machine> {
 public:
-    using Machine::Machine;
-    const SpriteAnimation& Animation(int i) const { return this->animations_[i]; }
+    using AnimationProbe<Machine>::AnimationProbe;
     void SetPay(int symbol, int count, int32_t pay) { this->payTable_[symbol][count - 1] = pay; }
     void SetBet(int betPerLine, int lines) {
         this->betPerLine_ = betPerLine;
@@ -74,20 +75,12 @@ std::string Upper(std::string s) {
     return s;
 }
 
-HeadlessMachineDriver::Options Quiet(int moneyWorld = RealWorld, bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = moneyWorld;
-    o.developerMode = developer;
-    o.draw = false;
-    return o;
-}
-
 // --- what sets each instance apart ------------------------------------------------------------------------
 
 TEST(PlaceholderMachinesTest, EachInstanceHasItsIdNameMovieLayoutAndAn88ByteRecord) {
     for (const InstanceCase& c : Instances()) {
         SCOPED_TRACE(c.title);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         VideoSlotPlaceholder* m = c.start(driver);
         const std::string title = c.title;
         EXPECT_EQ(m->GetGameId(), c.gameId);
@@ -130,7 +123,7 @@ TEST(PlaceholderMachinesTest, EachInstanceHasItsIdNameMovieLayoutAndAn88ByteReco
 TEST(PlaceholderMachinesTest, LoadingNamesTheDessimerArtAndTheAnimations) {
     for (const InstanceCase& c : Instances()) {
         SCOPED_TRACE(c.title);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         VideoSlotPlaceholder* m = c.start(driver);
         ASSERT_TRUE(driver.Load());
         const char* symbols[10] = {"TuTuLip",      "SonicBlossom", "FairyBlossom", "PlumBlossom", "TigerBlossom",
@@ -168,7 +161,7 @@ TEST(PlaceholderMachinesTest, LoadingNamesTheDessimerArtAndTheAnimations) {
 }
 
 TEST(PlaceholderMachinesTest, TheFiveOwnSampleHandlesLiveFromLoadSoundsToReleaseSounds) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotHulbrook>>(); // the driver runs LoadSounds
     for (int i = 0; i < VideoSlotPlaceholder::OwnSampleCount; ++i)
         EXPECT_NE(m->GetOwnSample(i), nullptr) << i;
@@ -179,7 +172,7 @@ TEST(PlaceholderMachinesTest, TheFiveOwnSampleHandlesLiveFromLoadSoundsToRelease
 }
 
 TEST(PlaceholderMachinesTest, TheFactoryBuildsEachInstanceFromItsIdOnceRegistered) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     MachineRegistrations::RegisterMachines();
     const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
     for (const InstanceCase& c : Instances()) {
@@ -200,7 +193,7 @@ TEST(PlaceholderMachinesTest, TheFactoryBuildsEachInstanceFromItsIdOnceRegistere
 TEST(PlaceholderMachinesTest, TheScatterStandsSixTimesOnReels135OfBothSetsAtLeastFourStopsApart) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe<VideoSlotHulbrook>>();
         ASSERT_EQ(m->GetMoneyWorld(), world);
         for (int reel = 0; reel < 5; ++reel) {
@@ -224,9 +217,9 @@ TEST(PlaceholderMachinesTest, TheScatterStandsSixTimesOnReels135OfBothSetsAtLeas
 }
 
 TEST(PlaceholderMachinesTest, TheTwoMoneyWorldsHaveTheirOwnStrips) {
-    HeadlessMachineDriver real(Quiet(RealWorld));
+    HeadlessMachineDriver real(HeadlessOptions::Undrawn().InWorld(RealWorld));
     auto* r = real.Start<Probe<VideoSlotHulbrook>>();
-    HeadlessMachineDriver dream(Quiet(DreamWorld));
+    HeadlessMachineDriver dream(HeadlessOptions::Undrawn().InWorld(DreamWorld));
     auto* d = dream.Start<Probe<VideoSlotHulbrook>>();
     // Reel 1 stop 10: 0 in the Real World, 7 in the Dream World; reel 5 stop 21: 8 and 6.
     EXPECT_EQ(r->GetReelStrip(0, 10), 0);
@@ -259,7 +252,7 @@ TEST(PlaceholderMachinesTest, TheLineWalkOnATestTable) {
         {"WildsStandInMidLine", {4, Wild, 4, Wild, 2}, {{4, 4, 10}, {4, 3, 5}}, 4, 4, 50},
         {"NoPayNoWin", {5, 5, 5, 5, 5}, {{4, 5, 10}}, -1, 0, 0},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotHulbrook>>();
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,7 +284,7 @@ TEST(PlaceholderMachinesTest, TheLineWalkOnATestTable) {
 }
 
 TEST(PlaceholderMachinesTest, TheScatterPayIsReadForTheCountInViewOnTheTotalBet) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotHulbrook>>();
     m->SetPay(Scatter, 1, 2);
     m->SetPay(Scatter, 3, 7);
@@ -315,7 +308,7 @@ TEST(PlaceholderMachinesTest, TheScatterPayIsReadForTheCountInViewOnTheTotalBet)
 TEST(PlaceholderMachinesTest, TheRealTablePaysNothingOnAnyCombinationOfEitherWorld) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe<VideoSlotHulbrook>>();
         for (int s = 0; s < 10; ++s)
             for (int c = 1; c <= 5; ++c)
@@ -333,7 +326,7 @@ TEST(PlaceholderMachinesTest, TheRealTablePaysNothingOnAnyCombinationOfEitherWor
 }
 
 TEST(PlaceholderMachinesTest, EverySpinLosesExactlyItsBet) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotBellaquin>>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("25")); // 2,500 credits of a cent: twenty max bets
@@ -364,7 +357,7 @@ TEST(PlaceholderMachinesTest, ForcedStopsByDeveloperOutcome) {
         {R, R, R, R, R}, // outcome 6
         {R, R, R, R, R}, // outcome 7
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotRuddlemere>>();
     for (int outcome = 2; outcome <= 7; ++outcome) {
         SCOPED_TRACE(outcome);
@@ -384,7 +377,7 @@ TEST(PlaceholderMachinesTest, ForcedStopsByDeveloperOutcome) {
 }
 
 TEST(PlaceholderMachinesTest, TheSpinMessageIsGoodLuckAndUsesOneDraw) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<Probe<VideoSlotWallomir>>();
     SeedRandom(99);
     RandomUInt32();
@@ -445,7 +438,7 @@ TEST(PlaceholderMachinesTest, TheStoredRecordGivesTheDenominationAndADamagedOneG
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         if (!c.bytes.empty()) {
             ASSERT_EQ(driver.Stats().WriteStats(VideoSlotRuddlemere::GameId, driver.PlayerId(), c.bytes.data(),
                                                 static_cast<int>(c.bytes.size()), false),
@@ -461,7 +454,7 @@ TEST(PlaceholderMachinesTest, TheStoredRecordGivesTheDenominationAndADamagedOneG
 }
 
 TEST(PlaceholderMachinesTest, ASessionMergesIntoTheStored88ByteRecord) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     const std::vector<uint8_t> stored = StoredRecord(0);
     ASSERT_EQ(driver.Stats().WriteStats(VideoSlotHulbrook::GameId, driver.PlayerId(), stored.data(), 88, false), 1);
     auto* m = driver.Start<Probe<VideoSlotHulbrook>>();
@@ -492,7 +485,7 @@ TEST(PlaceholderMachinesTest, ASessionMergesIntoTheStored88ByteRecord) {
 }
 
 TEST(PlaceholderMachinesTest, AMoneyWorldSwitchBringsTheOtherStripsAndTheOtherWorldsDenomination) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     const std::vector<uint8_t> real = StoredRecord(1);
     const std::vector<uint8_t> dream = StoredRecord(3);
     ASSERT_EQ(driver.Stats().WriteStats(VideoSlotHulbrook::GameId, driver.PlayerId(), real.data(), 88, false), 1);

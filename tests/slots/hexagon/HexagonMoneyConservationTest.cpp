@@ -16,10 +16,15 @@ struct HexagonTraits {
     struct Tables {
         using ForcedOutcome = TestHexagonSlotMachineTables::ForcedOutcome;
         static constexpr int OutcomeCount = TestHexagonSlotMachineTables::OutcomeCount;
+        static constexpr ForcedOutcome BonusOutcome = TestHexagonSlotMachineTables::OutcomeBonus;
     };
     static constexpr int GameId = TestHexagonSlotMachine::GameIdTestHexagonSlot;
     static int Variant(bool rare) { return rare ? Honeycomb::PaylineCount : 25; }
     static TestMachineLedger::Evaluator Evaluator() { return &TestMachineLedger::EvaluateHoneycombStops; }
+    static TestMachineLedger::BonusRules Bonus() { return TestMachineLedger::HoneycombBonusRules(); }
+    static void Vary(Machine&, bool) {}
+    // The pause on the bonus game's result: its award waits for the spin's evaluation.
+    static bool AtBonusClose(const Machine& machine) { return machine.GetPhase() == PhaseBonusGameEnded; }
 };
 
 using Session = MoneyConservationSession<HexagonTraits>;
@@ -39,6 +44,7 @@ TEST_P(HexagonMoneyConservationTest, EveryCentIsAccountedForInRandomSessions) {
     EXPECT_GT(Session::totals_.freeSpins, 0);
     EXPECT_GT(Session::totals_.bonusGames, 0);
     EXPECT_GT(Session::totals_.visits, SessionsPerBlock);
+    EXPECT_GT(Session::totals_.bonusCloseLeaves, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedBlocks, HexagonMoneyConservationTest, ::testing::Range(0, Blocks));

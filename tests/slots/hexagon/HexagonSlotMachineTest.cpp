@@ -199,22 +199,25 @@ TEST_F(HexagonSlotMachineTest, AColumnJumpsToTargetPlusFiveThenStepsSixTimesAndT
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
     SetBet(1, 25);
+    // Column 0 starts at stop 40: by the time it may stop (at most 250 ms of extra delay, a few
+    // steps) it is far from its target 0, so it must jump.
+    machine->MoveReelToStop(0, 40);
     ASSERT_TRUE(machine->ForceNextStops({0, 40, 0, 17, 63}));
     ASSERT_TRUE(driver.Spin());
-    // The stops column 0 passes through once it may no longer stop elsewhere.
+    // The stop column 0 was at when it became free to stop, and the stops it passes through after.
+    int stopWhenFree = -1;
     std::vector<int> afterJump;
     ASSERT_TRUE(RunUntil([&] {
         const HexagonReelState& column = machine->GetReel(0);
+        if (column.mayStop && column.motion == ReelSpinningDown) stopWhenFree = column.stop;
         if (!column.mayStop && column.motion == ReelSpinningDown &&
             (afterJump.empty() || afterJump.back() != column.stop))
             afterJump.push_back(column.stop);
         return machine->GetPhase() != PhaseSpinning;
     }));
-    ASSERT_FALSE(afterJump.empty());
-    if (afterJump.front() == 5) {
-        EXPECT_EQ(afterJump, (std::vector<int>{5, 4, 3, 2, 1, 0}))
-            << "jumped to target + 5, then six steps to rest (the last step lands)";
-    }
+    ASSERT_GE(stopWhenFree, 20) << "the column stayed well away from its target before it jumped";
+    EXPECT_EQ(afterJump, (std::vector<int>{5, 4, 3, 2, 1, 0}))
+        << "jumped to target + 5, then six steps to rest (the last step lands)";
     EXPECT_EQ(machine->GetReel(0).stop, 63);
     EXPECT_EQ(machine->GetReel(2).stop, 63);
     EXPECT_EQ(machine->GetReel(4).stop, 62);

@@ -1,7 +1,8 @@
 // Money is never made or lost by the stepper-reel engine: many seeded random sessions of the test
 // mechanical machines of three and four reels (tests/support/MoneyConservationSession.h says what
 // each session does and checks). The ledger evaluates every spin itself, from the machine's strips
-// and pay table and lines written out here, never from the engine.
+// and pay table and lines written out here, never from the engine, and prices each bonus game at
+// the total bets it drew (2 to 10 unless fixed) times the spin's own total bet.
 #include "machines/test/TestMechanicalSlotMachine.h"
 #include "support/MoneyConservationSession.h"
 
@@ -55,11 +56,24 @@ int64_t Evaluate(const T::MachineTables& tables, const std::array<int, 5>& targe
     return total;
 }
 
+// The bonus game starts with the bonus symbol in view (the rows above, at and below the middle)
+// on the first and the last reel.
+bool StartsBonus(const T::MachineTables& tables, const std::array<int, 5>& targets, bool free) {
+    const auto strips = free ? tables.freeSpinStrips : tables.baseStrips;
+    auto inView = [&](int r) {
+        for (int row = -1; row <= 1; ++row)
+            if (strips[r][(targets[static_cast<size_t>(r)] + row + 64) % 64] == T::SymbolBonus) return true;
+        return false;
+    };
+    return inView(0) && inView(tables.reelCount - 1);
+}
+
 template <int Reels> struct MechanicalTraits {
     using Machine = TestMechanicalSlotMachine;
     struct Tables {
         using ForcedOutcome = T::ForcedOutcome;
         static constexpr int OutcomeCount = T::OutcomeCount;
+        static constexpr ForcedOutcome BonusOutcome = T::OutcomeBonus;
     };
     static constexpr int GameId = Reels == 4 ? TestMechanicalSlotMachine::GameIdTestMechanicalFourReel
                                              : TestMechanicalSlotMachine::GameIdTestMechanicalThreeReel;
@@ -69,6 +83,18 @@ template <int Reels> struct MechanicalTraits {
             return Evaluate(Reels == 4 ? T::FourReels : T::ThreeReels, targets, free, betPerLine, lines);
         };
     }
+    static TestMachineLedger::BonusRules Bonus() {
+        TestMachineLedger::BonusRules rules;
+        rules.starts = [](const std::array<int, 5>& targets, bool free, int) {
+            return StartsBonus(Reels == 4 ? T::FourReels : T::ThreeReels, targets, free);
+        };
+        rules.minTotalBets = 2;
+        rules.maxTotalBets = 10;
+        return rules;
+    }
+    static void Vary(Machine&, bool) {}
+    // The bonus game pays as its screen ends: there is no moment between.
+    static bool AtBonusClose(const Machine&) { return false; }
 };
 
 template <class Session> void RunBlock(int block, bool (*hasFailure)()) {

@@ -3,10 +3,12 @@
 // count-up, hand pay, stingers, notifications, the coin spray, the phases of its features and the
 // statistics record's bonus block.
 #include "engine/GameEventCode.h"
+#include "engine/VarnixSample.h"
 #include "machines/test/TestMechanicalSlotMachine.h"
 #include "slots/mechanical/MechanicalSlotCaseScreen.h"
 #include "slots/video/SlotMachineAwardEffectsManager.h"
 #include "platform/Clock.h"
+#include "platform/TestSoundDevice.h"
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -17,8 +19,10 @@
 
 #include <OIS/OISKeyboard.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -406,26 +410,58 @@ TEST_F(MechanicalSlotMachineTest, InstaSpinSetsRowsZeroToFourAndKeepsFiveAndSix)
 // --- money --------------------------------------------------------------------------------------------
 
 TEST_F(MechanicalSlotMachineTest, InsertingTakesWholeCreditsAndLeavesTheRemainderWithTheSeat) {
+    // billIn: the bill goes in (sound, animation, statistics record, the developer's log line) even
+    // for $0; only a negative or overlong amount is refused before that.
     const struct {
         int cents;
         const char* typed;
         int64_t credits;
         int64_t taken;
-    } cases[] = {{25, "7", 28, 700}, {500, "7", 1, 500}, {1, "7.75", 700, 700}, {25, "abc", 0, 0},
-                 {25, "-5", 0, 0},   {100, "", 0, 0},    {5, "12x", 240, 1200}};
+        bool billIn;
+    } cases[] = {{25, "7", 28, 700, true},
+                 {500, "7", 1, 500, true},
+                 {1, "7.75", 700, 700, true},
+                 {5, "12x", 240, 1200, true},
+                 {25, "5", 20, 500, true},
+                 {25, "0", 0, 0, true},
+                 {25, "abc", 0, 0, true},
+                 {100, "", 0, 0, true},
+                 {25, "-", 0, 0, true},
+                 {25, "-5", 0, 0, false},
+                 {25, "-3", 0, 0, false},
+                 {25, "99999999999999999999", 0, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + std::to_string(c.cents));
         driver.reset();
         StartMachine();
         SetDenomination(c.cents);
         const int64_t seat = machine->GetSeatBalance();
+        const VarnixSample* bill = machine->GetSample(SlotMachineBase::SampleInsertBill);
+        ASSERT_NE(bill, nullptr);
+        const auto* billVoice = driver->Sound()->FindVoice(bill->GetStream());
+        ASSERT_NE(billVoice, nullptr);
+        const int billStarts = billVoice->startCount;
+        const size_t logLines = driver->LogLines().size();
+        ASSERT_FALSE(machine->IsSessionOpen());
+        ASSERT_FALSE(driver->Stats().IsSlotSessionWindowOpen());
+
         ASSERT_TRUE(driver->Insert(c.typed));
         EXPECT_EQ(machine->GetCredits(), c.credits);
         EXPECT_EQ(seat - machine->GetSeatBalance(), c.taken);
-        // Whatever was typed, the machine is ready; an amount that is no amount (text, a sign,
-        // nothing) moves no money and opens no statistics record.
+        // Whatever was typed, the machine is ready with the panel closed.
         EXPECT_EQ(machine->GetPhase(), PhaseReady);
-        EXPECT_EQ(machine->IsSessionOpen(), c.taken > 0);
+        EXPECT_TRUE(machine->GetMainControls()->IsInputEnabled());
+        EXPECT_FALSE(machine->GetInsertMoneyPanel()->IsInputEnabled());
+
+        EXPECT_EQ(billVoice->startCount - billStarts, c.billIn ? 1 : 0);
+        EXPECT_EQ(machine->IsBillInsertRunning(), c.billIn);
+        EXPECT_EQ(machine->IsSessionOpen(), c.billIn);
+        EXPECT_EQ(driver->Stats().IsSlotSessionWindowOpen(), c.billIn);
+        const std::string logged = "Dev Mode: money inserted, " + std::to_string(c.credits) + " credits, credit meter " +
+                                   std::to_string(c.credits);
+        const std::vector<std::string> newLines(driver->LogLines().begin() + static_cast<std::ptrdiff_t>(logLines),
+                                                driver->LogLines().end());
+        EXPECT_EQ(std::count(newLines.begin(), newLines.end(), logged), c.billIn ? 1 : 0);
     }
 }
 

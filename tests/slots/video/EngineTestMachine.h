@@ -180,8 +180,12 @@ public:
     }
     bool CheckBonusGameTrigger() override { return CountSymbolOnReels(Bonus, false) >= 3; }
     bool CheckInGameBonusTrigger() override { return false; }
-    // Each free-spin round the machine was told had ended, with the total it had then.
-    void OnFreeSpinsEnded() override { endedFreeSpinRounds.push_back(freeSpinTotal_); }
+    // Each free-spin round the machine was told had ended, with the total it had then; with
+    // recordsFreeSpinRounds the round also goes into the record as the machines record theirs.
+    void OnFreeSpinsEnded() override {
+        endedFreeSpinRounds.push_back(freeSpinTotal_);
+        if (recordsFreeSpinRounds) EndFreeSpinsWithAchievements();
+    }
     bool CheckExtraFeatureTrigger() override { return extraFeature; }
 
     void StartBonusGame() override {
@@ -313,6 +317,7 @@ public:
     bool bonusJustPlayed = false;
     bool extraFeature = false;
     bool countSpins = true;
+    bool recordsFreeSpinRounds = false;
     int bonusGamesStarted = 0;
     std::vector<int64_t> endedFreeSpinRounds;
     int freeSpinStripLoads = 0;

@@ -3,10 +3,14 @@
 
 #include "engine/VarnixUserInputHandler.h"
 #include "slots/video/EngineTestMachine.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -256,6 +260,72 @@ TEST_F(VideoSlotLeavingTest, LeavingWhileTheReelsSpinPaysTheDrawnOutcome) {
     ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
     Leave(*machine);
     EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin);
+}
+
+// The stored record of a machine that records its free-spin rounds (block at 88: rounds, largest,
+// total; the round counter at byte 80, stored at 9 so the round makes the tenth) after leaving at
+// each step of a round, and after the round played out: one round of what the free spins paid
+// (FreeSpinWin, won by the first of the three), the counter at 10 with achievement 22, whichever
+// way the round ended.
+TEST_F(VideoSlotLeavingTest, TheRoundIsRecordedOnceWhereverThePlayerLeaves) {
+    struct Case {
+        const char* name;
+        std::function<bool(EngineTestMachine&)> leaveWhen; // nullptr: played out before leaving
+    };
+    const Case cases[] = {
+        {"between two free spins", [](EngineTestMachine& m) { return m.GetFreeSpinsPlayed() == 2; }},
+        {"while a free spin turns",
+         [](EngineTestMachine& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; }},
+        {"at the free spins' summary", [](EngineTestMachine& m) { return m.GetPhase() == PhaseFreeSpinsEnded; }},
+        {"while the bonus trigger shows", [](EngineTestMachine& m) { return m.GetPhase() == PhaseBonusGameTriggered; }},
+        {"when the bonus is over", [](EngineTestMachine& m) { return m.GetPhase() == PhaseBonusGameEnded; }},
+        {"after the round played out", nullptr},
+    };
+    int player = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playerId = roster.CreatePlayer("Player" + std::to_string(++player), 1, nullptr);
+        ASSERT_GE(playerId, 0);
+        roster.SetCurrentPlayer(playerId);
+        roster.SetCurrentRealWorldBalance(StartRealBalance);
+        roster.SaveCurrentPlayer();
+        std::vector<uint8_t> stored(EngineTestMachine::RecordSize, 0);
+        stored[80] = 9;
+        stored[81] = 0x5C; // a byte of the counter the engine keeps as loaded
+        ASSERT_EQ(stats.WriteStats(TestGameId, playerId, stored.data(), EngineTestMachine::RecordSize, false), 1);
+
+        auto machine = TriggeringMachine();
+        machine->recordsFreeSpinRounds = true;
+        ASSERT_EQ(machine->BonusRounds(), 9);
+        PlayTriggeringSpin(*machine);
+        RunIntoFreeSpins(*machine);
+        if (c.leaveWhen) {
+            ASSERT_TRUE(RunUntil(*machine, [&] { return c.leaveWhen(*machine); }));
+        } else {
+            ASSERT_TRUE(RunUntil(*machine, [&] {
+                return machine->GetPhase() == PhaseShowingWin && !machine->IsInFreeSpins() &&
+                       machine->GetPendingWin() == 0 && machine->bonusGamesStarted == 1;
+            }));
+        }
+        Leave(*machine);
+        EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin});
+
+        std::vector<uint8_t> record(EngineTestMachine::RecordSize, 0xEE);
+        ASSERT_EQ(stats.ReadStats(TestGameId, playerId, record.data(), EngineTestMachine::RecordSize, false),
+                  EngineTestMachine::RecordSize);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "rounds";
+        EXPECT_EQ(LittleEndian::Get64(record, 96), static_cast<uint64_t>(FreeSpinWin)) << "largest round";
+        EXPECT_EQ(LittleEndian::Get64(record, 104), static_cast<uint64_t>(FreeSpinWin)) << "total of the rounds";
+        EXPECT_EQ(record[80], 10) << "the round counter";
+        EXPECT_EQ(record[81], 0x5C);
+        EXPECT_TRUE(achievements.IsEarned(playerId, TestGameId, 22)) << "the tenth round";
+        // The triggering spin is counted once, with everything it paid.
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "spins";
+        const bool bonusPaid = !c.leaveWhen || std::string(c.name) == "when the bonus is over";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)),
+                  LineWin + ScatterWin + FreeSpinWin + (bonusPaid ? BonusAward : 0))
+            << "credits won";
+    }
 }
 
 TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPaysTheTriggeringSpin) {

@@ -22,10 +22,12 @@ TEST(VideoSlotRules, TypedDollarsReadTheLeadingDigitsOnly) {
                  {"+8", true, 8},
                  {"0", true, 0},
                  {"-0", true, 0},
-                 {"", false, 0},
-                 {"abc", false, 0},
-                 {"$5", false, 0},
-                 {"-5", false, 0},
+                 {"", true, 0},    // no digits: $0
+                 {"abc", true, 0},
+                 {"$5", true, 0},
+                 {"-", true, 0},
+                 {"-5", false, 0}, // negative: no amount
+                 {"-3.50", false, 0},
                  {"99999999999999999999", false, 0}, // 20 digits
                  {"9223372036854775807", true, INT64_MAX},
                  {"9223372036854775808", false, 0}};

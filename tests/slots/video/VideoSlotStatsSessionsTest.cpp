@@ -20,6 +20,7 @@ namespace LE = LittleEndian;
 class FamilyMachine : public EngineTestMachine {
 public:
     using EngineTestMachine::EngineTestMachine;
+    using SlotMachineBase::AddSessionToStoredTotals;
     using SlotMachineBase::BeginBaseOnlyStatsSession;
     using SlotMachineBase::BeginOneFeatureStatsSession;
     using SlotMachineBase::BeginOneFeatureStatsSessionWithCounters;
@@ -249,6 +250,46 @@ TEST_F(StatsSessionsTest, TotalsFromEndedSessionsReachTheSpinAchievements) {
     EXPECT_TRUE(Earned(16));
 }
 
+// The totals alone, for machines ending with a record of their own: the session's spins (offset 0) and
+// credits won (offset 72) added, the session record left open and as it was, nothing stored yet. A
+// damaged record's sums wrap.
+TEST_F(StatsSessionsTest, AddingTheSessionToTheStoredTotalsLeavesTheRecordOpen) {
+    const struct {
+        int32_t storedSpins;
+        int64_t storedWon;
+        int32_t sessionSpins;
+        int64_t sessionWon;
+        int32_t spins;
+        int64_t won;
+    } cases[] = {
+        {40, 750, 6, 120, 46, 870},
+        {0, 0, 0, 0, 0, 0},
+        {INT32_MAX, INT64_MAX, 1, 1, INT32_MIN, INT64_MIN},
+        {10, 500, -3, -200, 7, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.storedSpins) + " + " + std::to_string(c.sessionSpins));
+        auto machine = Machine();
+        machine->SetStoredTotals(c.storedSpins, c.storedWon);
+        machine->BeginOneFeatureStatsSession();
+        std::vector<uint8_t> session = Session(*machine);
+        LE::Put32(session, 0, static_cast<uint32_t>(c.sessionSpins));
+        LE::Put64(session, 8, 99); // the largest win and the rest are not totals
+        LE::Put64(session, 72, static_cast<uint64_t>(c.sessionWon));
+        std::copy(session.begin(), session.end(), machine->SessionBytes());
+        machine->AddSessionToStoredTotals();
+        EXPECT_EQ(machine->StoredSpins(), c.spins);
+        EXPECT_EQ(machine->StoredCreditsWon(), c.won);
+        EXPECT_EQ(Session(*machine), session);
+        EXPECT_TRUE(Stored(112).empty());
+    }
+    auto machine = Machine();
+    machine->SetStoredTotals(40, 750);
+    machine->AddSessionToStoredTotals();
+    EXPECT_EQ(machine->StoredSpins(), 40) << "no session, nothing added";
+    EXPECT_EQ(machine->StoredCreditsWon(), 750);
+}
+
 // --- free-spin rounds ---------------------------------------------------------------------------------
 
 TEST_F(StatsSessionsTest, AFreeSpinRoundPayingNothingCountsAndTheLargerLargestStays) {
@@ -308,6 +349,76 @@ TEST_F(StatsSessionsTest, EndFreeSpinsWithAchievementsCountsAndAwards) {
         EXPECT_EQ(LE::Get32(bytes, 80), static_cast<uint32_t>(c.counterBefore + 1));
         EXPECT_EQ(LE::Get32(bytes, 88), 1u);
         EXPECT_EQ(LE::Get64(bytes, 104), static_cast<uint64_t>(c.total));
+    }
+}
+
+// The same machine with the mechanical engine's block layout (total before largest).
+class MechanicalLayoutMachine : public FamilyMachine {
+public:
+    using FamilyMachine::FamilyMachine;
+    using SlotMachineBase::RecordBonusRound;
+    using SlotMachineBase::RecordInGameBonusRound;
+    FeatureBlockLayout GetFeatureBlockLayout() const override { return FeatureBlockLayout::Mechanical; }
+    void SetBonusTotals(int64_t bonusGame, int64_t inGameBonus) {
+        bonusGameTotal_ = bonusGame;
+        inGameBonusTotal_ = inGameBonus;
+    }
+};
+
+// Every round recorder writes the machine's block layout, and the session's merge stores it so: two
+// free-spin rounds (300, then 120) into the block at 88 of a stored record holding 2 rounds, largest
+// 500, total 700; a bonus-game round of 40 after them; an in-game bonus round of 60 into the block at
+// 112. The video layout keeps the largest at +8 and the total at +16, the mechanical the reverse.
+TEST_F(StatsSessionsTest, RoundRecordersWriteTheMachinesBlockLayout) {
+    for (const bool mechanical : {false, true}) {
+        SCOPED_TRACE(mechanical ? "mechanical layout" : "video layout");
+        NewPlayer();
+        const size_t largestAt = mechanical ? 16 : 8;
+        const size_t totalAt = mechanical ? 8 : 16;
+        std::vector<uint8_t> old(136, 0);
+        LE::Put32(old, 88, 2);
+        LE::Put64(old, 88 + largestAt, 500);
+        LE::Put64(old, 88 + totalAt, 700);
+        Store(old);
+        auto machine = std::make_unique<MechanicalLayoutMachine>(&host);
+        machine->ForceLoaded();
+        std::unique_ptr<FamilyMachine> video;
+        FamilyMachine* m = machine.get();
+        if (!mechanical) {
+            video = Machine();
+            m = video.get();
+        }
+        m->BeginTwoFeatureStatsSession();
+        m->SetFreeSpinTotal(300);
+        m->RecordFreeSpinRound();
+        m->SetFreeSpinTotal(120);
+        m->RecordFreeSpinRound();
+        std::vector<uint8_t> session = Session(*m);
+        EXPECT_EQ(LE::Get32(session, 88), 2u);
+        EXPECT_EQ(LE::Get64(session, 88 + largestAt), 300u);
+        EXPECT_EQ(LE::Get64(session, 88 + totalAt), 420u);
+        EXPECT_EQ(LE::Get32(session, 92), 0u) << "the reserved word";
+        if (mechanical) {
+            machine->SetBonusTotals(40, 60);
+            machine->RecordBonusRound();
+            machine->RecordInGameBonusRound();
+            session = Session(*machine);
+            EXPECT_EQ(LE::Get32(session, 88), 3u);
+            EXPECT_EQ(LE::Get64(session, 88 + largestAt), 300u);
+            EXPECT_EQ(LE::Get64(session, 88 + totalAt), 460u);
+            EXPECT_EQ(LE::Get32(session, 112), 1u);
+            EXPECT_EQ(LE::Get64(session, 112 + largestAt), 60u);
+            EXPECT_EQ(LE::Get64(session, 112 + totalAt), 60u);
+        }
+        // The two-feature merge reads the video layout: stored so, the video rounds add up.
+        if (!mechanical) {
+            m->EndTwoFeatureStatsSessionWithTotals();
+            const std::vector<uint8_t> stored = Stored(136);
+            ASSERT_EQ(stored.size(), 136u);
+            EXPECT_EQ(LE::Get32(stored, 88), 4u);
+            EXPECT_EQ(LE::Get64(stored, 96), 500u);
+            EXPECT_EQ(LE::Get64(stored, 104), 1120u);
+        }
     }
 }
 

@@ -400,3 +400,47 @@ TEST(VideoSlotBrontavelRecordTest, ADenominationOutsideTheTableNeitherAsksNorLos
 }
 
 } // namespace
+
+namespace {
+
+TEST(VideoSlotBrontavelRecordTest, EveryProgressFieldIsReadFromAndWrittenToItsOwnBytes) {
+    // Bytes 112..167 of a stored record, a different value in every field, the padding marked.
+    const std::vector<uint8_t> progress = {
+        0x01,                                           // 112 map in progress
+        0xA1, 0xA2, 0xA3,                               // 113 padding
+        0x78, 0x56, 0x34, 0x12,                         // 116 room points 0x12345678
+        0x01, 0x00, 0x00, 0x00,                         // 120 map step 1
+        0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, // 124 rooms 1, 2,
+        0x03, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, //     3, 7
+        0x0D, 0x0C, 0x0B, 0x0A,                         // 140 spare 0x0A0B0C0D,
+        0xFE, 0xFF, 0xFF, 0xFF,                         //     -2,
+        0xFF, 0xFF, 0xFF, 0x7F,                         //     0x7FFFFFFF
+        0x01, 0x00, 0x01, 0x00, 0x01,                   // 152 doors opened
+        0xA4,                                           // 157 padding
+        0x03, 0x00, 0x01, 0x00, 0x04, 0x00, 0x05, 0x00, // 158 door contents 3, 1, 4, 5,
+        0x02, 0x00,                                     //     2
+    };
+    ASSERT_EQ(progress.size(), 56u);
+    std::vector<uint8_t> stored(Size, 0);
+    std::copy(progress.begin(), progress.end(), stored.begin() + 112);
+    HeadlessMachineDriver driver(Quiet());
+    ASSERT_EQ(1, driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false));
+    auto* m = driver.Start<BrontavelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const auto& map = m->GetMap();
+    EXPECT_EQ(1, map.inProgress);
+    EXPECT_EQ(0x12345678, map.roomPoints);
+    EXPECT_EQ(1, map.step);
+    EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 7}), std::vector<int32_t>(map.rooms, map.rooms + 4));
+    EXPECT_EQ((std::vector<int32_t>{0x0A0B0C0D, -2, 0x7FFFFFFF}), std::vector<int32_t>(map.spare, map.spare + 3));
+    EXPECT_EQ((std::vector<uint8_t>{1, 0, 1, 0, 1}), std::vector<uint8_t>(map.doorOpened, map.doorOpened + 5));
+    EXPECT_EQ((std::vector<int16_t>{3, 1, 4, 5, 2}), std::vector<int16_t>(map.doorContent, map.doorContent + 5));
+    // A session without a bonus writes the map back as it was read, the padding included.
+    ASSERT_TRUE(driver.Insert("20"));
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(Size, driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false));
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 112, record.end()), progress);
+}
+
+} // namespace

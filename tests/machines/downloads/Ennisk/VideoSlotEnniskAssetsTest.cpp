@@ -5,6 +5,7 @@
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Ennisk/EnniskProbe.h"
 
@@ -21,9 +22,7 @@ const std::string ManifestName = "machines/downloads/Ennisk/VideoSlotEnnisk.asse
 
 TEST(VideoSlotEnniskAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);

@@ -12,6 +12,7 @@
 #include "engine/VarnixTextArea.h"
 #include "platform/MovieDecoder.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "support/TestCaseName.h"
@@ -37,13 +38,6 @@ using E = VideoSlotEnnisk;
 constexpr std::array<int, 5> FishStops = {3, 0, 0, 0, 3};
 // Real World stops 8, 28, 28, 38, 8: five bonus symbols in row 1, 50 x the total bet, no line pays.
 constexpr std::array<int, 5> BonusStops = {8, 28, 28, 38, 8};
-
-HeadlessMachineDriver::Options Options(bool developer = true) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = true;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 60000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -85,7 +79,7 @@ int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
 
 // A seed under which the fishing bonus's start draws `prize` for fish 0 and gives some decoy `decoy`.
 uint32_t SeedForPrize(int64_t prize, int64_t decoy) {
-    HeadlessMachineDriver driver(Options(false));
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn());
     auto* m = driver.Start<EnniskProbe>();
     for (uint32_t seed = 1; seed < 20000; ++seed) {
         SeedRandom(seed);
@@ -117,7 +111,7 @@ class EnniskFishTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EnniskFishTest, TheFishPaysTwoToTheIndexTimesTheTotalBet) {
     const int index = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, FishStops, 1, PhaseInGameBonus);
     ASSERT_NE(m, nullptr);
     const int64_t credits = m->GetCredits(); // 2,000 less the bet of 25
@@ -155,7 +149,7 @@ TEST(VideoSlotEnniskFeaturesTest, TheIndexIsTheSecondDrawOfTwo) {
 }
 
 TEST(VideoSlotEnniskFeaturesTest, TheFishSwimsInsideTheTriggerRow) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, FishStops, 1, PhaseInGameBonus);
     ASSERT_NE(m, nullptr);
     const VarnixRect row1 = m->GetRowStrip(1);
@@ -174,7 +168,7 @@ TEST(VideoSlotEnniskFeaturesTest, TheFishSwimsInsideTheTriggerRow) {
 TEST(VideoSlotEnniskFeaturesTest, FishingAtTotalBetFiftyPaysPrizeFifteenAs750) {
     const uint32_t seed = SeedForPrize(15, 50);
     ASSERT_NE(seed, 0u);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, BonusStops, 2, PhaseBonusGameTriggered);
     ASSERT_NE(m, nullptr);
     const int64_t credits = m->GetCredits();
@@ -208,7 +202,7 @@ TEST(VideoSlotEnniskFeaturesTest, FishingAtTotalBetFiftyPaysPrizeFifteenAs750) {
 }
 
 TEST(VideoSlotEnniskFeaturesTest, ClicksBetweenTheCastAndTheCatchAreIgnored) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, BonusStops, 1, PhaseBonusGame);
     ASSERT_NE(m, nullptr);
     m->ClickLure(2);
@@ -259,7 +253,7 @@ TEST_P(EnniskMovieTest, TheBiteNeverWaitsOnAMovieThatWillNotCome) {
     const EnniskMovieCase& c = GetParam();
     Platform::SetMovieDecoderFactory([c] { return std::make_unique<ScriptedMovieDecoder>(c.frames, 64, 48, c.opens); });
     {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = SpinInto(driver, BonusStops, 1, PhaseBonusGame);
         ASSERT_NE(m, nullptr);
         const int64_t credits = m->GetCredits();
@@ -294,7 +288,7 @@ TEST(VideoSlotEnniskFeaturesTest, TheInstaSpinPlaysBothFeaturesAtOnce) {
     for (const auto& stops : {FishStops, BonusStops}) {
         const bool fish = stops == FishStops;
         SCOPED_TRACE(fish ? "fish" : "fishing");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = SpinInto(driver, stops, 1, fish ? PhaseInGameBonusTriggered : PhaseBonusGame);
         ASSERT_NE(m, nullptr);
         const size_t logged = driver.LogLines().size();
@@ -330,7 +324,7 @@ class EnniskLeaveFishTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EnniskLeaveFishTest, LeavingDuringTheFishPaysItOnce) {
     const int state = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, FishStops, 1, state == 0 ? PhaseInGameBonusTriggered : PhaseInGameBonus);
     ASSERT_NE(m, nullptr);
     if (state != 0) {
@@ -349,7 +343,7 @@ class EnniskLeaveFishingTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(EnniskLeaveFishingTest, LeavingDuringTheFishingBonusPaysAndRecordsItOnce) {
     const int state = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = SpinInto(driver, BonusStops, 1, state == 0 ? PhaseBonusGameTriggered : PhaseBonusGame);
     ASSERT_NE(m, nullptr);
     int64_t prize = 0;
@@ -384,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(States, EnniskLeaveFishingTest,
 TEST(VideoSlotEnniskFeaturesTest, TheEndToEndSeedOpensTheBonusOnAStepSpin) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver::Options o = Options();
+        HeadlessMachineDriver::Options o = HeadlessOptions::Drawn().Developer();
         o.moneyWorld = world;
         HeadlessMachineDriver driver(o);
         auto* m = driver.Start<EnniskProbe>();

@@ -10,6 +10,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Ennisk/EnniskProbe.h"
 
@@ -26,13 +27,6 @@ namespace {
 constexpr int GameId = 249;
 constexpr int Size = 112;
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 } // namespace
 
 TEST(VideoSlotEnniskRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
@@ -47,7 +41,7 @@ TEST(VideoSlotEnniskRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndB
 }
 
 TEST(VideoSlotEnniskRecordTest, BonusesOf600And300GiveTwoRounds600Largest900TotalAnd450Average) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -81,7 +75,7 @@ TEST(VideoSlotEnniskRecordTest, WithoutBonusesThePageAveragesZero) {
 }
 
 TEST(VideoSlotEnniskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
@@ -98,7 +92,7 @@ TEST(VideoSlotEnniskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips
 }
 
 TEST(VideoSlotEnniskRecordTest, WithoutAStoredRecordTheDenominationIsTheFirst) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -125,7 +119,7 @@ TEST(VideoSlotEnniskRecordTest, EmptyShortLongAndIndex64RecordsLoadSafely) {
                                      {"index 64", index64}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
                                             false),
                   1);

@@ -9,6 +9,8 @@
 #include "machines/shared/ExactPayback.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LinePayCase.h"
 #include "support/TestCaseName.h"
 #include "tests/machines/downloads/Ennisk/EnniskProbe.h"
 
@@ -25,14 +27,6 @@ namespace {
 // Wo Worm, Fl / Fr the left and right fish, Bo the bonus symbol, W the wild.
 constexpr int L = 0, B = 1, F5 = 2, Fi = 3, P = 4, L1 = 5, Wo = 6, Fl = 7, Fr = 8, Bo = 9, W = 10;
 
-HeadlessMachineDriver::Options Quiet(int world = RealWorld, bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.developerMode = developer;
-    o.moneyWorld = world;
-    return o;
-}
-
 using Wins = std::vector<std::pair<std::string, int>>;
 
 Wins WinTexts(const EnniskProbe& m) {
@@ -45,7 +39,7 @@ Wins WinTexts(const EnniskProbe& m) {
 } // namespace
 
 TEST(VideoSlotEnniskTest, RolesResetAndRecordSize) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     EXPECT_EQ(m->GetGameId(), 249);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotEnnisk");
@@ -82,7 +76,7 @@ TEST(VideoSlotEnniskTest, RolesResetAndRecordSize) {
 }
 
 TEST(VideoSlotEnniskTest, TheSpinMessageIsGoodLuckAndUsesOneDraw) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     SeedRandom(77);
     const uint32_t first = RandomUInt32();
@@ -97,70 +91,39 @@ TEST(VideoSlotEnniskTest, TheSpinMessageIsGoodLuckAndUsesOneDraw) {
 
 namespace {
 
-struct EnniskLineCase {
-    const char* name;
-    std::array<int, 5> symbols;
-    int perCredit; // by hand from the pay table
-    int symbol;    // the paying symbol (-1: no win)
-    int count;
-};
-
-void PrintTo(const EnniskLineCase& c, std::ostream* os) {
-    PrintCaseName(c.name, os);
-}
-
-class EnniskLineTest : public ::testing::TestWithParam<EnniskLineCase> {};
+class EnniskLineTest : public ::testing::TestWithParam<LinePayCase> {};
 
 } // namespace
 
 TEST_P(EnniskLineTest, PaysAsTheTableSays) {
-    const EnniskLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
-    auto* m = driver.Start<EnniskProbe>();
-    for (int bet : {1, 5}) {
-        SCOPED_TRACE(bet);
-        m->SetBetAndLines(bet, 25);
-        m->RunLine(c.symbols);
-        if (c.symbol < 0) {
-            EXPECT_TRUE(m->GetWins().empty());
-            continue;
-        }
-        ASSERT_EQ(m->GetWins().size(), 1u);
-        const WinRecord& w = m->GetWins()[0];
-        EXPECT_EQ(w.amount, c.perCredit * bet);
-        EXPECT_EQ(w.kind, WinKindPayline);
-        EXPECT_EQ(w.line, 0);
-        ASSERT_EQ(w.symbols.size(), 1u);
-        EXPECT_EQ(w.symbols[0], c.symbol);
-        EXPECT_EQ(w.count, c.count);
-        EXPECT_EQ(w.text, "Line 1 Paid:" + FormatMoney(c.perCredit * bet, MoneyFormatUnitsNoSymbol));
-    }
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectLinePays(*driver.Start<EnniskProbe>(), GetParam(), {1, 5}, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, EnniskLineTest,
-    ::testing::Values(EnniskLineCase{"W W B B L pays four Boats", {W, W, B, B, L}, 250, B, 4},
-                      EnniskLineCase{"W W W W L pays four wilds", {W, W, W, W, L}, 500, W, 4},
+    ::testing::Values(LinePayCase{"W W B B L pays four Boats", {W, W, B, B, L}, 250, B, 4},
+                      LinePayCase{"W W W W L pays four wilds", {W, W, W, W, L}, 500, W, 4},
                       // The wild never joins Lure2Symbol: the two wilds pay.
-                      EnniskLineCase{"W W P P P pays two wilds", {W, W, P, P, P}, 10, W, 2},
-                      EnniskLineCase{"B W L pays two Boats", {B, W, L, P, P}, 10, B, 2},
-                      EnniskLineCase{"L W L pays nothing", {L, W, L, L, L}, 0, -1, 0},
+                      LinePayCase{"W W P P P pays two wilds", {W, W, P, P, P}, 10, W, 2},
+                      LinePayCase{"B W L pays two Boats", {B, W, L, P, P}, 10, B, 2},
+                      LinePayCase{"L W L pays nothing", {L, W, L, L, L}, 0, -1, 0},
                       // Four Boats (250) beat three wilds (50).
-                      EnniskLineCase{"W W W B L pays four Boats", {W, W, W, B, L}, 250, B, 4},
-                      EnniskLineCase{"five wilds", {W, W, W, W, W}, 4000, W, 5},
-                      EnniskLineCase{"five Boats", {B, B, B, B, B}, 1250, B, 5},
-                      EnniskLineCase{"one wild then Lure4Symbol", {W, L, L, L, L}, 0, -1, 0},
-                      EnniskLineCase{"a wild inside a Lure5Symbol run", {F5, W, F5, F5, L}, 75, F5, 4},
-                      EnniskLineCase{"a wild ends a Worm run", {Wo, Wo, Wo, W, Wo}, 5, Wo, 3},
+                      LinePayCase{"W W W B L pays four Boats", {W, W, W, B, L}, 250, B, 4},
+                      LinePayCase{"five wilds", {W, W, W, W, W}, 4000, W, 5},
+                      LinePayCase{"five Boats", {B, B, B, B, B}, 1250, B, 5},
+                      LinePayCase{"one wild then Lure4Symbol", {W, L, L, L, L}, 0, -1, 0},
+                      LinePayCase{"a wild inside a Lure5Symbol run", {F5, W, F5, F5, L}, 75, F5, 4},
+                      LinePayCase{"a wild ends a Worm run", {Wo, Wo, Wo, W, Wo}, 5, Wo, 3},
                       // Four Fishermen (100) beat three wilds (50).
-                      EnniskLineCase{"W W W Fi Lure5", {W, W, W, Fi, F5}, 100, Fi, 4},
-                      EnniskLineCase{"W W W then Lure2Symbol pays three wilds", {W, W, W, P, P}, 50, W, 3},
-                      EnniskLineCase{"the bonus symbol never pays on a line", {Bo, Bo, Bo, Bo, Bo}, 0, -1, 0},
-                      EnniskLineCase{"the bonus symbol first, wilds after", {Bo, W, W, W, W}, 0, -1, 0},
-                      EnniskLineCase{"the fish symbols pay nothing", {Fl, Fl, Fl, Fl, Fr}, 0, -1, 0},
-                      EnniskLineCase{"three Lure1Symbols", {L1, L1, L1, Wo, Wo}, 5, L1, 3},
-                      EnniskLineCase{"four Lure2Symbols", {P, P, P, P, L}, 30, P, 4},
-                      EnniskLineCase{"two Boats then a Fisherman", {B, B, Fi, Fi, Fi}, 10, B, 2}));
+                      LinePayCase{"W W W Fi Lure5", {W, W, W, Fi, F5}, 100, Fi, 4},
+                      LinePayCase{"W W W then Lure2Symbol pays three wilds", {W, W, W, P, P}, 50, W, 3},
+                      LinePayCase{"the bonus symbol never pays on a line", {Bo, Bo, Bo, Bo, Bo}, 0, -1, 0},
+                      LinePayCase{"the bonus symbol first, wilds after", {Bo, W, W, W, W}, 0, -1, 0},
+                      LinePayCase{"the fish symbols pay nothing", {Fl, Fl, Fl, Fl, Fr}, 0, -1, 0},
+                      LinePayCase{"three Lure1Symbols", {L1, L1, L1, Wo, Wo}, 5, L1, 3},
+                      LinePayCase{"four Lure2Symbols", {P, P, P, P, L}, 30, P, 4},
+                      LinePayCase{"two Boats then a Fisherman", {B, B, Fi, Fi, Fi}, 10, B, 2}));
 
 // --- windows of chosen stops -----------------------------------------------------------------------------
 
@@ -184,7 +147,7 @@ class EnniskStopsTest : public ::testing::TestWithParam<EnniskStopsCase> {};
 
 TEST_P(EnniskStopsTest, TheWindowPaysItsLinesAndScatters) {
     const EnniskStopsCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet(c.world));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
     auto* m = driver.Start<EnniskProbe>();
     m->ShowStops(c.stops);
     EXPECT_EQ(m->GetWindow(), c.window);
@@ -242,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, EnniskStopsTest,
                                              {{"Line 16 Paid:10", 10}, {"Line 22 Paid:100", 100}}}));
 
 TEST(VideoSlotEnniskTest, ScattersPayByTheirCountTimesTheTotalBet) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     // N bonus symbols in view, the rest reels of Worms and Lure2Symbols in turn, so that no line
     // pays (no line holds the same symbol on reels 1 and 2).
@@ -291,7 +254,7 @@ class EnniskTriggerTest : public ::testing::TestWithParam<EnniskTriggerCase> {};
 
 TEST_P(EnniskTriggerTest, TriggersAsTheWindowSays) {
     const EnniskTriggerCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     m->SetWindow(c.window);
     EXPECT_EQ(m->CheckInGameBonusTrigger(), c.fish);
@@ -329,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnniskTriggerCase{"both features", {{{Fl, Bo, Bo, Bo, Fr}, {P, P, P, P, P}, {P, P, P, P, P}}}, true, 1, true}));
 
 TEST(VideoSlotEnniskTest, FeatureRecordsCarryTheFeatureWins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     m->SetInGameTotal(1234);
     m->SetBonusTotal((int64_t{1} << 32) + 2500);
@@ -352,7 +315,7 @@ TEST(VideoSlotEnniskTest, FeatureRecordsCarryTheFeatureWins) {
 }
 
 TEST(VideoSlotEnniskTest, DeveloperOutcomesStopWhereTheTableSays) {
-    HeadlessMachineDriver driver(Quiet(RealWorld, true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld).Developer());
     auto* m = driver.Start<EnniskProbe>();
     const int fixed[3][5] = {{0, 0, 0, 4, 0}, {4, 2, 4, -1, 4}, {3, 0, 3, 0, -1}};
     for (int outcome = 2; outcome <= 4; ++outcome) {
@@ -373,7 +336,7 @@ TEST(VideoSlotEnniskTest, DeveloperOutcomesStopWhereTheTableSays) {
 }
 
 TEST(VideoSlotEnniskTest, WorldSwitchLoadsTheOtherStrips) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     // Reel 1, stop 8: the bonus symbol in the Real World, the left fish in the Dream World.
     EXPECT_EQ(m->GetReelStrip(0, 8), Bo);
@@ -386,14 +349,14 @@ TEST(VideoSlotEnniskTest, WorldSwitchLoadsTheOtherStrips) {
 // --- sounds ---------------------------------------------------------------------------------------------------
 
 TEST(VideoSlotEnniskTest, TheLargestSoundedWinChoosesTheWinSound) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     const std::string folder = VideoSlotEnnisk::SoundFolder;
     m->SetBetAndLines(1, 25);
     m->RunLine({W, W, W, W, W});
-    EXPECT_TRUE(m->IsWildWin());
+    EXPECT_TRUE(m->WildWinFlag());
     EXPECT_EQ(m->GetWinSoundName(), folder + "EnniskWild.ogg");
-    EXPECT_FALSE(m->IsWildWin()) << "the wild sound plays once";
+    EXPECT_FALSE(m->WildWinFlag()) << "the wild sound plays once";
     m->RunLine({B, B, B, L, L});
     EXPECT_EQ(m->GetWinSoundName(), folder + "EnniskBoat.ogg");
     m->RunLine({L, L, L, P, P});
@@ -417,7 +380,7 @@ TEST(VideoSlotEnniskTest, TheLargestSoundedWinChoosesTheWinSound) {
 }
 
 TEST(VideoSlotEnniskTest, TheCounterLoopAdvancesOnlyOnSmallWins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<EnniskProbe>();
     const std::string folder = VideoSlotEnnisk::SoundFolder;
     m->SetBetAndLines(1, 25);
@@ -452,7 +415,7 @@ TEST(VideoSlotEnniskTest, TheCounterLoopAdvancesOnlyOnSmallWins) {
 TEST(VideoSlotEnniskTest, TheExactPaybackAgreesWithAPartialWalk) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<EnniskProbe>();
         m->SetBetAndLines(1, 25);
         ExactPaybackTables tables = ExactPayback::TablesOf(*m, 1, 25);

@@ -5,6 +5,7 @@
 
 #include "machines/downloads/Gravenor/GravenorProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +21,7 @@ const std::string ManifestName = "machines/downloads/Gravenor/VideoSlotGravenor.
 
 TEST(VideoSlotGravenorAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     // Every image of the machine's texture folder in the manifest was asked for.

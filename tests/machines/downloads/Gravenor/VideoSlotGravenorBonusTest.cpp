@@ -8,6 +8,7 @@
 #include "engine/MouseCursor.h"
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/downloads/Gravenor/GravenorProbe.h"
 
@@ -25,14 +26,6 @@ namespace {
 
 constexpr int GameId = 206;
 using G = VideoSlotGravenor;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -130,7 +123,7 @@ std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
 TEST(VideoSlotGravenorBonusTest, TheStartDrawsEveryBalloonInOrderAndShuffles) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world == DreamWorld ? "Dream World" : "Real World");
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().InWorld(world).Developer());
         auto* m = driver.Start<GravenorProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 25);
@@ -167,7 +160,7 @@ TEST(VideoSlotGravenorBonusTest, TheStartDrawsEveryBalloonInOrderAndShuffles) {
 
 TEST(VideoSlotGravenorBonusTest, PrizesAreWholeTotalBetsByTheWorldsTable) {
     // 25 lines at 1 credit: a Real World draw of 0..5 is 25 credits, 19 is 250.
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().InWorld(RealWorld).Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -194,7 +187,7 @@ TEST(VideoSlotGravenorBonusTest, PrizesAreWholeTotalBetsByTheWorldsTable) {
 // --- the dart ---------------------------------------------------------------------------------------------
 
 TEST(VideoSlotGravenorBonusTest, PressingOnOneBalloonAndReleasingOnAnotherPopsNothing) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -219,7 +212,7 @@ TEST(VideoSlotGravenorBonusTest, PressingOnOneBalloonAndReleasingOnAnotherPopsNo
 }
 
 TEST(VideoSlotGravenorBonusTest, APrizeIsAddedOneSecondAfterItsPopAndClicksMeanwhileAreIgnored) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -246,7 +239,7 @@ TEST(VideoSlotGravenorBonusTest, APrizeIsAddedOneSecondAfterItsPopAndClicksMeanw
 
 TEST(VideoSlotGravenorBonusTest, FindingTheCollectSignFirstPaysOneTotalBet) {
     MouseCursor cursor;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     int64_t credits = 0;
     GravenorProbe* m = StartBonus(driver, credits);
     ASSERT_NE(m, nullptr);
@@ -280,7 +273,7 @@ TEST(VideoSlotGravenorBonusTest, FindingTheCollectSignFirstPaysOneTotalBet) {
 }
 
 TEST(VideoSlotGravenorBonusTest, AfterAPrizeTheCollectSignPaysNothingMore) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     int64_t credits = 0;
     GravenorProbe* m = StartBonus(driver, credits);
     ASSERT_NE(m, nullptr);
@@ -311,7 +304,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedOnce) {
     for (int poppedAfterReveal : {0, 1}) {
         SCOPED_TRACE(poppedAfterReveal ? "a second balloon still revealing" : "only a revealed prize");
         MouseCursor cursor;
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         int64_t credits = 0;
         GravenorProbe* m = StartBonus(driver, credits);
         ASSERT_NE(m, nullptr);
@@ -342,7 +335,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedOnce) {
 }
 
 TEST(VideoSlotGravenorBonusTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -367,7 +360,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
 TEST(VideoSlotGravenorBonusTest, InstaSpinPaysAsTheBalloonsInPlaceOrder) {
     for (bool midBonus : {false, true}) {
         SCOPED_TRACE(midBonus ? "switched on in the bonus" : "switched on before the bonus");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<GravenorProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -428,7 +421,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingAtEachLaterStepPaysTheRoundOnce) {
     enum Step { CollectRevealing, ContentsAppearing, WaitingForTheClick, ClickedNotCounted };
     for (Step step : {CollectRevealing, ContentsAppearing, WaitingForTheClick, ClickedNotCounted}) {
         SCOPED_TRACE(static_cast<int>(step));
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         int64_t credits = 0;
         GravenorProbe* m = StartBonus(driver, credits);
         ASSERT_NE(m, nullptr);
@@ -468,7 +461,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingAtEachLaterStepPaysTheRoundOnce) {
 // The developer's insta-spin plays the round at once and holds the end on show for a moment; leaving
 // in that moment pays the round once.
 TEST(VideoSlotGravenorBonusTest, LeavingInThePauseAfterAnInstantRoundPaysItOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -499,7 +492,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingInThePauseAfterAnInstantRoundPaysItOnce)
 
 // The read access for tests and tools reads nothing outside its arrays.
 TEST(VideoSlotGravenorBonusTest, ReadAccessOutsideTheArraysReadsNothing) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);

@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/downloads/Gravenor/GravenorProbe.h"
 
@@ -24,13 +25,6 @@ namespace {
 constexpr int GameId = 206;
 constexpr int Size = 112;
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 } // namespace
 
 TEST(VideoSlotGravenorRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
@@ -45,7 +39,7 @@ TEST(VideoSlotGravenorRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAn
 }
 
 TEST(VideoSlotGravenorRecordTest, BonusRoundsAreWrittenIntoTheBlockAt88AndMerged) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 88, 2);
     Put64(stored, 96, 300);
@@ -69,7 +63,7 @@ TEST(VideoSlotGravenorRecordTest, BonusRoundsAreWrittenIntoTheBlockAt88AndMerged
 // Each world keeps its own record: the denomination of the world switched to comes from that
 // world's file, and the Dream World strips are loaded.
 TEST(VideoSlotGravenorRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
@@ -88,7 +82,7 @@ TEST(VideoSlotGravenorRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStri
 }
 
 TEST(VideoSlotGravenorRecordTest, WithoutAStoredRecordTheDenominationIsTheFirst) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);

@@ -6,6 +6,8 @@
 #include "engine/VarnixUtilities.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LinePayCase.h"
 #include "support/TestCaseName.h"
 #include "machines/downloads/Gravenor/GravenorProbe.h"
 
@@ -23,13 +25,6 @@ namespace {
 // Symbols by name.
 constexpr int B1 = 0, B2 = 1, B3 = 2, Car = 3, Reg = 4, Clo = 5, Dar = 6, Bon = 7, W = 8, Sc = 9;
 
-HeadlessMachineDriver::Options Quiet(bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.developerMode = developer;
-    return o;
-}
-
 using Wins = std::vector<std::pair<std::string, int>>;
 
 Wins WinTexts(const GravenorProbe& m) {
@@ -42,7 +37,7 @@ Wins WinTexts(const GravenorProbe& m) {
 } // namespace
 
 TEST(VideoSlotGravenorTest, RolesResetAndRecordSize) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     EXPECT_EQ(m->GetGameId(), 206);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotGravenor");
@@ -79,75 +74,44 @@ TEST(VideoSlotGravenorTest, RolesResetAndRecordSize) {
 
 namespace {
 
-struct LineCase {
-    const char* name;
-    std::array<int, 5> symbols;
-    int perCredit; // from the pay table by hand
-    int symbol;    // the paying symbol (-1: no win)
-    int count;
-};
-
-void PrintTo(const LineCase& c, std::ostream* os) {
-    PrintCaseName(c.name, os);
-}
-
-class GravenorLineTest : public ::testing::TestWithParam<LineCase> {};
+class GravenorLineTest : public ::testing::TestWithParam<LinePayCase> {};
 
 } // namespace
 
 TEST_P(GravenorLineTest, PaysAsTheTableSays) {
-    const LineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
-    auto* m = driver.Start<GravenorProbe>();
-    for (int bet : {1, 5}) {
-        SCOPED_TRACE(bet);
-        m->SetBetAndLines(bet, 25);
-        m->RunLine(c.symbols);
-        if (c.symbol < 0) {
-            EXPECT_TRUE(m->GetWins().empty());
-            continue;
-        }
-        ASSERT_EQ(m->GetWins().size(), 1u);
-        const WinRecord& w = m->GetWins()[0];
-        EXPECT_EQ(w.amount, c.perCredit * bet);
-        EXPECT_EQ(w.kind, WinKindPayline);
-        EXPECT_EQ(w.line, 0);
-        ASSERT_EQ(w.symbols.size(), 1u);
-        EXPECT_EQ(w.symbols[0], c.symbol);
-        EXPECT_EQ(w.count, c.count);
-        EXPECT_EQ(w.text, "Line 1 Paid:" + FormatMoney(c.perCredit * bet, MoneyFormatUnitsNoSymbol));
-    }
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectLinePays(*driver.Start<GravenorProbe>(), GetParam(), {1, 5}, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GravenorLineTest,
                          ::testing::Values(
                              // Two wilds pay nothing of their own: the cars pay.
-                             LineCase{"W W Car Car Car pays 2500 as cars", {W, W, Car, Car, Car}, 2500, Car, 5},
+                             LinePayCase{"W W Car Car Car pays 2500 as cars", {W, W, Car, Car, Car}, 2500, Car, 5},
                              // The symbol pay (75) ties with three wilds (75): the tie goes to the symbol.
-                             LineCase{"W W W Box1 Box1 pays 75 as Box1", {W, W, W, B1, B1}, 75, B1, 5},
-                             LineCase{"five wilds", {W, W, W, W, W}, 5000, W, 5},
-                             LineCase{"four wilds beat five darts", {W, W, W, W, Dar}, 1000, W, 4},
-                             LineCase{"five cars beat four wilds", {W, W, W, W, Car}, 2500, Car, 5},
-                             LineCase{"two Box1 pay 2", {B1, B1, Car, Car, Car}, 2, B1, 2},
-                             LineCase{"two Box2 pay 5", {B2, W, Dar, Dar, Dar}, 5, B2, 2},
-                             LineCase{"two Box3 pay nothing", {B3, B3, Car, Reg, Reg}, 0, -1, 0},
-                             LineCase{"a wild in the middle", {Clo, W, Clo, Clo, B1}, 150, Clo, 4},
-                             LineCase{"three cash registers", {Reg, Reg, W, Dar, Reg}, 50, Reg, 3},
+                             LinePayCase{"W W W Box1 Box1 pays 75 as Box1", {W, W, W, B1, B1}, 75, B1, 5},
+                             LinePayCase{"five wilds", {W, W, W, W, W}, 5000, W, 5},
+                             LinePayCase{"four wilds beat five darts", {W, W, W, W, Dar}, 1000, W, 4},
+                             LinePayCase{"five cars beat four wilds", {W, W, W, W, Car}, 2500, Car, 5},
+                             LinePayCase{"two Box1 pay 2", {B1, B1, Car, Car, Car}, 2, B1, 2},
+                             LinePayCase{"two Box2 pay 5", {B2, W, Dar, Dar, Dar}, 5, B2, 2},
+                             LinePayCase{"two Box3 pay nothing", {B3, B3, Car, Reg, Reg}, 0, -1, 0},
+                             LinePayCase{"a wild in the middle", {Clo, W, Clo, Clo, B1}, 150, Clo, 4},
+                             LinePayCase{"three cash registers", {Reg, Reg, W, Dar, Reg}, 50, Reg, 3},
                              // A bonus symbol stops a wild run and pays nothing on a line.
-                             LineCase{"two wilds then the bonus symbol", {W, W, Bon, Car, Car}, 0, -1, 0},
-                             LineCase{"three wilds then the bonus symbol", {W, W, W, Bon, Car}, 75, W, 3},
-                             LineCase{"bonus symbols on a line", {Bon, Bon, Bon, Bon, Bon}, 0, -1, 0},
-                             LineCase{"the scatter first", {Sc, W, W, W, W}, 0, -1, 0},
-                             LineCase{"wilds then the scatter", {W, W, W, Sc, Car}, 75, W, 3}));
+                             LinePayCase{"two wilds then the bonus symbol", {W, W, Bon, Car, Car}, 0, -1, 0},
+                             LinePayCase{"three wilds then the bonus symbol", {W, W, W, Bon, Car}, 75, W, 3},
+                             LinePayCase{"bonus symbols on a line", {Bon, Bon, Bon, Bon, Bon}, 0, -1, 0},
+                             LinePayCase{"the scatter first", {Sc, W, W, W, W}, 0, -1, 0},
+                             LinePayCase{"wilds then the scatter", {W, W, W, Sc, Car}, 75, W, 3}));
 
 TEST(VideoSlotGravenorTest, AWildHelpingTheLineSymbolMarksAWildWin) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     m->SetBetAndLines(1, 25);
     m->RunLine({Car, Car, Car, Dar, Dar});
-    EXPECT_FALSE(m->IsWildWin());
+    EXPECT_FALSE(m->WildWinFlag());
     m->RunLine({W, W, Car, Car, Car});
-    EXPECT_TRUE(m->IsWildWin());
+    EXPECT_TRUE(m->WildWinFlag());
 }
 
 // --- scatters ------------------------------------------------------------------------------------------
@@ -160,7 +124,7 @@ TEST(VideoSlotGravenorTest, ScattersPayTimesTheTotalBet) {
         int amount;
     };
     const Case cases[] = {{2, 0}, {3, 50}, {4, 250}, {5, 2500}, {6, 2500}};
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     m->SetBetAndLines(1, 25);
     for (const Case& c : cases) {
@@ -207,7 +171,7 @@ TEST(VideoSlotGravenorTest, BonusSymbolsOnThreeReelsSideBySideTrigger) {
         {"reels 1 3 5", {true, false, true, false, true}, false},
         {"reels 1 2", {true, true, false, false, false}, false},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +209,7 @@ class GravenorOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(GravenorOutcomeTest, TheOutcomeShowsItsWindowWinsAndTrigger) {
     const OutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(c.outcome);
@@ -294,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false}));
 
 TEST(VideoSlotGravenorTest, OtherOutcomesAndOpenReelsDrawAStop) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     const std::pair<int, int> open[] = {{0, 0}, {1, 2}, {5, 4}, {3, 3}, {4, 4}};
@@ -314,7 +278,7 @@ TEST(VideoSlotGravenorTest, OtherOutcomesAndOpenReelsDrawAStop) {
 // --- the bonus record and the stinger -------------------------------------------------------------------
 
 TEST(VideoSlotGravenorTest, TheBonusRecordIsAScatterAdjacentWinOfTheBonusSymbol) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     m->SetBonusTotal(1250);
     const WinRecord w = m->MakeFeatureWin(Bon);
@@ -346,7 +310,7 @@ TEST(VideoSlotGravenorTest, TheStingerFollowsTheWinInTotalBets) {
         {3125, "GravenorSmallJackLoop.ogg", "GravenorSmallJackStinger.ogg", 600.0},
         {3124, nullptr, "GravenorStinger.ogg", 500.0},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(5, 25);
@@ -371,7 +335,7 @@ TEST(VideoSlotGravenorTest, TheStingerFollowsTheWinInTotalBets) {
 }
 
 TEST(VideoSlotGravenorTest, TheWinSoundIsTheLargestWinsSymbol) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = VideoSlotGravenor::SoundFolder;
@@ -384,7 +348,7 @@ TEST(VideoSlotGravenorTest, TheWinSoundIsTheLargestWinsSymbol) {
     m->SetWindow({{{Clo, Clo, Clo, B1, B2}, {W, W, W, W, W}, {B1, B2, B3, Dar, Reg}}});
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), folder + "GravenorWild.ogg");
-    EXPECT_FALSE(m->IsWildWin());
+    EXPECT_FALSE(m->WildWinFlag());
     m->ClearWinList();
     EXPECT_EQ(m->GetWinSoundName(), "");
 }

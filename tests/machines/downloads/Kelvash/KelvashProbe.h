@@ -4,60 +4,34 @@
 // script of stops that the next spins land on (shown and insta-spin alike: each reel is put on
 // its scripted stop as it stops), and every window the reels stopped on.
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-class KelvashProbe : public VideoSlotKelvash {
+class KelvashProbe : public FiveReelVideoProbe<VideoSlotKelvash> {
 public:
-    using VideoSlotKelvash::VideoSlotKelvash;
-    // Rows 1..3 top down, reel by reel.
-    using Window = std::array<std::array<int, 5>, 3>;
-    using Stops = std::array<int, 5>;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
     struct Landing {
         Window window;
         bool inFreeSpins;
     };
 
-    void SetWindow(const Window& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    Window GetWindow() const {
-        Window w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = GetReel(r).cells[row + 1].symbol;
-        return w;
-    }
     void SetCellState(int reel, int row, int state) override { liveReels_[reel].cells[row].state = state; }
     int CellState(int reel, int row) const { return GetReel(reel).cells[row].state; }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
     void SetInFreeSpins(bool on, int left = 0) {
         inFreeSpins_ = on ? 1 : 0;
         freeSpinsLeft_ = left;
     }
-    void SetFreeSpinTotal(int64_t credits) { freeSpinTotal_ = credits; }
     void SetForcedOutcomeForTest(int outcome) { forcedOutcome_ = outcome; }
     void SetPendingWinForTest(int64_t credits) { pendingWin_ = credits; }
     void SetLandedSoundCount(int n) { featureStopSoundCount_ = n; }
     void SetPhaseForTest(int phase) { SetPhase(phase); }
-    uint8_t BonusRounds() const { return bonusRounds_; }
-    bool WildWinFlag() const { return wildWin_ != 0; }
     void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
     void SetWins(const std::vector<WinRecord>& wins) { wins_ = wins; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
     void ReelsStoppedOnWindow() {
         SetPhase(PhaseSpinning);
         ClearWins();

@@ -11,6 +11,7 @@
 #include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +35,6 @@ const KelvashProbe::Stops NoScatter = {0, 0, 0, 0, 0};
 
 const KelvashProbe::Window TriggerWindow = {{{12, 12, 6, 6, 6}, {2, 2, 3, 3, 5}, {0, 0, 0, 0, 0}}};
 const KelvashProbe::Window ThreeScattersWindow = {{{12, 12, 12, 6, 6}, {2, 2, 2, 3, 5}, {0, 0, 0, 0, 0}}};
-
-HeadlessMachineDriver::Options Options(bool developer, uint32_t frameMs = 16) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = false;
-    o.frameMs = frameMs;
-    return o;
-}
 
 // Frames a little longer than the 125 ms between two steps of a count-up: a step every frame. The
 // free spins below each count up tens of thousands of credits, 50 a step.
@@ -86,7 +79,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, ARoundPaysItsLedgerOnceShownOrByInstaSpin) {
     for (const auto& script : scripts) {
         for (bool insta : {false, true}) {
             SCOPED_TRACE(std::string(insta ? "insta-spin, " : "shown, ") + std::to_string(script.size()) + " stops");
-            HeadlessMachineDriver driver(Options(insta));
+            HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer(insta));
             auto* m = driver.Start<KelvashProbe>();
             ASSERT_TRUE(driver.Load());
             ASSERT_TRUE(driver.Insert("20"));
@@ -140,7 +133,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, ARoundPaysItsLedgerOnceShownOrByInstaSpin) {
 TEST(VideoSlotKelvashFreeSpinsTest, AThreeScatterStartPaysItsScatterOnce) {
     for (bool insta : {false, true}) {
         SCOPED_TRACE(insta ? "insta-spin" : "shown");
-        HeadlessMachineDriver driver(Options(insta, CountUpStepFrameMs));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer(insta).FrameMs(CountUpStepFrameMs));
         auto* m = driver.Start<KelvashProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -182,7 +175,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
     constexpr int InSummary = -1;
     for (int freeSpinsPlayed : {0, 2, InSummary}) {
         SCOPED_TRACE(freeSpinsPlayed);
-        HeadlessMachineDriver driver(Options(false));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<KelvashProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);

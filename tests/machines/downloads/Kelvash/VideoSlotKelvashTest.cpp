@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,8 @@ namespace {
 constexpr int Scatter = 12;
 const std::string Sounds = "../../Slots/Downloads/Downloads09/Kelvash/Sounds/";
 
-HeadlessMachineDriver::Options Quiet(int moneyWorld = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = moneyWorld;
-    o.draw = false;
-    return o;
-}
-
 TEST(VideoSlotKelvashTest, LayoutRolesAndTables) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     EXPECT_EQ(m->GetGameId(), 132);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotKelvash");
@@ -86,7 +80,7 @@ TEST(VideoSlotKelvashTest, StripsOfBothWorlds) {
     };
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<KelvashProbe>();
         for (const Spot& s : spots)
             if (s.world == world) {
@@ -136,7 +130,7 @@ class KelvashLineTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(KelvashLineTest, PaysThePayChartAndTriplesInFreeSpins) {
     const LineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     for (bool freeSpins : {false, true}) {
         SCOPED_TRACE(freeSpins ? "free spins" : "base game");
@@ -189,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     Name);
 
 TEST(VideoSlotKelvashTest, ScattersPayAnywhereTimesTheTotalBetAndAreNeverTripled) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     const int64_t perTotalBet[6] = {0, 0, 0, 2, 5, 20};
     for (bool freeSpins : {false, true}) {
@@ -225,7 +219,7 @@ TEST(VideoSlotKelvashTest, ScattersPayAnywhereTimesTheTotalBetAndAreNeverTripled
 // Outside free spins 2..5 scatters start 3, 5, 7 or 10 spins; in free spins 1..5 add 1, 3, 5, 15
 // or 25 and show it in a record of amount 0; a trigger is never reported in free spins.
 TEST(VideoSlotKelvashTest, ScattersStartAndAddFreeSpins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     const int started[6] = {0, 0, 3, 5, 7, 10};
     const int added[6] = {0, 1, 3, 5, 15, 25};
@@ -284,7 +278,7 @@ TEST(VideoSlotKelvashTest, DeveloperOutcomesStopAndPayAsWorkedByHand) {
          {{{5, 5, 5, 7, 7}, {7, 7, 7, 0, 0}, {0, 0, 0, 6, 7}}},
          {{1, 7, 3, 10}, {2, 5, 3, 25}, {3, 0, 3, 10}, {6, 5, 2, 5}, {10, 5, 2, 5}}},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.outcome);
@@ -346,7 +340,7 @@ TEST(VideoSlotKelvashTest, WinStingerTiersByTotalBets) {
         {4, "PelmoraStinger1.ogg", "PelmoraCounterLoop1.ogg", 560},
         {0, "PelmoraStinger1.ogg", "PelmoraCounterLoop1.ogg", 560},
     };
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     m->SetBetAndLines(3, 20); // 60 credits a spin
     for (const StingerCase& c : cases) {
@@ -387,7 +381,7 @@ WinRecord LineWin(int symbol, int amount) {
 }
 
 TEST(VideoSlotKelvashTest, TheWinSoundIsTheLargestSoundedLineWins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     WinRecord scatter = LineWin(Scatter, 900);
     scatter.kind = WinKindScatterAnywhere;
@@ -417,7 +411,7 @@ TEST(VideoSlotKelvashTest, TheWinSoundIsTheLargestSoundedLineWins) {
 // Landed-scatter sounds: the next one of five for every reel that stops on a scatter; outside free
 // spins a scatter on reel 5 sounds only after an earlier one.
 TEST(VideoSlotKelvashTest, LandedScatterSoundsCountUp) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     struct Case {
         bool freeSpins;
@@ -449,7 +443,7 @@ TEST(VideoSlotKelvashTest, LandedScatterSoundsCountUp) {
 
 // One animating giraffe part sets every visible part of every reel animating.
 TEST(VideoSlotKelvashTest, VisibleGiraffePartsAnimateTogether) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     ASSERT_TRUE(driver.Load());
     // A whole giraffe on reel 2, its bottom alone in row 1 of reel 3, head and middle in rows 2
@@ -479,7 +473,7 @@ TEST(VideoSlotKelvashTest, VisibleGiraffePartsAnimateTogether) {
 // In free spins a scatter that starts animating shows the added spins of the spin's scatters,
 // growing from nothing over 500 ms; outside free spins it shows none.
 TEST(VideoSlotKelvashTest, AddedSpinsImageGrowsOnTheScatter) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<KelvashProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string images = "Downloads/Downloads09/Kelvash/Gfx/Symbols/Plus";
@@ -516,7 +510,7 @@ namespace {
 // The reel screen's own layers: a shadow over every reel; in free spins the free-spin plate in
 // place of the reel plate, and the added-spins image over each animating scatter.
 TEST(VideoSlotKelvashTest, ReelScreenDrawsShadowsFreeSpinPlateAndAddedSpins) {
-    HeadlessMachineDriver::Options options = Quiet();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn();
     options.draw = true;
     HeadlessMachineDriver driver(options);
     const std::string gfx = "Downloads/Downloads09/Kelvash/Gfx/";

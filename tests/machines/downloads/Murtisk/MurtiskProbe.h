@@ -3,47 +3,16 @@
 // the bet and lines, a bonus opened as the engine opens it, the pour movies held on screen until a
 // test lets them end, and the Foo Foo meter's level and prizes chosen by the test.
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
+#include "support/FiveReelVideoProbe.h"
 #include "engine/VarnixUtilities.h"
 
 #include <array>
 #include <vector>
 
-class MurtiskProbe : public VideoSlotMurtisk {
+class MurtiskProbe : public FiveReelVideoProbe<VideoSlotMurtisk> {
 public:
-    using VideoSlotMurtisk::VideoSlotMurtisk;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // The reels at rest with these strip indexes in row 1, without a spin.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    // The visible window, rows 1..3 top down, reel by reel.
-    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    std::array<std::array<int, 5>, 3> Window() const {
-        std::array<std::array<int, 5>, 3> w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
-    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    bool WildWinFlag() const { return wildWin_ != 0; }
-    int64_t BonusTotal() const { return bonusGameTotal_; }
-    int64_t CreditMeter() const { return creditMeter_; }
     using VideoSlotMurtisk::SetPhase;
 
     // The bonus of `kind` as the engine opens it after its trigger.

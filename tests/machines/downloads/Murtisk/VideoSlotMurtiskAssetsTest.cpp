@@ -3,6 +3,7 @@
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -20,9 +21,7 @@ const char* const Manifest = "machines/downloads/Murtisk/VideoSlotMurtisk.assets
 
 TEST(VideoSlotMurtiskAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(Manifest);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(paths.count(m->GetReelPlateName()), 1u) << m->GetReelPlateName();

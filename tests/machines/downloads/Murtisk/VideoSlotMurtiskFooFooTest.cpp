@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 
@@ -27,13 +28,6 @@ namespace T = VideoSlotMurtiskTables;
 namespace {
 
 constexpr int GameId = 116;
-
-HeadlessMachineDriver::Options Options(bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -86,7 +80,7 @@ void PlayPicks(HeadlessMachineDriver& driver, MurtiskProbe& m, int fruit, int se
 
 // Each table holds its multiples of the bet per line, shuffled.
 TEST(VideoSlotMurtiskFooFooTest, ThePrizeTablesHoldTheirMultiplesOfTheBetPerLine) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(3, 20);
@@ -116,7 +110,7 @@ TEST(VideoSlotMurtiskFooFooTest, ThePrizeTablesHoldTheirMultiplesOfTheBetPerLine
 // A chosen bottle cannot be chosen again, a fourth bottle is refused, and releases while the stage
 // waits to move on are ignored.
 TEST(VideoSlotMurtiskFooFooTest, ChosenOptionsAndClosedStagesRefuseReleases) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -143,7 +137,7 @@ TEST(VideoSlotMurtiskFooFooTest, ChosenOptionsAndClosedStagesRefuseReleases) {
 TEST(VideoSlotMurtiskFooFooTest, TheLuckyFruitGivesASecondPickAndFiveMeterSteps) {
     for (bool lucky : {true, false}) {
         SCOPED_TRACE(lucky);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<MurtiskProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 20);
@@ -183,7 +177,7 @@ TEST(VideoSlotMurtiskFooFooTest, TheLuckyFruitGivesASecondPickAndFiveMeterSteps)
 
 // The planned total lies inside level L, and the steps add up to it.
 TEST(VideoSlotMurtiskFooFooTest, TheMeterStepsEndInsideTheDrawnLevel) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     int seen[10] = {};
     for (uint32_t seed = 1; seed <= 300; ++seed) {
@@ -217,7 +211,7 @@ TEST(VideoSlotMurtiskFooFooTest, TheMeterLevelMultipliesThePicks) {
     } cases[] = {{3, 344}, {9, 860}, {0, 86}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<MurtiskProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(2, 20);
@@ -247,7 +241,7 @@ TEST(VideoSlotMurtiskFooFooTest, TheMeterLevelMultipliesThePicks) {
 // Steps whose float sum falls a hair below the drawn level's threshold still end the meter on that
 // level, and the round pays its multiplier: (6 + 8 + 40 + 12 + 10 + 10) x 6 = 516 at L = 5.
 TEST(VideoSlotMurtiskFooFooTest, TheMeterEndsOnTheDrawnLevelWhateverItsStepsRoundTo) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);
@@ -276,7 +270,7 @@ TEST(VideoSlotMurtiskFooFooTest, TheMeterEndsOnTheDrawnLevelWhateverItsStepsRoun
 // Developer outcome 2 (key 1): three Wine on line 1 (20 a credit a line, by hand) and Foo Foo.
 // The round is played through and paid once with its spin; the block at 112 holds it.
 TEST(VideoSlotMurtiskFooFooTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -321,7 +315,7 @@ TEST(VideoSlotMurtiskFooFooTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
 // round is paid once; the record and the balance agree (every prize is the same here, so the
 // picks are 3 x 3 + 4 + 5 + 10 bets whatever is drawn, times the drawn level + 1).
 TEST(VideoSlotMurtiskFooFooTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysOnce) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -359,7 +353,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysOnce
 
 // The developer's insta-spin plays the round at once: the picks, the level and the record agree.
 TEST(VideoSlotMurtiskFooFooTest, TheInstaSpinPlaysTheRoundAtOnce) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -394,7 +388,7 @@ TEST(VideoSlotMurtiskFooFooTest, TheInstaSpinPlaysTheRoundAtOnce) {
 // Leaving while the trigger shows: the spin's Wine (20 a credit a line) is paid, the round that was
 // never played is neither paid nor recorded.
 TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 
@@ -23,13 +24,6 @@ namespace T = VideoSlotMurtiskTables;
 namespace {
 
 constexpr int GameId = 116;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -90,7 +84,7 @@ void PlayFooFooPicks(HeadlessMachineDriver& driver, MurtiskProbe& m, int bet) {
 // Two beers poured (1 + 1 total bets), the third in its middle movie when the player leaves: it
 // is not poured in time, so the round pays 2 total bets.
 TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -118,7 +112,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly
 
 // The time runs out after two beers; the player leaves on the finished screen: 2 total bets, once.
 TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheSpeedPourFinishedScreenPaysOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -140,7 +134,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheSpeedPourFinishedScreenPaysOnce) {
 // Leaving while the fruit is placed in the assembly: the meter's planned level still multiplies
 // the picks: 20 b for the spin's Wine plus 172 b for the round.
 TEST(VideoSlotMurtiskLeaveTest, LeavingInTheAssemblyPaysThePicksTimesThePlannedLevel) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -163,7 +157,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInTheAssemblyPaysThePicksTimesThePlannedL
 
 // Leaving on the Foo Foo finished screen pays the same round once.
 TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheFooFooFinishedScreenPaysOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);

@@ -12,6 +12,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int GameId = 116;
 constexpr int Size = 136;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 // The machine whose bonus games play themselves, so that a spin always comes back to rest.
 class SelfPlayingMurtisk : public MurtiskProbe {
@@ -85,7 +79,7 @@ TEST(VideoSlotMurtiskRecordTest, ThePagePrintsSpeedPourThenFooFoo) {
 // Two sessions: a Speed Pour round of 40 and a Foo Foo round of 86 in the first, a Foo Foo round of
 // 40 in the second; each block holds its rounds, largest and total, and nothing else moved.
 TEST(VideoSlotMurtiskRecordTest, EachBonusIsWrittenIntoItsOwnBlockAndMerged) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -151,7 +145,7 @@ TEST(VideoSlotMurtiskRecordTest, EachBonusIsWrittenIntoItsOwnBlockAndMerged) {
 
 // Each world keeps its own record: the denomination of the world switched to comes from its file.
 TEST(VideoSlotMurtiskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
@@ -169,7 +163,7 @@ TEST(VideoSlotMurtiskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrip
 }
 
 TEST(VideoSlotMurtiskRecordTest, WithoutAFileTheMachineStartsAtDenominationZero) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     EXPECT_EQ(m->GetDenominationIndex(), 0);
 }

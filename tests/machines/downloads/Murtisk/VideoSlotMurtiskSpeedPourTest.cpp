@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 
@@ -25,13 +26,6 @@ using namespace LittleEndian;
 namespace {
 
 constexpr int GameId = 116;
-
-HeadlessMachineDriver::Options Options(bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -56,7 +50,7 @@ const WinRecord* FindRecord(const MurtiskProbe& m, const std::string& prefix) {
 } // namespace
 
 TEST(VideoSlotMurtiskSpeedPourTest, TheThirtySecondsStartWithTheFirstTap) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -93,7 +87,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, OnlyABeerInItsEndMovieBeatsTheClock) {
         {VideoSlotMurtisk::PourStart, 0, 0}, {VideoSlotMurtisk::PourMiddle, 0, 0}, {VideoSlotMurtisk::PourEnd, 20, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<MurtiskProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 20);
@@ -117,7 +111,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, OnlyABeerInItsEndMovieBeatsTheClock) {
 // 5 beers at 2 a line on 20 lines: (1 + 1 + 2 + 2 + 3) x 40 = 360; the finished screen ignores
 // releases for 1.5 seconds; the bonus is then paid by one "Speed Pour Paid:" record.
 TEST(VideoSlotMurtiskSpeedPourTest, FiveBeersAtTwoALineOnTwentyLinesPay360) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);
@@ -145,7 +139,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, FiveBeersAtTwoALineOnTwentyLinesPay360) {
 
 // Twenty beers end the bonus at once with the clock stopped: 93 total bets, and no more time runs.
 TEST(VideoSlotMurtiskSpeedPourTest, TheTwentiethBeerEndsTheBonusAndStopsTheClock) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -168,7 +162,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, TheTwentiethBeerEndsTheBonusAndStopsTheClock
 
 // Before every beer the four taps get the four speeds, each once.
 TEST(VideoSlotMurtiskSpeedPourTest, TheTapsGetTheFourSpeedsAgainBeforeEveryBeer) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -192,7 +186,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, TheTapsGetTheFourSpeedsAgainBeforeEveryBeer)
 // round is paid once with its spin and written into the block at 88. Ledger at 1 credit on 20
 // lines: the spin pays no line (worked out from the strips), the beers 1 + 1 total bets.
 TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -234,7 +228,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
 // Leaving while the third beer's end movie plays ends the bonus as the clock would: three beers
 // (1 + 1 + 2 total bets) are paid once, and the round is recorded once.
 TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -266,7 +260,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
 // The developer's insta-spin pulls random taps and closes the finished screen by itself; without
 // movies every pour takes a frame, so twenty beers are poured: 93 total bets, paid once.
 TEST(VideoSlotMurtiskSpeedPourTest, TheInstaSpinPlaysTheRoundByItself) {
-    HeadlessMachineDriver driver(Options(true));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -5,6 +5,7 @@
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 
@@ -17,13 +18,6 @@
 namespace T = VideoSlotMurtiskTables;
 
 namespace {
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 using Window = std::array<std::array<int, 5>, 3>;
 
@@ -49,7 +43,7 @@ class MurtiskLineTest : public ::testing::TestWithParam<LineCase> {};
 } // namespace
 
 TEST(VideoSlotMurtiskTest, LayoutNameAndRoles) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     EXPECT_EQ(m->GetGameId(), 116);
     EXPECT_EQ(m->GetMachineName(), "Murtisk");
@@ -75,7 +69,7 @@ TEST(VideoSlotMurtiskTest, LayoutNameAndRoles) {
 
 TEST_P(MurtiskLineTest, PaysAtBetOneOnLineOne) {
     const LineCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     m->SetBetAndLines(1, 1);
     m->SetWindow({TopFiller, c.middle, BottomFiller});
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(BetOne, MurtiskLineTest,
                          [](const ::testing::TestParamInfo<LineCase>& p) { return p.param.name; });
 
 TEST(VideoSlotMurtiskTest, WildAndTwoFooFooPayTheWildAndDoNotTrigger) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     m->SetBetAndLines(1, 20);
     m->SetWindow({TopFiller, {11, 10, 10, 0, 2}, BottomFiller});
@@ -116,7 +110,7 @@ TEST(VideoSlotMurtiskTest, WildAndTwoFooFooPayTheWildAndDoNotTrigger) {
 // Three scatters anywhere pay 3 total bets, four 25 and five 100 (20 lines at 1 credit). Reel 1
 // and reel 2 share no symbol in these windows, so no line pays.
 TEST(VideoSlotMurtiskTest, ScattersPayOnTheTotalBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     m->SetBetAndLines(1, 20);
     const struct {
@@ -155,7 +149,7 @@ TEST(VideoSlotMurtiskTest, ScattersPayOnTheTotalBet) {
 
 // Foo Foo needs its three in a row on a played line; Speed Pour three anywhere; Foo Foo goes first.
 TEST(VideoSlotMurtiskTest, TheTriggersAndTheirOrder) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     const Window fooOnTop = {{{10, 10, 10, 0, 2}, {0, 2, 0, 2, 0}, {2, 0, 2, 0, 2}}};
     const Window pour = {{{0, 2, 9, 2, 0}, {2, 0, 0, 9, 2}, {0, 2, 2, 0, 9}}};
@@ -214,7 +208,7 @@ TEST(VideoSlotMurtiskTest, TheDeveloperOutcomesWindowsWinsAndTriggers) {
         {4, {3, 0, 3, 0, 0}, {{{10, 6, 10, 6, 6}, {7, 3, 7, 3, 3}, {3, 2, 1, 2, 2}}}, 0, false, 0},
     };
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<MurtiskProbe>();
         for (const auto& c : cases) {
             SCOPED_TRACE("outcome " + std::to_string(c.outcome) + " world " + std::to_string(world));
@@ -225,7 +219,7 @@ TEST(VideoSlotMurtiskTest, TheDeveloperOutcomesWindowsWinsAndTriggers) {
                 EXPECT_EQ(m->GetForcedStop(4), c.stops[4]);
             }
             m->ShowStops(c.stops);
-            EXPECT_EQ(m->Window(), c.window);
+            EXPECT_EQ(m->GetWindow(), c.window);
             m->SetBetAndLines(1, 20);
             m->RunEvaluation();
             int64_t total = 0;
@@ -265,7 +259,7 @@ TEST(VideoSlotMurtiskTest, EachWorldLoadsItsOwnStrips) {
                  {RealWorld, 3, 27, 3}, {DreamWorld, 3, 27, 11}, {RealWorld, 4, 18, 0}, {DreamWorld, 4, 18, 11},
                  {RealWorld, 2, 15, 3}, {DreamWorld, 2, 15, 11}};
     for (const auto& c : cases) {
-        HeadlessMachineDriver driver(Options(c.world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
         auto* m = driver.Start<MurtiskProbe>();
         EXPECT_EQ(m->GetReelStrip(c.reel, c.stop), c.symbol) << c.world << " " << c.reel << " " << c.stop;
     }
@@ -285,7 +279,7 @@ TEST(VideoSlotMurtiskTest, EachWorldLoadsItsOwnStrips) {
 
 // The bonus records: Foo Foo on the line of its trigger, Speed Pour anywhere; grouped amounts.
 TEST(VideoSlotMurtiskTest, TheBonusRecordsNameTheirBonus) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     m->SetBetAndLines(1, 20);
     m->SetWindow({{{10, 10, 10, 9, 0}, {2, 0, 9, 2, 9}, {0, 2, 0, 0, 2}}});
@@ -308,7 +302,7 @@ TEST(VideoSlotMurtiskTest, TheBonusRecordsNameTheirBonus) {
 
 // The win sound follows the best win, and the engine's extra wild-win sound never follows it.
 TEST(VideoSlotMurtiskTest, TheWinSoundIsTheBestWinsAndClearsTheWildFlag) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
     m->SetBetAndLines(1, 20);
     m->SetWindow({{{8, 0, 2, 0, 8}, {11, 11, 6, 6, 6}, {2, 0, 8, 0, 2}}});

@@ -4,51 +4,18 @@
 // button as the bonus input handler passes them on, and the features opened as the engine opens
 // them.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
+#include "support/FiveReelVideoProbe.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixUtilities.h"
 
 #include <array>
 #include <vector>
 
-class OrthelmProbe : public VideoSlotOrthelm {
+class OrthelmProbe : public FiveReelVideoProbe<VideoSlotOrthelm> {
 public:
-    using VideoSlotOrthelm::VideoSlotOrthelm;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // Puts the reels at rest with these strip indexes in row 1, without a spin.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    std::array<std::array<int, 5>, 3> Window() const {
-        std::array<std::array<int, 5>, 3> w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
-    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
     void SetWildReel(int reel, bool on) { wildReels_[reel] = on ? 1 : 0; }
-    bool WildWinFlag() const { return wildWin_ != 0; }
-    void ClearWildWinFlag() { wildWin_ = 0; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    int64_t CreditMeter() const { return creditMeter_; }
-    int64_t PendingWin() const { return pendingWin_; }
-    void SetPendingWin(int64_t credits) { pendingWin_ = credits; }
-    uint8_t BonusRounds() const { return bonusRounds_; }
     using VideoSlotOrthelm::PlayWinStinger;
     using VideoSlotOrthelm::SetPhase;
 

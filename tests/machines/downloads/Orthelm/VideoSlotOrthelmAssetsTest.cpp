@@ -4,6 +4,7 @@
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -25,9 +26,7 @@ bool IsOrthelms(const std::string& path) {
 
 TEST(VideoSlotOrthelmAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, VideoSlotMachine::TexPayChartFirst,

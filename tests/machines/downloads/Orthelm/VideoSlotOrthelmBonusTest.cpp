@@ -7,6 +7,7 @@
 #include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
 
@@ -23,13 +24,6 @@ using E = OrthelmElement;
 namespace {
 
 constexpr int GameId = 29;
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -66,7 +60,7 @@ bool SpinIntoBonus(HeadlessMachineDriver& driver, OrthelmProbe& m) {
 } // namespace
 
 TEST(VideoSlotOrthelmBonusTest, TheDealHidesOneKeyEightAngryTilesAndSevenMummyPotsNeverInPot29) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(3, 20);
@@ -99,7 +93,7 @@ TEST(VideoSlotOrthelmBonusTest, TheDealHidesOneKeyEightAngryTilesAndSevenMummyPo
 }
 
 TEST(VideoSlotOrthelmBonusTest, APressDraggedOffATileAndReleasedPicksNothing) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -139,7 +133,7 @@ TEST(VideoSlotOrthelmBonusTest, APressDraggedOffATileAndReleasedPicksNothing) {
 // The pointer may leave the pressed tile and the button come up before the next frame looks at the
 // hover: the release still picks nothing.
 TEST(VideoSlotOrthelmBonusTest, AReleaseOffThePressedTileBeforeTheNextFramePicksNothing) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -165,7 +159,7 @@ TEST(VideoSlotOrthelmBonusTest, AReleaseOffThePressedTileBeforeTheNextFramePicks
 }
 
 TEST(VideoSlotOrthelmBonusTest, ThreeAngryTilesEndTheBonusAtTimesOneWithTheirValues) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -209,7 +203,7 @@ TEST(VideoSlotOrthelmBonusTest, ThreeAngryTilesEndTheBonusAtTimesOneWithTheirVal
 }
 
 TEST(VideoSlotOrthelmBonusTest, TheKeyFirstTriplesAndExactlyThreeMummyPotsCrack) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -259,7 +253,7 @@ TEST(VideoSlotOrthelmBonusTest, TheKeyFirstTriplesAndExactlyThreeMummyPotsCrack)
 
 // Leaving in the middle plays the rest at once and pays it with the spin, once.
 TEST(VideoSlotOrthelmBonusTest, LeavingDuringAPickPaysThePickedTilesAndTheRestOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -291,7 +285,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingDuringAPickPaysThePickedTilesAndTheRestOn
 }
 
 TEST(VideoSlotOrthelmBonusTest, LeavingAfterTheKeyPaysThePotsTimesThree) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -325,7 +319,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
                              VideoSlotOrthelm::SubStageAnimation, VideoSlotOrthelm::SubEndPopUp};
     for (int32_t step : steps) {
         SCOPED_TRACE(step);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);
@@ -367,7 +361,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
 }
 
 TEST(VideoSlotOrthelmBonusTest, TheInstaSpinPlaysTheBonusAtOncePayingThePickedElements) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -415,7 +409,7 @@ TEST(VideoSlotOrthelmBonusTest, TheInstaSpinPlaysTheBonusAtOncePayingThePickedEl
 // Three bonus symbols and a wild trigger: the bonus game first, then the wild-reel feature, then
 // the spin's lines once, with the "Bonus Paid:" record counted up with them.
 TEST(VideoSlotOrthelmBonusTest, TheWildFeatureFollowsTheBonusAndBothArePaidOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

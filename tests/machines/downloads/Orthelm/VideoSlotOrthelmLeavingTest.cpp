@@ -9,6 +9,7 @@
 #include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
 
@@ -101,9 +102,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
     // While the reels shake (the outcome not drawn yet), and once the wild reels are in place.
     for (int framesBeforeLeaving : {5, 150}) {
         SCOPED_TRACE(framesBeforeLeaving);
-        HeadlessMachineDriver::Options options;
-        options.developerMode = true;
-        options.draw = false;
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
         options.seed = 7000u + static_cast<uint32_t>(framesBeforeLeaving);
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<OrthelmProbe>();
@@ -116,7 +115,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
         for (int i = 0; i < 3000 && m->GetPhase() != PhaseInGameBonus; ++i)
             driver.Frame();
         ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
-        ASSERT_EQ(m->Window(), OutcomeFour);
+        ASSERT_EQ(m->GetWindow(), OutcomeFour);
         const int64_t bet = m->GetBetPerLine();
         const int64_t totalBet = bet * m->GetLinesPlayed();
         ASSERT_EQ(m->GetLinesPlayed(), 20);
@@ -141,9 +140,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
     // On the intro pop-up, picking, with the second pick opening, and on the end pop-up.
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
-        HeadlessMachineDriver::Options options;
-        options.developerMode = true;
-        options.draw = false;
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
         options.seed = 7100u + static_cast<uint32_t>(step);
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<OrthelmProbe>();
@@ -156,7 +153,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
         for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
             driver.Frame();
         ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-        ASSERT_EQ(m->Window(), outcomeTwo);
+        ASSERT_EQ(m->GetWindow(), outcomeTwo);
         const int64_t bet = m->GetBetPerLine();
         const int64_t totalBet = bet * m->GetLinesPlayed();
         for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)
@@ -199,9 +196,7 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
     const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
     for (bool insta : {false, true}) {
         SCOPED_TRACE(insta);
-        HeadlessMachineDriver::Options options;
-        options.developerMode = true;
-        options.draw = false;
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
         options.seed = insta ? 7201u : 7200u;
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<OrthelmProbe>();
@@ -212,7 +207,7 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
         for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
             driver.Frame();
         ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-        ASSERT_EQ(m->Window(), outcomeTwo);
+        ASSERT_EQ(m->GetWindow(), outcomeTwo);
         const int64_t bet = m->GetBetPerLine();
         const int64_t credits = m->CreditMeter();
         for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)

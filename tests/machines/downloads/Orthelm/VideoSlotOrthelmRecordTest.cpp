@@ -7,6 +7,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
@@ -54,10 +55,7 @@ TEST(VideoSlotOrthelmRecordTest, ThePageShowsTheBonusRoundsAfterTheCommonRows) {
 }
 
 TEST(VideoSlotOrthelmRecordTest, ABonusRoundIsWrittenIntoTheRecordAndMergedIntoTheStoredOne) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    options.developerMode = true;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 64, 3);
     Put32(stored, 88, 2);
@@ -89,9 +87,7 @@ TEST(VideoSlotOrthelmRecordTest, ABonusRoundIsWrittenIntoTheRecordAndMergedIntoT
 }
 
 TEST(VideoSlotOrthelmRecordTest, EachMoneyWorldKeepsItsOwnDenomination) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> real(Size, 0);
     std::vector<uint8_t> dream(Size, 0);
     Put32(real, 64, 2);

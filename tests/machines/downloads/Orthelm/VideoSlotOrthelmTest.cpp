@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "platform/MovieDecoder.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "support/TestCaseName.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
@@ -22,12 +23,6 @@
 namespace T = VideoSlotOrthelmTables;
 
 namespace {
-
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
 
 int Count(const int32_t (&strip)[T::StripLength], int symbol) {
     int n = 0;
@@ -59,7 +54,7 @@ TEST(VideoSlotOrthelmTest, DreamWorldStripsAddWildsAndOneBonusSymbol) {
 }
 
 TEST(VideoSlotOrthelmTest, SwitchingWorldsLoadsThatWorldsStrips) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetReelStrip(0, 20), 8);
@@ -89,7 +84,7 @@ class OrthelmLineTest : public ::testing::TestWithParam<OrthelmLineCase> {};
 
 TEST_P(OrthelmLineTest, PaysTheLineAsWorkedOutByHand) {
     const OrthelmLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     // The other rows hold nothing that pays on line 2.
@@ -134,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::PrintToStringParamName());
 
 TEST(VideoSlotOrthelmTest, AWildReelCountsAsWildOnEveryLine) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetWindow(
@@ -168,7 +163,7 @@ class OrthelmOutcomeTest : public ::testing::TestWithParam<OrthelmOutcomeCase> {
 
 TEST_P(OrthelmOutcomeTest, StopsWindowWinsAndTriggersAsWorkedOutByHand) {
     const OrthelmOutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(c.outcome);
@@ -177,7 +172,7 @@ TEST_P(OrthelmOutcomeTest, StopsWindowWinsAndTriggersAsWorkedOutByHand) {
         stops[static_cast<size_t>(r)] = m->GetForcedStop(r);
     EXPECT_EQ(stops, c.stops);
     m->ShowStops(stops);
-    EXPECT_EQ(m->Window(), c.window);
+    EXPECT_EQ(m->GetWindow(), c.window);
     m->SetBetAndLines(2, 20);
     m->RunEvaluation();
     EXPECT_EQ(m->SumWins(), c.payPerBet * 2);
@@ -207,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, OrthelmOutcomeTest,
                          ::testing::PrintToStringParamName());
 
 TEST(VideoSlotOrthelmTest, OutcomeThreeStopsReelFiveOnTheWildTrigger) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(3);
@@ -219,7 +214,7 @@ TEST(VideoSlotOrthelmTest, OutcomeThreeStopsReelFiveOnTheWildTrigger) {
 }
 
 TEST(VideoSlotOrthelmTest, OutcomeFourWithReelTwoWildPaysAsWorkedOutByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops({0, 0, 0, 0, 0});
@@ -234,7 +229,7 @@ TEST(VideoSlotOrthelmTest, OutcomeFourWithReelTwoWildPaysAsWorkedOutByHand) {
 // --- the wild-reel feature ------------------------------------------------------------------------------
 
 TEST(VideoSlotOrthelmTest, TwoOfTenOutcomesTurnNoReelAndTheDrawnReelIsNeverReelFive) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     int none = 0;
@@ -260,7 +255,7 @@ TEST(VideoSlotOrthelmTest, TwoOfTenOutcomesTurnNoReelAndTheDrawnReelIsNeverReelF
 }
 
 TEST(VideoSlotOrthelmTest, TheFeatureTurnsNoReelInAFifthOfItsRunsAndNeverStallsOnAMissingMovie) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -297,7 +292,7 @@ TEST(VideoSlotOrthelmTest, TheWildMovieWaitsEndAtTheFrameOrWhenTheMovieStops) {
         Platform::SetMovieDecoderFactory([frames]() -> std::unique_ptr<Platform::MovieDecoder> {
             return std::make_unique<ScriptedMovieDecoder>(frames, 64, 64);
         });
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -352,7 +347,7 @@ class OrthelmStingerTest : public ::testing::TestWithParam<OrthelmStingerCase> {
 
 TEST_P(OrthelmStingerTest, TheWinInTotalBetsChoosesTheLoop) {
     const OrthelmStingerCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);

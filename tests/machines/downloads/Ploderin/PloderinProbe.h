@@ -3,6 +3,7 @@
 // directly, the bet and lines, the garage sale's prices and offers, clicks at screen points, and the
 // bonus opened as the engine opens it.
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include "engine/VarnixUtilities.h"
 
@@ -10,54 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-class PloderinProbe : public VideoSlotPloderin {
+class PloderinProbe : public FiveReelVideoProbe<VideoSlotPloderin> {
 public:
-    using VideoSlotPloderin::VideoSlotPloderin;
-    using Window = std::array<std::array<int, 5>, 3>;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // Puts the reels at rest with these strip indexes in row 1, as a spin lands them.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    // The visible window, rows 1..3 top down, reel by reel.
-    void SetWindow(const Window& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    Window GetWindow() const {
-        Window w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
-    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    void RunLine(const std::array<int, 5>& symbols) {
-        ClearWins();
-        EvaluateLine(std::vector<int32_t>(symbols.begin(), symbols.end()), 0);
-    }
-    int64_t CreditMeter() const { return creditMeter_; }
-    int64_t PendingWin() const { return pendingWin_; }
-    int64_t BonusTotal() const { return bonusGameTotal_; }
-    const uint8_t* SessionRecord() const { return sessionStats_.get(); }
-    // The open session record's bytes (empty without a session).
-    std::vector<uint8_t> SessionBytes() const {
-        if (!sessionStats_) return {};
-        return std::vector<uint8_t>(sessionStats_.get(), sessionStats_.get() + sessionStatsSize_);
-    }
-    uint8_t BonusRounds() const { return bonusRounds_; }
     uint32_t TextTimer() const { return textTimer_; }
     using VideoSlotPloderin::SetPhase;
 

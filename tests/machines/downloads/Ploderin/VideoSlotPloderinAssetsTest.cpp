@@ -5,6 +5,7 @@
 
 #include "machines/downloads/Ploderin/PloderinProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInFonts.h"
 #include "tools/StandInAssets/StandInTextRenderer.h"
@@ -24,9 +25,7 @@ const std::string ManifestName = "machines/downloads/Ploderin/VideoSlotPloderin.
 
 TEST(VideoSlotPloderinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, VideoSlotMachine::TexPayChartFirst,

@@ -9,6 +9,7 @@
 #include "progress/FeatureStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,6 @@ namespace {
 
 constexpr int B = 9;
 constexpr int Cat = 1, Hat = 3, Book = 0;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 // A window with a run of `run` bonus symbols from reel 1 on the middle row (line 1). With a run of
 // three the bottom row starts Book Book on lines 3, 7 and 11: 3 x 2 = 6 per credit bet on a line.
@@ -89,7 +83,7 @@ int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
 
 // A run of three at 2 per line: a budget of 560; every price is 2 x a value of its item's range.
 TEST(VideoSlotPloderinBonusTest, BudgetsByRunAndPricesTimesTheBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     const struct {
@@ -119,7 +113,7 @@ TEST(VideoSlotPloderinBonusTest, OffersAreExactInWholeHundredths) {
     } cases[] = {{90, 70, 63}, {10, 10, 1}, {9, 30, 2}, {33, 125, 41}, {15, 110, 16}, {1745, 1000, 17450}, {7, 20, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(T::OfferFor(c.price, c.hundredths), c.offer) << c.price << " x " << c.hundredths;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     const std::set<int32_t> table(std::begin(T::MultiplierHundredths), std::end(T::MultiplierHundredths));
@@ -144,7 +138,7 @@ TEST(VideoSlotPloderinBonusTest, TiersOfTheMultipliers) {
 }
 
 TEST(VideoSlotPloderinBonusTest, TheDoorAndMetersLeadToTheShopping) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 1, 3);
@@ -161,7 +155,7 @@ TEST(VideoSlotPloderinBonusTest, TheDoorAndMetersLeadToTheShopping) {
 // The leave area does nothing while more than half the budget remains and fewer than seven items are
 // bought; at half it leaves, and with seven items it always leaves.
 TEST(VideoSlotPloderinBonusTest, LeaveOnlyAtHalfTheBudgetOrSevenItems) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 2, 3); // budget 560, half 280
@@ -197,7 +191,7 @@ TEST(VideoSlotPloderinBonusTest, LeaveOnlyAtHalfTheBudgetOrSevenItems) {
 
 // Too dear: not hovered, cannot be bought, its price in red. Bought: not again, and it stays lit.
 TEST(VideoSlotPloderinBonusTest, HoveringAndBuying) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 1, 3); // budget 280
@@ -234,7 +228,7 @@ TEST(VideoSlotPloderinBonusTest, HoveringAndBuying) {
 // Leaving with 100 unspent starts the proceeds at 100; an offer of 517 counts one step of 50, tens
 // down to 47, fives down to 17, then ones, each step after more than 180 ms.
 TEST(VideoSlotPloderinBonusTest, UnspentMoneyAndTheCountOf517) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 2, 3); // budget 560
@@ -278,7 +272,7 @@ TEST(VideoSlotPloderinBonusTest, UnspentMoneyAndTheCountOf517) {
 }
 
 TEST(VideoSlotPloderinBonusTest, AClickDuringTheCountAddsTheRestAtOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 2, 3);
@@ -305,7 +299,7 @@ TEST(VideoSlotPloderinBonusTest, TheLastPromptAndTheRatings) {
         int64_t offer; // with 280 of the 560 unspent
         int32_t rating;
     } cases[] = {{2520, 3}, {2519, 2}, {1120, 2}, {1119, 1}, {280, 1}, {279, 0}};
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     for (const auto& c : cases) {
@@ -341,7 +335,7 @@ TEST(VideoSlotPloderinBonusTest, TheLastPromptAndTheRatings) {
 
 // The prompts between items are one of the first six.
 TEST(VideoSlotPloderinBonusTest, PromptsBetweenItems) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 2, 3);
@@ -367,7 +361,7 @@ TEST(VideoSlotPloderinBonusTest, PromptsBetweenItems) {
 
 // The dealer's lines as Windows-1252 bytes: tier 0 holds the right single quotation mark 0x92.
 TEST(VideoSlotPloderinBonusTest, TheDialogueBytes) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     OpenSale(*m, 1, 3);
@@ -413,7 +407,7 @@ bool SpinIntoSale(HeadlessMachineDriver& driver, PloderinProbe& m) {
 // Played through: two items bought (prices 1,000 and 500 of the 650 x bet budget, offers 3,000 and
 // 7), the win is what is left plus the offers, paid once with the spin's lines, recorded once.
 TEST(VideoSlotPloderinBonusTest, APlayedBonusIsPaidOnceWithItsSpin) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -464,7 +458,7 @@ TEST(VideoSlotPloderinBonusTest, APlayedBonusIsPaidOnceWithItsSpin) {
 TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
     for (int where = 0; where < 6; ++where) {
         SCOPED_TRACE(where);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PloderinProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t startCents = RealBalanceOnDisk(driver);
@@ -524,7 +518,7 @@ TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
 // The insta-spin plays the sale itself: random affordable items until seven are bought or none is
 // affordable; the win is what is left plus the offers, paid and recorded once like a played bonus.
 TEST(VideoSlotPloderinBonusTest, TheInstaSpinPlaysTheSaleItselfAndPaysTheSame) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -561,7 +555,7 @@ TEST(VideoSlotPloderinBonusTest, TheInstaSpinPlaysTheSaleItselfAndPaysTheSame) {
 // more is affordable (60 left), so the bonus is 60 + 5 x 150 = 810, paid once with the window's
 // lines (6 per credit at 2: 12) and recorded once.
 TEST(VideoSlotPloderinBonusTest, TheInstaSpinInTheMiddleShopsAndPaysAHandWorkedLedger) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -587,4 +581,40 @@ TEST(VideoSlotPloderinBonusTest, TheInstaSpinInTheMiddleShopsAndPaysAHandWorkedL
     EXPECT_EQ(static_cast<int64_t>(Get64(m->SessionBytes(), 104)), 810);
     driver.Frame(10);
     EXPECT_EQ(m->CreditMeter(), credits + 810 + 12) << "paid once";
+}
+
+// The sale is won with its trigger: leaving while the trigger shows (as it starts, half-way, just
+// before the sale opens) opens the sale and leaves it with nothing bought, so the whole budget
+// (650 a credit bet on a line for the run of five) is paid with the spin's lines (758), once, and the
+// round is recorded once.
+TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOnce) {
+    for (uint32_t waitMs : {0u, 1500u, 2900u}) {
+        SCOPED_TRACE(waitMs);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<PloderinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t startCents = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGameTriggered; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+        if (waitMs > 0) WaitMs(driver, waitMs);
+        ASSERT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+        ASSERT_FALSE(m->IsBonusRunning());
+        const int64_t bet = m->GetBetPerLine();
+        const int64_t lines = m->GetLinesPlayed();
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        driver.Leave();
+        const int64_t bonus = 650 * bet;
+        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
+        std::vector<uint8_t> record(112, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
+        EXPECT_EQ(Get32(record, 0), 1u);                                                     // one spin bet
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), OutcomeTwoPerCredit * bet + bonus); // credits won
+        EXPECT_EQ(Get32(record, 88), 1u);                                                    // one round
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), bonus);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
+    }
 }

@@ -12,6 +12,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int GameId = 114;
 constexpr int Size = 112;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 } // namespace
 
@@ -64,7 +58,7 @@ TEST(VideoSlotPloderinRecordTest, ThePagePrintsTheBonusRounds) {
 // Two bonus rounds of 290 and 120 credits into a stored record that already holds one of 700: the
 // block at 88 written byte for byte (rounds 3, reserved 0, largest 700, total 1,110).
 TEST(VideoSlotPloderinRecordTest, BonusRoundsAreWrittenIntoTheBlockAt88AndMerged) {
-    HeadlessMachineDriver::Options o = Options();
+    HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn();
     o.developerMode = true;
     HeadlessMachineDriver driver(o);
     std::vector<uint8_t> stored(Size, 0);
@@ -121,7 +115,7 @@ TEST(VideoSlotPloderinRecordTest, BonusRoundsAreWrittenIntoTheBlockAt88AndMerged
 // Each world keeps its own record: the denomination of the world switched to comes from that
 // world's file, and the Dream World strips are loaded.
 TEST(VideoSlotPloderinRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
@@ -141,7 +135,7 @@ TEST(VideoSlotPloderinRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
 }
 
 TEST(VideoSlotPloderinRecordTest, WithoutAStoredRecordEverythingStartsAtZero) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);

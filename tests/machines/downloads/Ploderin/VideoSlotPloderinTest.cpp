@@ -5,13 +5,14 @@
 
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LinePayCase.h"
 #include "support/TestCaseName.h"
 #include "machines/downloads/Ploderin/PloderinProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,23 +22,10 @@ constexpr int S = 8;  // scatter
 constexpr int B = 9;  // bonus
 constexpr int Book = 0, Cat = 1, Hat = 3, Phone = 4, Trophy = 6, Watch = 7;
 
-HeadlessMachineDriver::Options Quiet(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = world;
-    o.draw = false;
-    return o;
-}
-
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::ostringstream os;
-    PrintCaseName(info.param.name, &os);
-    return os.str();
-}
-
 } // namespace
 
 TEST(VideoSlotPloderinTest, LayoutRolesAndName) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     EXPECT_EQ(m->GetGameId(), 114);
     EXPECT_EQ(m->GetMachineName(), "Ploderin");
@@ -70,7 +58,7 @@ TEST(VideoSlotPloderinTest, LayoutRolesAndName) {
 // Every strip holds the wild at stop 12 and bonus symbols at 3 and 16; the Dream World strips a
 // second wild (reel 1 at 20, reel 2 at 31, reel 3 at 22, reel 4 at 18, reel 5 at 21).
 TEST(VideoSlotPloderinTest, TheStripsOfBothWorlds) {
-    HeadlessMachineDriver driver(Quiet(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     auto* m = driver.Start<PloderinProbe>();
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(m->GetReelStrip(r, 12), W) << r;
@@ -83,7 +71,7 @@ TEST(VideoSlotPloderinTest, TheStripsOfBothWorlds) {
     }
     EXPECT_EQ(m->GetReelStrip(2, 14), Trophy);
     EXPECT_EQ(m->GetReelStrip(4, 63), Phone);
-    HeadlessMachineDriver dream(Quiet(DreamWorld));
+    HeadlessMachineDriver dream(HeadlessOptions::Undrawn().InWorld(DreamWorld));
     auto* d = dream.Start<PloderinProbe>();
     const int second[5] = {20, 31, 22, 18, 21};
     for (int r = 0; r < 5; ++r) {
@@ -98,58 +86,34 @@ TEST(VideoSlotPloderinTest, TheStripsOfBothWorlds) {
     EXPECT_EQ(d->GetReelStrip(4, 29), Watch);
 }
 
-struct PloderinLineCase {
-    const char* name;
-    std::array<int, 5> symbols;
-    int64_t perCredit; // from the pay table, by hand
-    int symbol;        // the paying symbol
-    int count;
-};
-
-class PloderinLineTest : public ::testing::TestWithParam<PloderinLineCase> {};
+class PloderinLineTest : public ::testing::TestWithParam<LinePayCase> {};
 
 TEST_P(PloderinLineTest, PaysAsThePayTableSays) {
-    const PloderinLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
-    auto* m = driver.Start<PloderinProbe>();
-    for (int bet : {1, 2, 5}) {
-        m->SetBetAndLines(bet, 25);
-        m->RunLine(c.symbols);
-        if (c.perCredit == 0) {
-            EXPECT_TRUE(m->GetWins().empty()) << "bet " << bet;
-            continue;
-        }
-        ASSERT_EQ(m->GetWins().size(), 1u) << "bet " << bet;
-        const WinRecord& win = m->GetWins()[0];
-        EXPECT_EQ(win.amount, c.perCredit * bet) << "bet " << bet;
-        EXPECT_EQ(win.kind, WinKindPayline);
-        ASSERT_FALSE(win.symbols.empty());
-        EXPECT_EQ(win.symbols[0], c.symbol);
-        EXPECT_EQ(win.count, c.count);
-    }
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectLinePays(*driver.Start<PloderinProbe>(), GetParam(), {1, 2, 5}, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, PloderinLineTest,
                          ::testing::Values(
                              // The Watch five of a kind (5000) ties the two wilds' 0 and wins: ties go to the symbol.
-                             PloderinLineCase{"WildWildWatchWatchWatch", {W, W, Watch, Watch, Watch}, 5000, Watch, 5},
-                             PloderinLineCase{"FiveWilds", {W, W, W, W, W}, 5000, W, 5},
-                             PloderinLineCase{"FourWildsThenBook", {W, W, W, W, Book}, 250, Book, 5},
-                             PloderinLineCase{"WildBook", {W, Book, Cat, Cat, Cat}, 2, Book, 2},
-                             PloderinLineCase{"BookWildBookHat", {Book, W, Book, Hat, Hat}, 25, Book, 3},
-                             PloderinLineCase{"TwoWatches", {Watch, Watch, Book, Book, Book}, 5, Watch, 2},
-                             PloderinLineCase{"TwoCatsPayNothing", {Cat, Cat, Book, Book, Book}, 0, -1, 0},
-                             PloderinLineCase{"FourPhones", {Phone, Phone, W, Phone, Hat}, 150, Phone, 4},
+                             LinePayCase{"WildWildWatchWatchWatch", {W, W, Watch, Watch, Watch}, 5000, Watch, 5},
+                             LinePayCase{"FiveWilds", {W, W, W, W, W}, 5000, W, 5},
+                             LinePayCase{"FourWildsThenBook", {W, W, W, W, Book}, 250, Book, 5},
+                             LinePayCase{"WildBook", {W, Book, Cat, Cat, Cat}, 2, Book, 2},
+                             LinePayCase{"BookWildBookHat", {Book, W, Book, Hat, Hat}, 25, Book, 3},
+                             LinePayCase{"TwoWatches", {Watch, Watch, Book, Book, Book}, 5, Watch, 2},
+                             LinePayCase{"TwoCatsPayNothing", {Cat, Cat, Book, Book, Book}, 0, -1, 0},
+                             LinePayCase{"FourPhones", {Phone, Phone, W, Phone, Hat}, 150, Phone, 4},
                              // A wild never stands in for the bonus or the scatter.
-                             PloderinLineCase{"FiveBonusesPayNoLine", {B, B, B, B, B}, 0, -1, 0},
-                             PloderinLineCase{"WildThenBonus", {W, B, B, B, B}, 0, -1, 0},
-                             PloderinLineCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
-                             PloderinLineCase{"WildsThenScatter", {W, W, W, S, Watch}, 0, -1, 0},
-                             PloderinLineCase{"ThreeTrophiesAfterAWild", {W, Trophy, Trophy, Cat, Cat}, 50, Trophy, 3}),
-                         CaseName<PloderinLineCase>);
+                             LinePayCase{"FiveBonusesPayNoLine", {B, B, B, B, B}, 0, -1, 0},
+                             LinePayCase{"WildThenBonus", {W, B, B, B, B}, 0, -1, 0},
+                             LinePayCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
+                             LinePayCase{"WildsThenScatter", {W, W, W, S, Watch}, 0, -1, 0},
+                             LinePayCase{"ThreeTrophiesAfterAWild", {W, Trophy, Trophy, Cat, Cat}, 50, Trophy, 3}),
+                         CaseNameOf<LinePayCase>);
 
 TEST(VideoSlotPloderinTest, TheWinTextNamesTheLine) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     m->SetBetAndLines(1, 25);
     m->RunLine({W, W, Watch, Watch, Watch});
@@ -159,7 +123,7 @@ TEST(VideoSlotPloderinTest, TheWinTextNamesTheLine) {
 
 // Scatters anywhere: 3, 4, 5 pay 2, 10, 50 times the total bet; 2 pay nothing.
 TEST(VideoSlotPloderinTest, ScattersPayTimesTheTotalBet) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     m->SetBetAndLines(2, 25); // total bet 50
     struct Case {
@@ -195,7 +159,7 @@ class PloderinTriggerTest : public ::testing::TestWithParam<PloderinTriggerCase>
 
 TEST_P(PloderinTriggerTest, ARunOfThreeFromReelOneStartsTheBonus) {
     const PloderinTriggerCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     m->SetBetAndLines(1, 25);
     m->SetWindow(c.window);
@@ -228,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{{B, Cat, Book, Hat, Cat}, {Cat, B, Hat, B, Hat}, {Cat, Hat, B, Book, Book}}},
                             true,
                             4}),
-    CaseName<PloderinTriggerCase>);
+    CaseNameOf<PloderinTriggerCase>);
 
 // The developer outcomes, worked by hand from the Real World strips (the table's stop s is the cell
 // above the window: the reel lands with s + 1 in row 1, and rows 1..3 show s + 1..s + 3):
@@ -256,7 +220,7 @@ class PloderinOutcomeTest : public ::testing::TestWithParam<PloderinOutcomeCase>
 TEST_P(PloderinOutcomeTest, StopsWindowWinsAndTrigger) {
     const PloderinOutcomeCase& c = GetParam();
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver::Options o = Quiet(world);
+        HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn().InWorld(world);
         o.developerMode = true;
         HeadlessMachineDriver driver(o);
         auto* m = driver.Start<PloderinProbe>();
@@ -296,10 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Three", 3, {2, 2, 2, 1, 5}, {{{6, 6, 6, 3, 1}, {9, 9, 9, 6, 5}, {0, 0, 0, 9, 4}}}, 83, true, 4, 24},
         PloderinOutcomeCase{
             "Four", 4, {4, 1, 4, 1, 1}, {{{0, 3, 0, 3, 3}, {1, 6, 1, 6, 6}, {5, 9, 0, 9, 9}}}, 0, false, 0, -1}),
-    CaseName<PloderinOutcomeCase>);
+    CaseNameOf<PloderinOutcomeCase>);
 
 TEST(VideoSlotPloderinTest, OtherOutcomesStopAtRandom) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();
     m->SetForcedOutcome(7);
     bool varied = false;

@@ -1,18 +1,21 @@
 #pragma once
-// The Quillon machine with the hands a test needs: the window set directly, the bet and lines,
-// scripted stops for the spins that follow, the developer outcome armed, the on-reel bonus
-// opened as the engine opens it, and the bonuses playing themselves.
+// The Quillon machine with the hands a test needs: besides the five-reel probe's, the window set
+// and read reel by reel, scripted stops for the spins that follow, the developer outcome armed, the
+// on-reel bonus opened as the engine opens it, and the bonuses playing themselves.
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
-class QuillonProbe : public VideoSlotQuillon {
+class QuillonProbe : public FiveReelVideoProbe<VideoSlotQuillon> {
 public:
-    using VideoSlotQuillon::VideoSlotQuillon;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // Sets the three visible rows of every reel (rows[reel][row - 1]).
+    // Sets the three visible rows of every reel (rows[reel][row - 1]): reel by reel, where the
+    // five-reel probe's GetWindow reads row by row.
     void SetWindow(const std::array<std::array<int, 3>, 5>& rows) {
         for (int r = 0; r < 5; ++r)
             for (int row = 1; row <= 3; ++row)
@@ -25,16 +28,6 @@ public:
                 w[static_cast<size_t>(r)][static_cast<size_t>(row - 1)] = liveReels_[r].cells[row].symbol;
         return w;
     }
-    // Puts the reels at rest with these strip indexes in row 1, without a spin.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
     // The developer outcome chosen for the next spin, as its key does.
     void ArmOutcome(int outcome) {
         developerMode_ = 1;
@@ -43,12 +36,6 @@ public:
     }
     void SetPlaysItself(bool on) { playsItself_ = on; }
     void SetDeveloperMode(bool on) { developerMode_ = on ? 1 : 0; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    void ClearWinList() { ClearWins(); }
     // Row-1 stops of the next spins, reel by reel, five a spin (then random again).
     void ScriptStops(const std::array<int, 5>& stops) {
         for (int s : stops)
@@ -78,12 +65,15 @@ public:
         }
     }
     void SetMultiplier(int m) { freeSpinMultiplier_ = m; }
-    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
     void SetCredits(int64_t credits) { creditMeter_ = credits; }
-    uint8_t BonusRounds() const { return bonusRounds_; }
-    int64_t CreditMeter() const { return creditMeter_; }
     using VideoSlotQuillon::AwardMoneyClips;
     using VideoSlotQuillon::SetPhase;
+    // Called after the machine has cashed out on leaving, before it is deleted.
+    std::function<void()> onLeaving;
+    void Shutdown() override {
+        VideoSlotQuillon::Shutdown();
+        if (onLeaving) onLeaving();
+    }
 
 private:
     std::deque<int> scripted_;

@@ -4,6 +4,7 @@
 #include "app/GameLibraryTables.h"
 #include "machines/downloads/Quillon/QuillonProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,7 @@ const std::string ManifestName = "machines/downloads/Quillon/VideoSlotQuillon.as
 
 TEST(VideoSlotQuillonAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i = 0; i < 13; ++i)

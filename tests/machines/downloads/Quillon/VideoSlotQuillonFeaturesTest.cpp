@@ -6,6 +6,8 @@
 #include "engine/VarnixRandom.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +17,11 @@
 #include <string>
 #include <vector>
 
+using namespace LittleEndian;
+
 namespace {
 
 using Machine = VideoSlotQuillon;
-
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
 
 GUIEvent Click(const std::string& control) {
     GUIEvent event;
@@ -90,7 +88,7 @@ const std::array<int, 5> CashMachinesAndPassports = {45, 15, 15, 15, 45};
 // --- the passport bonus ------------------------------------------------------------------------------------
 
 TEST(VideoSlotQuillonFeaturesTest, PickingTheExtraPickFirstWinsTwoPrizes) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 2); // total bet 50
     const int64_t before = m->GetCredits();
     m->ScriptStops(ThreePassportsNoWin);
@@ -130,7 +128,7 @@ TEST(VideoSlotQuillonFeaturesTest, PickingTheExtraPickFirstWinsTwoPrizes) {
 }
 
 TEST(VideoSlotQuillonFeaturesTest, APassportWithoutTheExtraPickEndsTheRoundWithOnePrize) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 1);
     const int64_t before = m->GetCredits();
     m->ScriptStops(ThreePassportsNoWin);
@@ -146,7 +144,7 @@ TEST(VideoSlotQuillonFeaturesTest, APassportWithoutTheExtraPickEndsTheRoundWithO
 }
 
 TEST(VideoSlotQuillonFeaturesTest, PrizesAreWholeTotalBetsFromFiveToFifteenDrawnBeforeTheShuffle) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 3); // total bet 75
     for (int round = 0; round < 150; ++round) {
         // The first three draws are the prizes (11 values from 5 total bets), in some order.
@@ -181,7 +179,7 @@ TEST(VideoSlotQuillonFeaturesTest, PrizesAreWholeTotalBetsFromFiveToFifteenDrawn
 // --- the cash-machine bonus ---------------------------------------------------------------------------------
 
 TEST(VideoSlotQuillonFeaturesTest, TheCashMachineRollsTravelFundsAndLeavesTheCreditsUnchanged) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 2);
     const int64_t before = m->GetCredits();
     m->ScriptStops(CashMachinesNoWin);
@@ -212,7 +210,7 @@ TEST(VideoSlotQuillonFeaturesTest, TheCashMachineRollsTravelFundsAndLeavesTheCre
 }
 
 TEST(VideoSlotQuillonFeaturesTest, PassportsWithTheCashMachinesFollowItAndTheSpinIsPaidOnce) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 1);
     const int64_t before = m->GetCredits();
     m->ScriptStops(CashMachinesAndPassports);
@@ -231,7 +229,7 @@ TEST(VideoSlotQuillonFeaturesTest, PassportsWithTheCashMachinesFollowItAndTheSpi
 // --- money clips and the free-spin pick ----------------------------------------------------------------------
 
 TEST(VideoSlotQuillonFeaturesTest, MoneyClipsAddTokensAndAZeroRecordThatArriveInTheMeter) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 1);
     m->SetWindow({{{6, 2, 3}, {1, 1, 1}, {6, 6, 2}, {2, 3, 4}, {2, 3, 4}}});
     m->ClearWinList();
@@ -264,7 +262,7 @@ TEST(VideoSlotQuillonFeaturesTest, MoneyClipsAddTokensAndAZeroRecordThatArriveIn
 }
 
 TEST(VideoSlotQuillonFeaturesTest, ThreeSpinsTimesTenMultiplyOnlyTheTravelFunds) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 1);
     const int64_t before = m->GetCredits();
     m->ScriptStops(FreeSpinsNoWin);
@@ -315,7 +313,7 @@ TEST(VideoSlotQuillonFeaturesTest, ThreeSpinsTimesTenMultiplyOnlyTheTravelFunds)
 }
 
 TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnThreePassportsPayBothTotals) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = Ready(driver, 1);
     const int64_t before = m->GetCredits();
     m->ScriptStops(FreeSpinsAndPassports);
@@ -349,7 +347,7 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnThreePassportsPayBothTotals)
 TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHeldFreeSpinRecordOnce) {
     for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportPicked}) {
         SCOPED_TRACE(leaveAt);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<QuillonProbe>();
         ASSERT_TRUE(driver.Load());
         PlayerRecord start;
@@ -383,7 +381,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHel
 TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWhetherPlayedOrLeft) {
     for (bool leave : {false, true}) {
         SCOPED_TRACE(leave ? "left" : "played");
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<QuillonProbe>();
         ASSERT_TRUE(driver.Load());
         PlayerRecord start;
@@ -420,7 +418,7 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWheth
 }
 
 TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPaysTheTriggeringSpinOnly) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());
     PlayerRecord start;
@@ -447,7 +445,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
                          Machine::PassportOutro};
     for (int at = 0; at < 7; ++at) {
         SCOPED_TRACE(at);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<QuillonProbe>();
         ASSERT_TRUE(driver.Load());
         PlayerRecord start;
@@ -486,7 +484,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
 TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePaysTheSpinAndThePrizeOnce) {
     for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportOthersShown}) {
         SCOPED_TRACE(leaveAt);
-        HeadlessMachineDriver driver(Quiet());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<QuillonProbe>();
         ASSERT_TRUE(driver.Load());
         PlayerRecord start;
@@ -519,7 +517,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePay
 // Leaving while the passports of the cash machine's spin are shown as a trigger: the round has not
 // begun, so the spin's lines (46) alone are paid, once.
 TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAreShownPaysTheLinesOnce) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());
     PlayerRecord start;
@@ -540,10 +538,11 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAr
     EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 46) * cents);
 }
 
-// A passport round on a free spin, left at its pick: the prize (150, no extra pick) goes into the
-// free-spin total, which is paid with the triggering spin (nothing else pays): 150, once.
+// A passport round on the first of three free spins, left at its pick: the prize (150, no extra
+// pick) goes into the free-spin total, the two free spins left are played at once (66 each), and the
+// total is paid with the triggering spin (nothing else pays): 150 + 132, once.
 TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundDuringFreeSpinsPaysItWithTheFreeSpins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());
     PlayerRecord start;
@@ -553,6 +552,8 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundDuringFreeSpinsPaysItWit
     m->SetBetAndLines(1, 25);
     m->ScriptStops(FreeSpinsNoWin);
     m->ScriptStops(ThreePassportsNoWin);
+    m->ScriptStops(SixtySix);
+    m->ScriptStops(SixtySix);
     ASSERT_TRUE(driver.Spin());
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
     m->OnFreeSpinInput(Click("FSPickOption3"));
@@ -564,7 +565,137 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundDuringFreeSpinsPaysItWit
     driver.Leave();
     PlayerRecord after;
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 150) * cents);
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 150 + 132) * cents);
+}
+
+// A cash machine on the first of three free spins, left at its code: it gives travel funds only, so
+// the free spin pays nothing; the two free spins left are played at once (66 each): 132, once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingACashMachineDuringFreeSpinsPlaysTheFreeSpinsLeft) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 25);
+    m->ScriptStops(FreeSpinsNoWin);
+    m->ScriptStops(CashMachinesNoWin);
+    m->ScriptStops(SixtySix);
+    m->ScriptStops(SixtySix);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    ASSERT_TRUE(FrameUntil(
+        driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }, 20000));
+    EXPECT_TRUE(m->IsInFreeSpins());
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 132) * cents);
+}
+
+// Leaving once a free-spin option is chosen (on the chosen option, in the pick's fade, after a free
+// spin, in the middle of a free spin): every free spin of the option is played, each showing 3, 4, 5
+// on every reel (66 a credit), and paid with the triggering spin (nothing), once; the spin is
+// counted once in the record. Bet 2 a line: the ledger is -50 + 132 per free spin.
+TEST(VideoSlotQuillonFeaturesTest, LeavingAfterChoosingPlaysEveryFreeSpinOfTheOption) {
+    enum class At { Chosen, FadingOut, AfterAFreeSpin, InAFreeSpin };
+    struct Case {
+        const char* name;
+        int option;
+        At at;
+        int spins; // the option's spins, typed
+    };
+    const Case cases[] = {
+        {"10 spins chosen", 1, At::Chosen, 10},         {"5 spins chosen", 2, At::Chosen, 5},
+        {"3 spins chosen", 3, At::Chosen, 3},           {"5 spins, the pick fading", 2, At::FadingOut, 5},
+        {"3 spins, one played", 3, At::AfterAFreeSpin, 3}, {"10 spins, the second turning", 1, At::InAFreeSpin, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        auto* m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayerRecord start;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(2, 25);
+        m->ScriptStops(FreeSpinsNoWin);
+        for (int i = 0; i < c.spins; ++i)
+            m->ScriptStops(SixtySix);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+        m->OnFreeSpinInput(Click("FSPickOption" + std::to_string(c.option)));
+        ASSERT_EQ(m->GetBonusState(), Machine::PickChosen);
+        if (c.at == At::FadingOut) {
+            ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickFadingOut; }));
+        }
+        if (c.at == At::AfterAFreeSpin) {
+            ASSERT_TRUE(FrameUntil(
+                driver,
+                [&] {
+                    return m->GetFreeSpinsPlayed() == 1 && m->GetPhase() == PhaseShowingWin &&
+                           m->GetPendingWin() == 0;
+                },
+                20000));
+        }
+        if (c.at == At::InAFreeSpin) {
+            ASSERT_TRUE(FrameUntil(
+                driver, [&] { return m->GetFreeSpinsPlayed() == 2 && m->GetPhase() == PhaseSpinning; }, 20000));
+        }
+        int played = -1;
+        m->onLeaving = [&played, m] { played = m->GetFreeSpinsPlayed(); };
+        driver.Leave();
+        EXPECT_EQ(played, c.spins);
+        PlayerRecord after;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-50 + 132 * c.spins) * cents);
+        std::vector<uint8_t> record(88, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(235, driver.PlayerId(), record.data(), 88, false), 88);
+        EXPECT_EQ(Get32(record, 0), 1u);                                     // one spin bet
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), 132 * c.spins); // credits won
+    }
+}
+
+// A passport round landed by a free spin played at once is played at once too: three free spins
+// of three passports (no line pays), 66 and 66; the round's prizes are 5 to 15 total bets and the
+// picked passports' prizes are paid with the two spins' 132, once.
+TEST(VideoSlotQuillonFeaturesTest, APassportRoundOfAFreeSpinPlayedAtOnceIsPaidWithIt) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<QuillonProbe>();
+    ASSERT_TRUE(driver.Load());
+    PlayerRecord start;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 25);
+    m->ScriptStops(FreeSpinsNoWin);
+    m->ScriptStops(ThreePassportsNoWin);
+    m->ScriptStops(SixtySix);
+    m->ScriptStops(SixtySix);
+    SeedRandom(235);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    int64_t prizes = 0;
+    int picked = 0;
+    m->onLeaving = [&] {
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(m->GetPrize(k) % 25, 0);
+            EXPECT_GE(m->GetPrize(k), 5 * 25);
+            EXPECT_LE(m->GetPrize(k), 15 * 25);
+            if (m->IsPassportActive(k)) continue;
+            ++picked;
+            prizes += m->GetPrize(k);
+        }
+    };
+    driver.Leave();
+    EXPECT_TRUE(picked == 1 || picked == 2) << picked;
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 132 + prizes) * cents);
 }
 
 // --- insta-spin ---------------------------------------------------------------------------------------------
@@ -597,7 +728,7 @@ TEST(VideoSlotQuillonFeaturesTest, BonusesThatPlayThemselvesPayLikeTheShownOnes)
 // the balance moves by exactly what the statistics record says was won less what was bet, and
 // every spin's bet is counted once.
 TEST(VideoSlotQuillonFeaturesTest, InstaSpinsPayWhatTheRecordSaysTheyWon) {
-    HeadlessMachineDriver::Options o = Quiet();
+    HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn();
     o.developerMode = true;
     // Frames a little longer than the 125 ms between two steps of a count-up: a step every frame
     // (the wins of the three hundred spins count up between them).

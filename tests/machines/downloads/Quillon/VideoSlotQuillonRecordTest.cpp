@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -26,13 +27,6 @@ namespace {
 
 constexpr int GameId = 235;
 constexpr int Size = 88;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 std::vector<uint8_t> Stored(HeadlessMachineDriver& driver, bool dream = false) {
     std::vector<uint8_t> record(Size, 0xEE);
@@ -68,7 +62,7 @@ TEST(VideoSlotQuillonRecordTest, StartUpRegistersTheMachineWithTheBaseOnlyMergeA
 }
 
 TEST(VideoSlotQuillonRecordTest, ASessionIsWrittenByteForByteAndMergedIntoTheStoredRecord) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -100,7 +94,7 @@ TEST(VideoSlotQuillonRecordTest, ASessionIsWrittenByteForByteAndMergedIntoTheSto
 }
 
 TEST(VideoSlotQuillonRecordTest, EachMoneyWorldKeepsItsOwnRecordAndDenomination) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> real(Size, 0), dream(Size, 0);
     Put32(real, 64, 3);
     Put32(dream, 64, 7);
@@ -141,7 +135,7 @@ TEST(VideoSlotQuillonRecordTest, DamagedAndOddSizedRecordsLoadSafelyAndAreWritte
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
                                             false),
                   1);

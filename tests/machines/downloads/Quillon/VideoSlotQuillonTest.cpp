@@ -4,6 +4,7 @@
 #include "machines/downloads/Quillon/QuillonProbe.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,8 @@ constexpr int Bonus = 1;
 constexpr int Clip = 6;
 constexpr int Passport = 7;
 
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
-
 TEST(VideoSlotQuillonTest, LayoutRolesAndRecordSize) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     EXPECT_EQ(m->GetGameId(), 235);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotQuillon");
@@ -63,7 +58,7 @@ TEST(VideoSlotQuillonTest, LayoutRolesAndRecordSize) {
 }
 
 TEST(VideoSlotQuillonTest, PayTableAndStripsAreTheMachines) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     for (int s = 0; s < 13; ++s)
         for (int n = 1; n <= 5; ++n) {
@@ -96,11 +91,11 @@ TEST(VideoSlotQuillonTest, PayTableAndStripsAreTheMachines) {
 }
 
 TEST(VideoSlotQuillonTest, TheDreamWorldKeepsTheStripsAndPays) {
-    HeadlessMachineDriver::Options o = Quiet();
+    HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn();
     o.moneyWorld = DreamWorld;
     HeadlessMachineDriver dream(o);
     auto* d = dream.Start<QuillonProbe>();
-    HeadlessMachineDriver real(Quiet());
+    HeadlessMachineDriver real(HeadlessOptions::Undrawn());
     auto* r = real.Start<QuillonProbe>();
     for (int reel = 0; reel < 5; ++reel)
         for (int i = 0; i < 64; ++i)
@@ -119,7 +114,7 @@ struct LineCase {
 class QuillonLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(QuillonLineTest, PaysAsWorkedByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     const LineCase& c = GetParam();
     EXPECT_EQ(m->EvaluateLineSymbols(c.symbols, 3, c.bet), c.paid);
@@ -144,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LineCase>& p) { return p.param.name; });
 
 TEST(VideoSlotQuillonTest, ALineWinIsRecordedWithItsText) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     m->SetBetAndLines(2, 25);
     m->ClearWinList();
@@ -162,7 +157,7 @@ TEST(VideoSlotQuillonTest, ALineWinIsRecordedWithItsText) {
 TEST(VideoSlotQuillonTest, PassportsInViewPayNoScatterHoweverMany) {
     // The machine has no scatter: a window of passports (six of them, or five, or three) adds
     // nothing to the evaluation and starts the passport bonus alike.
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     m->SetBetAndLines(1, 25);
     for (int count : {3, 5, 6}) {
@@ -182,7 +177,7 @@ TEST(VideoSlotQuillonTest, PassportsInViewPayNoScatterHoweverMany) {
 // --- the developer outcomes ------------------------------------------------------------------------------
 
 TEST(VideoSlotQuillonTest, DeveloperOutcomesGiveTheirStops) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     const int expected[3][5] = {{-1, 61, 61, 61, -1}, {15, 15, 15, -1, 15}, {4, -1, -1, -1, 4}};
     for (int outcome = 2; outcome <= 4; ++outcome) {
@@ -201,7 +196,7 @@ TEST(VideoSlotQuillonTest, DeveloperOutcomesGiveTheirStops) {
 }
 
 TEST(VideoSlotQuillonTest, OutcomeTwoShowsThreeFourFiveAndPaysItsLinesByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     // Reels 1 and 5 (random in the outcome) at stop 1: every reel shows 3, 4, 5.
     m->ShowStops({1, 61, 61, 61, 1});
@@ -214,7 +209,7 @@ TEST(VideoSlotQuillonTest, OutcomeTwoShowsThreeFourFiveAndPaysItsLinesByHand) {
 }
 
 TEST(VideoSlotQuillonTest, OutcomeThreeShowsFourPassportsAndStartsThePassportBonus) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     // Reel 4 (random in the outcome) at stop 0.
     m->ShowStops({15, 15, 15, 0, 15});
@@ -230,7 +225,7 @@ TEST(VideoSlotQuillonTest, OutcomeThreeShowsFourPassportsAndStartsThePassportBon
 }
 
 TEST(VideoSlotQuillonTest, OutcomeFourShowsMoneyClipsOnReelsOneAndFiveAndStartsFreeSpins) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     m->ShowStops({4, 0, 0, 0, 4});
     EXPECT_EQ(m->Window()[0], (std::array<int, 3>{Clip, 8, 9}));
@@ -241,7 +236,7 @@ TEST(VideoSlotQuillonTest, OutcomeFourShowsMoneyClipsOnReelsOneAndFiveAndStartsF
 }
 
 TEST(VideoSlotQuillonTest, CashMachinesOnReelsOneAndFiveComeBeforePassports) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     m->SetWindow({{{Atm, Passport, 3}, {Bonus, Bonus, Bonus}, {Passport, 2, 3}, {Passport, 2, 3}, {2, Atm, 3}}});
     EXPECT_EQ(m->OnReelBonusOnReels(), VideoSlotQuillon::KindCashMachine);
@@ -250,7 +245,7 @@ TEST(VideoSlotQuillonTest, CashMachinesOnReelsOneAndFiveComeBeforePassports) {
 }
 
 TEST(VideoSlotQuillonTest, SpinMessagesComeFromTheMachinesTable) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuillonProbe>();
     std::vector<std::string> seen;
     for (int i = 0; i < 400; ++i) {

@@ -5,47 +5,16 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include <array>
 #include <vector>
 
-class SallowinProbe : public VideoSlotSallowin {
+class SallowinProbe : public FiveReelVideoProbe<VideoSlotSallowin> {
 public:
-    using VideoSlotSallowin::VideoSlotSallowin;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // Puts the reels at rest with these strip indexes in row 1, without a spin.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    std::array<std::array<int, 5>, 3> Window() const {
-        std::array<std::array<int, 5>, 3> w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
     void SetReelDueToStop(int reel) { reelDueToStop_ = reel; }
-    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
-    bool WildWinFlag() const { return wildWin_ != 0; }
-    void ClearWildWinFlag() { wildWin_ = 0; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    uint8_t BonusRounds() const { return bonusRounds_; }
-    int64_t CreditMeter() const { return creditMeter_; }
-    int64_t PendingWin() const { return pendingWin_; }
     using VideoSlotSallowin::SetPhase;
 
     // The city tour as the engine opens it after its trigger.

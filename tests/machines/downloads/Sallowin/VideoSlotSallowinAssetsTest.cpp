@@ -5,6 +5,7 @@
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
 
@@ -28,9 +29,7 @@ bool IsSallowins(const std::string& path) {
 
 TEST(VideoSlotSallowinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i = 0; i < T::SymbolCount; ++i)
@@ -59,9 +58,7 @@ TEST(VideoSlotSallowinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
 }
 
 TEST(VideoSlotSallowinAssetsTest, TheNewspaperShowsNoNumberPictureAboveNine) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetNumberPicture(0), "Downloads/Downloads08/Sallowin/Gfx/Bonus/Newspaper/0Cities.png");

@@ -5,6 +5,7 @@
 
 #include "app/PlayerRecord.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
 
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int GameId = 110;
 constexpr int64_t TriggerSpinPayPerBet = 35;
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -50,7 +44,7 @@ int64_t RecordAmount(const SallowinProbe& m, const std::string& prefix, int* cou
 } // namespace
 
 TEST(VideoSlotSallowinPublicityTest, SevenFlashesAtATotalBetOfTwentyPayAHundredAndForty) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -80,7 +74,7 @@ TEST(VideoSlotSallowinPublicityTest, SevenFlashesAtATotalBetOfTwentyPayAHundredA
 }
 
 TEST(VideoSlotSallowinPublicityTest, AFlashCycleIsSixteenStepsAndTheLabelShowsForHalfASecond) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 10);
@@ -100,7 +94,7 @@ TEST(VideoSlotSallowinPublicityTest, AFlashCycleIsSixteenStepsAndTheLabelShowsFo
 }
 
 TEST(VideoSlotSallowinPublicityTest, ASpinWithBothFeaturesRunsTheTourThenTheAwardAndPaysBothWithTheSpin) {
-    HeadlessMachineDriver::Options options = DevOptions();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
     options.draw = true; // the award's screen drawn frame by frame
     HeadlessMachineDriver driver(options);
     auto* m = driver.Start<SallowinProbe>();
@@ -151,7 +145,7 @@ class SallowinPublicityLeavingTest : public ::testing::TestWithParam<int> {};
 TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget) {
     for (bool withTour : {false, true}) {
         SCOPED_TRACE(withTour);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<SallowinProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);

@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
@@ -74,10 +75,7 @@ TEST(VideoSlotSallowinRecordTest, ThePageShowsBothBlocksAfterTheCommonRows) {
 // Three tours through the machine's own round recording, one per session, each merged into the
 // stored record by the store: rounds 3, largest 600, total 750, average 250, byte for byte.
 TEST(VideoSlotSallowinRecordTest, ToursOf150And0And600AreStoredByteForByte) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    options.developerMode = true;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int64_t win : {150, 0, 600}) {
@@ -110,9 +108,7 @@ TEST(VideoSlotSallowinRecordTest, ToursOf150And0And600AreStoredByteForByte) {
 }
 
 TEST(VideoSlotSallowinRecordTest, EachMoneyWorldKeepsItsOwnDenomination) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> real(Size, 0);
     std::vector<uint8_t> dream(Size, 0);
     Put32(real, 64, 2);
@@ -129,9 +125,7 @@ TEST(VideoSlotSallowinRecordTest, EachMoneyWorldKeepsItsOwnDenomination) {
 }
 
 TEST(VideoSlotSallowinRecordTest, AMissingFileGivesZerosAndDenominationZero) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -168,9 +162,7 @@ TEST(VideoSlotSallowinRecordTest, EmptyLongAndOutOfRangeRecordsLoadSafely) {
     }
     for (size_t f = 0; f < files.size(); ++f) {
         SCOPED_TRACE(f);
-        HeadlessMachineDriver::Options options;
-        options.draw = false;
-        HeadlessMachineDriver driver(options);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         if (!files[f].empty()) {
             ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), files[f].data(),
                                                 static_cast<int>(files[f].size()), false),

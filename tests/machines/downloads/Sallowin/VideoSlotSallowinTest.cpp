@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "machines/shared/ExactPayback.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
 
@@ -21,12 +22,6 @@
 namespace T = VideoSlotSallowinTables;
 
 namespace {
-
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
 
 int Count(const int32_t (&strip)[T::StripLength], int symbol) {
     int n = 0;
@@ -57,7 +52,7 @@ TEST(VideoSlotSallowinTest, StripsHoldTheWildsOfEachWorldAndOnePublicitySymbol) 
 }
 
 TEST(VideoSlotSallowinTest, TheMachineIsTwentyLinesOfThreeRowsAndSwitchingWorldsLoadsThatWorldsStrips) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetMaxLines(), 20);
@@ -94,7 +89,7 @@ class SallowinLineTest : public ::testing::TestWithParam<SallowinLineCase> {};
 
 TEST_P(SallowinLineTest, PaysTheLineAsWorkedOutByHand) {
     const SallowinLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     // Only line 1 is played; the other rows hold no scatter.
@@ -153,7 +148,7 @@ class SallowinScatterTest : public ::testing::TestWithParam<SallowinScatterCase>
 
 TEST_P(SallowinScatterTest, PaysTheScattersTimesTheTotalBet) {
     const SallowinScatterCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     std::array<std::array<int, 5>, 3> window{};
@@ -184,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Scatters, SallowinScatterTest,
 // --- fixed windows -------------------------------------------------------------------------------------
 
 TEST(VideoSlotSallowinTest, AFixedRealWorldWindowPaysItsLineAndScattersWorkedOutByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     // Stops 11, 28, 19, 12, 1 of the Real World strips show
@@ -194,9 +189,9 @@ TEST(VideoSlotSallowinTest, AFixedRealWorldWindowPaysItsLineAndScattersWorkedOut
     // Line 12 (rows 2 1 1 1 2): Strevan Strevan Wild Strevan Skater, four Strevans = 100 a credit;
     // three scatters = 3 x the total bet of 20 = 60. No other line has a paying run.
     m->ShowStops({11, 28, 19, 12, 1});
-    ASSERT_EQ(m->Window()[0], (std::array<int, 5>{5, 2, 12, 2, 7}));
-    ASSERT_EQ(m->Window()[1], (std::array<int, 5>{2, 9, 1, 9, 8}));
-    ASSERT_EQ(m->Window()[2], (std::array<int, 5>{9, 6, 5, 0, 8}));
+    ASSERT_EQ(m->GetWindow()[0], (std::array<int, 5>{5, 2, 12, 2, 7}));
+    ASSERT_EQ(m->GetWindow()[1], (std::array<int, 5>{2, 9, 1, 9, 8}));
+    ASSERT_EQ(m->GetWindow()[2], (std::array<int, 5>{9, 6, 5, 0, 8}));
     m->SetBetAndLines(2, 20);
     m->RunEvaluation();
     ASSERT_EQ(m->GetWins().size(), 2u);
@@ -209,7 +204,7 @@ TEST(VideoSlotSallowinTest, AFixedRealWorldWindowPaysItsLineAndScattersWorkedOut
 }
 
 TEST(VideoSlotSallowinTest, AFixedDreamWorldWindowPaysItsLinesAndScattersWorkedOutByHand) {
-    HeadlessMachineDriver::Options options = Quiet();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn();
     options.moneyWorld = DreamWorld;
     HeadlessMachineDriver driver(options);
     auto* m = driver.Start<SallowinProbe>();
@@ -222,9 +217,9 @@ TEST(VideoSlotSallowinTest, AFixedDreamWorldWindowPaysItsLinesAndScattersWorkedO
     // Line 17 (3 1 3 1 3): four Kings = 20; line 20 (1 2 1 2 1): Strevan Strevan Wild Jock, three
     // Strevans = 20; three scatters = 3 x 20 = 60: 100 at one credit a line.
     m->ShowStops({28, 27, 28, 10, 11});
-    ASSERT_EQ(m->Window()[0], (std::array<int, 5>{2, 6, 12, 6, 5}));
-    ASSERT_EQ(m->Window()[1], (std::array<int, 5>{9, 2, 5, 5, 2}));
-    ASSERT_EQ(m->Window()[2], (std::array<int, 5>{6, 9, 6, 2, 9}));
+    ASSERT_EQ(m->GetWindow()[0], (std::array<int, 5>{2, 6, 12, 6, 5}));
+    ASSERT_EQ(m->GetWindow()[1], (std::array<int, 5>{9, 2, 5, 5, 2}));
+    ASSERT_EQ(m->GetWindow()[2], (std::array<int, 5>{6, 9, 6, 2, 9}));
     m->SetBetAndLines(1, 20);
     m->ClearWildWinFlag();
     m->RunEvaluation();
@@ -239,7 +234,7 @@ TEST(VideoSlotSallowinTest, AFixedDreamWorldWindowPaysItsLinesAndScattersWorkedO
 // --- triggers ------------------------------------------------------------------------------------------
 
 TEST(VideoSlotSallowinTest, BonusSymbolsOnNoCommonPlayedLineStartNoTour) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     // Reels 1 to 3 in rows 2, 1 and 3: on no line of the twenty.
@@ -262,7 +257,7 @@ TEST(VideoSlotSallowinTest, BonusSymbolsOnNoCommonPlayedLineStartNoTour) {
 }
 
 TEST(VideoSlotSallowinTest, ThePublicitySymbolInAnyRowOfReelFiveStartsTheAwardWhateverTheLines) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1);
@@ -282,7 +277,7 @@ TEST(VideoSlotSallowinTest, ThePublicitySymbolInAnyRowOfReelFiveStartsTheAwardWh
 }
 
 TEST(VideoSlotSallowinTest, TheFeatureRecordsReadBonusPaidAndPublicityPaid) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -304,7 +299,7 @@ TEST(VideoSlotSallowinTest, TheFeatureRecordsReadBonusPaidAndPublicityPaid) {
 // --- developer outcomes ----------------------------------------------------------------------------------
 
 TEST(VideoSlotSallowinTest, DeveloperOutcomesShowTheirWindows) {
-    HeadlessMachineDriver::Options options = Quiet();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn();
     options.developerMode = true;
     HeadlessMachineDriver driver(options);
     auto* m = driver.Start<SallowinProbe>();
@@ -316,8 +311,8 @@ TEST(VideoSlotSallowinTest, DeveloperOutcomesShowTheirWindows) {
     for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
         driver.Frame();
     ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-    EXPECT_EQ(m->Window()[1], (std::array<int, 5>{10, 10, 10, 7, 7}));
-    EXPECT_EQ(m->Window()[2][3], T::SymbolBonus);
+    EXPECT_EQ(m->GetWindow()[1], (std::array<int, 5>{10, 10, 10, 7, 7}));
+    EXPECT_EQ(m->GetWindow()[2][3], T::SymbolBonus);
     EXPECT_EQ(m->GetDatesLeft(), 3);
     EXPECT_EQ(m->GetFeatureState(), VideoSlotSallowin::TourPaperFlip);
     // The trigger sounds rose over reels 1 to 3 (reel 4's bonus symbol is off line 1).
@@ -325,7 +320,7 @@ TEST(VideoSlotSallowinTest, DeveloperOutcomesShowTheirWindows) {
 }
 
 TEST(VideoSlotSallowinTest, DeveloperOutcomeThreeStartsThePublicityAwardAtOnce) {
-    HeadlessMachineDriver::Options options = Quiet();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn();
     options.developerMode = true;
     HeadlessMachineDriver driver(options);
     auto* m = driver.Start<SallowinProbe>();
@@ -337,14 +332,14 @@ TEST(VideoSlotSallowinTest, DeveloperOutcomeThreeStartsThePublicityAwardAtOnce) 
         driver.Frame();
     ASSERT_EQ(m->GetPhase(), PhaseInGameBonus);
     EXPECT_EQ(m->GetScreen(), ScreenInGameBonus);
-    EXPECT_EQ(m->Window()[1][4], T::SymbolPublicity);
+    EXPECT_EQ(m->GetWindow()[1][4], T::SymbolPublicity);
     for (int r = 0; r < 3; ++r)
-        EXPECT_NE(m->Window()[static_cast<size_t>(r)][1], T::SymbolBonus);
+        EXPECT_NE(m->GetWindow()[static_cast<size_t>(r)][1], T::SymbolBonus);
     EXPECT_EQ(m->GetFeatureState(), VideoSlotSallowin::PublicityAward);
 }
 
 TEST(VideoSlotSallowinTest, TriggerSoundsRiseOnlyWhileTheBonusRunGoesOnAlongALine) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -362,7 +357,7 @@ TEST(VideoSlotSallowinTest, TriggerSoundsRiseOnlyWhileTheBonusRunGoesOnAlongALin
 
 TEST(VideoSlotSallowinTest, TheExactPaybackAgreesWithAPartialWalkOfTheStops) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver::Options options = Quiet();
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn();
         options.moneyWorld = world;
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<SallowinProbe>();

@@ -7,6 +7,7 @@
 #include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr int GameId = 110;
 // Developer outcome 2 pays Cop x3 on line 2 and Fireman x3 on line 3: 20 + 15 a credit a line.
 constexpr int64_t TriggerSpinPayPerBet = 35;
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -110,7 +104,7 @@ class SallowinDatesTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SallowinDatesTest, TheTourHasAsManyDatesAsTheBonusRunIsLong) {
     const int run = GetParam();
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -152,7 +146,7 @@ class SallowinTicketTest : public ::testing::TestWithParam<SallowinTicketCase> {
 
 TEST_P(SallowinTicketTest, EachCastMemberSellsTheTicketsOfTheCitysSize) {
     const SallowinTicketCase& c = GetParam();
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -190,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SallowinTicketTest,
                                            SallowinTicketCase{"SixAtLevel3", 3, 6, 60}));
 
 TEST(VideoSlotSallowinTourTest, APerformerOfTwentyAtBetFiveSendsTicketsOfAHundredCredits) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(5, 20);
@@ -213,7 +207,7 @@ TEST(VideoSlotSallowinTourTest, APerformerOfTwentyAtBetFiveSendsTicketsOfAHundre
 }
 
 TEST(VideoSlotSallowinTourTest, TheHurryClickHalvesTheWaitingDelaysOncePerCity) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -259,7 +253,7 @@ TEST(VideoSlotSallowinTourTest, TheHurryClickHalvesTheWaitingDelaysOncePerCity) 
 }
 
 TEST(VideoSlotSallowinTourTest, AnEmptiedCastEndsTheShowASecondAfterArrivalWithNothingPaid) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -279,7 +273,7 @@ TEST(VideoSlotSallowinTourTest, AnEmptiedCastEndsTheShowASecondAfterArrivalWithN
 }
 
 TEST(VideoSlotSallowinTourTest, ABigCityAddsNoMoreDatesThanTheAvailableCitiesLeaveRoomFor) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -322,7 +316,7 @@ TEST(VideoSlotSallowinTourTest, ABigCityAddsNoMoreDatesThanTheAvailableCitiesLea
 }
 
 TEST(VideoSlotSallowinTourTest, ReviewsAddRemoveAndChangePerformers) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);
@@ -371,7 +365,7 @@ TEST(VideoSlotSallowinTourTest, ReviewsAddRemoveAndChangePerformers) {
 }
 
 TEST(VideoSlotSallowinTourTest, AClickOnAVisitedOrTheHomeCityDoesNothingNearCitiesGoByBus) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -417,7 +411,7 @@ TEST(VideoSlotSallowinTourTest, AClickOnAVisitedOrTheHomeCityDoesNothingNearCiti
 TEST(VideoSlotSallowinTourTest, ATourPlayedByHandPaysEveryTicketOnceWithTheSpin) {
     for (uint32_t seed : {7u, 8u, 9u}) {
         SCOPED_TRACE(seed);
-        HeadlessMachineDriver::Options options = DevOptions();
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
         options.seed = seed;
         options.draw = true; // every screen of the tour drawn on the way
         HeadlessMachineDriver driver(options);
@@ -453,7 +447,7 @@ class SallowinLeavingTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SallowinLeavingTest, LeavingInTheMiddleOfTheTourPaysItOnce) {
     const int stopAt = GetParam();
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -486,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SallowinLeavingTest,
                          [](const ::testing::TestParamInfo<int>& p) { return "State" + std::to_string(p.param); });
 
 TEST(VideoSlotSallowinTourTest, TheInstaSpinPlaysTheTourAtOnceAndPaysItOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

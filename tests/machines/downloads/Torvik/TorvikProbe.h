@@ -3,6 +3,7 @@
 // bet and lines, the free-spin state, the quiz opened as the engine opens it, clicks at screen
 // points of the quiz, and a quiz that answers itself while a driver runs the machine to its end.
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include "engine/VarnixUtilities.h"
 
@@ -12,48 +13,11 @@
 #include <functional>
 #include <vector>
 
-class TorvikProbe : public VideoSlotTorvik {
+class TorvikProbe : public FiveReelVideoProbe<VideoSlotTorvik> {
 public:
-    using VideoSlotTorvik::VideoSlotTorvik;
-    using Window = std::array<std::array<int, 5>, 3>;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
-    // Puts the reels at rest with these strip indexes in row 1, as a spin lands them.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    void SetWindow(const Window& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    Window GetWindow() const {
-        Window w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
-    void RunLine(const std::array<int, 5>& symbols, int line = 0) {
-        ClearWins();
-        EvaluateLine(std::vector<int32_t>(symbols.begin(), symbols.end()), line);
-    }
-    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
-    void SetFreeSpinsLeft(int n) { freeSpinsLeft_ = n; }
-    void SetFreeSpinTotal(int64_t total) { freeSpinTotal_ = total; }
     void SetSpinsWon(int n) { spinsWon_ = n; }
-    void ClearWinList() { ClearWins(); }
-    int64_t CreditMeter() const { return creditMeter_; }
     void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
     void LoadMainStrips() { LoadReelStrips(); }
     // The used-question table set directly (one byte per question).
@@ -62,11 +26,6 @@ public:
             usedQuestions_[q] = table[q];
     }
     std::vector<uint8_t> UsedQuestions() const { return std::vector<uint8_t>(usedQuestions_, usedQuestions_ + 200); }
-    std::vector<uint8_t> SessionBytes() const {
-        if (!sessionStats_) return {};
-        return std::vector<uint8_t>(sessionStats_.get(), sessionStats_.get() + sessionStatsSize_);
-    }
-    uint8_t BonusRounds() const { return bonusRounds_; }
     using VideoSlotTorvik::SetPhase;
 
     // The quiz as the engine opens it after its trigger (phase 12, screen 3).

@@ -5,6 +5,7 @@
 
 #include "machines/downloads/Torvik/TorvikProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ const std::string ManifestName = "machines/downloads/Torvik/VideoSlotTorvik.asse
 } // namespace
 
 TEST(VideoSlotTorvikAssetsTest, LoadingTakesOneStagePerFrameTo100) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     std::vector<int> seen;
     for (int i = 0; i < 100 && m->GetLoadProgress() < 100; ++i) {
@@ -40,9 +39,7 @@ TEST(VideoSlotTorvikAssetsTest, LoadingTakesOneStagePerFrameTo100) {
 
 TEST(VideoSlotTorvikAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths(ManifestName);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i = 0; i < T::SymbolCount; ++i)

@@ -9,6 +9,7 @@
 #include "machines/downloads/Torvik/TorvikProbe.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <OIS/OISKeyboard.h>
@@ -22,13 +23,6 @@ namespace T = VideoSlotTorvikTables;
 using namespace LittleEndian;
 
 namespace {
-
-HeadlessMachineDriver::Options Options(bool developer = true) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = false;
-    return o;
-}
 
 void WaitMs(HeadlessMachineDriver& driver, uint32_t ms) {
     driver.Frame(static_cast<int>(ms / driver.GetOptions().frameMs));
@@ -125,7 +119,7 @@ bool SpinIntoQuiz(HeadlessMachineDriver& driver, TorvikProbe& m) {
 } // namespace
 
 TEST(VideoSlotTorvikQuizTest, AQuizStartsAtTheWelcomeWithTwoSpins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver);
     EXPECT_EQ(m->GetBonusState(), VideoSlotTorvik::TorvikBonusWelcome);
     EXPECT_EQ(m->GetQuestionsAsked(), 0);
@@ -144,7 +138,7 @@ TEST(VideoSlotTorvikQuizTest, AQuizStartsAtTheWelcomeWithTwoSpins) {
 // With 199 questions asked the one left comes; with all 200 asked the table is cleared first and
 // the draw is RandomUInt32() % 200.
 TEST(VideoSlotTorvikQuizTest, TheDrawTakesTheQuestionLeftAndClearsAFullTable) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver);
     for (int left : {0, 57, 123, 199}) {
         SCOPED_TRACE(left);
@@ -173,7 +167,7 @@ TEST(VideoSlotTorvikQuizTest, TheDrawTakesTheQuestionLeftAndClearsAFullTable) {
 // question 4 after more than 2000 ms), a wrong one to question 4: the end after more than 2000 ms
 // with the 6 spins won so far.
 TEST(VideoSlotTorvikQuizTest, AWrongAnswerToQuestionThreeGoesOnToQuestionFourEnds) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver, 31);
     for (int q = 1; q <= 2; ++q) {
         ASSERT_TRUE(ReachQuestion(driver, *m));
@@ -209,7 +203,7 @@ TEST(VideoSlotTorvikQuizTest, AWrongAnswerToQuestionThreeGoesOnToQuestionFourEnd
 TEST(VideoSlotTorvikQuizTest, RemoveOneThenRemoveTwoLeavesTheRightAnswerAlone) {
     for (uint32_t seed : {3u, 8u, 21u, 55u}) {
         SCOPED_TRACE(seed);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = OpenQuiz(driver, seed);
         ASSERT_TRUE(ReachQuestion(driver, *m));
         const int right = T::CorrectAnswer(m->GetCurrentQuestion());
@@ -247,7 +241,7 @@ TEST(VideoSlotTorvikQuizTest, RemoveOneThenRemoveTwoLeavesTheRightAnswerAlone) {
 
 // A new question replaces the one shown without moving the counter on; the replaced one stays asked.
 TEST(VideoSlotTorvikQuizTest, ANewQuestionKeepsTheCounter) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver, 12);
     ASSERT_TRUE(ReachQuestion(driver, *m));
     const int first = m->GetCurrentQuestion();
@@ -272,7 +266,7 @@ TEST(VideoSlotTorvikQuizTest, ANewQuestionKeepsTheCounter) {
 // A picture question: the explanation until a click, the picture for more than 3000 ms, then the
 // question without it.
 TEST(VideoSlotTorvikQuizTest, APictureQuestionShowsItsPictureFirst) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver);
     std::vector<uint8_t> table(200, 1);
     table[187] = 0;
@@ -295,7 +289,7 @@ TEST(VideoSlotTorvikQuizTest, APictureQuestionShowsItsPictureFirst) {
 
 // Eight right answers: 2 + 8 x 2 = 18 free spins, handed to the engine by the last click.
 TEST(VideoSlotTorvikQuizTest, EightRightAnswersGiveEighteenSpins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = OpenQuiz(driver, 808);
     for (int q = 1; q <= 8; ++q) {
         ASSERT_TRUE(ReachQuestion(driver, *m));
@@ -317,7 +311,7 @@ TEST(VideoSlotTorvikQuizTest, EightRightAnswersGiveEighteenSpins) {
 // lands on outcome 2 again and adds 18 ("Spins Added:18", no second quiz), so 36 free spins play.
 // The credits grow by every spin's wins worked out here, once; the round is recorded with its total.
 TEST(VideoSlotTorvikQuizTest, AVisitPaysEverySpinOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorvikProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -368,7 +362,7 @@ TEST(VideoSlotTorvikQuizTest, LeavingAtEveryStepPaysWhatWasWonOnce) {
     enum Step { Welcome, Question, Answer, Picture, Complete, FreeSpins, FreeSpinsEnded, StepCount };
     for (int step = Welcome; step < StepCount; ++step) {
         SCOPED_TRACE(step);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<TorvikProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t startCents = RealBalanceOnDisk(driver);
@@ -425,5 +419,137 @@ TEST(VideoSlotTorvikQuizTest, LeavingAtEveryStepPaysWhatWasWonOnce) {
         for (const TorvikProbe::LandedSpin& spin : landed)
             won += HandPay(spin);
         EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (won - bet) * cents);
+    }
+}
+
+// --- leaving with free spins won --------------------------------------------------------------------------
+
+namespace {
+
+// Where the player leaves, with what the quiz has given by then.
+enum class LeaveAt {
+    QuizTrigger,
+    Welcome,
+    FirstQuestion,
+    RightAnswerMovie,
+    ThirdQuestion,
+    WrongButContinue,
+    Complete,
+    FreeSpinsShown,
+    InFreeSpins
+};
+
+struct QuizLeaveCase {
+    const char* name;
+    LeaveAt at;
+    int spinsWon;    // 2, and 2 for each right answer
+    int retriggers;  // free spins landing on the bonus line (each adds spinsWon)
+};
+
+// The quiz from its welcome up to the step: answers right, wrong, the end, the free spins.
+bool PlayQuizTo(HeadlessMachineDriver& driver, TorvikProbe& m, LeaveAt at) {
+    const auto answer = [&](bool right) {
+        if (!ReachQuestion(driver, m)) return false;
+        if (right)
+            m.ClickRight();
+        else
+            m.ClickWrong();
+        return true;
+    };
+    switch (at) {
+    case LeaveAt::QuizTrigger:
+        return false; // the quiz is not open yet
+    case LeaveAt::Welcome:
+        return m.GetBonusState() == VideoSlotTorvik::TorvikBonusWelcome;
+    case LeaveAt::FirstQuestion:
+        return ReachQuestion(driver, m);
+    case LeaveAt::RightAnswerMovie:
+        return answer(true) && m.GetBonusState() == VideoSlotTorvik::TorvikBonusRightAnswer;
+    case LeaveAt::ThirdQuestion:
+        return answer(true) && answer(true) && ReachQuestion(driver, m) && m.GetQuestionsAsked() == 3;
+    case LeaveAt::WrongButContinue:
+        return answer(true) && answer(false) && m.GetBonusState() == VideoSlotTorvik::TorvikBonusWrongContinue;
+    case LeaveAt::Complete:
+    case LeaveAt::FreeSpinsShown:
+    case LeaveAt::InFreeSpins:
+        // Three right answers, then a wrong one to the fourth question ends the quiz.
+        if (!(answer(true) && answer(true) && answer(true) && answer(false))) return false;
+        WaitMs(driver, 2100);
+        if (m.GetBonusState() != VideoSlotTorvik::TorvikBonusComplete) return false;
+        if (at == LeaveAt::Complete) return true;
+        m.ClickAnywhere();
+        if (at == LeaveAt::FreeSpinsShown) return m.GetPhase() == PhaseFreeSpinsTriggered && !m.IsInFreeSpins();
+        for (int i = 0; i < 20000 && m.GetFreeSpinsPlayed() < 2; ++i)
+            driver.Frame();
+        return m.IsInFreeSpins() && m.GetFreeSpinsPlayed() == 2;
+    }
+    return false;
+}
+
+} // namespace
+
+// Leaving at each step of the quiz where free spins are won (its trigger, after 0, 1, 2 and 3 right answers, a
+// forgiven wrong answer, the end of the quiz, the free spins' trigger, the middle of the free spins):
+// every free spin won is played, each landed window's pay (worked out here from the pay table) is
+// paid once with the spin that started them, and the round is recorded once with its total.
+TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRoundOnce) {
+    const QuizLeaveCase cases[] = {
+        {"the quiz's trigger", LeaveAt::QuizTrigger, 2, 0},
+        {"welcome", LeaveAt::Welcome, 2, 0},
+        {"first question", LeaveAt::FirstQuestion, 2, 0},
+        {"after a right answer", LeaveAt::RightAnswerMovie, 4, 0},
+        {"after a right answer, a free spin adding spins", LeaveAt::RightAnswerMovie, 4, 1},
+        {"third question", LeaveAt::ThirdQuestion, 6, 0},
+        {"a forgiven wrong answer", LeaveAt::WrongButContinue, 4, 0},
+        {"the end of the quiz", LeaveAt::Complete, 8, 0},
+        {"the free spins' trigger", LeaveAt::FreeSpinsShown, 8, 0},
+        {"two free spins played", LeaveAt::InFreeSpins, 8, 0},
+    };
+    for (const QuizLeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<TorvikProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t startCents = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        SeedRandom(4400u + static_cast<uint32_t>(c.at) * 7u + static_cast<uint32_t>(c.retriggers));
+        if (c.at == LeaveAt::QuizTrigger) {
+            ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+            ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+            for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGameTriggered; ++i)
+                driver.Frame();
+            WaitMs(driver, 1500);
+            ASSERT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+        } else {
+            ASSERT_TRUE(SpinIntoQuiz(driver, *m));
+            ASSERT_TRUE(PlayQuizTo(driver, *m, c.at));
+            ASSERT_EQ(m->GetSpinsWon(), c.spinsWon);
+        }
+        m->retriggeringFreeSpins = c.retriggers;
+        std::vector<TorvikProbe::LandedSpin> landed;
+        m->onLeaving = [&landed, m] { landed = m->landed; };
+        driver.Leave();
+
+        ASSERT_FALSE(landed.empty());
+        EXPECT_FALSE(landed.front().freeSpin);
+        int freeSpins = 0;
+        int64_t won = 0, freeSpinWon = 0;
+        for (const TorvikProbe::LandedSpin& spin : landed) {
+            won += HandPay(spin);
+            if (!spin.freeSpin) continue;
+            ++freeSpins;
+            freeSpinWon += HandPay(spin);
+        }
+        EXPECT_EQ(freeSpins, c.spinsWon * (1 + c.retriggers));
+        const int64_t bet = static_cast<int64_t>(landed.front().betPerLine) * landed.front().lines;
+        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (won - bet) * cents);
+        std::vector<uint8_t> record(312, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(212, driver.PlayerId(), record.data(), 312, false), 312);
+        EXPECT_EQ(Get32(record, 0), 1u);                                   // one spin bet
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), won);           // credits won, the free spins' too
+        EXPECT_EQ(Get32(record, 88), 1u);                                  // one free-spin round
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), freeSpinWon);  // its largest
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), freeSpinWon); // its total
     }
 }

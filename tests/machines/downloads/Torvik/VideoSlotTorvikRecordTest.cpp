@@ -14,6 +14,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -31,14 +32,6 @@ namespace {
 
 constexpr int GameId = 212;
 constexpr int Size = 312;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld, bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    o.developerMode = developer;
-    return o;
-}
 
 // A machine whose quiz answers itself, so that a random spin that starts one runs to its end.
 class TorvikSelfPlayingProbe : public TorvikProbe {
@@ -144,7 +137,7 @@ TEST(VideoSlotTorvikRecordTest, TheMergeTakesTheSessionsQuestionTable) {
 
 // A first visit finds no file: no question asked, denomination index 0.
 TEST(VideoSlotTorvikRecordTest, AFirstVisitStartsWithNothingAsked) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     EXPECT_EQ(m->CountQuestionsUsed(), 0);
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -153,7 +146,7 @@ TEST(VideoSlotTorvikRecordTest, AFirstVisitStartsWithNothingAsked) {
 // One quiz of eight right answers (18 free spins) whose free spins paid 500: the record holds 1
 // round, largest 500, total 500, a 1 at byte 112 + q for each question asked and 0 elsewhere.
 TEST(VideoSlotTorvikRecordTest, AQuizOfEighteenSpinsPayingFiveHundredIsRecorded) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     ASSERT_TRUE(driver.Load());
     SeedRandom(5150);
@@ -196,7 +189,7 @@ TEST(VideoSlotTorvikRecordTest, AQuizOfEighteenSpinsPayingFiveHundredIsRecorded)
 // The machine's table (every question asked before included) replaces the stored one: a question
 // taken off the live table is off the stored one too.
 TEST(VideoSlotTorvikRecordTest, TheSessionsTableReplacesTheStoredOne) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> before(Size, 0);
     before[112 + 3] = 1;
     before[112 + 44] = 1;
@@ -219,7 +212,7 @@ TEST(VideoSlotTorvikRecordTest, TheSessionsTableReplacesTheStoredOne) {
 // A whole record stored, loaded, and written back by a session without spins: read back through the
 // store, all 312 bytes are the stored ones but the one question asked in the session.
 TEST(VideoSlotTorvikRecordTest, AWholeRecordWrittenAndReadBackMatches) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     const std::vector<uint8_t> full = FullRecord(3);
     Store(driver, full);
     auto* m = driver.Start<TorvikProbe>();
@@ -239,7 +232,7 @@ TEST(VideoSlotTorvikRecordTest, AWholeRecordWrittenAndReadBackMatches) {
 // Each money world has its own table: the switch loads the other world's, a question asked there is
 // saved there, and the first world's table stays as it was.
 TEST(VideoSlotTorvikRecordTest, EachWorldKeepsItsOwnTable) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> real(Size, 0), dream(Size, 0);
     real[112 + 10] = 1;
     dream[112 + 20] = 1;
@@ -309,7 +302,7 @@ TEST(VideoSlotTorvikRecordTest, ShortLongAndOutOfRangeFiles) {
                           {"index 12", index12, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         Store(driver, c.bytes);
         auto* m = driver.Start<TorvikSelfPlayingProbe>();
         ASSERT_TRUE(driver.Load());
@@ -330,7 +323,7 @@ TEST(VideoSlotTorvikRecordTest, ShortLongAndOutOfRangeFiles) {
 TEST(VideoSlotTorvikRecordTest, QuestionBytesOfTwoOrFFCountAsAsked) {
     for (uint8_t odd : {uint8_t{2}, uint8_t{0xFF}}) {
         SCOPED_TRACE(static_cast<int>(odd));
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         std::vector<uint8_t> record(Size, 0);
         for (int q = 0; q < 200; ++q)
             record[static_cast<size_t>(112 + q)] = q == 77 ? 0 : odd;
@@ -354,7 +347,7 @@ TEST(VideoSlotTorvikRecordTest, QuestionBytesOfTwoOrFFCountAsAsked) {
             EXPECT_LE(written[static_cast<size_t>(112 + q)], 1) << q;
     }
     // A table of 0xFF throughout is full: the draw clears it and ends.
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> record(Size, 0);
     std::fill(record.begin() + 112, record.end(), 0xFF);
     Store(driver, record);

@@ -7,13 +7,14 @@
 #include "machines/shared/ExactPayback.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LinePayCase.h"
 #include "support/TestCaseName.h"
 #include "machines/downloads/Torvik/TorvikProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -21,23 +22,10 @@ namespace {
 constexpr int Apple = 0, Atom = 1, Beaker = 2, B = 3, Book = 4, Compass = 5, Earth = 6, Math = 7, Micro = 8, Prism = 9,
               S = 10, W = 11;
 
-HeadlessMachineDriver::Options Quiet(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = world;
-    o.draw = false;
-    return o;
-}
-
-template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::ostringstream os;
-    PrintCaseName(info.param.name, &os);
-    return os.str();
-}
-
 } // namespace
 
 TEST(VideoSlotTorvikTest, LayoutRolesAndName) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     EXPECT_EQ(m->GetGameId(), 212);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotTorvik");
@@ -77,7 +65,7 @@ TEST(VideoSlotTorvikTest, LayoutRolesAndName) {
 TEST(VideoSlotTorvikTest, TheStripsOfBothWorlds) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<TorvikProbe>();
         for (int r = 0; r < 5; ++r) {
             int bonus = 0, wild = 0;
@@ -93,14 +81,14 @@ TEST(VideoSlotTorvikTest, TheStripsOfBothWorlds) {
         }
     }
     // A few stops of each table.
-    HeadlessMachineDriver real(Quiet(RealWorld));
+    HeadlessMachineDriver real(HeadlessOptions::Undrawn().InWorld(RealWorld));
     auto* r = real.Start<TorvikProbe>();
     EXPECT_EQ(r->GetReelStrip(0, 15), W);
     EXPECT_EQ(r->GetReelStrip(0, 63), Apple);
     EXPECT_EQ(r->GetReelStrip(3, 26), S);
     EXPECT_EQ(r->GetReelStrip(4, 4), W);
     EXPECT_EQ(r->GetReelStrip(4, 63), Book);
-    HeadlessMachineDriver dream(Quiet(DreamWorld));
+    HeadlessMachineDriver dream(HeadlessOptions::Undrawn().InWorld(DreamWorld));
     auto* d = dream.Start<TorvikProbe>();
     EXPECT_EQ(d->GetReelStrip(0, 14), W);
     EXPECT_EQ(d->GetReelStrip(1, 0), Apple);
@@ -119,7 +107,7 @@ TEST(VideoSlotTorvikTest, FreeSpinStripsChangeOnlyTheirStops) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         const std::vector<Change>& changes = world == RealWorld ? real : dream;
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<TorvikProbe>();
         int main[5][64];
         for (int r = 0; r < 5; ++r)
@@ -141,61 +129,37 @@ TEST(VideoSlotTorvikTest, FreeSpinStripsChangeOnlyTheirStops) {
     }
 }
 
-struct TorvikLineCase {
-    const char* name;
-    std::array<int, 5> symbols;
-    int64_t perCredit; // from the pay table, by hand
-    int symbol;        // the paying symbol
-    int count;
-};
-
-class TorvikLineTest : public ::testing::TestWithParam<TorvikLineCase> {};
+class TorvikLineTest : public ::testing::TestWithParam<LinePayCase> {};
 
 TEST_P(TorvikLineTest, PaysAsThePayTableSays) {
-    const TorvikLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
-    auto* m = driver.Start<TorvikProbe>();
-    for (int bet : {1, 3, 5}) {
-        m->SetBetAndLines(bet, 25);
-        m->RunLine(c.symbols);
-        if (c.perCredit == 0) {
-            EXPECT_TRUE(m->GetWins().empty()) << "bet " << bet;
-            continue;
-        }
-        ASSERT_EQ(m->GetWins().size(), 1u) << "bet " << bet;
-        const WinRecord& win = m->GetWins()[0];
-        EXPECT_EQ(win.amount, c.perCredit * bet) << "bet " << bet;
-        EXPECT_EQ(win.kind, WinKindPayline);
-        ASSERT_FALSE(win.symbols.empty());
-        EXPECT_EQ(win.symbols[0], c.symbol);
-        EXPECT_EQ(win.count, c.count);
-    }
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectLinePays(*driver.Start<TorvikProbe>(), GetParam(), {1, 3, 5}, 25);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TorvikLineTest,
                          ::testing::Values(
                              // Beaker, Compass and Math pay for one on reel 1.
-                             TorvikLineCase{"BeakerAppleRunOfOne", {Beaker, Apple, Atom, Book, Earth}, 2, Beaker, 1},
-                             TorvikLineCase{"CompassAlone", {Compass, Atom, Atom, Atom, Atom}, 2, Compass, 1},
-                             TorvikLineCase{"TwoMaths", {Math, Math, Apple, Apple, Apple}, 10, Math, 2},
-                             TorvikLineCase{"AppleAtomPaysNothing", {Apple, Atom, Apple, Apple, Apple}, 0, -1, 0},
+                             LinePayCase{"BeakerAppleRunOfOne", {Beaker, Apple, Atom, Book, Earth}, 2, Beaker, 1},
+                             LinePayCase{"CompassAlone", {Compass, Atom, Atom, Atom, Atom}, 2, Compass, 1},
+                             LinePayCase{"TwoMaths", {Math, Math, Apple, Apple, Apple}, 10, Math, 2},
+                             LinePayCase{"AppleAtomPaysNothing", {Apple, Atom, Apple, Apple, Apple}, 0, -1, 0},
                              // The wild stands in and the run symbol becomes the first other symbol.
-                             TorvikLineCase{"WildThreeBooksIsFourBooks", {W, Book, Book, Book, Apple}, 80, Book, 4},
-                             TorvikLineCase{"WildWildThreeAtoms", {W, W, Atom, Atom, Atom}, 250, Atom, 5},
-                             TorvikLineCase{"BeakerWildBeaker", {Beaker, W, Beaker, Apple, Apple}, 100, Beaker, 3},
-                             TorvikLineCase{"FiveBeakers", {Beaker, Beaker, Beaker, Beaker, Beaker}, 2500, Beaker, 5},
-                             TorvikLineCase{"WildBeaker", {W, Beaker, Apple, Apple, Apple}, 20, Beaker, 2},
+                             LinePayCase{"WildThreeBooksIsFourBooks", {W, Book, Book, Book, Apple}, 80, Book, 4},
+                             LinePayCase{"WildWildThreeAtoms", {W, W, Atom, Atom, Atom}, 250, Atom, 5},
+                             LinePayCase{"BeakerWildBeaker", {Beaker, W, Beaker, Apple, Apple}, 100, Beaker, 3},
+                             LinePayCase{"FiveBeakers", {Beaker, Beaker, Beaker, Beaker, Beaker}, 2500, Beaker, 5},
+                             LinePayCase{"WildBeaker", {W, Beaker, Apple, Apple, Apple}, 20, Beaker, 2},
                              // A wild never stands in for the scatter or the bonus symbol, and pays nothing itself.
-                             TorvikLineCase{"WildThenScatter", {W, S, S, S, S}, 0, -1, 0},
-                             TorvikLineCase{"WildThenBonus", {W, B, B, Book, Book}, 0, -1, 0},
-                             TorvikLineCase{"ThreeBonusesPayNoLine", {B, B, B, Apple, Apple}, 0, -1, 0},
-                             TorvikLineCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
-                             TorvikLineCase{"FiveWilds", {W, W, W, W, W}, 0, -1, 0},
-                             TorvikLineCase{"FourPrisms", {Prism, Prism, W, Prism, Apple}, 25, Prism, 4}),
-                         CaseName<TorvikLineCase>);
+                             LinePayCase{"WildThenScatter", {W, S, S, S, S}, 0, -1, 0},
+                             LinePayCase{"WildThenBonus", {W, B, B, Book, Book}, 0, -1, 0},
+                             LinePayCase{"ThreeBonusesPayNoLine", {B, B, B, Apple, Apple}, 0, -1, 0},
+                             LinePayCase{"ScatterFirst", {S, W, W, W, W}, 0, -1, 0},
+                             LinePayCase{"FiveWilds", {W, W, W, W, W}, 0, -1, 0},
+                             LinePayCase{"FourPrisms", {Prism, Prism, W, Prism, Apple}, 25, Prism, 4}),
+                         CaseNameOf<LinePayCase>);
 
 TEST(VideoSlotTorvikTest, TheWinTextNamesTheLine) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(5, 25);
     m->RunLine({Atom, Atom, Atom, Atom, Atom}, 6);
@@ -206,7 +170,7 @@ TEST(VideoSlotTorvikTest, TheWinTextNamesTheLine) {
 
 // Scatters anywhere: 3, 4 and 5 or more pay 3, 25 and 100 times the total bet; 2 pay nothing.
 TEST(VideoSlotTorvikTest, ScattersPayTimesTheTotalBet) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(2, 25); // total bet 50
     struct Case {
@@ -275,7 +239,7 @@ TEST(VideoSlotTorvikTest, FixedStopsPayWhatTheTablesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.world);
-        HeadlessMachineDriver driver(Quiet(c.world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
         auto* m = driver.Start<TorvikProbe>();
         for (int bet : {1, 4}) {
             m->ShowStops(c.stops);
@@ -315,7 +279,7 @@ class TorvikTriggerTest : public ::testing::TestWithParam<TorvikTriggerCase> {};
 
 TEST_P(TorvikTriggerTest, ThreeBonusSymbolsOnAPlayedLineStartTheQuiz) {
     const TorvikTriggerCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(1, c.lines);
     m->SetWindow(c.window);
@@ -357,12 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {{{Apple, Atom, Book, Apple, Atom}, {W, B, B, Atom, Book}, {Atom, Book, Apple, Book, Apple}}},
                           25,
                           false}),
-    CaseName<TorvikTriggerCase>);
+    CaseNameOf<TorvikTriggerCase>);
 
 // In free spins a bonus line adds the spins the quiz gave and starts no quiz; after the last free
 // spin (the finishing flag set, free spins over) nothing starts.
 TEST(VideoSlotTorvikTest, ABonusLineInFreeSpinsAddsSpinsWon) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(1, 25);
     const TorvikProbe::Window three = {
@@ -399,7 +363,7 @@ TEST(VideoSlotTorvikTest, ABonusLineInFreeSpinsAddsSpinsWon) {
 }
 
 TEST(VideoSlotTorvikTest, TheFeatureRecordCarriesTheFreeSpinTotal) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(1, 25);
     m->SetWindow({{{B, B, B, Apple, Atom}, {Atom, Apple, Book, Atom, Book}, {Apple, Book, Atom, Book, Apple}}});
@@ -416,7 +380,7 @@ TEST(VideoSlotTorvikTest, TheFeatureRecordCarriesTheFreeSpinTotal) {
 
 // Entry RandomUInt32() % 13: entry 1 is the slogan, the other twelve "Good Luck".
 TEST(VideoSlotTorvikTest, TheSloganIsEntryOneOfThirteen) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     int slogans = 0;
     for (uint32_t seed = 1; seed <= 300; ++seed) {
@@ -433,7 +397,7 @@ TEST(VideoSlotTorvikTest, TheSloganIsEntryOneOfThirteen) {
 // Developer outcome 2 stops reels 1 to 3 at 3 (the bonus symbol in row 1 on each); reels 4 and 5 and
 // any other outcome take RandomUInt32() & 63.
 TEST(VideoSlotTorvikTest, DeveloperOutcomeTwoStopsOnTheBonusSymbols) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetForcedOutcome(2);
     for (int r = 0; r < 3; ++r)
@@ -452,7 +416,7 @@ TEST(VideoSlotTorvikTest, DeveloperOutcomeTwoStopsOnTheBonusSymbols) {
 // The win sound: the largest sounded win; Book, Compass, Math and Bonus lines have none; none in
 // free spins; a wild win takes the wild-win flag with it.
 TEST(VideoSlotTorvikTest, WinSounds) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     const std::string sounds = "../../Slots/Downloads/Downloads09/Torvik/Sounds/";
     m->SetBetAndLines(1, 25);
@@ -474,7 +438,7 @@ TEST(VideoSlotTorvikTest, WinSounds) {
 TEST(VideoSlotTorvikTest, ExactPaybackAgreesWithAPartialWalk) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<TorvikProbe>();
         constexpr int Stops = 8;
         ExactPaybackTables tables = ExactPayback::TablesOf(*m, 2, 25);

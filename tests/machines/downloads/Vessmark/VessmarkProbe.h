@@ -3,16 +3,16 @@
 // directly, the bet and lines, the free-spin state, the windows every spin stopped on (with the
 // multiplier it played at), and developer outcomes with their random reels fixed at stop 0.
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
+#include "support/FiveReelVideoProbe.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class VessmarkProbe : public VideoSlotVessmark {
+class VessmarkProbe : public FiveReelVideoProbe<VideoSlotVessmark> {
 public:
-    using VideoSlotVessmark::VideoSlotVessmark;
-    using Window = std::array<std::array<int, 5>, 3>;
+    using FiveReelVideoProbe::FiveReelVideoProbe;
 
     struct StoppedSpin {
         Window window;
@@ -20,47 +20,8 @@ public:
         int32_t multiplier;
     };
 
-    // Puts the reels at rest with these strip indexes in row 1, without a spin.
-    void ShowStops(const std::array<int, 5>& stops) {
-        for (int r = 0; r < 5; ++r)
-            MoveReelToStop(r, (stops[static_cast<size_t>(r)] + 63) % 64);
-    }
-    void SetWindow(const Window& rows) {
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                liveReels_[r].cells[row + 1].symbol = rows[static_cast<size_t>(row)][static_cast<size_t>(r)];
-    }
-    Window GetWindow() const {
-        Window w{};
-        for (int row = 0; row < 3; ++row)
-            for (int r = 0; r < 5; ++r)
-                w[static_cast<size_t>(row)][static_cast<size_t>(r)] = liveReels_[r].cells[row + 1].symbol;
-        return w;
-    }
-    void SetBetAndLines(int bet, int lines) {
-        betPerLine_ = bet;
-        linesPlayed_ = lines;
-    }
-    void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
-    void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
-    void SetFreeSpinTotal(int64_t total) { freeSpinTotal_ = total; }
-    void RunEvaluation() {
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
-    }
     int64_t SumOfWins() { return SumWins(); }
-    // One line's five symbols through the machine's line rule; the win list afterwards.
-    void RunLine(const std::array<int, 5>& symbols) {
-        ClearWins();
-        EvaluateLine(std::vector<int32_t>(symbols.begin(), symbols.end()), 0);
-    }
-    void ClearWinList() { ClearWins(); }
     void StopReels() { OnReelsStopped(); }
-    int64_t CreditMeter() const { return creditMeter_; }
-    uint8_t BonusRounds() const { return bonusRounds_; }
-    int64_t PendingWin() const { return pendingWin_; }
-    const uint8_t* SessionRecord() const { return sessionStats_.get(); }
     using VideoSlotVessmark::BeginAwardScreen;
     using VideoSlotVessmark::SetPhase;
 

@@ -5,6 +5,7 @@
 
 #include "machines/downloads/Vessmark/VessmarkProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -33,9 +34,7 @@ std::set<std::string> ManifestPaths() {
 
 TEST(VideoSlotVessmarkAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths();
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i = 0; i < 21; ++i)

@@ -10,6 +10,7 @@
 #include "machines/downloads/Vessmark/VessmarkProbe.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -34,13 +35,6 @@ enum : int { Pot = 0, Jew = 1, Lion = 2, Logo = 3, Mask = 4, Pend = 5, Pott = 6,
 const VessmarkProbe::Window OutcomeTwo = {
     {{FS, Stat, FS, Pot, FS}, {Mask, Jew, Mask, Stat, Logo}, {Lion, Lion, Lion, Mask, Mask}}};
 constexpr int64_t OutcomeTwoPerCredit = 10;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -89,7 +83,7 @@ VessmarkProbe* StartOutcomeTwo(HeadlessMachineDriver& driver) {
 } // namespace
 
 TEST(VideoSlotVessmarkFreeSpinsTest, TheFirstFreeSpinPlaysAtOneTheTwentiethAndLaterAtTwenty) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     m->OnSpinStarted(); // a base-game spin leaves the multiplier alone
     EXPECT_EQ(m->GetMultiplier(), 1);
@@ -108,7 +102,7 @@ TEST(VideoSlotVessmarkFreeSpinsTest, TheFirstFreeSpinPlaysAtOneTheTwentiethAndLa
 }
 
 TEST(VideoSlotVessmarkFreeSpinsTest, TheScattersAreMultipliedToo) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     m->SetBetAndLines(2, 20);
     m->SetInFreeSpins(true);
@@ -124,7 +118,7 @@ TEST(VideoSlotVessmarkFreeSpinsTest, TheScattersAreMultipliedToo) {
 // During free spins the free-spin symbol on reels 1, 3 and 5 adds 10 spins and shows "10 Extra
 // Spins Awarded" (a record of 0); the multiplier goes on and no door comes down.
 TEST(VideoSlotVessmarkFreeSpinsTest, TenExtraSpinsComeWithoutADoor) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -149,7 +143,7 @@ TEST(VideoSlotVessmarkFreeSpinsTest, TenExtraSpinsComeWithoutADoor) {
 }
 
 TEST(VideoSlotVessmarkFreeSpinsTest, TheAwardTextIsThePlainDigitsOfTheTotal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInFreeSpins(true);
@@ -165,7 +159,7 @@ TEST(VideoSlotVessmarkFreeSpinsTest, TheAwardTextIsThePlainDigitsOfTheTotal) {
 // from the cells of its row with the multiplier's figure; the others stay idle. They show, rise
 // above the screen and end.
 TEST(VideoSlotVessmarkFreeSpinsTest, BadgesRiseFromTheCellsOfTheShownWin) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -204,7 +198,7 @@ class VessmarkRoundTest : public ::testing::TestWithParam<bool> {};
 // of reels, and the base game's reels come back as they were.
 TEST_P(VessmarkRoundTest, ARoundIsPaidOnceAsWorkedByHand) {
     const bool insta = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartOutcomeTwo(driver);
     const int64_t bet = m->GetBetPerLine();
     const int64_t totalBet = bet * m->GetLinesPlayed();
@@ -276,7 +270,7 @@ TEST_P(VessmarkRoundTest, ARoundIsPaidOnceAsWorkedByHand) {
 // triggering spin and recorded once.
 TEST_P(VessmarkRoundTest, TenExtraSpinsInARoundAreAllPlayedAndPaidOnce) {
     const bool insta = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartOutcomeTwo(driver);
     m->freeSpinSymbolsOnSpin = 3;
     const int64_t bet = m->GetBetPerLine();
@@ -342,7 +336,7 @@ class VessmarkLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 // by hand from their windows), each paid once; the round in the record once when it was entered.
 TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     const LeaveCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     const int64_t balance = RealBalanceOnDisk(driver);
     auto* m = StartOutcomeTwo(driver);
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];

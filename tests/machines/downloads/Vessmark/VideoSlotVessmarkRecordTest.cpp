@@ -13,6 +13,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int GameId = 103;
 constexpr int Size = 112;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
     std::vector<uint8_t> record(Size, 0);
@@ -76,7 +70,7 @@ TEST(VideoSlotVessmarkRecordTest, ThePagePrintsTheFreeSpinBlock) {
 // holding two rounds (largest 900, total 1,000): the block at 88 written byte for byte, the
 // denomination and the bytes at 80..84 kept, the reserved field 0.
 TEST(VideoSlotVessmarkRecordTest, FreeSpinRoundsAreWrittenIntoTheBlockAt88AndMerged) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 64, 3);
     stored[80] = 6;
@@ -110,7 +104,7 @@ TEST(VideoSlotVessmarkRecordTest, FreeSpinRoundsAreWrittenIntoTheBlockAt88AndMer
 // Each world keeps its own record: the denomination of the world switched to comes from that
 // world's file, and that world's strips are loaded.
 TEST(VideoSlotVessmarkRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     for (bool dream : {false, true}) {
         std::vector<uint8_t> stored(Size, 0);
         Put32(stored, 64, dream ? 7 : 2);
@@ -130,7 +124,7 @@ TEST(VideoSlotVessmarkRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStri
 }
 
 TEST(VideoSlotVessmarkRecordTest, WithoutAStoredRecordTheDenominationIsTheFirst) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);

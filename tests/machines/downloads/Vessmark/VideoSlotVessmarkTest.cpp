@@ -6,6 +6,7 @@
 #include "machines/downloads/Vessmark/VessmarkHandLedger.h"
 #include "machines/downloads/Vessmark/VessmarkProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +39,6 @@ enum : int {
     FW = 20
 };
 
-HeadlessMachineDriver::Options Quiet(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 // A window that pays nothing on any line (no wild, no scatter, no run of three).
 const VessmarkProbe::Window Plain = {
     {{Pot, Jew, Lion, Logo, Mask}, {Pend, Pott, Stat, Pot, Jew}, {Lion, Logo, Mask, Pend, Pott}}};
@@ -52,7 +46,7 @@ const VessmarkProbe::Window Plain = {
 } // namespace
 
 TEST(VideoSlotVessmarkTest, NameLayoutAndRolesInBothModes) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     EXPECT_EQ(m->GetMachineName(), "Vessmark");
     EXPECT_EQ(m->GetGameId(), 103);
@@ -83,7 +77,7 @@ TEST(VideoSlotVessmarkTest, NameLayoutAndRolesInBothModes) {
 TEST(VideoSlotVessmarkTest, EachMoneyWorldLoadsItsOwnStrips) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<VessmarkProbe>();
         // Reel 1, stops 17..19: "10 4 2" in the Real World, "10 10 2" in the Dream World.
         EXPECT_EQ(m->GetReelStrip(0, 17), W);
@@ -120,7 +114,7 @@ class VessmarkLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(VessmarkLineTest, PaysAsWorkedByHand) {
     const LineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     m->SetBetAndLines(c.bet, 20);
     if (c.freeSpin > 0) {
@@ -168,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Random lines of either mode against the hand ledger.
 TEST(VideoSlotVessmarkTest, RandomLinesPayAsTheHandLedger) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     m->SetBetAndLines(3, 20);
     std::mt19937 gen(1031);
@@ -192,7 +186,7 @@ TEST(VideoSlotVessmarkTest, RandomLinesPayAsTheHandLedger) {
 // --- the scatters --------------------------------------------------------------------------------------
 
 TEST(VideoSlotVessmarkTest, ScattersPayMultiplesOfTheTotalBetUpToFiftyForSixOrMore) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     // Scatters placed where no line can start with them: reels 2..5 of rows 1 and 3, reel 1 last.
     const std::vector<std::pair<int, int>> cells = {{1, 0}, {3, 0}, {1, 2}, {3, 2}, {2, 0}, {4, 2}};
@@ -223,7 +217,7 @@ TEST(VideoSlotVessmarkTest, ScattersPayMultiplesOfTheTotalBetUpToFiftyForSixOrMo
 // --- the trigger ---------------------------------------------------------------------------------------
 
 TEST(VideoSlotVessmarkTest, TheFreeSpinSymbolOnReelsOneThreeAndFiveTriggersOnOneTwoThreeNot) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     VessmarkProbe::Window w = Plain;
     w[0][0] = FS;
@@ -264,7 +258,7 @@ class VessmarkOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(VessmarkOutcomeTest, StopsWindowWinsAndTriggerAreAsWorkedByHand) {
     const OutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     m->fixedOutcomeStops = true;
     m->SetForcedOutcome(c.outcome);
@@ -318,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 17 Paid:250"}));
 
 TEST(VideoSlotVessmarkTest, OtherOutcomesAndTheRandomReelsDrawSixBits) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     for (int outcome : {0, 1, 5, 7}) {
         m->SetForcedOutcome(outcome);
@@ -333,7 +327,7 @@ TEST(VideoSlotVessmarkTest, OtherOutcomesAndTheRandomReelsDrawSixBits) {
 // --- sounds --------------------------------------------------------------------------------------------------
 
 TEST(VideoSlotVessmarkTest, SoundsArePelmoraNamesInTheMachinesOwnFolder) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     const std::string folder = "../../Slots/Downloads/Downloads07/Vessmark/Sounds/";
     EXPECT_EQ(m->GetSoundName(0), folder + "PelmoraIntro.ogg");

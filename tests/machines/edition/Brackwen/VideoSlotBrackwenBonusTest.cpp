@@ -8,6 +8,7 @@
 #include "engine/VarnixUtilities.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 
@@ -27,13 +28,6 @@ constexpr int GameId = 265;
 // The total bet of the spin that started the bonus, in credits.
 int64_t TotalBetOf(const BrackwenProbe& m) {
     return static_cast<int64_t>(m.GetBetPerLine()) * m.GetLinesPlayed();
-}
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
 }
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
@@ -117,7 +111,7 @@ void ExpectPaid(HeadlessMachineDriver& driver, BrackwenProbe& m, int64_t credits
 } // namespace
 
 TEST(VideoSlotBrackwenBonusTest, TheBoardHoldsFiveCollectsAndPrizesOfOneToFiveTotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     int valueCounts[6] = {};
     for (int round = 0; round < 200; ++round) {
@@ -144,7 +138,7 @@ TEST(VideoSlotBrackwenBonusTest, TheBoardHoldsFiveCollectsAndPrizesOfOneToFiveTo
 }
 
 TEST(VideoSlotBrackwenBonusTest, BasketsFollowWhatIsStillHidden) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     struct Case {
         const char* name;
@@ -185,7 +179,7 @@ TEST(VideoSlotBrackwenBonusTest, BasketsFollowWhatIsStillHidden) {
 }
 
 TEST(VideoSlotBrackwenBonusTest, ACollectOnTheFirstPickPaysOneTotalBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -210,7 +204,7 @@ TEST(VideoSlotBrackwenBonusTest, ACollectOnTheFirstPickPaysOneTotalBet) {
 }
 
 TEST(VideoSlotBrackwenBonusTest, PicksOneTwoThreeFiveOneThenATimesFourBasketPay48TotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -238,7 +232,7 @@ TEST(VideoSlotBrackwenBonusTest, PicksOneTwoThreeFiveOneThenATimesFourBasketPay4
 }
 
 TEST(VideoSlotBrackwenBonusTest, ACollectsAndPicksBasketTurnsExactlyTwoCollectsThatCannotBePicked) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -270,7 +264,7 @@ TEST(VideoSlotBrackwenBonusTest, ACollectsAndPicksBasketTurnsExactlyTwoCollectsT
 }
 
 TEST(VideoSlotBrackwenBonusTest, AMorePicksBasketGivesFivePicksAndTheRoundGoesOn) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -311,7 +305,7 @@ TEST(VideoSlotBrackwenBonusTest, TheRoundsAchievements) {
         SCOPED_TRACE(c.name);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<BrackwenProbe>();
         m->SetBonusRounds(static_cast<uint8_t>(c.roundsBefore));
         m->SetPicksMade(c.picks);
@@ -328,7 +322,7 @@ TEST(VideoSlotBrackwenBonusTest, TheRoundsAchievements) {
 TEST(VideoSlotBrackwenBonusTest, FifteenPicksInOneRoundAwardTwentyTwoAndTwentyThree) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -373,7 +367,7 @@ TEST(VideoSlotBrackwenBonusTest, LeavingMidRoundSettlesThePicksIntoTheCredits) {
     };
     for (const Case& c : {Case{"after three picks", false, 6}, Case{"after a times-three basket", true, 12 * 3}}) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         int64_t credits = 0;
         int64_t baseWin = 0;
         BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -412,7 +406,7 @@ TEST(VideoSlotBrackwenBonusTest, LeavingMidRoundSettlesThePicksIntoTheCredits) {
 TEST(VideoSlotBrackwenBonusTest, InstaSpinPlaysTheRoundAtOnce) {
     for (bool midRound : {false, true}) {
         SCOPED_TRACE(midRound ? "in the middle of the picks" : "on the welcome");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         int64_t credits = 0;
         int64_t baseWin = 0;
         BrackwenProbe* m = StartBonus(driver, credits, baseWin);
@@ -443,9 +437,7 @@ TEST(VideoSlotBrackwenBonusTest, InstaSpinPlaysTheRoundAtOnce) {
 // The board on screen: every fruit in colour before the first pick; a turned pick shows its fruit
 // grey with its value on top, the others stay in colour.
 TEST(VideoSlotBrackwenBonusTest, TheBoardShowsHiddenFruitInColourAndTurnedFruitGrey) {
-    HeadlessMachineDriver::Options options = Options();
-    options.draw = true;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     static const char* const Fruits[9] = {"Apple", "Banana", "Cherry", "Grapes",    "Kiwi",
                                           "Lemon", "Orange", "Peach",  "Watermelon"};
     for (const char* fruit : Fruits) {

@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +53,6 @@ constexpr int DreamCounts[16][5] = {{2, 3, 3, 3, 3}, {3, 4, 4, 4, 3}, {6, 0, 5, 
                                     {1, 1, 1, 1, 2}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2}, {2, 2, 2, 2, 2},
                                     {2, 1, 1, 1, 2}, {9, 9, 7, 9, 8}, {9, 9, 7, 9, 8}, {8, 9, 9, 9, 9},
                                     {3, 4, 4, 4, 3}, {8, 9, 8, 9, 8}, {3, 3, 3, 3, 3}, {1, 2, 2, 2, 1}};
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -165,7 +158,7 @@ TEST(VideoSlotBrackwenTest, CommittedStripsAreTheirSequenceTwiceWithTheCountsOfE
 
 TEST(VideoSlotBrackwenTest, EachMoneyWorldLoadsItsOwnStrips) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<BrackwenProbe>();
         ASSERT_TRUE(driver.Load());
         for (int reel = 0; reel < 5; ++reel)
@@ -177,7 +170,7 @@ TEST(VideoSlotBrackwenTest, EachMoneyWorldLoadsItsOwnStrips) {
 TEST(VideoSlotBrackwenTest, DeveloperOutcomeTwoStartsTheBonusGame) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world == RealWorld ? "Real World" : "Dream World");
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<BrackwenProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -202,7 +195,7 @@ TEST(VideoSlotBrackwenTest, DeveloperOutcomesThreeAndFourStopAtTheirStops) {
     const Outcome outcomes[] = {{OIS::KC_2, {4, 2, 4, -1, 4}}, {OIS::KC_3, {3, 0, 3, 0, -1}}};
     for (const Outcome& o : outcomes) {
         SCOPED_TRACE(o.key == OIS::KC_2 ? "outcome 3" : "outcome 4");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<BrackwenProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -218,7 +211,7 @@ TEST(VideoSlotBrackwenTest, DeveloperOutcomesThreeAndFourStopAtTheirStops) {
 }
 
 TEST(VideoSlotBrackwenTest, OtherOutcomesGiveStripStops) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
@@ -234,7 +227,7 @@ TEST_P(BrackwenLineTest, PaysTheBetterOfTheUnitsAndTheLeadingWilds) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     m->SetBetAndLines(1, 1);
     m->ClearWinList();
@@ -290,7 +283,7 @@ TEST(VideoSlotBrackwenTest, WindowsSetCellByCellPayByUnits) {
         SCOPED_TRACE(c.name);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<BrackwenProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(2, 1);
@@ -309,7 +302,7 @@ TEST(VideoSlotBrackwenTest, WindowsSetCellByCellPayByUnits) {
 TEST(VideoSlotBrackwenTest, TheLinePayIsTimesTheLineBetAndNoAchievementInFreeSpins) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     m->SetBetAndLines(3, 20);
     m->SetInFreeSpins(true);
@@ -321,7 +314,7 @@ TEST(VideoSlotBrackwenTest, TheLinePayIsTimesTheLineBetAndNoAchievementInFreeSpi
 }
 
 TEST(VideoSlotBrackwenTest, AWildOnACherryLineShowsTheDoubleWildMovieOnAGrapesLineItsOwn) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1);
@@ -349,7 +342,7 @@ TEST(VideoSlotBrackwenTest, AWildOnACherryLineShowsTheDoubleWildMovieOnAGrapesLi
 }
 
 TEST(VideoSlotBrackwenTest, SoundNames) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     const std::string dir = "../../Slots/Quessaly/Brackwen/Sounds/";
     EXPECT_EQ(m->GetSoundName(0), dir + "BKWIntro.ogg");
@@ -363,7 +356,7 @@ TEST(VideoSlotBrackwenTest, SoundNames) {
 }
 
 TEST(VideoSlotBrackwenTest, WinSoundsTakeTheLargestNamedLineAndNeverRepeatAVariant) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     const std::string dir = "../../Slots/Quessaly/Brackwen/Sounds/";
     auto line = [](int symbol, int amount) {
@@ -400,7 +393,7 @@ TEST(VideoSlotBrackwenTest, WinSoundsTakeTheLargestNamedLineAndNeverRepeatAVaria
 }
 
 TEST(VideoSlotBrackwenTest, TheCounterLoopFollowsTheWinSizeAndNeverRepeatsForOrdinaryWins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BrackwenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);

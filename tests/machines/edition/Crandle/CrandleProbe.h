@@ -77,4 +77,8 @@ public:
         lastWinStep_ = timeGetTime() - 1000;
     }
     int64_t GetExtraFeatureTotal() const { return extraFeatureTotal_; }
+    // The totals the statistics take at the end of a bombing bonus and of a factory.
+    void SetExtraFeatureTotal(int64_t total) { extraFeatureTotal_ = total; }
+    void SetBonusGameTotal(int64_t total) { bonusGameTotal_ = total; }
+    uint8_t BonusRounds() const { return bonusRounds_; }
 };

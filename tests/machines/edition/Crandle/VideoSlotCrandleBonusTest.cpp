@@ -8,6 +8,7 @@
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Crandle/CrandleProbe.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int GameId = 262;
 using C = VideoSlotCrandle;
-
-HeadlessMachineDriver::Options DeveloperMode() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    return o;
-}
 
 // The machine loaded with $10 inserted and one credit on each of 25 lines; null when it did not load.
 CrandleProbe* StartWithTenDollars(HeadlessMachineDriver& driver) {
@@ -277,7 +272,7 @@ TEST(VideoSlotCrandleBonusTest, AFactoryOfFiveThousandAwards24AndPaysBeforeTheBo
 }
 
 TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheFactory) {
-    HeadlessMachineDriver driver(DeveloperMode());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     CrandleProbe* m = StartWithTenDollars(driver);
     ASSERT_NE(m, nullptr);
     m->SetInstant(true);
@@ -305,7 +300,7 @@ TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheF
 }
 
 TEST(VideoSlotCrandleBonusTest, InstaSpinSwitchedOnMidBonusDropsTheBombsLeftAndPlaysOn) {
-    HeadlessMachineDriver driver(DeveloperMode());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     CrandleProbe* m = StartWithTenDollars(driver);
     ASSERT_NE(m, nullptr);
     m->EnterBombingBonus();

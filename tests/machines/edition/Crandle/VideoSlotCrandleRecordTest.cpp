@@ -4,6 +4,7 @@
 
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Crandle/CrandleProbe.h"
@@ -149,47 +150,50 @@ TEST(VideoSlotCrandleRecordTest, ABombingRoundAndAFactoryRoundAreWrittenByteForB
     EXPECT_EQ(std::vector<uint8_t>(record.begin() + 136, record.end()), levels) << "level counters";
 }
 
-TEST(VideoSlotCrandleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    struct Case {
-        const char* name;
-        std::vector<uint8_t> bytes;
+TEST(VideoSlotCrandleRecordTest, TwoRoundsOfEachBonusAndThreeProgressivesLandAtTheirOffsets) {
+    HeadlessMachineDriver driver;
+    auto* m = driver.Start<CrandleProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("10"));
+    // Bombing rounds of 300 then 120 (the largest stays 300), factory rounds of 700 then 900.
+    for (int64_t won : {300, 120}) {
+        m->SetExtraFeatureTotal(won);
+        m->RecordBombingBonusStats();
+    }
+    for (int64_t won : {700, 900}) {
+        m->SetBonusGameTotal(won);
+        m->RecordFactoryStats();
+    }
+    // Level 2 twice, level 5 once.
+    for (int level : {1, 4, 1})
+        m->AwardProgressive(level);
+    m->SetBonusGameTotal(0);
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver, false);
+    const std::vector<uint8_t> expected = {
+        0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 88 bombing rounds 2, reserved
+        0x2C, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 96 largest 300
+        0xA4, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 104 total 420
+        0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 112 factory rounds 2, reserved
+        0x84, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 120 largest 900
+        0x40, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 128 total 1600
+        0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, // 136 levels 1 and 2
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 144 levels 3 and 4
+        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // 152 level 5, then 4 bytes unused
     };
-    std::mt19937 gen(2624u);
-    std::vector<Case> cases;
-    for (int i = 0; i < 4; ++i) {
-        std::vector<uint8_t> random(Size);
-        for (uint8_t& b : random)
-            b = static_cast<uint8_t>(gen());
-        cases.push_back({"random bytes", random});
-    }
-    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
-    cases.push_back({"300 bytes", std::vector<uint8_t>(300, 0)});
-    for (int32_t index : {12, -1}) {
-        std::vector<uint8_t> record(Size, 0);
-        Put32(record, 64, static_cast<uint32_t>(index));
-        Put32(record, 152, 9); // level 5 wins
-        cases.push_back({"denomination out of range", record});
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver;
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
-                                            false),
-                  1);
-        auto* m = driver.Start<CrandleProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_GE(m->GetDenominationIndex(), 0);
-        EXPECT_LT(m->GetDenominationIndex(), 12);
-        if (std::string(c.name) == "denomination out of range") {
-            EXPECT_EQ(m->GetDenominationIndex(), 0);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 88, record.end()), expected);
+}
+
+// The shared damaged records and a long file of zeros; those with a denomination out of range also
+// hold 9 wins of level 5 (byte 152), which the record written back keeps.
+TEST(VideoSlotCrandleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<CrandleProbe> with;
+    with.moreCases = {{"300 zero bytes", std::vector<uint8_t>(300, 0)}};
+    with.markBadDenomination = [](std::vector<uint8_t>& record) { Put32(record, 152, 9); };
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        if (c.badDenomination) {
+            EXPECT_EQ(Get32(written, 152), 9u);
         }
-        // The machine plays on and writes a whole record back; the level counters are kept.
-        ASSERT_TRUE(driver.Insert("5"));
-        driver.Leave();
-        std::vector<uint8_t> record(Size, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
-        if (std::string(c.name) == "denomination out of range") {
-            EXPECT_EQ(Get32(record, 152), 9u);
-        }
-    }
+    };
+    ExpectDamagedRecordsLoadSafely<CrandleProbe>(GameId, Size, 2624u, with);
 }

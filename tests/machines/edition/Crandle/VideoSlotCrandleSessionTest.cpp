@@ -8,6 +8,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Crandle/CrandleProbe.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,9 @@ TEST(VideoSlotCrandleSessionTest, BonusesInInstaSpinGainOrLoseOnlyWhatTheStatist
     };
     for (const Case& c : std::vector<Case>{{101, false}, {202, true}}) {
         SCOPED_TRACE(c.seed);
-        HeadlessMachineDriver::Options o;
-        o.developerMode = true;
+        // The waits of the bonuses pass within a frame or two.
+        HeadlessMachineDriver::Options o = HeadlessOptions::Drawn().Developer().FrameMs(2500);
         o.realWorldCents = StartCents;
-        o.frameMs = 2500; // the waits of the bonuses pass within a frame or two
         o.seed = c.seed;
         HeadlessMachineDriver driver(o);
         auto* m = driver.Start<CrandleProbe>();

@@ -5,6 +5,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Crandle/CrandleProbe.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,6 @@ std::array<std::array<int, 3>, 5> MiddleRow(const std::array<int, 5>& line) {
     for (int r = 0; r < 5; ++r)
         rows[static_cast<size_t>(r)] = {top[r], line[static_cast<size_t>(r)], bottom[r]};
     return rows;
-}
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    return o;
 }
 
 } // namespace
@@ -157,9 +152,7 @@ TEST(VideoSlotCrandleTest, CommittedStripsHoldThePayChartCountsAndOneBonusOnReel
 
 TEST(VideoSlotCrandleTest, DeveloperOutcomeTwoLandsTheBonusOnReelThreeInEitherWorld) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver::Options o = DevOptions();
-        o.moneyWorld = world;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<CrandleProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetForcedOutcome(2);

@@ -3,14 +3,15 @@
 // lines, free spins and their total, the freeze re-spins entered as the engine enters them, and
 // the reels' end handed to the engine's flow.
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
+#include "support/AnimationProbe.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class CulvaneProbe : public VideoSlotCulvane {
+class CulvaneProbe : public AnimationProbe<VideoSlotCulvane> {
 public:
-    using VideoSlotCulvane::VideoSlotCulvane;
+    using AnimationProbe::AnimationProbe;
 
     // The visible window, rows 1..3 top down, reel by reel.
     void SetWindow(const std::array<std::array<int, 5>, 3>& rows) {
@@ -54,6 +55,5 @@ public:
     // The frames the machine loads itself, outside the texture table.
     const std::string& SpinFrame(int f) const { return spinFrames_[f]; }
     const std::string& FlashFrame(int f) const { return flashFrames_[f]; }
-    const SpriteAnimation& Animation(int index) const { return animations_[index]; }
     using VideoSlotCulvane::ClearWins;
 };

@@ -9,6 +9,7 @@
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,10 @@ using namespace LittleEndian;
 namespace {
 
 constexpr int GameId = 277;
-constexpr int A = 0, J = 2, K = 3, Q = 6, S = 7, N = 9;
+constexpr int A = 0, J = 2, K = 3, Q = 6, S = 7, N = 9, W = 10;
 
 using Window = std::array<std::array<int, 5>, 3>;
 using Cell = std::pair<int, int>; // reel, row
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -64,34 +59,46 @@ Window WithScatters(int n) {
     return w;
 }
 
-// The pay of a grid ([row 1..3][reel]) at one credit a line on all 25 lines, worked out from the
-// pay tables: the best of the leading wilds' pay and the run's pay on each line, then the Scatters.
+// Culvane's line pays, credits per credit of line bet for 3, 4 and 5 of a kind, by symbol id
+// (Ace, Eskimo, Jack, King, Penguin, PolarBear, Queen, Scatter, Seal, Ten, Wild; the Scatter has
+// no line pay).
+constexpr int64_t LinePays[11][3] = {{15, 20, 75},  {35, 75, 200}, {2, 5, 30},   {10, 15, 50},
+                                     {20, 50, 150}, {25, 50, 175}, {5, 10, 50},  {0, 0, 0},
+                                     {15, 30, 100}, {2, 5, 25},    {50, 100, 250}};
+// Its scatter pays, multiples of the total bet, for 1..15 Scatters in view.
+constexpr int64_t ScatterPays[15] = {0, 0, 0, 0, 0, 0, 5, 10, 25, 50, 100, 100, 100, 200, 200};
+
+int64_t LinePay(int symbol, int count) {
+    return count >= 3 ? LinePays[symbol][count - 3] : 0;
+}
+
+// The pay of a grid ([row 1..3][reel]) at one credit a line on all 25 lines: the best of the
+// leading wilds' pay and the run's pay on each line, then the Scatters.
 int64_t GridPay(const std::array<std::array<int, 5>, 4>& grid, const std::vector<Payline>& lines) {
-    namespace T = VideoSlotCulvaneTables;
     int64_t total = 0;
     for (size_t l = 0; l < 25 && l < lines.size(); ++l) {
         int symbols[5];
         for (int r = 0; r < 5; ++r)
             symbols[r] = grid[static_cast<size_t>(lines[l].rows[r])][static_cast<size_t>(r)];
         int wilds = 0;
-        while (wilds < 5 && symbols[wilds] == T::SymbolWild)
+        while (wilds < 5 && symbols[wilds] == W)
             ++wilds;
-        int64_t wildPay = wilds > 0 ? T::PayTable[T::SymbolWild][wilds - 1] : 0;
+        const int64_t wildPay = LinePay(W, wilds);
         int64_t runPay = 0;
-        if (wilds < 5 && symbols[wilds] != T::SymbolScatter) {
+        if (wilds < 5 && symbols[wilds] != S) {
             const int run = symbols[wilds];
             int count = wilds;
-            while (count < 5 && (symbols[count] == run || symbols[count] == T::SymbolWild))
+            while (count < 5 && (symbols[count] == run || symbols[count] == W))
                 ++count;
-            runPay = T::PayTable[run][count - 1];
+            runPay = LinePay(run, count);
         }
         total += std::max(wildPay, runPay);
     }
     int scatters = 0;
     for (int row = 1; row <= 3; ++row)
         for (int r = 0; r < 5; ++r)
-            if (grid[static_cast<size_t>(row)][static_cast<size_t>(r)] == T::SymbolScatter) ++scatters;
-    if (scatters > 0) total += static_cast<int64_t>(T::ScatterPays[scatters - 1]) * 25;
+            if (grid[static_cast<size_t>(row)][static_cast<size_t>(r)] == S) ++scatters;
+    if (scatters > 0) total += ScatterPays[scatters - 1] * 25;
     return total;
 }
 
@@ -221,7 +228,7 @@ TEST(VideoSlotCulvaneFreezeTest, OnlyTheFreeCellsSpinAgainAndNothingIsPaidUntilT
 }
 
 TEST(VideoSlotCulvaneFreezeTest, DeveloperOutcomeTwoRunsTheReSpinsThenTenFreeSpins) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -7,6 +7,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@ constexpr int GameId = 277;
 [[maybe_unused]] constexpr int A = 0, E = 1, J = 2, K = 3, P = 4, B = 5, Q = 6, S = 7, L = 8, N = 9, W = 10;
 
 using Window = std::array<std::array<int, 5>, 3>;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -119,7 +113,7 @@ TEST(VideoSlotCulvaneTest, StripsHoldTheirCountsBeginWithTheScattersAndRunEachSy
     }
     // The machine plays the strips of its money world.
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<CulvaneProbe>();
         ASSERT_TRUE(driver.Load());
         for (int r = 0; r < 5; ++r)
@@ -168,7 +162,7 @@ TEST(VideoSlotCulvaneTest, LinePaysOnFixedLines) {
 }
 
 TEST(VideoSlotCulvaneTest, ScattersPayByTheirCountTimesTheTotalBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 25); // a total bet of 50
@@ -205,7 +199,7 @@ TEST(VideoSlotCulvaneTest, EightScattersAwardTwentyAndNineAwardTwentyAndTwentyOn
         SCOPED_TRACE(c.scatters);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<CulvaneProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 25);
@@ -228,7 +222,7 @@ TEST(VideoSlotCulvaneTest, EightScattersAwardTwentyAndNineAwardTwentyAndTwentyOn
 TEST(VideoSlotCulvaneTest, FourAndFiveOfAKindAwardTheSymbolsAchievements) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1);
@@ -243,7 +237,7 @@ TEST(VideoSlotCulvaneTest, FourAndFiveOfAKindAwardTheSymbolsAchievements) {
 }
 
 TEST(VideoSlotCulvaneTest, ReelStopSoundsAndSmallWinCounterLoopsNeverRepeatAtOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     std::string last;
@@ -275,7 +269,7 @@ TEST(VideoSlotCulvaneTest, ReelStopSoundsAndSmallWinCounterLoopsNeverRepeatAtOnc
 }
 
 TEST(VideoSlotCulvaneTest, ScatterFlashesPlayRisingSoundsAndTheSixteenthPlaysTheFifteenthAgain) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetWindow(NoLineWin());
@@ -315,7 +309,7 @@ TEST(VideoSlotCulvaneTest, ScatterFlashesPlayRisingSoundsAndTheSixteenthPlaysThe
 }
 
 TEST(VideoSlotCulvaneTest, CellsOfAReelStopTogetherReelAfterReel) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -339,7 +333,7 @@ TEST(VideoSlotCulvaneTest, CellsOfAReelStopTogetherReelAfterReel) {
 }
 
 TEST(VideoSlotCulvaneTest, TheTeaserWaitsTwoToNineTimes300000000Ms) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     std::set<uint32_t> seen;

@@ -10,6 +10,7 @@
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -78,13 +79,6 @@ int64_t HandTotal(const std::vector<DidivizadevProbe::Evaluated>& seen, const st
     for (const auto& e : seen)
         if (!freeSpinsOnly || e.freeSpin) total += HandPay(e, paylines);
     return total;
-}
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
 }
 
 GUIEvent Released() {
@@ -198,7 +192,7 @@ TEST(VideoSlotDidivizadevFeatureTest, APinataLevelsUpOnEveryFifthCandyAndGrowsAt
 TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinPutsCandiesStraightIntoThePinatas) {
     for (int scatters : {3, 4, 5}) {
         SCOPED_TRACE(scatters);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetInstant(true);
@@ -375,7 +369,7 @@ TEST(VideoSlotDidivizadevFeatureTest, AFreeSpinRoundOf5000CreditsEarnsAchievemen
 // symbol, ten free spins with a whack after every spin in which the pinata holds candy, the total
 // panel. The credits grow by exactly what the evaluated windows pay by hand.
 TEST(VideoSlotDidivizadevFeatureTest, AShownFreeSpinRoundPaysEveryWinOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -449,7 +443,7 @@ TEST(VideoSlotDidivizadevFeatureTest, AShownFreeSpinRoundPaysEveryWinOnce) {
 // shown path does; the round then plays itself to the end (even with the insta-spin switched off)
 // and pays what the windows pay by hand.
 TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinShortcutSavesTheReelsAndPaysTheSame) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -484,7 +478,7 @@ TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinShortcutSavesTheReelsAndPaysTh
 // Leaving while the whack's wilds are on their way pays the free spin with them, the free spins
 // so far and the spin that started them, once.
 TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -525,7 +519,7 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOn
 // A spin with three Bonus symbols and three Scatters: the free spins first, then the candy pick'em
 // on the spin that started them, which is paid once with the free-spin total after the pick'em.
 TEST(VideoSlotDidivizadevFeatureTest, ASpinThatStartsBothFeaturesPaysItsScattersAndTheFreeSpinsOnce) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -581,7 +575,7 @@ TEST(VideoSlotDidivizadevFeatureTest, ASpinThatStartsBothFeaturesPaysItsScatters
 TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysWhatIsOwedOnce) {
     for (bool atTotal : {true, false}) {
         SCOPED_TRACE(atTotal ? "at the total panel" : "during the pick");
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);

@@ -7,6 +7,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,6 @@ namespace {
 
 constexpr int GameId = 272;
 enum : int { Bo = 0, Ca = 1, Ci = 2, Po = 3, Sq = 4, Fc = 5, Kz = 6, Sc = 7, Sh = 8, So = 9, W = 10 };
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 // The same five symbols in each row, so line 1 alone sees them whatever rows it crosses.
 DidivizadevProbe::Window Rows(const std::array<int, 5>& line) {
@@ -64,7 +57,7 @@ TEST(VideoSlotDidivizadevTest, TheStripsHoldTheirSymbolCountsAndTheDreamWorldCha
                               {2, 49, Sh, W}, {2, 50, Po, Fc}, {4, 14, Kz, W},  {4, 28, Po, W}};
     int strips[2][5][64];
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
         EXPECT_EQ(m->GetStripLength(), 64);
@@ -232,7 +225,7 @@ TEST(VideoSlotDidivizadevTest, DeveloperOutcomesShowTheirStopsAndStartTheirFeatu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("outcome " + std::to_string(c.outcome) + " world " + std::to_string(c.world));
-        HeadlessMachineDriver driver(Options(c.world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(c.world));
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetForcedOutcome(c.outcome);

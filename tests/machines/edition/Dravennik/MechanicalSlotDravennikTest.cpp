@@ -604,6 +604,34 @@ TEST(DravennikRecordTest, APickBonusMergesIntoTheStoredBonusBlockTotalBeforeLarg
     EXPECT_EQ(written[84], 0x5A);
 }
 
+// Two pick bonuses in one session, the larger first: the session's bonus block counts both, adds
+// both and keeps the first as the largest, the total before the largest.
+TEST(DravennikRecordTest, TwoPickBonusesOfOneSessionKeepTheLargerRoundAsTheLargest) {
+    Visit v;
+    const auto playPickBonus = [&](std::array<int32_t, 3> credits) {
+        ASSERT_TRUE(v.ReachPickBonus());
+        for (int i = 0; i < 3; ++i)
+            v.m->SetPickItem(i, D::ItemCredits, credits[static_cast<size_t>(i)]);
+        ASSERT_TRUE(v.m->ClickPickScreen());
+        ASSERT_TRUE(v.Pick(0));
+        ASSERT_TRUE(v.Pick(1));
+        ASSERT_TRUE(v.Pick(2));
+        ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateResults; }));
+        ASSERT_TRUE(v.m->ClickPickScreen());
+        ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateNormal; }));
+        ASSERT_TRUE(v.driver.WaitForIdle(20000));
+    };
+    playPickBonus({200, 250, 300}); // 750
+    playPickBonus({40, 50, 60});    // 150
+    // Each feature: its two bets (10), line 1's three 7A (150), the free spins' raised 100, the picks.
+    EXPECT_EQ(v.m->GetCredits(), v.start - 20 + 2 * (150 + 100) + 750 + 150);
+    std::vector<uint8_t> session(v.m->GetSessionStats(), v.m->GetSessionStats() + RecordSize);
+    EXPECT_EQ(LE::Get32(session, 88), 2u);
+    EXPECT_EQ(LE::Get32(session, 92), 0u);
+    EXPECT_EQ(LE::Get64(session, 96), 900u) << "the total";
+    EXPECT_EQ(LE::Get64(session, 104), 750u) << "the largest";
+}
+
 TEST(DravennikRecordTest, APaidSpinAddsToTheStoredRecordByteForByteKeepingTheBonusBlock) {
     HeadlessMachineDriver driver(DevOptions());
     std::vector<uint8_t> stored(RecordSize, 0);

@@ -12,6 +12,7 @@
 #include "machines/edition/Dunmorrow/DunmorrowProbe.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,6 @@ int64_t FreeSpinsOwed(int n) {
     return total;
 }
 
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
-
 struct Visit {
     std::unique_ptr<HeadlessMachineDriver> driver;
     DunmorrowProbe* m = nullptr;
@@ -54,7 +48,7 @@ struct Visit {
 };
 
 void Open(Visit& v) {
-    v.driver = std::make_unique<HeadlessMachineDriver>(DevOptions());
+    v.driver = std::make_unique<HeadlessMachineDriver>(HeadlessOptions::Undrawn().Developer());
     v.m = v.driver->Start<DunmorrowProbe>();
     ASSERT_TRUE(v.driver->Load());
     v.balanceBefore = v.driver->Roster().GetCurrentRealWorldBalance();

@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -27,14 +28,6 @@ constexpr int GameId = 285;
 // Symbols.
 constexpr int Bn = 0, SB = 1, DB = 2, Mo = 3, S7 = 4, W = 5, DW = 6, Bl = 7;
 
-HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
     return store && store->IsEarned(driver.PlayerId(), GameId, index);
@@ -48,7 +41,7 @@ TEST(MechanicalSlotDunmorrowTest, StripsOfEachWorldAreEqualOnEveryReel) {
                           7, 7, 1, 2, 7, 2, 0, 1, 7, 3, 7, 2, 7, 1, 7, 4, 7, 1, 7, 2};
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(DevOptions(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<DunmorrowProbe>();
         ASSERT_TRUE(driver.Load());
         for (int reel = 0; reel < 3; ++reel)
@@ -93,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(DunmorrowForcedStopsTest, KeyThenBShowsTheRowsAndPaysTheLinesAtMaxBet) {
     const ForcedCase& c = GetParam();
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -153,7 +146,7 @@ TEST_P(DunmorrowLineTest, PaysTimesTheBetWithItsAchievement) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 1);
@@ -173,7 +166,7 @@ TEST_P(DunmorrowLineTest, PaysTimesTheBetWithItsAchievement) {
 // --- money cells and cues -------------------------------------------------------------------------------
 
 TEST(MechanicalSlotDunmorrowTest, MoneySymbolsOfAWinPlayTheMoneyMovie) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1);
@@ -195,7 +188,7 @@ TEST(MechanicalSlotDunmorrowTest, MoneySymbolsOfAWinPlayTheMoneyMovie) {
 }
 
 TEST(MechanicalSlotDunmorrowTest, DollarCuesCountPerSpinAndTheThirdReelSlowsForTwoBonusSymbols) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInFreeSpins(true);
@@ -223,7 +216,7 @@ TEST(MechanicalSlotDunmorrowTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
     EXPECT_EQ(GetStatsRecordSize(GameId), 112);
     EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
     // A visit that inserts money and leaves writes a record whose page averages 0.
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -243,7 +236,7 @@ TEST(MechanicalSlotDunmorrowTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
 // Switching the money world saves the session into the old world's file, then opens the new
 // world's record (its denomination) and strips.
 TEST(MechanicalSlotDunmorrowTest, WorldSwitchSavesTheOldWorldAndOpensTheNew) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     std::vector<uint8_t> dream(112, 0);
     LittleEndian::Put32(dream, 64, 3);
     LittleEndian::Put32(dream, 88, 2);

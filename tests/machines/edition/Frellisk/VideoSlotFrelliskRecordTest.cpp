@@ -104,6 +104,27 @@ TEST(VideoSlotFrelliskRecordTest, TheBonusAndFreeSpinRoundsAreWrittenIntoTheirBl
     EXPECT_EQ(again->BonusRounds(), 2);
 }
 
+// Two free-spin rounds of one session, the larger first: the block at 112 counts both, keeps the
+// first as the largest (at 120) and adds both (at 128); the bonus block at 88 stays empty.
+TEST(VideoSlotFrelliskRecordTest, TwoFreeSpinRoundsKeepTheLargerAsTheLargestAndAddUp) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<FrelliskProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_EQ(m->GetSessionStatsSize(), Size);
+    m->SetFreeSpinTotal(1234);
+    m->OnFreeSpinsEnded();
+    m->SetFreeSpinTotal(567);
+    m->OnFreeSpinsEnded();
+    const std::vector<uint8_t> session(m->GetSessionStats(), m->GetSessionStats() + Size);
+    EXPECT_EQ(Get32(session, 112), 2u);
+    EXPECT_EQ(Get32(session, 116), 0u);
+    EXPECT_EQ(Get64(session, 120), 1234u) << "the largest";
+    EXPECT_EQ(Get64(session, 128), 1801u) << "the total";
+    for (size_t at = 88; at < 112; ++at)
+        EXPECT_EQ(session[at], 0) << at;
+}
+
 // Each world keeps its own record: the denomination and the counter of the world switched to come
 // from that world's file, and the strips follow the world.
 TEST(VideoSlotFrelliskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {

@@ -6,6 +6,7 @@
 
 #include "machines/edition/Gallivrin/GallivrinProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -39,9 +40,7 @@ std::set<std::string> ManifestPaths() {
 
 TEST(VideoSlotGallivrinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths();
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i = 0; i < 13; ++i)

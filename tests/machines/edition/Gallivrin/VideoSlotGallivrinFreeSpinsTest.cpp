@@ -9,6 +9,7 @@
 #include "machines/edition/Gallivrin/GallivrinProbe.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,6 @@ enum : int {
 };
 
 constexpr int GameId = 276;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -79,7 +73,7 @@ class GallivrinStickyWildTest : public ::testing::TestWithParam<StickyCase> {};
 // A wild landing on spin 1 at reel 2, row 2: the spins that follow show no wild of their own.
 TEST_P(GallivrinStickyWildTest, AWildLandingOnSpinOneStaysForItsSpins) {
     const StickyCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -107,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(WildTypes, GallivrinStickyWildTest,
                                            StickyCase{"bricks are held on spins 2 to 5", T::WildTypeBricks, 5}));
 
 TEST(VideoSlotGallivrinFreeSpinsTest, AHeldWildPaysAsTheWildOnItsLines) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -126,7 +120,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, AHeldWildPaysAsTheWildOnItsLines) {
 }
 
 TEST(VideoSlotGallivrinFreeSpinsTest, AWildLandingOnAHeldCellStartsItsCountAgain) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInFreeSpins(true);
@@ -145,7 +139,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, AWildLandingOnAHeldCellStartsItsCountAgain
 // Three Bonus symbols, one of them under a held wild: two count, nothing is added. A Mystery under
 // a held wild pays nothing, and a Scatter under one is not counted.
 TEST(VideoSlotGallivrinFreeSpinsTest, WhatAHeldWildCoversCountsForNothing) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -188,7 +182,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, WhatAHeldWildCoversCountsForNothing) {
 // the next click. The round is then played to its end; the triggering spin's 125 credits a credit
 // bet and the round's total are paid once each.
 TEST(VideoSlotGallivrinFreeSpinsTest, ThePickStartsTheRoundWithThePickedWildAndTheRoundIsPaidOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -235,7 +229,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, ThePickStartsTheRoundWithThePickedWildAndT
 TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOwedOnce) {
     for (int spinsBeforeLeaving : {-1, 3}) {
         SCOPED_TRACE(spinsBeforeLeaving);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);
@@ -281,7 +275,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
 // The pop-up naming the wild type fades away once the click has begun the round: it does not
 // stay over the reels through the free spins.
 TEST(VideoSlotGallivrinFreeSpinsTest, ThePopUpFadesAwayOnceTheRoundBegins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -12,6 +12,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +44,6 @@ enum : int {
 };
 
 constexpr int GameId = 276;
-
-HeadlessMachineDriver::Options Options(bool developer = true) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.draw = false;
-    return o;
-}
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -96,7 +90,7 @@ void RunBonusToItsEnd(HeadlessMachineDriver& driver, GallivrinProbe& m) {
 // only, the bonus pays that screen's hand ledger once, a round is recorded with that win (also a
 // win of 0) and no spin is counted.
 TEST(VideoSlotGallivrinHuffAndPuffTest, TheRevealedScreenHoldsOnlyTheSetAndTheStartingWildsAndIsPaidOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -148,7 +142,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, TheRevealedScreenHoldsOnlyTheSetAndTheSt
 
 // A locked symbol stays: a cell whose revealed symbol equals S is nailed and keeps it.
 TEST(VideoSlotGallivrinHuffAndPuffTest, RevealedSymbolsEqualToTheMysterysAreNailedAndKept) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -183,7 +177,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, RevealedSymbolsEqualToTheMysterysAreNail
 
 // The developer's instant bonus: no movie, the same three re-draws, the screen paid as its ledger.
 TEST(VideoSlotGallivrinHuffAndPuffTest, TheInstantBonusPaysItsScreenLikeTheShownOne) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -218,7 +212,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, TheInstantBonusPaysItsScreenLikeTheShown
 TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnce) {
     for (int framesIn : {0, 1, 40, 120, 300, 600, 900}) {
         SCOPED_TRACE(framesIn);
-        HeadlessMachineDriver driver(Options(false));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);
@@ -262,7 +256,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
 TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAndTheBonus) {
     for (bool reelsTurning : {true, false}) {
         SCOPED_TRACE(reelsTurning ? "reels turning" : "win counting up");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
         const int64_t balance = RealBalanceOnDisk(driver);
@@ -300,7 +294,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAnd
 
 // The Mystery outside free spins opens the bonus after the spin is settled, through the engine.
 TEST(VideoSlotGallivrinHuffAndPuffTest, TheMysteryOpensTheBonusAfterTheSpinsWinAndPaysBoth) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -13,6 +13,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -28,13 +29,6 @@ namespace {
 
 constexpr int GameId = 276;
 constexpr int Size = 136;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 } // namespace
 
@@ -81,7 +75,7 @@ TEST(VideoSlotGallivrinRecordTest, AveragesWithoutRoundsAreZero) {
 // Two huff-and-puff rounds of 40 and 15 credits into a stored record that already holds one of 70:
 // the block at 112 written byte for byte, merged with the stored one; the free-spin block is kept.
 TEST(VideoSlotGallivrinRecordTest, HuffAndPuffRoundsAreWrittenIntoTheBlockAt112AndMerged) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 88, 2);
     Put64(stored, 96, 300);
@@ -110,7 +104,7 @@ TEST(VideoSlotGallivrinRecordTest, HuffAndPuffRoundsAreWrittenIntoTheBlockAt112A
 // Each world keeps its own record: the denomination and the counter of the world switched to come
 // from that world's file, and the Dream World strips are loaded.
 TEST(VideoSlotGallivrinRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     dream[80] = 9;
@@ -129,7 +123,7 @@ TEST(VideoSlotGallivrinRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
 }
 
 TEST(VideoSlotGallivrinRecordTest, WithoutAStoredRecordEverythingStartsAtZero) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);

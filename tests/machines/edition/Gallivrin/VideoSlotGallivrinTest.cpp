@@ -9,6 +9,7 @@
 #include "machines/edition/Gallivrin/GallivrinProbe.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +42,6 @@ enum : int {
 };
 
 constexpr int GameId = 276;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -115,7 +108,7 @@ TEST(VideoSlotGallivrinTest, TheMysteryStandsOnlyAtStop27OfReel5AndTheBonusOnlyO
 
 TEST(VideoSlotGallivrinTest, TheMachineLoadsTheSetsOfItsWorld) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
         const int index = world == DreamWorld ? 1 : 0;
@@ -156,7 +149,7 @@ class GallivrinOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(GallivrinOutcomeTest, TheOutcomeShowsItsWindowWinsAndTrigger) {
     const OutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     if (c.freeSpins) {
@@ -240,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoSlotGallivrinTest, TheOutcomesAwardTheirAchievementsOnlyOutsideFreeSpins) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops({0, 0, 0, 0, 27});
@@ -256,7 +249,7 @@ TEST(VideoSlotGallivrinTest, TheOutcomesAwardTheirAchievementsOnlyOutsideFreeSpi
 }
 
 TEST(VideoSlotGallivrinTest, OtherOutcomesDrawAStop) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int outcome : {0, 1, 4}) {
@@ -292,7 +285,7 @@ TEST_P(GallivrinLineTest, TheLinePaysAsWorkedOutByHand) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);
@@ -328,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoSlotGallivrinTest, ScattersPayTimesTheTotalBetAndSixOrMorePayAsFive) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20); // 40 credits in all
@@ -356,7 +349,7 @@ TEST(VideoSlotGallivrinTest, ScattersPayTimesTheTotalBetAndSixOrMorePayAsFive) {
 }
 
 TEST(VideoSlotGallivrinTest, TheSpinMessageIsOneOfThirteenSlogans) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     std::map<uint32_t, std::string> expected = {

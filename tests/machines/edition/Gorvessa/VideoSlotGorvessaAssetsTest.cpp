@@ -5,6 +5,7 @@
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "machines/edition/Gorvessa/GorvessaProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -17,9 +18,7 @@
 
 TEST(VideoSlotGorvessaAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths("machines/edition/Gorvessa/VideoSlotGorvessa.assets");
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     // Symbols, pay charts and line-bet overlays by their texture names.

@@ -10,6 +10,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Gorvessa/GorvessaProbe.h"
 
@@ -27,13 +28,6 @@ enum : int { Ph = 0, Pr = 1, Mu = 2, Ca = 3, Cm = 4, Sn = 5, Py = 6, Pa = 7, Ti 
 
 constexpr int GameId = 271;
 using Window = std::array<std::array<int, 5>, 3>;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -65,7 +59,7 @@ TEST(VideoSlotGorvessaFeaturesTest, BonusSymbolsAwardTenFifteenOrTwentySpins) {
         int bonus;
         int spins;
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     for (const Case& c : {Case{2, 0}, Case{3, 10}, Case{4, 15}, Case{5, 20}}) {
@@ -100,7 +94,7 @@ TEST(VideoSlotGorvessaFeaturesTest, BonusSymbolsAwardTenFifteenOrTwentySpins) {
 // 10 free spins are triggered. The landing movie (another machine's file) is missing here: the
 // cues go on without it.
 TEST(VideoSlotGorvessaFeaturesTest, BonusOnReelsOneTwoAndFiveSlowsTheLastThreeReelsAndPlaysTheThirdCue) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_NE(m->GetLandingMovie(6 + 1), nullptr);
@@ -157,7 +151,7 @@ TEST(VideoSlotGorvessaFeaturesTest, CuesFollowTheBonusCount) {
           "GorvessaBonusTrig6.ogg"},
          {false, false, true, true, true}},
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     for (const Case& c : cases) {
@@ -187,7 +181,7 @@ TEST(VideoSlotGorvessaFeaturesTest, CuesFollowTheBonusCount) {
 // Four Bonus symbols and a Special on one free spin: "Spins Added:15" is kept back while the gem
 // flies and joins the wins with the spin's lines once it has locked.
 TEST(VideoSlotGorvessaFeaturesTest, SpinsAddedWithASpecialJoinTheWinsOnlyAfterTheGemLocks) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -230,7 +224,7 @@ TEST(VideoSlotGorvessaFeaturesTest, SpinsAddedWithASpecialJoinTheWinsOnlyAfterTh
 TEST(VideoSlotGorvessaFeaturesTest, TwelveGemsTurnTheFourColumnsWildInOrder) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -280,7 +274,7 @@ TEST(VideoSlotGorvessaFeaturesTest, TwelveGemsTurnTheFourColumnsWildInOrder) {
 TEST(VideoSlotGorvessaFeaturesTest, TheGemThatCompletesAColumnPaysItsOwnSpinWithTheWild) {
     for (bool leaveMidGem : {false, true}) {
         SCOPED_TRACE(leaveMidGem ? "left while the gem flies" : "shown");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GorvessaProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("50"));
@@ -320,7 +314,7 @@ TEST(VideoSlotGorvessaFeaturesTest, TheGemThatCompletesAColumnPaysItsOwnSpinWith
 // Title Title Ph Title pays Title x 4 (20), not Title x 2 (2); the balance gains the triggering spin
 // (40) and the round (20) at one credit on 15 lines, and the round of 20 is recorded once.
 TEST(VideoSlotGorvessaFeaturesTest, LeavingWhileAFreeSpinTurnsPaysTheColumnItsSpecialCompletes) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -355,7 +349,7 @@ TEST(VideoSlotGorvessaFeaturesTest, ARoundOfTenThousandCreditsAwardsAchievementT
         SCOPED_TRACE(total);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GorvessaProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("5"));
@@ -379,7 +373,7 @@ TEST(VideoSlotGorvessaFeaturesTest, ARoundOfTenThousandCreditsAwardsAchievementT
 TEST(VideoSlotGorvessaFeaturesTest, LeavingDuringTheGemBonusPaysTheRoundOnce) {
     for (bool leaveMidGem : {true, false}) {
         SCOPED_TRACE(leaveMidGem ? "left while the gem flies" : "played to the end");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GorvessaProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("5"));
@@ -422,7 +416,7 @@ TEST(VideoSlotGorvessaFeaturesTest, LeavingDuringTheGemBonusPaysTheRoundOnce) {
 // The developer's insta-spin skips the gem's wait and flight: the gem locks within a few frames and
 // the spin pays what the shown gem bonus pays (130 a credit on these stops).
 TEST(VideoSlotGorvessaFeaturesTest, InInstaSpinTheGemLocksAtOnceAndTheSpinPaysTheSame) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));

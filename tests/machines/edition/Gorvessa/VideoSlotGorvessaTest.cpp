@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/Gorvessa/GorvessaProbe.h"
 
@@ -24,14 +25,6 @@ namespace {
 enum : int { Ph = 0, Pr = 1, Mu = 2, Ca = 3, Cm = 4, Sn = 5, Py = 6, Pa = 7, Ti = 8, W = 9, Sc = 10, Bo = 11, Sp = 12 };
 
 constexpr int GameId = 271;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -86,7 +79,7 @@ const std::vector<Change> FreeDreamChanges = {{1, 11, Ph}, {1, 27, Pr}, {2, 11, 
 TEST(VideoSlotGorvessaTest, TheRecordSizeIsTheLayoutTablesAndTheMachineIsAFifteenLineThreeRowMachine) {
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotGorvessa::StatsRecordSize);
     EXPECT_EQ(VideoSlotGorvessa::StatsRecordSize, 112);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetGameId(), 271);
@@ -142,7 +135,7 @@ TEST(VideoSlotGorvessaTest, TheFourStripSetsHoldTheDescribedStops) {
 TEST(VideoSlotGorvessaTest, TheMoneyWorldPicksTheStripsOfBothSets) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<GorvessaProbe>();
         ASSERT_TRUE(driver.Load());
         const int w = world == DreamWorld ? 1 : 0;
@@ -169,7 +162,7 @@ class GorvessaLineTest : public ::testing::TestWithParam<GorvessaLineCase> {};
 // Credits per credit bet on a line, worked out from the pay table by hand.
 TEST_P(GorvessaLineTest, PaysTheBestOfTheRunAndTheLeadingWilds) {
     const GorvessaLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     for (int bet : {1, 5}) {
@@ -201,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoSlotGorvessaTest, FourAndFiveOfAKindAwardTheirAchievementsOnlyOutsideFreeSpins) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 15);
@@ -231,7 +224,7 @@ TEST(VideoSlotGorvessaTest, ScattersPayTimesTheTotalBetWhereverTheyStand) {
         SCOPED_TRACE(c.scatters);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GorvessaProbe>();
         ASSERT_TRUE(driver.Load());
         // One line played (the middle row); the Scatters stand on row 3, which it does not cross.
@@ -269,7 +262,7 @@ TEST(VideoSlotGorvessaTest, ScattersPayTimesTheTotalBetWhereverTheyStand) {
 // The developer's outcomes 2 to 4 on their stops; the reels they leave free are put on stops
 // chosen here, and the window, wins and trigger are worked from the strips by hand.
 TEST(VideoSlotGorvessaTest, DeveloperOutcomesLandOnTheirStops) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(2);
@@ -332,7 +325,7 @@ TEST(VideoSlotGorvessaTest, DeveloperOutcomesLandOnTheirStops) {
 // The stinger number never repeats at once; small wins count with its loop, large ones with the
 // jackpot sounds; free spins use the engine's counter.
 TEST(VideoSlotGorvessaTest, WinSoundsAndCounterStingers) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = VideoSlotGorvessa::SoundFolder;

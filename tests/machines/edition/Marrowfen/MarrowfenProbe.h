@@ -58,6 +58,8 @@ public:
     // The pick'em plays for this progressive (as after retriggers).
     void SetProgressiveLevel(int level) { progressiveLevel_ = level; }
     uint8_t BonusRounds() const { return bonusRounds_; }
+    // The credits pick 1 revealed, into the session's bonus block as the pick'em does.
+    void RecordPickCredits(int64_t credits) { RecordBonusRound(credits); }
     bool IsForcedAllowed() const { return forcedOutcomesAllowed_ != 0; }
 
 private:

@@ -134,6 +134,25 @@ TEST(MarrowfenRecordTest, AVisitWritesTheWholeRecordBackByteForByte) {
     EXPECT_EQ(LE::Get32(written, 120), 2u);
 }
 
+// Two pick'ems of one session, the larger first: the session's bonus block counts both and adds
+// them (total before largest), keeps the first as the largest, and leaves the hit counters alone.
+TEST(MarrowfenRecordTest, TwoRoundsOfOneSessionAddUpAndKeepTheLargerAsTheLargest) {
+    HeadlessMachineDriver driver(Options());
+    auto* m = driver.Start<MarrowfenProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_EQ(m->GetSessionStatsSize(), static_cast<int>(Size));
+    m->RecordPickCredits(750);
+    m->RecordPickCredits(200);
+    const std::vector<uint8_t> session(m->GetSessionStats(), m->GetSessionStats() + Size);
+    EXPECT_EQ(LE::Get32(session, 88), 2u);
+    EXPECT_EQ(LE::Get32(session, 92), 0u);
+    EXPECT_EQ(LE::Get64(session, 96), 950u) << "the total";
+    EXPECT_EQ(LE::Get64(session, 104), 750u) << "the largest";
+    for (size_t at = 112; at < Size; ++at)
+        EXPECT_EQ(session[at], 0) << at;
+}
+
 TEST(MarrowfenRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
     HeadlessMachineDriver driver(Options());
     const std::vector<uint8_t> dream = Record(1, 7, 0, 0, 0, 0, 0, 0);

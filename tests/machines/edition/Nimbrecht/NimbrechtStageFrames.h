@@ -9,6 +9,7 @@
 // frame as before.
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 
 #include <array>
 #include <cstdint>
@@ -16,10 +17,8 @@
 
 // The driver's options for these runs: developer mode, the seed, nothing drawn by the driver.
 inline HeadlessMachineDriver::Options StageDrawnDevOptions(uint32_t seed) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
+    HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn().Developer();
     o.seed = seed;
-    o.draw = false;
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -63,9 +64,8 @@ TEST(VideoSlotNimbrechtRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMe
 }
 
 TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    HeadlessMachineDriver::Options options;
-    options.draw = false; // the respins are drawn stage by stage (NimbrechtStageFrames)
-    HeadlessMachineDriver driver(options);
+    // The respins are drawn stage by stage (NimbrechtStageFrames)
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> stored(Size, 0);
     Put32(stored, 0, 40);   // spins
     Put32(stored, 64, 3);   // denomination index

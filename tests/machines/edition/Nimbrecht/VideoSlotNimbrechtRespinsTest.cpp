@@ -13,6 +13,7 @@
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "support/TestCaseName.h"
@@ -34,13 +35,6 @@ namespace {
 constexpr int GameId = 269;
 const std::set<int> LineSymbols = {Blonde,   Blue, Chandelier, Gold,     Joker,
                                    Painting, Red,  SilverMask, Venetian, VenetianPurple};
-
-HeadlessMachineDriver::Options DevOptions(uint32_t seed = 12345) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.seed = seed;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -103,7 +97,7 @@ template <class Frames> bool FrameUntilBonusAfterFreeSpins(Frames& frames, Nimbr
 } // namespace
 
 TEST(VideoSlotNimbrechtRespinsTest, FourSpecialsOnReelOneGiveExactlyTwoRespinsThatHoldReelOneAndFullReels) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -216,7 +210,7 @@ void PrintTo(const RevealEnd& c, std::ostream* os) {
 class NimbrechtRevealEndTest : public ::testing::TestWithParam<RevealEnd> {};
 
 TEST_P(NimbrechtRevealEndTest, SpecialsOffReelOneRevealOneLineSymbolAndPayTheLines) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -320,7 +314,7 @@ TEST(VideoSlotNimbrechtRespinsTest, AFreeSpinRoundOf15000AwardsTwentyFourAnd1499
         SCOPED_TRACE(total);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<NimbrechtProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("5"));
@@ -471,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, NimbrechtLeaveTest,
                                            LeaveCase{"respins after free spins", true, true}));
 
 TEST(VideoSlotNimbrechtRespinsTest, ReelStopCuesFollowTheBonusesAndTheSpecialsAsTheReelsStop) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     // Bonus symbols on reels 1 and 2: the Bonus cues 1 and 2, then none on reel 3.
@@ -687,7 +681,7 @@ class NimbrechtRevealMovieTest : public ::testing::TestWithParam<RevealMovieCase
 TEST_P(NimbrechtRevealMovieTest, TheFinalRevealEndsAtFrame45OrWhenTheMovieStops) {
     const RevealMovieCase& c = GetParam();
     MovieScript movies(c.frames, c.opens);
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -724,7 +718,7 @@ INSTANTIATE_TEST_SUITE_P(Movies, NimbrechtRevealMovieTest,
 TEST_P(NimbrechtRevealMovieTest, TheRevealEndsWhenItsMovieHasPlayedThrough) {
     const RevealMovieCase& c = GetParam();
     MovieScript movies(c.frames, c.opens);
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -8,6 +8,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,6 @@ using namespace NimbrechtLedger;
 namespace {
 
 constexpr int GameId = 269;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -60,7 +54,7 @@ struct Replacement {
 } // namespace
 
 TEST(VideoSlotNimbrechtTest, IdentityLayoutAndSymbolRoles) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetGameId(), GameId);
@@ -103,7 +97,7 @@ TEST(VideoSlotNimbrechtTest, BaseStripsOfBothWorldsAreTheChartsSequenceWrittenTw
                                             {4, 15, 6},  {4, 21, 3}, {5, 21, 3},  {5, 61, 7}};
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<NimbrechtProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_EQ(m->GetMoneyWorld(), world);
@@ -124,7 +118,7 @@ TEST(VideoSlotNimbrechtTest, EveryStripSetKeepsBonusWildAndSpecialRunsWhereTheMa
     for (int world : {RealWorld, DreamWorld}) {
         for (bool freeSpins : {false, true}) {
             SCOPED_TRACE(std::to_string(world) + (freeSpins ? " free spins" : " base"));
-            HeadlessMachineDriver driver(Options(world));
+            HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
             auto* m = driver.Start<NimbrechtProbe>();
             ASSERT_TRUE(driver.Load());
             if (freeSpins) m->LoadFreeSpinReelStrips();
@@ -154,7 +148,7 @@ TEST(VideoSlotNimbrechtTest, EveryStripSetKeepsBonusWildAndSpecialRunsWhereTheMa
 }
 
 TEST(VideoSlotNimbrechtTest, FreeSpinStripsOfTheDreamWorldDifferOnlyWhereTheChartSays) {
-    HeadlessMachineDriver real(Options(RealWorld));
+    HeadlessMachineDriver real(HeadlessOptions::Drawn().Developer().InWorld(RealWorld));
     auto* r = real.Start<NimbrechtProbe>();
     ASSERT_TRUE(real.Load());
     r->LoadFreeSpinReelStrips();
@@ -170,7 +164,7 @@ TEST(VideoSlotNimbrechtTest, FreeSpinStripsOfTheDreamWorldDifferOnlyWhereTheChar
     const std::vector<Replacement> dream = {{1, 6, 0},  {1, 34, 9},  {1, 35, 9}, {1, 36, 9}, {1, 37, 9},
                                             {1, 38, 9}, {1, 54, 0},  {1, 60, 8}, {2, 8, 0},  {2, 15, 12},
                                             {3, 8, 0},  {3, 54, 12}, {4, 8, 0},  {4, 9, 4},  {5, 8, 12}};
-    HeadlessMachineDriver driver(Options(DreamWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(DreamWorld));
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     m->LoadFreeSpinReelStrips();
@@ -214,7 +208,7 @@ TEST_P(NimbrechtLineTest, PaysAndAwardsAsTheChartSays) {
         SCOPED_TRACE(freeSpins ? "free spins" : "base game");
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<NimbrechtProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(3, 40);
@@ -256,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoSlotNimbrechtTest, OutcomeTwoShowsThreeBonusesAndPaysTheGoldLinesByHand) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcomeForTest(2);
@@ -288,7 +282,7 @@ TEST(VideoSlotNimbrechtTest, OutcomeTwoShowsThreeBonusesAndPaysTheGoldLinesByHan
 }
 
 TEST(VideoSlotNimbrechtTest, OutcomeThreeFillsReelOneWithSpecialsForTheRespins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcomeForTest(3);
@@ -314,7 +308,7 @@ TEST(VideoSlotNimbrechtTest, OutcomeThreeFillsReelOneWithSpecialsForTheRespins) 
 }
 
 TEST(VideoSlotNimbrechtTest, SpecialsOnRowsTwoToFourOfReelOneOnlyReveal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     int stops[5] = {25, 0, 0, 0, 0}; // reel 1: Blue, then three of the five Specials
@@ -334,7 +328,7 @@ TEST(VideoSlotNimbrechtTest, SpecialsOnRowsTwoToFourOfReelOneOnlyReveal) {
 // --- sounds --------------------------------------------------------------------------------------------
 
 TEST(VideoSlotNimbrechtTest, TheBiggestWinNamesTheWinSoundAndAWildWinSilencesTheWildCue) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 40);
@@ -359,7 +353,7 @@ TEST(VideoSlotNimbrechtTest, TheBiggestWinNamesTheWinSoundAndAWildWinSilencesThe
 }
 
 TEST(VideoSlotNimbrechtTest, CounterStingersFollowTheWinInTotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 40); // total bet 80

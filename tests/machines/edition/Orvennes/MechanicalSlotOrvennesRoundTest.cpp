@@ -11,6 +11,7 @@
 
 #include "progress/StatsPageBuilders.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +47,6 @@ int64_t RoundOwed(int n) {
     return n * FreeSpinPay + Multiplier(3 * n) * TotalBet;
 }
 
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
-
 struct Visit {
     std::unique_ptr<HeadlessMachineDriver> driver;
     OrvennesProbe* m = nullptr;
@@ -62,7 +56,7 @@ struct Visit {
 
 // A machine with $20 in, one coin on each of the nine lines, the round's spins queued.
 void Open(Visit& v) {
-    v.driver = std::make_unique<HeadlessMachineDriver>(DevOptions());
+    v.driver = std::make_unique<HeadlessMachineDriver>(HeadlessOptions::Undrawn().Developer());
     v.m = v.driver->Start<OrvennesProbe>();
     ASSERT_TRUE(v.driver->Load());
     v.balanceBefore = v.driver->Roster().GetCurrentRealWorldBalance();
@@ -213,6 +207,63 @@ TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPaysNoMedalWin)
     EXPECT_EQ(LittleEndian::Get64(record, 24), 0u); // money won
     EXPECT_EQ(record[80], 0u);                      // finished rounds
     EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // bonus rounds
+}
+
+// Leaving in the middle of the round records it as its end would: the stored record, written here
+// field by field from the ledger, holds the triggering spin counted once with everything it paid
+// (the n free spins settled by then, 115 each, and the medal win of their 3n medals), one round of
+// the free spins' n x 115 in the mechanical block (total at 96, largest at 104) and the round counter
+// at byte 80. Left at the summary, the record is the played-out round's.
+TEST(MechanicalSlotOrvennesRoundTest, LeavingInTheRoundRecordsItAsItsEndWould) {
+    struct Case {
+        const char* name;
+        bool (*leaveWhen)(const OrvennesProbe&); // nullptr: played out before leaving
+        int freeSpins;
+    };
+    const Case cases[] = {
+        {"three free spins paid",
+         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() != PhaseSpinning; }, 3},
+        {"the fourth free spin turning",
+         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 4 && m.GetPhase() == PhaseSpinning; }, 4},
+        {"at the summary", [](const OrvennesProbe& m) { return m.GetPhase() == PhaseFreeSpinsEnded; }, 8},
+        {"played out", nullptr, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Visit v;
+        Open(v);
+        ASSERT_TRUE(v.driver->Spin());
+        if (c.leaveWhen) {
+            for (int i = 0; i < 200000 && !c.leaveWhen(*v.m); ++i)
+                v.driver->Frame();
+            ASSERT_TRUE(c.leaveWhen(*v.m));
+            ASSERT_TRUE(v.m->IsInFreeSpins());
+        } else {
+            ASSERT_TRUE(v.driver->WaitForIdle());
+            ASSERT_FALSE(v.m->IsInFreeSpins());
+        }
+        const int64_t cents = v.m->GetDenominationValue();
+        v.driver->Leave();
+        const int64_t round = c.freeSpins * FreeSpinPay;
+        const int64_t won = round + Multiplier(3 * c.freeSpins) * TotalBet;
+        EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (won - TotalBet) * cents);
+        std::vector<uint8_t> record = StoredRecord(*v.driver);
+        std::vector<uint8_t> expected(112, 0);
+        LittleEndian::Put32(expected, 0, 1);                                   // spins
+        LittleEndian::Put64(expected, 8, static_cast<uint64_t>(won));          // largest spin win
+        LittleEndian::Put64(expected, 16, static_cast<uint64_t>(9 * cents));   // money bet
+        LittleEndian::Put64(expected, 24, static_cast<uint64_t>(won * cents)); // money won
+        LittleEndian::Put32(expected, 32, 1);                                  // winning spins
+        LittleEndian::Put32(expected, 40, 1);                                  // longest win streak
+        LittleEndian::Put32(expected, 52, 1);                                  // high wins (250 and more)
+        LittleEndian::Put64(expected, 72, static_cast<uint64_t>(won));         // credits won
+        expected[80] = 1;                                                      // finished rounds
+        LittleEndian::Put32(expected, 88, 1);                                  // bonus rounds
+        LittleEndian::Put64(expected, 96, static_cast<uint64_t>(round));       // total bonus winnings
+        LittleEndian::Put64(expected, 104, static_cast<uint64_t>(round));      // largest bonus win
+        LittleEndian::Put32(record, 60, 0);                                    // seconds played
+        EXPECT_EQ(record, expected);
+    }
 }
 
 // What leaving depends on: the phase and screen, the spin on the reels (its stops were fixed when

@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,6 @@ constexpr int GameId = 281;
 // Symbols.
 constexpr int Bn = 0, SB = 1, DB = 2, TB = 3, MB = 4, MA = 5, S7 = 6, Bl = 7;
 
-HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
     return store && store->IsEarned(driver.PlayerId(), GameId, index);
@@ -49,7 +42,7 @@ TEST(MechanicalSlotOrvennesTest, StripsOfEachWorldDifferOnlyWhereTheyShould) {
                           7, 2, 4, 2, 7, 2, 3, 1, 2, 1, 7, 2, 7, 1, 7, 5, 7, 1, 3, 2};
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(DevOptions(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<OrvennesProbe>();
         ASSERT_TRUE(driver.Load());
         for (int reel = 0; reel < 3; ++reel)
@@ -99,7 +92,7 @@ TEST_P(OrvennesForcedStopsTest, KeyThenBShowsTheRowsAndPaysTheLinesAtMaxBet) {
         SCOPED_TRACE(world);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(DevOptions(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<OrvennesProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -161,7 +154,7 @@ TEST_P(OrvennesLineTest, PaysTimesTheBetWithItsSymbolsAndAchievement) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrvennesProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(3, 1);
@@ -194,7 +187,7 @@ TEST(MechanicalSlotOrvennesTest, MedalsInViewSetTheCountAndTheMultiplier) {
     const std::array<std::array<int, 3>, 3> nineMedals = {{{MA, MB, MA}, {MB, MA, MB}, {MA, MA, MB}}};
     const MedalCase cases[] = {{0, 9, 3},    {1, 10, 4},   {6, 15, 6},   {11, 20, 8},  {16, 25, 10},  {21, 30, 15},
                                {26, 35, 20}, {31, 40, 25}, {36, 45, 40}, {40, 49, 40}, {41, 50, 100}, {995, 999, 100}};
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrvennesProbe>();
     ASSERT_TRUE(driver.Load());
     for (const MedalCase& c : cases) {
@@ -216,7 +209,7 @@ TEST(MechanicalSlotOrvennesTest, MedalsInViewSetTheCountAndTheMultiplier) {
 }
 
 TEST(MechanicalSlotOrvennesTest, RetriggerAddsEightWithoutResettingTheMedals) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrvennesProbe>();
     ASSERT_TRUE(driver.Load());
     // Two medals and the bonus symbol on the third reel's middle row.
@@ -248,7 +241,7 @@ TEST(MechanicalSlotOrvennesTest, RetriggerAddsEightWithoutResettingTheMedals) {
 }
 
 TEST(MechanicalSlotOrvennesTest, FlyingMedalsReachTheMeterAndTheShownCountCatchesUp) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrvennesProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<std::array<int, 3>, 3> window = {{{MA, S7, Bl}, {Bl, S7, MB}, {TB, S7, MA}}};
@@ -272,7 +265,7 @@ TEST(MechanicalSlotOrvennesTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
     EXPECT_EQ(GetStatsRecordSize(GameId), 112);
     EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
     // A visit without a round writes a record whose page averages 0.
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     driver.Start<OrvennesProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));

@@ -10,6 +10,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "machines/edition/Oskarind/OskarindProbe.h"
@@ -55,19 +56,13 @@ public:
     ~MovieScript() { Platform::SetMovieDecoderFactory(nullptr); }
 };
 
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    return o;
-}
-
 class OskarindFeaturesTest : public ::testing::Test {
 protected:
     // Every frame is drawn unless `draw` is false: the long runs of spins that look at no picture go
     // without it, as drawing costs more than the rest of the frame (the short tests draw every screen
     // they pass through). Such a test can still draw the frames it chooses with drawByHand.
     void Start(int frames = 80, bool opens = true, bool draw = true) {
-        HeadlessMachineDriver::Options options = DevOptions();
+        HeadlessMachineDriver::Options options = HeadlessOptions::Drawn().Developer();
         options.draw = draw;
         driver = std::make_unique<HeadlessMachineDriver>(options);
         movies_ = std::make_unique<MovieScript>(frames, opens);
@@ -220,7 +215,7 @@ TEST(OskarindUpgradeMovieTest, LevelRisesWhateverTheMovie) {
     for (const Case& c : {Case{"80 frames", 80, true}, Case{"30 frames", 30, true}, Case{"no movie", 80, false}}) {
         SCOPED_TRACE(c.name);
         MovieScript movies(c.frames, c.opens);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<OskarindProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("100"));
@@ -398,7 +393,7 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
     for (const Case& c : {Case{"card still flipping", false, 0}, Case{"CasinoJackpot revealed", true, 1000}}) {
         SCOPED_TRACE(c.name);
         MovieScript movies(80);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<OskarindProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("100"));

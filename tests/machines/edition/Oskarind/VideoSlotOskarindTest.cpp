@@ -10,7 +10,9 @@
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsRecordLayouts.h"
 #include "slots/video/VideoSlotDenominations.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Oskarind/OskarindProbe.h"
 
@@ -38,13 +40,6 @@ std::vector<Win> WinsOf(const VideoSlotMachine& m) {
     for (const WinRecord& w : m.GetWins())
         wins.emplace_back(w.line + 1, w.count, w.symbols.empty() ? -1 : w.symbols[0], w.amount);
     return wins;
-}
-
-HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
 }
 
 // The process-wide store the machine awards into, for one test.
@@ -89,7 +84,7 @@ TEST(VideoSlotOskarindTest, FixedStopsPayTheSameInEitherWorld) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         Achievements achievements;
-        HeadlessMachineDriver driver(DevOptions(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<OskarindProbe>();
         ASSERT_TRUE(driver.Load());
         const int stops[5] = {3, 0, 3, 0, 0};
@@ -106,7 +101,7 @@ TEST(VideoSlotOskarindTest, FixedStopsPayTheSameInEitherWorld) {
 }
 
 TEST(VideoSlotOskarindTest, LineRulesTable) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     const int W = T::SymbolWild, H = T::SymbolHouse, P = T::SymbolPet, A = T::SymbolApplePie, S = T::SymbolScatter;
@@ -141,7 +136,7 @@ TEST(VideoSlotOskarindTest, LineRulesTable) {
 
 TEST(VideoSlotOskarindTest, ScatterPaysOnTheTotalBetAndDoublesInFreeSpins) {
     Achievements achievements;
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     // Row-1 stops with exactly three scatters in view and no line of an upgradable symbol.
@@ -158,7 +153,7 @@ TEST(VideoSlotOskarindTest, ScatterPaysOnTheTotalBetAndDoublesInFreeSpins) {
 }
 
 TEST(VideoSlotOskarindTest, DeveloperOutcomeTwoShowsFourBonusAndStartsTenFreeSpins) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -177,7 +172,7 @@ TEST(VideoSlotOskarindTest, DeveloperOutcomeTwoShowsFourBonusAndStartsTenFreeSpi
 }
 
 TEST(VideoSlotOskarindTest, ForcedStopsByOutcome) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     struct Case {
         int key;
@@ -199,7 +194,7 @@ TEST(VideoSlotOskarindTest, ForcedStopsByOutcome) {
 }
 
 TEST(VideoSlotOskarindTest, FreeSpinRetriggerAddsSpinsWithAZeroRecord) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops({3, 3, 3, 4, 3}); // four Bonus
@@ -215,7 +210,7 @@ TEST(VideoSlotOskarindTest, FreeSpinRetriggerAddsSpinsWithAZeroRecord) {
 }
 
 TEST(VideoSlotOskarindTest, StingerSetsByRatioAndCounterLoopsNeverRepeat) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -255,7 +250,7 @@ TEST(VideoSlotOskarindTest, StingerSetsByRatioAndCounterLoopsNeverRepeat) {
 // achievements 22 at 10 rounds and 23 at 25, and 24 for a round of 5000 or more.
 TEST(VideoSlotOskarindTest, FreeSpinRoundsGoIntoTheRecordByteForByte) {
     Achievements achievements;
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -288,7 +283,7 @@ TEST(VideoSlotOskarindTest, FreeSpinRoundsGoIntoTheRecordByteForByte) {
 }
 
 TEST(VideoSlotOskarindTest, TheRoundCounterStopsAt255) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     std::vector<uint8_t> record(112, 0);
     record[80] = 254;
     {
@@ -329,34 +324,38 @@ TEST(VideoSlotOskarindTest, StatisticsPageOfGame261) {
     ClearRegisteredStatsFunctions();
 }
 
-// Damaged records: random bytes, too short, too long. The machine starts on a denomination of the
-// table and the file stays as it was until a session ends.
+// Damaged records: the shared ones, and random bytes too short (7 and 60) and too long (200). The
+// machine starts on a denomination of the table and the file stays as it was until a session ends.
 TEST(VideoSlotOskarindTest, DamagedRecordsGiveAPlayableMachine) {
+    DamagedRecordOptions<OskarindProbe> with;
+    with.driver = HeadlessOptions::Undrawn().Developer();
     std::mt19937 random(99);
     for (int length : {112, 7, 60, 200}) {
-        SCOPED_TRACE(length);
-        HeadlessMachineDriver driver(DevOptions());
-        driver.Start<VideoSlotOskarind>();
         std::vector<uint8_t> bytes(static_cast<size_t>(length));
         for (uint8_t& b : bytes)
             b = static_cast<uint8_t>(random());
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), bytes.data(), length, false), 1);
-        auto* m = driver.Start<VideoSlotOskarind>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_TRUE(IsValidDenominationIndex(m->GetDenominationIndex()));
-        std::vector<uint8_t> after(static_cast<size_t>(length) + 8, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), after.data(), length + 8, false), length);
-        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin()));
-        driver.Insert("20"); // at a large denomination this buys no credits, which is no error
-        m->DoCommand(CommandMaxBet);
-        EXPECT_TRUE(driver.WaitForIdle());
+        // The 112 random bytes are the shared set's first record.
+        if (length != 112) with.moreCases.push_back({std::to_string(length) + " random bytes", bytes});
     }
+    with.loaded = [](const DamagedRecordCase& c, HeadlessMachineDriver& driver, OskarindProbe& m) {
+        EXPECT_TRUE(IsValidDenominationIndex(m.GetDenominationIndex()));
+        const int length = static_cast<int>(c.bytes.size());
+        std::vector<uint8_t> after(c.bytes.size() + 8, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), after.data(), length + 8, false), length);
+        EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), after.begin()));
+    };
+    with.play = [](HeadlessMachineDriver& driver, OskarindProbe& m) {
+        driver.Insert("20"); // at a large denomination this buys no credits, which is no error
+        m.DoCommand(CommandMaxBet);
+        EXPECT_TRUE(driver.WaitForIdle());
+    };
+    ExpectDamagedRecordsLoadSafely<OskarindProbe>(GameId, 112, 99, with);
 }
 
 TEST(VideoSlotOskarindTest, DenominationIndexOutOfTheTableChangesNothing) {
     for (int bad : {12, -1}) {
         SCOPED_TRACE(bad);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<VideoSlotOskarind>();
         ASSERT_TRUE(driver.Load());
         const int before = m->GetDenominationIndex();

@@ -4,6 +4,7 @@
 #include "machines/edition/Plimsover/PlimsoverProbe.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -17,9 +18,7 @@ TEST(PlimsoverAssetsTest, TheManifestsListEverythingTheMachineLoads) {
     std::set<std::string> paths;
     AddManifestPaths("machines/edition/Plimsover/MechanicalSlotPlimsover.assets", paths);
     AddManifestPaths("machines/shared/MechanicalSlotBlanks.assets", paths);
-    HeadlessMachineDriver::Options options;
-    options.developerMode = true;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     driver.Start<PlimsoverProbe>();
     ASSERT_TRUE(driver.Load());
     int textures = 0;

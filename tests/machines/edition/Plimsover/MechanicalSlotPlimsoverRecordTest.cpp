@@ -7,6 +7,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ TEST(PlimsoverRecordTest, PagePrintsSixtyFourBitValuesAndNoAverageWithoutRounds)
 }
 
 TEST(PlimsoverRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     std::vector<uint8_t> dream(Size, 0);
     LE::Put32(dream, 64, 6);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);

@@ -12,6 +12,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -75,13 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, PlimsoverLineTest,
                              return os.str();
                          });
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
-
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
     return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
@@ -117,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlimsoverForcedStopsTest,
 
 TEST_P(PlimsoverForcedStopsTest, ShowsAndPaysTheHandWorkedWin) {
     const StopsCase& c = GetParam();
-    HeadlessMachineDriver driver(Options(c.world));
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(c.world));
     auto* m = driver.Start<PlimsoverProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops(c.rowZero);
@@ -135,7 +129,7 @@ TEST_P(PlimsoverForcedStopsTest, ShowsAndPaysTheHandWorkedWin) {
 TEST(PlimsoverMachineTest, ThreeDoubleWildsPayTheTopAwardFlatAndRaiseTheFlag) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<PlimsoverProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_FALSE(m->IsTopJackpotWin());
@@ -152,7 +146,7 @@ TEST(PlimsoverMachineTest, ThreeDoubleWildsPayTheTopAwardFlatAndRaiseTheFlag) {
 }
 
 TEST(PlimsoverMachineTest, MachineFactsAndRegistration) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<MechanicalSlotPlimsover>();
     EXPECT_EQ(m->GetGameId(), 282);
     EXPECT_EQ(m->GetMaxLines(), 9);
@@ -184,14 +178,8 @@ int64_t Multiplier(int k) {
 // The driver draws nothing by itself: each frame is drawn here while `drawing` is on (as the
 // driver would, after the update), so that a long round can leave out the spins that only repeat
 // screens already drawn.
-HeadlessMachineDriver::Options UndrawnOptions() {
-    HeadlessMachineDriver::Options o = Options();
-    o.draw = false;
-    return o;
-}
-
 struct FreeSpins {
-    HeadlessMachineDriver driver{UndrawnOptions()};
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
     PlimsoverProbe* m = nullptr;
     bool drawing = true;
     int64_t start = 0;
@@ -273,7 +261,7 @@ TEST(PlimsoverFreeSpinsTest, ARetriggerAddsFiveShowsTheNoticeAndTheMultiplierSto
 }
 
 TEST(PlimsoverFreeSpinsTest, SpinsNeverExceed999) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<PlimsoverProbe>();
     ASSERT_TRUE(driver.Load());
     m->ShowStops({6, 6, 6});

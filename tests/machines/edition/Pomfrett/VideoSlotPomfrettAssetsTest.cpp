@@ -5,6 +5,7 @@
 
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -37,9 +38,7 @@ std::set<std::string> ManifestPaths() {
 
 TEST(VideoSlotPomfrettAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths();
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, VideoSlotMachine::TexPayChartFirst,

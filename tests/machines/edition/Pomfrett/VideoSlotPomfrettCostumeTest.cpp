@@ -8,6 +8,8 @@
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +39,6 @@ enum : int {
     W = 11
 };
 
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
-
 // Frames until every piece has arrived.
 void LandPieces(HeadlessMachineDriver& driver, PomfrettProbe& m) {
     for (int i = 0; i < 2000 && !m.GetCostumeFlights().empty(); ++i)
@@ -58,7 +53,7 @@ const std::array<std::array<int, 5>, 3> FiveScatters = {
 } // namespace
 
 TEST(VideoSlotPomfrettCostumeTest, ThreeScattersAtLevelZeroSendOnePieceThatRaisesTheLevelOnArrival) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -72,7 +67,7 @@ TEST(VideoSlotPomfrettCostumeTest, ThreeScattersAtLevelZeroSendOnePieceThatRaise
 }
 
 TEST(VideoSlotPomfrettCostumeTest, PiecesNeverTakeTheLevelPastFive) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -104,7 +99,7 @@ TEST(VideoSlotPomfrettCostumeTest, PiecesNeverTakeTheLevelPastFive) {
 }
 
 TEST(VideoSlotPomfrettCostumeTest, PiecesStillFlyingArriveWhenTheNextSpinStarts) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -119,7 +114,7 @@ TEST(VideoSlotPomfrettCostumeTest, PiecesStillFlyingArriveWhenTheNextSpinStarts)
 // Level 1 at the trigger: the free spins run at 2X, only the 2X sheep is shaved, the badge is 2X and
 // the pop-up is number 1; a click after the pop-up has settled starts the spins.
 TEST(VideoSlotPomfrettCostumeTest, TheIntroductionShavesTheSheepOfTheLevelAndShowsItsBadge) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -158,7 +153,7 @@ TEST(VideoSlotPomfrettCostumeTest, TheIntroductionShavesTheSheepOfTheLevelAndSho
 }
 
 TEST(VideoSlotPomfrettCostumeTest, ThreeFreeSpinSymbolsInFreeSpinsAddTenSpins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInFreeSpins(true);
@@ -173,7 +168,7 @@ TEST(VideoSlotPomfrettCostumeTest, ThreeFreeSpinSymbolsInFreeSpinsAddTenSpins) {
 }
 
 TEST(VideoSlotPomfrettCostumeTest, TheCostumeFallsBackToLevelZeroWhenTheFreeSpinsFinish) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -189,7 +184,7 @@ TEST(VideoSlotPomfrettCostumeTest, TheCostumeFallsBackToLevelZeroWhenTheFreeSpin
 // A whole round through the engine with the developer's outcome 3 at level 3: every free-spin win
 // is paid at 4X; the free-spin total reaches the credits once, with the "Free Spins Paid:" record.
 TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundIsPaidOnceAtTheLevelsMultiplier) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -295,7 +290,7 @@ int64_t WindowPay(const std::array<std::array<int, 5>, 3>& window, const std::ve
 // what its window shows, the "Free Spins Paid:" record carries their sum, and the credits grow by it
 // and by the triggering spin's own window at 1X.
 TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -343,7 +338,7 @@ TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow
 // Leaving after three free spins at level 3 pays those three at 4X (worked out from their windows)
 // and the triggering spin's own window, once; the spins not played yet are not paid.
 TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheLevelOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     PlayerRecord before;
@@ -380,10 +375,79 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheL
     EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (triggerPay + expected - bet * lines) * cents);
 }
 
+// The 136-byte record after leaving in the round is what its end would have written: one round in
+// the free-spin block at 88 (rounds, largest at 96, total at 104) of what the free spins played by
+// then paid at 4X (worked out from their windows), the round counter at byte 80, the pick'em block
+// at 112 untouched; left at the summary, the same as the round played out.
+TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsRecordsTheRoundAsItsEndWould) {
+    struct Case {
+        const char* name;
+        int spinsBeforeLeaving; // 0: every spin of the round
+        bool playedOut;
+    };
+    const Case cases[] = {{"after three free spins", 3, false},
+                          {"at the summary", 0, false},
+                          {"played out", 0, true}};
+    std::vector<int64_t> roundTotals;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<PomfrettProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetCostumeLevel(3);
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+        const int64_t bet = m->GetBetPerLine();
+        const int lines = m->GetLinesPlayed();
+        driver.Frame(120);
+        m->ClickFreeSpinPanel();
+        ASSERT_TRUE(m->IsInFreeSpins());
+        int64_t round = 0;
+        int spins = 0;
+        for (int i = 0; i < 400000 && m->IsInFreeSpins() && m->GetPhase() != PhaseFreeSpinsEnded &&
+                        (c.spinsBeforeLeaving == 0 || spins < c.spinsBeforeLeaving);
+             ++i) {
+            const int phase = m->GetPhase();
+            driver.Frame();
+            if (phase == PhaseSpinning && m->GetPhase() != PhaseSpinning && m->IsInFreeSpins()) {
+                ++spins;
+                round += WindowPay(m->Window(), m->GetPaylines(), lines, bet, 4);
+            }
+        }
+        if (c.spinsBeforeLeaving > 0) {
+            ASSERT_EQ(spins, c.spinsBeforeLeaving);
+        } else {
+            ASSERT_EQ(m->GetPhase(), PhaseFreeSpinsEnded);
+            ASSERT_TRUE(m->IsInFreeSpins()) << "the summary shows before the round is over";
+        }
+        ASSERT_GT(round, 0) << "the spins played won something to check";
+        if (c.playedOut) {
+            ASSERT_TRUE(driver.WaitForIdle());
+            ASSERT_FALSE(m->IsInFreeSpins());
+        }
+        driver.Leave();
+        std::vector<uint8_t> record(136, 0xEE);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        EXPECT_EQ(record[80], 1) << "the round counter";
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "free-spin rounds";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round) << "largest round";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round) << "total of the rounds";
+        EXPECT_EQ(std::vector<uint8_t>(record.begin() + 112, record.end()), std::vector<uint8_t>(24, 0))
+            << "no pick'em round";
+        roundTotals.push_back(round);
+    }
+    ASSERT_EQ(roundTotals.size(), 3u);
+    EXPECT_EQ(roundTotals[1], roundTotals[2]) << "the developer outcome plays the same round each time";
+}
+
 // Whatever the level holds, the badges, the pop-up, the wolf's movie and the multiplier stay within
 // the six levels.
 TEST(VideoSlotPomfrettCostumeTest, ALevelOutOfRangeIndexesNoFurtherThanTheSixthBadge) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetCostumeLevel(7);

@@ -9,6 +9,7 @@
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "engine/VarnixUtilities.h"
 
@@ -24,13 +25,6 @@ namespace T = VideoSlotPomfrettTables;
 namespace {
 
 constexpr int GameId = 275;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -63,7 +57,7 @@ void WaitForState(HeadlessMachineDriver& driver, PomfrettProbe& m, int state) {
 } // namespace
 
 TEST(VideoSlotPomfrettPickemTest, FourteenSheepHideMultiplesOfTheTotalBetAndTwoAreMarked) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(3, 25);
@@ -85,7 +79,7 @@ TEST(VideoSlotPomfrettPickemTest, FourteenSheepHideMultiplesOfTheTotalBetAndTwoA
 // A marked sheep first: its prize alone is paid, the end box is the small one, and the credits grow
 // by the triggering spin's lines and that prize once.
 TEST(VideoSlotPomfrettPickemTest, AMarkedSheepFirstPaysOnePrizeAndShowsTheSmallEndBox) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -144,7 +138,7 @@ TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhetherTheMovieIsLongOrT
     for (int frames : {64, 30}) {
         SCOPED_TRACE(frames);
         MovieScript script(frames);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PomfrettProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 25);
@@ -169,9 +163,7 @@ TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhenSlowFramesSkipTheFra
     for (uint32_t frameMs : {70u, 100u, 130u}) {
         SCOPED_TRACE(frameMs);
         MovieScript script(64);
-        HeadlessMachineDriver::Options options = Options();
-        options.frameMs = frameMs;
-        HeadlessMachineDriver driver(options);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(frameMs));
         auto* m = driver.Start<PomfrettProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 25);
@@ -191,7 +183,7 @@ TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhenSlowFramesSkipTheFra
 
 // Three sheep taken before the marked one: the big end box, four prizes.
 TEST(VideoSlotPomfrettPickemTest, ThreeOrMoreTakenShowTheBigEndBox) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);
@@ -226,7 +218,7 @@ TEST(VideoSlotPomfrettPickemTest, SevenThousandFiveHundredAwardsAchievement24And
         SCOPED_TRACE(c.prize);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PomfrettProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(5, 25);
@@ -256,7 +248,7 @@ TEST(VideoSlotPomfrettPickemTest, SevenThousandFiveHundredAwardsAchievement24And
 // Leaving with the wolf on his way to a picked sheep pays that sheep with the prizes already
 // revealed and the triggering spin's lines, once; the round is in the record once.
 TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     const int64_t balance = RealBalanceOnDisk(driver);
@@ -285,7 +277,7 @@ TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
 
 // The developer's insta-spin: random picks until a marked sheep, the round recorded and paid at once.
 TEST(VideoSlotPomfrettPickemTest, TheInstaSpinPlaysThePickemAtOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

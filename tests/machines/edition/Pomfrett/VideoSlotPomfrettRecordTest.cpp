@@ -12,6 +12,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int GameId = 275;
 constexpr int Size = 136;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 } // namespace
 
@@ -70,7 +64,7 @@ TEST(VideoSlotPomfrettRecordTest, ThePagePrintsTheBonusBlockBeforeTheFreeSpins) 
 // A pick'em round of 2 + 3 total bets (25 credits a spin) ends into the block at 112, byte for byte,
 // and the round counter at byte 80 comes back on the next visit.
 TEST(VideoSlotPomfrettRecordTest, APickemRoundIsWrittenIntoTheBlockAt112) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -109,7 +103,7 @@ TEST(VideoSlotPomfrettRecordTest, APickemRoundIsWrittenIntoTheBlockAt112) {
 // Each world keeps its own record: the denomination and the counter of the world switched to come
 // from that world's file.
 TEST(VideoSlotPomfrettRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     dream[80] = 9;

@@ -7,6 +7,7 @@
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "engine/VarnixUtilities.h"
 
@@ -38,14 +39,6 @@ enum : int {
 };
 
 constexpr int GameId = 275;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -113,7 +106,7 @@ TEST(VideoSlotPomfrettTest, FeatureSymbolsStandOnlyOnTheirReelsAndFreeSpinSetsHo
 
 TEST(VideoSlotPomfrettTest, TheMachineLoadsTheSetsOfItsWorld) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<PomfrettProbe>();
         ASSERT_TRUE(driver.Load());
         const int index = world == DreamWorld ? 1 : 0;
@@ -152,7 +145,7 @@ class PomfrettOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(PomfrettOutcomeTest, TheOutcomeShowsItsWindowWinsAndTrigger) {
     const OutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(c.outcome);
@@ -221,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   3}));
 
 TEST(VideoSlotPomfrettTest, OtherOutcomesDrawAStop) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     for (int outcome : {0, 1, 7}) {
@@ -257,7 +250,7 @@ TEST_P(PomfrettLineTest, TheLinePaysTheLargerOfTheRunAndTheLeadingWilds) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 1);
@@ -298,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VideoSlotPomfrettTest, FreeSpinWinsAreMultipliedByTheLevelPlusOne) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(10, 1);
@@ -330,7 +323,7 @@ TEST(VideoSlotPomfrettTest, FreeSpinWinsAreMultipliedByTheLevelPlusOne) {
 
 // The largest bet of the machine at the top level cannot pass the win record: 1000 x 5 x 6.
 TEST(VideoSlotPomfrettTest, TheLargestFreeSpinLineFitsTheWinRecord) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(m->GetMaxBetPerLine(), 25);
@@ -342,7 +335,7 @@ TEST(VideoSlotPomfrettTest, TheLargestFreeSpinLineFitsTheWinRecord) {
 }
 
 TEST(VideoSlotPomfrettTest, TheSpinMessageIsTheTitleOrGoodLuck) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     std::set<std::string> seen;
@@ -352,7 +345,7 @@ TEST(VideoSlotPomfrettTest, TheSpinMessageIsTheTitleOrGoodLuck) {
 }
 
 TEST(VideoSlotPomfrettTest, NoCounterLoopPlaysTwiceInARowAndBigWinsTakeTheJackStingers) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);

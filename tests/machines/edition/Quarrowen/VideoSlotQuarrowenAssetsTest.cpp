@@ -4,6 +4,7 @@
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -16,9 +17,7 @@
 
 TEST(VideoSlotQuarrowenAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::set<std::string> paths = ManifestPaths("machines/edition/Quarrowen/VideoSlotQuarrowen.assets");
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     // Symbols, pay charts and line-bet overlays by their texture names.

@@ -8,6 +8,7 @@
 #include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
@@ -25,13 +26,6 @@ namespace {
 using Q = VideoSlotQuarrowen;
 constexpr int GameId = 268;
 constexpr int TotalBet = 20; // 1 credit on 20 lines
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -87,7 +81,7 @@ int FirstAfloat(const QuarrowenProbe& m) {
 } // namespace
 
 TEST(VideoSlotQuarrowenBonusTest, EightSavesInARowPay112TotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -107,7 +101,7 @@ TEST(VideoSlotQuarrowenBonusTest, EightSavesInARowPay112TotalBets) {
 }
 
 TEST(VideoSlotQuarrowenBonusTest, SaveSaveMissSavePayTwoThreeOneTwo) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -129,7 +123,7 @@ TEST(VideoSlotQuarrowenBonusTest, SaveSaveMissSavePayTwoThreeOneTwo) {
 }
 
 TEST(VideoSlotQuarrowenBonusTest, AMissWithOneBoatLeftSinksItAndStillPays) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -146,7 +140,7 @@ TEST(VideoSlotQuarrowenBonusTest, AMissWithOneBoatLeftSinksItAndStillPays) {
 
 // A long frame (or a coarse clock) cannot carry the slowing beam past its stop and round again.
 TEST(VideoSlotQuarrowenBonusTest, TheSlowingBeamStopsWhenAStepPassesItsTarget) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->EnterBoatBonus();
@@ -165,7 +159,7 @@ TEST(VideoSlotQuarrowenBonusTest, TheSlowingBeamStopsWhenAStepPassesItsTarget) {
 // Through the screen: each release on the panel turns the beam; the round ends with every boat
 // gone and the total paid with the spin's own win as "Bonus Paid:".
 TEST(VideoSlotQuarrowenBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
@@ -202,7 +196,7 @@ TEST(VideoSlotQuarrowenBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) 
 }
 
 TEST(VideoSlotQuarrowenBonusTest, InstaSpinPlaysTheBonusAtOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
@@ -226,7 +220,7 @@ TEST(VideoSlotQuarrowenBonusTest, InstaSpinPlaysTheBonusAtOnce) {
 // Leaving while a save's tags are still on their way pays the bonus total with them: the credit tag
 // with its multiplier (2 for the first save), with the spin's own win.
 TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     QuarrowenProbe* m = StartBonus(driver, credits, baseWin);
@@ -257,7 +251,7 @@ TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
 
 // The last sector runs from 323 degrees past 360 to the first position's 40: an angle below 40 is in it.
 TEST(VideoSlotQuarrowenBonusTest, AnglesBelowTheFirstPositionBelongToTheLastSector) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetBeamSector(0.0f), 7);

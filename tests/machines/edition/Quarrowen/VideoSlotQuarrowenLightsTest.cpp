@@ -6,6 +6,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,6 @@ namespace {
 
 using Q = VideoSlotQuarrowen;
 enum : int { Bt = 0, Bo = 1, Bu = 2, LB = 3, Lh = 4, LK = 5, Ma = 6, Sc = 7, Sg = 8, Te = 9, Wi = 10 };
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -49,7 +43,7 @@ QuarrowenProbe* StartInFreeSpins(HeadlessMachineDriver& driver) {
 
 // Line 1 runs along row 2. Five Boats there on dark stops, every lighthouse OFF: 1 + 5 = 6 times.
 TEST(VideoSlotQuarrowenLightsTest, AllLighthousesOffAndFiveOfAKindOnDarkStopsMultiplySix) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     const int line = 0;
@@ -104,7 +98,7 @@ TEST(VideoSlotQuarrowenLightsTest, AllLighthousesOffAndFiveOfAKindOnDarkStopsMul
 
 // Scatter wins count every visible cell of the scatter whose mark matches its lighthouse.
 TEST(VideoSlotQuarrowenLightsTest, ScatterWinsCountEveryMatchingScatterCell) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     m->SetWindow({{{Sc, Ma, Sg, Te, LK}, {Bu, Te, Sc, Sg, Ma}, {Ma, Sg, Te, LB, Sc}}});
@@ -125,7 +119,7 @@ TEST(VideoSlotQuarrowenLightsTest, ScatterWinsCountEveryMatchingScatterCell) {
 }
 
 TEST(VideoSlotQuarrowenLightsTest, TheRespinChoiceOpensWhileALighthouseIsIntact) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     for (int r = 0; r < 5; ++r)
@@ -142,7 +136,7 @@ TEST(VideoSlotQuarrowenLightsTest, TheRespinChoiceOpensWhileALighthouseIsIntact)
 // A free spin with three scatters adds its spins when it stops and again after a respin of a reel
 // without scatter; only the second record stays (the choice cleared the list).
 TEST(VideoSlotQuarrowenLightsTest, ARespunSpinWithThreeScattersAddsItsSpinsTwice) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(driver.Insert("20"));
@@ -191,7 +185,7 @@ TEST(VideoSlotQuarrowenLightsTest, ARespunSpinWithThreeScattersAddsItsSpinsTwice
 
 TEST(VideoSlotQuarrowenLightsTest, TheSpaceBarOrMKeepsTheSpinAndAReleaseElsewhereDoesNothing) {
     for (int key : {50, 57}) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = StartInFreeSpins(driver);
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(driver.Insert("20"));
@@ -222,7 +216,7 @@ TEST(VideoSlotQuarrowenLightsTest, TheSpaceBarOrMKeepsTheSpinAndAReleaseElsewher
 
 // The light choice: a release on a reel's OFF button switches it off; the begin area starts the spins.
 TEST(VideoSlotQuarrowenLightsTest, TheLightChoiceSwitchesLighthousesAndBegins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -257,9 +251,7 @@ TEST(VideoSlotQuarrowenLightsTest, TheLightChoiceSwitchesLighthousesAndBegins) {
 // A free-spin round the developer's insta-spin began keeps playing by itself (every spin kept) when
 // the insta-spin is switched off in the middle of it.
 TEST(VideoSlotQuarrowenLightsTest, ARoundTheInstaSpinBeganPlaysToItsEndWithoutIt) {
-    HeadlessMachineDriver::Options options = Options();
-    options.frameMs = 100;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(100));
     driver.Host().SetKeepEvents(false);
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
@@ -291,7 +283,7 @@ TEST(VideoSlotQuarrowenLightsTest, ARoundTheInstaSpinBeganPlaysToItsEndWithoutIt
 // The feature records kept as scatter-anywhere records ("Spins Added:" with no count, "Bonus Paid:"
 // of the Bonus symbol) are no scatter wins: no light multiplier, so no pop-up over them.
 TEST(VideoSlotQuarrowenLightsTest, FeatureRecordsTakeNoLightMultiplier) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     m->SetWindow({{{Sc, Bo, Sc, Te, Bo}, {Bu, Te, Sg, Sg, Ma}, {Ma, Sg, Te, LB, Sc}}});
@@ -322,7 +314,7 @@ TEST(VideoSlotQuarrowenLightsTest, FeatureRecordsTakeNoLightMultiplier) {
 // Leaving while a reel respins: the free spin is paid on the reel's drawn stop, which the reel shows
 // once landed (its three cells are the strip's from that stop), not on the symbols passing by.
 TEST(VideoSlotQuarrowenLightsTest, LeavingDuringARespinPaysTheRespunReelOnItsDrawnStop) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartInFreeSpins(driver);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(driver.Insert("20"));

@@ -11,6 +11,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
@@ -137,11 +138,8 @@ size_t CountLines(const std::vector<std::string>& log, const std::string& start)
 // The developer's repeating insta-spin plays both features by themselves (the lights as drawn, every
 // spin kept, the bonus at once); each finished round lands in its block of the stored record.
 TEST(VideoSlotQuarrowenRecordTest, InstaSpinRoundsOfBothFeaturesAreRecorded) {
-    HeadlessMachineDriver::Options options;
-    options.developerMode = true;
-    options.draw = false;
-    options.frameMs = 2500; // a frame passes any wait of the features' phases
-    HeadlessMachineDriver driver(options);
+    // A frame passes any wait of the features' phases
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(2500));
     driver.Host().SetKeepEvents(false);
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());

@@ -6,6 +6,7 @@
 
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +23,6 @@ namespace T = VideoSlotQuarrowenTables;
 namespace {
 
 enum : int { Bt = 0, Bo = 1, Bu = 2, LB = 3, Lh = 4, LK = 5, Ma = 6, Sc = 7, Sg = 8, Te = 9, Wi = 10 };
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 using Counts = std::array<std::array<int, 5>, 11>; // [symbol][reel]
 
@@ -161,7 +154,7 @@ TEST(VideoSlotQuarrowenTest, TheFirstReelOfTheMainRealSetIsTheDecidedOrder) {
 
 TEST(VideoSlotQuarrowenTest, TheMachineLoadsTheSetsOfItsWorld) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<QuarrowenProbe>();
         ASSERT_TRUE(driver.Load());
         const int set = world == DreamWorld ? 1 : 0;
@@ -190,7 +183,7 @@ TEST(VideoSlotQuarrowenTest, DeveloperOutcomeTwoStartsTheBoatBonus) {
         }
     }
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<QuarrowenProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetForcedOutcome(2);
@@ -209,7 +202,7 @@ TEST(VideoSlotQuarrowenTest, DeveloperOutcomeTwoStartsTheBoatBonus) {
 }
 
 TEST(VideoSlotQuarrowenTest, OtherOutcomesFixTheirReelsOrDrawAStop) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     const int fixed[2][5] = {{7, 5, -1, 7, -1}, {3, 0, 3, 0, -1}};
@@ -255,7 +248,7 @@ TEST(VideoSlotQuarrowenTest, LinesPayTheLargerOfTheSymbolRunAndTheLeadingWilds) 
         {"wild then bonus", {Wi, Bo, Bo, Bo, Bo}, -1, 0, 0},
         {"wild run of two beats two marlins", {Wi, Wi, Ma, Sg, Sg}, Wi, 2, 10},
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -279,7 +272,7 @@ TEST(VideoSlotQuarrowenTest, LinesPayTheLargerOfTheSymbolRunAndTheLeadingWilds) 
 }
 
 TEST(VideoSlotQuarrowenTest, TwoScattersAnywherePayTwiceTheTotalBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 20);
@@ -304,7 +297,7 @@ TEST(VideoSlotQuarrowenTest, TwoScattersAnywherePayTwiceTheTotalBet) {
 }
 
 TEST(VideoSlotQuarrowenTest, ThreeFourAndFiveScattersGiveSevenTenAndFifteenFreeSpins) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<std::array<int, 5>, 3> rows[] = {
@@ -341,7 +334,7 @@ TEST(VideoSlotQuarrowenTest, ThreeFourAndFiveScattersGiveSevenTenAndFifteenFreeS
 }
 
 TEST(VideoSlotQuarrowenTest, TheStingerFollowsTheWinOverTheTotalBet) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -372,7 +365,7 @@ TEST(VideoSlotQuarrowenTest, TheStingerFollowsTheWinOverTheTotalBet) {
 // Scatter landing sounds count only while three scatters are still possible; a reel whose bonus
 // symbol plays its landing sound plays no scatter sound.
 TEST(VideoSlotQuarrowenTest, ScatterLandingsCountWhileThreeAreStillPossible) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuarrowenProbe>();
     ASSERT_TRUE(driver.Load());
     struct Case {

@@ -5,6 +5,7 @@
 #include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
@@ -39,9 +40,7 @@ TEST(VideoSlotQuenderlinAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::vector<StandInAssetEntry> entries = ManifestEntries();
     for (const StandInAssetEntry& entry : entries)
         paths.insert(entry.path);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, VideoSlotMachine::TexPayChartFirst,
@@ -84,9 +83,7 @@ TEST(VideoSlotQuenderlinAssetsTest, TheColourMapPaintsEachPlanesKeyColourWhereTh
     const StandInCanvas canvas = StandInAssetGenerator::DrawKeymap(*map);
     ASSERT_EQ(canvas.Width(), 1024);
     ASSERT_EQ(canvas.Height(), 768);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     for (int i = 0; i < T::PlaneCount; ++i) {
         SCOPED_TRACE(T::PlaneColourNames[i]);

@@ -8,6 +8,7 @@
 #include "avatar/SeatRecord.h"
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/Quenderlin/QuenderlinPayRules.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
@@ -28,12 +29,6 @@ using Cells = std::vector<std::pair<int, int>>;
 using Q = VideoSlotQuenderlin;
 
 namespace {
-
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -75,7 +70,7 @@ class QuenderlinFallPlanTest : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(QuenderlinFallPlanTest, TheWindsocksBlowTheDiverThroughTheseCells) {
     const PlanCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetWindow(QuietWindow(c.reel2, c.reel4));
     for (int k = 0; k < 3; ++k)
@@ -115,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{2, 1}, {1, 2}, {2, 3}, {1, 3}}, {{4, 1}, {3, 2}, {4, 3}, {3, 3}}}}));
 
 TEST(VideoSlotQuenderlinFreeFallTest, TheReelFourDiverStartsOneSecondAfterTheFirst) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetWindow(QuietWindow(true, true));
@@ -142,7 +137,7 @@ TEST(VideoSlotQuenderlinFreeFallTest, TheReelFourDiverStartsOneSecondAfterTheFir
 }
 
 TEST(VideoSlotQuenderlinFreeFallTest, AWindWildOnAScatterIsWildForLinesAndStillAScatter) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(1, 20);
     // Middle row 9 9 10 9 1: no win alone; two more scatters elsewhere.
@@ -176,7 +171,7 @@ TEST(VideoSlotQuenderlinFreeFallTest, AWindWildOnAScatterIsWildForLinesAndStillA
 }
 
 TEST(VideoSlotQuenderlinFreeFallTest, AFadingWindWildNoLongerCountsEvenInTheSameFrame) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(1, 20);
     const Window w = {{{4, 9, 2}, {7, 9, 2}, {1, 7, 4}, {5, 9, 3}, {2, 1, 2}}};
@@ -193,7 +188,7 @@ TEST(VideoSlotQuenderlinFreeFallTest, AFadingWindWildNoLongerCountsEvenInTheSame
 }
 
 TEST(VideoSlotQuenderlinFreeFallTest, ThreeBonusSymbolsWithTheSpecialSymbolRunOnlyTheBonus) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -219,9 +214,7 @@ struct FallRun {
 // frames into the fall; -2: left while the trigger shows).
 FallRun RunFall(bool insta, int leaveAt) {
     FallRun run;
-    HeadlessMachineDriver::Options o = Quiet();
-    o.developerMode = true;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuenderlinProbe>();
     if (!driver.Load() || !driver.Insert("20")) return run;
     m->SetBetAndLines(1, 20);
@@ -323,10 +316,7 @@ TEST(VideoSlotQuenderlinFreeFallTest, LeavingWhileTheReelsSpinPaysTheSpinWithIts
     int wildsMattered = 0;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
-        HeadlessMachineDriver::Options o = Quiet();
-        o.developerMode = true;
-        o.moneyWorld = DreamWorld;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(DreamWorld));
         auto* m = driver.Start<QuenderlinProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));

@@ -9,6 +9,7 @@
 #include "avatar/SeatRecord.h"
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Quenderlin/QuenderlinPayRules.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
 
@@ -24,13 +25,6 @@ namespace T = VideoSlotQuenderlinTables;
 using Q = VideoSlotQuenderlin;
 
 namespace {
-
-HeadlessMachineDriver::Options DeveloperOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -99,7 +93,7 @@ int FirstPlane(const QuenderlinProbe& m, bool bonusPlane) {
 } // namespace
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, WithoutABonusMovieTheLettersFlyAndTheTriggerWaitStillEnds) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));
@@ -119,7 +113,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, WithoutABonusMovieTheLettersFlyAndTheTri
 }
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, ANormalPlaneFliesAloneAndTheRoundIsPaidWithItsSpin) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuenderlinProbe& m = *start.m;
@@ -139,7 +133,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, ANormalPlaneFliesAloneAndTheRoundIsPaidW
 }
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, TheBonusPlaneGivesASecondPickAndTwoMeters) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuenderlinProbe& m = *start.m;
@@ -167,7 +161,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, TheBonusPlaneGivesASecondPickAndTwoMeter
 TEST(VideoSlotQuenderlinPlaneBonusTest, TheInstaSpinAndAutoPlayPlayTheRoundAtOnceAndPayTheSameRules) {
     for (bool insta : {true, false}) {
         SCOPED_TRACE(insta ? "insta-spin" : "auto play");
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         BonusStart start = OpenBonus(driver);
         ASSERT_NE(start.m, nullptr);
         QuenderlinProbe& m = *start.m;
@@ -204,7 +198,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, LeavingInTheMiddlePaysTheRoundOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         BonusStart start = OpenBonus(driver);
         ASSERT_NE(start.m, nullptr);
         QuenderlinProbe& m = *start.m;
@@ -236,9 +230,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, LeavingInTheMiddlePaysTheRoundOnce) {
 }
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, APlaneDropsFiveToTwentyFiveParachutistsAndGoldOnlyOnGoldDivers) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(1, 20);
     std::vector<int> counts(26, 0);
@@ -301,9 +293,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, AwardsReachTheirMetersAndTheWinCountsAft
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver::Options o;
-        o.draw = false;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<QuenderlinProbe>();
         m->SetBetAndLines(1, 20);
         m->StartBonusGame();
@@ -321,7 +311,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, AwardsReachTheirMetersAndTheWinCountsAft
 }
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, HoveringLightsAPlaneLeavingItRestartsTheBlinkAndAClickPicksIt) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuenderlinProbe& m = *start.m;
@@ -360,7 +350,7 @@ TEST(VideoSlotQuenderlinPlaneBonusTest, HoveringLightsAPlaneLeavingItRestartsThe
 }
 
 TEST(VideoSlotQuenderlinPlaneBonusTest, LeavingWhileTheTriggerShowsPlaysTheRoundAndPaysItOnce) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));

@@ -12,6 +12,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StatsPageTail.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
@@ -74,10 +75,7 @@ TEST(VideoSlotQuenderlinRecordTest, ThePagePrintsTheBonusBlock) {
 }
 
 TEST(VideoSlotQuenderlinRecordTest, APlaneBonusIsWrittenByteForByte) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuenderlinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("50"));

@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/Quenderlin/QuenderlinPayRules.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
@@ -22,13 +23,6 @@ namespace T = VideoSlotQuenderlinTables;
 using QuenderlinPayRules::Window;
 
 namespace {
-
-HeadlessMachineDriver::Options Quiet(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 int CountOn(const int32_t (&strip)[T::StripLength], int symbol) {
     int n = 0;
@@ -66,7 +60,7 @@ TEST(VideoSlotQuenderlinTest, StripsHoldTheStatedSymbolCountsInBothWorlds) {
 
 TEST(VideoSlotQuenderlinTest, TheMachineLoadsTheStripsOfItsMoneyWorld) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Quiet(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<QuenderlinProbe>();
         ASSERT_EQ(m->GetMoneyWorld(), world);
         for (int r = 0; r < 5; ++r)
@@ -97,7 +91,7 @@ class QuenderlinLineTest : public ::testing::TestWithParam<QuenderlinLineCase> {
 
 TEST_P(QuenderlinLineTest, PaysTheRunAsThePayTableSays) {
     const QuenderlinLineCase& c = GetParam();
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(3, 1);
     Window w{};
@@ -131,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuenderlinLineCase{"TwoChuteGuysPayNothing", {1, 1, 7, 8, 9}, 0, -1, 0}));
 
 TEST(VideoSlotQuenderlinTest, ScattersPayTheTotalBetAnywhereAndSixOrMoreAsFive) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(2, 20);
     struct Case {
@@ -161,7 +155,7 @@ TEST(VideoSlotQuenderlinTest, ScattersPayTheTotalBetAnywhereAndSixOrMoreAsFive) 
 }
 
 TEST(VideoSlotQuenderlinTest, DeveloperOutcomeTwoShowsThreeBonusSymbolsAndPaysTheWindowByHand) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetForcedOutcome(2);
     std::array<int, 5> stops{};
@@ -183,7 +177,7 @@ TEST(VideoSlotQuenderlinTest, DeveloperOutcomeTwoShowsThreeBonusSymbolsAndPaysTh
 }
 
 TEST(VideoSlotQuenderlinTest, DeveloperOutcomeThreeDrawsItsRollOnReelOneAndPlacesTheSpecialSymbol) {
-    HeadlessMachineDriver driver(Quiet(DreamWorld));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(DreamWorld));
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetForcedOutcome(3);
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u}) {
@@ -209,7 +203,7 @@ TEST(VideoSlotQuenderlinTest, DeveloperOutcomeThreeDrawsItsRollOnReelOneAndPlace
 }
 
 TEST(VideoSlotQuenderlinTest, SpinMessagesAreDrawnFromTheirTable) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     const std::vector<std::string> table = {
         "Good Luck", "Quenderlin!", "Golden Parachute", "Free Fall", "Don't miss the Drop Zone", "Swooping Slots"};
@@ -222,7 +216,7 @@ TEST(VideoSlotQuenderlinTest, SpinMessagesAreDrawnFromTheirTable) {
 }
 
 TEST(VideoSlotQuenderlinTest, TheWinSoundIsTheLargestWinWithASound) {
-    HeadlessMachineDriver driver(Quiet());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuenderlinProbe>();
     m->SetBetAndLines(1, 20);
     // Line 1: five ChutePacks (75, no sound); line 2: three RedPlanes (20); line 3: three Goggles (10).

@@ -5,6 +5,7 @@
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -35,9 +36,7 @@ TEST(VideoSlotQuilbrayAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::vector<StandInAssetEntry> entries = ManifestEntries();
     for (const StandInAssetEntry& entry : entries)
         paths.insert(entry.path);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     // The reel screen's textures by their names, and every image of the machine's texture folder

@@ -8,6 +8,7 @@
 
 #include "avatar/SeatRecord.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Quilbray/QuilbrayPayRules.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 
@@ -85,13 +86,6 @@ bool PlayPicks(HeadlessMachineDriver& driver, QuilbrayProbe& m, const std::vecto
     return FramesUntil(driver, [&m] { return m.FinishBonusRound(); });
 }
 
-HeadlessMachineDriver::Options DeveloperOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
-
 // Deals by hand: soldier 1 the King, 2 and 3 two picks, the others 1..12 total bets (soldier n + 1
 // holds n - 2 total bets).
 void DealByHand(QuilbrayProbe& m, int totalBet) {
@@ -105,7 +99,7 @@ void DealByHand(QuilbrayProbe& m, int totalBet) {
 } // namespace
 
 TEST(VideoSlotQuilbrayBonusTest, TheDealHoldsOneKingTwoPickPrizesAndTwelveCreditPrizes) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuilbrayProbe& m = *start.m;
@@ -148,7 +142,7 @@ TEST(VideoSlotQuilbrayBonusTest, RoundsPayWhatTheLedgerSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         BonusStart start = OpenBonus(driver);
         ASSERT_NE(start.m, nullptr);
         QuilbrayProbe& m = *start.m;
@@ -166,7 +160,7 @@ TEST(VideoSlotQuilbrayBonusTest, RoundsPayWhatTheLedgerSays) {
 }
 
 TEST(VideoSlotQuilbrayBonusTest, StoneSoldiersAreNotPickedAgain) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuilbrayProbe& m = *start.m;
@@ -181,7 +175,7 @@ TEST(VideoSlotQuilbrayBonusTest, StoneSoldiersAreNotPickedAgain) {
 }
 
 TEST(VideoSlotQuilbrayBonusTest, TheDevelopersAutoSpinPaysTwentyOneTotalBetsAtOnce) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -206,7 +200,7 @@ TEST(VideoSlotQuilbrayBonusTest, TheDevelopersAutoSpinPaysTwentyOneTotalBetsAtOn
 }
 
 TEST(VideoSlotQuilbrayBonusTest, NoSecondBonusInTheSamePaidSpin) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     BonusStart start = OpenBonus(driver);
     ASSERT_NE(start.m, nullptr);
     QuilbrayProbe& m = *start.m;
@@ -237,7 +231,7 @@ TEST(VideoSlotQuilbrayBonusTest, LeavingInTheMiddlePaysWhatWasFoundOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         BonusStart start = OpenBonus(driver);
         ASSERT_NE(start.m, nullptr);
         QuilbrayProbe& m = *start.m;
@@ -273,7 +267,7 @@ TEST(VideoSlotQuilbrayBonusTest, LeavingAfterTheLastClickPaysTheRoundOnce) {
     // its record in the win list): the round is paid and recorded once.
     for (bool settled : {false, true}) {
         SCOPED_TRACE(settled ? "in the pause on the reels" : "during the closing transition");
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         BonusStart start = OpenBonus(driver);
         ASSERT_NE(start.m, nullptr);
         QuilbrayProbe& m = *start.m;

@@ -7,6 +7,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 
@@ -51,10 +52,7 @@ TEST(VideoSlotQuilbrayRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
 }
 
 TEST(VideoSlotQuilbrayRecordTest, ABonusRoundIsWrittenByteForByte) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

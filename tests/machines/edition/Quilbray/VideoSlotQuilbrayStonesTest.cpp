@@ -8,6 +8,7 @@
 #include "avatar/SeatRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Quilbray/QuilbrayPayRules.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 
@@ -264,9 +265,7 @@ TEST(VideoSlotQuilbrayStonesTest, LeavingBeforeTheFeatureOpensStillPaysTheRespin
         SCOPED_TRACE(countingUp ? "while the win counts up" : "in the pause after the count-up");
         bool found = false;
         for (uint32_t seed = 1; seed < 200 && !found; ++seed) {
-            HeadlessMachineDriver::Options o;
-            o.developerMode = true;
-            o.draw = false;
+            HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn().Developer();
             o.seed = seed;
             HeadlessMachineDriver driver(o);
             auto* m = driver.Start<QuilbrayProbe>();

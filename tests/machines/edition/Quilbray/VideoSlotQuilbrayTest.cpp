@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/Quilbray/QuilbrayPayRules.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
@@ -25,13 +26,6 @@ using namespace QuilbrayPayRules;
 namespace {
 
 constexpr int GameId = 270;
-
-HeadlessMachineDriver::Options DeveloperOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 std::string Grouped(int64_t credits) {
     std::string digits = std::to_string(credits);
@@ -120,9 +114,7 @@ TEST(VideoSlotQuilbrayTest, StripsOfBothWorlds) {
                                            0, 10, 2,  7, 12, 9,  11, 8, 11, 9,  5, 9, 11, 3, 7, 6,  5, 3, 1, 11};
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
-        HeadlessMachineDriver::Options o;
-        o.moneyWorld = world;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().InWorld(world));
         auto* m = driver.Start<QuilbrayProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_EQ(m->GetMoneyWorld(), world);
@@ -161,7 +153,7 @@ TEST_P(QuilbrayLineTest, PaysTheLineAsTheChartSays) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetWindow(MiddleRow(c.symbols));
@@ -212,7 +204,7 @@ TEST(VideoSlotQuilbrayTest, ScattersPayTimesTheTotalBetAndSixPayAsFive) {
         SCOPED_TRACE(c.scatters);
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(DeveloperOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<QuilbrayProbe>();
         ASSERT_TRUE(driver.Load());
         // A window that pays nothing on any line, then Scatters in row 3 of the reels in turn and row 1 of reel 1.
@@ -273,7 +265,7 @@ TEST(VideoSlotQuilbrayTest, AStoneCellCountsAsItsStoneSymbol) {
 }
 
 TEST(VideoSlotQuilbrayTest, DeveloperOutcomeTwoShowsThreeBonusSymbolsAndStartsTheBonus) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -316,7 +308,7 @@ TEST(VideoSlotQuilbrayTest, DeveloperOutcomeTwoShowsThreeBonusSymbolsAndStartsTh
 }
 
 TEST(VideoSlotQuilbrayTest, DeveloperOutcomeThreeShowsTheSpecialOnReelFiveAndStartsTheStones) {
-    HeadlessMachineDriver driver(DeveloperOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -4,6 +4,7 @@
 
 #include "engine/VarnixImage.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TempGameRoot.h"
 #include "machines/edition/Scarvelle/ScarvelleProbe.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 uint32_t Big32(const std::vector<uint8_t>& b, size_t at) {
     return (uint32_t(b[at]) << 24) | (uint32_t(b[at + 1]) << 16) | (uint32_t(b[at + 2]) << 8) | uint32_t(b[at + 3]);
@@ -101,7 +95,7 @@ TEST(VideoSlotScarvelleAssetsTest, TheStandInPlacementMapIsRed255OnTheLawnBandOn
     ASSERT_EQ(image.GetWidth(), 1024);
     ASSERT_EQ(image.GetHeight(), 768);
 
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     // The machine loads the map itself, by the name it asks for.
     driver.Draw().AddImageFile(VideoSlotScarvelle::PlacementMapName, image);

@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Scarvelle/ScarvelleProbe.h"
 
@@ -33,13 +34,6 @@ constexpr int GameId = 267;
 constexpr int Cherub = 0, Flamingo = 1, Frog = 2, Gnome = 3, Special = 4, Sphere = 5;
 constexpr int AwardInTotalBets[6] = {4, 2, 3, 5, 30, 1};
 constexpr int TotalBet = 40; // 1 credit on 40 lines
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -126,7 +120,7 @@ int CountKind(const ScarvelleProbe& m, int kind) {
 TEST(VideoSlotScarvelleLawnTest, ThreeFourAndFiveBonusGiveFourSixAndSevenDays) {
     const std::map<int, int> days = {{3, 4}, {4, 6}, {5, 7}};
     for (const auto& [bonus, dayCount] : days) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         ScarvelleProbe* m = StartLawn(driver, bonus);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->GetDayCount(), dayCount) << bonus;
@@ -136,7 +130,7 @@ TEST(VideoSlotScarvelleLawnTest, ThreeFourAndFiveBonusGiveFourSixAndSevenDays) {
         EXPECT_EQ(m->GetBonusTotal(), 0);
     }
     // Two Bonus symbols trigger nothing.
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
     m->SetWindowWithBonus(2);
@@ -146,7 +140,7 @@ TEST(VideoSlotScarvelleLawnTest, ThreeFourAndFiveBonusGiveFourSixAndSevenDays) {
 }
 
 TEST(VideoSlotScarvelleLawnTest, DeveloperOutcomeTwoStartsTheSevenDayBonus) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     ScarvelleProbe* m = StartBonusByOutcomeTwo(driver, credits, baseWin);
@@ -158,7 +152,7 @@ TEST(VideoSlotScarvelleLawnTest, DeveloperOutcomeTwoStartsTheSevenDayBonus) {
 }
 
 TEST(VideoSlotScarvelleLawnTest, SpecialsComeFromTheSecondDayOnOnlyWithOrnamentsOnTheLawn) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     for (int i = 0; i < 20; ++i) {
@@ -192,7 +186,7 @@ TEST(VideoSlotScarvelleLawnTest, SpecialsComeFromTheSecondDayOnOnlyWithOrnaments
 // A Gnome segment of 3: three clicks on the lawn, one flying amount each, 15 total bets in all;
 // night falls only once the last amount has reached the total box.
 TEST(VideoSlotScarvelleLawnTest, AGnomeSegmentOfThreePaysFifteenTotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetSegment(4, Gnome, 3);
@@ -234,7 +228,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeZeroRemovesTheHighestHalfOfTheOrnaments) 
         {{0.60f}, {0.60f}},
     };
     for (const Case& c : cases) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         ScarvelleProbe* m = StartLawn(driver, 4);
         ASSERT_NE(m, nullptr);
         m->SetDaysDone(1);
@@ -262,7 +256,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeZeroRemovesTheHighestHalfOfTheOrnaments) 
 }
 
 TEST(VideoSlotScarvelleLawnTest, NoticeThreeDoublesTheTotal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetDaysDone(2);
@@ -283,7 +277,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeThreeDoublesTheTotal) {
 }
 
 TEST(VideoSlotScarvelleLawnTest, NoticeAwardsAndNoRepeats) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 5);
     ASSERT_NE(m, nullptr);
     m->SetDaysDone(1);
@@ -300,7 +294,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeAwardsAndNoRepeats) {
         EXPECT_EQ(m->GetNoticeAward(), award) << notice;
     }
     // Six notices drawn in one bonus are six different ones.
-    HeadlessMachineDriver other(Options());
+    HeadlessMachineDriver other(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* n = StartLawn(other, 5);
     ASSERT_NE(n, nullptr);
     std::vector<int> drawn;
@@ -313,7 +307,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeAwardsAndNoRepeats) {
 }
 
 TEST(VideoSlotScarvelleLawnTest, NoticeFiveGivesOneSpecialOrnamentWorthThirtyTotalBets) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetSegment(13, Special, 2);
@@ -331,7 +325,7 @@ TEST(VideoSlotScarvelleLawnTest, NoticeFiveGivesOneSpecialOrnamentWorthThirtyTot
 }
 
 TEST(VideoSlotScarvelleLawnTest, TheWheelFrom350DegreesToSegmentZeroTravels370AndStopsAtZero) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
     m->SetWheel(350.0f, WheelFullSpeed, 100.0f);
@@ -364,7 +358,7 @@ TEST(VideoSlotScarvelleLawnTest, TheWheelFrom350DegreesToSegmentZeroTravels370An
 
 // A long frame or a coarse clock: the step that reaches or passes the target stops the wheel there.
 TEST(VideoSlotScarvelleLawnTest, ALongFrameCannotKeepTheWheelTurning) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
     for (uint32_t frameMs : {400u, 1500u, 100000u}) {
@@ -385,7 +379,7 @@ TEST(VideoSlotScarvelleLawnTest, ALongFrameCannotKeepTheWheelTurning) {
 }
 
 TEST(VideoSlotScarvelleLawnTest, TheWheelSpinsUpHoldsThenLandsOnTheDrawnSegment) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->StartWheelSpin();
@@ -415,7 +409,7 @@ TEST(VideoSlotScarvelleLawnTest, TheBonusEndAwardsItsAchievements) {
     for (const Case& c : {Case{4, 7499, false, false}, Case{5, 7500, true, true}, Case{3, 9000, false, true}}) {
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         ScarvelleProbe* m = StartLawn(driver, c.bonus);
         ASSERT_NE(m, nullptr);
         m->SetBonusTotal(c.total);
@@ -427,7 +421,7 @@ TEST(VideoSlotScarvelleLawnTest, TheBonusEndAwardsItsAchievements) {
     }
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetBonusRounds(9);
@@ -442,7 +436,7 @@ TEST(VideoSlotScarvelleLawnTest, TheBonusEndAwardsItsAchievements) {
 // The placement map is read only on the screen and only inside the map: a map smaller than the
 // screen, points off the screen, and no map at all place nothing.
 TEST(VideoSlotScarvelleLawnTest, ThePlacementLookUpReadsNoPixelOutsideTheMap) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
     // Without a map (its file failed to load) the lawn band takes ornaments and nothing else does.
@@ -490,7 +484,7 @@ constexpr int64_t OutcomeTwoBaseWinPerLineCredit = 15;
 TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     ScarvelleProbe* m = StartBonusByOutcomeTwo(driver, credits, baseWin);
@@ -535,7 +529,7 @@ TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
 // Notice 5's Special not yet placed is owed when the spin is settled: 30 total bets on top of the
 // total; the bonus is counted once however often the spin is evaluated.
 TEST(VideoSlotScarvelleLawnTest, LeavingBeforeNoticeFivesSpecialIsPlacedPaysIt) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetBonusTotal(100);
@@ -559,7 +553,7 @@ TEST(VideoSlotScarvelleLawnTest, LeavingBeforeNoticeFivesSpecialIsPlacedPaysIt) 
 
 // A placement map that failed to load leaves the lawn band to take the ornaments, so placing ends.
 TEST(VideoSlotScarvelleLawnTest, WithoutThePlacementMapTheLawnBandTakesOrnaments) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartMachine(driver);
     ASSERT_NE(m, nullptr);
     m->SetWindowWithBonus(3);
@@ -580,7 +574,7 @@ TEST(VideoSlotScarvelleLawnTest, WithoutThePlacementMapTheLawnBandTakesOrnaments
 
 // A notice's award shown but not yet in the total is paid with the bonus when the spin is settled.
 TEST(VideoSlotScarvelleLawnTest, ANoticeAwardNotYetLandedIsPaidWithTheBonus) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     ScarvelleProbe* m = StartLawn(driver, 3);
     ASSERT_NE(m, nullptr);
     m->SetBonusTotal(100);
@@ -603,7 +597,7 @@ TEST(VideoSlotScarvelleLawnTest, ANoticeAwardNotYetLandedIsPaidWithTheBonus) {
 TEST(VideoSlotScarvelleLawnTest, InstaSpinPlaysTheBonusAtOnce) {
     for (bool midBonus : {false, true}) {
         SCOPED_TRACE(midBonus ? "switched on in the bonus screen" : "switched on while the trigger shows");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         int64_t credits = 0;
         int64_t baseWin = 0;
         ScarvelleProbe* m = StartBonusByOutcomeTwo(driver, credits, baseWin);

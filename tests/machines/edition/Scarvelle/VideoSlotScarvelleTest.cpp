@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Scarvelle/ScarvelleProbe.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,6 @@ constexpr int Counts[2][5][12] = {
         {12, 6, 10, 10, 10, 12, 12, 12, 12, 12, 10, 10},
     },
 };
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -121,7 +114,7 @@ TEST(VideoSlotScarvelleTest, BonusStopsAreAtLeastSevenApartAcrossTheJoinsToo) {
 
 TEST(VideoSlotScarvelleTest, BothWorldsLoadTheirOwnStrips) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(world));
         auto* m = driver.Start<ScarvelleProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_EQ(m->GetMoneyWorld(), world);
@@ -133,23 +126,31 @@ TEST(VideoSlotScarvelleTest, BothWorldsLoadTheirOwnStrips) {
 }
 
 TEST(VideoSlotScarvelleTest, ForcedStopsPutTheirStopsInRowOne) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
     struct Case {
         int outcome;
         std::array<int, 5> stops; // -1: random
     };
-    const Case cases[] = {{2, {0, 0, 0, 4, 0}}, {3, {-1, -1, -1, -1, -1}}, {4, {-1, -1, -1, -1, -1}}};
+    const Case cases[] = {{2, {0, 0, 0, 4, 0}}, {3, {4, 2, 4, -1, 4}}, {4, {3, 0, 3, 0, -1}}};
     for (const Case& c : cases) {
         m->SetForcedOutcome(c.outcome);
         for (int r = 0; r < 5; ++r) {
-            const int stop = m->GetForcedStop(r);
-            if (c.stops[static_cast<size_t>(r)] >= 0) {
-                EXPECT_EQ(stop, c.stops[static_cast<size_t>(r)]) << c.outcome << " reel " << r;
+            // A random reel is drawn anew each time: anywhere on its strip, and not always the same stop.
+            std::set<int> seen;
+            for (int draw = 0; draw < 40; ++draw) {
+                const int stop = m->GetForcedStop(r);
+                if (c.stops[static_cast<size_t>(r)] >= 0) {
+                    EXPECT_EQ(stop, c.stops[static_cast<size_t>(r)]) << c.outcome << " reel " << r;
+                }
+                EXPECT_GE(stop, 0);
+                EXPECT_LT(stop, 128);
+                seen.insert(stop);
             }
-            EXPECT_GE(stop, 0);
-            EXPECT_LT(stop, 128);
+            if (c.stops[static_cast<size_t>(r)] < 0) {
+                EXPECT_GT(seen.size(), 1u) << c.outcome << " reel " << r;
+            }
         }
     }
     // Outcome 2 shows a Bonus in row 2 of every reel: five Bonus in view, a trigger.
@@ -163,7 +164,7 @@ TEST(VideoSlotScarvelleTest, ForcedStopsPutTheirStopsInRowOne) {
 }
 
 TEST(VideoSlotScarvelleTest, LinePaysOnFixedWindows) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
     struct Case {
@@ -214,7 +215,7 @@ TEST(VideoSlotScarvelleTest, LinePaysOnFixedWindows) {
 TEST(VideoSlotScarvelleTest, FourAndFiveOfAKindAwardTheSymbolsAchievements) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 40);
@@ -235,7 +236,7 @@ TEST(VideoSlotScarvelleTest, ExactlyFiveLossesInARowAwardAchievement20) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     for (int losses : {4, 6, 5}) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<ScarvelleProbe>();
         ASSERT_TRUE(driver.Load());
         m->OnLossStreak(losses);
@@ -267,7 +268,7 @@ TEST(VideoSlotScarvelleTest, SoundNames) {
 
 // A Bonus landing sound steps on only while three Bonus reels are still reachable.
 TEST(VideoSlotScarvelleTest, BonusLandingStepsSoundOnlyWhileATriggerIsReachable) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
     struct Case {
@@ -292,7 +293,7 @@ TEST(VideoSlotScarvelleTest, BonusLandingStepsSoundOnlyWhileATriggerIsReachable)
 }
 
 TEST(VideoSlotScarvelleTest, TheCounterStingerFollowsTheWinAndNeverRepeatsASmallLoop) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = "../../Slots/Quessaly/Scarvelle/Sounds/";

@@ -9,6 +9,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -35,12 +36,6 @@ public:
     int BonusRounds() const { return bonusRounds_; }
     uint8_t RecordFlag() const { return statsByte_; }
 };
-
-HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    return o;
-}
 
 struct LineCase {
     const char* name;
@@ -75,7 +70,7 @@ class SunderlaineLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(SunderlaineLineTest, PaysTheHandWorkedAmountAtTwoCoinsAWithItsAchievementAndFlag) {
     const LineCase& c = GetParam();
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     auto* m = driver.Start<SunderlaineProbe>();
@@ -141,7 +136,7 @@ TEST(SunderlaineFixedStopsTest, DeveloperKeysShowStopsSPlusTwoToFourOnEveryReel)
         {OIS::KC_1, {0, 0, 0, 4}}, {OIS::KC_2, {16, 2, 4, -1}}, {OIS::KC_3, {3, 0, 3, 0}}, {OIS::KC_4, {0, 46, 0, -1}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<SunderlaineProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
@@ -158,7 +153,7 @@ TEST(SunderlaineFixedStopsTest, DeveloperKeysShowStopsSPlusTwoToFourOnEveryReel)
 }
 
 TEST(SunderlaineFixedStopsTest, KeyOneAtMaxBetPaysTheTopAndBottomLinesSevenHundred) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<SunderlaineProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -214,7 +209,7 @@ TEST(SunderlaineRecordTest, TheLayoutTableKeeps284AsAPlainBaseOnlyRecordOf88Byte
 }
 
 TEST(SunderlaineRecordTest, ALosingSpinAddsToTheStoredRecordByteForByte) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     const std::vector<uint8_t> stored = Record(3, 40);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), RecordSize, false), 1);
     auto* m = driver.Start<SunderlaineProbe>();
@@ -249,7 +244,7 @@ TEST(SunderlaineRecordTest, ALosingSpinAddsToTheStoredRecordByteForByte) {
 }
 
 TEST(SunderlaineRecordTest, AWorldSwitchSavesTheOldWorldAndOpensWithTheNewWorldsDenomination) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     const std::vector<uint8_t> real = Record(2, 10);
     const std::vector<uint8_t> dream = Record(5, 20);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), RecordSize, false), 1);
@@ -333,7 +328,7 @@ TEST(SunderlaineRecordTest, ThePageIsTheCommonRowsWithLargeValuesInFull) {
 // --- the wild cue -------------------------------------------------------------------------------------------
 
 TEST(SunderlaineWildCueTest, EachReelStoppingWithAWildPlaysTheNextCueAndASpinStartsAgain) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<SunderlaineProbe>();
     ASSERT_TRUE(driver.Load());
     // Stop 12 shows entries 14..16: the wild of every Real World strip in the top row.

@@ -7,7 +7,9 @@
 #include "machines/shared/WinThresholdAlert.h"
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Tessivar/TessivarProbe.h"
 
@@ -33,13 +35,6 @@ constexpr int Size = 112;
 constexpr int64_t Pays[11][5] = {{0, 0, 50, 80, 250},  {0, 0, 0, 0, 0},     {0, 0, 50, 75, 200},   {0, 0, 10, 40, 100},
                                  {0, 5, 50, 100, 250}, {0, 0, 25, 60, 200}, {0, 0, 10, 50, 100},   {0, 0, 25, 70, 200},
                                  {0, 0, 2, 10, 50},    {0, 5, 10, 30, 100}, {0, 10, 70, 250, 1000}};
-
-HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 // Bonus symbols in view (rows 1..3) on one reel resting on row-1 stop `stop`.
 int BonusInViewOnReel(const int32_t (&strips)[T::ReelCount][T::StripLength], int reel, int stop) {
@@ -149,7 +144,7 @@ TEST(VideoSlotTessivarLabTest, PouringRaisesTheMultiplier) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.credits);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<TessivarProbe>();
         ASSERT_TRUE(driver.Load());
         m->AddToLabMeter(c.credits);
@@ -168,7 +163,7 @@ TEST(VideoSlotTessivarLabTest, PouringRaisesTheMultiplier) {
 // Two Bonus symbols and a win: the win is counted up, the winning symbols fall, the meter takes the
 // win, and no free spins start.
 TEST(VideoSlotTessivarLabTest, AWinSplashesIntoTheMeterWithoutFreeSpins) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 2, [](int64_t win) { return win > 0 && win < 1500; });
@@ -204,7 +199,7 @@ TEST(VideoSlotTessivarLabTest, AWinSplashesIntoTheMeterWithoutFreeSpins) {
 // is multiplied by the lab multiplier; the summary pays their sum exactly once; the multiplier is
 // 1 again afterwards.
 TEST(VideoSlotTessivarLabTest, ThreeBonusWithoutAWinStartMultipliedFreeSpins) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 3, [](int64_t win) { return win == 0; });
@@ -258,9 +253,7 @@ TEST(VideoSlotTessivarLabTest, ThreeBonusWithoutAWinStartMultipliedFreeSpins) {
 // Three Bonus symbols and a win: the win is paid and splashes, then the free spins start; when they
 // end, the triggering spin is not paid again and its reels come back without Empty cells.
 TEST(VideoSlotTessivarLabTest, ThreeBonusWithAWinSplashThenStartFreeSpins) {
-    HeadlessMachineDriver::Options options = DevOptions();
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 3, [](int64_t win) { return win > 0; });
@@ -301,7 +294,7 @@ TEST(VideoSlotTessivarLabTest, ThreeBonusWithAWinSplashThenStartFreeSpins) {
 
 // Three Bonus symbols during free spins add 10 spins once per spin, with a zero "Spins Added:10".
 TEST(VideoSlotTessivarLabTest, BonusInFreeSpinsAddsTenOncePerSpin) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> row = {Bonus, Empty, Bonus, Empty, Bonus};
@@ -368,67 +361,40 @@ TEST(VideoSlotTessivarLabTest, FreeSpinRoundsAreRecordedWithTheirAchievements) {
     EXPECT_EQ(stored[80], 10);
 }
 
+// The shared damaged records, and a long file at denomination 3, which the machine opens at. It plays
+// on at 1 cent, a credit on twenty lines, and writes a whole record back, the stored rounds kept.
 TEST(VideoSlotTessivarLabTest, DamagedOrOddSizedRecordsLoadSafely) {
-    struct Case {
-        std::string name;
-        std::vector<uint8_t> bytes;
-    };
-    std::mt19937 gen(2630u);
-    std::vector<Case> cases;
-    for (int i = 0; i < 4; ++i) {
-        std::vector<uint8_t> random(Size);
-        for (uint8_t& b : random)
-            b = static_cast<uint8_t>(gen());
-        cases.push_back({"random bytes", random});
-    }
-    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
+    DamagedRecordOptions<TessivarProbe> with;
     std::vector<uint8_t> longer(300, 0);
     Put32(longer, 64, 3);
-    cases.push_back({"300 bytes", longer});
-    for (int32_t index : {12, -1}) {
-        std::vector<uint8_t> record(Size, 0);
-        Put32(record, 64, static_cast<uint32_t>(index));
-        Put32(record, 88, 4);
-        cases.push_back({"denomination " + std::to_string(index), record});
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver;
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
-                                            false),
-                  1);
-        auto* m = driver.Start<TessivarProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_GE(m->GetDenominationIndex(), 0);
-        EXPECT_LT(m->GetDenominationIndex(), 12);
-        if (c.name == "300 bytes") {
-            EXPECT_EQ(m->GetDenominationIndex(), 3);
+    with.moreCases = {{"300 bytes at denomination 3", longer}};
+    with.loaded = [](const DamagedRecordCase& c, HeadlessMachineDriver&, TessivarProbe& m) {
+        if (c.name == "300 bytes at denomination 3") {
+            EXPECT_EQ(m.GetDenominationIndex(), 3);
         }
-        if (c.name.rfind("denomination", 0) == 0) {
-            EXPECT_EQ(m->GetDenominationIndex(), 0);
-        }
-        // The machine plays on (at 1 cent) and writes a whole record back, the stored rounds kept.
-        m->SetRequestedDenomination(0);
-        m->ChangeDenomination();
+    };
+    with.play = [](HeadlessMachineDriver& driver, TessivarProbe& m) {
+        m.SetRequestedDenomination(0);
+        m.ChangeDenomination();
         ASSERT_TRUE(driver.Insert("5"));
-        BetOneOnTwentyLines(m);
+        BetOneOnTwentyLines(&m);
         ASSERT_TRUE(driver.Spin());
         ASSERT_TRUE(driver.WaitForIdle());
-        driver.Leave();
-        std::vector<uint8_t> record(Size, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
-        if (c.name.rfind("denomination", 0) == 0) {
-            EXPECT_EQ(Get32(record, 88), 4u);
-            EXPECT_EQ(Get32(record, 64), 0u);
+    };
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        EXPECT_EQ(Get32(written, 64), 0u);
+        if (c.badDenomination) {
+            EXPECT_EQ(Get32(written, 88), 5u);
         }
-    }
+    };
+    ExpectDamagedRecordsLoadSafely<TessivarProbe>(GameId, Size, 2630u, with);
 }
 
 // A requested denomination outside the twelve (a damaged request) changes nothing and asks nothing.
 TEST(VideoSlotTessivarLabTest, DenominationRequestsOutOfRangeAreRefused) {
     for (int32_t index : {12, -1}) {
         SCOPED_TRACE(index);
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<TessivarProbe>();
         ASSERT_TRUE(driver.Load());
         const int before = m->GetDenominationIndex();
@@ -450,7 +416,7 @@ TEST(VideoSlotTessivarLabTest, DenominationRequestsOutOfRangeAreRefused) {
 // a change asks, a world switch does not switch, Cancel inserts the typed amount, and OK resets the
 // multiplier and changes the denomination.
 TEST(VideoSlotTessivarLabTest, TheWarningGuardsTheMultiplier) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetLabMultiplier(5);
@@ -520,7 +486,7 @@ TEST(VideoSlotTessivarLabTest, TheWarningGuardsTheMultiplier) {
 
 // Leaving in the middle of the splash loses nothing: the win was paid before the splash began.
 TEST(VideoSlotTessivarLabTest, LeavingDuringTheSplashKeepsTheWin) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 0, [](int64_t win) { return win > 0; });
@@ -549,7 +515,7 @@ TEST(VideoSlotTessivarLabTest, LeavingDuringTheSplashKeepsTheWin) {
 // The spin's end ends with the win-threshold alert's update: nothing without an alert (the game
 // makes none), the session's credits won when a machine has one.
 TEST(VideoSlotTessivarLabTest, TheSpinsEndUpdatesAWinThresholdAlertWhenOneIsSet) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> stops = FindStops(m, 0, [](int64_t win) { return win > 0; });
@@ -571,7 +537,7 @@ TEST(VideoSlotTessivarLabTest, TheSpinsEndUpdatesAWinThresholdAlertWhenOneIsSet)
 
 // A win of scatters alone also splashes: the scatter cells are the win's and fall; the others stay.
 TEST(VideoSlotTessivarLabTest, ScatterCellsOfAWinFallIntoTheLiquid) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::array<int, 5> row1 = {Scatter, Bonus, Empty, Bonus, Empty};

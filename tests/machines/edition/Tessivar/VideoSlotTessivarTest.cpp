@@ -7,6 +7,7 @@
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Tessivar/TessivarProbe.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,6 @@ const Counts FreeCounts = {{{5, 4, 6, 9, 4, 9, 9, 8, 3, 6, 1},
                             {5, 4, 5, 9, 4, 9, 9, 5, 2, 11, 1},
                             {6, 0, 4, 9, 6, 9, 9, 7, 3, 10, 1},
                             {5, 4, 5, 10, 5, 7, 9, 5, 3, 10, 1}}};
-
-HeadlessMachineDriver::Options DevOptions(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 class Achievements {
 public:
@@ -126,7 +120,7 @@ TEST(VideoSlotTessivarTest, StripsHoldTheCountsOfEachReelSetAndWorld) {
     }
     // What the machine loads is the table of its world, and the free-spin set in either world.
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(DevOptions(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<VideoSlotTessivar>();
         ASSERT_TRUE(driver.Load());
         ASSERT_EQ(m->GetMoneyWorld(), world);
@@ -143,7 +137,7 @@ TEST(VideoSlotTessivarTest, StripsHoldTheCountsOfEachReelSetAndWorld) {
 // Developer outcome 2 shows a Bonus on reels 1, 3 and 5 in every set, whatever reels 2 and 4 draw.
 TEST(VideoSlotTessivarTest, DeveloperOutcomeTwoShowsThreeBonusSymbols) {
     const int32_t(*sets[3])[T::StripLength] = {T::MainStrips[0], T::MainStrips[1], T::FreeSpinStrips};
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(2);
@@ -169,7 +163,7 @@ TEST(VideoSlotTessivarTest, DeveloperOutcomeTwoShowsThreeBonusSymbols) {
 
 // One line at 1 credit: the run rules and the larger of the symbol's and the leading wilds' pays.
 TEST(VideoSlotTessivarTest, LineRules) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     struct Case {
@@ -205,7 +199,7 @@ TEST(VideoSlotTessivarTest, LineRules) {
 // only lines 18 (2,2,1,2,2) and 19 (2,2,3,2,2) pay: their two leading wilds, 10 each.
 TEST(VideoSlotTessivarTest, FixedWindowsPayTheLargerWin) {
     Achievements achievements;
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     using Win = std::tuple<int, int, int, int64_t, std::string>; // line, count, symbol, amount, text
@@ -245,7 +239,7 @@ TEST(VideoSlotTessivarTest, ScattersPayTheTotalBetAndTheirAchievements) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scatters);
         Achievements achievements;
-        HeadlessMachineDriver driver(DevOptions());
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
         auto* m = driver.Start<TessivarProbe>();
         ASSERT_TRUE(driver.Load());
         // Scatters down reel 1 and then along row 2; the rest Empty, so no line pays.
@@ -275,7 +269,7 @@ TEST(VideoSlotTessivarTest, ScattersPayTheTotalBetAndTheirAchievements) {
 
 TEST(VideoSlotTessivarTest, FourAndFiveOfAKindAwardOnlyInTheBaseGame) {
     Achievements achievements;
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInFreeSpins(true);
@@ -295,7 +289,7 @@ TEST(VideoSlotTessivarTest, FourAndFiveOfAKindAwardOnlyInTheBaseGame) {
 }
 
 TEST(VideoSlotTessivarTest, WinSoundsAndCounterLoops) {
-    HeadlessMachineDriver driver(DevOptions());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<TessivarProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = VideoSlotTessivar::SoundFolder;

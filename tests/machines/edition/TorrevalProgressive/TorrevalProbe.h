@@ -86,6 +86,16 @@ public:
         return VideoSlotTorrevalProgressive::GetForcedStop(reel);
     }
     using VideoSlotTorrevalProgressive::TotalBet;
+    using VideoSlotTorrevalProgressive::Coin;
+    std::vector<Coin>& Coins() { return coins_; }
+    const FlyingParrot& FlyingParrotAt(int i) const { return flyingParrots_[static_cast<size_t>(i)]; }
+    // The texts of the temple screen and of the jackpot meters.
+    const VarnixTextArea* BonusWinText() const { return bonusWinText_.get(); }
+    const VarnixTextArea* JackpotAwardText() const { return jackpotAwardText_.get(); }
+    const VarnixTextArea* TempleJackpotText() const { return jackpotText_.get(); }
+    const VarnixTextArea* ClimbWinText() const { return climbWinText_.get(); }
+    const VarnixTextArea* MeterAmountText(int kind) const { return jackpotTexts_[kind].get(); }
+    uint32_t ParrotTalkEnd() const { return parrotTalkUntil_; }
     void SetFallingSymbol(int reel, int row, int symbol) { falling_[reel * 6 + row].symbol = symbol; }
     void EnterShatterNow() {
         SetPhase(featurePhases_.extraFeature);

@@ -5,6 +5,7 @@
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
 #include "machines/edition/TorrevalProgressive/TorrevalProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -33,9 +34,7 @@ TEST(VideoSlotTorrevalProgressiveAssetsTest, TheManifestListsEverythingTheMachin
     std::set<std::string> paths;
     for (const StandInAssetEntry& entry : ManifestEntries())
         paths.insert(entry.path);
-    HeadlessMachineDriver::Options options;
-    options.draw = false;
-    HeadlessMachineDriver driver(options);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     // The textures the machine asked for: the draw manager reports each one it could not find.

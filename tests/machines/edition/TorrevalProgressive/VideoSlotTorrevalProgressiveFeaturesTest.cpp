@@ -10,6 +10,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/SlotStatsRecord.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/TorrevalProgressive/TorrevalProbe.h"
 
@@ -31,14 +32,6 @@ namespace {
 enum : int { Ac = 0, Da = 1, Ja = 2, Ki = 3, Ma = 4, Ne = 5, Pa = 6, Qu = 7, Sc = 8, Wi = 9 };
 enum : int { Salt = 0, SeaShell = 1, Obsidian = 2, Gold = 3 };
 constexpr int GameId = 278;
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -110,7 +103,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
 // --- the progressive meters -----------------------------------------------------------------------------------
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheEightMetersStartAtTheirAmounts) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     const int64_t starts[4] = {1000, 5000, 15000, 50000};
     const int32_t waits[4][2] = {{400, 500}, {450, 600}, {500, 650}, {500, 750}};
@@ -131,7 +124,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheEightMetersStartAtTheirAmounts
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, SaltResetsOnlyFrom2000WithItsChance) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ProgressiveMeter& salt = m->MeterForTest(RealWorld, Salt);
     auto tickFrom = [&salt](int64_t amount) {
@@ -158,7 +151,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, SaltResetsOnlyFrom2000WithItsChan
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheMetersDoNotTickOnTheBonusScreen) {
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartTemple(driver, Salt, credits);
     ASSERT_NE(m, nullptr);
     const int64_t gold = m->GetMeter(DreamWorld, Gold).amount;
@@ -185,7 +178,7 @@ bool OneOf(double v, const std::vector<double>& choices, double times = 1.0) {
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, ThreeScattersDealMineralsOfTheThreeSmallSizes) {
     for (int multiplier : {1, 3}) {
         SCOPED_TRACE(multiplier);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<TorrevalProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetWindow({{{Sc, Qu, Ja, Qu, Ja}, {Ja, Sc, Qu, Ja, Qu}, {Qu, Ja, Sc, Qu, Ja}}});
@@ -215,7 +208,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, ThreeScattersDealMineralsOfTheThr
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, SixOrMoreScattersDrawWithinTheFiveSizes) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     driver.Start<TorrevalProbe>();
     for (int scatters : {0, 1, 3, 5, 6, 9, 15}) {
         std::set<int> seen;
@@ -230,7 +223,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, SixOrMoreScattersDrawWithinTheFiv
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, OnlyAScatterCanBePickedAndItsMineralFillsItsMeter) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetWindow({{{Sc, Qu, Ja, Qu, Ja}, {Ja, Sc, Qu, Ja, Qu}, {Qu, Ja, Sc, Qu, Ja}}});
@@ -255,7 +248,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, OnlyAScatterCanBePickedAndItsMine
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, AMeterFilledByPicksStartsTheBonusWithItsFillOnOne) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     // Three decimal amounts that make 1.0 but do not add up to it in binary.
@@ -280,7 +273,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, AMeterFilledByPicksStartsTheBonus
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, AFallAfterSafeLandingsPaysTwiceTheTotalBetOnce) {
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     TorrevalProbe* m = StartTemple(driver, Salt, credits);
     ASSERT_NE(m, nullptr);
     const int64_t tb = m->TotalBet();
@@ -310,7 +303,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, AJackpotPaysTheStepsSoFarPlusTheJ
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     TorrevalProbe* m = StartTemple(driver, Obsidian, credits);
     ASSERT_NE(m, nullptr);
     const int64_t tb = m->TotalBet();
@@ -352,7 +345,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, FromStepNineteenOnlyAOneOrTheTopR
         {0, TP::ItemClimbToTheTop, 1, TP::TempleEntering}, {12, TP::ItemSteps, 8, TP::TempleEntering},
     };
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     TorrevalProbe* m = StartTemple(driver, Gold, credits);
     ASSERT_NE(m, nullptr);
     for (const Case& c : cases) {
@@ -365,7 +358,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, FromStepNineteenOnlyAOneOrTheTopR
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheStepSoundsNeverDivideByZero) {
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     TorrevalProbe* m = StartTemple(driver, Salt, credits);
     ASSERT_NE(m, nullptr);
     struct Case {
@@ -386,7 +379,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheStepSoundsNeverDivideByZero) {
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheStepSoundsGoOnFromClimbToClimbAndStopAfterNineteen) {
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     TorrevalProbe* m = StartTemple(driver, Salt, credits);
     ASSERT_NE(m, nullptr);
     auto walk = [&](int steps) {
@@ -422,7 +415,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingMidClimbPaysThePickAndTheS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         int64_t credits = 0;
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         TorrevalProbe* m = StartTemple(driver, Salt, credits);
         ASSERT_NE(m, nullptr);
         const bool temple = c.lastKind == TP::ItemClimbToTheTop;
@@ -450,7 +443,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingMidClimbPaysThePickAndTheS
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TwoFullMetersStartSaltsBonusWhoseEndEmptiesAllFour) {
     int64_t credits = 0;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetProgress(Gold, 1.0);
@@ -476,7 +469,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, TwoFullMetersStartSaltsBonusWhose
 // --- the shatter cascade -----------------------------------------------------------------------------------------
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesRaiseTheMultiplierToFourAndCountOneSpin) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -508,7 +501,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesRaiseTheMultiplierToFourA
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesPostTheBetsVipPointsAndWagerStepOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -535,7 +528,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, CascadesPostTheBetsVipPointsAndWa
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, AScatterWinShattersEveryScatterAndTheStripRefillsUpward) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 15);
@@ -565,7 +558,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, AScatterWinShattersEveryScatterAn
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, ALineWinDropsTheSymbolsAboveIntoItsCells) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1);
@@ -585,7 +578,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, ALineWinDropsTheSymbolsAboveIntoI
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, NoWinNoCascade) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->RunEvaluation();
@@ -595,7 +588,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, NoWinNoCascade) {
 }
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingDuringTheFallPaysTheCascadeOnce) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -623,7 +616,7 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingDuringTheFallPaysTheCascad
 // --- the denomination warning ------------------------------------------------------------------------------------
 
 TEST(VideoSlotTorrevalProgressiveFeaturesTest, TheWarningGuardsTheMeters) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     const int first = m->GetDenominationIndex();

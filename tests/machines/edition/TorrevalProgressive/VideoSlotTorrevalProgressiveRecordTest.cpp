@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,20 @@ std::vector<std::string> PageOf(const std::vector<uint8_t>& record) {
         texts.push_back(line.text);
     return texts;
 }
+
+// Every spin ends on one window that pays nothing and shows no ScatterKing, so it opens neither a
+// cascade nor the scatter select (which would wait for a pick). The stops the reels draw depend on
+// more than the test's seed: the meters draw their first waits when the machine is built, before
+// the seed, and their ticks fall among the reels' stop draws.
+class QuietSpinTorreval : public TorrevalProbe {
+public:
+    using TorrevalProbe::TorrevalProbe;
+    static constexpr std::array<int, 5> QuietStops = {6, 45, 7, 23, 39};
+    void OnReelsStopped() override {
+        ShowStops(QuietStops);
+        TorrevalProbe::OnReelsStopped();
+    }
+};
 
 } // namespace
 
@@ -135,7 +150,17 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, AWorldSwitchRestoresThatWorldsDenom
 }
 
 TEST(VideoSlotTorrevalProgressiveRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<TorrevalProbe>(GameId, Size, 2781u, 88,
+    {
+        HeadlessMachineDriver driver;
+        auto* m = driver.Start<QuietSpinTorreval>();
+        const int stops[5] = {QuietSpinTorreval::QuietStops[0], QuietSpinTorreval::QuietStops[1],
+                              QuietSpinTorreval::QuietStops[2], QuietSpinTorreval::QuietStops[3],
+                              QuietSpinTorreval::QuietStops[4]};
+        ASSERT_EQ(m->EvaluateStops(stops, 5, 15), 0) << "the quiet window pays nothing";
+        m->ShowStops(QuietSpinTorreval::QuietStops);
+        ASSERT_EQ(m->CountSymbolOnReels(8, false), 0) << "and shows no ScatterKing";
+    }
+    ExpectDamagedRecordsLoadSafely<QuietSpinTorreval>(GameId, Size, 2781u, 88,
                                                   [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
                                                       if (c.badDenomination) {
                                                           EXPECT_EQ(written[80], 7);

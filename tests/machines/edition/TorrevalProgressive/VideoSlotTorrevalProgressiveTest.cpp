@@ -5,6 +5,7 @@
 
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
 #include "machines/edition/TorrevalProgressive/TorrevalProbe.h"
 
@@ -28,14 +29,6 @@ std::string Grouped(int64_t amount) {
 enum : int { Ac = 0, Da = 1, Ja = 2, Ki = 3, Ma = 4, Ne = 5, Pa = 6, Qu = 7, Sc = 8, Wi = 9 };
 constexpr int GameId = 278;
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    o.moneyWorld = world;
-    return o;
-}
-
 // The first stops of every Real World reel, typed from the machine's description.
 const int RealHead[5][8] = {{8, 1, 3, 6, 0, 3, 2, 7},
                             {8, 1, 3, 6, 0, 3, 2, 7},
@@ -56,9 +49,9 @@ const Replacement DreamChanges[] = {{0, 52, Ac, Wi}, {1, 4, Ac, Wi}, {1, 29, Sc,
 } // namespace
 
 TEST(VideoSlotTorrevalProgressiveTest, TheWorldsShareTheStripsButForTheListedStops) {
-    HeadlessMachineDriver real(Options(RealWorld));
+    HeadlessMachineDriver real(HeadlessOptions::Undrawn().Developer().InWorld(RealWorld));
     auto* r = real.Start<TorrevalProbe>();
-    HeadlessMachineDriver dream(Options(DreamWorld));
+    HeadlessMachineDriver dream(HeadlessOptions::Undrawn().Developer().InWorld(DreamWorld));
     auto* d = dream.Start<TorrevalProbe>();
     EXPECT_EQ(r->GetMaxLines(), 15);
     EXPECT_EQ(r->GetStripLength(), 64);
@@ -102,7 +95,7 @@ TEST_P(TorrevalLineTest, TheLinePaysItsRunOrItsLeadingWilds) {
     const LineCase& c = GetParam();
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 1); // line 1 alone: the middle row
@@ -149,7 +142,7 @@ TEST(VideoSlotTorrevalProgressiveTest, ScattersPayTheTotalBetAndSixPayAsFiveWith
     const Case cases[] = {{2, 0, -1}, {3, 60, -1}, {4, 240, 20}, {5, 1200, 21}, {6, 1200, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scatters);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         AchievementStore achievements;
         achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
         auto* m = driver.Start<TorrevalProbe>();
@@ -202,7 +195,7 @@ class TorrevalOutcomeTest : public testing::TestWithParam<OutcomeCase> {};
 
 TEST_P(TorrevalOutcomeTest, TheOutcomeShowsItsWindowAndPaysIt) {
     const OutcomeCase& c = GetParam();
-    HeadlessMachineDriver driver(Options(c.world));
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(c.world));
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetForcedOutcome(c.outcome);
@@ -286,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, TorrevalOutcomeTest,
                          [](const testing::TestParamInfo<OutcomeCase>& p) { return p.param.name; });
 
 TEST(VideoSlotTorrevalProgressiveTest, OtherOutcomesDrawTheirStops) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     for (int outcome : {0, 1, 5}) {
@@ -299,7 +292,7 @@ TEST(VideoSlotTorrevalProgressiveTest, OtherOutcomesDrawTheirStops) {
 }
 
 TEST(VideoSlotTorrevalProgressiveTest, TheSpinMessageDrawsOneOfThirteen) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     std::set<std::string> seen;
     for (int i = 0; i < 400; ++i)
@@ -308,7 +301,7 @@ TEST(VideoSlotTorrevalProgressiveTest, TheSpinMessageDrawsOneOfThirteen) {
 }
 
 TEST(VideoSlotTorrevalProgressiveTest, TheSmallWinLoopNeverRepeatsTwiceInARow) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

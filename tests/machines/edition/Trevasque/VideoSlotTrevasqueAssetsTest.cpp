@@ -3,6 +3,7 @@
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -30,8 +31,7 @@ TEST(VideoSlotTrevasqueAssetsTest, EveryAssetTheMachineLoadsHasAStandIn) {
     for (const StandInAssetEntry& entry : manifest.Entries())
         listed.insert(entry.path);
 
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
+    HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn();
     o.soundFiles.clear();
     HeadlessMachineDriver driver(o);
     driver.Start<TrevasqueProbe>();

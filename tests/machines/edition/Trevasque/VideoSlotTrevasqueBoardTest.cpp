@@ -8,6 +8,7 @@
 #include "engine/VarnixUtilities.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
 
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int GameId = 266;
 enum : int { Ac = 0, Bo = 2, Ca = 3, Ct = 4, Ja = 5, Ki = 6, Qu = 8 };
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -136,7 +130,7 @@ void Click(TrevasqueProbe& m, float x, float y) {
 } // namespace
 
 TEST(VideoSlotTrevasqueBoardTest, SquaresStartAtTwiceTheLineBetAndDoubleEachLapAfterTheFirst) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartBoard(driver, 1);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(Values(*m), Times(2));
@@ -159,7 +153,7 @@ TEST(VideoSlotTrevasqueBoardTest, SquaresStartAtTwiceTheLineBetAndDoubleEachLapA
 }
 
 TEST(VideoSlotTrevasqueBoardTest, AMoveEndingOnSquareZeroDoublesWhenTheNextMoveStarts) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartBoard(driver, 2);
     ASSERT_NE(m, nullptr);
     m->SetPiece(10, 1);
@@ -178,7 +172,7 @@ TEST(VideoSlotTrevasqueBoardTest, AScarabSquareIsSafeAndPaysTwice) {
     };
     for (const Case& c : {Case{"unmarked square", false}, Case{"marked square", true}}) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = StartBoard(driver, 1);
         ASSERT_NE(m, nullptr);
         m->SetScarabSquares({3});
@@ -209,7 +203,7 @@ TEST(VideoSlotTrevasqueBoardTest, AScarabSquareIsSafeAndPaysTwice) {
 TEST(VideoSlotTrevasqueBoardTest, ALapEndingOnAScarabDoublesItsSquareAndPaysItTwice) {
     for (bool insta : {true, false}) {
         SCOPED_TRACE(insta ? "insta-spin" : "played");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = StartBoard(driver, 1);
         ASSERT_NE(m, nullptr);
         m->SetInstaSpin(insta);
@@ -231,7 +225,7 @@ TEST(VideoSlotTrevasqueBoardTest, ALapEndingOnAScarabDoublesItsSquareAndPaysItTw
 // A board that laps on and on stops doubling at the cap, and so does its total.
 TEST(VideoSlotTrevasqueBoardTest, TheSquaresAndTheTotalStopAtTheBoardsCap) {
     constexpr int64_t Cap = VideoSlotTrevasque::MaxBoardCredits;
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartBoard(driver, 1);
     ASSERT_NE(m, nullptr);
     for (int i = 0; i < 12; ++i)
@@ -245,7 +239,7 @@ TEST(VideoSlotTrevasqueBoardTest, TheSquaresAndTheTotalStopAtTheBoardsCap) {
 }
 
 TEST(VideoSlotTrevasqueBoardTest, AMarkedSquareWithoutAScarabEndsTheBonusWithWhatWasCollected) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartBoard(driver, 1);
     ASSERT_NE(m, nullptr);
     m->SetPiece(0, 1);
@@ -275,7 +269,7 @@ TEST(VideoSlotTrevasqueBoardTest, TheRingsOnTheTriggerLineMultiplyTheTotal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<TrevasqueProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 20);
@@ -295,14 +289,14 @@ TEST(VideoSlotTrevasqueBoardTest, AchievementsOfTheBonus) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     for (int64_t total : {4999, 5000}) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = StartBoard(driver, 1);
         ASSERT_NE(m, nullptr);
         m->SetBonusTotal(total);
         m->SettleBoardBonus();
         EXPECT_EQ(Earned(driver, 24), total >= 5000) << total;
     }
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = StartBoard(driver, 1);
     ASSERT_NE(m, nullptr);
     m->SetBonusRounds(8);
@@ -324,7 +318,7 @@ TEST(VideoSlotTrevasqueBoardTest, AchievementsOfTheBonus) {
 }
 
 TEST(VideoSlotTrevasqueBoardTest, ABonusPlayedWithClicksPaysItsTotalTimesTheRings) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     auto* m = StartBonus(driver, credits, baseWin);
@@ -384,7 +378,7 @@ TEST(VideoSlotTrevasqueBoardTest, ABonusPlayedWithClicksPaysItsTotalTimesTheRing
 // Leaving (or closing the window) in the middle of the bonus pays what it has collected, with the
 // rings' multiplier, before the cash-out.
 TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBeforeTheCashOut) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     auto* m = StartBonus(driver, credits, baseWin);
@@ -407,7 +401,7 @@ TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBefo
 // The board's total is paid with its spin: the next trigger shows nothing paid yet. The first
 // bonus ends with 30 collected, times the two rings = 120.
 TEST(VideoSlotTrevasqueBoardTest, TheNextTriggerDoesNotShowTheTotalAlreadyPaid) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     auto* m = StartBonus(driver, credits, baseWin);
@@ -444,7 +438,7 @@ TEST(VideoSlotTrevasqueBoardTest, TheNextTriggerDoesNotShowTheTotalAlreadyPaid) 
 }
 
 TEST(VideoSlotTrevasqueBoardTest, InstaSpinPlaysTheBonusItselfWithTheFirstTile) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     auto* m = StartBonus(driver, credits, baseWin);

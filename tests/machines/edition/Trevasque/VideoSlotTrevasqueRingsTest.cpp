@@ -5,6 +5,7 @@
 
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/RandomPriming.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
@@ -23,10 +24,7 @@ TEST(VideoSlotTrevasqueRingsTest, ARingLandsWhenTheDrawIsBelowItsWorldsChance) {
     const int Dream[3] = {60, 60, 70};
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world == RealWorld ? "Real World" : "Dream World");
-        HeadlessMachineDriver::Options o;
-        o.moneyWorld = world;
-        o.draw = false;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<TrevasqueProbe>();
         ASSERT_TRUE(driver.Load());
         const int(&percent)[3] = world == RealWorld ? Real : Dream;
@@ -72,9 +70,7 @@ TEST(VideoSlotTrevasqueRingsTest, ARingLandsWhenTheDrawIsBelowItsWorldsChance) {
 }
 
 TEST(VideoSlotTrevasqueRingsTest, TheSpinIsPaidOnlyOnceEveryRingIsDone) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("100"));
@@ -113,10 +109,7 @@ TEST(VideoSlotTrevasqueRingsTest, TheSpinIsPaidOnlyOnceEveryRingIsDone) {
 }
 
 TEST(VideoSlotTrevasqueRingsTest, InstaSpinPlacesTheRingsAtOnce) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInstaSpin(true);
@@ -132,9 +125,7 @@ TEST(VideoSlotTrevasqueRingsTest, InstaSpinPlacesTheRingsAtOnce) {
 
 // Landing the reels at once (as leaving does) ends each ring where its launch decided.
 TEST(VideoSlotTrevasqueRingsTest, LandingTheReelsAtOnceEndsTheRingsWhereTheLaunchDecided) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -159,10 +150,7 @@ TEST(VideoSlotTrevasqueRingsTest, LandingTheReelsAtOnceEndsTheRingsWhereTheLaunc
 // Bonus on reel 1 and at most reel 5's one scatter. The spin wins nothing whatever its rings, so the
 // cash-out is the credits left after the bet.
 TEST(VideoSlotTrevasqueRingsTest, LeavingMidSpinCashesOutTheCreditsLeftAfterTheBet) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

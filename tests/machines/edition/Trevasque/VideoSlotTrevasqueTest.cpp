@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
 
 #include <gtest/gtest.h>
@@ -35,13 +36,6 @@ constexpr int DreamCounts[5][11] = {{7, 4, 6, 6, 5, 9, 8, 4, 9, 2, 4},
                                     {8, 5, 7, 5, 4, 9, 7, 5, 7, 3, 4},
                                     {6, 5, 9, 6, 4, 8, 7, 5, 7, 3, 4},
                                     {6, 5, 9, 6, 5, 7, 7, 4, 7, 4, 4}};
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -112,9 +106,7 @@ TEST(VideoSlotTrevasqueTest, CommittedStripsHoldTheCountsOfEachReelAndWorld) {
 
 TEST(VideoSlotTrevasqueTest, EachWorldLoadsItsOwnStrips) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver::Options o;
-        o.moneyWorld = world;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().InWorld(world));
         auto* m = driver.Start<TrevasqueProbe>();
         ASSERT_TRUE(driver.Load());
         for (int r = 0; r < 5; ++r)
@@ -125,9 +117,7 @@ TEST(VideoSlotTrevasqueTest, EachWorldLoadsItsOwnStrips) {
 
 TEST(VideoSlotTrevasqueTest, DeveloperOutcomeTwoShowsARunOfFiveBonusSymbols) {
     for (int world = 0; world < 2; ++world) {
-        HeadlessMachineDriver::Options o;
-        o.moneyWorld = world;
-        HeadlessMachineDriver driver(o);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().InWorld(world));
         auto* m = driver.Start<TrevasqueProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 20);
@@ -146,7 +136,7 @@ TEST(VideoSlotTrevasqueTest, DeveloperOutcomeTwoShowsARunOfFiveBonusSymbols) {
 }
 
 TEST(VideoSlotTrevasqueTest, OutcomeTwoStartsTheBoardBonusWithFourScarabs) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -187,7 +177,7 @@ TEST(VideoSlotTrevasqueTest, LineWinsOnFixedWindows) {
         {"a scatter run pays nothing on a line", {Sc, Wi, Wi, Ki, Ja}, {0, 0, 0}, 0, -1, 0},
         {"three Aces with a wild", {Ac, Wi, Ac, Ja, Ki}, {2, 2, 0}, 10 * 4, Ac, 3},
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     for (const Case& c : cases) {
@@ -237,7 +227,7 @@ TEST(VideoSlotTrevasqueTest, ScattersPayTimesTheTotalBetAndDoubleInRingCells) {
          {0, 0, 0},
          100},
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     for (const Case& c : cases) {
@@ -271,7 +261,7 @@ TEST(VideoSlotTrevasqueTest, FourAndFiveOfAKindAwardTheirAchievements) {
     const std::vector<Case> cases = {{{Wi, Wi, Wi, Wi, Ja}, 0}, {{Wi, Wi, Wi, Wi, Wi}, 8},  {{Ph, Ph, Ph, Ph, Ja}, 1},
                                      {{Ph, Ph, Ph, Ph, Ph}, 9}, {{Ac, Ac, Ac, Ac, Ac}, 13}, {{Qu, Qu, Qu, Qu, Ja}, 7}};
     for (const Case& c : cases) {
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<TrevasqueProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetBetAndLines(1, 1);
@@ -281,7 +271,7 @@ TEST(VideoSlotTrevasqueTest, FourAndFiveOfAKindAwardTheirAchievements) {
         EXPECT_TRUE(Earned(driver, c.index)) << c.index;
     }
     // Four Jacks have no achievement; four scatters award 20, five 21.
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 20);
@@ -319,7 +309,7 @@ TEST(VideoSlotTrevasqueTest, ABonusRunFromReelOneOnAPlayedLineTriggers) {
          true,
          3},
     };
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     for (const Case& c : cases) {
@@ -339,7 +329,7 @@ TEST(VideoSlotTrevasqueTest, ABonusRunFromReelOneOnAPlayedLineTriggers) {
 }
 
 TEST(VideoSlotTrevasqueTest, SoundNamesAndTheWinSound) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = "../../Slots/Quessaly/Trevasque/Sounds/";
@@ -372,7 +362,7 @@ TEST(VideoSlotTrevasqueTest, SoundNamesAndTheWinSound) {
 }
 
 TEST(VideoSlotTrevasqueTest, StingerByWinRatioAndNoSmallLoopTwiceInARow) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
     const std::string folder = "../../Slots/Quessaly/Trevasque/Sounds/";

@@ -3,15 +3,16 @@
 // on chosen stops, the bet and lines, the frame's cell, the forced outcome, the bonus's multiplier,
 // the board's hit map and the animations.
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
+#include "support/AnimationProbe.h"
 
 #include "engine/VarnixByteMap.h"
 
 #include <array>
 #include <memory>
 
-class VandrixProbe : public VideoSlotVandrix {
+class VandrixProbe : public AnimationProbe<VideoSlotVandrix> {
 public:
-    using VideoSlotVandrix::VideoSlotVandrix;
+    using AnimationProbe::AnimationProbe;
 
     // Puts the reels at rest with these strip indexes in row 1, without a spin.
     void ShowStops(const std::array<int, 5>& stops) {
@@ -38,7 +39,6 @@ public:
     void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
     void SetMultiplier(int multiplier) { bonusMultiplier_ = multiplier; }
     void SetColourMap(std::unique_ptr<VarnixByteMap> map) { colourMap_ = std::move(map); }
-    const SpriteAnimation& Animation(int i) const { return animations_[i]; }
     void SetInFreeSpins(bool on) { inFreeSpins_ = on ? 1 : 0; }
     void SetPendingWin(int64_t credits) { pendingWin_ = credits; }
     uint8_t BonusRounds() const { return bonusRounds_; }

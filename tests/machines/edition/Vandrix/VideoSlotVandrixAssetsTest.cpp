@@ -4,6 +4,7 @@
 
 #include "engine/VarnixImage.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/TempGameRoot.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr const char* HitMapGamePath = "Slots/Quessaly/Vandrix/Gfx/Bonus/VandrixColorMap.bmp";
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | (uint32_t(b[at + 1]) << 8) | (uint32_t(b[at + 2]) << 16) | (uint32_t(b[at + 3]) << 24);
@@ -83,7 +77,7 @@ TEST(VideoSlotVandrixAssetsTest, TheStandInHitMapFindsEverySquareWhereItIsDrawnA
     EXPECT_EQ(image.GetWidth(), 1024);
     EXPECT_EQ(image.GetHeight(), 768);
 
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     // The machine loads the map itself, by the name it asks for.
     driver.Draw().AddImageFile(VideoSlotVandrix::ColourMapName, image);
@@ -124,7 +118,7 @@ TEST(VideoSlotVandrixAssetsTest, TheStandInHitMapFindsEverySquareWhereItIsDrawnA
 }
 
 TEST(VideoSlotVandrixAssetsTest, LoadingGivesTheTwoTeasersTheirFramesAndRate) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     // The second extra animation: frames 1 and 2 taking turns, four seconds each.

@@ -10,6 +10,7 @@
 #include "engine/VarnixUtilities.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 
@@ -27,13 +28,6 @@ using namespace LittleEndian;
 namespace {
 
 constexpr int GameId = 264;
-
-HeadlessMachineDriver::Options Options() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.draw = false;
-    return o;
-}
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
@@ -253,7 +247,7 @@ TEST(VideoSlotVandrixBonusTest, TheHitMapFindsFreeSquaresAndNothingOffTheMap) {
 TEST(VideoSlotVandrixBonusTest, AMultiplierAboveFiveAwardsAchievement24) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -276,7 +270,7 @@ TEST(VideoSlotVandrixBonusTest, AMultiplierAboveFiveAwardsAchievement24) {
 // The whole bonus through its screen: the orb, the automatic placing, the instructions and the
 // award are clicked; the win then holds the spin's own wins and "Bonus Paid:" with the total.
 TEST(VideoSlotVandrixBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     VandrixProbe* m = StartBonus(driver, credits, baseWin);
@@ -322,7 +316,7 @@ TEST(VideoSlotVandrixBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
 
 // Leaving in the middle of the bonus pays what its pieces have paid so far, with the spin's wins.
 TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPaysTheBonusTotal) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
     VandrixProbe* m = StartBonus(driver, credits, baseWin);
@@ -353,7 +347,7 @@ TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPaysTheBonusTotal) {
 TEST(VideoSlotVandrixBonusTest, InstaSpinPlaysTheBonusAtOnce) {
     for (bool midBonus : {false, true}) {
         SCOPED_TRACE(midBonus ? "switched on in the bonus screen" : "switched on while the trigger shows");
-        HeadlessMachineDriver driver(Options());
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         int64_t credits = 0;
         int64_t baseWin = 0;
         VandrixProbe* m = StartBonus(driver, credits, baseWin);

@@ -4,6 +4,7 @@
 
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +119,7 @@ TEST(VideoSlotVandrixFrameTest, BishopsRooksQueensKnightsAndWildsWalkTheirWays) 
 // The reels stop long before the frame has walked four cells at 0.25 screen units a second: the
 // spin is paid only once the frame has arrived, at the walk's last cell.
 TEST(VideoSlotVandrixFrameTest, TheSpinWaitsForTheWalk) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    HeadlessMachineDriver driver(o);
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));

@@ -6,6 +6,7 @@
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 
 #include <gtest/gtest.h>
@@ -53,13 +54,6 @@ const std::vector<Change> DreamChanges = {
     {0, 53, Ch, Wi}, {1, 61, Pa, Wi}, {1, 63, Gl, Ki}, {2, 43, Ro, Wi},
     {2, 62, Gl, Wi}, {3, 56, Ki, Wi}, {4, 55, Ki, Wi},
 };
-
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
 
 // An amount as the win texts write it: digits grouped by three with ",".
 std::string Grouped(int amount) {
@@ -142,7 +136,7 @@ TEST(VideoSlotVandrixTest, DreamWorldDiffersInExactlySevenStops) {
 
 TEST(VideoSlotVandrixTest, EachMoneyWorldLoadsItsOwnStrips) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<VandrixProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_EQ(m->GetMoneyWorld(), world);
@@ -156,7 +150,7 @@ TEST(VideoSlotVandrixTest, EachMoneyWorldLoadsItsOwnStrips) {
 // Outcome 2 shows a Bonus symbol on reels 1, 3 and 5 in both worlds: the bonus game starts.
 TEST(VideoSlotVandrixTest, DeveloperOutcomeTwoLandsTheBonusGame) {
     for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(Options(world));
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().InWorld(world));
         auto* m = driver.Start<VandrixProbe>();
         ASSERT_TRUE(driver.Load());
         m->SetForcedOutcome(2);
@@ -181,7 +175,7 @@ TEST(VideoSlotVandrixTest, DeveloperOutcomeTwoLandsTheBonusGame) {
 }
 
 TEST(VideoSlotVandrixTest, OtherOutcomesAreRandom) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     const int fixed[3][5] = {{3, -1, 3, -1, 3}, {4, 2, 4, -1, 4}, {3, 0, 3, 0, -1}};
@@ -304,7 +298,7 @@ TEST(VideoSlotVandrixTest, TheFrameMakesItsCellWildOnEveryLineThroughIt) {
 TEST(VideoSlotVandrixTest, ScattersPayTimesTheTotalBetAndAwardTheirAchievements) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(2, 25);
@@ -336,7 +330,7 @@ TEST(VideoSlotVandrixTest, ScattersPayTimesTheTotalBetAndAwardTheirAchievements)
 TEST(VideoSlotVandrixTest, FourAndFiveOfAKindAwardTheSymbolsAchievements) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetBetAndLines(1, 25);

@@ -289,6 +289,29 @@ TEST_F(VantrelleFeaturesTest, LeavingDuringTheRotationBonusPaysItsTotalAndThePen
     }
 }
 
+// Two rotation bonuses of one session, the larger first (14,673 credits, then the 102 above): the
+// session's block at 88 counts both, keeps the first as the largest (at 96) and adds both (at 104).
+TEST_F(VantrelleFeaturesTest, TwoRotationBonusesOfOneSessionKeepTheLargerAsTheLargestAndAddUp) {
+    drawFrames = false;
+    Ready();
+    const int64_t before = machine->GetCredits();
+    for (const std::array<int, 5>& stops : {std::array<int, 5>{0, 0, 1, 0, 0}, RotationStops}) {
+        SpinTo(stops);
+        ASSERT_EQ(machine->GetPhase(), PhaseInGameBonusTriggered);
+        machine->SetInstaSpin(true);
+        ASSERT_TRUE(RunUntil([&] { return machine->GetPhase() == PhaseShowingWin; }));
+        machine->SetInstaSpin(false);
+        ASSERT_TRUE(WaitForIdle());
+    }
+    EXPECT_EQ(machine->GetCredits(), before - 2 * 36 + 14673 + RotationTotal);
+    const std::vector<uint8_t> session(machine->GetSessionStats(), machine->GetSessionStats() + 112);
+    EXPECT_EQ(LE::Get32(session, 88), 2u);
+    EXPECT_EQ(LE::Get32(session, 92), 0u);
+    EXPECT_EQ(LE::Get64(session, 96), 14673u) << "the largest";
+    EXPECT_EQ(LE::Get64(session, 104), 14673u + 102u) << "the total";
+    EXPECT_EQ(session[80], 2);
+}
+
 TEST_F(VantrelleFeaturesTest, TheTenthAndTwentyFifthBonusAndASevenThousandTotalAwardTheirAchievements) {
     const struct {
         uint8_t stored;

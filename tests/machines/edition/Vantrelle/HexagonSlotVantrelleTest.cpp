@@ -6,6 +6,7 @@
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsRecordLayouts.h"
 #include "slots/video/VideoSlotDenominations.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/LittleEndianBytes.h"
 #include "tests/machines/edition/Vantrelle/VantrelleProbe.h"
 
@@ -360,47 +361,64 @@ TEST_F(VantrelleRecordTest, AStoredDenominationOutsideTheTableOpensAtTheFirst) {
     }
 }
 
-TEST_F(VantrelleRecordTest, RecordsOfRandomBytesOrTheWrongLengthOpenPlayAndKeepWhatTheSessionDidNotTouch) {
-    std::mt19937 bytes(20261213);
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        std::vector<uint8_t> junk(112);
-        for (uint8_t& b : junk)
-            b = static_cast<uint8_t>(bytes());
-        Store(junk);
-        StartMachine();
-        const int index = machine->GetDenominationIndex();
-        EXPECT_EQ(index, SlotStatsRecord::ValidDenominationIndex(static_cast<int32_t>(LE::Get32(junk, 64))));
-        EXPECT_EQ(machine->GetBonusRoundCount(), junk[80]);
-        PlayOneSpin();
-        driver.Leave();
-        const std::vector<uint8_t> stored = Stored();
-        ASSERT_EQ(stored.size(), 112u);
-        EXPECT_EQ(LE::Get32(stored, 0), LE::Get32(junk, 0) + 1u);
-        EXPECT_EQ(LE::Get32(stored, 80), LE::Get32(junk, 80));
-        EXPECT_EQ(stored[84], junk[84]);
-        // No rotation bonus was played: rounds and sum stay; the largest is the larger of the
-        // stored one and the session's 0.
-        EXPECT_EQ(LE::Get64(stored, 88), LE::Get64(junk, 88));
-        EXPECT_EQ(static_cast<int64_t>(LE::Get64(stored, 96)),
-                  std::max<int64_t>(static_cast<int64_t>(LE::Get64(junk, 96)), 0));
-        EXPECT_EQ(LE::Get64(stored, 104), LE::Get64(junk, 104));
-    }
+// The shared damaged records, and a whole record cut short or lengthened with 0x5A. Each opens and
+// plays one paid spin of a credit on one line, on stops without a feature; the record written back
+// keeps what the session did not touch.
+TEST(VantrelleDamagedRecordTest, RecordsOfRandomBytesOrTheWrongLengthOpenPlayAndKeepWhatTheSessionDidNotTouch) {
+    DamagedRecordOptions<VantrelleProbe> with;
+    with.driver = VantrelleUndrawnOptions(RealWorld);
+    const std::string cut = " bytes of a whole record";
     for (size_t length : {size_t{0}, size_t{3}, size_t{70}, size_t{87}, size_t{100}, size_t{111}, size_t{200}}) {
-        SCOPED_TRACE(length);
         std::vector<uint8_t> full = Record(6, 7, 2, 300, 500);
         full.resize(std::max<size_t>(length, full.size()), 0x5A);
-        Store(std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(length)));
-        StartMachine();
-        EXPECT_EQ(machine->GetDenominationIndex(), length >= 66 ? 6 : 0);
-        PlayOneSpin();
-        driver.Leave();
-        const std::vector<uint8_t> stored = Stored();
-        ASSERT_EQ(stored.size(), 112u);
-        EXPECT_EQ(LE::Get32(stored, 0), 1u);
-        EXPECT_EQ(stored[80], length > 80 ? 7 : 0);
-        EXPECT_EQ(LE::Get32(stored, 88), length >= 92 ? 2u : 0u);
+        with.moreCases.push_back(
+            {std::to_string(length) + cut, std::vector<uint8_t>(full.begin(), full.begin() + static_cast<long>(length))});
     }
+    const auto isCut = [cut](const DamagedRecordCase& c) { return c.name == std::to_string(c.bytes.size()) + cut; };
+    with.loaded = [isCut](const DamagedRecordCase& c, HeadlessMachineDriver&, VantrelleProbe& m) {
+        if (c.name == "random bytes") {
+            EXPECT_EQ(m.GetDenominationIndex(),
+                      SlotStatsRecord::ValidDenominationIndex(static_cast<int32_t>(LE::Get32(c.bytes, 64))));
+            EXPECT_EQ(m.GetBonusRoundCount(), c.bytes[80]);
+        }
+        if (isCut(c)) {
+            EXPECT_EQ(m.GetDenominationIndex(), c.bytes.size() >= 66 ? 6 : 0);
+        }
+    };
+    with.play = [](HeadlessMachineDriver& driver, VantrelleProbe& m) {
+        ASSERT_TRUE(driver.Insert("200"));
+        for (int i = 0; i < 10 && m.GetBetPerLine() != 1; ++i)
+            m.DoCommand(CommandBetOne);
+        for (int i = 0; i < 50 && m.GetLinesPlayed() != 1; ++i)
+            m.DoCommand(CommandSelectLines);
+        ASSERT_EQ(m.GetBetPerLine(), 1);
+        ASSERT_EQ(m.GetLinesPlayed(), 1);
+        m.ForceStops({10, 10, 10, 10, 10});
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(driver.WaitForIdle());
+    };
+    with.check = [isCut](const DamagedRecordCase& c, const std::vector<uint8_t>& stored) {
+        if (c.name == "random bytes") {
+            const std::vector<uint8_t>& junk = c.bytes;
+            EXPECT_EQ(LE::Get32(stored, 0), LE::Get32(junk, 0) + 1u);
+            EXPECT_EQ(LE::Get32(stored, 80), LE::Get32(junk, 80));
+            EXPECT_EQ(stored[84], junk[84]);
+            // No rotation bonus was played: rounds and sum stay; the largest is the larger of the
+            // stored one and the session's 0.
+            EXPECT_EQ(LE::Get64(stored, 88), LE::Get64(junk, 88));
+            EXPECT_EQ(static_cast<int64_t>(LE::Get64(stored, 96)),
+                      std::max<int64_t>(static_cast<int64_t>(LE::Get64(junk, 96)), 0));
+            EXPECT_EQ(LE::Get64(stored, 104), LE::Get64(junk, 104));
+        }
+        if (isCut(c)) {
+            const size_t length = c.bytes.size();
+            EXPECT_EQ(LE::Get32(stored, 0), 1u);
+            EXPECT_EQ(stored[80], length > 80 ? 7 : 0);
+            EXPECT_EQ(LE::Get32(stored, 88), length >= 92 ? 2u : 0u);
+        }
+    };
+    ExpectDamagedRecordsLoadSafely<VantrelleProbe>(HexagonSlotVantrelle::GameIdVantrelle,
+                                                   HexagonSlotVantrelle::StatsRecordSize, 20261213u, with);
 }
 
 TEST_F(VantrelleRecordTest, SwitchingTheMoneyWorldReloadsItsStripsAndItsRecord) {

@@ -47,6 +47,7 @@ public:
         linesPlayed_ = lines;
     }
     void SetPending(int64_t pending) { pendingWin_ = pending; }
+    uint8_t BonusRounds() const { return GetBonusRoundCount(); }
     void SetFeatureMode(int mode) { featureMode_ = mode; }
     void ClearWinList() { ClearWins(); }
     void Evaluate() {

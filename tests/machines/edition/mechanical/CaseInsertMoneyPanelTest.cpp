@@ -8,6 +8,7 @@
 
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/QuadGeometry.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,7 @@ constexpr float DenominationTop = 359.0f;
 constexpr float DenominationHeight = 52.0f;
 
 template <class Machine> HeadlessMachineDriver::Options PanelOptions(int moneyWorld) {
-    HeadlessMachineDriver::Options o;
-    o.moneyWorld = moneyWorld;
+    HeadlessMachineDriver::Options o = HeadlessOptions::Drawn().InWorld(moneyWorld);
     for (const std::string& file : Machine::SoundFiles())
         o.soundFiles.push_back(file);
     return o;

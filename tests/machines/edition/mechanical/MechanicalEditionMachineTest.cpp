@@ -13,6 +13,7 @@
 #include "progress/StatsRecordLayouts.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,8 @@ public:
     }
 
     int32_t GetGameId() override { return gameId_; }
-    void OnFreeSpinsEnded() override { BookFreeSpinRound(); }
+    void OnFreeSpinsEnded() override { RecordFreeSpinRound(); }
 
-    using EditionBase::BookFreeSpinRound;
     using EditionBase::RestoreStoredRecord;
     void SetFreeSpinTotal(int64_t total) { freeSpinTotal_ = total; }
     void RaiseTopJackpot() { topJackpot_ = 1; }
@@ -57,8 +57,7 @@ private:
 };
 
 HeadlessMachineDriver::Options DevOptions() {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
+    HeadlessMachineDriver::Options o = HeadlessOptions::Drawn().Developer();
     for (const std::string& file : TestMechanicalSlotMachine::SoundFiles())
         o.soundFiles.push_back(file);
     return o;

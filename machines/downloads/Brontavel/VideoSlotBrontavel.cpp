@@ -18,7 +18,6 @@
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "app/PlayerRoster.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
 #include "slots/video/VideoSlotDenominations.h"

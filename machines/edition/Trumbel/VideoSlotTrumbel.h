@@ -22,6 +22,7 @@
 #include "machines/edition/Trumbel/LeaderSpecial.h"
 #include "machines/edition/Trumbel/UnitFigure.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbelTables.h"
+#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <array>
@@ -30,7 +31,7 @@
 #include <string>
 #include <vector>
 
-class VideoSlotTrumbel : public VideoSlotMachine {
+class VideoSlotTrumbel : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
 public:
     static constexpr int32_t GameId = VideoSlotTrumbelTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotTrumbelTables::StatsRecordSize;
@@ -156,6 +157,11 @@ public:
     void UpdateFreeSpinWinCountUp() override;
     void OnBonusRoundInput(GUIEvent event);
     static void BonusRoundInputCallback(void* context, GUIEvent event);
+    // Leaving applies what the battle has decided first, as the player's clicks would: a result
+    // message waiting for its click (defeat, victory x2, total victory x3) is applied; after a total
+    // victory with free spins left those spins are played at once (FreeSpinsPlayedAtOnce) and the
+    // total is then tripled. The engine then settles, records and pays the round once.
+    void CashOut(bool leaving) override;
 
     void BuildEnemyArmy();
     void SetupBattleFigures();

@@ -187,6 +187,50 @@ void VideoSlotTrumbel::UpdateFreeSpinWinCountUp() {
     }
 }
 
+// A result message waits only for the player: what it multiplies is decided whatever the player
+// does. Leaving there applies it as the click would (once: after the click the state is no longer
+// the message's), so that the engine's settling pays, records and awards the decided total:
+// a defeat adds the total to the battle score, a victory doubles it, a total victory on the last
+// spin or after the remaining spins triples it (both adding it to the score first).
+// A total victory with spins left decides the tripling at the end of the round but leaves the spins
+// to the player: its message is taken as clicked, the spins are played at once, then the total is
+// tripled as the final-spin message's click would.
+void VideoSlotTrumbel::CashOut(bool leaving) {
+    if (leaving) {
+        bool applied = true;
+        switch (battleState_) {
+        case BattleDefeat:
+            ApplyResult(1, true);
+            break;
+        case BattleVictorious:
+            ApplyResult(2, true);
+            resultApplied_ = true;
+            break;
+        case BattleTotalVictoryLastSpin:
+        case BattleTotalVictoryAfterSpins:
+            ApplyResult(3, true);
+            resultApplied_ = true;
+            break;
+        case BattleTotalVictorySpinsLeft:
+            ApplyResult(1, false);
+            ReturnToReelsAfterBattle();
+            break;
+        default:
+            applied = false;
+            break;
+        }
+        if (inFreeSpins_ && battleState_ == BattleNone && messageType_ == BattleTotalVictorySpinsLeft) {
+            PlayFreeSpinsAtOnce();
+            messageType_ = BattleTotalVictoryAfterSpins;
+            ApplyResult(3, true);
+            resultApplied_ = true;
+            applied = true;
+        }
+        if (applied) messagePanel_.SetAlpha(0.0f);
+    }
+    VideoSlotMachine::CashOut(leaving);
+}
+
 void VideoSlotTrumbel::UpdateFreeSpinsEnded() {
     if (battleState_ == BattleTotalVictoryAfterSpins) {
         UpdateBonusMessage();

@@ -206,12 +206,7 @@ void VideoSlotTrumbel::BeginStatsSession() {
 }
 
 void VideoSlotTrumbel::EndStatsSession(bool) {
-    if (sessionStats_) {
-        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        storedSpins_ = static_cast<int32_t>(static_cast<uint32_t>(storedSpins_) + static_cast<uint32_t>(head.bets));
-        storedCreditsWon_ =
-            static_cast<int64_t>(static_cast<uint64_t>(storedCreditsWon_) + static_cast<uint64_t>(head.creditsWon));
-    }
+    AddSessionToStoredTotals();
     SaveStatsRecord();
 }
 

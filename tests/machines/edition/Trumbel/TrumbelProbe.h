@@ -42,6 +42,7 @@ public:
                 f.protectionFactor = factor;
     }
     int32_t GetMessageType() const { return messageType_; }
+    uint8_t BonusRounds() const { return bonusRounds_; }
     bool IsPlayerArmyChanged() const { return playerArmyChanged_; }
     const std::vector<BattleAttack>& GetAttacks() const { return attacks_; }
 };

@@ -4,6 +4,7 @@
 
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Trumbel/TrumbelProbe.h"
@@ -139,56 +140,29 @@ TEST(VideoSlotTrumbelRecordTest, KeepingTheArmySavesTheDenominationInUse) {
     EXPECT_EQ(again->GetUnitCount(T::UnitMummy), 77);
 }
 
+// The shared damaged records, and Trumbel's own: an index of 2147483647, the army's sphinxes (9 at
+// byte 112) kept beside the shared counters, and a long file whose 42 mummies (byte 120) are taken.
+// Every army count comes up within its cap.
 TEST(VideoSlotTrumbelRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    struct Case {
-        const char* name;
-        std::vector<uint8_t> bytes;
-    };
-    std::mt19937 gen(2604u);
-    std::vector<Case> cases;
-    for (int i = 0; i < 4; ++i) {
-        std::vector<uint8_t> random(Size);
-        for (uint8_t& b : random)
-            b = static_cast<uint8_t>(gen());
-        cases.push_back({"random bytes", random});
-    }
-    cases.push_back({"ten bytes", std::vector<uint8_t>(10, 0xFF)});
+    DamagedRecordOptions<TrumbelProbe> with;
+    with.moreBadDenominations = {2147483647};
+    with.markBadDenomination = [](std::vector<uint8_t>& record) { Put64(record, 112, 9); };
     std::vector<uint8_t> longer(300, 0);
     Put64(longer, 120, 42);
-    cases.push_back({"300 bytes", longer});
-    for (int32_t index : {12, -1, 2147483647}) {
-        std::vector<uint8_t> record(Size, 0);
-        Put32(record, 64, static_cast<uint32_t>(index));
-        Put64(record, 112, 9);
-        cases.push_back({"denomination out of range", record});
-    }
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver;
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), c.bytes.data(), static_cast<int>(c.bytes.size()),
-                                            false),
-                  1);
-        auto* m = driver.Start<TrumbelProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_GE(m->GetDenominationIndex(), 0);
-        EXPECT_LT(m->GetDenominationIndex(), 12);
+    with.moreCases = {{"300 bytes with 42 mummies", longer}};
+    with.loaded = [](const DamagedRecordCase& c, HeadlessMachineDriver&, TrumbelProbe& m) {
         for (int t = 0; t < 4; ++t) {
-            EXPECT_GE(m->GetUnitCount(t), 0);
-            EXPECT_LE(m->GetUnitCount(t), T::UnitCaps[t]);
+            EXPECT_GE(m.GetUnitCount(t), 0);
+            EXPECT_LE(m.GetUnitCount(t), T::UnitCaps[t]);
         }
-        if (c.bytes.size() == 300) {
-            EXPECT_EQ(m->GetUnitCount(T::UnitMummy), 42);
+        if (c.name == "300 bytes with 42 mummies") {
+            EXPECT_EQ(m.GetUnitCount(T::UnitMummy), 42);
         }
-        if (std::string(c.name) == "denomination out of range") {
-            EXPECT_EQ(m->GetDenominationIndex(), 0);
-            EXPECT_EQ(m->GetUnitCount(T::UnitSphinx), 9);
+        if (c.badDenomination) {
+            EXPECT_EQ(m.GetUnitCount(T::UnitSphinx), 9);
         }
-        // The machine plays on and writes a whole record back.
-        ASSERT_TRUE(driver.Insert("5"));
-        driver.Leave();
-        std::vector<uint8_t> record(Size, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
-    }
+    };
+    ExpectDamagedRecordsLoadSafely<TrumbelProbe>(GameId, Size, 2604u, with);
 }
 
 TEST(VideoSlotTrumbelRecordTest, FinishedFreeSpinRoundsAreCountedWithTheirAchievements) {

@@ -8,6 +8,7 @@
 #include "engine/VarnixUtilities.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/QuadGeometry.h"
+#include "machines/downloads/Brontavel/BrontavelMapAt.h"
 #include "machines/downloads/Brontavel/BrontavelProbe.h"
 
 #include <gtest/gtest.h>
@@ -58,18 +59,6 @@ std::vector<const Varnix2DQuad*> QuadsOf(const RecordingDrawManager& draw, const
     return quads;
 }
 
-Map MapAt(int step, std::array<int16_t, 5> contents) {
-    Map map;
-    map.inProgress = 1;
-    map.roomPoints = 0;
-    map.step = step;
-    for (int i = 0; i < 4; ++i)
-        map.rooms[i] = T::NewMapRooms[i];
-    for (int i = 0; i < 5; ++i)
-        map.doorContent[i] = contents[static_cast<size_t>(i)];
-    return map;
-}
-
 // A loaded machine whose number fonts and room pictures exist, with the bonus open on the map
 // given at 2 credits a line on 25 lines (a total bet of 50).
 struct DrawnBonus {
@@ -110,7 +99,7 @@ struct DrawnBonus {
 
 TEST(VideoSlotBrontavelDrawTest, EveryJewelsLabelShowsItsValueTimesTheTotalBetBesideItOnceItsPotBreaks) {
     // Door 1 holds the dead end.
-    DrawnBonus b(MapAt(0, {2, 1, 4, 5, 3}));
+    DrawnBonus b(MapAt(0, {}, {2, 1, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     ASSERT_EQ(T::RoomDoors, m->GetCurrentRoom());
     m->HideCaption();
@@ -170,7 +159,7 @@ TEST(VideoSlotBrontavelDrawTest, EveryJewelsLabelShowsItsValueTimesTheTotalBetBe
 }
 
 TEST(VideoSlotBrontavelDrawTest, ThePotUnderTheMouseIsLitUntilTheMouseLeavesIt) {
-    DrawnBonus b(MapAt(0, {2, 1, 4, 5, 3}));
+    DrawnBonus b(MapAt(0, {}, {2, 1, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     m->HideCaption();
     ASSERT_TRUE(m->ChooseDoor(0));
@@ -198,7 +187,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePotUnderTheMouseIsLitUntilTheMouseLeavesIt) 
 }
 
 TEST(VideoSlotBrontavelDrawTest, ThePlankUnderTheMouseIsLitOnlyWhileAPlankCanBeChosen) {
-    DrawnBonus b(MapAt(1, {1, 2, 4, 5, 3}));
+    DrawnBonus b(MapAt(1, {}, {1, 2, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     ASSERT_EQ(T::RoomBridge, m->GetCurrentRoom());
     const std::string lit = Bonus + "bridgeLevel/plankMO.png";
@@ -230,7 +219,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePlankUnderTheMouseIsLitOnlyWhileAPlankCanBeC
 TEST(VideoSlotBrontavelDrawTest, AChosenPlankShowsTheCreditsOfAllThreePlanksOfItsRow) {
     for (int chosen = 0; chosen < 3; ++chosen) {
         SCOPED_TRACE(chosen);
-        DrawnBonus b(MapAt(1, {1, 2, 4, 5, 3}));
+        DrawnBonus b(MapAt(1, {}, {1, 2, 4, 5, 3}));
         BrontavelProbe* m = b.m;
         m->HideCaption();
         const RecordingDrawManager& before = b.DrawOnce();
@@ -358,7 +347,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePointsBoxShowsTheRoomPointsOverItInTheBridge
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawnBonus b(MapAt(c.step, c.doors));
+        DrawnBonus b(MapAt(c.step, {}, c.doors));
         BrontavelProbe* m = b.m;
         if (c.throughDoor) EnterFirstDoor(m);
         ASSERT_EQ(m->GetCurrentRoom(), c.room);
@@ -382,7 +371,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePointsBoxShowsTheRoomPointsOverItInTheBridge
 }
 
 TEST(VideoSlotBrontavelDrawTest, TheFinalRoomHidesItsPointsBoxWhileItsMovieAndLastPictureShow) {
-    DrawnBonus b(MapAt(3, {1, 2, 4, 5, 3}));
+    DrawnBonus b(MapAt(3, {}, {1, 2, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     ASSERT_EQ(m->GetCurrentRoom(), T::RoomFinal);
     m->HideCaption();
@@ -403,7 +392,7 @@ TEST(VideoSlotBrontavelDrawTest, TheFinalRoomHidesItsPointsBoxWhileItsMovieAndLa
 }
 
 TEST(VideoSlotBrontavelDrawTest, ThePointsBoxFollowsTheKnightsPrizes) {
-    DrawnBonus b(MapAt(0, {1, 2, 4, 5, 3}));
+    DrawnBonus b(MapAt(0, {}, {1, 2, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     EnterFirstDoor(m);
     ASSERT_EQ(m->GetCurrentRoom(), T::RoomKnight);
@@ -429,7 +418,7 @@ TEST(VideoSlotBrontavelDrawTest, TheDeadEndCountsItsJewelsInItsBoxAndShowsItsTot
     // jewel value of 40: the dead end is won), or the empty pot first (nothing, lost).
     for (const bool emptyFirst : {false, true}) {
         SCOPED_TRACE(emptyFirst ? "the empty pot first" : "the empty pot last");
-        DrawnBonus b(MapAt(0, {2, 1, 4, 5, 3}));
+        DrawnBonus b(MapAt(0, {}, {2, 1, 4, 5, 3}));
         BrontavelProbe* m = b.m;
         EnterFirstDoor(m);
         ASSERT_TRUE(m->IsDeadEndActive());
@@ -491,7 +480,7 @@ TEST(VideoSlotBrontavelDrawTest, TheDeadEndCountsItsJewelsInItsBoxAndShowsItsTot
 
 TEST(VideoSlotBrontavelDrawTest, TheTicTacToeResultShowsTheRoomPointsInItsLowerHalf) {
     // The first door leads to tic-tac-toe.
-    DrawnBonus b(MapAt(0, {3, 2, 4, 5, 1}));
+    DrawnBonus b(MapAt(0, {}, {3, 2, 4, 5, 1}));
     BrontavelProbe* m = b.m;
     EnterFirstDoor(m);
     ASSERT_EQ(m->GetCurrentRoom(), T::RoomTicTacToe);

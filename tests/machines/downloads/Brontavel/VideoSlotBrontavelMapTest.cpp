@@ -5,6 +5,7 @@
 #include "engine/VarnixRandom.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
 #include "support/HeadlessMachineDriver.h"
+#include "machines/downloads/Brontavel/BrontavelMapAt.h"
 #include "machines/downloads/Brontavel/BrontavelProbe.h"
 
 #include <gtest/gtest.h>
@@ -29,20 +30,6 @@ HeadlessMachineDriver::Options Quiet() {
     HeadlessMachineDriver::Options o;
     o.draw = false;
     return o;
-}
-
-Map MapAt(int step, std::array<uint8_t, 5> opened = {}, std::array<int16_t, 5> contents = {1, 2, 4, 5, 3}) {
-    Map map;
-    map.inProgress = 1;
-    map.roomPoints = 0;
-    map.step = step;
-    for (int i = 0; i < 4; ++i)
-        map.rooms[i] = T::NewMapRooms[i];
-    for (int i = 0; i < 5; ++i) {
-        map.doorOpened[i] = opened[static_cast<size_t>(i)];
-        map.doorContent[i] = contents[static_cast<size_t>(i)];
-    }
-    return map;
 }
 
 // A loaded machine with the bonus open at a bet of `bet` on 25 lines, on the map given.

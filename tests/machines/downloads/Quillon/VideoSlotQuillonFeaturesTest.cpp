@@ -8,6 +8,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,30 @@ QuillonProbe* Ready(HeadlessMachineDriver& driver, int bet) {
     m->SetBetAndLines(bet, 25);
     return m;
 }
+
+// A round that is left in the middle: a loaded machine with $50 in it and the bet set, with the
+// player's record from before the insert, against which what leaving paid is checked in credits.
+struct LeftRound {
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn()};
+    QuillonProbe* m = nullptr;
+    PlayerRecord start;
+    int64_t cents = 0; // a credit's worth
+
+    void Open(int bet) {
+        m = driver.Start<QuillonProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
+        ASSERT_TRUE(driver.Insert("50"));
+        cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(bet, 25);
+    }
+    // After leaving: the player's real balance on disk moved by `credits`.
+    void ExpectBalanceMovedBy(int64_t credits) {
+        PlayerRecord after;
+        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, credits * cents);
+    }
+};
 
 // Stops (row 1) of windows worked out by hand:
 // Three passports (reels 1 to 3, rows 1 to 3), money clips on reels 2 and 3, no line pays:
@@ -347,14 +372,10 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnThreePassportsPayBothTotals)
 TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHeldFreeSpinRecordOnce) {
     for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportPicked}) {
         SCOPED_TRACE(leaveAt);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-        auto* m = driver.Start<QuillonProbe>();
-        ASSERT_TRUE(driver.Load());
-        PlayerRecord start;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-        ASSERT_TRUE(driver.Insert("50"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        m->SetBetAndLines(1, 25);
+        LeftRound v;
+        ASSERT_NO_FATAL_FAILURE(v.Open(1));
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
         m->ScriptStops(FreeSpinsAndPassports);
         for (int i = 0; i < 3; ++i)
             m->ScriptStops(SixtySix);
@@ -370,9 +391,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHel
         }
         ASSERT_EQ(m->GetBonusState(), leaveAt);
         driver.Leave();
-        PlayerRecord after;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 3 + 198 + 150) * cents);
+        v.ExpectBalanceMovedBy(-25 + 3 + 198 + 150);
     }
 }
 
@@ -381,15 +400,11 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheBonusAfterFreeSpinsPaysTheHel
 TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWhetherPlayedOrLeft) {
     for (bool leave : {false, true}) {
         SCOPED_TRACE(leave ? "left" : "played");
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-        auto* m = driver.Start<QuillonProbe>();
-        ASSERT_TRUE(driver.Load());
-        PlayerRecord start;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-        ASSERT_TRUE(driver.Insert("50"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        LeftRound v;
+        ASSERT_NO_FATAL_FAILURE(v.Open(1));
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
         const int64_t before = m->GetCredits();
-        m->SetBetAndLines(1, 25);
         m->ScriptStops(FreeSpinsAndCashMachines);
         for (int i = 0; i < 3; ++i)
             m->ScriptStops(SixtySix);
@@ -402,9 +417,7 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWheth
         EXPECT_EQ(m->GetPendingFreeSpinWin().amount, 198);
         if (leave) {
             driver.Leave();
-            PlayerRecord after;
-            ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-            EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 198) * cents);
+            v.ExpectBalanceMovedBy(-25 + 198);
             continue;
         }
         for (int i = 0; i < 5; ++i)
@@ -418,21 +431,15 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWheth
 }
 
 TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPaysTheTriggeringSpinOnly) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<QuillonProbe>();
-    ASSERT_TRUE(driver.Load());
-    PlayerRecord start;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-    ASSERT_TRUE(driver.Insert("50"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(2, 25);
+    LeftRound v;
+    ASSERT_NO_FATAL_FAILURE(v.Open(2));
+    HeadlessMachineDriver& driver = v.driver;
+    QuillonProbe* const m = v.m;
     m->ScriptStops(FreeSpinsAndPassports);
     ASSERT_TRUE(driver.Spin());
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
     driver.Leave();
-    PlayerRecord after;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-50 + 6) * cents);
+    v.ExpectBalanceMovedBy(-50 + 6);
 }
 
 // Leaving with a base-game passport round at each of its steps: the picks left are played at once
@@ -445,14 +452,10 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
                          Machine::PassportOutro};
     for (int at = 0; at < 7; ++at) {
         SCOPED_TRACE(at);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-        auto* m = driver.Start<QuillonProbe>();
-        ASSERT_TRUE(driver.Load());
-        PlayerRecord start;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-        ASSERT_TRUE(driver.Insert("50"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        m->SetBetAndLines(1, 25);
+        LeftRound v;
+        ASSERT_NO_FATAL_FAILURE(v.Open(1));
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
         m->ScriptStops(ThreePassportsNoWin);
         ASSERT_TRUE(driver.Spin());
         ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }));
@@ -473,9 +476,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
         }
         ASSERT_EQ(m->GetBonusState(), steps[at]);
         driver.Leave();
-        PlayerRecord after;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 300) * cents);
+        v.ExpectBalanceMovedBy(-25 + 300);
     }
 }
 
@@ -484,14 +485,10 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundAtAnyStepPaysItOnce) {
 TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePaysTheSpinAndThePrizeOnce) {
     for (int leaveAt : {Machine::PassportIntro, Machine::PassportPick, Machine::PassportOthersShown}) {
         SCOPED_TRACE(leaveAt);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-        auto* m = driver.Start<QuillonProbe>();
-        ASSERT_TRUE(driver.Load());
-        PlayerRecord start;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-        ASSERT_TRUE(driver.Insert("50"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        m->SetBetAndLines(1, 25);
+        LeftRound v;
+        ASSERT_NO_FATAL_FAILURE(v.Open(1));
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
         m->ScriptStops(CashMachinesAndPassports);
         ASSERT_TRUE(driver.Spin());
         ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
@@ -508,23 +505,17 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePay
         }
         ASSERT_EQ(m->GetBonusState(), leaveAt);
         driver.Leave();
-        PlayerRecord after;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 46 + 150) * cents);
+        v.ExpectBalanceMovedBy(-25 + 46 + 150);
     }
 }
 
 // Leaving while the passports of the cash machine's spin are shown as a trigger: the round has not
 // begun, so the spin's lines (46) alone are paid, once.
 TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAreShownPaysTheLinesOnce) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<QuillonProbe>();
-    ASSERT_TRUE(driver.Load());
-    PlayerRecord start;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-    ASSERT_TRUE(driver.Insert("50"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
+    LeftRound v;
+    ASSERT_NO_FATAL_FAILURE(v.Open(1));
+    HeadlessMachineDriver& driver = v.driver;
+    QuillonProbe* const m = v.m;
     m->ScriptStops(CashMachinesAndPassports);
     ASSERT_TRUE(driver.Spin());
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }));
@@ -533,67 +524,55 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAr
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }));
     EXPECT_EQ(m->GetOnReelBonusKind(), Machine::KindPassport);
     driver.Leave();
-    PlayerRecord after;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 46) * cents);
+    v.ExpectBalanceMovedBy(-25 + 46);
 }
 
-// A passport round on the first of three free spins, left at its pick: the prize (150, no extra
-// pick) goes into the free-spin total, the two free spins left are played at once (66 each), and the
-// total is paid with the triggering spin (nothing else pays): 150 + 132, once.
-TEST(VideoSlotQuillonFeaturesTest, LeavingAPassportRoundDuringFreeSpinsPaysItWithTheFreeSpins) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<QuillonProbe>();
-    ASSERT_TRUE(driver.Load());
-    PlayerRecord start;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-    ASSERT_TRUE(driver.Insert("50"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
+// A bonus landed by the first of three free spins, left in the middle.
+struct FreeSpinBonusLeftCase {
+    const char* name;
+    std::array<int, 5> stops; // the first free spin's
+    int landed;               // the bonus state that spin reaches
+    bool leftAtThePick;       // prizes of 150 set (no extra pick), then left at the passport pick
+    int64_t won;              // paid on leaving, typed: the bonus and the two free spins left
+};
+
+class VideoSlotQuillonFreeSpinBonusLeftTest : public ::testing::TestWithParam<FreeSpinBonusLeftCase> {};
+
+// A bonus on the first of three free spins, left in the middle: the two free spins left are played at
+// once (66 each) and everything is paid with the triggering spin (nothing else pays), once.
+// A passport round left at its pick: the prize (150, no extra pick) goes into the free-spin total,
+// 150 + 132. A cash machine left at its code gives travel funds only, so the free spin pays nothing: 132.
+TEST_P(VideoSlotQuillonFreeSpinBonusLeftTest, PlaysTheFreeSpinsLeftAndPaysThemOnce) {
+    const FreeSpinBonusLeftCase& c = GetParam();
+    LeftRound v;
+    ASSERT_NO_FATAL_FAILURE(v.Open(1));
+    HeadlessMachineDriver& driver = v.driver;
+    QuillonProbe* const m = v.m;
     m->ScriptStops(FreeSpinsNoWin);
-    m->ScriptStops(ThreePassportsNoWin);
+    m->ScriptStops(c.stops);
     m->ScriptStops(SixtySix);
     m->ScriptStops(SixtySix);
     ASSERT_TRUE(driver.Spin());
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
     m->OnFreeSpinInput(Click("FSPickOption3"));
     ASSERT_TRUE(FrameUntil(
-        driver, [&] { return m->GetBonusState() == Machine::PassportIntro; }, 20000));
+        driver, [&] { return m->GetBonusState() == c.landed; }, 20000));
     EXPECT_TRUE(m->IsInFreeSpins());
-    m->SetPrizes({150, 150, 150}, 0);
-    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    if (c.leftAtThePick) {
+        m->SetPrizes({150, 150, 150}, 0);
+        ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PassportPick; }));
+    }
     driver.Leave();
-    PlayerRecord after;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 150 + 132) * cents);
+    v.ExpectBalanceMovedBy(-25 + c.won);
 }
 
-// A cash machine on the first of three free spins, left at its code: it gives travel funds only, so
-// the free spin pays nothing; the two free spins left are played at once (66 each): 132, once.
-TEST(VideoSlotQuillonFeaturesTest, LeavingACashMachineDuringFreeSpinsPlaysTheFreeSpinsLeft) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<QuillonProbe>();
-    ASSERT_TRUE(driver.Load());
-    PlayerRecord start;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-    ASSERT_TRUE(driver.Insert("50"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
-    m->ScriptStops(FreeSpinsNoWin);
-    m->ScriptStops(CashMachinesNoWin);
-    m->ScriptStops(SixtySix);
-    m->ScriptStops(SixtySix);
-    ASSERT_TRUE(driver.Spin());
-    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
-    m->OnFreeSpinInput(Click("FSPickOption3"));
-    ASSERT_TRUE(FrameUntil(
-        driver, [&] { return m->GetBonusState() == Machine::CashMachineCodeEntry; }, 20000));
-    EXPECT_TRUE(m->IsInFreeSpins());
-    driver.Leave();
-    PlayerRecord after;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 132) * cents);
-}
+INSTANTIATE_TEST_SUITE_P(Bonuses, VideoSlotQuillonFreeSpinBonusLeftTest,
+                         ::testing::Values(FreeSpinBonusLeftCase{"a passport round left at its pick",
+                                                                 ThreePassportsNoWin, Machine::PassportIntro, true,
+                                                                 150 + 132},
+                                           FreeSpinBonusLeftCase{"a cash machine left at its code", CashMachinesNoWin,
+                                                                 Machine::CashMachineCodeEntry, false, 132}),
+                         CaseNameOf<FreeSpinBonusLeftCase>);
 
 // Leaving once a free-spin option is chosen (on the chosen option, in the pick's fade, after a free
 // spin, in the middle of a free spin): every free spin of the option is played, each showing 3, 4, 5
@@ -614,14 +593,10 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAfterChoosingPlaysEveryFreeSpinOfTheOp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-        auto* m = driver.Start<QuillonProbe>();
-        ASSERT_TRUE(driver.Load());
-        PlayerRecord start;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-        ASSERT_TRUE(driver.Insert("50"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        m->SetBetAndLines(2, 25);
+        LeftRound v;
+        ASSERT_NO_FATAL_FAILURE(v.Open(2));
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
         m->ScriptStops(FreeSpinsNoWin);
         for (int i = 0; i < c.spins; ++i)
             m->ScriptStops(SixtySix);
@@ -649,9 +624,7 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAfterChoosingPlaysEveryFreeSpinOfTheOp
         m->onLeaving = [&played, m] { played = m->GetFreeSpinsPlayed(); };
         driver.Leave();
         EXPECT_EQ(played, c.spins);
-        PlayerRecord after;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-        EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-50 + 132 * c.spins) * cents);
+        v.ExpectBalanceMovedBy(-50 + 132 * c.spins);
         std::vector<uint8_t> record(88, 0);
         ASSERT_EQ(driver.Stats().ReadStats(235, driver.PlayerId(), record.data(), 88, false), 88);
         EXPECT_EQ(Get32(record, 0), 1u);                                     // one spin bet
@@ -663,14 +636,10 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAfterChoosingPlaysEveryFreeSpinOfTheOp
 // of three passports (no line pays), 66 and 66; the round's prizes are 5 to 15 total bets and the
 // picked passports' prizes are paid with the two spins' 132, once.
 TEST(VideoSlotQuillonFeaturesTest, APassportRoundOfAFreeSpinPlayedAtOnceIsPaidWithIt) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<QuillonProbe>();
-    ASSERT_TRUE(driver.Load());
-    PlayerRecord start;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(start));
-    ASSERT_TRUE(driver.Insert("50"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
+    LeftRound v;
+    ASSERT_NO_FATAL_FAILURE(v.Open(1));
+    HeadlessMachineDriver& driver = v.driver;
+    QuillonProbe* const m = v.m;
     m->ScriptStops(FreeSpinsNoWin);
     m->ScriptStops(ThreePassportsNoWin);
     m->ScriptStops(SixtySix);
@@ -693,9 +662,7 @@ TEST(VideoSlotQuillonFeaturesTest, APassportRoundOfAFreeSpinPlayedAtOnceIsPaidWi
     };
     driver.Leave();
     EXPECT_TRUE(picked == 1 || picked == 2) << picked;
-    PlayerRecord after;
-    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - start.realWorldBalance, (-25 + 132 + prizes) * cents);
+    v.ExpectBalanceMovedBy(-25 + 132 + prizes);
 }
 
 // --- insta-spin ---------------------------------------------------------------------------------------------

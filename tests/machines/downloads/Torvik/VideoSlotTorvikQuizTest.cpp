@@ -116,6 +116,32 @@ bool SpinIntoQuiz(HeadlessMachineDriver& driver, TorvikProbe& m) {
     return m.GetPhase() == PhaseBonusGame && m.GetBonusState() != VideoSlotTorvik::TorvikBonusIdle;
 }
 
+// A visit that is left in the middle: a loaded developer machine with $20 inserted, the player's
+// real balance on disk from before the insert, and every spin that landed up to the leaving.
+struct LeftVisit {
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
+    TorvikProbe* m = nullptr;
+    int64_t startCents = 0;
+    int64_t cents = 0; // a credit's worth
+    std::vector<TorvikProbe::LandedSpin> landed;
+
+    void Open() {
+        m = driver.Start<TorvikProbe>();
+        ASSERT_TRUE(driver.Load());
+        startCents = RealBalanceOnDisk(driver);
+        ASSERT_TRUE(driver.Insert("20"));
+        cents = DenominationValues[m->GetDenominationIndex()];
+    }
+    // Leaves, keeping the spins that landed (a free spin still turning when the player left lands
+    // on its stops and is paid too).
+    void Leave() {
+        m->onLeaving = [this] { landed = m->landed; };
+        driver.Leave();
+    }
+    // The player's real balance moved by `credits`.
+    void ExpectBalanceMovedBy(int64_t credits) { EXPECT_EQ(RealBalanceOnDisk(driver), startCents + credits * cents); }
+};
+
 } // namespace
 
 TEST(VideoSlotTorvikQuizTest, AQuizStartsAtTheWelcomeWithTwoSpins) {
@@ -362,12 +388,10 @@ TEST(VideoSlotTorvikQuizTest, LeavingAtEveryStepPaysWhatWasWonOnce) {
     enum Step { Welcome, Question, Answer, Picture, Complete, FreeSpins, FreeSpinsEnded, StepCount };
     for (int step = Welcome; step < StepCount; ++step) {
         SCOPED_TRACE(step);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-        auto* m = driver.Start<TorvikProbe>();
-        ASSERT_TRUE(driver.Load());
-        const int64_t startCents = RealBalanceOnDisk(driver);
-        ASSERT_TRUE(driver.Insert("20"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        LeftVisit v;
+        ASSERT_NO_FATAL_FAILURE(v.Open());
+        HeadlessMachineDriver& driver = v.driver;
+        TorvikProbe* const m = v.m;
         SeedRandom(900u + static_cast<uint32_t>(step));
         ASSERT_TRUE(SpinIntoQuiz(driver, *m));
         if (step >= Question) {
@@ -408,17 +432,15 @@ TEST(VideoSlotTorvikQuizTest, LeavingAtEveryStepPaysWhatWasWonOnce) {
                 driver.Frame();
             ASSERT_EQ(m->GetPhase(), PhaseFreeSpinsEnded);
         }
-        std::vector<TorvikProbe::LandedSpin> landed;
-        m->onLeaving = [&landed, m] { landed = m->landed; };
-        driver.Leave();
-        // Every spin that landed is paid (a free spin still turning when the player left lands
-        // on its stops and is paid too).
+        v.Leave();
+        const std::vector<TorvikProbe::LandedSpin>& landed = v.landed;
+        // Every spin that landed is paid.
         ASSERT_FALSE(landed.empty());
         const int64_t bet = static_cast<int64_t>(landed.front().betPerLine) * landed.front().lines;
         int64_t won = 0;
         for (const TorvikProbe::LandedSpin& spin : landed)
             won += HandPay(spin);
-        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (won - bet) * cents);
+        v.ExpectBalanceMovedBy(won - bet);
     }
 }
 
@@ -507,12 +529,10 @@ TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRo
     };
     for (const QuizLeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-        auto* m = driver.Start<TorvikProbe>();
-        ASSERT_TRUE(driver.Load());
-        const int64_t startCents = RealBalanceOnDisk(driver);
-        ASSERT_TRUE(driver.Insert("20"));
-        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        LeftVisit v;
+        ASSERT_NO_FATAL_FAILURE(v.Open());
+        HeadlessMachineDriver& driver = v.driver;
+        TorvikProbe* const m = v.m;
         SeedRandom(4400u + static_cast<uint32_t>(c.at) * 7u + static_cast<uint32_t>(c.retriggers));
         if (c.at == LeaveAt::QuizTrigger) {
             ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
@@ -527,10 +547,8 @@ TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRo
             ASSERT_EQ(m->GetSpinsWon(), c.spinsWon);
         }
         m->retriggeringFreeSpins = c.retriggers;
-        std::vector<TorvikProbe::LandedSpin> landed;
-        m->onLeaving = [&landed, m] { landed = m->landed; };
-        driver.Leave();
-
+        v.Leave();
+        const std::vector<TorvikProbe::LandedSpin>& landed = v.landed;
         ASSERT_FALSE(landed.empty());
         EXPECT_FALSE(landed.front().freeSpin);
         int freeSpins = 0;
@@ -543,7 +561,7 @@ TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRo
         }
         EXPECT_EQ(freeSpins, c.spinsWon * (1 + c.retriggers));
         const int64_t bet = static_cast<int64_t>(landed.front().betPerLine) * landed.front().lines;
-        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (won - bet) * cents);
+        v.ExpectBalanceMovedBy(won - bet);
         std::vector<uint8_t> record(312, 0);
         ASSERT_EQ(driver.Stats().ReadStats(212, driver.PlayerId(), record.data(), 312, false), 312);
         EXPECT_EQ(Get32(record, 0), 1u);                                   // one spin bet

@@ -572,6 +572,20 @@ TEST(DravennikRecordTest, TheLayoutTableKeeps280AsTheMechanicalRecordOf112Bytes)
     EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
 }
 
+// The pick bonus of a visit with its three items worth `credits`, picked in turn, up to the click
+// that closes its results.
+void PlayPickBonus(Visit& v, std::array<int32_t, 3> credits) {
+    ASSERT_TRUE(v.ReachPickBonus());
+    for (int i = 0; i < 3; ++i)
+        v.m->SetPickItem(i, D::ItemCredits, credits[static_cast<size_t>(i)]);
+    ASSERT_TRUE(v.m->ClickPickScreen());
+    ASSERT_TRUE(v.Pick(0));
+    ASSERT_TRUE(v.Pick(1));
+    ASSERT_TRUE(v.Pick(2));
+    ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateResults; }));
+    ASSERT_TRUE(v.m->ClickPickScreen());
+}
+
 TEST(DravennikRecordTest, APickBonusMergesIntoTheStoredBonusBlockTotalBeforeLargest) {
     // Stored first: 2 rounds, 800 in total, largest 500, denomination 0, counter 7, flag 0x5A.
     std::vector<uint8_t> stored(RecordSize, 0);
@@ -581,15 +595,7 @@ TEST(DravennikRecordTest, APickBonusMergesIntoTheStoredBonusBlockTotalBeforeLarg
     LE::Put64(stored, 96, 800);
     LE::Put64(stored, 104, 500);
     Visit v(5, stored);
-    ASSERT_TRUE(v.ReachPickBonus());
-    for (int i = 0; i < 3; ++i)
-        v.m->SetPickItem(i, D::ItemCredits, 200 + 50 * i);
-    ASSERT_TRUE(v.m->ClickPickScreen());
-    ASSERT_TRUE(v.Pick(0));
-    ASSERT_TRUE(v.Pick(1));
-    ASSERT_TRUE(v.Pick(2));
-    ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateResults; }));
-    ASSERT_TRUE(v.m->ClickPickScreen());
+    ASSERT_NO_FATAL_FAILURE(PlayPickBonus(v, {200, 250, 300}));
     ASSERT_TRUE(v.driver.WaitForIdle(20000));
     ASSERT_TRUE(v.driver.CashOut());
     std::vector<uint8_t> written(RecordSize + 8, 0);
@@ -609,15 +615,7 @@ TEST(DravennikRecordTest, APickBonusMergesIntoTheStoredBonusBlockTotalBeforeLarg
 TEST(DravennikRecordTest, TwoPickBonusesOfOneSessionKeepTheLargerRoundAsTheLargest) {
     Visit v;
     const auto playPickBonus = [&](std::array<int32_t, 3> credits) {
-        ASSERT_TRUE(v.ReachPickBonus());
-        for (int i = 0; i < 3; ++i)
-            v.m->SetPickItem(i, D::ItemCredits, credits[static_cast<size_t>(i)]);
-        ASSERT_TRUE(v.m->ClickPickScreen());
-        ASSERT_TRUE(v.Pick(0));
-        ASSERT_TRUE(v.Pick(1));
-        ASSERT_TRUE(v.Pick(2));
-        ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateResults; }));
-        ASSERT_TRUE(v.m->ClickPickScreen());
+        ASSERT_NO_FATAL_FAILURE(PlayPickBonus(v, credits));
         ASSERT_TRUE(RunUntil(v.driver, [&] { return v.m->GetFeatureState() == D::StateNormal; }));
         ASSERT_TRUE(v.driver.WaitForIdle(20000));
     };

@@ -284,6 +284,33 @@ int64_t WindowPay(const std::array<std::array<int, 5>, 3>& window, const std::ve
     return credits * multiplier;
 }
 
+// What a free-spin round begun by BeginLevelThreeRound starts from.
+struct RoundStart {
+    int64_t bet = 0;
+    int lines = 0;
+    int64_t triggerPay = 0;     // the triggering spin's own window at 1X
+    int64_t creditsAtStart = 0; // the credits as the round's panel is clicked
+};
+
+// $20 in, the costume at level 3 and developer outcome 3 spun: the introduction is waited for and
+// its panel clicked, so the machine is in the round's free spins (at 4X).
+void BeginLevelThreeRound(HeadlessMachineDriver& driver, PomfrettProbe* m, RoundStart* start) {
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetCostumeLevel(3);
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
+    start->bet = m->GetBetPerLine();
+    start->lines = m->GetLinesPlayed();
+    start->triggerPay = WindowPay(m->Window(), m->GetPaylines(), start->lines, start->bet, 1);
+    driver.Frame(120);
+    start->creditsAtStart = m->CreditMeter();
+    m->ClickFreeSpinPanel();
+    ASSERT_TRUE(m->IsInFreeSpins());
+}
+
 } // namespace
 
 // The same round with its ledger worked out apart from the machine: each free spin pays four times
@@ -293,20 +320,10 @@ TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("20"));
-    m->SetCostumeLevel(3);
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
-        driver.Frame();
-    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
-    const int64_t bet = m->GetBetPerLine();
-    const int lines = m->GetLinesPlayed();
-    const int64_t triggerPay = WindowPay(m->Window(), m->GetPaylines(), lines, bet, 1);
-    driver.Frame(120);
-    const int64_t creditsAtStart = m->CreditMeter();
-    m->ClickFreeSpinPanel();
-    ASSERT_TRUE(m->IsInFreeSpins());
+    RoundStart start;
+    ASSERT_NO_FATAL_FAILURE(BeginLevelThreeRound(driver, m, &start));
+    const int64_t bet = start.bet;
+    const int lines = start.lines;
     int64_t expected = 0;
     int spins = 0;
     for (int i = 0; i < 400000 && (m->IsInFreeSpins() || m->GetPhase() == PhaseFreeSpinsEnded); ++i) {
@@ -332,7 +349,7 @@ TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow
             EXPECT_EQ(w.amount, expected);
         }
     EXPECT_EQ(freeSpinRecords, 1);
-    EXPECT_EQ(m->CreditMeter() - creditsAtStart, expected + triggerPay);
+    EXPECT_EQ(m->CreditMeter() - start.creditsAtStart, expected + start.triggerPay);
 }
 
 // Leaving after three free spins at level 3 pays those three at 4X (worked out from their windows)
@@ -343,20 +360,11 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheL
     ASSERT_TRUE(driver.Load());
     PlayerRecord before;
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(before));
-    ASSERT_TRUE(driver.Insert("20"));
+    RoundStart start;
+    ASSERT_NO_FATAL_FAILURE(BeginLevelThreeRound(driver, m, &start));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetCostumeLevel(3);
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
-    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-    for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
-        driver.Frame();
-    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
-    const int64_t bet = m->GetBetPerLine();
-    const int lines = m->GetLinesPlayed();
-    const int64_t triggerPay = WindowPay(m->Window(), m->GetPaylines(), lines, bet, 1);
-    driver.Frame(120);
-    m->ClickFreeSpinPanel();
-    ASSERT_TRUE(m->IsInFreeSpins());
+    const int64_t bet = start.bet;
+    const int lines = start.lines;
     int64_t expected = 0;
     int spins = 0;
     for (int i = 0; i < 400000 && spins < 3 && m->IsInFreeSpins(); ++i) {
@@ -372,7 +380,7 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheL
     driver.Leave();
     PlayerRecord after;
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-    EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (triggerPay + expected - bet * lines) * cents);
+    EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (start.triggerPay + expected - bet * lines) * cents);
 }
 
 // The 136-byte record after leaving in the round is what its end would have written: one round in
@@ -394,18 +402,10 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsRecordsTheRoundAsItsEndW
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PomfrettProbe>();
         ASSERT_TRUE(driver.Load());
-        ASSERT_TRUE(driver.Insert("20"));
-        m->SetCostumeLevel(3);
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2)); // outcome 3
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-        for (int i = 0; i < 5000 && m->GetFeatureState() != VideoSlotPomfrett::IntroPopUp; ++i)
-            driver.Frame();
-        ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::IntroPopUp);
-        const int64_t bet = m->GetBetPerLine();
-        const int lines = m->GetLinesPlayed();
-        driver.Frame(120);
-        m->ClickFreeSpinPanel();
-        ASSERT_TRUE(m->IsInFreeSpins());
+        RoundStart start;
+        ASSERT_NO_FATAL_FAILURE(BeginLevelThreeRound(driver, m, &start));
+        const int64_t bet = start.bet;
+        const int lines = start.lines;
         int64_t round = 0;
         int spins = 0;
         for (int i = 0; i < 400000 && m->IsInFreeSpins() && m->GetPhase() != PhaseFreeSpinsEnded &&

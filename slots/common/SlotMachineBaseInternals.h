@@ -39,4 +39,12 @@ inline int CurrentPlayerId() {
 // line a spin.
 void LogDeveloperReady(bool developerMode, bool instaSpin, int phase);
 
+// Adds without overflowing into undefined behaviour (a damaged record may hold anything).
+inline int32_t WrappingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int64_t WrappingAdd(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
 } // namespace SlotMachineBaseInternals

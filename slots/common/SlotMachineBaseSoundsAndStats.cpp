@@ -256,8 +256,8 @@ void SlotMachineBase::RecordFeatureRound(size_t offset, int64_t win) {
     const FeatureBlockLayout layout = GetFeatureBlockLayout();
     FeatureStatsRecord block = FeatureStatsRecord::FromBytes(at, layout);
     // A damaged record may hold anything: the sums wrap rather than overflow.
-    block.rounds = static_cast<int32_t>(static_cast<uint32_t>(block.rounds) + 1u);
-    block.totalWon = static_cast<int64_t>(static_cast<uint64_t>(block.totalWon) + static_cast<uint64_t>(win));
+    block.rounds = WrappingAdd(block.rounds, 1);
+    block.totalWon = WrappingAdd(block.totalWon, win);
     block.largestWin = std::max(block.largestWin, win);
     block.ToBytes(at, layout);
 }

@@ -4,6 +4,7 @@
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
+#include "slots/common/SlotMachineBaseInternals.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ constexpr int OneFeatureRecordSize = 112;
 constexpr int TwoFeatureRecordSize = 136;
 
 } // namespace
+
+using namespace SlotMachineBaseInternals;
 
 void SlotMachineBase::BeginBaseOnlyStatsSession() {
     OpenStatsSession(BaseOnlyRecordSize, false);
@@ -39,33 +42,13 @@ void SlotMachineBase::EndBaseOnlyStatsSession() {
     EndStatsSessionWithMerge(BaseOnlyRecordSize, MergeBaseOnlyStats);
 }
 
-namespace {
-
-// Adds without overflowing into undefined behaviour (a damaged record may hold anything).
-int32_t WrappingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int64_t WrappingAdd(int64_t a, int64_t b) {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-
-} // namespace
-
 void SlotMachineBase::EndOneFeatureStatsSessionWithTotals() {
-    if (sessionStats_) {
-        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        storedSpins_ = WrappingAdd(storedSpins_, head.bets);
-        storedCreditsWon_ = WrappingAdd(storedCreditsWon_, head.creditsWon);
-    }
+    AddSessionToStoredTotals();
     EndOneFeatureStatsSession();
 }
 
 void SlotMachineBase::EndTwoFeatureStatsSessionWithTotals() {
-    if (sessionStats_) {
-        const SlotStatsRecord head = SlotStatsRecord::FromBytes(sessionStats_.get());
-        storedSpins_ = WrappingAdd(storedSpins_, head.bets);
-        storedCreditsWon_ = WrappingAdd(storedCreditsWon_, head.creditsWon);
-    }
+    AddSessionToStoredTotals();
     EndTwoFeatureStatsSession();
 }
 

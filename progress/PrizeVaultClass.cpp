@@ -96,8 +96,24 @@ void PrizeVaultClass::LoadRecord() {
     fresh_ = false;
     for (size_t i = 0; i < unlockFlags_.size(); ++i)
         unlockFlags_[i] = record.unlockFlags[i];
-    for (int p = 0; p < PrizeCount; ++p)
-        prizes_[static_cast<size_t>(p)].state = static_cast<PrizeState>(record.prizeStates[p]);
+    // A prize opens only once the achievement count reaches its requirement. A damaged or edited
+    // record can mark one open below it, which would let its Redeem button unlock a machine (or
+    // hand out rolls or an item) early: such a prize loads locked, and opens by the rule once the
+    // count gets there. A prize already redeemed keeps that state; it gives nothing more.
+    int lockedAgain = 0;
+    for (int p = 0; p < PrizeCount; ++p) {
+        PrizeState state = static_cast<PrizeState>(record.prizeStates[p]);
+        if (state == PrizeUnlocked && p < T::ExistingPrizeCount &&
+            achievementCount_ < T::Catalogue[p].requiredAchievements) {
+            state = PrizeLocked;
+            ++lockedAgain;
+        }
+        prizes_[static_cast<size_t>(p)].state = state;
+    }
+    if (lockedAgain > 0)
+        Platform::LogLine("Prize vault: " + std::to_string(lockedAgain) +
+                          " prize(s) saved as open below its achievement count (" + std::to_string(achievementCount_) +
+                          ") stay locked");
     position_ = record.position;
     inTomb_ = record.inTomb;
     for (int32_t kind : record.heldCards) {
@@ -127,9 +143,12 @@ std::unique_ptr<MiniGameCard> PrizeVaultClass::MakeCard(MiniGameCardKind kind, i
 }
 
 PrizeVaultClass::~PrizeVaultClass() {
-    // A payout the player did not wait for is paid now, and the cards it used leave the record
-    // together with the money reaching the player record.
-    const bool settled = SettleOwedPayout();
+    // A turn left under way (the game closed while the die rolled, the piece walked, or a map
+    // piece's message or a card showed) is played out first, so the roll it spent and where it
+    // took the piece are saved together. A payout the player did not wait for is paid now, and the
+    // cards it used leave the record together with the money reaching the player record.
+    const bool playedOut = PlayOutTurn();
+    const bool settled = SettleOwedPayout() || playedOut;
 
     RemoveChild(root_.get());
     for (VarnixGUIControl* group : {mainGroup_.get(), miniGamePanel_.get(), offerPanel_.get(),

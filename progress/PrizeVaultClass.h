@@ -20,7 +20,8 @@
 // Player values (balances, VIP points, dice rolls, the prize-meter flag) live in the roster's
 // record of the current player and are changed there; the vault keeps no copy of them. The dice
 // rolls in particular change only through PlayerRoster::AddCurrentDiceRolls. The vault's own
-// progress is PrizeVaultSaveRecord, written with the player record at fixed points of play.
+// progress is PrizeVaultSaveRecord, written with the player record at fixed points of play; a turn
+// the screen closes in the middle of is played out first, so the two never disagree on a roll.
 //
 // The class is laid out by concern over several files:
 //   PrizeVaultClass.cpp          construction, the saved progress, sounds, release
@@ -77,8 +78,8 @@ public:
 
     PrizeVaultClass(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager, OIS::Keyboard* keyboard,
                     OIS::Mouse* mouse);
-    // Pays a payout still being counted, saves, frees what the constructor made, shows the music
-    // player and the drop-down menu again.
+    // Plays out a turn left under way and pays a payout still being counted, saves, frees what the
+    // constructor made, shows the music player and the drop-down menu again.
     ~PrizeVaultClass() override;
 
     // --- screen lifecycle ---------------------------------------------------------------------------
@@ -259,6 +260,18 @@ private:
     void StepPayout();
     void StepCollectPiece();
     void MovePieceTo(int square, float speed);
+    // One square of the walk, forward or back by the sign of moves left; true when it went back.
+    bool StepOneSquare();
+    // The piece collected on the top goes onto the current map (the Ruins' last one switches the
+    // prize meter off); true when that completes the map.
+    bool AddMapPiece();
+    // Leaving in the middle of a turn (rolling, walking, a map-piece message, a card): plays the
+    // rest of the turn out at once, without pictures or sounds, up to where the player would act
+    // next (a roll, the Tomb, a finished map, or a payout for SettleOwedPayout). True when a turn
+    // was under way.
+    bool PlayOutTurn();
+    void LandAtOnce();
+    void ActOnCardAtOnce();
     void RollDie();
     void LeaveTomb(bool withCard);
     void LeaveTombPictures();

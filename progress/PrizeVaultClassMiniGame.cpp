@@ -285,21 +285,25 @@ void PrizeVaultClass::StepMoving() {
         }
     }
     if (movesLeft_ != 0) {
-        skipTopCheck_ = false;
-        if (movesLeft_ > 0) {
-            position_ = (position_ + 1) % SquareCount;
-            --movesLeft_;
-        } else {
-            position_ = (position_ + SquareCount - 1) % SquareCount;
-            ++movesLeft_;
-            // Walking back over the top collects nothing.
-            skipTopCheck_ = true;
-            PlayRandomEffect("MovePiece");
-        }
+        if (StepOneSquare()) PlayRandomEffect("MovePiece");
         MovePieceTo(position_, T::PieceSpeed);
         return;
     }
     Land();
+}
+
+bool PrizeVaultClass::StepOneSquare() {
+    skipTopCheck_ = false;
+    if (movesLeft_ > 0) {
+        position_ = (position_ + 1) % SquareCount;
+        --movesLeft_;
+        return false;
+    }
+    position_ = (position_ + SquareCount - 1) % SquareCount;
+    ++movesLeft_;
+    // Walking back over the top collects nothing.
+    skipTopCheck_ = true;
+    return true;
 }
 
 void PrizeVaultClass::Land() {
@@ -502,20 +506,22 @@ void PrizeVaultClass::StepCollectPiece() {
     const int collected = GetMapPieces(map);
     const VarnixMovingTexture& piece = mapPieces_[static_cast<size_t>(std::min(collected, MapPieceCount - 1))];
     if (piece.IsMoving() || !miniGamePanel_->IsInputEnabled()) return;
-    const int now = std::min(collected + 1, MapPieceCount);
+    EnterMiniGameState(AddMapPiece() ? MiniGameMapComplete : MiniGameMoving);
+    SaveProgress();
+}
+
+bool PrizeVaultClass::AddMapPiece() {
+    const int map = CurrentMapIndex();
+    const int now = std::min(GetMapPieces(map) + 1, MapPieceCount);
     if (map >= 0) mapGates_[static_cast<size_t>(map + 1)] = now;
     Platform::LogLine("Prize vault: map piece " + std::to_string(now) + " of room " + std::to_string(location_) +
                       " collected");
-    if (now >= MapPieceCount) {
-        EnterMiniGameState(MiniGameMapComplete);
-        if (location_ == LocationRuins) {
-            // The last map: the prize pick pop-up has nothing more to give.
-            if (PlayerRoster* roster = GetPlayerRoster()) roster->SetCurrentPrizeMeterEnabled(false);
-        }
-    } else {
-        EnterMiniGameState(MiniGameMoving);
+    if (now < MapPieceCount) return false;
+    if (location_ == LocationRuins) {
+        // The last map: the prize pick pop-up has nothing more to give.
+        if (PlayerRoster* roster = GetPlayerRoster()) roster->SetCurrentPrizeMeterEnabled(false);
     }
-    SaveProgress();
+    return true;
 }
 
 // --- rolls and the Tomb ----------------------------------------------------------------------------------------
@@ -571,4 +577,141 @@ void PrizeVaultClass::LeaveTomb(bool withCard) {
     EnterMiniGameState(MiniGameWaitRoll);
     SaveProgress();
     Platform::LogLine("Prize vault: left the Tomb with a card");
+}
+
+// --- leaving in the middle of a turn -------------------------------------------------------------------------
+
+// The roll is spent the moment the die is cast, but the vault's record moves only when the piece
+// lands; a screen closed in between (the game quit while the die rolls, the piece walks, a map
+// piece's message or a card shows) would save the player without the roll and the record without
+// its result. The rest of the turn is therefore played out here by the same rules as on screen,
+// only at once: the die already cast walks, a piece passed on the top is counted, the square acts,
+// a card not yet turned is drawn and acts like a shown one. The caller then saves both files.
+bool PrizeVaultClass::PlayOutTurn() {
+    switch (miniGameState_) {
+    case MiniGameRolling:
+    case MiniGameMoving:
+    case MiniGameCollectPiece:
+    case MiniGameFlipCard:
+    case MiniGameShowCard:
+        break;
+    default:
+        return false;
+    }
+    const int32_t from = position_;
+    // A turn ends within a few dozen steps (a walk of at most six squares, at most a few cards);
+    // the bound only keeps a broken state from looping.
+    constexpr int MaxSteps = 256;
+    for (int step = 0; step < MaxSteps; ++step) {
+        switch (miniGameState_) {
+        case MiniGameRolling: // the die is cast: moves left holds it
+            miniGameState_ = MiniGameMoving;
+            skipTopCheck_ = true;
+            break;
+        case MiniGameMoving:
+            if (!skipTopCheck_ && squares_[static_cast<size_t>(position_)].kind == SquareTop) {
+                miniGameState_ = MiniGameCollectPiece;
+                skipTopCheck_ = true;
+            } else if (movesLeft_ != 0) {
+                StepOneSquare();
+            } else {
+                LandAtOnce();
+            }
+            break;
+        case MiniGameCollectPiece:
+            miniGameState_ = AddMapPiece() ? MiniGameMapComplete : MiniGameMoving;
+            break;
+        case MiniGameFlipCard: {
+            auto card = std::make_unique<MiniGameCard>();
+            int32_t kind = 0;
+            DrawCardOutcome(kind, card->value);
+            card->kind = static_cast<MiniGameCardKind>(kind);
+            currentCard_ = std::move(card);
+            miniGameState_ = MiniGameShowCard;
+            break;
+        }
+        case MiniGameShowCard:
+            ActOnCardAtOnce();
+            break;
+        default:
+            Platform::LogLine("Prize vault: the turn under way was played out on leaving, from square " +
+                              std::to_string(from) + " to square " + std::to_string(position_));
+            return true;
+        }
+    }
+    movesLeft_ = 0;
+    miniGameState_ = inTomb_ ? MiniGameInTomb : MiniGameWaitRoll;
+    Platform::LogLine("Prize vault: the turn under way was stopped on leaving, on square " + std::to_string(position_));
+    return true;
+}
+
+void PrizeVaultClass::LandAtOnce() {
+    const BoardSquare& square = squares_[static_cast<size_t>(position_)];
+    switch (square.kind) {
+    case SquareTop:
+        miniGameState_ = MiniGameWaitRoll;
+        break;
+    case SquareGoToTomb:
+        inTomb_ = true;
+        miniGameState_ = MiniGameInTomb;
+        break;
+    case SquareAdvanceToTop:
+        position_ = T::TopSquare;
+        skipTopCheck_ = false; // the top collects a map piece, then the piece lands there
+        break;
+    case SquareRollAgain:
+        if (PlayerRoster* roster = GetPlayerRoster()) roster->AddCurrentDiceRolls(1);
+        miniGameState_ = MiniGameWaitRoll;
+        break;
+    case SquareDrawCard:
+        miniGameState_ = MiniGameFlipCard;
+        break;
+    default:
+        // A money square: owed with the held multipliers, which SettleOwedPayout applies.
+        currentCard_.reset();
+        payAmount_ = T::SquareAmount(position_);
+        payoutKind_ = square.kind;
+        payoutOwed_ = true;
+        miniGameState_ = MiniGamePayout;
+        break;
+    }
+}
+
+void PrizeVaultClass::ActOnCardAtOnce() {
+    std::unique_ptr<MiniGameCard> card = std::move(currentCard_);
+    if (!card) {
+        miniGameState_ = MiniGameWaitRoll;
+        return;
+    }
+    switch (card->kind) {
+    case CardAdvanceToTop:
+        position_ = T::TopSquare;
+        movesLeft_ = 0;
+        miniGameState_ = MiniGameMoving;
+        skipTopCheck_ = false;
+        break;
+    case CardMoveForward:
+        movesLeft_ = card->value;
+        miniGameState_ = MiniGameMoving;
+        skipTopCheck_ = false;
+        break;
+    case CardMoveBack:
+        movesLeft_ = -card->value;
+        miniGameState_ = MiniGameMoving;
+        skipTopCheck_ = true;
+        break;
+    case CardGoToTomb:
+        position_ = T::TombSquare;
+        movesLeft_ = 0;
+        miniGameState_ = MiniGameMoving;
+        skipTopCheck_ = true;
+        break;
+    case CardLeaveTomb:
+        holdsLeaveTombCard_ = true;
+        [[fallthrough]];
+    default:
+        heldCards_.push_back(std::move(card));
+        miniGameState_ = MiniGameWaitRoll;
+        break;
+    }
 }

@@ -310,6 +310,141 @@ TEST_F(PrizeVaultMiniGame, APayoutLeftDuringItsCountIsPaidAndItsCardsLeaveTheRec
     EXPECT_EQ(Get32(record, 24), 5u);
 }
 
+// Leaving the vault (the game closing) in the middle of a turn: the turn is played out at once, so
+// the roll it spent and where it took the piece reach the two files together. The expected values
+// are worked out from the board by hand; the player starts with 10 rolls.
+enum class TurnMoment {
+    Rolling,        // the die movie plays
+    Walking,        // the piece is on its way, standing on `at`
+    PieceMessage,   // the map-piece message waits for its button
+    WalkingOnAfter, // the message was closed (the piece counted and saved) and the walk goes on, at `at`
+    CardTurning,    // the card-flip movie plays; the card drawn is `cardKind`, `cardValue`
+    CardShowing,    // the card `cardKind`, `cardValue` shows in the middle of the board
+};
+
+struct MidTurnCase {
+    const char* what;
+    int32_t start;
+    std::vector<int32_t> held;
+    int die;
+    TurnMoment moment;
+    int at;
+    int cardKind, cardValue;
+    // Where the turn ends.
+    int32_t square;
+    int32_t rolls;
+    int32_t pyramidsPieces;
+    bool inTomb;
+    std::vector<int32_t> heldAfter;
+    int64_t dreamCents, realCents;
+    int32_t vipPoints;
+};
+
+void PrintTo(const MidTurnCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
+
+class PrizeVaultLeftMidTurn : public PrizeVaultMiniGame, public ::testing::WithParamInterface<MidTurnCase> {
+protected:
+    // Runs the turn up to its moment; false when it never comes.
+    bool ReachMoment(const MidTurnCase& c) {
+        PrizeVaultClass* vault = f.Vault();
+        PrizeVaultFixture::SeedForNextDie(c.die);
+        if (!f.Click("RollDieButton") || vault->GetMiniGameState() != MiniGameRolling) return false;
+        auto walkingOn = [&] { return vault->GetMiniGameState() == MiniGameMoving && vault->GetPosition() == c.at; };
+        switch (c.moment) {
+        case TurnMoment::Rolling:
+            return true;
+        case TurnMoment::Walking:
+            return f.FramesUntil(walkingOn);
+        case TurnMoment::PieceMessage:
+            return f.FramesUntil([&] { return vault->GetMiniGameState() == MiniGameCollectPiece; });
+        case TurnMoment::WalkingOnAfter:
+            if (!f.FramesUntil([&] { return vault->GetMiniGameState() == MiniGameCollectPiece; })) return false;
+            if (!f.Click("CloseButton")) return false;
+            return f.FramesUntil(walkingOn);
+        case TurnMoment::CardTurning:
+            if (!f.FramesUntil([&] { return vault->GetMiniGameState() == MiniGameFlipCard; })) return false;
+            SeedForCard(vault->HoldsLeaveTombCard(), c.cardKind, c.cardValue);
+            return true;
+        case TurnMoment::CardShowing:
+            if (!f.FramesUntil([&] { return vault->GetMiniGameState() == MiniGameFlipCard; })) return false;
+            SeedForCard(vault->HoldsLeaveTombCard(), c.cardKind, c.cardValue);
+            if (!f.FramesUntil([&] { return vault->GetMiniGameState() == MiniGameShowCard; })) return false;
+            return vault->GetCurrentCard() && vault->GetCurrentCard()->kind == c.cardKind &&
+                   vault->GetCurrentCard()->value == c.cardValue;
+        }
+        return false;
+    }
+};
+
+TEST_P(PrizeVaultLeftMidTurn, SavesTheRollTogetherWithWhereItTookThePiece) {
+    const MidTurnCase& c = GetParam();
+    const int64_t dream = f.Roster().GetCurrentDreamWorldBalance();
+    const int64_t real = f.Roster().GetCurrentRealWorldBalance();
+    const int32_t vip = f.Roster().GetCurrentVIPPoints();
+    ASSERT_EQ(f.Roster().GetCurrentDiceRolls(), 10);
+    ASSERT_TRUE(OpenOnBoard(Record(c.start, c.held)));
+    ASSERT_TRUE(ReachMoment(c)) << c.what;
+
+    f.Leave(); // the game closes: Shutdown and delete, as on quitting
+
+    // The player file and the vault's record, as the next start reads them.
+    PlayerRecord onDisk;
+    ASSERT_TRUE(f.ReadPlayerRecordFromDisk(onDisk));
+    EXPECT_EQ(onDisk.diceRolls, c.rolls) << c.what;
+    EXPECT_EQ(onDisk.dreamWorldBalance - dream, c.dreamCents) << c.what;
+    EXPECT_EQ(onDisk.realWorldBalance - real, c.realCents) << c.what;
+    EXPECT_EQ(onDisk.vipPoints - vip, c.vipPoints) << c.what;
+    const std::vector<uint8_t> record = f.ReadRecord();
+    ASSERT_EQ(record.size(), 272u);
+    EXPECT_EQ(Get32(record, 24), static_cast<uint32_t>(c.square)) << c.what;
+    EXPECT_EQ(Get32(record, 4), static_cast<uint32_t>(c.pyramidsPieces)) << c.what;
+    EXPECT_EQ(record[28], c.inTomb ? 1 : 0) << c.what;
+    for (size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(Get32(record, 32 + 4 * i), i < c.heldAfter.size() ? static_cast<uint32_t>(c.heldAfter[i]) : 8u)
+            << c.what << " slot " << i;
+
+    // The next visit starts where the turn ended, with nothing of it left under way.
+    PrizeVaultClass* again = f.Start();
+    ASSERT_TRUE(f.Load());
+    EXPECT_EQ(again->GetPosition(), c.square) << c.what;
+    EXPECT_EQ(again->GetMapPieces(LocationPyramids), c.pyramidsPieces) << c.what;
+    EXPECT_EQ(again->IsInTomb(), c.inTomb) << c.what;
+    EXPECT_EQ(again->GetHeldCards().size(), c.heldAfter.size()) << c.what;
+    EXPECT_EQ(again->GetDiceRolls(), c.rolls) << c.what;
+}
+
+// Columns: start square, held cards, die, moment, its square, the card drawn; then where the turn
+// ends: square, rolls, Pyramids map pieces, in the Tomb, held cards, Dream World and Real World
+// cents won, VIP points won.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrizeVaultLeftMidTurn,
+    ::testing::Values(
+        // 3 + 2 = square 5, Dream World $300.
+        MidTurnCase{"rolling a 2 from 3",          3, {},  2, TurnMoment::Rolling, 0, -1, 0,   5, 9, 0, false, {}, 300 * 100, 0, 0},
+        MidTurnCase{"walking a 2 from 3, on 4",    3, {},  2, TurnMoment::Walking, 4, -1, 0,   5, 9, 0, false, {}, 300 * 100, 0, 0},
+        // The held x2 is used on the $300: $600, and the card leaves the hand.
+        MidTurnCase{"rolling a 2 from 3 holding x2", 3, {4}, 2, TurnMoment::Rolling, 0, -1, 0, 5, 9, 0, false, {}, 600 * 100, 0, 0},
+        // 33 + 6: 34, 35, 0 (a map piece), 1, 2, 3: square 3, Real World $100.
+        MidTurnCase{"walking a 6 from 33, on 35",  33, {}, 6, TurnMoment::Walking,        35, -1, 0, 3, 9, 1, false, {}, 0, 100 * 100, 0},
+        MidTurnCase{"the map-piece message of a 6 from 33", 33, {}, 6, TurnMoment::PieceMessage, 0, -1, 0, 3, 9, 1, false, {}, 0, 100 * 100, 0},
+        MidTurnCase{"walking on after the message, on 1", 33, {}, 6, TurnMoment::WalkingOnAfter, 1, -1, 0, 3, 9, 1, false, {}, 0, 100 * 100, 0},
+        // 5 + 2 = square 7, roll again: the roll comes back.
+        MidTurnCase{"rolling a 2 from 5 onto roll again", 5, {}, 2, TurnMoment::Rolling, 0, -1, 0, 7, 10, 0, false, {}, 0, 0, 0},
+        // 10 + 2 = square 12: into the Tomb.
+        MidTurnCase{"rolling a 2 from 10 onto the Tomb", 10, {}, 2, TurnMoment::Rolling, 0, -1, 0, 12, 9, 0, true, {}, 0, 0, 0},
+        // 22 + 2 = square 24, advance to the top: square 0 and a map piece.
+        MidTurnCase{"rolling a 2 from 22 onto advance to the top", 22, {}, 2, TurnMoment::Rolling, 0, -1, 0, 0, 9, 1, false, {}, 0, 0, 0},
+        // 2 + 2 = square 4, a card: back 5 over 3, 2, 1, 0 (nothing collected) to 35, 400 VIP points.
+        MidTurnCase{"a back-5 card turning over on 4", 2, {}, 2, TurnMoment::CardTurning, 0, CardMoveBack, 5, 35, 9, 0, false, {}, 0, 0, 400},
+        MidTurnCase{"a back-5 card showing on 4",      2, {}, 2, TurnMoment::CardShowing, 0, CardMoveBack, 5, 35, 9, 0, false, {}, 0, 0, 400},
+        // A x2 card is kept for later; the piece stays on 4.
+        MidTurnCase{"a x2 card showing on 4",          2, {}, 2, TurnMoment::CardShowing, 0, CardTimesTwo, 2, 4, 9, 0, false, {4}, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<MidTurnCase>& param) { return "Case" + std::to_string(param.index); });
+// clang-format on
+
 // The fourth piece of a map; only the Ruins' last piece turns the prize meter off.
 struct LastPieceCase {
     int location;

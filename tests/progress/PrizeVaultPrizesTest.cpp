@@ -113,6 +113,67 @@ TEST_P(PrizeVaultThreshold, TheFirstMachineOpensAtEightyAchievementsAndUnlocksOn
 INSTANTIATE_TEST_SUITE_P(Cases, PrizeVaultThreshold,
                          ::testing::Values(ThresholdCase{79, PrizeLocked}, ThresholdCase{80, PrizeUnlocked}));
 
+// A saved prize state is checked against the achievement count when the record is read: a prize
+// marked open below its requirement (a damaged or edited record) loads locked and gives nothing.
+struct StoredStateCase {
+    const char* what;
+    int achievements;
+    int prize; // in the Pyramids: slot = prize
+    PrizeState stored;
+    PrizeState loaded;
+    bool machineUnlocked; // the first machine, after the Redeem button is tried
+    int32_t rollsAfter;   // from 10
+};
+
+void PrintTo(const StoredStateCase& c, std::ostream* os) {
+    PrintCaseName(c.what, os);
+}
+
+class PrizeVaultStoredState : public ::testing::TestWithParam<StoredStateCase> {};
+
+TEST_P(PrizeVaultStoredState, APrizeMarkedOpenBelowItsAchievementCountLoadsLocked) {
+    const StoredStateCase& c = GetParam();
+    PrizeVaultFixture::Options options;
+    options.achievements = c.achievements;
+    options.diceRolls = 10;
+    PrizeVaultFixture f(options);
+    std::vector<uint8_t> record = PrizeVaultFixture::ProgressRecord(0);
+    Put32(record, PrizeStateOffset(c.prize), static_cast<uint32_t>(c.stored));
+    f.WriteRecord(record);
+    PrizeVaultClass* vault = f.Open();
+    ASSERT_TRUE(vault);
+    ASSERT_EQ(vault->GetLocation(), LocationPyramids);
+    EXPECT_EQ(vault->GetPrizeState(c.prize), c.loaded) << c.what;
+    EXPECT_EQ(f.Logged("below its achievement count"), c.stored != c.loaded) << c.what;
+
+    ASSERT_TRUE(f.Click("PrizeBase" + std::to_string(c.prize)));
+    f.Frame(15);
+    EXPECT_EQ(vault->FindButton("RedeemButton")->IsVisible(), c.loaded == PrizeUnlocked) << c.what;
+    if (c.loaded == PrizeLocked) {
+        EXPECT_EQ(vault->GetMessagePicture().GetTextureName(), PrizeVaultTables::NotEnoughAchievementsPopup) << c.what;
+    }
+    f.Click("RedeemButton"); // a hidden button takes no click
+    f.Frame(20);
+    EXPECT_EQ(vault->IsMachineUnlocked(0), c.machineUnlocked) << c.what;
+    EXPECT_EQ(f.Roster().GetCurrentDiceRolls(), c.rollsAfter) << c.what;
+    f.Leave();
+    EXPECT_EQ(f.ReadRecord()[18], c.machineUnlocked ? 1 : 0) << c.what;
+    EXPECT_EQ(PrizeVaultSaveRecord::ReadUnlockFlags(f.Stats(), f.PlayerId())[0], c.machineUnlocked) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrizeVaultStoredState,
+    ::testing::Values(
+        // Prize 9 opens the first machine at 80 achievements.
+        StoredStateCase{"machine prize open at 79 of 80", 79, 9, PrizeUnlocked, PrizeLocked, false, 10},
+        StoredStateCase{"machine prize open with no achievements", 0, 9, PrizeUnlocked, PrizeLocked, false, 10},
+        StoredStateCase{"machine prize open at 80 of 80", 80, 9, PrizeUnlocked, PrizeUnlocked, true, 10},
+        // Prize 3 gives 5 rolls at 20 achievements.
+        StoredStateCase{"five rolls open at 19 of 20", 19, 3, PrizeUnlocked, PrizeLocked, false, 10},
+        // A prize already taken stays taken: it gives nothing more either way.
+        StoredStateCase{"machine prize redeemed at 0 of 80", 0, 9, PrizeRedeemed, PrizeRedeemed, false, 10}),
+    [](const ::testing::TestParamInfo<StoredStateCase>& param) { return "Case" + std::to_string(param.index); });
+
 TEST(PrizeVaultPrizes, TheFourMachinesUnlockInTheirOrderIntoTheirRecordBytes) {
     PrizeVaultFixture::Options options;
     options.achievements = 400;

@@ -10,6 +10,7 @@
 #include "avatar/AvatarTextureWorker.h"
 #include "avatar/CharacterRegistry.h"
 #include "avatar/ClothingCatalogue.h"
+#include "avatar/FileSkinImageSource.h"
 #include "avatar/PlayerFrameManagerClass.h"
 #include "engine/GameIds.h"
 #include "engine/MouseCursor.h"
@@ -49,6 +50,10 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     roster_->LoadProfile(folder);
 
     wardrobe_ = std::make_unique<ClothingCatalogue>();
+    // The worker composes from the game root's image files, decoded on its own thread: OGRE's
+    // resource and texture managers are the render thread's alone.
+    skinImages_ = std::make_unique<FileSkinImageSource>();
+    avatarWorker_->SetImageSource(skinImages_.get());
     // The worker reads the wardrobe, so it starts once the wardrobe is there (and built).
     avatarWorker_->Start(AvatarCacheEnabled);
 
@@ -163,6 +168,7 @@ void GameShell::ShutDown() {
     achievementsViewer_.reset();
     downloads_.reset();
     avatarWorker_.reset();
+    skinImages_.reset();
     characters_.reset();
     SetPrizePick(nullptr);
     prizePick_.reset();

@@ -25,6 +25,7 @@ class AchievementsViewer;
 class AvatarTextureWorker;
 class CharacterRegistry;
 class ClothingCatalogue;
+class FileSkinImageSource;
 class GameLibraryManager;
 class MP3PlayerClass;
 class MouseCursor;
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<VarnixGameClass> currentScreen_;
     std::unique_ptr<PrizeVaultPick10Class> prizePick_;
     std::unique_ptr<CharacterRegistry> characters_;
+    // Before the worker: members go in reverse order, so the worker (which reads the images) goes first.
+    std::unique_ptr<FileSkinImageSource> skinImages_;
     std::unique_ptr<AvatarTextureWorker> avatarWorker_;
     std::unique_ptr<PlayerRoster> roster_;
     std::unique_ptr<ClothingCatalogue> wardrobe_;

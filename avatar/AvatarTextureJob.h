@@ -43,6 +43,9 @@ struct AvatarTextureJob {
     uint32_t TopColours[3] = {}; // packed 0xRRGGBBAA
     uint32_t BottomColours[3] = {};
     uint32_t ShoesColours[3] = {};
+    // Set by the composition: how many of the look's images could not be loaded (or decoded) and
+    // were left out. A job with any left out is not a finished skin and is never cached.
+    int32_t FailedLayers = 0;
 
     // The identity and look of a character, 1024 x 1024 BGRA; no canvas yet.
     static AvatarTextureJob FromCharacter(const Casino3DCharacter& character);

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 namespace {
@@ -113,9 +114,16 @@ void AvatarTextureWorker::ThreadMain() {
         job = requests_.entries[read];
         requests_.readIndex.store(Ring::Next(read), std::memory_order_release);
 
-        composer.ComposeSkinJob(job);
-        if (writeCache_.load(std::memory_order_acquire) && job.Pixels)
+        if (composer.ComposeSkinJob(job) > 0) {
+            // A skin with layers missing is not kept: a cache file would stand for the character's
+            // skin for good, while the next request may find the images (a file put in place, a
+            // read that works again).
+            incompleteJobs_.fetch_add(1, std::memory_order_release);
+            Platform::LogLine("Avatar skin: " + std::to_string(job.FailedLayers) + " layer(s) of " + job.IdentityName +
+                              " could not be loaded; no cache file is written");
+        } else if (writeCache_.load(std::memory_order_acquire) && job.Pixels) {
             SkinCache::Write(job.Pixels, job.CharacterId, job.SkinVersion);
+        }
         // Posted only once the file is complete, so applying the job finds the whole file.
         PostResult(job);
         finishedJobs_.fetch_add(1, std::memory_order_release);

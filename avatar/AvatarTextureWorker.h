@@ -3,7 +3,10 @@
 // thread queues a request for a character whose skin is not cached (Enqueue); the worker takes
 // requests one at a time, paints the look into the request's canvas, writes the cache file when
 // cache writing is on, and posts the finished job back; the render thread applies one finished
-// job a frame (DrainResults), which lets the character find its new cache file.
+// job a frame (DrainResults), which lets the character find its new cache file. A job whose
+// composition left out an image (missing or undecodable) writes no cache file: it is posted all
+// the same, finds no file, and the character stays not ready until its next request composes it
+// again.
 //
 // Requests and results travel through two rings of 256 jobs, each written by one thread and read
 // by the other without a lock: a producer fills an entry and then publishes the advanced write
@@ -39,8 +42,9 @@ public:
     AvatarTextureWorker& operator=(const AvatarTextureWorker&) = delete;
 
     // Where the worker's composition loads its images; not owned, and it must be safe to call
-    // from the worker thread. Set before Start. Without one every layer is skipped.
+    // from the worker thread. Set before Start. Without one every layer fails to load.
     void SetImageSource(SkinImageSource* images) { images_ = images; }
+    SkinImageSource* GetImageSource() const { return images_; }
 
     // Sets cache writing, builds the wardrobe (GetClothingCatalogue, if one exists) on this
     // thread so the worker only reads it, and starts the thread. Does nothing while running.
@@ -75,6 +79,8 @@ public:
     // Finished jobs that were dropped because the worker was stopped while the result ring had
     // no room for them.
     uint64_t GetDroppedResultCount() const { return droppedResults_.load(std::memory_order_acquire); }
+    // Finished jobs whose composition left out at least one image (and so wrote no cache file).
+    uint64_t GetIncompleteJobCount() const { return incompleteJobs_.load(std::memory_order_acquire); }
 
 private:
     struct Ring {
@@ -101,6 +107,7 @@ private:
     std::atomic<bool> writeCache_{true};
     std::atomic<uint64_t> finishedJobs_{0};
     std::atomic<uint64_t> droppedResults_{0};
+    std::atomic<uint64_t> incompleteJobs_{0};
     SkinImageSource* images_ = nullptr;
     ClothingCatalogue* catalogue_ = nullptr;
     std::mutex napMutex_;

@@ -1,7 +1,7 @@
 #pragma once
 // Skin images read through the 2D draw manager (group "General"). The draw manager belongs to
 // the render thread, so this source is for compositions made there; the avatar texture worker
-// needs a source of its own.
+// reads the files itself (FileSkinImageSource).
 #include "avatar/SkinImageSource.h"
 
 class DrawManagerSkinImageSource : public SkinImageSource {

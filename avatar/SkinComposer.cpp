@@ -168,6 +168,10 @@ bool SkinComposer::Paint(uint8_t* canvas, const SkinPaintStep& step) const {
         Platform::LogLine("Avatar skin: cannot load image '" + step.Image + "'; the layer is left out");
         return false;
     }
+    if (image.GetBytesPerPixel() == 0) {
+        Platform::LogLine("Avatar skin: image '" + step.Image + "' has no readable pixels; the layer is left out");
+        return false;
+    }
     PaintImage(canvas, image, step.X, step.Y, step.Width, step.Height, step.Colour, step.Colourise, step.Shading);
     return true;
 }
@@ -243,10 +247,15 @@ void SkinComposer::AddGarment(std::vector<SkinPaintStep>& steps, const ClothingI
     }
 }
 
-void SkinComposer::ComposeSkinJob(AvatarTextureJob& job) const {
-    if (!job.Pixels || job.Width != SkinCanvasSide || job.Height != SkinCanvasSide) return;
+int SkinComposer::ComposeSkinJob(AvatarTextureJob& job) const {
+    job.FailedLayers = 0;
+    if (!job.Pixels || job.Width != SkinCanvasSide || job.Height != SkinCanvasSide) {
+        job.FailedLayers = 1;
+        return job.FailedLayers;
+    }
     for (const SkinPaintStep& step : PlanLook(job, FindPresetByIdentity(job.IdentityName)))
-        Paint(job.Pixels, step);
+        if (!Paint(job.Pixels, step)) ++job.FailedLayers;
+    return job.FailedLayers;
 }
 
 void SkinComposer::ComposeCharacter(const Casino3DCharacter& character, uint8_t* canvas) const {

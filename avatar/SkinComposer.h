@@ -47,7 +47,8 @@ public:
                            int32_t height, const VarnixColour& colour, bool colourise, bool shading);
 
     // Loads the image from the source and paints it. An empty name paints nothing; an image that
-    // cannot be loaded is logged and skipped. True when the image was painted.
+    // cannot be loaded, or that comes without per-pixel access (block-compressed), is logged and
+    // skipped. True when the image was painted.
     bool PaintSkinLayer(uint8_t* canvas, const std::string& imageName, int32_t x, int32_t y, int32_t width,
                         int32_t height, const VarnixColour& colour, bool colourise) const;
     bool PaintSkinShadingLayer(uint8_t* canvas, const std::string& imageName, int32_t x, int32_t y, int32_t width,
@@ -59,8 +60,10 @@ public:
     // ranges skip the face layer they would name; empty image names are left out.
     std::vector<SkinPaintStep> PlanLook(const AvatarTextureJob& look, int presetIndex) const;
     // Worker thread: paints the job's look into its canvas. The preset is found by identity
-    // name. Nothing happens to a job without a 1024 x 1024 canvas.
-    void ComposeSkinJob(AvatarTextureJob& job) const;
+    // name. Every step is tried even when an earlier one failed; the number of images left out
+    // goes to the job's FailedLayers and is returned. Nothing is painted into a job without a
+    // 1024 x 1024 canvas, which counts as one failure.
+    int ComposeSkinJob(AvatarTextureJob& job) const;
     // Render thread: paints the character's look over the canvas (SkinCanvasBytes) as it is.
     // The preset is found by identity name or by player name.
     void ComposeCharacter(const Casino3DCharacter& character, uint8_t* canvas) const;

@@ -506,6 +506,9 @@ void SinglePlayer10Cashier::AdditionalFunds() {
     }
     roster->SetCurrentDreamWorldBalance(dream);
     roster->SetCurrentRealWorldBalance(real);
+    // Written at once: a grant kept only in memory would be lost if the game ended before the
+    // next save of the player.
+    roster->SaveCurrentPlayer();
     Platform::LogLine("Cashier: additional funds granted");
 }
 

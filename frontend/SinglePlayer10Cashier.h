@@ -9,7 +9,8 @@
 // play. A new player is made in three layers that slide over the list: the name entry (blue), the
 // avatar choice (green) and the balance tabs with the play button (maroon); the player's record is
 // written when the name is accepted, the avatar when the player plays. The additional-funds button
-// grants $2,500 to each balance below $500; with none below it the bankroll pop-up refuses.
+// grants $2,500 to each balance below $500 and writes the player's record at once; with none below
+// it the bankroll pop-up refuses.
 //
 // Voices play on three channels; some are scheduled a little later. Every button reports to
 // OnButtonEvent by its control name; the name box and the done button report to OnNameEntered.

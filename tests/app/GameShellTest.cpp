@@ -1,13 +1,18 @@
 #include "app/GameShell.h"
 
+#include "app/DisplayFlags.h"
 #include "app/GameFactory.h"
 #include "app/OpeningMovieGameClass.h"
 #include "app/PlaceholderScreen.h"
 #include "app/PlayerRoster.h"
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "avatar/AvatarTextureWorker.h"
+#include "avatar/Casino3DCharacter.h"
 #include "avatar/CharacterRegistry.h"
 #include "avatar/ClothingCatalogue.h"
+#include "avatar/FileSkinImageSource.h"
+#include "avatar/PlainLookFiles.h"
+#include "avatar/SkinCache.h"
 #include "engine/GameIds.h"
 #include "engine/MouseCursor.h"
 #include "engine/RecordingDrawManager.h"
@@ -21,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/MovieDecoder.h"
+#include "platform/Threads.h"
 #include "platform/TestSoundDevice.h"
 #include "progress/PrizeVaultPick10Class.h"
 #include "support/ScriptedMovieDecoder.h"
@@ -380,6 +386,37 @@ TEST_F(GameShellTest, AvatarWorkerRunsWhileTheGameRunsAndIsJoinedAtTheEnd) {
     EXPECT_EQ(GetCharacterRegistry(), nullptr);
     EXPECT_EQ(GetClothingCatalogue(), nullptr);
     EXPECT_EQ(GetPlayerRoster(), nullptr);
+}
+
+// In the game the worker composes skins from the image files of the game root: a character's
+// cache file has the colours of those files.
+TEST_F(GameShellTest, TheAvatarWorkerComposesSkinsFromTheImageFilesOfTheGameRoot) {
+    for (const std::string& name : PlainLook::ImageNames())
+        WriteFileBytes(root.Path("Avatar/Skin/" + name), PlainLook::FileFor(name));
+    const bool cacheWas = AvatarCacheEnabled;
+    AvatarCacheEnabled = true;
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(261, &shell); });
+    AvatarCacheEnabled = cacheWas;
+    AvatarTextureWorker* worker = GetAvatarTextureWorker();
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(worker->IsCacheWriting());
+    EXPECT_NE(dynamic_cast<FileSkinImageSource*>(worker->GetImageSource()), nullptr);
+
+    static char scene;
+    Casino3DCharacter* character = GetCharacterRegistry()->FindOrCreate(
+        "Mira", 1001, reinterpret_cast<Ogre::SceneManager*>(&scene), false, false, false, false);
+    ASSERT_NE(character, nullptr);
+    PlainLook::Dress(*character);
+    worker->Enqueue(character);
+    while (worker->GetWaitingResultCount() == 0)
+        Platform::SleepMs(1);
+    EXPECT_EQ(worker->GetIncompleteJobCount(), 0u);
+    EXPECT_TRUE(worker->DrainResults());
+    EXPECT_TRUE(character->SkinReady);
+    const std::vector<uint8_t> cached = ReadFileBytes(root.Path("Cache/Ulmarch/" + SkinCache::GetFileName(1001, 0)));
+    ASSERT_EQ(cached.size(), SkinCache::FileBytes);
+    for (const PlainLook::CachePoint& p : PlainLook::CachePoints())
+        EXPECT_EQ(TestPng::CachedPixel(cached, p.x, p.y), p.rgb) << p.x << "," << p.y;
 }
 
 TEST_F(GameShellTest, APressAndReleaseAreJudgedWhereThePointerWasWhenTheyHappened) {

@@ -1,9 +1,11 @@
 #include "avatar/AvatarTextureWorker.h"
 
 #include "FakeSkinImageSource.h"
+#include "PlainLookFiles.h"
 #include "avatar/Casino3DCharacter.h"
 #include "avatar/CharacterRegistry.h"
 #include "avatar/ClothingCatalogue.h"
+#include "avatar/FileSkinImageSource.h"
 #include "avatar/SkinCache.h"
 #include "avatar/SkinPreparation.h"
 #include "engine/VarnixRandom.h"
@@ -13,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -154,6 +158,7 @@ TEST_F(AvatarTextureWorkerTest, AFullRingDropsTheRequestAndBothRingsWrapAround) 
 }
 
 TEST_F(AvatarTextureWorkerTest, DrainResultsAppliesOneFinishedJobACall) {
+    images.PutDefault(FakeSkinImageSource::Solid(2, 2, VarnixPixelFormat::BGR8, 1, 2, 3));
     EXPECT_FALSE(worker.DrainResults()); // nothing waiting: nothing changes
     EXPECT_EQ(worker.GetResultReadIndex(), 0);
 
@@ -187,7 +192,85 @@ TEST_F(AvatarTextureWorkerTest, WithoutCacheWritingEveryJobIsComposedAndPostedBu
     EXPECT_FALSE(images.Requested().empty());
 }
 
+// A look composed from the game root's files through the worker: while one of its images cannot be
+// used the job writes no cache file and the character stays hidden; once the file is right, the
+// next request composes the skin and caches it, with the files' colours.
+TEST_F(AvatarTextureWorkerTest, ALayerThatCannotBeLoadedIsNotCachedAndTheNextRequestComposesIt) {
+    std::mutex logMutex;
+    std::vector<std::string> lines;
+    Platform::SetLogSink([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        lines.push_back(line);
+    });
+    const auto logged = [&](const std::string& part) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    const std::string brows = "M_BrowColor01S.png";
+    std::vector<uint8_t> cut = PlainLook::FileFor(brows);
+    cut.resize(cut.size() / 2);
+    struct Case {
+        const char* what;
+        bool present;
+        std::vector<uint8_t> bytes;
+        std::string logged;
+    } cases[] = {
+        {"missing", false, {}, "no image file '" + brows + "'"},
+        {"not a PNG", true, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "Face/" + brows + "' is not a PNG image"},
+        {"cut short", true, cut, "cannot decode '../../Avatar/Face/" + brows + "'"},
+    };
+    for (const std::string& name : PlainLook::ImageNames())
+        if (name != brows) WriteFileBytes(root.Path("Avatar/Face/" + name), PlainLook::FileFor(name));
+
+    FileSkinImageSource files;
+    // However the test ends, the worker stops before the source and the log go.
+    struct StopFirst {
+        AvatarTextureWorker& worker;
+        ~StopFirst() {
+            worker.Stop();
+            Platform::SetLogSink([](const std::string&) {});
+        }
+    } stopFirst{worker};
+    worker.SetImageSource(&files);
+    worker.Start(true);
+    int32_t id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++id;
+        std::filesystem::remove(root.Path("Avatar/Face/" + brows));
+        if (c.present) WriteFileBytes(root.Path("Avatar/Face/" + brows), c.bytes);
+        Casino3DCharacter* character = Character(id);
+        PlainLook::Dress(*character);
+        const std::string cacheFile = root.Path("Cache/Ulmarch/" + SkinCache::GetFileName(id, 0));
+
+        const uint64_t incomplete = worker.GetIncompleteJobCount();
+        ASSERT_FALSE(SkinPreparation::PrepareFromCache(*character)); // no cache file: queued
+        WaitUntil([&] { return worker.GetWaitingResultCount() == 1; });
+        EXPECT_EQ(worker.GetIncompleteJobCount(), incomplete + 1);
+        EXPECT_TRUE(logged(c.logged));
+        EXPECT_TRUE(logged("1 layer(s) of P" + std::to_string(id) + " could not be loaded"));
+        EXPECT_FALSE(std::filesystem::exists(cacheFile));
+        EXPECT_TRUE(worker.DrainResults());
+        EXPECT_FALSE(character->SkinReady);
+
+        // The file put right: the character's next preparation finds no cache file, so its skin is
+        // composed again, whole this time, and cached.
+        WriteFileBytes(root.Path("Avatar/Face/" + brows), PlainLook::FileFor(brows));
+        ASSERT_FALSE(SkinPreparation::PrepareFromCache(*character));
+        WaitUntil([&] { return worker.GetWaitingResultCount() == 1; });
+        EXPECT_EQ(worker.GetIncompleteJobCount(), incomplete + 1);
+        EXPECT_TRUE(worker.DrainResults());
+        EXPECT_TRUE(character->SkinReady);
+        const std::vector<uint8_t> cached = ReadFileBytes(cacheFile);
+        ASSERT_EQ(cached.size(), SkinCache::FileBytes);
+        for (const PlainLook::CachePoint& p : PlainLook::CachePoints())
+            EXPECT_EQ(TestPng::CachedPixel(cached, p.x, p.y), p.rgb) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(AvatarTextureWorkerTest, AJobWhoseCharacterHasGoneIsDiscarded) {
+    images.PutDefault(FakeSkinImageSource::Solid(2, 2, VarnixPixelFormat::BGR8, 1, 2, 3));
     worker.Start(true);
     worker.Enqueue(Character(1));
     registry.Remove(Character(1));

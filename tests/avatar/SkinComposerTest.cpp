@@ -492,7 +492,7 @@ TEST_F(SkinComposerPlanTest, AJobIsPaintedLayerOverLayerAndMissingImagesAreSkipp
     AvatarTextureJob job = LookOf(true);
     job.Pixels = AvatarTextureJob::AllocateCanvas();
     ASSERT_NE(job.Pixels, nullptr);
-    composer.ComposeSkinJob(job);
+    const int failed = composer.ComposeSkinJob(job);
 
     std::vector<uint8_t> canvas(job.Pixels, job.Pixels + AvatarTextureJob::CanvasBytes);
     AvatarTextureJob::FreeCanvas(job.Pixels);
@@ -507,15 +507,36 @@ TEST_F(SkinComposerPlanTest, AJobIsPaintedLayerOverLayerAndMissingImagesAreSkipp
     EXPECT_EQ(images.Requested(), Images(composer.PlanLook(LookOf(true), -1)));
     EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
                             [](const std::string& l) { return l.find("'Jeans_Buttons.png'") != std::string::npos; }));
+    // The job tells how many of them were left out: all but the three put in.
+    EXPECT_EQ(failed, static_cast<int>(images.Requested().size()) - 3);
+    EXPECT_EQ(job.FailedLayers, failed);
+    EXPECT_GT(failed, 0);
+}
+
+TEST_F(SkinComposerPlanTest, AnImageWithoutReadablePixelsIsALayerLeftOut) {
+    std::vector<std::string> logged;
+    const Platform::LogSink old = Platform::SetLogSink([&](const std::string& line) { logged.push_back(line); });
+    images.PutDefault(FakeSkinImageSource::Solid(1, 1, VarnixPixelFormat::BGR8, 1, 1, 1));
+    VarnixImage packed;
+    packed.Assign(4, 4, VarnixPixelFormat::DXT5, std::vector<uint8_t>(16, 0xFF), 0);
+    images.Put("M_EyeColor01.png", packed);
+    AvatarTextureJob job = LookOf(true);
+    job.Pixels = AvatarTextureJob::AllocateCanvas();
+    EXPECT_EQ(composer.ComposeSkinJob(job), 1);
+    AvatarTextureJob::FreeCanvas(job.Pixels);
+    Platform::SetLogSink(old);
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        "Avatar skin: image 'M_EyeColor01.png' has no readable pixels; the layer is left out"),
+              logged.end());
 }
 
 TEST_F(SkinComposerPlanTest, AJobWithoutACanvasOfTheRightSizeIsLeftAlone) {
     images.PutDefault(FakeSkinImageSource::Solid(1, 1, VarnixPixelFormat::BGR8, 1, 1, 1));
     AvatarTextureJob job = LookOf(true);
-    composer.ComposeSkinJob(job); // no canvas
+    EXPECT_EQ(composer.ComposeSkinJob(job), 1); // no canvas: nothing painted, a failure
     job.Pixels = AvatarTextureJob::AllocateCanvas();
     job.Width = 512;
-    composer.ComposeSkinJob(job);
+    EXPECT_EQ(composer.ComposeSkinJob(job), 1);
     EXPECT_TRUE(images.Requested().empty());
     EXPECT_EQ(job.Pixels[0], 0);
     AvatarTextureJob::FreeCanvas(job.Pixels);

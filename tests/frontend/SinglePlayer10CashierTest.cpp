@@ -436,10 +436,11 @@ TEST_F(CashierTest, TheFundsButtonGrantsOnceThenRefusesWithThePopupAndTheVoice) 
     EXPECT_FALSE(cashier->IsBankrollShown());
     f.Frame();
     EXPECT_EQ(cashier->GetRealWorldText()->GetText(), "$2,500.00");
-    // The grant lives in the roster only: the file keeps the balance saved before.
+    // The grant is in the player's file at once.
     PlayerRecord record;
     f.Roster().ReadPlayerRecord(f.Roster().GetOwnerId(), f.PlayerId(), record, PlayerRecordTypePlayer);
-    EXPECT_EQ(record.realWorldBalance, 500000);
+    EXPECT_EQ(record.realWorldBalance, 250000);
+    EXPECT_EQ(record.dreamWorldBalance, 250000);
 
     ClickButton(Cashier::FundsButtonName);
     EXPECT_TRUE(cashier->IsBankrollShown());
@@ -458,6 +459,48 @@ TEST_F(CashierTest, TheFundsButtonGrantsOnceThenRefusesWithThePopupAndTheVoice) 
     ClickButton(Cashier::PlayButtonName);
     EXPECT_FALSE(cashier->IsBankrollShown());
     EXPECT_EQ(f.SwitchRequests(), (std::vector<int32_t>{GameIdLobby}));
+}
+
+// The grant is written to the player's file by the click itself: a game killed right after it
+// (no frame, no other save) still has the funds on disk. The balances before the click are set in
+// memory only, so the file holds $5,000 in each world until something writes it.
+TEST_F(CashierTest, AGrantIsInThePlayersFileBeforeAnyOtherSave) {
+    struct Case {
+        int64_t dream, real;
+        int64_t dreamOnDisk, realOnDisk;
+    } cases[] = {
+        {1000, 500000, 251000, 500000},
+        {500000, -300, 500000, 249700},
+        {49999, 0, 299999, 250000},
+    };
+    Open();
+    const std::string file =
+        f.Roster().GetPlayerRecordPath(f.Roster().GetOwnerId(), f.PlayerId(), PlayerRecordTypePlayer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dream) + " " + std::to_string(c.real));
+        f.Roster().SetCurrentDreamWorldBalance(c.dream);
+        f.Roster().SetCurrentRealWorldBalance(c.real);
+        PlayerRecord before;
+        ASSERT_NE(f.Roster().ReadPlayerRecord(f.Roster().GetOwnerId(), f.PlayerId(), before, PlayerRecordTypePlayer),
+                  0);
+        // The file does not hold the balances the grant makes yet.
+        ASSERT_FALSE(before.dreamWorldBalance == c.dreamOnDisk && before.realWorldBalance == c.realOnDisk);
+
+        ClickButton(Cashier::FundsButtonName);
+
+        PlayerRecord onDisk;
+        ASSERT_NE(f.Roster().ReadPlayerRecord(f.Roster().GetOwnerId(), f.PlayerId(), onDisk, PlayerRecordTypePlayer), 0)
+            << file;
+        EXPECT_EQ(onDisk.dreamWorldBalance, c.dreamOnDisk);
+        EXPECT_EQ(onDisk.realWorldBalance, c.realOnDisk);
+        EXPECT_EQ(onDisk.name, "Vera");
+    }
+    // A refused request writes nothing new.
+    const std::vector<uint8_t> bytes = ReadFileBytes(Platform::ResolvePath(file));
+    ASSERT_FALSE(bytes.empty());
+    ClickButton(Cashier::FundsButtonName);
+    EXPECT_TRUE(cashier->IsBankrollShown());
+    EXPECT_EQ(ReadFileBytes(Platform::ResolvePath(file)), bytes);
 }
 
 // --- voices ----------------------------------------------------------------------------------------------

@@ -182,6 +182,10 @@ public:
     virtual void MoveReelToStop(int reel, int stop) = 0;
     // Shows every reel on the stop it was given when it was launched (leaving mid-spin).
     virtual void LandReelsNow() = 0;
+    // A new spin of the reels landed at once (a free spin played as the player leaves): every reel
+    // draws its stop as a launched reel does (the generator, or a developer outcome) and shows it.
+    // A machine whose reels do not all turn on a free spin keeps its held reels here.
+    virtual void LandNewSpinNow() = 0;
     // The horizontal centre of a reel (normalised), for the developer panel's labels.
     virtual float GetReelCentreX(int reel) const = 0;
     // Where the seat frame of the player stands (normalised).
@@ -620,8 +624,30 @@ protected:
     bool HandleDevPanelKey(const OIS::KeyEvent& e); // Shift+` shows or hides the panel
     bool HandleDeveloperKey(const OIS::KeyEvent& e);
     // Pays whatever the machine still owes the player into the credit meter: the pending win, a
-    // free-spin total and feature totals whose records were never settled. Used before leaving.
+    // free-spin total and feature totals whose records were never settled, after playing at once the
+    // free spins won and not played. Used before leaving.
     void SettleOwedWinnings();
+    // Free spins the player has won and not played yet, played at once: each draws its stops as a
+    // spin of the reels does, lands at once and puts its wins into the free-spin total, as its
+    // count-up would; nothing is shown or sounded. The round is then ended by SettleOwedWinnings.
+    //   Free spins handed over but not started (a trigger on show, a pick made, a bonus game won)
+    // start first, without their display. A free spin still turning lands first and a win still
+    // counting up goes into the total. During a feature of a free spin or the round's summary
+    // nothing is played: the feature is settled first, or the round has no spin left.
+    // SettleOwedWinnings calls it for every machine; a machine that must finish a feature of its
+    // own before the spins are played calls it from its CashOut first.
+    void PlayFreeSpinsAtOnce();
+    // The wins of a free spin played at once, into the win list: the spins a retrigger adds
+    // (CheckFreeSpinsTrigger, its display skipped) and the spin's lines and scatters. A machine whose
+    // free spins win more (a multiplier, wilds that stay or grow, a feature played at once) adds it
+    // here.
+    virtual void EvaluateFreeSpinAtOnce();
+
+private:
+    void SettleFreeSpinAtOnce();           // the free spin on the reels evaluated into the total
+    void AddFreeSpinWinAtOnce(int64_t won); // a free spin's win into the total (a charge from the credits)
+
+protected:
     int64_t TotalBetCredits() const;
     bool IsIdle();
     bool IsBlocked();

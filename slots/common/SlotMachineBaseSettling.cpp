@@ -93,12 +93,80 @@ void SlotMachineBase::SettleExtraFeature() {
     PayWinOfCountedSpin(won);
 }
 
+void SlotMachineBase::EvaluateFreeSpinAtOnce() {
+    // As the reels' stop in free spins: a retrigger adds its spins first (a trigger that would be
+    // shown leaves only its display record, which the played spin does not keep).
+    if (CheckFreeSpinsTrigger()) ClearWins();
+    EvaluatePaylines();
+    EvaluateScatters();
+}
+
+void SlotMachineBase::AddFreeSpinWinAtOnce(int64_t won) {
+    if (won < 0) DebitCredits(won);
+    if (won <= 0) return;
+    freeSpinTotal_ += won;
+    paidMeter_ += won;
+}
+
+void SlotMachineBase::SettleFreeSpinAtOnce() {
+    // The landing ends a developer outcome and stepped stops, as the reels' stop does.
+    forcedOutcomeArmed_ = 0;
+    stepStops_ = 0;
+    spinUnsettled_ = false;
+    ClearWins();
+    EvaluateFreeSpinAtOnce();
+    const int64_t total = SumWins();
+    ClearWins();
+    AddFreeSpinWinAtOnce(total);
+}
+
+void SlotMachineBase::PlayFreeSpinsAtOnce() {
+    if (!inFreeSpins_) {
+        if (freeSpinsLeft_ <= 0) return;
+        BeginFreeSpinsNow();
+    } else if (phase_ == PhaseSpinning) {
+        // Its stops were drawn when it was launched.
+        LandReelsNow();
+        SettleFreeSpinAtOnce();
+    } else if (phase_ != PhaseShowingWin) {
+        return;
+    }
+    AddFreeSpinWinAtOnce(pendingWin_);
+    pendingWin_ = 0;
+    while (freeSpinsLeft_ > 0) {
+        --freeSpinsLeft_;
+        ++freeSpinsPlayed_;
+        phase_ = PhaseSpinning;
+        // The machine's own preparation of a spin; the meters, sounds and message of a shown spin
+        // are left alone.
+        OnPrepareSpin();
+        ClearWins();
+        OnSpinStarted();
+        LandNewSpinNow();
+        SettleFreeSpinAtOnce();
+    }
+    SetPhase(PhaseShowingWin);
+    winsAllShown_ = 1;
+}
+
 void SlotMachineBase::SettleOwedWinnings() {
     bool settled = false;
     if (phase_ == PhaseSpinning) {
-        // The outcome was fixed when the reels were launched; show it and pay it.
-        LandReelsNow();
-        spinUnsettled_ = true;
+        if (inFreeSpins_) {
+            // The free spin lands and is evaluated as its stop would; the spins left follow.
+            PlayFreeSpinsAtOnce();
+        } else {
+            // The outcome was fixed when the reels were launched; show it and pay it. Free spins
+            // its stops start are won as well: the round starts as after their trigger and is
+            // played at once below.
+            LandReelsNow();
+            spinUnsettled_ = true;
+            if (!(developerMode_ && featuresOff_) && CheckFreeSpinsTrigger()) {
+                if (GetFreeSpinsTriggerTime() > 0) OnFreeSpinsTriggered();
+                freeSpinsPlayed_ = 0;
+                phase_ = PhaseFreeSpinsTriggered;
+            }
+        }
     }
     if (pendingWin_ > 0) {
         if (inFreeSpins_) {
@@ -109,11 +177,16 @@ void SlotMachineBase::SettleOwedWinnings() {
         }
         pendingWin_ = 0;
     }
-    // A feature whose trigger is only on show has won nothing yet; its total may still hold the
-    // last round's amount, which was paid then.
+    // Free spins whose trigger is on show are won: they start now and are played at once (the
+    // triggering spin waits in the saved reels and is paid with their total). A bonus whose trigger
+    // is only on show has won nothing yet; its total may still hold the last round's amount, which
+    // was paid then.
     switch (phase_) {
     case PhaseFreeSpinsTriggered:
-        if (!inFreeSpins_) freeSpinTotal_ = 0;
+        if (!inFreeSpins_) {
+            freeSpinTotal_ = 0;
+            PlayFreeSpinsAtOnce();
+        }
         break;
     case PhaseInGameBonusTriggered:
         inGameBonusTotal_ = 0;
@@ -136,6 +209,11 @@ void SlotMachineBase::SettleOwedWinnings() {
         settled = true;
     }
     if (inFreeSpins_) {
+        // The spins left of the round are played at once after the spin on the reels was settled.
+        if (freeSpinsLeft_ > 0) {
+            phase_ = PhaseShowingWin;
+            PlayFreeSpinsAtOnce();
+        }
         // The spin that started the free spins is paid with their total.
         inFreeSpins_ = 0;
         freeSpinsLeft_ = 0;

@@ -92,6 +92,7 @@ public:
     int GetReelStop(int reel) const override { return liveReels_[reel].stop; }
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
+    void LandNewSpinNow() override;
     float GetReelCentreX(int reel) const override { return cellCentres_[reel][1].x; }
     VarnixPoint GetSeatFramePosition() const override { return layout_.PlayerFramePosition; }
     std::string& DenominationButtonImage(int index) override { return denominationImageNames_[index]; }

@@ -357,6 +357,12 @@ void HexagonSlotMachine::MoveReelToStop(int reel, int stop) {
         column.cells[j].symbol = reelStrips_[reel][(column.stop + j) % length];
 }
 
+void HexagonSlotMachine::LandNewSpinNow() {
+    for (HexagonReelState& column : liveReels_)
+        column.motion = ReelWaitingToStart;
+    LandReelsNow();
+}
+
 void HexagonSlotMachine::LandReelsNow() {
     // Every column shows its drawn stop at once; a column not launched yet draws its stop now.
     const int length = StripLength();

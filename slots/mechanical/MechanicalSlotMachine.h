@@ -129,6 +129,7 @@ public:
     int GetReelStop(int reel) const override;
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
+    void LandNewSpinNow() override;
     float GetReelCentreX(int reel) const override;
     VarnixPoint GetSeatFramePosition() const override { return layout_.PlayerFramePosition; }
     std::string& DenominationButtonImage(int index) override { return denominationImageNames_[index]; }

@@ -403,6 +403,12 @@ void MechanicalSlotMachine::MoveReelToStop(int reel, int stop) {
     RefillRows(liveReels_[reel], reel);
 }
 
+void MechanicalSlotMachine::LandNewSpinNow() {
+    for (int r = 0; r < std::clamp<int32_t>(reelCount_, 0, MaxReels); ++r)
+        liveReels_[r].motion = ReelWaitingToStart;
+    LandReelsNow();
+}
+
 void MechanicalSlotMachine::LandReelsNow() {
     // Every reel shows its target in the middle row at once; a reel not launched yet draws it now.
     for (int r = 0; r < std::clamp<int32_t>(reelCount_, 0, MaxReels); ++r) {

@@ -117,6 +117,7 @@ public:
     int GetReelStop(int reel) const override { return liveReels_[reel].stop; }
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
+    void LandNewSpinNow() override;
     float GetReelCentreX(int reel) const override { return layout_.cellCentres[reel][1].x; }
     VarnixPoint GetSeatFramePosition() const override { return layout_.seatFrame; }
     std::string& DenominationButtonImage(int index) override {

@@ -392,6 +392,12 @@ void VideoSlotMachine::UpdateSavedCellFades() {
     }
 }
 
+void VideoSlotMachine::LandNewSpinNow() {
+    for (int r = 0; r < reelCount_ && r < MaxReels; ++r)
+        liveReels_[r].motion = ReelWaitingToStart;
+    LandReelsNow();
+}
+
 void VideoSlotMachine::LandReelsNow() {
     // Every reel shows its drawn stop at once; a reel not launched yet draws its stop now.
     const int length = StripLength();

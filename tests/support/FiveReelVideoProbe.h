@@ -6,6 +6,7 @@
 // machine's own probe derives from it and adds its own hands.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 template <class Machine> class FiveReelVideoProbe : public Machine {
@@ -42,6 +43,20 @@ public:
     int GetForcedStop(int reel) override {
         if (useNextStops_) return nextStops_[static_cast<size_t>(reel)];
         return Machine::GetForcedStop(reel);
+    }
+    // The next spins, one entry a spin, land on these stops (row 1), also the free spins played at
+    // once as the player leaves (needs developer mode). SpinsPrepared counts every spin begun.
+    void QueueStops(const Stops& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queue_.push_back(stops);
+    }
+    int SpinsPrepared() const { return spinsPrepared_; }
+    void OnPrepareSpin() override {
+        Machine::OnPrepareSpin();
+        ++spinsPrepared_;
+        if (queue_.empty()) return;
+        LandNextSpinsOn(queue_.front());
+        queue_.pop_front();
     }
 
     void SetBetAndLines(int bet, int lines) {
@@ -88,6 +103,8 @@ public:
     }
 
 private:
+    std::deque<Stops> queue_;
+    int spinsPrepared_ = 0;
     Stops nextStops_{};
     bool useNextStops_ = false;
 };

@@ -35,7 +35,7 @@ std::string Movie(const std::string& name) {
 
 VideoSlotQuillon::VideoSlotQuillon(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : FreeSpinsPlayedAtOnce<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
+    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -301,7 +301,7 @@ void VideoSlotQuillon::EvaluateFreeSpinAtOnce() {
         bonusState_ = BonusIdle;
         if (passportPalette_) passportPalette_->SetVisible(false);
     }
-    FreeSpinsPlayedAtOnce<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
+    VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }
 
 // --- statistics -------------------------------------------------------------------------------------------

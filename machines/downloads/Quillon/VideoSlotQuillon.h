@@ -23,12 +23,11 @@
 // when the bonus ends; the engine recognises it and pays it once, also when the player leaves
 // during the bonus. The money clips of that spin reach the meter once.
 //   Free spins chosen are never lost by leaving: chosen and not started, or in the middle of them,
-// every free spin left is played at once (FreeSpinsPlayedAtOnce) and paid with the spin that started
+// every free spin left is played at once (the engine's PlayFreeSpinsAtOnce) and paid with the spin that started
 // them. A free spin's passport round is played at once with it; a cash machine, a money clip and the
 // cash machine's roll give travel funds only, which go with the machine and are not drawn.
 #include "machines/downloads/Quillon/QuillonTravelFundsAward.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
-#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "machines/shared/SymbolRoles.h"
 #include "engine/VarnixMovingTexture.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -45,7 +44,7 @@ class VarnixButtonPalette;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotQuillon : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
+class VideoSlotQuillon : public VideoSlotMachine {
 public:
     enum QuillonBonusState : int32_t {
         BonusIdle = 0,

@@ -45,7 +45,7 @@ const char* const SymbolMovieNames[T::SymbolCount] = {"APPLE", "ATOM",  "BEAKER"
 
 VideoSlotTorvik::VideoSlotTorvik(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                  OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : FreeSpinsPlayedAtOnce<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
+    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -547,5 +547,5 @@ void VideoSlotTorvik::CashOut(bool leaving) {
 
 void VideoSlotTorvik::EvaluateFreeSpinAtOnce() {
     CheckBonusGameTrigger();
-    FreeSpinsPlayedAtOnce<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
+    VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }

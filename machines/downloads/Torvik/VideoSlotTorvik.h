@@ -19,13 +19,12 @@
 // with the spin that started them ("Free Spins Paid:"). Leaving during the quiz (or while its
 // trigger shows) ends it where it stands: the spins won so far (2, and 2 more for each right answer
 // given) are played at once, as are the quiz's free spins waiting to start or still left in the
-// middle of them (FreeSpinsPlayedAtOnce), and the round is recorded and paid with its spin once.
+// middle of them (the engine's PlayFreeSpinsAtOnce), and the round is recorded and paid with its spin once.
 // The developer's insta-spin plays the quiz itself, a random choice for each question.
 // A question byte other than 0 read from a record counts as asked (a damaged byte of 2 or 0xFF
 // would otherwise never be drawn nor cleared, and the draw would never end).
 #include "machines/downloads/Torvik/VideoSlotTorvikTables.h"
 #include "engine/VarnixUtilities.h"
-#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -39,7 +38,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotTorvik : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
+class VideoSlotTorvik : public VideoSlotMachine {
 public:
     enum TorvikBonusState : int32_t {
         TorvikBonusIdle = 0,

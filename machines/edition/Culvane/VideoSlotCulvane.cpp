@@ -275,7 +275,7 @@ void VideoSlotCulvane::EvaluateScatters() {
         win.amount = static_cast<int32_t>(amount);
         win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
         AddWin(win);
-    } else if (phase_ == PhaseInGameBonus && screen_ == ScreenInGameBonus && n >= 3) {
+    } else if (((phase_ == PhaseInGameBonus && screen_ == ScreenInGameBonus) || reSpinsAtOnce_) && n >= 3) {
         // During the re-spins three or more Scatters freeze like a win, paying nothing.
         win.amount = 0;
         AddWin(win);

@@ -14,6 +14,10 @@
 // The freeze re-spins are the engine's in-game bonus (phase 11, screen 2), started at once
 // (ImmediateInGameBonus). When they end, EndInGameBonusScreen starts the free spins or pays the
 // grid through the engine's evaluation; the spin that started free spins is paid after them.
+//
+// Leaving: the re-spins under way and the free spins won and not played are played at once (the
+// engine's PlayFreeSpinsAtOnce with LandNewSpinNow and EvaluateFreeSpinAtOnce), each free spin with
+// its own re-spins, so that they pay what the same cells pay on screen; the round is recorded once.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Culvane/CellSpinRecord.h"
 #include "machines/edition/Culvane/FrozenCellRecord.h"
@@ -110,6 +114,10 @@ public:
     void UpdateSpinning() override;
     void UpdateReelFeature() override;
     void LandReelsNow() override;
+    // A new spin of the cells at once (a free spin played as the player leaves, or a re-spin played
+    // at once): as StartSpin, every cell that is not frozen draws its stop (DrawCellStop); frozen
+    // cells keep theirs.
+    void LandNewSpinNow() override;
     bool IsReelIdle(int reel) const override;
     void DrawReelSymbols() override;
     void DrawReelOverlay() override;
@@ -131,8 +139,18 @@ public:
     bool IsCellFrozen(int reel, int row) const;
     bool CanFreezeMore() const { return frozenCells_.size() < static_cast<size_t>(VideoSlotCulvaneTables::CellCount); }
     void ReevaluateWins();
-    void FreezeNewWins();
-    void FreezeCell(int reel, int row);
+    // The first evaluation of the re-spins and the freeze of its wins (shown: with ice and sound).
+    void BeginFreeze(bool shown);
+    void FreezeNewWins(bool shown = true);
+    // A cell frozen; not shown, it is frozen at once without its ice.
+    void FreezeCell(int reel, int row, bool shown = true);
+    // The re-spins from where they stand, played at once: a re-spin turning lands, then the free
+    // cells spin again (LandNewSpinNow) as long as new wins freeze; the ice is gone and the re-spins
+    // of the spin are over.
+    void FinishReSpinsAtOnce();
+    // A free spin played at once: its re-spins at once, then the engine's evaluation (the ten
+    // spins that five Scatters add, lines and scatters).
+    void EvaluateFreeSpinAtOnce() override;
     void ShatterFrozenCells();
     // Removes finished records, updates the others and answers how many still animate.
     int UpdateFrozenCells();
@@ -169,8 +187,9 @@ public:
     void SwitchMoneyWorld() override;
     // The page of game 277: the common rows, then the free-spin block.
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
-    // Leaving during a re-spin lands the cells it drew and freezes their new wins before the
-    // engine pays the grid.
+    // Leaving during the re-spins plays them out at once and settles the grid as their end does
+    // (free spins started or added by five Scatters are played at once by the engine), before the
+    // engine pays it.
     void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
@@ -209,6 +228,8 @@ protected:
     void PlaySample(VarnixSample* sample);
     void LoadFreeSpinAssets();
     void ShowCell(int reel, int row, int stop);
+    // The stop a cell draws when it spins (a spin or a re-spin): a random stop of its reel's strip.
+    virtual int DrawCellStop(int reel, int row);
 
     bool freeSpinsJustEnded_ = false;
     CellSpinRecord cellSpins_[VideoSlotCulvaneTables::CellCount];
@@ -220,6 +241,7 @@ protected:
     std::vector<WinRecord> previousWins_;
     int32_t reSpinCount_ = 0;
     int32_t freezeState_ = FreezeIdle;
+    bool reSpinsAtOnce_ = false; // re-spins played at once: three Scatters freeze as on screen 2
 
     // --- free-spin screens and the teaser ---------------------------------------------------------------
     std::unique_ptr<VarnixBinkVideo> awardMovie_;

@@ -93,7 +93,7 @@ void VideoSlotCulvane::StartSpin() {
             if (IsCellFrozen(r, row)) continue;
             CellSpinRecord& cell = CellSpin(r, row);
             cell.state = CellSpinSpinning;
-            cell.targetStop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+            cell.targetStop = DrawCellStop(r, row);
             cell.spinFrame = static_cast<int32_t>(RandomUInt32() % SpinFrameCount);
             cell.frameTime = cell.startTime = now;
             cell.duration = instant ? 5 : delay;
@@ -121,6 +121,10 @@ void VideoSlotCulvane::StartSpin() {
         LandReelsNow();
         if (phase_ == PhaseSpinning) UpdateSpinning();
     }
+}
+
+int VideoSlotCulvane::DrawCellStop(int, int) {
+    return static_cast<int>(RandomUInt32() % static_cast<uint32_t>(StripLength()));
 }
 
 void VideoSlotCulvane::LandReelsNow() {

@@ -34,13 +34,17 @@ void VideoSlotCulvane::ClearFrozenCells() {
 }
 
 void VideoSlotCulvane::StartInGameBonus() {
+    BeginFreeze(true);
+    stateTimer_ = timeGetTime();
+}
+
+void VideoSlotCulvane::BeginFreeze(bool shown) {
     freezeState_ = FreezeSettling;
     ClearFrozenCells();
     currentWins_.clear();
     previousWins_.clear();
     ReevaluateWins();
-    FreezeNewWins();
-    stateTimer_ = timeGetTime();
+    FreezeNewWins(shown);
 }
 
 void VideoSlotCulvane::ReevaluateWins() {
@@ -53,7 +57,7 @@ void VideoSlotCulvane::ReevaluateWins() {
     ClearWins();
 }
 
-void VideoSlotCulvane::FreezeNewWins() {
+void VideoSlotCulvane::FreezeNewWins(bool shown) {
     newCellsFrozen_ = false;
     bool froze = false;
     for (const WinRecord& win : currentWins_) {
@@ -66,7 +70,7 @@ void VideoSlotCulvane::FreezeNewWins() {
             for (int i = 0; i < win.count && i < T::ReelCount; ++i) {
                 const int row = paylines_[static_cast<size_t>(win.line)].rows[i];
                 if (row < 1 || row > T::RowCount || IsCellFrozen(i, row)) continue;
-                FreezeCell(i, row);
+                FreezeCell(i, row, shown);
                 froze = true;
             }
         } else if (win.kind == WinKindScatterAnywhere) {
@@ -75,25 +79,31 @@ void VideoSlotCulvane::FreezeNewWins() {
                     const int32_t symbol = liveReels_[r].cells[row].symbol;
                     if (std::find(win.symbols.begin(), win.symbols.end(), symbol) == win.symbols.end()) continue;
                     if (IsCellFrozen(r, row)) continue;
-                    FreezeCell(r, row);
+                    FreezeCell(r, row, shown);
                     froze = true;
                 }
             }
         }
     }
-    if (froze && freezeSound_) {
+    if (shown && froze && freezeSound_) {
         freezeSound_->Stop();
         freezeSound_->Play(100);
     }
 }
 
-void VideoSlotCulvane::FreezeCell(int reel, int row) {
+void VideoSlotCulvane::FreezeCell(int reel, int row, bool shown) {
     FrozenCellRecord cell;
-    cell.state = FrozenCellFreezing;
     cell.done = false;
-    cell.variant = static_cast<int32_t>(RandomUInt32() % 3) + 1;
     cell.reel = reel;
     cell.row = row;
+    if (!shown) {
+        // Frozen at once, without its ice.
+        cell.state = FrozenCellFrozen;
+        frozenCells_.push_back(std::move(cell));
+        return;
+    }
+    cell.state = FrozenCellFreezing;
+    cell.variant = static_cast<int32_t>(RandomUInt32() % 3) + 1;
     cell.movie = std::make_unique<VarnixBinkVideo>();
     cell.movie->Open(std::string(FileFolder) + "Gfx/Symbols/FrozenFrame" + std::to_string(cell.variant) + ".bik",
                      "FrozenFrameBink" + std::to_string(reel) + std::to_string(row), true);
@@ -207,13 +217,58 @@ void VideoSlotCulvane::EndInGameBonusScreen() {
     stateTimer_ = timeGetTime();
 }
 
-void VideoSlotCulvane::CashOut(bool leaving) {
-    if (leaving && phase_ == PhaseInGameBonus && freezeState_ == FreezeRespinning) {
-        // The re-spin's stops were drawn when it started: the grid owed is the one they show.
+void VideoSlotCulvane::FinishReSpinsAtOnce() {
+    reSpinsAtOnce_ = true;
+    if (freezeState_ == FreezeRespinning) {
+        // The re-spin's stops were drawn when it started: its cells land on them.
         LandReelsNow();
-        freezeState_ = FreezeSettling;
         ReevaluateWins();
-        FreezeNewWins();
+        FreezeNewWins(false);
+    }
+    if (freezeState_ != FreezeShattering) {
+        while (newCellsFrozen_ && CanFreezeMore()) {
+            LandNewSpinNow();
+            ReevaluateWins();
+            FreezeNewWins(false);
+        }
+    }
+    reSpinsAtOnce_ = false;
+    ClearFrozenCells();
+    freezeState_ = FreezeIdle;
+    freezeDone_ = true;
+}
+
+void VideoSlotCulvane::LandNewSpinNow() {
+    // As StartSpin: every cell that is not frozen draws its stop, and shows it at once.
+    for (int r = 0; r < T::ReelCount; ++r) {
+        for (int row = 1; row <= T::RowCount; ++row) {
+            if (IsCellFrozen(r, row)) continue;
+            CellSpin(r, row).state = CellSpinStill;
+            ShowCell(r, row, DrawCellStop(r, row));
+        }
+    }
+}
+
+void VideoSlotCulvane::EvaluateFreeSpinAtOnce() {
+    // As the cells' stop: a win or three Scatters start the freeze re-spins, played at once; the
+    // final grid then adds ten spins for five Scatters and is paid.
+    if (CheckInGameBonusTrigger()) {
+        reSpinsAtOnce_ = true;
+        BeginFreeze(false);
+        FinishReSpinsAtOnce();
+    }
+    ImmediateInGameBonus<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
+}
+
+void VideoSlotCulvane::CashOut(bool leaving) {
+    if (leaving && phase_ == PhaseInGameBonus && freezeState_ >= FreezeSettling && freezeState_ <= FreezeShattering) {
+        // The re-spins are the spin's own and wait for no choice: they are played out at once and
+        // their end settles the grid as EndInGameBonusScreen does. Five Scatters start free spins
+        // (the engine plays them at once) or, in free spins, add ten; the engine pays the grid.
+        FinishReSpinsAtOnce();
+        EnableGroup(inGameBonusInput_.get(), false);
+        screen_ = ScreenReels;
+        if (CheckFreeSpinsTrigger()) SetPhase(PhaseFreeSpinsTriggered);
     }
     ImmediateInGameBonus<VideoSlotMachine>::CashOut(leaving);
 }

@@ -18,8 +18,10 @@
 //
 // Money: the pick'em and the whack are in-game bonuses of the spin that opened them; the engine
 // evaluates that spin when they end (EndInGameBonusScreen), so every win is paid once, and leaving
-// in the middle pays the spin on the reels (with the wilds that have been launched) as the end of
-// the feature would have.
+// in the middle pays the spin on the reels (with the wilds of a whack chosen, landed at once) as
+// the end of the feature would have. Free spins won and not played are played at once by the
+// engine (PlayFreeSpinsAtOnce); a whack nobody chose is a pass, except in a round that plays
+// itself, which whacks as it would on screen (EvaluateFreeSpinAtOnce).
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "engine/VarnixUtilities.h"
@@ -229,6 +231,9 @@ public:
     // A candy counted into a pinata at once (the developer's insta-spin and a candy completed early).
     void CountCandyIn(int pinata);
     void StartPinataDrain(int pinata, int count);
+    // One candy of a draining pinata out (its picture and level follow); idle once its drain is
+    // done.
+    void DrainOneCandy(int pinata);
     void SetUpCandyPickGrid();
     int UpdateCandyPickGrid();
     void DrawCandyPickGrid();
@@ -287,6 +292,16 @@ public:
     bool IsWildCell(int reel, int row) const;
     bool IsCellFree(int reel, int row) const { return !IsWildCell(reel, row); }
     void FadeOutWilds(uint32_t ms);
+    // The wilds a whack of the pinata releases: 1 to 4, at most its candies.
+    int32_t DrawWhackWildCount(int pinata);
+    // A whack's wilds on their cells at once and the pinata drained at once.
+    void ReleaseWildsAtOnce(int pinata, int count);
+    // A free spin played at once (leaving): in a round that plays itself the pinata is whacked as
+    // the whack screen would; otherwise the spin is paid as passed.
+    void EvaluateFreeSpinAtOnce() override;
+    // Leaving once "Wack" was chosen: the whack's wilds land at once and the spin is paid with
+    // them; the free spins left are then played at once by the engine.
+    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------
     int32_t GetFeatureStep() const { return featureStep_; }

@@ -256,29 +256,34 @@ int VideoSlotDidivizadev::UpdatePinatas() {
         } else if (p.state == PinataDraining) {
             ++busy;
             if (IsInstant() || now - p.stepTime > DrainStepMs) {
-                if (p.candies > 0) {
-                    --p.drainCount;
-                    --p.candies;
-                    p.sizeClass = SizeClassOf(p.candies);
-                    if (p.candies % 5 == 0) {
-                        p.level = std::max(p.level - 1, 1);
-                        p.pictureIndex = p.level - 1;
-                        ShowPinataPicture(k);
-                    }
-                }
-                if (p.drainCount <= 0 || p.candies == 0) {
-                    p.state = PinataIdle;
-                    p.drainCount = 0;
-                    if (p.candies == 0 && emptyHolder_.GetAlpha() <= 0.0f) {
-                        emptyHolder_.SetAlpha(1.0f);
-                        if (emptyMovie_) emptyMovie_->PlayLoops(4);
-                    }
-                }
+                DrainOneCandy(k);
                 p.stepTime = now;
             }
         }
     }
     return busy;
+}
+
+void VideoSlotDidivizadev::DrainOneCandy(int pinata) {
+    PinataRecord& p = pinatas_[pinata];
+    if (p.candies > 0) {
+        --p.drainCount;
+        --p.candies;
+        p.sizeClass = SizeClassOf(p.candies);
+        if (p.candies % 5 == 0) {
+            p.level = std::max(p.level - 1, 1);
+            p.pictureIndex = p.level - 1;
+            ShowPinataPicture(pinata);
+        }
+    }
+    if (p.drainCount <= 0 || p.candies == 0) {
+        p.state = PinataIdle;
+        p.drainCount = 0;
+        if (p.candies == 0 && emptyHolder_.GetAlpha() <= 0.0f) {
+            emptyHolder_.SetAlpha(1.0f);
+            if (emptyMovie_) emptyMovie_->PlayLoops(4);
+        }
+    }
 }
 
 void VideoSlotDidivizadev::DrawPinatas() {

@@ -175,7 +175,7 @@ void VideoSlotDidivizadev::WhackPinata(int pinata) {
     PinataHitRecord& hit = hits_[pinata];
     hit.state = HitWhacking;
     hit.done = false;
-    hit.wildCount = std::min(static_cast<int32_t>(RandomUInt32() & 3u) + 1, pinatas_[pinata].candies);
+    hit.wildCount = DrawWhackWildCount(pinata);
     hit.startTime = timeGetTime();
     hit.delay = ReleaseDelayMs;
     if (IsInstant()) return;
@@ -184,6 +184,45 @@ void VideoSlotDidivizadev::WhackPinata(int pinata) {
         movie->Play(false);
     }
     PlayOwn(SoundHitSmall + hit.sizeClass);
+}
+
+int32_t VideoSlotDidivizadev::DrawWhackWildCount(int pinata) {
+    return std::min(static_cast<int32_t>(RandomUInt32() & 3u) + 1, pinatas_[pinata].candies);
+}
+
+void VideoSlotDidivizadev::ReleaseWildsAtOnce(int pinata, int count) {
+    LaunchWilds(pinata, count);
+    while (pinatas_[pinata].state == PinataDraining)
+        DrainOneCandy(pinata);
+}
+
+void VideoSlotDidivizadev::EvaluateFreeSpinAtOnce() {
+    // A round that plays itself whacks its pinata after every spin in which it holds candy, as the
+    // whack screen does on its own. Otherwise the whack waits for the player's choice, which
+    // nobody makes once he has left: the spin is paid as passed.
+    if ((IsInstant() || roundPlaysItself_) && CheckInGameBonusTrigger())
+        ReleaseWildsAtOnce(chosenPinata_, DrawWhackWildCount(chosenPinata_));
+    VideoSlotMachine::EvaluateFreeSpinAtOnce();
+}
+
+void VideoSlotDidivizadev::CashOut(bool leaving) {
+    if (leaving && inFreeSpins_ && phase_ == featurePhases_.inGameBonus && bonusMode_ == BonusModePinataWhack &&
+        chosenPinata_ >= 0 && chosenPinata_ < T::PinataCount) {
+        // "Wack" was chosen: the whack is decided, and the candies it releases land at once and
+        // count for the spin's lines, which the engine then pays.
+        PinataHitRecord& hit = hits_[chosenPinata_];
+        if (featureStep_ == StepWhackChosen && whackChosen_) {
+            featureStep_ = StepWhacking;
+            hit.state = HitWhacking;
+            hit.done = false;
+            hit.wildCount = DrawWhackWildCount(chosenPinata_);
+        }
+        if (featureStep_ == StepWhacking && hit.state == HitWhacking && !hit.done) {
+            hit.done = true;
+            ReleaseWildsAtOnce(chosenPinata_, hit.wildCount);
+        }
+    }
+    VideoSlotMachine::CashOut(leaving);
 }
 
 int VideoSlotDidivizadev::UpdatePinataHits() {

@@ -13,8 +13,10 @@
 // as a consolation. The automatic spin's line wins, the free spins' total and the pick winnings are
 // paid together when the pick screen closes, as the records "Free Spins Paid:" and "Pick 'Em Bonus
 // Paid: " beside the line wins; leaving at any point of the feature pays what it has won so far
-// with them. The pick bonus is counted in the 112-byte record's bonus block (rounds, total,
-// largest).
+// with them: the free spins left (also those whose trigger shows) are played at once by the
+// engine's settling (PlayFreeSpinsAtOnce; a free spin's evaluation is its lines alone), while the
+// pick bonus, whose picks are the player's, is paid only for the picks made. The pick bonus is
+// counted in the 112-byte record's bonus block (rounds, total, largest).
 //
 // Feature states (featureState_): 0 normal play, 1 waiting for the automatic spin, 2 automatic
 // spin, 3 free spins, 4 free spins over, 5 pick screen fading in, 7 directions, 8/9/10 waiting for

@@ -403,9 +403,10 @@ void VideoSlotFrellisk::OnFreeSpinsFinishing() {
 }
 
 void VideoSlotFrellisk::OnFreeSpinsEnded() {
-    if (leavingInFreeSpins_) {
-        // Leaving cuts the free spins short and pays the restored spin at once: their hearts go, and
-        // that spin's come again as the played-out end would send them, ready to be read as wild.
+    if (leaving_) {
+        // Leaving plays the free spins left at once and pays the restored spin at once: their hearts
+        // go, and that spin's come again as the played-out end would send them, ready to be read as
+        // wild.
         ClearHeartOverlays();
         inGameBonusDone_ = 0;
         if (CheckInGameBonusTrigger()) {
@@ -428,13 +429,26 @@ void VideoSlotFrellisk::OnNoFeatureAfterFreeSpins() {
 
 void VideoSlotFrellisk::CashOut(bool leaving) {
     if (leaving && bonusState_ != BonusIdle && phase_ == featurePhases_.bonusGame) {
-        // The bonus is owed: the rest of the duet decided at once and its win paid with the spin.
+        // The bonus is owed: the rest of the duet decided at once and its win paid with the spin;
+        // twelve matches or more start their free spins, which the engine's settling then plays at
+        // once before that spin and the bonus win are paid.
         PlayRestOfDuetAtOnce();
-        EndBonusGame(false, true);
+        EndBonusGame(matchedNotes_.size() >= static_cast<size_t>(T::FreeSpinMatches), true);
     }
-    leavingInFreeSpins_ = leaving && inFreeSpins_;
+    // Free spins ended from here on (whether they were under way or only their trigger showed) end
+    // by leaving.
+    leaving_ = leaving;
     VideoSlotMachine::CashOut(leaving);
-    leavingInFreeSpins_ = false;
+    leaving_ = false;
+}
+
+void VideoSlotFrellisk::EvaluateFreeSpinAtOnce() {
+    if (CheckInGameBonusTrigger()) {
+        inGameBonusDone_ = 1;
+        ClearHeartOverlays();
+        CreateHearts();
+    }
+    VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }
 
 WinRecord VideoSlotFrellisk::MakeFeatureWin(int symbol) {

@@ -22,8 +22,11 @@
 // the bonus (bonusOwed_), or, after free spins, once for that spin on the restored reels
 // (savedBonusWinPending_), whatever ends them: no feature, the heart bonus running again on those
 // reels, or leaving (which sends that spin's hearts again at once, the free spins' own gone, before it
-// is paid). Leaving in the middle of the bonus game plays the rest of the duet at once
-// and pays its win (free spins it would give cannot be played any more). A heart that is fading
+// is paid). Leaving in the middle of the bonus game plays the rest of the duet at once and pays its
+// win; with twelve matches or more its free spins are won as well: they start as the end click
+// would start them and, like free spins whose trigger shows or that are under way when the player
+// leaves, are played at once (the engine's PlayFreeSpinsAtOnce), each free spin getting its hearts
+// as on screen (EvaluateFreeSpinAtOnce); the bonus win is paid after them. A heart that is fading
 // out is no longer wild.
 #include "machines/edition/Frellisk/FrelliskBonusNote.h"
 #include "machines/edition/Frellisk/FrelliskHeartOverlay.h"
@@ -197,6 +200,9 @@ public:
     void OnFreeSpinsEnded() override;
     void OnNoFeatureAfterFreeSpins() override;
     void CashOut(bool leaving) override;
+    // A free spin played at once: both wolves in view send their hearts to reel 3 (the free-spin
+    // rule of CreateHearts) before its lines are read, as the in-game bonus would on screen.
+    void EvaluateFreeSpinAtOnce() override;
     // The engine's feature record; the bonus trigger's record is the bonus's own.
     WinRecord MakeFeatureWin(int symbol) override;
 
@@ -269,7 +275,7 @@ protected:
     int32_t runningHeartAnimations_ = 0;
     uint8_t inGameBonusDone_ = 0;
     bool evaluatingStopsOnly_ = false;
-    bool leavingInFreeSpins_ = false; // CashOut settling free spins cut short
+    bool leaving_ = false; // CashOut(true) settling what is owed, free spins played at once among it
 
     // --- the bonus game ----------------------------------------------------------------------------------
     int32_t bonusState_ = BonusIdle;

@@ -911,8 +911,10 @@ void VideoSlotFrellisk::EndBonusGame(bool freeSpins, bool leaving) {
     FadeOut(nightAmbience_.get(), 1000);
     if (developerMode_)
         Platform::LogLine("Dev Mode: Frellisk bonus ended " + std::to_string(bonusGameTotal_) +
-                          (freeSpins && !leaving ? " with free spins" : ""));
-    if (freeSpins && !leaving) {
+                          (freeSpins ? " with free spins" : ""));
+    if (freeSpins) {
+        // Leaving as well: the free spins start as the click starts them (the engine's settling
+        // then plays them at once from their trigger).
         savedBonusWinPending_ = 1;
         savedBonusWin_ = record;
         freeSpinsLeft_ = T::BonusFreeSpins;

@@ -582,6 +582,9 @@ void VideoSlotGallivrin::CashOut(bool leaving) {
     if (leaving && betPerLine_ > 0) {
         if (phase_ == featurePhases_.extraFeature && featureStep_ != FeatureStepNone) {
             SettleHuffAndPuffOnLeaving();
+        } else if (!inFreeSpins_ && phase_ == PhaseFreeSpinsTriggered) {
+            // The free spins are won: the engine plays them at once with the round's wild.
+            ChooseWildTypeOnLeaving();
         } else if (!inFreeSpins_ && (phase_ == PhaseSpinning || phase_ == PhaseShowingWin)) {
             // The Mystery may have landed and its bonus not opened yet: the spin is paid first,
             // then the bonus is played at once and paid too.

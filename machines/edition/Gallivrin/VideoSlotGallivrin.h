@@ -22,7 +22,9 @@
 // at once and pays the revealed screen; leaving once the Mystery has landed and before the bonus
 // opened (the spin's win counting up, or the reels still turning) does the same after the spin is
 // paid. The Mystery's pay in free spins is made by the spin's scatter evaluation, so a free spin
-// settled on leaving pays it as the shown one does.
+// settled on leaving pays it as the shown one does. Free spins won and not played are played at
+// once (the engine's PlayFreeSpinsAtOnce) with their sticky wilds held as the reels' stops hold
+// them (LandReelsNow), and with the wild type of the pick, made for the player when he has not.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Gallivrin/GallivrinBlowCell.h"
 #include "machines/edition/Gallivrin/GallivrinBlowParticle.h"
@@ -134,6 +136,12 @@ public:
     void HoldStickyWilds(int reel);
     void UpdateStickyWilds();
     void DrawStickyWilds();
+    // The reels landed at once (leaving while they turn, or a free spin played at once): in free
+    // spins each reel that lands holds its wilds as its stop does (HoldStickyWilds).
+    void LandReelsNow() override;
+    // Leaving while the wild pick waits: the round is played at once with the wild the player
+    // picked, or, with no pick made, the one the first Bonus symbol (reel by reel) hides.
+    void ChooseWildTypeOnLeaving();
 
     // --- the huff-and-puff bonus (screen 4) ----------------------------------------------------------------
     bool CheckExtraFeatureTrigger() override;

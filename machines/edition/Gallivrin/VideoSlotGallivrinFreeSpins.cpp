@@ -338,6 +338,38 @@ void VideoSlotGallivrin::AgeStickyWilds() {
         }
 }
 
+void VideoSlotGallivrin::LandReelsNow() {
+    bool turning[MaxReels] = {};
+    for (int r = 0; r < T::ReelCount; ++r)
+        turning[r] = !IsReelIdle(r);
+    VideoSlotMachine::LandReelsNow();
+    if (!inFreeSpins_) return;
+    for (int r = 0; r < T::ReelCount; ++r)
+        if (turning[r]) HoldStickyWilds(r);
+}
+
+void VideoSlotGallivrin::ChooseWildTypeOnLeaving() {
+    int type = chosenWildType_;
+    if (featureStep_ != FeatureStepRevealing && featureStep_ != FeatureStepPopUp) {
+        // No pick made: the first Bonus symbol's, reel by reel (each hides its wild type from the
+        // moment the trigger shows).
+        type = T::WildTypeStraw;
+        bool found = false;
+        for (int r = 0; r < T::ReelCount && !found; ++r)
+            for (int row = 1; row <= rows_ && !found; ++row)
+                if (liveReels_[r].cells[row].symbol == T::SymbolBonus) {
+                    type = pickCells_[r * 6 + row].wildType;
+                    found = true;
+                }
+    }
+    chosenWildType_ = std::clamp(type, 0, T::WildTypeCount - 1);
+    featureStep_ = FeatureStepNone;
+    SetStickyWildType(chosenWildType_);
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Gallivrin free spins played at once with wild type " +
+                          std::to_string(chosenWildType_));
+}
+
 void VideoSlotGallivrin::OnReelStopped(int reel) {
     if (inFreeSpins_) HoldStickyWilds(reel);
 }

@@ -10,6 +10,9 @@
 //   a full column (three gems) turns Pharoah, Princess, Mummy or Cat wild on every line for the
 //   rest of the round. The spin that sent the gem is paid once it has locked, so a column it
 //   completes already pays on that spin.
+//   Leaving: the free spins won and not played are played at once by the engine
+//   (PlayFreeSpinsAtOnce); in each the gem of a Special locks at once before the spin is paid
+//   (EvaluateFreeSpinAtOnce), and the round is recorded once (OnFreeSpinsEnded).
 //
 // Files of the class: VideoSlotGorvessa.cpp (construction, loading, tables, evaluation, sounds,
 // statistics), ...FreeSpins.cpp (the trigger, the reel-stop cues and the slow-down), ...Gems.cpp
@@ -131,10 +134,13 @@ public:
     void DrawGems();
     void FadeOutGems(int ms);
     void ClearGems();
-    // Leaving during the gem bonus, or while a free spin's reels turn toward a Special: every gem on
-    // its way locks at once and the bonus ends as it would have, so the free spin that sent it is
-    // paid with the wilds it completes.
+    // Leaving during the gem bonus: every gem on its way locks at once and the bonus ends as it
+    // would have, so the free spin that sent it is paid with the wilds it completes; the spins left
+    // are then played at once by the engine.
     void CashOut(bool leaving) override;
+    // A free spin played at once (leaving, or a free spin still turning): its Special's gem locks
+    // at once before the spin is paid, as on the gem bonus screen.
+    void EvaluateFreeSpinAtOnce() override;
 
     // --- sounds --------------------------------------------------------------------------------------
     std::string GetSoundName(int type) override;
@@ -181,6 +187,9 @@ protected:
     // Ends the gem bonus: the Special's cell shown again, a waiting "Spins Added:" record added,
     // the spin evaluated.
     void FinishGemBonus();
+    // Every gem on its way locked in its place, the columns they complete turned wild and the gem
+    // bonus ended (FinishGemBonus).
+    void LockGemsAtOnce();
 
     int32_t gemBonusActive_ = 0;
     std::vector<GemRecord> gems_;

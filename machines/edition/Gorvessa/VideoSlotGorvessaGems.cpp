@@ -151,30 +151,38 @@ void VideoSlotGorvessa::UpdateReelScreen() {
     if (phase_ != PhaseInGameBonusTriggered && phase_ != featurePhases_.inGameBonus) UpdateGems();
 }
 
+void VideoSlotGorvessa::LockGemsAtOnce() {
+    for (GemRecord& gem : gems_) {
+        if (gem.state != GemWaiting && gem.state != GemFlying) continue;
+        const int place = std::min(CountLockedGems(gem.column), T::GemsPerColumn - 1);
+        const VarnixPoint& to = gemSlotPositions_[gem.column * T::GemsPerColumn + place];
+        gem.texture.SetPosition(to.x, to.y);
+        gem.texture.SetScale(T::GemLockedScale);
+        gem.texture.SetAlpha(1.0f);
+        gem.state = GemLocked;
+    }
+    UpdateGems();
+    FinishGemBonus();
+}
+
+void VideoSlotGorvessa::EvaluateFreeSpinAtOnce() {
+    // As the reels' stop: Bonus symbols add their spins (in free spins CheckFreeSpinsTrigger
+    // answers false and its record waits for a gem), a Special on reel 5 sends its gem, which
+    // locks at once, and the spin is paid with the wilds the gem's column completes.
+    CheckFreeSpinsTrigger();
+    if (CheckInGameBonusTrigger()) {
+        gemBonusActive_ = 1;
+        specialRow_ = std::max(FindSymbolRow(4, T::SymbolSpecial), 1);
+        AddGem(4, specialRow_);
+        LockGemsAtOnce();
+    }
+    EvaluatePaylines();
+    EvaluateScatters();
+}
+
 void VideoSlotGorvessa::CashOut(bool leaving) {
-    if (leaving && inFreeSpins_ && phase_ == PhaseSpinning) {
-        // The free spin's outcome is fixed: its reels land now, and a Special on reel 5 sends its gem
-        // as the shown spin would, so a column it completes pays on this spin too.
-        LandReelsNow();
-        if (!gemBonusActive_ && CheckInGameBonusTrigger()) {
-            gemBonusActive_ = 1;
-            specialRow_ = std::max(FindSymbolRow(4, T::SymbolSpecial), 1);
-            AddGem(4, specialRow_);
-        }
-    }
-    if (leaving && gemBonusActive_) {
-        for (GemRecord& gem : gems_) {
-            if (gem.state != GemWaiting && gem.state != GemFlying) continue;
-            const int place = std::min(CountLockedGems(gem.column), T::GemsPerColumn - 1);
-            const VarnixPoint& to = gemSlotPositions_[gem.column * T::GemsPerColumn + place];
-            gem.texture.SetPosition(to.x, to.y);
-            gem.texture.SetScale(T::GemLockedScale);
-            gem.texture.SetAlpha(1.0f);
-            gem.state = GemLocked;
-        }
-        UpdateGems();
-        FinishGemBonus();
-    }
+    // A free spin still turning is landed and evaluated by the engine (EvaluateFreeSpinAtOnce).
+    if (leaving && gemBonusActive_) LockGemsAtOnce();
     VideoSlotMachine::CashOut(leaving);
 }
 

@@ -12,7 +12,9 @@
 // paid with the triggering spin's own line wins when the feature ends, by the evaluation of that
 // spin: a "Pick 'Em Bonus Paid:" record of this machine and the engine's "Free Spins Paid:" record
 // of each round. Leaving at any moment of the feature pays what it has won so far through the same
-// evaluation (SettleOwedWinnings).
+// evaluation (SettleOwedWinnings): free spins won by the second pick are played at once (CashOut
+// closes the pick'em where it stands, the multiplier as picked, 1 before the third pick; the
+// engine's PlayFreeSpinsAtOnce plays them), as are the spins left of a round.
 //
 // Files: MechanicalSlotMarrowfen.cpp (tables, loading, sounds, the line rule), ...Bonus.cpp (the
 // pick'em, free spins, meters and their drawing), ...Stats.cpp (the 128-byte record, its merge and
@@ -77,6 +79,7 @@ public:
     void UpdateBonusGameScreen() override;
     void EndBonusScreen() override;
     void EndFreeSpins() override;
+    void CashOut(bool leaving) override;
 
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;

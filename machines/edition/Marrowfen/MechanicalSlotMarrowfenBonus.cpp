@@ -429,6 +429,20 @@ void MechanicalSlotMarrowfen::EndBonusScreen() {
     }
 }
 
+void MechanicalSlotMarrowfen::CashOut(bool leaving) {
+    // Leaving in the pick'em once the second pick has won its free spins: the pick'em ends where it
+    // stands (no further pick; the multiplier is the third pick's, else 1) and closes as its door
+    // would, which starts the free spins; the engine's settling plays them at once and pays them
+    // with the pick'em's credits and the triggering spin.
+    if (leaving && !inFreeSpins_ && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame &&
+        featureState_ != T::FeatureBonusFinished && freeSpinsLeft_ > 0) {
+        for (int cue : {T::CuePickemMusic, T::CueAmbPickemLoop})
+            if (cues_[cue]) cues_[cue]->Stop();
+        EndBonusScreen();
+    }
+    Base::CashOut(leaving);
+}
+
 void MechanicalSlotMarrowfen::EndFreeSpins() {
     freeSpinGrandTotal_ += freeSpinTotal_;
     featureState_ = T::FeatureFreeSpinsEnded;

@@ -121,6 +121,10 @@ public:
     // Leaving during the respins plays what is left of them at once (the stops drawn already
     // land), reveals the Specials and pays the lines with any free-spin record held back.
     void CashOut(bool leaving) override;
+    // A free spin played at once as the player leaves pays as the reels' stop and the in-game
+    // bonus would: a retrigger adds its ten spins, then Specials in view are revealed (or reel 1
+    // full of them plays its two respins, and the respin round is counted) before the lines pay.
+    void EvaluateFreeSpinAtOnce() override;
     // The lock pass: new Specials and Wilds in view lock, and their runs show the lock movies.
     void LockNewCells();
     void ShowLockImages();
@@ -187,6 +191,9 @@ protected:
     bool RevealMovieReached(int frame) const;
     // What is left of the respins, at once (leaving the machine).
     void PlayRespinsAtOnce();
+    // The reveal or the whole respins of the spin on the reels at once, nothing shown; the respin
+    // round is counted.
+    void PlayInGameBonusAtOnce();
     void RecordRespinRound();
     void ClearGrids();
 

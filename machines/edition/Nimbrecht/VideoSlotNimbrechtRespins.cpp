@@ -266,6 +266,34 @@ void VideoSlotNimbrecht::PlayRespinsAtOnce() {
     WriteLockedCellsAndReveal();
 }
 
+void VideoSlotNimbrecht::EvaluateFreeSpinAtOnce() {
+    if (!CheckInGameBonusTrigger()) {
+        Base::EvaluateFreeSpinAtOnce();
+        return;
+    }
+    // The Bonus symbols count as the reels stop, before a respin moves any; the bonus then starts
+    // with an empty list, as on the screen.
+    CheckFreeSpinsTrigger();
+    ClearWins();
+    PlayInGameBonusAtOnce();
+    EvaluatePaylines();
+    EvaluateScatters();
+}
+
+void VideoSlotNimbrecht::PlayInGameBonusAtOnce() {
+    ClearGrids();
+    if (respinMode_ == 1) {
+        respinsLeft_ = RespinsPerRound;
+        respinState_ = RespinLocking;
+        MarkNewLocks();
+        PlayRespinsAtOnce();
+        RecordRespinRound();
+    } else {
+        RevealSpecials();
+    }
+    respinState_ = RespinIdle;
+}
+
 // --- locks and the reveal --------------------------------------------------------------------------------
 
 bool VideoSlotNimbrecht::MarkNewLocks() {

@@ -248,13 +248,8 @@ void MechanicalSlotOrvennes::EvaluateLine(const std::vector<MechanicalReelCell*>
 
 void MechanicalSlotOrvennes::EvaluatePaylines() {
     Base::EvaluatePaylines();
-    // A free spin whose reels were still turning when the player left has its medals counted here.
-    if (unsettledSpinMedalsOwed_ && inFreeSpins_) {
-        unsettledSpinMedalsOwed_ = false;
-        CountMedals(false);
-    }
-    // A player leaving in the round: the spin that started it is settled now, with the medal win
-    // of the multiplier reached so far.
+    // A round ended by the player leaving: the spin that started it is settled now, with the medal
+    // win of the multiplier the round reached.
     if (medalRoundOwed_ && !inFreeSpins_) {
         medalRoundOwed_ = false;
         medalWin_ = static_cast<int64_t>(medalMultiplier_) * linesPlayed_ * betPerLine_;
@@ -327,6 +322,10 @@ void MechanicalSlotOrvennes::StartMedalSprite(int symbol, int reel, int row) {
 }
 
 void MechanicalSlotOrvennes::OnFreeSpinsEnded() {
+    // The round is over: its medal win is owed. The evaluation of the triggering spin pays it, the
+    // one that EndFreeSpins starts or, when the player leaves, the engine's settling (whatever
+    // moment the round was left at: the spins left are played at once first).
+    medalRoundOwed_ = true;
     RecordFreeSpinRound();
     if (bonusRounds_ < 255) { // one byte of the record: it stops instead of wrapping
         ++bonusRounds_;
@@ -375,15 +374,12 @@ void MechanicalSlotOrvennes::OnPrepareSpin() {
 }
 
 void MechanicalSlotOrvennes::CashOut(bool leaving) {
-    // Leaving in the round: the medal win of the multiplier reached so far is owed, and the engine's
-    // settling evaluates the triggering spin that pays it. A trigger still on show has started no
-    // round and won nothing: its free spins and medal win go, as every machine's trigger does.
-    if (leaving && inFreeSpins_) medalRoundOwed_ = true;
-    // A free spin still turning lands and is settled without its reels' stop: its medals count.
-    unsettledSpinMedalsOwed_ = leaving && inFreeSpins_ && phase_ == PhaseSpinning;
+    // Leaving in the round, while its trigger shows or while the spin that starts it turns: the
+    // engine's settling plays the spins left at once (a spin still turning lands and counts its
+    // medals through CheckFreeSpinsTrigger, as its reels' stop would), ends the round
+    // (OnFreeSpinsEnded) and evaluates the triggering spin, which pays the medal win.
     Base::CashOut(leaving);
     medalRoundOwed_ = false;
-    unsettledSpinMedalsOwed_ = false;
     medalWin_ = 0;
     // The award screen goes with the cash-out; the controls are the insert-money phase's now.
     if (awardScreenState_) {

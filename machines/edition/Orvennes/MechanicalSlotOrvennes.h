@@ -9,9 +9,10 @@
 // The medal win is one record ("Medal Multiplier Paid: ...") in the evaluation that ends the round,
 // next to the engine's "Free Spins Paid:" record. It is paid once: the award screen keeps its own
 // copy for the display, so a spin that starts before the click (developer auto-spin) pays nothing
-// more. A player who leaves during the round is paid the medal win of the multiplier reached so far
-// with the settled round; one who leaves while the trigger shows has started no round and is owed no
-// medal win.
+// more. A player who leaves while the trigger shows, during the round, or while the spin that starts
+// it turns, has the spins left played at once by the engine (PlayFreeSpinsAtOnce: each one counts
+// its medals and adds the spins of a bonus symbol in the middle row, as its reels' stop would) and
+// is paid the medal win of the multiplier the whole round reaches, with the round.
 //
 // Shared bodies (machines/edition/mechanical/): the 112-byte record's sessions and world switch,
 // the forced stops, the top-jackpot flag (never set here); the win stinger by the win in total bets
@@ -129,11 +130,10 @@ protected:
     float overlayX_ = 0.0f;
     float overlayY_ = 0.0f;
     int32_t awardScreenState_ = 0;
-    int64_t awardFreeSpinTotal_ = 0;       // credits, for the award movie
-    int64_t awardMedalWin_ = 0;            // credits, for the award movie (paid already)
-    int64_t medalWin_ = 0;                 // credits, owed until its record joins an evaluation
-    bool medalRoundOwed_ = false;          // leaving in the round: the next evaluation pays the medal win
-    bool unsettledSpinMedalsOwed_ = false; // leaving while a free spin turns: its medals still count
+    int64_t awardFreeSpinTotal_ = 0; // credits, for the award movie
+    int64_t awardMedalWin_ = 0;      // credits, for the award movie (paid already)
+    int64_t medalWin_ = 0;           // credits, owed until its record joins an evaluation
+    bool medalRoundOwed_ = false;    // the round is over: the evaluation that settles it pays the medal win
     CursorList<MedalSprite> flyingMedals_;
 
     std::unique_ptr<VarnixSample> bonusTriggerCues_[3];

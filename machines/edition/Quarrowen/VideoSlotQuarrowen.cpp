@@ -466,6 +466,9 @@ void VideoSlotQuarrowen::CashOut(bool leaving) {
         LandReelsNow();
         featureState_ = FeatureIdle;
         respinReel_ = -1;
+        // As the respin's end: scatters still in view add their spins again (the engine plays the
+        // round's spins left at once).
+        CheckFreeSpinsTrigger();
     }
     VideoSlotMachine::CashOut(leaving);
 }

@@ -228,7 +228,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    // Leaving during a respin lands the respun reel on its drawn stop before the engine settles.
+    // Leaving during a respin lands the respun reel on its drawn stop and adds the spins of the
+    // scatters still in view, as the respin's end does, before the engine settles and plays the
+    // free spins left at once.
     void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------------

@@ -253,6 +253,7 @@ int VideoSlotTessivar::GetForcedStop(int reel) {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotTessivar::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
+    if (settlingFreeSpins_ && !inFreeSpins_) return;
     const LineRun run = RunOfLine(*this, symbols, reelCount_);
     if (run.count == 0 || IsScatter(run.symbol)) return;
     const int64_t symbolPay =
@@ -270,6 +271,7 @@ void VideoSlotTessivar::EvaluateLine(const std::vector<int32_t>& symbols, int li
 }
 
 void VideoSlotTessivar::EvaluateScatters() {
+    if (settlingFreeSpins_ && !inFreeSpins_) return;
     const int n = CountSymbolOnReels(T::SymbolScatter, false);
     const int index = n < 2 ? 0 : std::min(n - 1, 4);
     int64_t amount = static_cast<int64_t>(payTable_[T::SymbolScatter][index]) * linesPlayed_ * betPerLine_;
@@ -382,6 +384,57 @@ void VideoSlotTessivar::EndFreeSpins() {
     EvaluateSpin(false, false);
     settlingFreeSpins_ = false;
     stateTimer_ = timeGetTime();
+}
+
+// --- leaving --------------------------------------------------------------------------------------------
+
+bool VideoSlotTessivar::FreeSpinsWaitForTheSplash() {
+    if (inFreeSpins_ || freeSpinsStartedThisSpin_ || splashDoneThisSpin_) return false;
+    if (developerMode_ && featuresOff_) return false;
+    if (phase_ != PhaseShowingWin && phase_ != featurePhases_.extraFeature) return false;
+    return CountSymbolOnReels(T::SymbolBonus, false) >= 3;
+}
+
+void VideoSlotTessivar::FinishSplashAtOnce() {
+    creditMeter_ += pendingWin_;
+    paidMeter_ += pendingWin_;
+    pendingWin_ = 0;
+    // The splash pours the spin's win once: when it begins without a cell to fall, else as the
+    // first symbol lands.
+    bool pour = !splashPouredThisSpin_;
+    if (phase_ != featurePhases_.extraFeature) {
+        EmptyCellsOfTheWins(false);
+        pour = true;
+    }
+    splashPouredThisSpin_ = true;
+    if (pour) labPending_ += static_cast<int32_t>(paidMeter_ & 0xffffffff);
+    SettleLabMeterAtOnce();
+    ClearWins();
+    splashDoneThisSpin_ = true;
+}
+
+void VideoSlotTessivar::CashOut(bool leaving) {
+    if (leaving && phase_ == PhaseSpinning && !inFreeSpins_) {
+        // The spin's stops were drawn at its launch: it lands and ends as the reels' stop ends it,
+        // so free spins it starts start now or wait for its splash below.
+        LandReelsNow();
+        OnReelsStopped();
+    }
+    if (leaving && FreeSpinsWaitForTheSplash()) {
+        FinishSplashAtOnce();
+        // The free spins the splash's end would start, without their display.
+        freeSpinsLeft_ = FreeSpinsAwarded;
+        freeSpinsStartedThisSpin_ = true;
+        freeSpinsPlayed_ = 0;
+        freeSpinTotal_ = 0;
+        screen_ = ScreenReels;
+        EnableGroup(extraFeatureInput_.get(), false);
+        if (developerMode_) Platform::LogLine("Dev Mode: Tessivar free spins: 10");
+        PlayFreeSpinsAtOnce();
+    }
+    settlingFreeSpins_ = leaving && (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered);
+    VideoSlotMachine::CashOut(leaving);
+    settlingFreeSpins_ = false;
 }
 
 // --- sounds ---------------------------------------------------------------------------------------------

@@ -94,6 +94,13 @@ public:
     void OnFreeSpinsEnded() override;
     void EndFreeSpins() override;
     bool ShouldCountSpin() override { return !settlingFreeSpins_; }
+    // Leaving pays the free spins won and not played (the engine plays them at once). Three Bonus
+    // symbols of a winning spin start them only when its splash ends: leaving before that, the win
+    // is counted up, its cells are emptied and the meter takes the win at once (the multiplier it
+    // raises is the free spins'), then the free spins are played at once. The spin that started
+    // them was paid and counted when it ended: paying their total with it pays and counts it again
+    // no more than EndFreeSpins does.
+    void CashOut(bool leaving) override;
 
     // --- the splash feature and the lab (VideoSlotTessivarLab.cpp) -------------------------------------
     void StartExtraFeature() override;
@@ -103,10 +110,18 @@ public:
     void DrawReelPlate() override;
     void NotifyMenuVisible() override;
     void StartSplashes();
+    // The cells of the spin's wins show Empty; with `fall`, their symbols start falling into the
+    // liquid. False when no cell held a win.
+    bool EmptyCellsOfTheWins(bool fall);
     int UpdateSplashes();
     void AddToLabMeter(int32_t credits);
     void StartLabMeterFill();
     int UpdateLabMeter();
+    // A full meter's growth: the capacity of the level just filled, then the multiplier + 1.
+    void GrowLabMultiplier();
+    // The meter run at once to where its frames would bring it to rest (what waits to be poured
+    // included), every full meter raising the multiplier; nothing is shown or sounded.
+    void SettleLabMeterAtOnce();
     void SetLabLevel(int32_t level);
     // The multiplier back to 1, the meter draining to empty, the liquid to level 0.
     void ResetLab();
@@ -171,6 +186,12 @@ public:
 protected:
     // Three Bonus symbols in view start the free spins at once (from FinishSpin or the splash's end).
     bool StartFreeSpinsIfThreeBonus();
+    // Three Bonus symbols of the base-game spin on the reels wait for its splash to start their free
+    // spins (its win counting up or shown, or the splash running).
+    bool FreeSpinsWaitForTheSplash();
+    // What is left of the spin's count-up and splash, at once: the win into the meters, the cells of
+    // its wins emptied, the win poured into the lab meter and the meter brought to rest.
+    void FinishSplashAtOnce();
     void EndSplashFeature();
     void InitLabLiquid();
     void InitLabMeter();
@@ -183,7 +204,9 @@ protected:
     // --- the spin ------------------------------------------------------------------------------------
     bool splashDoneThisSpin_ = false;
     bool freeSpinsStartedThisSpin_ = false;
-    bool settlingFreeSpins_ = false; // EndFreeSpins pays the summary: the spin's bet is not counted again
+    // EndFreeSpins, or leaving with free spins, pays their total with the spin that started them:
+    // the spin's bet is not counted again, nor are its lines and scatters paid again.
+    bool settlingFreeSpins_ = false;
     int32_t counterLoopIndex_ = 0;
 
     // --- the lab -------------------------------------------------------------------------------------

@@ -61,31 +61,37 @@ void VideoSlotTessivar::StartExtraFeature() {
 }
 
 void VideoSlotTessivar::StartSplashes() {
-    // The cells of every win of the spin fall, whatever win the display showed last.
-    SetAllCellStates(CellShown);
-    HighlightWins();
-    bool anyFalling = false;
-    for (int r = 0; r < T::ReelCount; ++r) {
-        for (int row = 1; row <= rows_; ++row) {
-            ReelCell& cell = liveReels_[r].cells[row];
-            if (cell.state != CellAnimated && cell.state != CellHighlighted) continue;
-            SplashRecord& record = splashes_[r * CellsPerReel + row];
-            record.state = SplashRecord::Falling;
-            if (cell.symbol >= 0 && cell.symbol < SymbolCount)
-                record.falling.SetTexture(textureNames_[TexSymbolFirst + cell.symbol]);
-            record.falling.SetPositionToPoint(layout_.cellCentres[r][row]);
-            record.falling.SetAlpha(1.0f);
-            record.falling.MoveToPointAtSpeed(layout_.cellCentres[r][4], FallSpeed);
-            cell.symbol = T::SymbolEmpty;
-            SetCellState(r, row, CellHidden);
-            anyFalling = true;
-        }
-    }
-    if (!anyFalling) {
+    if (!EmptyCellsOfTheWins(true)) {
         // A win without cells to fall still fills the meter.
         splashPouredThisSpin_ = true;
         AddToLabMeter(static_cast<int32_t>(paidMeter_ & 0xffffffff));
     }
+}
+
+bool VideoSlotTessivar::EmptyCellsOfTheWins(bool fall) {
+    // The cells of every win of the spin, whatever win the display showed last.
+    SetAllCellStates(CellShown);
+    HighlightWins();
+    bool anyEmptied = false;
+    for (int r = 0; r < T::ReelCount; ++r) {
+        for (int row = 1; row <= rows_; ++row) {
+            ReelCell& cell = liveReels_[r].cells[row];
+            if (cell.state != CellAnimated && cell.state != CellHighlighted) continue;
+            if (fall) {
+                SplashRecord& record = splashes_[r * CellsPerReel + row];
+                record.state = SplashRecord::Falling;
+                if (cell.symbol >= 0 && cell.symbol < SymbolCount)
+                    record.falling.SetTexture(textureNames_[TexSymbolFirst + cell.symbol]);
+                record.falling.SetPositionToPoint(layout_.cellCentres[r][row]);
+                record.falling.SetAlpha(1.0f);
+                record.falling.MoveToPointAtSpeed(layout_.cellCentres[r][4], FallSpeed);
+            }
+            cell.symbol = T::SymbolEmpty;
+            SetCellState(r, row, CellHidden);
+            anyEmptied = true;
+        }
+    }
+    return anyEmptied;
 }
 
 int VideoSlotTessivar::UpdateSplashes() {
@@ -227,6 +233,50 @@ int VideoSlotTessivar::UpdateLabMeter() {
     return (levelBar_.IsMoving() ? 1 : 0) + (labMeterState_ != LabMeterIdle ? 1 : 0);
 }
 
+void VideoSlotTessivar::GrowLabMultiplier() {
+    // The capacity of the level just filled: taken before the multiplier grows.
+    labCapacity_ = static_cast<float>(T::LabCapacities[std::min(labMultiplier_ - 1, T::CapacityCount - 1)]);
+    meterFullPending_ = false;
+    ++labMultiplier_;
+}
+
+void VideoSlotTessivar::SettleLabMeterAtOnce() {
+    // A fill under way ends where its bar is heading: short of the top it is done (and, as when its
+    // bar stops, nothing else waits); at the top the meter bangs and drains. A bang or a drain
+    // under way leaves the meter empty.
+    switch (labMeterState_) {
+    case LabMeterFilling:
+        if (levelBar_.GetTargetX() < BarFullX - 1e-5f) {
+            labPending_ = 0;
+            break;
+        }
+        meterFullPending_ = true;
+        labFill_ = 0;
+        break;
+    case LabMeterBang:
+    case LabMeterDraining:
+        labFill_ = 0;
+        break;
+    default:
+        break;
+    }
+    if (meterFullPending_) GrowLabMultiplier();
+    labMeterState_ = LabMeterIdle;
+    // The rest fills the meter again from empty, each full meter raising the multiplier.
+    while (labPending_ > 0) {
+        const int32_t capacity = static_cast<int32_t>(labCapacity_);
+        if (static_cast<int64_t>(labFill_) + labPending_ < capacity) {
+            labFill_ += labPending_;
+            labPending_ = 0;
+        } else {
+            labPending_ -= capacity - labFill_;
+            labFill_ = 0;
+            GrowLabMultiplier();
+        }
+    }
+    // The liquid's look and the bar are left as they are: the machine is being left.
+}
+
 void VideoSlotTessivar::SetLabLevel(int32_t level) {
     level = std::clamp<int32_t>(level, 0, T::LevelCount - 1);
     levelChangePending_ = true;
@@ -266,10 +316,7 @@ void VideoSlotTessivar::UpdateBillInsert() {
         if (bangMovie_ && bangMovie_->IsPlaying()) {
             bangMovie_->Update();
         } else {
-            // The capacity of the level just filled: taken before the multiplier grows.
-            labCapacity_ = static_cast<float>(T::LabCapacities[std::min(labMultiplier_ - 1, T::CapacityCount - 1)]);
-            meterFullPending_ = false;
-            ++labMultiplier_;
+            GrowLabMultiplier();
             if (labLevelIndex_ < T::LevelCount - 1) SetLabLevel(labLevelIndex_ + 1);
         }
     }

@@ -39,7 +39,7 @@ bool Inside(const T::PxRect& r, float x, float y) {
 
 VideoSlotTrumbel::VideoSlotTrumbel(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : FreeSpinsPlayedAtOnce<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
+    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();

@@ -22,7 +22,6 @@
 #include "machines/edition/Trumbel/LeaderSpecial.h"
 #include "machines/edition/Trumbel/UnitFigure.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbelTables.h"
-#include "machines/shared/FreeSpinsPlayedAtOnce.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <array>
@@ -31,7 +30,7 @@
 #include <string>
 #include <vector>
 
-class VideoSlotTrumbel : public FreeSpinsPlayedAtOnce<VideoSlotMachine> {
+class VideoSlotTrumbel : public VideoSlotMachine {
 public:
     static constexpr int32_t GameId = VideoSlotTrumbelTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotTrumbelTables::StatsRecordSize;
@@ -159,7 +158,7 @@ public:
     static void BonusRoundInputCallback(void* context, GUIEvent event);
     // Leaving applies what the battle has decided first, as the player's clicks would: a result
     // message waiting for its click (defeat, victory x2, total victory x3) is applied; after a total
-    // victory with free spins left those spins are played at once (FreeSpinsPlayedAtOnce) and the
+    // victory with free spins left those spins are played at once (the engine's PlayFreeSpinsAtOnce) and the
     // total is then tripled. The engine then settles, records and pays the round once.
     void CashOut(bool leaving) override;
 

@@ -13,6 +13,7 @@
 #include "slots/video/SlotMachineAwardEffectsManager.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/TestMachineLedger.h"
 
 #include <gtest/gtest.h>
 
@@ -533,9 +534,13 @@ TEST_F(HexagonSlotMachineTest, LeavingDuringTheCountUpOrFreeSpinsPaysWhatIsOwed)
         ASSERT_TRUE(driver.Insert("100"));
         SetBet(1, 25);
         const int64_t balance = machine->GetSeatBalance() + machine->GetCredits();
-        const int64_t win = freeSpins ? 81 : 1000;
+        // Every spin from here on, the free spins played at once as the player leaves too, evaluated
+        // apart from the engine.
+        TestMachineLedger ledger(&TestMachineLedger::EvaluateHoneycombStops, TestMachineLedger::HoneycombBonusRules());
+        machine->SetSpinObserver(&ledger);
+        int64_t win = 1000;
         if (freeSpins) {
-            SpinTo(T::OutcomeFreeSpins); // 81 on the triggering spin; the free spins win nothing here
+            SpinTo(T::OutcomeFreeSpins); // 81 on the triggering spin
             ASSERT_TRUE(RunUntil([&] { return machine->IsInFreeSpins() && machine->GetFreeSpinsPlayed() == 0; }));
         } else {
             machine->injectedWin = static_cast<int32_t>(win);
@@ -544,6 +549,14 @@ TEST_F(HexagonSlotMachineTest, LeavingDuringTheCountUpOrFreeSpinsPaysWhatIsOwed)
             ASSERT_GT(machine->GetPendingWin(), 0);
         }
         driver.Leave();
+        machine->SetSpinObserver(nullptr);
+        if (freeSpins) {
+            EXPECT_GE(ledger.FreeSpins(), T::FreeSpinsAwarded) << "the free spins won were played";
+            EXPECT_EQ(machine->GetFreeSpinsLeft(), 0);
+            EXPECT_TRUE(ledger.EverySpinLanded());
+            win = ledger.WonCents(0); // at 1 c a credit
+        }
+        EXPECT_EQ(ledger.PaidSpins(), 1);
         EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balance - 25 + win);
     }
 }

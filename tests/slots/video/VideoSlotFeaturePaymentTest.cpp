@@ -233,7 +233,10 @@ TEST_P(RetriggerTest, BothTheTriggeringAndTheRetriggeringSpinArePaid) {
 
 TEST_P(RetriggerTest, LeavingAtTheRetriggerPaysBothSpins) {
     auto machine = RetriggeredMachine();
+    for (int i = 0; i < 5; ++i)
+        machine->scriptedStops.push_back({10, 10, 10, 10, 10}); // the spins left, played at once: blanks
     machine->Shutdown();
+    EXPECT_TRUE(machine->scriptedStops.empty()) << "the five free spins left were played";
     EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + ScatterWin + BarLineWin + ScatterWin);
 }
 

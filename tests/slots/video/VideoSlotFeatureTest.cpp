@@ -328,13 +328,94 @@ TEST_F(VideoSlotLeavingTest, TheRoundIsRecordedOnceWhereverThePlayerLeaves) {
     }
 }
 
-TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPaysTheTriggeringSpin) {
+TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPlaysTheFreeSpinsAndPaysTheTriggeringSpin) {
     auto machine = TriggeringMachine();
     PlayTriggeringSpin(*machine);
     ASSERT_EQ(machine->GetPhase(), PhaseFreeSpinsTriggered);
+    for (int i = 0; i < 3; ++i)
+        machine->scriptedStops.push_back({10, 10, 10, 10, 10}); // blanks: nothing won
     Leave(*machine);
+    EXPECT_TRUE(machine->scriptedStops.empty()) << "the three free spins won were played";
+    EXPECT_EQ(machine->GetFreeSpinsPlayed(), 3);
     EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin);
-    EXPECT_TRUE(machine->endedFreeSpinRounds.empty()) << "free spins that never started are no round";
+    EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{0}) << "a round of its own, ended once";
+}
+
+// Free spins won and not played are played at once as the player leaves, wherever the round
+// stands: the spin that starts them still turning, their trigger on show, between two free spins,
+// a free spin turning, a retrigger on show.
+// Every case plays the same six spins on the same stops (stop 0 of the free-spin strip retriggers),
+// so one ledger, worked out here, holds for all: the triggering spin's line and scatters and the
+// free spins' wins, once, with the round recorded once.
+TEST_F(VideoSlotLeavingTest, EveryFreeSpinWonIsPlayedAtOnceWhereverThePlayerLeaves) {
+    // Free-spin strip: stop 0 shows Scatter, Blank, Bar (five scatters: 50 x 25 and three more
+    // spins; five Bars on line 3: 40), stop 2 shows Bar, Blank, Blank (five Bars on line 2: 40),
+    // stop 10 shows blanks.
+    constexpr int64_t Retrigger = 50 * 25 + 40, Bars = 40;
+    const std::vector<std::vector<int>> freeSpins = {{2, 2, 2, 2, 2},      {0, 0, 0, 0, 0},      {10, 10, 10, 10, 10},
+                                                     {10, 10, 10, 10, 10}, {10, 10, 10, 10, 10}, {2, 2, 2, 2, 2}};
+    constexpr int64_t FreeSpinsWon = Bars + Retrigger + Bars;
+    struct Case {
+        const char* name;
+        int triggerShowTime;
+        std::function<bool(EngineTestMachine&)> leaveWhen;
+        int playedCount; // the played counter at the end (a shown retrigger starts it again)
+    };
+    const Case cases[] = {
+        {"while the triggering spin turns", 3000,
+         [](EngineTestMachine& m) { return m.GetPhase() == PhaseSpinning && !m.IsInFreeSpins(); }, 6},
+        {"while the triggering spin turns, no trigger displays", 0,
+         [](EngineTestMachine& m) { return m.GetPhase() == PhaseSpinning && !m.IsInFreeSpins(); }, 6},
+        {"the free spins' trigger on show", 3000,
+         [](EngineTestMachine& m) { return m.GetPhase() == PhaseFreeSpinsTriggered && !m.IsInFreeSpins(); }, 6},
+        {"between the first and second free spin", 3000,
+         [](EngineTestMachine& m) { return m.GetFreeSpinsPlayed() == 1 && m.GetPhase() == PhaseShowingWin; }, 6},
+        {"while the retriggering free spin turns", 3000,
+         [](EngineTestMachine& m) { return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseSpinning; }, 6},
+        {"while the retrigger shows", 3000,
+         [](EngineTestMachine& m) { return m.IsInFreeSpins() && m.GetPhase() == PhaseFreeSpinsTriggered; }, 4},
+        {"while the retriggering free spin turns, no trigger displays", 0,
+         [](EngineTestMachine& m) { return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseSpinning; }, 6},
+    };
+    int player = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        playerId = roster.CreatePlayer("Leaver" + std::to_string(++player), 1, nullptr);
+        ASSERT_GE(playerId, 0);
+        roster.SetCurrentPlayer(playerId);
+        roster.SetCurrentRealWorldBalance(StartRealBalance);
+        roster.SaveCurrentPlayer();
+        auto machine = TriggeringMachine();
+        std::vector<int32_t> strip(32, Blank);
+        strip[0] = Scatter;
+        strip[2] = Seven;
+        machine->SetStrips(strip); // the triggering spin: five scatters and five Sevens, no bonus
+        machine->freeSpinStrip = std::vector<int32_t>(32, Blank);
+        machine->freeSpinStrip[0] = Scatter;
+        machine->freeSpinStrip[2] = Bar;
+        machine->SetTriggerShowTime(c.triggerShowTime);
+        machine->recordsFreeSpinRounds = true;
+        machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+        for (const std::vector<int>& stops : freeSpins)
+            machine->scriptedStops.push_back(stops);
+        machine->DoCommand(CommandPlay);
+        ASSERT_TRUE(RunUntil(*machine, [&] { return c.leaveWhen(*machine); }, 120000));
+        Leave(*machine);
+        EXPECT_TRUE(machine->scriptedStops.empty()) << "every free spin was played";
+        EXPECT_EQ(machine->GetFreeSpinsPlayed(), c.playedCount);
+        EXPECT_EQ(machine->GetFreeSpinsLeft(), 0);
+        EXPECT_FALSE(machine->IsInFreeSpins());
+        EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinsWon);
+        EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinsWon});
+        std::vector<uint8_t> record(EngineTestMachine::RecordSize, 0xEE);
+        ASSERT_EQ(stats.ReadStats(TestGameId, playerId, record.data(), EngineTestMachine::RecordSize, false),
+                  EngineTestMachine::RecordSize);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "spins";
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "rounds";
+        EXPECT_EQ(LittleEndian::Get64(record, 104), static_cast<uint64_t>(FreeSpinsWon)) << "total of the rounds";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), LineWin + ScatterWin + FreeSpinsWon)
+            << "credits won";
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // VideoSlotKelvash with the hands a test needs: the window set directly, bet and lines, free spins
 // and their total, the pending win, the engine's flow entered where the reels have stopped, a
 // script of stops that the next spins land on (shown and insta-spin alike: each reel is put on
-// its scripted stop as it stops), and every window the reels stopped on.
+// its scripted stop as it stops), and every window the reels stopped on, also the ones landed at
+// once when the player leaves.
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "support/FiveReelVideoProbe.h"
 
@@ -43,6 +44,13 @@ public:
     // --- scripted stops and the windows landed on -------------------------------------------------------
     std::deque<Stops> script;
     std::vector<Landing> landings;
+    // Where set, every landing is also written here, for a test that reads them once the machine
+    // has gone (after leaving).
+    std::vector<Landing>* keptLandings = nullptr;
+    void Landed() {
+        landings.push_back({GetWindow(), IsInFreeSpins()});
+        if (keptLandings) keptLandings->push_back(landings.back());
+    }
 
     void OnReelStopped(int reel) override {
         if (!script.empty()) {
@@ -53,7 +61,20 @@ public:
         VideoSlotKelvash::OnReelStopped(reel);
     }
     void OnReelsStopped() override {
-        landings.push_back({GetWindow(), IsInFreeSpins()});
+        Landed();
         VideoSlotKelvash::OnReelsStopped();
+    }
+    // Where set, the free spins played by the end of each round (OnFreeSpinsEnded), kept for a test
+    // that reads them once the machine has gone.
+    std::vector<int>* keptRoundEnds = nullptr;
+    void OnFreeSpinsEnded() override {
+        VideoSlotKelvash::OnFreeSpinsEnded();
+        if (keptRoundEnds) keptRoundEnds->push_back(GetFreeSpinsPlayed());
+    }
+    // The reels landed at once as the player leaves (a free spin turning, the spins left played
+    // at once): their windows are landings too.
+    void LandReelsNow() override {
+        VideoSlotKelvash::LandReelsNow();
+        Landed();
     }
 };

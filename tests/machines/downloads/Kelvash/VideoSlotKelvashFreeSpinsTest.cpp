@@ -1,9 +1,9 @@
 // A Kelvash free-spin round played through the engine, shown and by insta-spin, against a ledger
 // worked out apart from the machine (KelvashLedger): the spin that starts the round is paid once
 // with the round's total, every free spin's lines are tripled and its scatters paid untripled, the
-// spins added are played, the round is recorded once; leaving in the middle pays what the round has
-// won so far and the starting spin, once, and nothing for the spins not played (leaving while the
-// trigger shows pays the starting spin alone).
+// spins added are played, the round is recorded once; leaving in the middle plays the spins left at
+// once and pays the whole round and the starting spin, once (leaving while the trigger shows plays
+// the whole round at once).
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 
 #include "KelvashLedger.h"
@@ -13,10 +13,12 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,7 +172,8 @@ TEST(VideoSlotKelvashFreeSpinsTest, AThreeScatterStartPaysItsScatterOnce) {
 }
 
 // Leaving while the trigger shows (no free spin played), after two free spins, and during the
-// round's summary.
+// round's summary: every spin the round has won is played (the ones left at once, on drawn stops),
+// and the round is paid and recorded once.
 TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
     constexpr int InSummary = -1;
     for (int freeSpinsPlayed : {0, 2, InSummary}) {
@@ -181,6 +184,8 @@ TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
         const int64_t balance = RealBalanceOnDisk(driver);
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        std::vector<KelvashProbe::Landing> landed;
+        m->keptLandings = &landed;
         m->script = {Trigger, OneScatter, ThreeScatters};
         ASSERT_TRUE(driver.MaxBet());
         if (freeSpinsPlayed == InSummary) {
@@ -200,15 +205,118 @@ TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
                 ASSERT_TRUE(m->IsInFreeSpins());
             }
         }
-        const RoundLedger round = LedgerOf(m->landings, 5);
         driver.Leave();
+        const RoundLedger round = LedgerOf(landed, 5);
+        // Every spin won was played: the 3 started and the ones the scatters added.
+        EXPECT_GE(round.spins, 3);
+        EXPECT_EQ(static_cast<int>(landed.size()) - 1, round.spins);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + 125 * 5 + round.won) * cents);
         const std::vector<uint8_t> record = ReadRecord(driver);
-        // A round cut short is recorded once; one that never began is no round.
-        EXPECT_EQ(LittleEndian::Get32(record, 88), freeSpinsPlayed == 0 ? 0u : 1u);
+        // The round, played out at once where it was left, is recorded once.
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round.won);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), 125 * 5 + round.won);
     }
 }
+
+// --- leaving with spins still to play ------------------------------------------------------------------
+
+// The windows the free spins land on (row-1 stops of the Real World strips), their pays typed from
+// the pay chart at 5 a line: a free spin triples its lines, never its scatter pay.
+//   Rhinos      rows 2 0 3 4 2 / 8 5 4 2 8 / 7 7 7 7 7: five rhinos on line 3, 250 x 5 x 3 = 3,750.
+//   Compasses   rows 2 2 2 2 2 / 8 0 5 0 8 / 1 4 9 4 1: five compasses on line 2, 100 x 5 x 3 = 1,500.
+//   Blank       rows 3 5 2 4 6 / 4 7 7 7 5 / 6 0 2 0 0: nothing.
+//   OneMore     rows 8 8 7 8 7 / 0 0 0 0 5 / 4 4 1 1 12: four binoculars on line 1, 50 x 5 x 3 = 750;
+//               its scatter adds one spin.
+//   FiveMore    rows 12 12 12 6 6 / 2 2 2 3 5 / 0 0 0 0 0: three compasses on line 1 and five
+//               binoculars on line 3, (5 + 125) x 5 x 3 = 1,950, and three scatters 2 x 100 = 200
+//               untripled: 2,150; its scatters add five spins.
+// The spin that starts the round (Trigger: two scatters, three spins) pays five binoculars on
+// line 3, 125 x 5 = 625, with the round's total.
+const KelvashProbe::Stops Rhinos = {32, 2, 54, 48, 32};
+const KelvashProbe::Stops Compasses = {45, 14, 17, 51, 45};
+const KelvashProbe::Stops Blank = {62, 3, 49, 55, 0};
+const KelvashProbe::Stops OneMore = {38, 41, 56, 38, 11};
+const KelvashProbe::Stops FiveMore = ThreeScatters;
+constexpr int64_t TriggerSpinPays = 625;
+
+struct KelvashLeaveCase {
+    const char* name;
+    std::vector<KelvashProbe::Stops> freeSpins;    // the stops of the free spins, in order
+    std::function<bool(const KelvashProbe&)> when; // leave at the first frame this holds
+    int64_t round;                                 // the round's total, from the pays above
+};
+
+void PrintTo(const KelvashLeaveCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class KelvashLeaveTest : public ::testing::TestWithParam<KelvashLeaveCase> {};
+
+// Leaving plays every free spin won and not played at once, on the stops queued for it: the round
+// and the spin that started it are paid once, and the round is recorded once with every spin.
+TEST_P(KelvashLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
+    const KelvashLeaveCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KelvashProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    std::vector<int> roundEnds;
+    m->keptRoundEnds = &roundEnds;
+    m->QueueStops(Trigger);
+    for (const KelvashProbe::Stops& stops : c.freeSpins)
+        m->QueueStops(stops);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_EQ(m->GetBetPerLine(), 5);
+    ASSERT_EQ(m->GetLinesPlayed(), 20);
+    for (int i = 0; i < 20000 && !c.when(*m); ++i)
+        driver.Frame();
+    ASSERT_TRUE(c.when(*m));
+    driver.Leave();
+    EXPECT_EQ(roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
+    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + TriggerSpinPays + c.round) * cents);
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one paid spin";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), TriggerSpinPays + c.round);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), c.round);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), c.round);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KelvashLeaveTest,
+    ::testing::Values(KelvashLeaveCase{"while the trigger shows",
+                                       {Rhinos, Blank, Compasses},
+                                       [](const KelvashProbe& m) { return m.GetPhase() == PhaseFreeSpinsTriggered; },
+                                       3750 + 1500},
+                      KelvashLeaveCase{"with the first free spin's win counting up",
+                                       {Rhinos, Blank, Compasses},
+                                       [](const KelvashProbe& m) {
+                                           return m.GetFreeSpinsPlayed() == 1 && m.GetPhase() == PhaseShowingWin &&
+                                                  m.PendingWin() > 0;
+                                       },
+                                       3750 + 1500},
+                      KelvashLeaveCase{"with the second free spin turning",
+                                       {Rhinos, Blank, Compasses},
+                                       [](const KelvashProbe& m) {
+                                           return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseSpinning;
+                                       },
+                                       3750 + 1500},
+                      // 3 spins and the one the second adds.
+                      KelvashLeaveCase{"a scatter adds a spin among the spins played at once",
+                                       {OneMore, Blank, Blank, Rhinos},
+                                       [](const KelvashProbe& m) { return m.GetPhase() == PhaseFreeSpinsTriggered; },
+                                       750 + 3750},
+                      // Left between the first and the second free spin: 3 spins and the five the second adds.
+                      KelvashLeaveCase{"three scatters played at once pay untripled and add five spins",
+                                       {Blank, FiveMore, Blank, Blank, Blank, Blank, Blank, Compasses},
+                                       [](const KelvashProbe& m) {
+                                           return m.IsInFreeSpins() && m.GetFreeSpinsPlayed() == 1 &&
+                                                  m.GetPhase() == PhaseShowingWin && m.PendingWin() == 0;
+                                       },
+                                       2150 + 1500}),
+    CaseNameOf<KelvashLeaveCase>);
 
 } // namespace

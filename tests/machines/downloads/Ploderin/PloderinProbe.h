@@ -58,7 +58,14 @@ public:
     int GetForcedStop(int reel) override {
         if (fixedRandomStop >= 0 && ((forcedOutcome_ == 3 && reel == 3) || (forcedOutcome_ == 4 && reel == 4)))
             return fixedRandomStop;
-        return VideoSlotPloderin::GetForcedStop(reel);
+        return FiveReelVideoProbe::GetForcedStop(reel); // queued stops, else the machine's own
+    }
+    // Where set, every spin begun is counted here, for a test that reads it once the machine has
+    // gone (after leaving).
+    int* keptSpinsPrepared = nullptr;
+    void OnPrepareSpin() override {
+        FiveReelVideoProbe::OnPrepareSpin();
+        if (keptSpinsPrepared) ++*keptSpinsPrepared;
     }
     void StartBonusGame() override {
         if (bonusPlaysByItself) bonusPlaysItself_ = true;

@@ -1,7 +1,8 @@
 // The garage sale and the pawn shop: the budget and prices, the offers in whole hundredths, the
 // tiers, the leave rule, hovering and buying, the pawn shop's count-up, the ratings, the dialogue's
 // bytes, and the money: the bonus win paid once with the spin that started it (played through,
-// left in the middle, or played by the insta-spin), against ledgers worked out by hand.
+// left in the middle, or played by the insta-spin), against ledgers worked out by hand; and leaving
+// around a spin plays nothing more (the machine has no free spins).
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 
 #include "app/PlayerRecord.h"
@@ -11,11 +12,14 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <OIS/OISKeyboard.h>
 
+#include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -618,3 +622,72 @@ TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOn
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
     }
 }
+
+// --- leaving plays no spin at once -------------------------------------------------------------------------
+
+namespace {
+
+// Row-1 stops of the Real World strips and their pays typed from the pay chart at 5 a line:
+//   Fans          rows 2 2 2 2 2 / 5 0 9 3 0 / 7 3 1 2 2: five fans on line 2, 150 x 5 = 750.
+//   SaleOfFive    outcome 2's rows 6 6 6 6 6 / 9 9 9 9 9 / 0 0 0 0 0: 758 x 5 = 3,790 on its lines,
+//                 and five bonus symbols on line 1: a sale of 650 x 5 = 3,250.
+const std::array<int, 5> Fans = {26, 29, 53, 33, 18};
+const std::array<int, 5> SaleOfFive = {2, 2, 2, 2, 2};
+
+struct PloderinLeaveCase {
+    const char* name;
+    std::array<int, 5> stops;
+    std::function<bool(const PloderinProbe&)> when; // leave at the first frame this holds
+    int64_t won;                                    // the spin's lines and its sale
+    uint32_t rounds;                                // sales in the record
+};
+
+void PrintTo(const PloderinLeaveCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class PloderinLeaveTest : public ::testing::TestWithParam<PloderinLeaveCase> {};
+
+} // namespace
+
+// The machine has no free spins: leaving at any point of a spin starts no spin at once, and pays
+// the spin (and the sale it has won) once, at 5 a line on 25 lines.
+TEST_P(PloderinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
+    const PloderinLeaveCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PloderinProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t startCents = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    int spinsPrepared = 0;
+    m->keptSpinsPrepared = &spinsPrepared;
+    m->QueueStops(c.stops);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_EQ(m->GetBetPerLine(), 5);
+    ASSERT_EQ(m->GetLinesPlayed(), 25);
+    for (int i = 0; i < 3000 && !c.when(*m); ++i)
+        driver.Frame();
+    ASSERT_TRUE(c.when(*m));
+    driver.Leave();
+    EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
+    EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (c.won - 125) * cents);
+    std::vector<uint8_t> record(112, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(Get32(record, 0), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), c.won);
+    EXPECT_EQ(Get32(record, 88), c.rounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PloderinLeaveTest,
+    ::testing::Values(PloderinLeaveCase{"with the reels turning", Fans,
+                                        [](const PloderinProbe& m) { return m.GetPhase() == PhaseSpinning; }, 750, 0},
+                      PloderinLeaveCase{
+                          "with the win counting up", Fans,
+                          [](const PloderinProbe& m) { return m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0; },
+                          750, 0},
+                      PloderinLeaveCase{"while the sale's trigger shows", SaleOfFive,
+                                        [](const PloderinProbe& m) { return m.GetPhase() == PhaseBonusGameTriggered; },
+                                        3790 + 3250, 1}),
+    CaseNameOf<PloderinLeaveCase>);

@@ -68,6 +68,13 @@ public:
     bool bothFeatures = false;
     int GetForcedStop(int reel) override {
         if (bothFeatures && forcedOutcome_ == 2 && reel == 4) return 8;
-        return VideoSlotSallowin::GetForcedStop(reel);
+        return FiveReelVideoProbe::GetForcedStop(reel); // queued stops, else the machine's own
+    }
+    // Where set, every spin begun is counted here, for a test that reads it once the machine has
+    // gone (after leaving).
+    int* keptSpinsPrepared = nullptr;
+    void OnPrepareSpin() override {
+        FiveReelVideoProbe::OnPrepareSpin();
+        if (keptSpinsPrepared) ++*keptSpinsPrepared;
     }
 };

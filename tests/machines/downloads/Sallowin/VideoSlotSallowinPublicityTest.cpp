@@ -1,18 +1,23 @@
 // The Sallowin publicity award: its flashes and pauses, the 140 credits of seven flashes at a total
 // bet of 20 (on the status line too), a spin that triggers both features paying the tour, the award
-// and its lines once, and leaving during the award.
+// and its lines once, and leaving during the award; leaving around a spin plays nothing more (the
+// machine has no free spins).
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
 #include "app/PlayerRecord.h"
+#include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <OIS/OISKeyboard.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,3 +193,78 @@ TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SallowinPublicityLeavingTest, ::testing::Values(0, 10, 60, 150));
+
+// --- leaving plays no spin at once -------------------------------------------------------------------------
+
+namespace {
+
+// Row-1 stops of the Real World strips and their pays typed from the pay chart at 5 a line:
+//   Sailors   rows 7 7 7 7 5 / 10 6 6 10 2 / 7 6 8 4 1: four sailors on line 2, 100 x 5 = 500.
+//   Aces      rows 4 1 6 4 4 / 0 0 0 0 0 / 4 10 3 4 11: five aces on line 1, 100 x 5 = 500, and the
+//             publicity symbol on reel 5: the award, here of 7 flashes, 7 x 100 = 700.
+const std::array<int, 5> Sailors = {23, 25, 25, 5, 62};
+const std::array<int, 5> Aces = {7, 53, 50, 7, 7};
+
+struct SallowinLeaveCase {
+    const char* name;
+    std::array<int, 5> stops;
+    std::function<bool(const SallowinProbe&)> when; // leave at the first frame this holds
+    int flashes;                                    // the award's target, set by hand (0: no award)
+    int64_t lines;                                  // the spin's lines
+};
+
+void PrintTo(const SallowinLeaveCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class SallowinLeaveTest : public ::testing::TestWithParam<SallowinLeaveCase> {};
+
+} // namespace
+
+// The machine has no free spins: leaving at any point of a spin starts no spin at once, and pays
+// the spin and its award once, at 5 a line on 20 lines; the award is recorded once.
+TEST_P(SallowinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
+    const SallowinLeaveCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<SallowinProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    int spinsPrepared = 0;
+    m->keptSpinsPrepared = &spinsPrepared;
+    m->QueueStops(c.stops);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_EQ(m->GetBetPerLine(), 5);
+    ASSERT_EQ(m->GetLinesPlayed(), 20);
+    for (int i = 0; i < 3000 && !c.when(*m); ++i)
+        driver.Frame();
+    ASSERT_TRUE(c.when(*m));
+    if (c.flashes > 0) {
+        ASSERT_LT(m->GetPublicityCount(), c.flashes);
+        m->SetPublicityTarget(c.flashes);
+    }
+    const int64_t award = c.flashes * 100;
+    driver.Leave();
+    EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), c.lines + award);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
+    EXPECT_EQ(LittleEndian::Get32(record, 112), c.flashes > 0 ? 1u : 0u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), award);
+    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (c.lines + award - 100) * cents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SallowinLeaveTest,
+    ::testing::Values(
+        SallowinLeaveCase{"with the reels turning", Sailors,
+                          [](const SallowinProbe& m) { return m.GetPhase() == PhaseSpinning; }, 0, 500},
+        SallowinLeaveCase{"with the win counting up", Sailors,
+                          [](const SallowinProbe& m) { return m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0; },
+                          0, 500},
+        SallowinLeaveCase{"at the start of the publicity award", Aces,
+                          [](const SallowinProbe& m) { return m.GetFeatureState() == S::PublicityAward; }, 7, 500}),
+    CaseNameOf<SallowinLeaveCase>);

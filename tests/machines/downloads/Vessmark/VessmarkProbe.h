@@ -49,9 +49,13 @@ public:
     // goes on by itself after it.
     bool instaOffAtRoundEnd = false;
     int roundsEnded = 0;
+    // The free spins played by the end of each round, kept for a test that reads them once the
+    // machine has gone.
+    std::shared_ptr<std::vector<int>> roundEnds = std::make_shared<std::vector<int>>();
     void OnFreeSpinsEnded() override {
         VideoSlotVessmark::OnFreeSpinsEnded();
         ++roundsEnded;
+        roundEnds->push_back(GetFreeSpinsPlayed());
         if (instaOffAtRoundEnd) SetInstaSpin(false);
     }
 
@@ -59,6 +63,6 @@ public:
     bool fixedOutcomeStops = false;
     int GetForcedStop(int reel) override {
         if (fixedOutcomeStops && ((forcedOutcome_ == 3 && reel == 3) || (forcedOutcome_ == 4 && reel == 4))) return 0;
-        return VideoSlotVessmark::GetForcedStop(reel);
+        return FiveReelVideoProbe::GetForcedStop(reel); // queued stops, else the machine's own
     }
 };

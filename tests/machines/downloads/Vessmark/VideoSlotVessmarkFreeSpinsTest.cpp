@@ -2,7 +2,8 @@
 // extra spins that come without a door, the award text, and whole rounds started by developer
 // outcome 2 and paid once against a ledger worked out by hand from the windows the reels stopped
 // on (shown and in the developer's insta-spin), with the door in front of each change of reels and
-// the base game's reels back as they were; and leaving at each step of a round.
+// the base game's reels back as they were; and leaving at each step of a round, the spins left
+// played at once.
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 
 #include "app/PlayerRoster.h"
@@ -18,8 +19,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace LittleEndian;
@@ -332,8 +335,10 @@ class VessmarkLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 
 } // namespace
 
-// The balance on disk afterwards: the triggering spin, and the free spins played so far (as worked
-// by hand from their windows), each paid once; the round in the record once when it was entered.
+// The balance on disk afterwards: the triggering spin, and every free spin of the round (the ones
+// not played yet are played at once as the player leaves; each as worked by hand from its window at
+// its multiplier), each paid once; the round in the record once, also a round left before its door
+// opened.
 TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     const LeaveCase& c = GetParam();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -353,6 +358,7 @@ TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     int freeSpins = 0;
     int retriggers = 0;
     const int64_t round = FreeSpinLedger(*stopped, bet, freeSpins, retriggers);
+    EXPECT_EQ(freeSpins, 10 + 10 * retriggers) << "every spin won is played";
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (OutcomeTwoPerCredit * bet - totalBet + round) * cents);
     std::vector<uint8_t> record(Size, 0);
     ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
@@ -365,12 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LeaveCase{"while the trigger shows",
                   [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionWaiting; },
-                  false},
+                  true},
         LeaveCase{"while the door comes down",
                   [](const VessmarkProbe& m) {
                       return m.GetTransitionState() == VideoSlotVessmark::TransitionClosingForFree;
                   },
-                  false},
+                  true},
         LeaveCase{
             "while the door opens on the free spins",
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionOpeningOnFree; },
@@ -394,3 +400,119 @@ INSTANTIATE_TEST_SUITE_P(
             "while the door opens on the base game",
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionOpeningOnBase; },
             true}));
+
+// --- leaving with free spins still to play ------------------------------------------------------------------------
+
+namespace {
+
+using Stops = VessmarkProbe::Stops;
+
+// The spin that starts the round: outcome 2's stops, three lions on line 3 (10 x 5 = 50).
+const Stops TriggerStops = {6, 0, 6, 4, 6};
+constexpr int64_t TriggerSpinPays = 50;
+// Row-1 stops of the Real World free-spin strips, their pays typed from the pay chart at 5 a line,
+// before the multiplier of the spin they land on:
+//   Blank      rows 18 15 16 14 17 / 17 17 11 15 11 / 13 13 16 13 15: nothing.
+//   FirePots   rows 18 14 15 15 15 / 15 13 14 11 13 / 11 11 11 15 11: three fire pots on line 3,
+//              10 x 5 = 50.
+//   Scatters   rows 17 15 19 12 13 / 12 13 17 13 19 / 14 17 12 19 13: three scatters, 3 x 100 = 300.
+//   TenMore    rows 13 11 9 14 9 / 9 17 15 13 15 / 14 18 13 11 11: the free-spin symbol on reels 1,
+//              3 and 5, nothing paid: ten more spins.
+const Stops Blank = {60, 60, 50, 19, 29};
+const Stops FirePots = {2, 7, 2, 47, 32};
+const Stops Scatters = {55, 12, 13, 41, 42};
+const Stops TenMore = {25, 16, 6, 7, 52};
+
+// Runs of the same stops, in order.
+std::vector<Stops> Spins(std::initializer_list<std::pair<Stops, int>> runs) {
+    std::vector<Stops> spins;
+    for (const auto& run : runs)
+        spins.insert(spins.end(), static_cast<size_t>(run.second), run.first);
+    return spins;
+}
+
+struct AtOnceCase {
+    const char* name;
+    std::vector<Stops> freeSpins;                   // the stops of the free spins, in order
+    std::function<bool(const VessmarkProbe&)> when; // leave at the first frame this holds
+    int64_t round;                                  // the round's total, from the pays above
+};
+
+void PrintTo(const AtOnceCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class VessmarkAtOnceLeaveTest : public ::testing::TestWithParam<AtOnceCase> {};
+
+} // namespace
+
+// Leaving plays every free spin won and not played at once, on the stops queued for it and at the
+// multiplier of its number in the round: the round and the spin that started it are paid once, and
+// the round is recorded once with every spin.
+TEST_P(VessmarkAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
+    const AtOnceCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<VessmarkProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = RealBalanceOnDisk(driver);
+    ASSERT_TRUE(driver.Insert("20"));
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    const auto roundEnds = m->roundEnds;
+    m->QueueStops(TriggerStops);
+    for (const Stops& stops : c.freeSpins)
+        m->QueueStops(stops);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_EQ(m->GetBetPerLine(), 5);
+    ASSERT_EQ(m->GetLinesPlayed(), 20);
+    for (int i = 0; i < 20000 && !c.when(*m); ++i)
+        driver.Frame();
+    ASSERT_TRUE(c.when(*m));
+    driver.Leave();
+    EXPECT_EQ(*roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
+    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + TriggerSpinPays + c.round) * cents);
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerSpinPays + c.round);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), c.round);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), c.round);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, VessmarkAtOnceLeaveTest,
+    ::testing::Values(
+        // Fire pots at 1, scatters at 10: 50 + 3,000.
+        AtOnceCase{
+            "while the trigger shows", Spins({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
+            [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionWaiting; },
+            50 + 3000},
+        AtOnceCase{
+            "while the door opens on the free spins", Spins({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
+            [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionOpeningOnFree; },
+            50 + 3000},
+        // Fire pots at 2 and 3, scatters at 10: 100 + 150 + 3,000.
+        AtOnceCase{"with the third free spin turning", Spins({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
+                   [](const VessmarkProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; },
+                   100 + 150 + 3000},
+        AtOnceCase{"with the second free spin's win counting up",
+                   Spins({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
+                   [](const VessmarkProbe& m) {
+                       return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0;
+                   },
+                   100 + 150 + 3000},
+        // Ten more on the 2nd and the 12th spin: 30 spins; fire pots on the 25th and scatters on the
+        // 30th both at the top multiplier 20: 1,000 + 6,000.
+        AtOnceCase{
+            "ten more spins twice among the spins played at once and the multiplier held at twenty",
+            Spins({{Blank, 1},
+                   {TenMore, 1},
+                   {Blank, 9},
+                   {TenMore, 1},
+                   {Blank, 12},
+                   {FirePots, 1},
+                   {Blank, 4},
+                   {Scatters, 1}}),
+            [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionWaiting; },
+            1000 + 6000}),
+    CaseNameOf<AtOnceCase>);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 class CulvaneProbe : public AnimationProbe<VideoSlotCulvane> {
@@ -52,8 +53,54 @@ public:
         EvaluatePaylines();
         EvaluateScatters();
     }
+    // The next landings of the cells, one window a landing (a spin, a re-spin, also those played at
+    // once as the player leaves): every cell that spins stops on a stop of its reel's strip showing
+    // the window's symbol for it; frozen cells keep theirs. Without a window, the cells draw.
+    using Window = std::array<std::array<int, 5>, 3>;
+    void QueueLanding(const Window& rows, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            landings_.push_back(rows);
+    }
+    size_t LandingsLeft() const { return landings_.size(); }
+    void StartSpin() override {
+        NextLanding();
+        AnimationProbe<VideoSlotCulvane>::StartSpin();
+    }
+    void LandNewSpinNow() override {
+        NextLanding();
+        AnimationProbe<VideoSlotCulvane>::LandNewSpinNow();
+    }
+    int DrawCellStop(int reel, int row) override {
+        if (!landingSet_) return AnimationProbe<VideoSlotCulvane>::DrawCellStop(reel, row);
+        return FindStripStop(reel, landing_[static_cast<size_t>(row - 1)][static_cast<size_t>(reel)]);
+    }
+    // When set, receives the free spins played in the round, the landings left unused and whether
+    // the machine was still in free spins, once leaving has settled what was owed.
+    struct AtLeaving {
+        int freeSpinsPlayed = -1;
+        size_t landingsLeft = 0;
+        bool inFreeSpins = true;
+    };
+    AtLeaving* atLeaving = nullptr;
+    void CashOut(bool leaving) override {
+        AnimationProbe<VideoSlotCulvane>::CashOut(leaving);
+        if (!leaving || !atLeaving) return;
+        *atLeaving = {GetFreeSpinsPlayed(), landings_.size(), IsInFreeSpins()};
+        atLeaving = nullptr;
+    }
     // The frames the machine loads itself, outside the texture table.
     const std::string& SpinFrame(int f) const { return spinFrames_[f]; }
     const std::string& FlashFrame(int f) const { return flashFrames_[f]; }
     using VideoSlotCulvane::ClearWins;
+
+private:
+    void NextLanding() {
+        landingSet_ = !landings_.empty();
+        if (!landingSet_) return;
+        landing_ = landings_.front();
+        landings_.pop_front();
+    }
+    std::deque<Window> landings_;
+    Window landing_{};
+    bool landingSet_ = false;
 };

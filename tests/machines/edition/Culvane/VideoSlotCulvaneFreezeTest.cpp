@@ -374,7 +374,11 @@ TEST(VideoSlotCulvaneFreezeTest, DismissingTheAwardScreenPaysTheFreeSpinsAndTheG
 
 TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBeforeTheCashOut) {
     // Seven Scatters and no line win pay 5 x 25 = 125 credits at one credit a line; during a
-    // re-spin the grid owed is the one its drawn stops show (-1: worked out from them).
+    // re-spin the grid owed is the one its drawn stops show (-1: worked out from them). Leaving
+    // during the re-spins plays the rest of them at once: here the free cells land on the window
+    // without a line win, which brings no new win, so the grid is the one on show. Its five or
+    // more Scatters start ten free spins, played at once on that window too: they win nothing, and
+    // the round (of 0) is recorded.
     struct Case {
         const char* name;
         int stage; // 0 re-spins settling, 1 cells spinning again, 2 free spins' award screen
@@ -391,6 +395,9 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 25);
         m->SetWindow(WithScatters(7));
+        if (c.stage < 2) m->QueueLanding(NoLineWin(), 11);
+        CulvaneProbe::AtLeaving left;
+        m->atLeaving = &left;
         int64_t owed = c.owedCredits;
         if (c.stage < 2) {
             m->ReelsStoppedOnWindow();
@@ -434,5 +441,13 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
         }
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + owed * cents);
+        EXPECT_FALSE(left.inFreeSpins);
+        if (c.stage < 2) {
+            EXPECT_EQ(left.freeSpinsPlayed, 10) << "the free spins the Scatters started, played at once";
+            std::vector<uint8_t> record(112, 0);
+            ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+            EXPECT_EQ(Get32(record, 88), 1u);  // free-spin rounds
+            EXPECT_EQ(Get64(record, 104), 0u); // free-spin winnings
+        }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,36 @@ public:
     }
     uint8_t BonusRounds() const { return bonusRounds_; }
     void SetBonusRounds(uint8_t n) { bonusRounds_ = n; }
+    bool RoundPlaysItself() const { return roundPlaysItself_; }
+
+    // The next spins, one entry a spin, land on these stops (row 1), also the free spins played at
+    // once as the player leaves (needs developer mode).
+    void QueueStops(const std::array<int, 5>& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queuedStops_.push_back(stops);
+    }
+    void OnPrepareSpin() override {
+        VideoSlotDidivizadev::OnPrepareSpin();
+        ++spinsPrepared_;
+        landQueued_ = !queuedStops_.empty();
+        if (!landQueued_) return;
+        landingStops_ = queuedStops_.front();
+        queuedStops_.pop_front();
+        forcedOutcomeArmed_ = 1;
+    }
+    int GetForcedStop(int reel) override {
+        if (landQueued_) return landingStops_[static_cast<size_t>(reel)];
+        return VideoSlotDidivizadev::GetForcedStop(reel);
+    }
+    // When set, receives the free spins played in the round and every spin begun, once leaving has
+    // settled what was owed (the machine is gone when the test reads it).
+    std::array<int, 2>* spinsAtLeaving = nullptr;
+    void CashOut(bool leaving) override {
+        VideoSlotDidivizadev::CashOut(leaving);
+        if (!leaving || !spinsAtLeaving) return;
+        *spinsAtLeaving = {GetFreeSpinsPlayed(), spinsPrepared_};
+        spinsAtLeaving = nullptr;
+    }
     int64_t CreditsNow() const { return creditMeter_; }
     using VideoSlotDidivizadev::ClearWins;
     using VideoSlotDidivizadev::SetPhase;
@@ -95,6 +126,12 @@ public:
         }
         VideoSlotDidivizadev::EvaluateScatters();
     }
+
+private:
+    std::deque<std::array<int, 5>> queuedStops_;
+    std::array<int, 5> landingStops_{};
+    bool landQueued_ = false;
+    int spinsPrepared_ = 0;
 };
 
 // Candy particles without a renderer: it knows only the templates it was given, as OGRE knows only

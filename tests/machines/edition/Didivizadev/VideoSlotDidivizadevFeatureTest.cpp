@@ -476,7 +476,7 @@ TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinShortcutSavesTheReelsAndPaysTh
 }
 
 // Leaving while the whack's wilds are on their way pays the free spin with them, the free spins
-// so far and the spin that started them, once.
+// so far, the free spins left (played at once) and the spin that started them, once.
 TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
@@ -506,13 +506,13 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOn
     const size_t freeSpinsStarted = static_cast<size_t>(10 - m->GetFreeSpinsLeft());
     ASSERT_GE(freeSpinsStarted, 1u);
     driver.Leave();
-    // The free spins so far (the one on the reels with its wilds) and the spin that started them,
-    // each evaluated once.
+    // Every free spin of the round (the one on the reels with its wilds, then the spins left played
+    // at once) and the spin that started them, each evaluated once.
     size_t freeSpins = 0;
     for (const auto& e : seen)
         freeSpins += e.freeSpin;
-    EXPECT_EQ(freeSpins, freeSpinsStarted);
-    EXPECT_EQ(seen.size(), freeSpinsStarted + 1);
+    EXPECT_EQ(freeSpins, 10u);
+    EXPECT_EQ(seen.size(), 10u + 1);
     EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
 }
 
@@ -570,8 +570,8 @@ TEST(VideoSlotDidivizadevFeatureTest, ASpinThatStartsBothFeaturesPaysItsScatters
 }
 
 // Leaving while the free-spin total waits for the player pays the free spins and the spin that
-// started them once; leaving during the Bonus-symbol pick pays the spin that started them (the
-// free spins were not begun).
+// started them once; leaving during the Bonus-symbol pick plays the ten free spins at once and pays
+// them with the spin that started them.
 TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysWhatIsOwedOnce) {
     for (bool atTotal : {true, false}) {
         SCOPED_TRACE(atTotal ? "at the total panel" : "during the pick");
@@ -609,7 +609,7 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysW
         size_t freeSpins = 0;
         for (const auto& e : seen)
             freeSpins += e.freeSpin;
-        EXPECT_EQ(freeSpins, atTotal ? 10u : 0u);
+        EXPECT_EQ(freeSpins, 10u);
         EXPECT_EQ(seen.size(), freeSpins + 1);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
     }

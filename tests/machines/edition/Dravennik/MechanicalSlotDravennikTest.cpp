@@ -457,7 +457,7 @@ TEST(DravennikFeatureTest, LeavingWhileTheThirdEmptyPickIsRevealedPaysTheConsola
     EXPECT_EQ(LE::Get64(stored, 104), 5u);
 }
 
-TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndTheFreeSpinsSoFarOnce) {
+TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndEveryFreeSpinOnce) {
     Visit v;
     ASSERT_TRUE(v.ReachAutomaticSpin(SevensLine));
     v.m->QueueStops(SevensLine); // the first free spin pays 150
@@ -468,7 +468,8 @@ TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndTheFr
     PlayerRecord record;
     ASSERT_TRUE(v.driver.ReadPlayerRecordFromDisk(record));
     // The bonus and automatic spins' bets, the automatic spin's three 7A (150), the first free
-    // spin's (150); the second free spin, turning when the player left, pays nothing.
+    // spin's (150); the spins left, the second turning when the player left, are played at once
+    // and pay nothing.
     EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 150) * cents);
 }
 

@@ -131,8 +131,9 @@ Moment MomentOf(const DunmorrowProbe& m) {
     return s;
 }
 
-// Leaving at any frame pays the triggering spin and every free spin started by then, once; before
-// the triggering spin has stopped, that spin alone (the free spins were never started).
+// Leaving at any frame pays the triggering spin and the whole round, once, and books the round
+// once: the spins not yet played are played at once on leaving, and a triggering spin still turning
+// lands on its stops, which start them.
 TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
     // The round once through, with the moment after every frame; span[f] counts the changes of
     // moment up to frame f, so two frames with the same span lie in one unchanged stretch.
@@ -178,22 +179,18 @@ TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
         ASSERT_TRUE(v.driver->Spin());
         v.driver->Frame(frames);
         ASSERT_TRUE(MomentOf(*v.m) == moment) << "the visit is where the round run was";
-        const bool triggered = v.m->Triggered();
         const int freeSpins = v.m->SpinsStarted() - 1;
-        // The free spins were entered (a trigger still on show has none to book).
-        const bool entered = v.m->IsInFreeSpins() || freeSpins > 0;
         const int64_t denomination = v.m->GetDenominationValue();
         v.driver->Leave();
-        // Before the reels stop the triggering spin lands and pays its line; its free spins were
-        // not started.
-        const int64_t owed = TriggerPay + (triggered ? FreeSpinsOwed(freeSpins) : 0);
+        // The triggering spin's line and all eight free spins, wherever the player left.
+        const int64_t owed = TriggerPay + FreeSpinsOwed(8);
         EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
             << "free spins started " << freeSpins;
-        // A round that was entered is booked once, with what its spins won; none before that.
+        // The round is booked once, with what its eight spins won.
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(v.driver->Stats().ReadStats(GameId, v.driver->PlayerId(), record.data(), 112, false), 112);
-        const int64_t round = entered ? FreeSpinsOwed(freeSpins) : 0;
-        EXPECT_EQ(LittleEndian::Get32(record, 88), entered ? 1u : 0u);
+        const int64_t round = FreeSpinsOwed(8);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round);
     }

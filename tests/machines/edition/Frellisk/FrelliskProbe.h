@@ -1,11 +1,14 @@
 #pragma once
 // The Frellisk machine with the hands a test needs: the window's cells and the reels' stops set
-// directly, the bet and lines, the free-spin state, the staff filled, the bonus game opened as the
-// engine opens it and its songs set, and the pointer's clicks on the bonus screen.
+// directly, the next spins landed on chosen stops, the bet and lines, the free-spin state, the staff
+// filled, the bonus game opened as the engine opens it and its songs set, the pointer's clicks on
+// the bonus screen, and a look at the machine as it leaves.
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 #include "engine/VarnixUtilities.h"
 
 #include <array>
+#include <deque>
+#include <functional>
 
 class FrelliskProbe : public VideoSlotFrellisk {
 public:
@@ -74,6 +77,14 @@ public:
     }
     std::array<int, 16> femaleRows{};
     bool presetFemale = false;
+
+private:
+    std::deque<std::array<int, 5>> queuedStops_;
+    std::array<int, 5> nextStops_{};
+    bool useQueuedStops_ = false;
+    int freeSpinsPrepared_ = 0;
+
+public:
     void PressGo() {
         SetMousePosition((427.0f + 76.0f) / 1024.0f, (413.0f + 33.0f) / 768.0f);
         Release();
@@ -87,6 +98,33 @@ public:
         GUIEvent event;
         event.eventCode = GUIEventLeftPressed;
         OnBonusInput(event);
+    }
+    // The next spins, one entry a spin, land on these row-1 stops (needs developer mode), also the
+    // free spins played at once as the player leaves; then the spins are drawn again.
+    void QueueStops(const std::array<int, 5>& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queuedStops_.push_back(stops);
+    }
+    // The free spins begun, on screen or at once.
+    int FreeSpinsPrepared() const { return freeSpinsPrepared_; }
+    void OnPrepareSpin() override {
+        VideoSlotFrellisk::OnPrepareSpin();
+        if (inFreeSpins_) ++freeSpinsPrepared_;
+        useQueuedStops_ = !queuedStops_.empty();
+        if (!useQueuedStops_) return;
+        nextStops_ = queuedStops_.front();
+        queuedStops_.pop_front();
+        forcedOutcomeArmed_ = 1;
+    }
+    int GetForcedStop(int reel) override {
+        if (useQueuedStops_) return nextStops_[static_cast<size_t>(reel)];
+        return VideoSlotFrellisk::GetForcedStop(reel);
+    }
+    // Called after the machine has cashed out on leaving, before it is deleted.
+    std::function<void()> onLeaving;
+    void Shutdown() override {
+        VideoSlotFrellisk::Shutdown();
+        if (onLeaving) onLeaving();
     }
     using VideoSlotFrellisk::CheckBonusGameTrigger;
     using VideoSlotFrellisk::CheckInGameBonusTrigger;

@@ -50,6 +50,11 @@ int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
 // A window that pays nothing: a different symbol on every reel.
 const FrelliskProbe::Window Quiet{{{J, K, X, Q, A}, {J, K, X, Q, A}, {J, K, X, Q, A}, {J, K, X, Q, A}}};
 
+// Free-spin stops (row 1) that pay nothing: reel 1 shows Ace, Paw, Pine, Wolf and reel 2 Ten, King,
+// Queen, Moon (no symbol of reel 1 and no wild), so no line runs past reel 1; no Scatter, no wolf.
+// The free spins left when the player leaves are played at once; on these stops they add nothing.
+const std::array<int, 5> QuietFreeSpin{8, 28, 8, 8, 8};
+
 // The player's notes all on row 0; the female agrees on the columns listed, else answers row 1.
 std::array<int, 16> FemaleAgreeingOn(const std::vector<int>& columns) {
     std::array<int, 16> rows{};
@@ -245,7 +250,8 @@ TEST(VideoSlotFrelliskBonusTest, TheSavedBonusWinIsPaidOnceAfterTheFreeSpins) {
 }
 
 // Leaving as the free spins are about to start, and in the middle of them, pays the saved bonus win
-// once with what the free spins have won.
+// once with what the free spins have won; the spins left are played at once (on stops that pay
+// nothing) and the round is recorded.
 TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOnce) {
     for (int spinsPlayed : {0, 2}) {
         SCOPED_TRACE(std::to_string(spinsPlayed) + " free spins played");
@@ -262,13 +268,17 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
         for (int i = 0; i < 20000 && spinsPlayed > 0 && b.m->GetPhase() != PhaseShowingWin; ++i)
             b.driver.Frame();
         const int64_t freeSpinsSoFar = b.m->GetFreeSpinTotal() + b.m->GetPendingWin();
+        b.m->QueueStops(QuietFreeSpin, b.m->FreeSpinsLeft());
+        int freeSpinsPlayed = -1;
+        b.m->onLeaving = [&] { freeSpinsPlayed = b.m->FreeSpinsPrepared(); };
         b.driver.Leave();
+        EXPECT_EQ(freeSpinsPlayed, 10) << "the spins left are played at once";
         EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 16 * b.totalBet + freeSpinsSoFar) * cents);
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(b.driver.Stats().ReadStats(GameId, b.driver.PlayerId(), record.data(), 136, false), 136);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(16 * b.totalBet));
-        EXPECT_EQ(Get32(record, 112), spinsPlayed > 0 ? 1u : 0u) << "the free-spin round cut short is recorded";
+        EXPECT_EQ(Get32(record, 112), 1u) << "the free-spin round played out at once is recorded";
         EXPECT_EQ(Get64(record, 128), static_cast<uint64_t>(freeSpinsSoFar));
     }
 }
@@ -276,8 +286,9 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
 // The spin that led to the bonus shows four male Wilds on reel 4 and four WildFemales on reel 5: when
 // the free spins are played out its hearts come again on the restored reels, fill reel 3 and every
 // line reads K K W W F, five Kings: 75 x 2 on each of the 40 lines, 6000 (K K X alone pays nothing).
-// Leaving in the middle of the free spins pays that spin as the played-out end does: 6000, the bonus
-// win (16 total bets) and what the free spins have won.
+// Leaving in the middle of the free spins plays the spins left at once (on stops that pay nothing)
+// and pays that spin as the played-out end does: 6000, the bonus win (16 total bets) and what the
+// free spins have won.
 TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsRunsTheHeartsAgainOnTheRestoredReels) {
     const FrelliskProbe::Window wolves{{{K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}}};
     for (uint32_t seed : {5u, 17u}) {
@@ -297,6 +308,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsRunsTheHeartsAgainOnTh
             b.driver.Frame();
         ASSERT_TRUE(b.m->IsInFreeSpins());
         const int64_t freeSpinsSoFar = b.m->GetFreeSpinTotal() + b.m->GetPendingWin();
+        b.m->QueueStops(QuietFreeSpin, b.m->FreeSpinsLeft());
         b.driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (6000 + 16 * b.totalBet + freeSpinsSoFar) * cents);
     }
@@ -304,7 +316,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsRunsTheHeartsAgainOnTh
 
 // A free spin's hearts stand on rows 1 to 4 of reel 3 when the player leaves; the restored reels
 // (K K X Q A on every row, no wolf) pay nothing: with those hearts read as wild every line would pay
-// three Kings, 10 x 2 on 40 lines. Leaving pays the bonus win and the free spins' win alone.
+// three Kings, 10 x 2 on 40 lines. Leaving plays the spins left at once (on stops that pay nothing)
+// and pays the bonus win and the free spins' win alone.
 TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsLeavesTheirHeartsBehind) {
     const FrelliskProbe::Window plain{{{K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}}};
     const FrelliskProbe::Window wolves{{{W, J, X, Q, F}, {W, J, X, Q, F}, {W, J, X, Q, F}, {W, J, X, Q, F}}};
@@ -326,6 +339,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsLeavesTheirHeartsBehin
     b.m->SetWindow(wolves);
     b.m->StartInGameBonus();
     ASSERT_EQ(b.m->GetHeartOverlays().size(), 4u);
+    b.m->QueueStops(QuietFreeSpin, b.m->FreeSpinsLeft());
     b.driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (16 * b.totalBet + freeSpinsSoFar) * cents);
 }
@@ -344,7 +358,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingInTheMiddleOfTheBonusPlaysTheRestAndPays
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * b.totalBet));
 }
 
-// The same with the female song half sung and credit values in flight.
+// The same with the female song half sung and credit values in flight: all 16 columns agree, 20
+// total bets, and the ten free spins they give are played at once (on stops that pay nothing).
 TEST(VideoSlotFrelliskBonusTest, LeavingWithCreditValuesInFlightPaysThem) {
     Bonus b;
     ASSERT_TRUE(b.Open(Range(0, 15)));
@@ -355,7 +370,11 @@ TEST(VideoSlotFrelliskBonusTest, LeavingWithCreditValuesInFlightPaysThem) {
          ++i)
         b.driver.Frame();
     ASSERT_GT(b.m->CountCreditFloats(), 0);
+    b.m->QueueStops(QuietFreeSpin, 10);
+    int freeSpinsPlayed = -1;
+    b.m->onLeaving = [&] { freeSpinsPlayed = b.m->FreeSpinsPrepared(); };
     b.driver.Leave();
+    EXPECT_EQ(freeSpinsPlayed, 10);
     EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 20 * b.totalBet) * cents);
 }
 

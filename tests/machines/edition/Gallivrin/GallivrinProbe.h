@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 
 class GallivrinProbe : public VideoSlotGallivrin {
 public:
@@ -58,13 +59,38 @@ public:
     // When set, receives the window as it stands once leaving has settled what was owed (the
     // machine is gone when the test reads it).
     Window* windowAtLeaving = nullptr;
+    // When set, receives the free spins played in the round and every spin begun, once leaving
+    // has settled what was owed.
+    std::array<int, 2>* spinsAtLeaving = nullptr;
     void CashOut(bool leaving) override {
         VideoSlotGallivrin::CashOut(leaving);
         if (leaving && windowAtLeaving) {
             *windowAtLeaving = GetWindow();
             windowAtLeaving = nullptr;
         }
+        if (leaving && spinsAtLeaving) {
+            *spinsAtLeaving = {GetFreeSpinsPlayed(), spinsPrepared_};
+            spinsAtLeaving = nullptr;
+        }
     }
+    // The next spins, one entry a spin, land on these stops (row 1), also the free spins played at
+    // once as the player leaves (needs developer mode).
+    void QueueStops(const std::array<int, 5>& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queuedStops_.push_back(stops);
+    }
+    int SpinsPrepared() const { return spinsPrepared_; }
+    void OnPrepareSpin() override {
+        VideoSlotGallivrin::OnPrepareSpin();
+        ++spinsPrepared_;
+        landQueued_ = !queuedStops_.empty();
+        if (!landQueued_) return;
+        landingStops_ = queuedStops_.front();
+        queuedStops_.pop_front();
+        forcedOutcomeArmed_ = 1;
+    }
+    // The wild type a visible Bonus symbol hides in the pick (drawn when the trigger shows).
+    void SetPickWildType(int reel, int row, int wildType) { pickCells_[reel * 6 + row].wildType = wildType; }
     using VideoSlotGallivrin::SetPhase;
 
     // A free spin's reel stops as the engine runs them: the spin starts (the wilds age), the
@@ -87,6 +113,7 @@ public:
     // tests' ledgers) when set.
     bool fixedOutcomeStops = false;
     int GetForcedStop(int reel) override {
+        if (landQueued_) return landingStops_[static_cast<size_t>(reel)];
         if (fixedOutcomeStops && (forcedOutcome_ == 2 || forcedOutcome_ == 3)) {
             const int fixed = VideoSlotGallivrin::GetForcedStop(reel);
             if ((forcedOutcome_ == 2 && reel % 2 == 1) || (forcedOutcome_ == 3 && reel < 4)) return 0;
@@ -107,4 +134,10 @@ public:
         event.eventCode = GUIEventLeftReleased;
         OnFreeSpinInput(event);
     }
+
+private:
+    std::deque<std::array<int, 5>> queuedStops_;
+    std::array<int, 5> landingStops_{};
+    bool landQueued_ = false;
+    int spinsPrepared_ = 0;
 };

@@ -224,9 +224,13 @@ TEST(VideoSlotGallivrinFreeSpinsTest, ThePickStartsTheRoundWithThePickedWildAndT
     EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + W), "Gallivrin/Gfx/Symbols/Symbols/Wild.00.png");
 }
 
-// Leaving during the pick pays the triggering spin (the free spins were not played); leaving in
-// the middle of the round pays the triggering spin and what the round has won so far, once.
+// Leaving during the pick or in the middle of the round plays the free spins left at once: the
+// triggering spin and the whole round are paid and the round recorded, once. Every free spin lands
+// on free-spin stops 0, 0, 40, 7, 4: Wolf Wolf BrickHouse StrawPig BrickPig / three BrickPigs, StickHouse,
+// StickHouse / StickHouse StickHouse Wolf MamaPig StrawHouse: line 1 pays BrickPig x 3, 10 credits
+// a credit bet; no wild lands, so the wild type does not matter. The round: 10 x 10 = 100 a credit.
 TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOwedOnce) {
+    constexpr int64_t RoundPerCredit = 100;
     for (int spinsBeforeLeaving : {-1, 3}) {
         SCOPED_TRACE(spinsBeforeLeaving);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -238,12 +242,12 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
         m->fixedOutcomeStops = true;
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        m->QueueStops({0, 0, 40, 7, 4}, 10);
         for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPicking; ++i)
             driver.Frame();
         ASSERT_EQ(m->GetFeatureStep(), VideoSlotGallivrin::FeatureStepPicking);
         const int64_t bet = m->GetBetPerLine();
         const int64_t totalBet = bet * m->GetLinesPlayed();
-        int64_t roundSoFar = 0;
         if (spinsBeforeLeaving > 0) {
             m->ClickCell(0, 1);
             for (int i = 0; i < 3000 && m->GetFeatureStep() != VideoSlotGallivrin::FeatureStepPopUp; ++i)
@@ -252,23 +256,25 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
             m->Click();
             for (int i = 0; i < 20000 && m->GetFreeSpinsLeft() > 10 - spinsBeforeLeaving; ++i)
                 driver.Frame();
-            // The spin under way lands and is paid with the round.
+            // The spin under way lands; the spins left are played at once.
             for (int i = 0; i < 20000 && m->GetPhase() == PhaseSpinning; ++i)
                 driver.Frame();
-            roundSoFar = m->FreeSpinTotal() + m->PendingWin();
+            ASSERT_EQ(m->GetFreeSpinsPlayed(), spinsBeforeLeaving);
         }
+        std::array<int, 2> spins{};
+        m->spinsAtLeaving = &spins;
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + roundSoFar) * cents);
-        // The round cut short is in the stored record once, with what it won; a pick left
-        // unplayed is no round.
+        EXPECT_EQ(spins[0], 10) << "free spins played";
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + RoundPerCredit * bet) * cents);
+        // The round is in the stored record once, with what it won.
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
         int32_t rounds = -1;
         int64_t roundTotal = -1;
         std::memcpy(&rounds, record.data() + 88, 4);
         std::memcpy(&roundTotal, record.data() + 104, 8);
-        EXPECT_EQ(rounds, spinsBeforeLeaving > 0 ? 1 : 0);
-        EXPECT_EQ(roundTotal, roundSoFar);
+        EXPECT_EQ(rounds, 1);
+        EXPECT_EQ(roundTotal, RoundPerCredit * bet);
     }
 }
 

@@ -116,6 +116,9 @@ TEST(VideoSlotGorvessaFeaturesTest, BonusOnReelsOneTwoAndFiveSlowsTheLastThreeRe
         EXPECT_GE(m->stoppedAt[static_cast<size_t>(r)] - m->stoppedAt[static_cast<size_t>(r - 1)], 3000u) << r;
     }
     EXPECT_FALSE(m->IsSlowDownLoopOn());
+    // The driver leaves at the end and the free spins won are played at once: on these stops of
+    // the free-spin strips every spin would add ten more, so they draw their own stops.
+    m->fixedStops = {-1, -1, -1, -1, -1};
 }
 
 // Which Bonus gets a cue, by the Bonus count so far; the reels after the second are slowed.
@@ -331,6 +334,7 @@ TEST(VideoSlotGorvessaFeaturesTest, LeavingWhileAFreeSpinTurnsPaysTheColumnItsSp
     ASSERT_FALSE(m->IsSymbolWildTurned(Ph));
     // The outcome the turning reels carry; the player leaves before they come to rest.
     m->SetWindow({{{Py, Pa, Py, Pa, Sp}, {Ti, Ti, Ph, Ti, Mu}, {Pa, Py, Pa, Py, Pa}}});
+    m->SetFreeSpinsLeft(0); // the turning spin is the round's last: its launch counted it
     m->SetPhase(PhaseSpinning);
     driver.Leave();
     PlayerRecord after;

@@ -268,7 +268,8 @@ TEST(MarrowfenBonusTest, TheSessionWindowStaysAwayDuringThePickem) {
 }
 
 // Leaving at each stage of the feature pays what it has won so far, once, with the triggering
-// spin (which itself pays nothing).
+// spin (which itself pays nothing): once the picks have won the free spins, all of them are paid
+// (those not played are played at once).
 TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
     for (int stage = 0; stage < 5; ++stage) {
         SCOPED_TRACE(stage);
@@ -276,9 +277,10 @@ TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
         f.denominationCents = f.m->GetDenominationValue();
         int64_t owed = 0;
         if (stage >= 1) owed += f.Pick(T::FeaturePick1);
+        int32_t spins = 0;
         int32_t multiplier = 1;
         if (stage >= 2) {
-            f.Pick(T::FeaturePick2);
+            spins = f.Pick(T::FeaturePick2);
             multiplier = f.Pick(T::FeaturePick3);
             ASSERT_TRUE(f.WaitState(T::FeaturePicksMade));
         }
@@ -289,8 +291,9 @@ TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
         if (stage == 4) {
             ASSERT_TRUE(f.Until([&] { return f.m->GetFreeSpinsPlayed() >= 1 && f.m->GetPhase() == PhaseSpinning; }));
         }
-        // Every free spin played (one may still be turning) pays the key-1 win at the multiplier.
-        owed += static_cast<int64_t>(f.m->GetFreeSpinsPlayed()) * KeyOneFreeSpin * multiplier;
+        // Every free spin won (played, still turning, or played at once) pays the key-1 win at the
+        // multiplier.
+        owed += static_cast<int64_t>(spins) * KeyOneFreeSpin * multiplier;
         EXPECT_EQ(f.BalanceAfterLeaving(), f.ExpectedBalance(f.start - Bet + owed));
         std::vector<uint8_t> record(128, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(283, f.driver.PlayerId(), record.data(), 128, false), 128);
@@ -345,8 +348,9 @@ TEST(MarrowfenBonusTest, RetriggersPlayForGoldThenPlatinum) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), pickCredits());
 }
 
-// Leaving in the retriggered pick'em, or in the free spins that follow it, pays both pick'ems'
-// credits, the first round's free spins and the second round's free spins so far, once.
+// Leaving in the retriggered pick'em after its first pick, or in the free spins that follow it,
+// pays both pick'ems' credits, the first round's free spins and the second round's free spins
+// (all of them: those not played are played at once), once.
 TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
     for (int stage = 0; stage < 2; ++stage) {
         SCOPED_TRACE(stage);
@@ -381,7 +385,8 @@ TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
                            f.m->GetFreeSpinsPlayed() >= 1;
                 },
                 40000));
-            owed += static_cast<int64_t>(f.m->GetFreeSpinsPlayed()) * KeyOneFreeSpin * f.m->GetMultiplier();
+            owed += static_cast<int64_t>(f.m->GetFreeSpinsPlayed() + f.m->GetFreeSpinsLeft()) * KeyOneFreeSpin *
+                    f.m->GetMultiplier();
         }
         // The credits of both pick'ems, from the dev log's pick 1 lines.
         int picks = 0;

@@ -1,11 +1,12 @@
 #pragma once
 // The Nimbrecht machine with the hands a test needs: the window's cells set directly, the bet and
-// lines, free spins and their total, the developer's forced outcome, the engine's flow entered
-// where the reels have stopped, and the reels of a respin landed on chosen stops.
+// lines, free spins and their total, the developer's forced outcome, the next spins' stops, the
+// engine's flow entered where the reels have stopped, and the reels of a respin landed on chosen stops.
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 class NimbrechtProbe : public VideoSlotNimbrecht {
@@ -81,6 +82,26 @@ public:
         if (holdBonus_ && !IsInFreeSpins()) return;
         VideoSlotNimbrecht::UpdateInGameBonusScreen();
     }
+    // The next spins, one entry a spin, land on these row-1 stops (developer mode), also the free
+    // spins played at once as the machine is left. SpinsPrepared counts every spin begun.
+    void QueueStops(const std::array<int, 5>& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queue_.push_back(stops);
+    }
+    int SpinsPrepared() const { return spinsPrepared_; }
+    void OnPrepareSpin() override {
+        VideoSlotNimbrecht::OnPrepareSpin();
+        ++spinsPrepared_;
+        queued_ = !queue_.empty();
+        if (!queued_) return;
+        next_ = queue_.front();
+        queue_.pop_front();
+        forcedOutcomeArmed_ = 1;
+    }
+    int GetForcedStop(int reel) override {
+        if (queued_ && reel >= 0 && reel < 5) return next_[static_cast<size_t>(reel)];
+        return VideoSlotNimbrecht::GetForcedStop(reel);
+    }
     bool IsReelMoving(int reel) const { return GetReel(reel).motion != ReelIdle; }
     SpriteAnimation& RevealMovie() { return animations_[VideoSlotNimbrechtTables::SymbolSpecial]; }
     using VideoSlotNimbrecht::ClearWins;
@@ -88,4 +109,8 @@ public:
 
 private:
     bool holdBonus_ = false;
+    std::deque<std::array<int, 5>> queue_;
+    std::array<int, 5> next_{};
+    bool queued_ = false;
+    int spinsPrepared_ = 0;
 };

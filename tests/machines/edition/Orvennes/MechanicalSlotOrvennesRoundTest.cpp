@@ -188,9 +188,10 @@ TEST(MechanicalSlotOrvennesRoundTest, AutoSpinPastTheAwardScreenPaysTheMedalWinO
     EXPECT_EQ(paidLines, 1);
 }
 
-// Leaving while the trigger shows: no round has started, so nothing is owed but the triggering spin
-// (which pays nothing). No medal win of 3 x 9 = 27, and no round in the record.
-TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPaysNoMedalWin) {
+// Leaving while the trigger shows: the round is won, so its eight free spins are played at once
+// (920 and 24 medals) and paid with the triggering spin (which pays nothing) and the medal win of
+// multiplier 8 (72); the round is in the record once.
+TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPlaysTheRoundAndPaysItsMedalWin) {
     Visit v;
     Open(v);
     ASSERT_TRUE(v.driver->Spin());
@@ -201,30 +202,32 @@ TEST(MechanicalSlotOrvennesRoundTest, LeavingWhileTheTriggerShowsPaysNoMedalWin)
     ASSERT_FALSE(v.m->IsInFreeSpins());
     const int64_t cents = v.m->GetDenominationValue();
     v.driver->Leave();
-    EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore - TotalBet * cents);
+    EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(),
+              v.balanceBefore + (8 * FreeSpinPay + 72 - TotalBet) * cents);
     const std::vector<uint8_t> record = StoredRecord(*v.driver);
-    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);  // the triggering spin
-    EXPECT_EQ(LittleEndian::Get64(record, 24), 0u); // money won
-    EXPECT_EQ(record[80], 0u);                      // finished rounds
-    EXPECT_EQ(LittleEndian::Get32(record, 88), 0u); // bonus rounds
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);                                  // the triggering spin
+    EXPECT_EQ(LittleEndian::Get64(record, 24), static_cast<uint64_t>(992 * cents)); // money won
+    EXPECT_EQ(record[80], 1u);                                                      // finished rounds
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);                                 // bonus rounds
+    EXPECT_EQ(LittleEndian::Get64(record, 96), 920u);                               // total bonus winnings
 }
 
-// Leaving in the middle of the round records it as its end would: the stored record, written here
-// field by field from the ledger, holds the triggering spin counted once with everything it paid
-// (the n free spins settled by then, 115 each, and the medal win of their 3n medals), one round of
-// the free spins' n x 115 in the mechanical block (total at 96, largest at 104) and the round counter
-// at byte 80. Left at the summary, the record is the played-out round's.
+// Leaving in the middle of the round records it as its end would: the spins left are played at
+// once, so the stored record, written here field by field from the ledger, holds the triggering spin
+// counted once with everything the round paid (its 8 free spins, 115 each, and the medal win of
+// their 24 medals), one round of 8 x 115 in the mechanical block (total at 96, largest at 104) and
+// the round counter at byte 80, wherever the player left: the played-out round's record.
 TEST(MechanicalSlotOrvennesRoundTest, LeavingInTheRoundRecordsItAsItsEndWould) {
     struct Case {
         const char* name;
         bool (*leaveWhen)(const OrvennesProbe&); // nullptr: played out before leaving
-        int freeSpins;
+        int freeSpins;                           // paid in all: those played and those played at once
     };
     const Case cases[] = {
         {"three free spins paid",
-         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() != PhaseSpinning; }, 3},
+         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() != PhaseSpinning; }, 8},
         {"the fourth free spin turning",
-         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 4 && m.GetPhase() == PhaseSpinning; }, 4},
+         [](const OrvennesProbe& m) { return m.GetFreeSpinsPlayed() == 4 && m.GetPhase() == PhaseSpinning; }, 8},
         {"at the summary", [](const OrvennesProbe& m) { return m.GetPhase() == PhaseFreeSpinsEnded; }, 8},
         {"played out", nullptr, 8},
     };
@@ -312,9 +315,9 @@ Moment MomentOf(const OrvennesProbe& m) {
     return s;
 }
 
-// Leaving at any frame of the round pays the spins settled by then, the spin still turning, and the
-// medal win of the medals counted so far, once; before the free spins have begun (the triggering
-// spin turning or its trigger on show) it owes nothing but that spin (which pays nothing).
+// Leaving at any frame pays the whole round once (the spins not yet played, and one still turning,
+// are played at once; a triggering spin still turning lands on its stops, which start them) with
+// the medal win of all its medals and the triggering spin (which pays nothing).
 TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
     // The round once through, with the moment after every frame; span[f] counts the changes of
     // moment up to frame f, so two frames with the same span lie in one unchanged stretch.
@@ -360,12 +363,10 @@ TEST(MechanicalSlotOrvennesRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
         ASSERT_TRUE(v.driver->Spin());
         v.driver->Frame(frames);
         ASSERT_TRUE(MomentOf(*v.m) == moment) << "the visit is where the round run was";
-        const bool triggered = v.m->Triggered();
-        const bool triggerOnShow = v.m->GetPhase() == PhaseFreeSpinsTriggered && !v.m->IsInFreeSpins();
         const int freeSpins = v.m->SpinsStarted() - 1;
         const int64_t denomination = v.m->GetDenominationValue();
         v.driver->Leave();
-        const int64_t owed = triggered && !triggerOnShow ? RoundOwed(freeSpins) : 0;
+        const int64_t owed = RoundOwed(8);
         EXPECT_EQ(v.driver->Roster().GetCurrentRealWorldBalance(), v.balanceBefore + (owed - TotalBet) * denomination)
             << "free spins started " << freeSpins;
     }

@@ -277,7 +277,7 @@ TEST(PlimsoverFreeSpinsTest, SpinsNeverExceed999) {
     m->SetInFreeSpins(false);
 }
 
-TEST(PlimsoverFreeSpinsTest, LeavingDuringTheFreeSpinsPaysThoseTurnedOnce) {
+TEST(PlimsoverFreeSpinsTest, LeavingDuringTheFreeSpinsPaysTheWholeRoundOnce) {
     for (int spinsBeforeLeaving : {0, 1, 3}) {
         SCOPED_TRACE(spinsBeforeLeaving);
         FreeSpins f;
@@ -286,15 +286,16 @@ TEST(PlimsoverFreeSpinsTest, LeavingDuringTheFreeSpinsPaysThoseTurnedOnce) {
             ASSERT_TRUE(f.Until(
                 [&] { return f.m->GetFreeSpinsPlayed() == spinsBeforeLeaving && f.m->GetPhase() == PhaseSpinning; }));
         }
-        // A spin still turning is paid at its own multiplier.
+        // A spin still turning is paid at its own multiplier, and the spins left of the five are
+        // played at once, each at its own.
         int64_t won = 0;
-        for (int k = 1; k <= f.m->GetFreeSpinsPlayed(); ++k)
+        for (int k = 1; k <= 5; ++k)
             won += KeyOneSpin * Multiplier(k);
         f.driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(f.driver), f.balanceBefore - 10000 + (f.start - Bet + won) * denomination);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(282, f.driver.PlayerId(), record.data(), 112, false), 112);
-        // The round cut short is booked once: one round, its total and its largest.
+        // The round is booked once: one round, its total and its largest.
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), won);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), won);

@@ -6,6 +6,7 @@
 #include "engine/VarnixUtilities.h"
 
 #include <array>
+#include <vector>
 
 class PomfrettProbe : public VideoSlotPomfrett {
 public:
@@ -80,6 +81,12 @@ public:
     int GetForcedStop(int reel) override {
         if (fixedBonusOutcome && forcedOutcome_ == 2 && reel >= 3) return 0;
         return VideoSlotPomfrett::GetForcedStop(reel);
+    }
+    // Where the free spins played at once as the machine is left show their windows, one a spin.
+    std::vector<std::array<std::array<int, 5>, 3>>* atOnceWindows = nullptr;
+    void EvaluateFreeSpinAtOnce() override {
+        if (atOnceWindows) atOnceWindows->push_back(Window());
+        VideoSlotPomfrett::EvaluateFreeSpinAtOnce();
     }
     void ClickFreeSpinPanel() {
         GUIEvent event;

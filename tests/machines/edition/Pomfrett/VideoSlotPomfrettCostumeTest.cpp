@@ -352,9 +352,9 @@ TEST(VideoSlotPomfrettCostumeTest, AFreeSpinRoundPaysFourTimesWhatItsWindowsShow
     EXPECT_EQ(m->CreditMeter() - start.creditsAtStart, expected + start.triggerPay);
 }
 
-// Leaving after three free spins at level 3 pays those three at 4X (worked out from their windows)
-// and the triggering spin's own window, once; the spins not played yet are not paid.
-TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheLevelOnce) {
+// Leaving after three free spins at level 3 pays those three and the spins left, played at once,
+// at 4X (worked out from their windows) and the triggering spin's own window, once.
+TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysEverySpinOfTheRoundAtTheLevelOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
@@ -377,16 +377,23 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsPaysTheSpinsPlayedAtTheL
     }
     ASSERT_EQ(spins, 3);
     ASSERT_GT(expected, 0) << "the spins played won something to check";
+    const std::vector<Payline> paylines = m->GetPaylines();
+    std::vector<std::array<std::array<int, 5>, 3>> atOnce;
+    m->atOnceWindows = &atOnce;
     driver.Leave();
+    EXPECT_GE(atOnce.size(), 7u) << "the seven spins left at least, played at once";
+    for (const auto& window : atOnce)
+        expected += WindowPay(window, paylines, lines, bet, 4);
     PlayerRecord after;
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
     EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (start.triggerPay + expected - bet * lines) * cents);
 }
 
 // The 136-byte record after leaving in the round is what its end would have written: one round in
-// the free-spin block at 88 (rounds, largest at 96, total at 104) of what the free spins played by
-// then paid at 4X (worked out from their windows), the round counter at byte 80, the pick'em block
-// at 112 untouched; left at the summary, the same as the round played out.
+// the free-spin block at 88 (rounds, largest at 96, total at 104) of what the free spins paid at 4X,
+// those played on the screen and those left, played at once (worked out from their windows), the
+// round counter at byte 80, the pick'em block at 112 untouched; left at the summary, the same as the
+// round played out.
 TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsRecordsTheRoundAsItsEndWould) {
     struct Case {
         const char* name;
@@ -429,7 +436,13 @@ TEST(VideoSlotPomfrettCostumeTest, LeavingInTheFreeSpinsRecordsTheRoundAsItsEndW
             ASSERT_TRUE(driver.WaitForIdle());
             ASSERT_FALSE(m->IsInFreeSpins());
         }
+        const std::vector<Payline> paylines = m->GetPaylines();
+        std::vector<std::array<std::array<int, 5>, 3>> atOnce;
+        m->atOnceWindows = &atOnce;
         driver.Leave();
+        EXPECT_EQ(atOnce.size(), c.spinsBeforeLeaving > 0 ? 7u : 0u) << "the spins left, played at once";
+        for (const auto& window : atOnce)
+            round += WindowPay(window, paylines, lines, bet, 4);
         std::vector<uint8_t> record(136, 0xEE);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false), 136);
         EXPECT_EQ(record[80], 1) << "the round counter";

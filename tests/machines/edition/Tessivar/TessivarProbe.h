@@ -5,6 +5,7 @@
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 
 #include <array>
+#include <deque>
 #include <vector>
 
 class TessivarProbe : public VideoSlotTessivar {
@@ -25,6 +26,29 @@ public:
             return forced_[static_cast<size_t>(reel)];
         }
         return VideoSlotTessivar::GetForcedStop(reel);
+    }
+    // The next spins, one entry a spin, land on these row-1 stops, also the free spins played at once
+    // as the player leaves (developer mode).
+    void QueueStops(const std::array<int, 5>& stops, int spins = 1) {
+        for (int i = 0; i < spins; ++i)
+            queued_.push_back(stops);
+    }
+    void OnPrepareSpin() override {
+        VideoSlotTessivar::OnPrepareSpin();
+        if (queued_.empty()) return;
+        ForceNextStops(queued_.front());
+        queued_.pop_front();
+    }
+    // Each end of a free-spin round, into a log the test keeps (it outlives the machine, which
+    // leaving deletes): the spins played and the round's total then.
+    struct RoundEnd {
+        int32_t spinsPlayed;
+        int64_t total;
+    };
+    std::vector<RoundEnd>* roundEnds = nullptr;
+    void OnFreeSpinsEnded() override {
+        if (roundEnds) roundEnds->push_back({freeSpinsPlayed_, freeSpinTotal_});
+        VideoSlotTessivar::OnFreeSpinsEnded();
     }
     // Rows 1..3 of the five reels, shown at once (row-major: window[row][reel]).
     void SetWindow(const std::array<std::array<int, 5>, 3>& window) {
@@ -55,7 +79,6 @@ public:
     uint8_t BonusRounds() const { return bonusRounds_; }
     using VideoSlotTessivar::CheckExtraFeatureTrigger;
     using VideoSlotTessivar::FinishSpin;
-    using VideoSlotTessivar::OnFreeSpinsEnded;
     using VideoSlotTessivar::PlayWinStinger;
 
     void AddWin(WinRecord record) override {
@@ -71,4 +94,5 @@ public:
 private:
     std::array<int, 5> forced_{};
     bool forcedSet_ = false;
+    std::deque<std::array<int, 5>> queued_;
 };

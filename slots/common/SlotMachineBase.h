@@ -637,6 +637,13 @@ protected:
     // SettleOwedWinnings calls it for every machine; a machine that must finish a feature of its
     // own before the spins are played calls it from its CashOut first.
     void PlayFreeSpinsAtOnce();
+    // A paid spin still turning ends now as its reels' stop ends it: they land on the stops drawn at
+    // its launch and the features it wins start as they would. A machine that settles features of
+    // its own in its CashOut calls it first, so a feature the landing starts is settled there too.
+    void EndSpinNow();
+    // Developer mode writes where the reels stopped to the log ("Dev Mode: reels stopped at" and
+    // each reel's top stop), for every spin that lands, free spins played at once too.
+    void LogReelStops();
     // The wins of a free spin played at once, into the win list: the spins a retrigger adds
     // (CheckFreeSpinsTrigger, its display skipped) and the spin's lines and scatters. A machine whose
     // free spins win more (a multiplier, wilds that stay or grow, a feature played at once) adds it
@@ -646,6 +653,8 @@ protected:
 private:
     void SettleFreeSpinAtOnce();           // the free spin on the reels evaluated into the total
     void AddFreeSpinWinAtOnce(int64_t won); // a free spin's win into the total (a charge from the credits)
+    void LogFreeSpinsPlayedAtOnce();
+    bool freeSpinsAtOnceLogged_ = false;
 
 protected:
     int64_t TotalBetCredits() const;

@@ -261,6 +261,15 @@ int SlotMachineBase::GetReelStopDelay(int reel) {
     return static_cast<int>(RandomUInt32() % 251);
 }
 
+void SlotMachineBase::LogReelStops() {
+    if (!developerMode_) return;
+    // The developer can read every result back from the log.
+    std::string stops = "Dev Mode: reels stopped at";
+    for (int r = 0; r < std::min<int>(reelCount_, MaxReels); ++r)
+        stops += " " + std::to_string((GetReelStop(r) + 1) % StripLength());
+    Platform::LogLine(stops);
+}
+
 void SlotMachineBase::UpdateSpinning() {
     const int reels = std::min<int>(reelCount_, MaxReels);
     int due = reels - 1;
@@ -274,13 +283,7 @@ void SlotMachineBase::UpdateSpinning() {
     }
     reelDueToStop_ = due;
     if (moving) return;
-    if (developerMode_) {
-        // The developer can read every result back from the log.
-        std::string stops = "Dev Mode: reels stopped at";
-        for (int r = 0; r < reels; ++r)
-            stops += " " + std::to_string((GetReelStop(r) + 1) % StripLength());
-        Platform::LogLine(stops);
-    }
+    LogReelStops();
     forcedOutcomeArmed_ = 0;
     stepStops_ = 0;
     if (SampleIsPlaying(samples_[SampleReelSpinLoop])) samples_[SampleReelSpinLoop]->FadeOut(800, 100, FadeEndPause);

@@ -120,17 +120,33 @@ void SlotMachineBase::SettleFreeSpinAtOnce() {
     AddFreeSpinWinAtOnce(total);
 }
 
+void SlotMachineBase::EndSpinNow() {
+    if (phase_ != PhaseSpinning || inFreeSpins_) return;
+    LandReelsNow();
+    UpdateSpinning();
+}
+
+void SlotMachineBase::LogFreeSpinsPlayedAtOnce() {
+    // Once a leave: the stops logged after it are the free spins played at once.
+    if (!developerMode_ || freeSpinsAtOnceLogged_) return;
+    freeSpinsAtOnceLogged_ = true;
+    Platform::LogLine("Dev Mode: free spins played at once");
+}
+
 void SlotMachineBase::PlayFreeSpinsAtOnce() {
     if (!inFreeSpins_) {
         if (freeSpinsLeft_ <= 0) return;
         BeginFreeSpinsNow();
     } else if (phase_ == PhaseSpinning) {
         // Its stops were drawn when it was launched.
+        LogFreeSpinsPlayedAtOnce();
         LandReelsNow();
+        LogReelStops();
         SettleFreeSpinAtOnce();
     } else if (phase_ != PhaseShowingWin) {
         return;
     }
+    LogFreeSpinsPlayedAtOnce();
     AddFreeSpinWinAtOnce(pendingWin_);
     pendingWin_ = 0;
     while (freeSpinsLeft_ > 0) {
@@ -143,6 +159,7 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         ClearWins();
         OnSpinStarted();
         LandNewSpinNow();
+        LogReelStops();
         SettleFreeSpinAtOnce();
     }
     SetPhase(PhaseShowingWin);

@@ -6,6 +6,7 @@
 // plays a free spin; the player record written on the way out must hold the spin's result. A
 // second copy started on the same game root must refuse to run and touch nothing.
 #include "app/PlayerRoster.h"
+#include "e2e/LogNumbers.h"
 #include "e2e/RunningGame.h"
 #include "machines/test/TestVideoSlotMachineTables.h"
 #include "support/ChildProcess.h"
@@ -245,18 +246,26 @@ void PrintTo(const CloseCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The credits the spin pays, the free spin's and the free-spin total included, worked out from the
-// test machine's strips, pays and lines at max bet.
-int64_t CreditsPaid(const CloseCase& c) {
+// The credits the paid spin pays, worked out from the test machine's strips, pays and lines at max
+// bet, and those of the free spins played at once as the game closed: every "reels stopped at" line
+// the log holds after "free spins played at once", evaluated on the free-spin strips (the free
+// spin still turning among them).
+int64_t CreditsPaid(const CloseCase& c, const std::string& log, int& freeSpinsAtOnce) {
     namespace T = TestVideoSlotMachineTables;
-    const auto stops = [](int outcome) {
-        std::array<int, 5> top{};
-        std::copy(T::ForcedOutcomeStops[outcome], T::ForcedOutcomeStops[outcome] + 5, top.begin());
-        return top;
-    };
-    int64_t credits = TestMachineLedger::EvaluateStops(stops(c.outcome), false, 3, MaxBetPerLine, Lines);
-    if (c.freeSpinOutcome > 0)
-        credits += TestMachineLedger::EvaluateStops(stops(c.freeSpinOutcome), true, 3, MaxBetPerLine, Lines);
+    std::array<int, 5> top{};
+    std::copy(T::ForcedOutcomeStops[c.outcome], T::ForcedOutcomeStops[c.outcome] + 5, top.begin());
+    int64_t credits = TestMachineLedger::EvaluateStops(top, false, 3, MaxBetPerLine, Lines);
+    freeSpinsAtOnce = 0;
+    const std::string marker = "Dev Mode: free spins played at once";
+    const std::string stopped = "Dev Mode: reels stopped at";
+    const size_t from = log.find(marker);
+    if (from == std::string::npos) return credits;
+    for (size_t at = log.find(stopped, from); at != std::string::npos; at = log.find(stopped, at + 1)) {
+        std::array<int, 5> stops{};
+        if (!LogNumbers::ReelStops(log.substr(at, log.find('\n', at) - at), stops)) continue;
+        credits += TestMachineLedger::EvaluateStops(stops, true, 3, MaxBetPerLine, Lines);
+        ++freeSpinsAtOnce;
+    }
     return credits;
 }
 
@@ -298,11 +307,30 @@ TEST_P(SettleOnCloseE2ETest, TheSpinIsPaidBeforeThePlayerRecordIsWritten) {
         CloseWindow();
     }
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
-    // No free spin may have stopped before the close: the one on the reels is the forced one.
-    if (c.freeSpinOutcome > 0) {
-        EXPECT_EQ(CountInLog("Dev Mode: reels stopped at"), 1u) << Log();
+    const std::string log = Log();
+    int freeSpinsAtOnce = 0;
+    const int64_t credits = CreditsPaid(c, log, freeSpinsAtOnce);
+    if (c.outcome == 1) {
+        // Every free spin won is played, at once from the close on: no free spin stopped before it,
+        // the one on the reels (the forced one) lands first, and the rest follow.
+        const size_t marker = log.find("Dev Mode: free spins played at once");
+        ASSERT_NE(marker, std::string::npos) << log;
+        EXPECT_EQ(CountInLog("Dev Mode: reels stopped at") - static_cast<size_t>(freeSpinsAtOnce),
+                  *c.waitFor ? 1u : 0u)
+            << log;
+        // Ten, and ten more for each free spin that lands three scatters again.
+        constexpr int Awarded = TestVideoSlotMachineTables::FreeSpinsAwarded;
+        EXPECT_TRUE(freeSpinsAtOnce >= Awarded && freeSpinsAtOnce % Awarded == 0) << freeSpinsAtOnce << "\n" << log;
+        if (c.freeSpinOutcome > 0) {
+            std::array<int, 5> first{};
+            const size_t at = log.find("Dev Mode: reels stopped at", marker);
+            ASSERT_TRUE(LogNumbers::ReelStops(log.substr(at, log.find('\n', at) - at), first));
+            EXPECT_TRUE(std::equal(first.begin(), first.end(),
+                                   TestVideoSlotMachineTables::ForcedOutcomeStops[c.freeSpinOutcome]))
+                << log;
+        }
     }
-    EXPECT_EQ(SavedBalance(), StartDreamCents + StartRealCents - MaxBet + CreditsPaid(c)) << Log();
+    EXPECT_EQ(SavedBalance(), StartDreamCents + StartRealCents - MaxBet + credits) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(

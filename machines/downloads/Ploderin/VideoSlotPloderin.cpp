@@ -372,6 +372,8 @@ void VideoSlotPloderin::SwitchMoneyWorld() {
 // --- leaving ---------------------------------------------------------------------------------------------------
 
 void VideoSlotPloderin::CashOut(bool leaving) {
+    // A spin still turning ends first, so a feature it wins is settled below as at its start.
+    if (leaving) EndSpinNow();
     if (leaving && phase_ == PhaseBonusGameTriggered && !bonusRunning_ && !bonusAwarded_) {
         // The sale opens as after its trigger, and the player leaves it at once; its end evaluates
         // the spin, which pays the lines and the "Bonus Paid:" record together.

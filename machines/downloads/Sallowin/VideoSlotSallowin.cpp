@@ -274,6 +274,8 @@ void VideoSlotSallowin::RecordTourRound() {
 }
 
 void VideoSlotSallowin::CashOut(bool leaving) {
+    // A spin still turning ends first, so a feature it wins is settled below as at its start.
+    if (leaving) EndSpinNow();
     if (leaving) {
         // A feature under way is played out now and paid with its spin.
         if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsTourRunning()) {

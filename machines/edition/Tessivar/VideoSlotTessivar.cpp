@@ -414,12 +414,8 @@ void VideoSlotTessivar::FinishSplashAtOnce() {
 }
 
 void VideoSlotTessivar::CashOut(bool leaving) {
-    if (leaving && phase_ == PhaseSpinning && !inFreeSpins_) {
-        // The spin's stops were drawn at its launch: it lands and ends as the reels' stop ends it,
-        // so free spins it starts start now or wait for its splash below.
-        LandReelsNow();
-        OnReelsStopped();
-    }
+    // A spin still turning ends first, so free spins it starts start now or wait for its splash below.
+    if (leaving) EndSpinNow();
     if (leaving && FreeSpinsWaitForTheSplash()) {
         FinishSplashAtOnce();
         // The free spins the splash's end would start, without their display.

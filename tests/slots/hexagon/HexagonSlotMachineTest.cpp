@@ -548,11 +548,9 @@ TEST_F(HexagonSlotMachineTest, LeavingDuringTheCountUpOrFreeSpinsPaysWhatIsOwed)
             driver.Frame(20);
             ASSERT_GT(machine->GetPendingWin(), 0);
         }
-        driver.Leave();
-        machine->SetSpinObserver(nullptr);
+        driver.Leave(); // the machine is gone from here on
         if (freeSpins) {
             EXPECT_GE(ledger.FreeSpins(), T::FreeSpinsAwarded) << "the free spins won were played";
-            EXPECT_EQ(machine->GetFreeSpinsLeft(), 0);
             EXPECT_TRUE(ledger.EverySpinLanded());
             win = ledger.WonCents(0); // at 1 c a credit
         }

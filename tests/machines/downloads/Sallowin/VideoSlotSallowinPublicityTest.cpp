@@ -209,7 +209,7 @@ struct SallowinLeaveCase {
     const char* name;
     std::array<int, 5> stops;
     std::function<bool(const SallowinProbe&)> when; // leave at the first frame this holds
-    int flashes;                                    // the award's target, set by hand (0: no award)
+    int flashes; // the award's target, set by hand (0: no award; -1: drawn at its start, 1 to 12)
     int64_t lines;                                  // the spin's lines
 };
 
@@ -244,15 +244,20 @@ TEST_P(SallowinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
         ASSERT_LT(m->GetPublicityCount(), c.flashes);
         m->SetPublicityTarget(c.flashes);
     }
-    const int64_t award = c.flashes * 100;
     driver.Leave();
     EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    int64_t award = c.flashes * 100;
+    if (c.flashes < 0) {
+        // A target drawn as the award began: 1 to 12 flashes of 100 each, whichever it was.
+        award = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+        EXPECT_TRUE(award >= 100 && award <= 1200 && award % 100 == 0) << award;
+    }
     EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), c.lines + award);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
-    EXPECT_EQ(LittleEndian::Get32(record, 112), c.flashes > 0 ? 1u : 0u);
+    EXPECT_EQ(LittleEndian::Get32(record, 112), c.flashes != 0 ? 1u : 0u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), award);
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (c.lines + award - 100) * cents);
 }
@@ -265,6 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
         SallowinLeaveCase{"with the win counting up", Sailors,
                           [](const SallowinProbe& m) { return m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0; },
                           0, 500},
+        SallowinLeaveCase{"with the reels turning on the publicity award", Aces,
+                          [](const SallowinProbe& m) { return m.GetPhase() == PhaseSpinning; }, -1, 500},
         SallowinLeaveCase{"at the start of the publicity award", Aces,
                           [](const SallowinProbe& m) { return m.GetFeatureState() == S::PublicityAward; }, 7, 500}),
     CaseNameOf<SallowinLeaveCase>);

@@ -10,12 +10,15 @@
 #include "engine/VarnixTextArea.h"
 #include "frontend/FrontEndFixture.h"
 #include "frontend/PlayerFilesRemover.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/Files.h"
 #include "support/TempGameRoot.h"
+#include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +192,63 @@ TEST_F(CashierFirstStartTest, ANewPlayerIsMadeChoosesAnAvatarAndPlays) {
     EXPECT_TRUE(record.avatarChosen);
     EXPECT_EQ(record.avatarType, CashierAvatarCatWoman);
     EXPECT_EQ(record.name, "Nadia");
+}
+
+// The avatar pop-up's Select and Close have only a mouse-over look, so with the stand-in art the
+// pop-up's picture must show them: a framed caption inside each button, where the pop-up is drawn,
+// and a click on the caption doing what the button does.
+TEST_F(CashierFirstStartTest, TheStandInAvatarPopupShowsSelectAndCloseOnTheirButtons) {
+    Open();
+    Settle();
+    f.MoveToPixel(900.0f, 700.0f);
+    f.Click();
+    EnterName("Nadia");
+    ASSERT_EQ(cashier->GetState(), CashierStateChooseAvatar);
+    Settle();
+    const auto showPopup = [&] {
+        ClickButton("AvatarButton1");
+        Settle();
+        ASSERT_EQ(cashier->GetChosenAvatar(), CashierAvatarQuessaly);
+    };
+    showPopup();
+    // Where the pop-up is drawn, from this frame's quads.
+    const Varnix2DQuad* popup = nullptr;
+    for (const Varnix2DQuad& quad : f.Draw().GetQuads())
+        if (quad.textureName == Cashier::InfoPopupTexture) popup = &quad;
+    ASSERT_NE(popup, nullptr);
+    const WidgetTest::ScreenRect drawn = WidgetTest::ScreenRectOf(*popup);
+    const VarnixPoint centre{(drawn.x + drawn.width / 2.0f) * PixelBasisWidth,
+                             (drawn.y + drawn.height / 2.0f) * PixelBasisHeight};
+    const std::vector<PlacedCaption> captions =
+        PlacedStandInCaptions("frontend/SinglePlayer10Cashier.assets", Cashier::InfoPopupTexture, centre);
+    EXPECT_EQ(captions.size(), 2u);
+
+    struct Item {
+        const char* button;
+        const char* word;
+        std::function<bool()> reached;
+    };
+    const Item items[] = {
+        {Cashier::InfoCloseButtonName, "Close", [&] { return cashier->GetChosenAvatar() == CashierAvatarNone; }},
+        {Cashier::InfoSelectButtonName, "Select", [&] { return cashier->GetState() == CashierStateAvatarChosen; }},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.button);
+        if (cashier->GetChosenAvatar() == CashierAvatarNone) showPopup();
+        VarnixButton* button = cashier->FindButton(item.button);
+        ASSERT_NE(button, nullptr);
+        const PlacedCaption* caption = CaptionInside(captions, ScreenRectToPixels(button->GetHitRect()));
+        ASSERT_NE(caption, nullptr) << "no single caption inside the button";
+        EXPECT_EQ(caption->words, item.word);
+        EXPECT_TRUE(caption->shown);
+        ASSERT_FALSE(item.reached());
+        const VarnixPoint at = caption->Centre();
+        f.MoveToPixel(at.x, at.y);
+        f.Frame();
+        f.Click();
+        EXPECT_TRUE(item.reached());
+        Settle();
+    }
 }
 
 TEST_F(CashierTest, TheClickAndSelectVoicesFollowTheLowBitOfTheDraw) {

@@ -10,10 +10,13 @@
 #include "frontend/FrontEndFixture.h"
 #include "frontend/LostTombOfSlots.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/MessageBox.h"
+#include "progress/StatsManager.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -276,6 +279,43 @@ TEST_F(LobbyTest, TheButtonsDoWhatTheySay) {
     f.ClickAt(Lobby::ExitRect);
     f.ClickAt(Lobby::ExitPopupExitRect);
     EXPECT_EQ(f.Host().Count(GameEventQuit), 1);
+}
+
+// With the stand-in art the bar's words are all a player has to aim at: each must lie on the spot
+// that takes its clicks, and a click on it must do what it says.
+TEST_F(LobbyTest, EachWordOfTheStandInButtonBarLiesOnItsOwnHotSpot) {
+    const std::vector<PlacedCaption> captions =
+        PlacedStandInCaptions("frontend/SinglePlayerUlmarchLobby.assets", Lobby::ButtonBarTexture, Lobby::ButtonBarPoint);
+    EXPECT_EQ(captions.size(), 4u);
+    struct Item {
+        const char* word;
+        VarnixRect rect;
+        std::function<bool()> reached;
+    };
+    const Item items[] = {
+        {"Downloads", Lobby::DownloadsRect, [this] { return f.Downloads()->IsVisible(); }},
+        {"Cashier", Lobby::CashierRect,
+         [this] { return f.SwitchRequests() == std::vector<int32_t>{GameIdCashier}; }},
+        {"Exit", Lobby::ExitRect, [this] { return lobby->IsExitPopupOpen(); }},
+        // Last: the statistics screen stays open over the lobby.
+        {"Stats", Lobby::StatsRect, [this] { return f.Stats().IsStatsScreenOpen(); }},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.word);
+        const PlacedCaption* caption = CaptionInside(captions, item.rect);
+        ASSERT_NE(caption, nullptr) << "no single caption inside the hot spot";
+        EXPECT_EQ(caption->words, item.word);
+        EXPECT_TRUE(caption->shown);
+
+        Open();
+        ASSERT_FALSE(item.reached());
+        const VarnixPoint centre = caption->Centre();
+        f.MoveToPixel(centre.x, centre.y);
+        f.Frame();
+        EXPECT_TRUE(f.Click());
+        EXPECT_TRUE(item.reached());
+        f.Downloads()->SetVisible(false);
+    }
 }
 
 TEST_F(LobbyTest, ThePrizeVaultIsAskedForEveryFrameUntilTheSwitch) {

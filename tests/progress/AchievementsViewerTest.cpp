@@ -11,6 +11,7 @@
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
@@ -477,6 +478,35 @@ TEST_F(AchievementsViewerTest, SortingByEarnedCountKeepsTheSelectedMachineSelect
     for (int i = 0; i < 26; ++i)
         EXPECT_EQ(viewer->GetPage(i).gameId, EditionPages[i].gameId) << i;
     EXPECT_EQ(viewer->GetPage(viewer->GetSelectedPage()).gameId, 262);
+}
+
+// The viewer's Close and the introduction's Close have only a mouse-over look, so with the stand-in
+// art the picture under each must show it: a framed caption inside the button, placed where the
+// picture is drawn, a click on which lands on the button.
+TEST_F(AchievementsViewerTest, TheStandInPicturesShowTheHoverOnlyCloseButtons) {
+    Viewer& made = Make();
+    struct Case {
+        const char* picture;
+        VarnixPoint centre;
+        VarnixButton* button;
+    };
+    const Case cases[] = {
+        {Viewer::BackgroundTexture, Viewer::BackgroundCentre, made.FindButton(Viewer::CloseButtonName)},
+        {Viewer::IntroTexture, Viewer::IntroCentre, made.GetIntroCloseButton()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        ASSERT_NE(c.button, nullptr);
+        const std::vector<PlacedCaption> captions =
+            PlacedStandInCaptions("progress/AchievementsViewer.assets", c.picture, c.centre);
+        const PlacedCaption* caption = CaptionInside(captions, ScreenRectToPixels(c.button->GetHitRect()));
+        ASSERT_NE(caption, nullptr) << "no single caption inside the button";
+        EXPECT_EQ(caption->words, "Close");
+        EXPECT_TRUE(caption->shown);
+        const VarnixPoint centre = PixelToScreen(caption->Centre());
+        const VarnixRect r = c.button->GetHitRect();
+        EXPECT_TRUE(IsPointInRect(centre.x, centre.y, r.x, r.y, r.width, r.height));
+    }
 }
 
 TEST_F(AchievementsViewerTest, GoToSlotSwitchesToTheSelectedMachineAndCloses) {

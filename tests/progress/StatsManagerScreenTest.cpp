@@ -8,6 +8,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixTextListArea.h"
 #include "engine/VarnixToggleButton.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "poker/VideoPoker2010GameClass.h"
@@ -697,6 +698,33 @@ TEST_F(StatsScreenTest, DrawsOneSessionWindowThenTheScreenInItsPlaces) {
         for (int x = 0; x < 200 && !inked; ++x)
             inked = draw.GetTexturePixel(listTexture, x, y).a != 0;
     EXPECT_TRUE(inked);
+}
+
+// The screen's toggles and buttons draw nothing at rest (they have only a mouse-over look), so
+// with the stand-in art the panel must show each of them: a framed caption inside every control
+// the screen registers, placed where the panel is drawn, and a click on it reaching that control
+// and no other.
+TEST_F(StatsScreenTest, TheStandInPanelShowsEveryButtonInsideItsHitRectangle) {
+    const std::vector<PlacedCaption> captions =
+        PlacedStandInCaptions("progress/StatsManager.assets", StatsManager::ScreenTexture, StatsManager::ScreenCentre);
+    std::vector<VarnixButton*> buttons;
+    for (VarnixInputListener* child : stats.GetScreenControls().GetChildren())
+        if (auto* button = dynamic_cast<VarnixButton*>(child)) buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 6u);
+    EXPECT_EQ(captions.size(), buttons.size());
+    for (VarnixButton* button : buttons) {
+        SCOPED_TRACE(button->GetName());
+        const PlacedCaption* caption = CaptionInside(captions, ScreenRectToPixels(button->GetHitRect()));
+        ASSERT_NE(caption, nullptr) << "no single caption inside the button";
+        EXPECT_FALSE(caption->words.empty());
+        EXPECT_TRUE(caption->shown);
+        const VarnixPoint centre = PixelToScreen(caption->Centre());
+        for (VarnixButton* other : buttons) {
+            const VarnixRect r = other->GetHitRect();
+            EXPECT_EQ(IsPointInRect(centre.x, centre.y, r.x, r.y, r.width, r.height), other == button)
+                << other->GetName();
+        }
+    }
 }
 
 TEST_F(StatsScreenTest, DamagedRecordsArePrintedWithoutReadingPastThem) {

@@ -4,6 +4,10 @@
 // bonus, the automatic spin on a meter holding less than one bet, and the 112-byte record.
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
+#include "machines/edition/Dravennik/HostCharacter.h"
+#include "slots/mechanical/MechanicalCaseLayout.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
 #include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
 #include "machines/edition/mechanical/MechanicalStatsRecord.h"
@@ -735,3 +739,29 @@ TEST(DravennikRecordTest, DamagedFilesOpenSafely) {
 }
 
 } // namespace
+
+// The host's still picture, as the stand-in gives it, at the lowest point of its bob and the largest
+// scale of its pulse, stays above the case's Play button and the total-bet meter beside it.
+TEST(DravennikHostTest, TheStillPictureAtItsLowestAndLargestClearsThePlayButtonAndTheMeters) {
+    StandInManifest manifest;
+    const std::string name = "machines/edition/Dravennik/MechanicalSlotDravennik.assets";
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name));
+    const StandInAssetEntry* still = nullptr;
+    for (const StandInAssetEntry& entry : manifest.Entries())
+        if (entry.path == HostCharacter::StillImage) still = &entry;
+    ASSERT_NE(still, nullptr);
+
+    MechanicalCaseLayout layout;
+    layout.SetDefaults();
+    const float scale = 0.9f, centreX = 939.5f, lowestCentreY = 443.0f;
+    const float left = centreX - 0.5f * scale * static_cast<float>(still->width);
+    const float right = centreX + 0.5f * scale * static_cast<float>(still->width);
+    const float bottom = lowestCentreY + 0.5f * scale * static_cast<float>(still->height);
+    const VarnixRect play = layout.PlayRect;
+    // The picture spans the Play button's columns, so it has to end above it.
+    ASSERT_LT(left, (play.x + play.width) * 1024.0f);
+    ASSERT_GT(right, play.x * 1024.0f);
+    EXPECT_LE(bottom, play.y * 768.0f);
+    // The total-bet meter's top (872, 498, 39, 32) lies under the picture's columns too.
+    EXPECT_LE(bottom, 498.0f);
+}

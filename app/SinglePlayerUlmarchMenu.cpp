@@ -5,6 +5,7 @@
 #include "app/MenuStatsScreen.h"
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
+#include "engine/ControlRegistry.h"
 #include "engine/GameEventCode.h"
 #include "engine/GameIds.h"
 #include "engine/Varnix2DDrawManager.h"
@@ -799,6 +800,51 @@ void SinglePlayerUlmarchMenu::Draw(int renderQueue) {
                     renderQueue);
         DrawTexture(MouseIn(PopupCancelRect) ? PopupCancelHighlightTexture : PopupCancelTexture, PopupCancelCentre,
                     renderQueue);
+        break;
+    }
+    if (ControlRegistry::IsCollecting()) RegisterControlsForCheck();
+}
+
+void SinglePlayerUlmarchMenu::RegisterControlsForCheck() const {
+    static const char* const itemNames[MainItemCount] = {"Games", "Options", "Statistics", "Achievements", "Exit"};
+    switch (state_) {
+    case MenuClosed:
+        ControlRegistry::RegisterPixels(this, "MenuTab", TabRect, closingMovie_->GetTextureName());
+        break;
+    case MenuMain:
+        for (int i = 0; i < MainItemCount; ++i)
+            ControlRegistry::RegisterPaintedPixels(this, itemNames[i], MainItemRectPixels(i), {PanelTexture});
+        ControlRegistry::RegisterPaintedPixels(this, "CloseArea", CloseAreaRect, {PanelTexture});
+        break;
+    case MenuGames:
+        for (int i = 0; i < GameButtonCount; ++i) {
+            // A locked machine takes no click.
+            if (IsLockButton(i) && !IsMachineUnlocked(i - FirstLockButton)) continue;
+            std::string name =
+                i == CloseGamePageButton ? std::string("Close") : "Game " + std::to_string(GameButtons[i].gameId);
+            if (GameButtons[i].pokerVariant >= 0) name += " variant " + std::to_string(GameButtons[i].pokerVariant);
+            ControlRegistry::RegisterPaintedPixels(this, name, GameButtons[i].rect, {GamePageTexture});
+        }
+        break;
+    case MenuOptions: {
+        ControlRegistry::RegisterPaintedPixels(this, "Close", OptionsCloseRect, {OptionsBaseTexture});
+        const SettingsClass* settings = GetSettings();
+        ControlRegistry::RegisterPaintedPixels(this, "Mp3Toggle", Mp3ToggleRect,
+                                               {OptionsBaseTexture, settings->mp3PlayerOn ? Mp3MarkTexture : ""});
+        ControlRegistry::RegisterPaintedPixels(
+            this, "ReelSpinToggle", ReelSpinToggleRect,
+            {OptionsBaseTexture, settings->reelSpinSoundOn ? ReelSpinMarkTexture : ""});
+        // Each slider's puck is its own picture; its groove is painted into the page.
+        for (const auto& slider : sliders_)
+            ControlRegistry::Register(slider.get(), slider->GetName(), slider->GetPuckRect(), SliderTexture);
+        break;
+    }
+    case MenuExitPopup:
+        ControlRegistry::RegisterPixels(this, "PopupExit", PopupExitRect, PopupExitTexture);
+        ControlRegistry::RegisterPixels(this, "PopupCancel", PopupCancelRect, PopupCancelTexture);
+        break;
+    case MenuOpening:
+    case MenuClosing:
         break;
     }
 }

@@ -280,6 +280,9 @@ private:
 
     void DrawTexture(const std::string& name, VarnixPoint pixelCentre, int renderQueue) const;
     void DrawPanelAndItem(int renderQueue) const;
+    // The click areas of the page shown, for the developers' check that each is seen
+    // (engine/ControlRegistry.h): they are painted into the tab, the panel and the pages.
+    void RegisterControlsForCheck() const;
 
     bool developerUnlock_ = false;
     bool exitPopupByScreen_ = false;

@@ -1,5 +1,6 @@
 #include "engine/Varnix2DDrawManager.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/VarnixAlphaChannelMap.h"
 #include "engine/VarnixImage.h"
 #include "engine/VarnixRandom.h"
@@ -72,6 +73,10 @@ void Varnix2DDrawManager::BeginFrame() {
     OnBeginFrame();
     drawCounter_ = 0;
     defaultRenderQueue_ = DefaultRenderQueueGroup;
+    // A skip asked for lasts one frame.
+    skipped_.swap(pendingSkips_);
+    pendingSkips_.clear();
+    ControlRegistry::BeginFrame();
 
     if (!shakeOn_) return;
     const uint32_t now = timeGetTime();
@@ -89,6 +94,11 @@ void Varnix2DDrawManager::BeginFrame() {
         shakeY_ = -shakeY_;
         if ((RandomUInt32() & 1u) == 0) shakeX_ = -shakeX_;
     }
+}
+
+void Varnix2DDrawManager::SkipTexturesNextFrame(const std::vector<std::string>& names) {
+    pendingSkips_.clear();
+    pendingSkips_.insert(names.begin(), names.end());
 }
 
 void Varnix2DDrawManager::DestroyAllElements() {
@@ -346,6 +356,7 @@ void Varnix2DDrawManager::SetQuadUvs(float uLeft, float uRight, float vTop, floa
 }
 
 void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int renderQueue, bool alwaysBlend) {
+    if (!skipped_.empty() && skipped_.count(quad_.textureName) != 0) return;
     quad_.blending = alwaysBlend || !options || options->blending != 0;
     float alpha = options ? options->alpha : 1.0f;
     if (!(alpha <= 1.0f)) alpha = 1.0f; // also catches NaN

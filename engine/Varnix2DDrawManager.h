@@ -155,6 +155,13 @@ public:
     // Quads drawn so far this frame.
     uint32_t GetDrawCount() const { return drawCounter_; }
 
+    // --- developer check (engine/ControlProbe.h) ----------------------------------------------
+    // Draws of these textures are left out of the next frame only (from the next BeginFrame to
+    // the one after it); draws of every other texture go on as usual.
+    void SkipTexturesNextFrame(const std::vector<std::string>& names);
+    // True when draws of the texture are left out of the frame being drawn.
+    bool IsSkippingTexture(const std::string& name) const { return skipped_.count(name) != 0; }
+
 protected:
     // --- renderer hooks ------------------------------------------------------------------------
     // True when the renderer holds a texture of that name.
@@ -214,6 +221,8 @@ private:
 
     std::unordered_map<std::string, std::pair<float, float>> textureSizes_;
     std::unordered_set<std::string> reportedFailures_;
+    std::unordered_set<std::string> pendingSkips_; // for the next frame
+    std::unordered_set<std::string> skipped_;      // this frame
     Varnix2DQuad quad_; // reused for every draw, so steady frames allocate nothing
     int defaultRenderQueue_ = DefaultRenderQueueGroup;
     uint32_t drawCounter_ = 0;

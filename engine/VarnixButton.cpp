@@ -1,5 +1,6 @@
 #include "engine/VarnixButton.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixSample.h"
@@ -223,6 +224,9 @@ void VarnixButton::DrawFlashOverlay() {
 // --- drawing -----------------------------------------------------------------------------------
 
 void VarnixButton::DrawInRect(const std::string& image, const Varnix2DDrawOptions* options) const {
+    // The developers' check of what the player sees learns of every button drawn; a button without
+    // an image is registered too, with nothing that draws it.
+    if (ControlRegistry::IsCollecting()) ControlRegistry::Register(this, name_, drawRect_, image);
     Varnix2DDrawManager* drawManager = GetVarnix2DDrawManager();
     if (!drawManager || image.empty()) return;
     drawManager->DrawImageRect(image, drawRect_.x, drawRect_.y, drawRect_.width, drawRect_.height, options, -1);

@@ -93,6 +93,8 @@ public:
 
 protected:
     bool IsMouseInHitRect() const;
+    // Draws one of the looks over the draw rectangle and, while the developers' check collects
+    // controls (engine/ControlRegistry.h), registers the button with that look's texture.
     void DrawInRect(const std::string& image, const Varnix2DDrawOptions* options) const;
     // Label and flash overlay after the images of either draw.
     void DrawLabelAndFlash(bool drawFlash);

@@ -2,6 +2,8 @@
 
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
+#include "engine/ControlRegistry.h"
+#include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixButton.h"
 #include "engine/VarnixEditBox.h"
@@ -50,8 +52,6 @@ const EditionFolders& EditionFor(const std::string& profileFolder) {
 // 160 to the left of and 45 above the panel position.
 constexpr float kOriginFromPositionX = -160.0f;
 constexpr float kOriginFromPositionY = -45.0f;
-constexpr float kPanelPositionX = 864.0f;
-constexpr float kPanelPositionY = 256.0f;
 
 enum PanelSlot {
     SlotPrevious,
@@ -97,6 +97,12 @@ VarnixPoint SlotCorner(PanelSlot slot, VarnixPoint panelPosition) {
                        panelPosition.y + (kOriginFromPositionY + kPanel[slot].y) / PixelBasisHeight};
 }
 
+// The backdrop reaches 6 pixels past the widgets on every side.
+constexpr float kBackdropX = 40.0f;
+constexpr float kBackdropY = 3.0f;
+constexpr float kBackdropWidth = 257.0f;
+constexpr float kBackdropHeight = 110.0f;
+
 VarnixRect SlotRect(PanelSlot slot, VarnixPoint panelPosition) {
     const VarnixPoint corner = SlotCorner(slot, panelPosition);
     return VarnixRect{corner.x, corner.y, kPanel[slot].width / PixelBasisWidth, kPanel[slot].height / PixelBasisHeight};
@@ -128,7 +134,7 @@ MP3PlayerClass::MP3PlayerClass(VarnixGameEventListener* host, std::string profil
 
     font_ = std::make_unique<VarnixBitmapFont>();
     font_->LoadIniFile(FontFile);
-    panelPosition_ = VarnixPoint{kPanelPositionX / PixelBasisWidth, kPanelPositionY / PixelBasisHeight};
+    panelPosition_ = DefaultPanelPosition;
     BuildPanel();
 
     position_ = -1;
@@ -229,16 +235,38 @@ void MP3PlayerClass::SetPanelPosition(float x, float y) {
 
 void MP3PlayerClass::SetPanelOpen(bool open) {
     panelOpen_ = open;
-    ApplyGroupInput();
+    RefreshPanel();
 }
 
-void MP3PlayerClass::ApplyGroupInput() {
+bool MP3PlayerClass::IsPanelShowing() const {
+    return shown_ && panelOpen_ && tracksFound_;
+}
+
+VarnixRect MP3PlayerClass::GetBackdropRect() const { return BackdropRectAt(panelPosition_); }
+
+VarnixRect MP3PlayerClass::BackdropRectAt(VarnixPoint panelPosition) {
+    return VarnixRect{panelPosition.x + (kOriginFromPositionX + kBackdropX) / PixelBasisWidth,
+                      panelPosition.y + (kOriginFromPositionY + kBackdropY) / PixelBasisHeight,
+                      kBackdropWidth / PixelBasisWidth, kBackdropHeight / PixelBasisHeight};
+}
+
+void MP3PlayerClass::RefreshPanel() {
+    const bool showing = IsPanelShowing();
     // The buttons only take input while somebody can see them.
-    controlGroup_->SetInputEnabled(shown_ && panelOpen_);
+    controlGroup_->SetInputEnabled(showing);
+    if (showing == panelShowing_) return;
+    panelShowing_ = showing;
+    Platform::LogLine(showing
+                          ? "MP3 player: panel shown, " + std::to_string(paths_.size()) + " tracks in '" + folder_ + "'"
+                          : std::string("MP3 player: panel hidden"));
 }
 
 void MP3PlayerClass::Draw(int renderQueue) {
-    if (!panelOpen_ || !shown_) return;
+    if (!IsPanelShowing()) return;
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
+        const VarnixRect backdrop = GetBackdropRect();
+        draw->DrawImageRect(BackdropImage, backdrop.x, backdrop.y, backdrop.width, backdrop.height);
+    }
     for (VarnixButton* button :
          {previousButton_.get(), playButton_.get(), pauseButton_.get(), stopButton_.get(), nextButton_.get()})
         button->Draw(nullptr, renderQueue);
@@ -247,6 +275,14 @@ void MP3PlayerClass::Draw(int renderQueue) {
     ejectButton_->Draw(nullptr, renderQueue);
     titleLine_->Draw(nullptr, renderQueue);
     folderBox_->Draw(nullptr, renderQueue);
+    // The buttons have only mouse-over and on-click looks: at rest the backdrop shows their faces.
+    if (ControlRegistry::IsCollecting()) {
+        for (const VarnixButton* button : {previousButton_.get(), playButton_.get(), pauseButton_.get(),
+                                           stopButton_.get(), nextButton_.get(), ejectButton_.get()}) {
+            if (button->IsVisible())
+                ControlRegistry::RegisterPainted(button, button->GetName(), button->GetDrawRect(), {BackdropImage});
+        }
+    }
 }
 
 void MP3PlayerClass::ButtonCallback(void* context, GUIEvent event) {
@@ -260,6 +296,7 @@ void MP3PlayerClass::FolderBoxCallback(void* context, GUIEvent event) {
 void MP3PlayerClass::OnButtonEvent(const GUIEvent& event) {
     if (event.eventCode != GUIEventClicked) return;
     const std::string& name = event.controlName;
+    Platform::LogLine("MP3 player: " + name + " clicked");
     if (editingFolder_) {
         // While the folder is typed, eject closes the entry and nothing else acts.
         if (name == "MP3EjectButton") CloseFolderEntry();
@@ -323,7 +360,13 @@ void MP3PlayerClass::Play() {
     if (AllFilesFailed()) return;
     paused_ = false;
     stopped_ = false;
-    if (!track_->IsPlaying()) track_->Play(100);
+    if (!track_->IsPlaying()) StartTrack();
+}
+
+void MP3PlayerClass::StartTrack() {
+    track_->Play(100);
+    Platform::LogLine("MP3 player: playing '" + titleLine_->GetText() + "', track " + std::to_string(position_ + 1) +
+                      " of " + std::to_string(paths_.size()));
 }
 
 void MP3PlayerClass::Pause() {
@@ -381,7 +424,7 @@ void MP3PlayerClass::ApplySettings() {
 void MP3PlayerClass::SetVisible(bool visible) {
     shown_ = visible;
     VarnixGUIControl::SetVisible(visible);
-    ApplyGroupInput();
+    RefreshPanel();
 }
 
 void MP3PlayerClass::Update() {
@@ -432,6 +475,10 @@ void MP3PlayerClass::SetFolder(const std::string& folder) {
     order_.assign(count, 0);
     failed_.assign(count, 0);
     Shuffle();
+    Platform::LogLine("MP3 player: " + std::to_string(count) + " tracks in '" + folder_ + "'");
+    // Once there was something to play, the panel stays for choosing another folder.
+    tracksFound_ = tracksFound_ || count > 0;
+    RefreshPanel();
     if (count == 0) return;
 
     position_ = 0;
@@ -583,5 +630,5 @@ void MP3PlayerClass::Advance(int direction) {
                               "' can be played");
         }
     }
-    if (!paused_ && !stopped_) track_->Play(100);
+    if (!paused_ && !stopped_) StartTrack();
 }

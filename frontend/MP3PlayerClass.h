@@ -8,9 +8,15 @@
 // and repeat switches, and the screens pause it while a bonus game runs.
 //
 // It also owns a small control panel (previous, play, pause, stop, next, repeat, random, eject,
-// a title line and a folder entry box). The game keeps the panel closed: it is built but not
-// drawn and takes no input, and the folder is changed by editing the folder file. A screen that
-// wants it calls SetPanelOpen(true); it then draws and takes input while the player is shown.
+// a title line and a folder entry box) on a backdrop that shows the buttons' faces at rest (the
+// buttons themselves have only mouse-over and on-click looks). The frame listener draws the
+// player over whatever screen is up, so the panel shows on every screen while the player is
+// shown (the music option is on, and neither a bonus game or full-screen feature, the prize
+// vault nor the opening movie has hidden it), once a folder with tracks has been found this
+// session: a player without music is not shown an empty panel, and one who types a folder
+// without tracks keeps the panel to type another. A screen whose own controls lie under the
+// panel closes it with SetPanelOpen(false) while they are up. The folder file can be edited as
+// well.
 //
 // Everything runs on the render thread.
 #include "engine/GUIEvent.h"
@@ -43,6 +49,10 @@ public:
     static constexpr int FolderEntryMaxLength = 255;
     static constexpr const char* FontFile = "../../Gfx/Fonts/Arial11pt.ini";
     static constexpr const char* ImageFolder = "../../Shared/MP3Player/Gfx/";
+    // Where the panel stands unless a screen moves it (normalised; pixels 864, 256).
+    static constexpr VarnixPoint DefaultPanelPosition{864.0f / PixelBasisWidth, 256.0f / PixelBasisHeight};
+    // The panel's backdrop, under the widgets: the buttons' faces at rest.
+    static constexpr const char* BackdropImage = "../../Shared/MP3Player/Gfx/panel.png";
 
     // The host names the profile folder, which picks the edition's folder file (without a host
     // the profile folder given here is used). Reads the folder file, scans the folder and loads
@@ -70,11 +80,11 @@ public:
     void ShowAndResume();
     // Takes the settings' random, repeat and music switches (each time a player's settings load).
     void ApplySettings();
-    // Shows or hides the player (the panel takes input only while shown and open).
+    // Shows or hides the player (the panel shows and takes input only while the player is shown).
     void SetVisible(bool visible) override;
     // Once per frame: keeps the volume in step with the setting and moves on when a track ends.
     void Update() override;
-    // The panel, while it is open and the player shown; nothing otherwise.
+    // The panel while it shows (IsPanelShowing); nothing otherwise.
     void Draw(int renderQueue) override;
 
     // --- folder and playlist --------------------------------------------------------------------------
@@ -97,9 +107,17 @@ public:
     // --- panel ------------------------------------------------------------------------------------------
     // Places every widget at its offset from the panel position.
     void LayoutPanel();
+    // Normalised; a screen that moves the panel puts it back at DefaultPanelPosition when it goes.
     void SetPanelPosition(float x, float y);
+    // Open by default; a screen closes it while its own controls lie under it.
     void SetPanelOpen(bool open);
     bool IsPanelOpen() const { return panelOpen_; }
+    // Drawn and taking clicks: the player shown, the panel open, and a folder with tracks found
+    // this session.
+    bool IsPanelShowing() const;
+    // The backdrop's rectangle (normalised) for the present panel position, or for a position.
+    VarnixRect GetBackdropRect() const;
+    static VarnixRect BackdropRectAt(VarnixPoint panelPosition);
     // Button clicks of the panel, and Enter in the folder entry box.
     void OnButtonEvent(const GUIEvent& event);
     void OnFolderBoxEvent(const GUIEvent& event);
@@ -149,7 +167,10 @@ private:
     void StepPosition(int direction);
     bool AllFilesFailed() const { return !paths_.empty() && failedCount_ == static_cast<int>(paths_.size()); }
     void CloseFolderEntry();
-    void ApplyGroupInput();
+    // Gives the panel's widgets input while it shows, and logs when it comes and goes.
+    void RefreshPanel();
+    // Starts (or continues) the track and says so in the log.
+    void StartTrack();
     void SaveSettings();
 
     VarnixGameEventListener* host_;
@@ -184,7 +205,9 @@ private:
     std::unique_ptr<VarnixTextArea> titleLine_;
     std::unique_ptr<VarnixEditBox> folderBox_;
     VarnixPoint panelPosition_;
-    bool panelOpen_ = false;
+    bool panelOpen_ = true;
+    bool tracksFound_ = false;  // a scan of this session found tracks
+    bool panelShowing_ = false; // as last logged
 
     bool wasPlaying_ = false;
     bool editingFolder_ = false;

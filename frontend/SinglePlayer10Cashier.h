@@ -12,6 +12,9 @@
 // grants $2,500 to each balance below $500 and writes the player's record at once; with none below
 // it the bankroll pop-up refuses.
 //
+// While a player is being made the music player's panel is closed (it would lie over the welcome
+// pop-up and the avatars); it opens again when the cashier is left.
+//
 // Voices play on three channels; some are scheduled a little later. Every button reports to
 // OnButtonEvent by its control name; the name box and the done button report to OnNameEntered.
 //
@@ -290,6 +293,9 @@ private:
     void LoadTexture(const std::string& name);
     void SetupMovingTexture(VarnixMovingTexture& item, const std::string& texture, VarnixPoint at, float alpha);
     void DrawSlots();
+    // Tells the developers' check of what the player sees (engine/ControlRegistry.h) what shows the
+    // main screen's buttons, which have only mouse-over looks of their own.
+    void RegisterMainControls() const;
     void RefreshBalanceTexts();
 
     int32_t loadStage_ = 0;

@@ -2,6 +2,7 @@
 #include "frontend/SinglePlayer10Cashier.h"
 
 #include "app/PlayerRoster.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixButton.h"
@@ -10,6 +11,7 @@
 #include "engine/VarnixEditBox.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
+#include "frontend/MP3PlayerClass.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -49,6 +51,8 @@ SinglePlayer10Cashier::SinglePlayer10Cashier(VarnixGameEventListener* host, Ogre
 
 SinglePlayer10Cashier::~SinglePlayer10Cashier() {
     UnloadTextures();
+    // Closed while a player was being made.
+    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->SetPanelOpen(true);
     PostGameEvent(GameEventEnableMenu, 1, 0);
     PostGameEvent(GameEventShowMenu, 1, 0);
     // The moving textures hold the text areas; they are only pointers and draw nothing from here.
@@ -474,5 +478,27 @@ void SinglePlayer10Cashier::Draw() {
         draw->DrawImage(DeletePopupTexture, 0.5f, 0.5f);
         if (deleteYesButton_) deleteYesButton_->Draw(nullptr, -1);
         if (deleteNoButton_) deleteNoButton_->Draw(nullptr, -1);
+    }
+    RegisterMainControls();
+}
+
+void SinglePlayer10Cashier::RegisterMainControls() const {
+    if (!ControlRegistry::IsCollecting() || !paletteA_ || !paletteA_->IsVisible()) return;
+    // Exit, Play, Delete and Add funds are painted on the main background.
+    for (const char* name : {ExitButtonName, PlayButtonName, DeleteButtonName, FundsButtonName}) {
+        const VarnixButton* button = FindButton(name);
+        if (button && button->IsVisible())
+            ControlRegistry::RegisterPainted(button, button->GetName(), button->GetDrawRect(), {BackgroundTextures[0]});
+    }
+    // A character's button is its box: a player's with the name on it, or the new player's.
+    for (int i = 0; i < SlotCount; ++i) {
+        const VarnixButton* button = characterButtons_[i];
+        if (!button || !button->IsVisible()) continue;
+        if (i < count_)
+            ControlRegistry::Register(button, button->GetName(), button->GetDrawRect(),
+                                      {ActiveBoxTexture, i == selected_ ? ActiveBorderTexture : "",
+                                       slotTexts_[i] ? slotTexts_[i]->GetTextureName() : std::string()});
+        else if (i == count_)
+            ControlRegistry::Register(button, button->GetName(), button->GetDrawRect(), {NewBoxTexture});
     }
 }

@@ -5,6 +5,7 @@
 #include "app/GameLibraryManager.h"
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "engine/GameEventCode.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixGameEventListener.h"
@@ -162,6 +163,14 @@ void SinglePlayerDownloadsMenu::Draw(int renderQueue) {
         const VarnixRect r = PixelRectToScreen(MoreSlotsRect);
         const VarnixPoint centre = GetRectCentre(r.x, r.y, r.width, r.height);
         draw->DrawImage(MoreSlotsHighlightTexture, centre.x, centre.y, nullptr, renderQueue);
+    }
+    if (ControlRegistry::IsCollecting()) {
+        // For the developers' check that each control is seen: the buttons are painted into the
+        // pop-up, the rows are the list's text.
+        ControlRegistry::RegisterPaintedPixels(this, "Close", CloseRect, {BackgroundTexture});
+        ControlRegistry::RegisterPaintedPixels(this, "MoreSlots", MoreSlotsRect, {BackgroundTexture});
+        if (HasDownloadedGames())
+            ControlRegistry::RegisterPixels(list_.get(), "List", ListRect, list_->GetTextureName());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
+#include "frontend/MP3PlayerClass.h"
 #include "frontend/LostTombOfSlots.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Clock.h"
@@ -207,6 +208,8 @@ SinglePlayerUlmarchLobby::SinglePlayerUlmarchLobby(VarnixGameEventListener* host
 }
 
 SinglePlayerUlmarchLobby::~SinglePlayerUlmarchLobby() {
+    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance())
+        music->SetPanelPosition(MP3PlayerClass::DefaultPanelPosition.x, MP3PlayerClass::DefaultPanelPosition.y);
     WriteRecord();
     ReleaseSounds();
     DestroyControls();

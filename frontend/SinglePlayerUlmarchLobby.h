@@ -119,6 +119,10 @@ public:
 
     // --- picture and movie positions ---------------------------------------------------------------
     static constexpr VarnixPoint ScreenCentre{512.0f, 384.0f};
+    // Where the music player's panel stands while the lobby shows (normalised): in the top middle,
+    // clear of every place and button of the three views (the player's default spot lies on the
+    // centre view's places). It goes back to its default spot when the lobby goes.
+    static constexpr VarnixPoint MusicPanelPosition{520.0f / 1024.0f, 50.0f / 768.0f};
     static constexpr VarnixPoint WaterPoints[ViewCount] = {{862.0f, 584.0f}, {512.0f, 579.0f}, {160.0f, 584.0f}};
     static constexpr VarnixPoint CentreFlamesPoint{510.0f, 195.0f};
     static constexpr VarnixPoint LeftFlamesPoints[SideFlamesCount] = {
@@ -292,6 +296,9 @@ private:
                    bool alpha);
     void DrawScene();
     void DrawPlayerBox();
+    // The click areas a player can use now, for the developers' check that each is seen
+    // (engine/ControlRegistry.h): they are painted into the views and the button bar.
+    void RegisterControlsForCheck();
     void RefreshPlayerTexts();
     std::unique_ptr<VarnixTextArea> MakeText(const VarnixRect& rect, float r, float g, float b);
 

@@ -2,6 +2,7 @@
 #include "frontend/SinglePlayerUlmarchLobby.h"
 
 #include "app/PlayerRoster.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -12,6 +13,7 @@
 #include "engine/VarnixUtilities.h"
 #include "frontend/FrontEndLevels.h"
 #include "frontend/LostTombOfSlots.h"
+#include "frontend/MP3PlayerClass.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Log.h"
 #include "progress/AchievementStore.h"
@@ -194,6 +196,8 @@ void SinglePlayerUlmarchLobby::LoadStep() {
         const PlayerRoster* roster = GetPlayerRoster();
         nameText_->SetText(roster ? roster->GetCurrentPlayerName() : std::string("Unknown"));
         LoadTexture(WelcomePopupTexture);
+        if (MP3PlayerClass* music = MP3PlayerClass::GetInstance())
+            music->SetPanelPosition(MusicPanelPosition.x, MusicPanelPosition.y);
         loadProgress_ = 100;
         Platform::LogLine(std::string(ReadyLogLine) + ": player " + std::to_string(CurrentPlayerId()) +
                           (welcomeShowing_ ? ", welcome pop-up showing" : ""));
@@ -401,4 +405,37 @@ void SinglePlayerUlmarchLobby::Draw() {
                    ExitPopupCancelRect);
     }
     if (welcomeShowing_) DrawAt(WelcomePopupTexture, ScreenCentre);
+    if (ControlRegistry::IsCollecting()) RegisterControlsForCheck();
+}
+
+void SinglePlayerUlmarchLobby::RegisterControlsForCheck() {
+    if (welcomeShowing_) {
+        // A release anywhere closes the welcome.
+        ControlRegistry::RegisterPixels(this, "WelcomePopup", {0.0f, 0.0f, 1024.0f, 768.0f}, WelcomePopupTexture);
+        return;
+    }
+    if (exitPopupOpen_) {
+        ControlRegistry::RegisterPixels(this, "ExitPopupExit", ExitPopupExitRect, ExitPopupExitTexture);
+        ControlRegistry::RegisterPixels(this, "ExitPopupCancel", ExitPopupCancelRect, ExitPopupCancelTexture);
+        return;
+    }
+    if (IsSomethingOver()) return; // the lobby takes no clicks meanwhile
+
+    const std::string background = BackgroundTextures[view_];
+    for (int place = 0; place < PlaceCounts[view_]; ++place) {
+        const Place& p = Places[view_][place];
+        if (p.gameId < 0 || IsPlaceLocked(view_, place)) continue;
+        ControlRegistry::RegisterPaintedPixels(this, std::string("Machine ") + NameTagWords[p.nameTag], p.rect,
+                                               {background});
+    }
+    if (view_ == ViewCentre)
+        ControlRegistry::RegisterPaintedPixels(this, "PrizeVault", PrizeVaultRect, {background});
+    else
+        ControlRegistry::RegisterPaintedPixels(this, "Catalogue", CatalogueRect(), {background});
+    if (view_ != ViewLeft) ControlRegistry::RegisterPixels(this, "LeftArrow", LeftArrowRect, LeftArrowTextures[0]);
+    if (view_ != ViewRight) ControlRegistry::RegisterPixels(this, "RightArrow", RightArrowRect, RightArrowTextures[0]);
+    ControlRegistry::RegisterPaintedPixels(this, "CashierButton", CashierRect, {ButtonBarTexture});
+    ControlRegistry::RegisterPaintedPixels(this, "DownloadsButton", DownloadsRect, {ButtonBarTexture});
+    ControlRegistry::RegisterPaintedPixels(this, "StatsButton", StatsRect, {ButtonBarTexture});
+    ControlRegistry::RegisterPaintedPixels(this, "ExitButton", ExitRect, {ButtonBarTexture});
 }

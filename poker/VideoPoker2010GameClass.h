@@ -178,6 +178,9 @@ public:
     void DrawTable();
     void DrawPayTable();
     void DrawHoverHighlights();
+    // Tells the developers' check of what the player sees (engine/ControlRegistry.h) where the
+    // table's click areas lie and which pictures show them.
+    void RegisterTableControls() const;
 
     // --- state, for the screen's owner and tests -----------------------------------------------------------
     VideoPokerState GetState() const { return state_; }

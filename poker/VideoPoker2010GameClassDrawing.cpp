@@ -3,6 +3,7 @@
 
 #include "app/PlayerRoster.h"
 #include "avatar/PlayerFrameManagerClass.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawableObject.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixColour.h"
@@ -45,6 +46,18 @@ void DrawAt(const std::unique_ptr<Varnix2DDrawableObject>& image, int x, int y) 
 bool InRect(float x, float y, const VideoPokerRect& r) {
     return IsPointInRect(x, y, static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
                          static_cast<float>(r.height));
+}
+
+// A rectangle of the 800 x 600 space in screen units.
+VarnixRect ToScreen(const VideoPokerRect& r) {
+    return VarnixRect{static_cast<float>(r.x) / Varnix2DDrawableObject::SpaceWidth,
+                      static_cast<float>(r.y) / Varnix2DDrawableObject::SpaceHeight,
+                      static_cast<float>(r.width) / Varnix2DDrawableObject::SpaceWidth,
+                      static_cast<float>(r.height) / Varnix2DDrawableObject::SpaceHeight};
+}
+
+std::string TextureOf(const std::unique_ptr<Varnix2DDrawableObject>& image) {
+    return image ? image->GetTextureName() : std::string();
 }
 
 } // namespace
@@ -232,7 +245,43 @@ void VideoPoker2010GameClass::Draw() {
         if (insertBox_) insertBox_->Draw(nullptr);
         if (balanceText_) balanceText_->Draw(nullptr);
     }
+    RegisterTableControls();
     if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->DrawFrames(false);
+}
+
+void VideoPoker2010GameClass::RegisterTableControls() const {
+    if (!ControlRegistry::IsCollecting()) return;
+    if (panelOpen_ && insertBox_)
+        ControlRegistry::RegisterPainted(insertBox_.get(), "InsertMoneyBox", ToScreen(VS::InsertMoneyBoxRect),
+                                         {TextureOf(insertMoneyPanel_)});
+    // The table's buttons are painted on its background; the hover images only light them up.
+    const std::string background = TextureOf(background_);
+    const bool readyOrResult = state_ == PokerReady || state_ == PokerResult;
+    if (readyOrResult) {
+        struct Area {
+            const char* name;
+            const VideoPokerRect& rect;
+            std::string over; // what the table draws over the area at rest
+        };
+        const Area areas[] = {
+            {"BetOne", VS::BetOneButton, ""},
+            {"BetMax", VS::BetMaxButton, ""},
+            {"Exit", VS::ExitButton, ""},
+            {"InsertMoney", VS::InsertMoneyButton, ""},
+            {"AutoHold", VS::AutoHoldToggle, autoHold_ ? TextureOf(autoHoldMark_) : std::string()},
+        };
+        for (const Area& area : areas)
+            ControlRegistry::RegisterPainted(this, area.name, ToScreen(area.rect), {background, area.over});
+        for (int v = 0; v < VideoPokerVariantCount; ++v)
+            ControlRegistry::RegisterPainted(this, VideoPokerVariantName(static_cast<VideoPokerVariant>(v)),
+                                             ToScreen(variantRects_[v]),
+                                             {background, v == variant_ ? TextureOf(variantHighlight_) : std::string()});
+    }
+    if (readyOrResult || state_ == PokerHolding)
+        ControlRegistry::RegisterPainted(this, "DealDraw", ToScreen(VS::DealDrawButton), {background});
+    if (state_ == PokerReady)
+        ControlRegistry::RegisterPainted(this, "Denomination", ToScreen(VS::DenominationZone),
+                                         {background, TextureOf(denominations_[denominationIndex_])});
 }
 
 void VideoPoker2010GameClass::DrawTable() {
@@ -265,12 +314,15 @@ void VideoPoker2010GameClass::DrawTable() {
             const int x = cardRects_[k].x;
             const int y = cardRects_[k].y;
             const int image = CardImageIndex(hand_[k]);
-            if (c >= 1 && c <= 5)
-                DrawAt(backFrames_[c - 1], x, y);
-            else if (c >= 6 && c <= AnimationFaceUp && image >= 0)
-                DrawAt(cardImages_[image][c - 6], x, y);
-            else
-                DrawAt(back, x, y);
+            const std::unique_ptr<Varnix2DDrawableObject>& card =
+                c >= 1 && c <= 5                                   ? backFrames_[c - 1]
+                : c >= 6 && c <= AnimationFaceUp && image >= 0 ? cardImages_[image][c - 6]
+                                                                   : back;
+            DrawAt(card, x, y);
+            // While cards are held, each card is a click area of its own.
+            if (state_ == PokerHolding && ControlRegistry::IsCollecting())
+                ControlRegistry::Register(this, "Card" + std::to_string(k + 1), ToScreen(cardRects_[k]),
+                                          TextureOf(card));
         }
         if (state_ == PokerHolding || state_ == PokerDrawing || state_ == PokerResult)
             for (int k = 0; k < HandSize; ++k)

@@ -73,23 +73,23 @@ const char* VideoPokerVariantName(int32_t variant) {
 
 const char* PokerHandName(int32_t hand) {
     static const char* const names[PokerHandCount] = {
-        "Jacks or Better",
-        "Two Pair",
-        "Three of a Kind",
-        "Straight",
-        "Flush",
-        "Full House",
-        "Four of a Kind",
-        "Four Fives to Kings",
-        "Four Twos to Fours",
-        "Four Twos to Fours with Kicker",
-        "Four Aces",
-        "Four Aces with Kicker",
-        "Five of a Kind",
-        "Straight Flush",
-        "Wild Royal Flush",
-        "Royal Flush",
-        "Four Deuces",
+        "Jacks or Better",  // HandJacksOrBetter
+        "Two Pair",         // HandTwoPair
+        "Three of a Kind",  // HandThreeOfAKind
+        "Straight",         // HandStraight
+        "Flush",            // HandFlush
+        "Full House",       // HandFullHouse
+        "Four of a Kind",   // HandFourOfAKind
+        "Four 5s-Ks",       // HandFourFivesToKing
+        "Four 2s-4s",       // HandFourTwosToFours
+        "Four 2s-4s + A-4", // HandFourTwosToFoursWithKicker
+        "Four Aces",        // HandFourAces
+        "Four Aces + 2-4",  // HandFourAcesWithKicker
+        "Five of a Kind",   // HandFiveOfAKind
+        "Straight Flush",   // HandStraightFlush
+        "Wild Royal Flush", // HandWildRoyalFlush
+        "Royal Flush",      // HandRoyalFlush
+        "Four Deuces",      // HandFourDeuces
     };
     if (hand == HandNone) return "No Win";
     return hand >= 0 && hand < PokerHandCount ? names[hand] : "?";

@@ -47,5 +47,6 @@ constexpr int32_t VideoPokerLargestPay = 8000;
 
 // For log lines and tests: "Jacks or Better" and so on, "?" outside the range.
 const char* VideoPokerVariantName(int32_t variant);
-// "Royal Flush" and so on; "No Win" for HandNone, "?" outside the range.
+// The hand's name as the pay table's heading shows it ("Royal Flush", "Four 2s-4s + A-4"), also
+// used in log lines; "No Win" for HandNone, "?" outside the range.
 const char* PokerHandName(int32_t hand);

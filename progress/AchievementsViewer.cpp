@@ -2,6 +2,7 @@
 
 #include "app/PlayerRoster.h"
 #include "avatar/PlayerFrameManagerClass.h"
+#include "engine/ControlRegistry.h"
 #include "engine/GameEventCode.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
@@ -120,7 +121,9 @@ AchievementsViewer::~AchievementsViewer() {
         pageButtons_->RemoveButton(page->button.get());
     }
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
-        for (const std::string& name : ListImageNames())
+        for (const std::string& name : ListPanelImageNames())
+            draw->UnloadTexture(name);
+        for (const std::string& name : machineImages_)
             draw->UnloadTexture(name);
     }
 }
@@ -144,8 +147,8 @@ void AchievementsViewer::CreateFonts() {
     countFont_->LoadFromImage(CountFontTexture, 10, 10, '0', CountDigitWidths);
 }
 
-std::vector<std::string> AchievementsViewer::ListImageNames() {
-    std::vector<std::string> names = {
+std::vector<std::string> AchievementsViewer::ListPanelImageNames() {
+    return {
         BackgroundTexture,
         SliderTexture,
         CloseHighlightTexture,
@@ -163,6 +166,10 @@ std::vector<std::string> AchievementsViewer::ListImageNames() {
         IntroTexture,
         IntroCloseHighlightTexture,
     };
+}
+
+std::vector<std::string> AchievementsViewer::ListImageNames() {
+    std::vector<std::string> names = ListPanelImageNames();
     for (const PageDefinition& page : Pages) {
         const std::string tag = page.tag;
         names.push_back("Gfx/Achievements/GameTags/" + tag + "Tag.png");
@@ -175,8 +182,33 @@ std::vector<std::string> AchievementsViewer::ListImageNames() {
 void AchievementsViewer::LoadTextures() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
-    for (const std::string& name : ListImageNames())
+    for (const std::string& name : ListPanelImageNames())
         draw->LoadTexture(name, TextureGroup);
+}
+
+void AchievementsViewer::LoadMachineImage(const std::string& name) {
+    if (name.empty() || machineImages_.count(name) != 0) return;
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    // Loaded before its first draw, so that it shows in that very frame. A file that cannot be
+    // loaded is noted all the same: the draw manager has said so once, and it is not tried again
+    // every frame.
+    draw->LoadTexture(name, TextureGroup);
+    machineImages_.insert(name);
+}
+
+void AchievementsViewer::ReleaseMachineImages() {
+    if (viewerPhase_ != FadePhase::Hidden) return;
+    std::set<std::string> kept;
+    if (popupPhase_ != PopupPhase::Idle) {
+        for (const std::string& name : {popupTag_.GetTextureName(), popupIcon_.GetTextureName()})
+            if (machineImages_.count(name) != 0) kept.insert(name);
+    }
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    for (const std::string& name : machineImages_) {
+        if (draw && kept.count(name) == 0) draw->UnloadTexture(name);
+    }
+    machineImages_ = std::move(kept);
 }
 
 void AchievementsViewer::CreateControls() {
@@ -251,6 +283,10 @@ void AchievementsViewer::CreateButtons() {
                              "");
     introCloseButton_->SetSounds(pressSound_.get(), releaseSound_.get(), hoverSound_.get());
     introCloseButton_->SetCallback(this, &AchievementsViewer::OnViewerEventCallback);
+    // Escape closes the introduction as a click on its Close does: the viewer lies ahead of the
+    // machine in the input and takes every key while the introduction shows, so a key nobody here
+    // answers would be lost.
+    introCloseButton_->SetHotKey(OIS::KC_ESCAPE);
     introButtons_->AddButton(introCloseButton_.get(), false);
 }
 
@@ -285,6 +321,14 @@ VarnixPoint AchievementsViewer::SheetCentreForCell(const VarnixRect& rectPixels,
     const float offsetX = SheetFirstCellOffset + IconSize * static_cast<float>(k / 5);
     const float offsetY = SheetFirstCellOffset + IconSize * static_cast<float>(k % 5);
     return VarnixPoint{centre.x - offsetX, centre.y - offsetY};
+}
+
+bool AchievementsViewer::RowInList(int row) {
+    if (row < 0) return false; // rows above the first visible one are not shown at all
+    const float y = FirstRowY + RowHeight * static_cast<float>(row);
+    const float top = y - RowHeight / 2.0f;
+    const float bottom = y + RowHeight / 2.0f;
+    return bottom > PageListClipRect.y && top < PageListClipRect.y + PageListClipRect.height;
 }
 
 int AchievementsViewer::CurrentPlayerId() const {
@@ -653,6 +697,7 @@ void AchievementsViewer::StartPopup(const AchievementPopupEntry& entry) {
         AchievementPage& page = *pages_[static_cast<size_t>(pageIndex)];
         // An index beyond the page's achievements has no icon and no place on the page.
         if (entry.index < page.achievementCount) {
+            LoadMachineImage(page.earnedSheet);
             popupIcon_.SetTexture(page.earnedSheet);
             PlaceAt(popupIcon_, SheetCentreForCell(PopupIconRect, entry.index));
             popupHasIcon_ = true;
@@ -662,6 +707,7 @@ void AchievementsViewer::StartPopup(const AchievementPopupEntry& entry) {
         page.earnedCount =
             static_cast<int32_t>(std::count(page.earned.begin(), page.earned.begin() + page.achievementCount, true));
         page.countText->SetText(std::to_string(page.earnedCount));
+        LoadMachineImage(page.tagImage);
         popupTag_.SetTexture(page.tagImage);
     }
 
@@ -703,6 +749,7 @@ void AchievementsViewer::UpdatePopup() {
             GetPlayerFrameManager()->OnSeatEvent(AllSeats, SeatEventAchievementPopupsDone);
             ++seatFramesTold_;
         }
+        ReleaseMachineImages();
         break;
     }
 }
@@ -728,8 +775,11 @@ void AchievementsViewer::Update() {
         viewerPhase_ = FadePhase::Shown;
         SetContainer(*viewerContainer_, true);
         SetSortButtonStates();
+        Platform::LogLine(ViewerShownLogLine);
     } else if (viewerPhase_ == FadePhase::FadingOut && FadeDone(background_)) {
         viewerPhase_ = FadePhase::Hidden;
+        ReleaseMachineImages();
+        Platform::LogLine(ViewerClosedLogLine);
     }
 
     if (introPhase_ == FadePhase::FadingIn && FadeDone(introImage_)) {
@@ -753,9 +803,13 @@ void AchievementsViewer::Draw(int renderQueue) {
         goToImage_.Draw(renderQueue);
         totalCount_.Draw(renderQueue);
         slider_.Draw(renderQueue);
-        for (auto& page : pages_) {
-            DrawClippedTo(page->tagTexture, PageListClipRect, renderQueue);
-            DrawClippedTo(page->countTexture, PageListClipRect, renderQueue);
+        // Only the rows the list shows: drawing another would load its machine's tag for nothing.
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            AchievementPage& page = *pages_[i];
+            if (!RowInList(static_cast<int>(i) - firstVisibleRow_)) continue;
+            if (!page.locked) LoadMachineImage(page.tagImage);
+            DrawClippedTo(page.tagTexture, PageListClipRect, renderQueue);
+            DrawClippedTo(page.countTexture, PageListClipRect, renderQueue);
         }
         if (selectedPage_ >= 0) {
             AchievementPage& selected = *pages_[static_cast<size_t>(selectedPage_)];
@@ -766,11 +820,15 @@ void AchievementsViewer::Draw(int renderQueue) {
                 draw->DrawImageCentredClipped(SelectedTagTexture, selected.tagTexture.x, selected.tagTexture.y, clip.x,
                                               clip.y, clip.width, clip.height, nullptr, renderQueue);
             }
-            for (int k = 0; k < selected.achievementCount; ++k)
-                DrawClippedTo(selected.icons[static_cast<size_t>(k)], IconRectPixels(k), renderQueue);
+            for (int k = 0; k < selected.achievementCount; ++k) {
+                const size_t at = static_cast<size_t>(k);
+                LoadMachineImage(selected.earned[at] ? selected.earnedSheet : selected.unearnedSheet);
+                DrawClippedTo(selected.icons[at], IconRectPixels(k), renderQueue);
+            }
         }
         pageButtons_->Draw(nullptr);
         viewerButtons_->Draw(nullptr);
+        RegisterViewerControls();
     }
 
     if (popupPhase_ == PopupPhase::Movie) {
@@ -786,6 +844,36 @@ void AchievementsViewer::Draw(int renderQueue) {
     if (introPhase_ != FadePhase::Hidden) {
         introImage_.Draw(renderQueue);
         introButtons_->Draw(nullptr);
+        // Its Close has only a mouse-over look: the introduction's picture shows it at rest.
+        if (ControlRegistry::IsCollecting() && introCloseButton_->IsVisible())
+            ControlRegistry::RegisterPainted(introCloseButton_.get(), introCloseButton_->GetName(),
+                                             introCloseButton_->GetDrawRect(), {introImage_.GetTextureName()});
+    }
+}
+
+void AchievementsViewer::RegisterViewerControls() const {
+    if (!ControlRegistry::IsCollecting()) return;
+    // The viewer's buttons have only mouse-over looks: at rest the panel shows them, the sort and
+    // go-to ones through the images drawn over it.
+    const std::string background = background_.GetTextureName();
+    for (const auto& button : buttons_) {
+        if (!button->IsVisible()) continue;
+        const std::string& name = button->GetName();
+        std::string image;
+        if (name == SortDescendingName || name == SortAscendingName)
+            image = sortOrderImage_.GetTextureName();
+        else if (name == SortByCountName || name == SortByNameName)
+            image = sortKeyImage_.GetTextureName();
+        else if (name == GoToSlotName)
+            image = goToImage_.GetTextureName();
+        ControlRegistry::RegisterPainted(button.get(), name, button->GetDrawRect(), {background, image});
+    }
+    // A row of the list is seen by its machine's tag and earned count.
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const AchievementPage& page = *pages_[i];
+        if (!page.button->IsVisible() || !RowInList(static_cast<int>(i) - firstVisibleRow_)) continue;
+        ControlRegistry::Register(page.button.get(), page.button->GetName(), page.button->GetDrawRect(),
+                                  {page.tagTexture.GetTextureName(), page.countText->GetTextureName()});
     }
 }
 

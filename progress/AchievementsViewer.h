@@ -9,7 +9,8 @@
 //   come while one shows wait in a queue and follow one after the other; after the last one the
 //   seat frames are told;
 // - the introduction pop-up, shown at most once per run to a player who has earned nothing yet,
-//   when a machine with achievements is current (the drop-down menu asks for it).
+//   when a machine with achievements is current (the drop-down menu asks for it); its Close, or
+//   Escape, closes it.
 //
 // Its pages decide which games can earn achievements at all (HasPage). The frame listener builds
 // it once, puts it in its input-listener list ahead of every screen, calls Update and Draw every
@@ -33,6 +34,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,9 @@ public:
     static constexpr const char* IntroShownLogLine = "Achievements: introduction shown";
     static constexpr const char* IntroClosedLogLine = "Achievements: introduction closed";
     static constexpr const char* NoIntroLogLine = "Achievements: no introduction: ";
+    // The viewer takes clicks (its fade-in is over), and it has gone (its fade-out is over).
+    static constexpr const char* ViewerShownLogLine = "Achievements: viewer shown";
+    static constexpr const char* ViewerClosedLogLine = "Achievements: viewer closed";
 
     // --- resources ----------------------------------------------------------------------------------
     static constexpr const char* BackgroundTexture = "Gfx/Achievements/BaseMysteriesOfQuessaly.png";
@@ -260,6 +265,13 @@ public:
     static VarnixPoint SheetCentreForCell(const VarnixRect& rectPixels, int k);
     // Every image the viewer loads or draws.
     static std::vector<std::string> ListImageNames();
+    // The images of the panel and the pop-ups that every machine shares, loaded when the viewer is
+    // built. A machine's own tag and icon sheets are not among them: the viewer loads those when
+    // it first draws them (a row in the list, the selected page's icons, an unlocked pop-up) and
+    // unloads them once nothing shows them any more, so that start-up reads none of them.
+    static std::vector<std::string> ListPanelImageNames();
+    // The machine images loaded now (tags and icon sheets).
+    const std::set<std::string>& GetLoadedMachineImages() const { return machineImages_; }
 
 private:
     void CreateSounds();
@@ -279,10 +291,21 @@ private:
     void UpdateScroll();
     // Every page button enabled only when its row is visible, it is not selected and not locked.
     void UpdatePageButtons();
+    // Tells the developers' check of what the player sees (engine/ControlRegistry.h) where the
+    // viewer's buttons and the list's rows lie and what shows them.
+    void RegisterViewerControls() const;
     void SortPages();
     void SetSortButtonStates();
     // A row's picture at the alpha the viewer's state gives it, unless a fade of its own runs.
     void ShowRow(VarnixMovingTexture& texture);
+
+    // Whether row r of the list (0 = the first visible row) lies in the list's clip rectangle.
+    static bool RowInList(int row);
+    // Loads a machine's tag or icon sheet the first time it is needed.
+    void LoadMachineImage(const std::string& name);
+    // Unloads the machine images nothing shows: all of them once the viewer is hidden, except the
+    // tag and icon sheet of an unlocked pop-up still showing.
+    void ReleaseMachineImages();
 
     void StartPopup(const AchievementPopupEntry& entry);
     void UpdatePopup();
@@ -348,4 +371,5 @@ private:
     VarnixMovingTexture slider_;
     VarnixMovingTexture introImage_;
     std::unique_ptr<VarnixTextArea> totalCountText_;
+    std::set<std::string> machineImages_; // the machine images loaded now
 };

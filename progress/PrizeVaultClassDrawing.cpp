@@ -2,6 +2,7 @@
 // button of every message and dialog.
 #include "progress/PrizeVaultClass.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixButton.h"
@@ -120,6 +121,28 @@ void PrizeVaultClass::DrawRoom() {
         } else {
             DrawImageInRect(prize.image, rect);
         }
+    }
+    if (ControlRegistry::IsCollecting()) {
+        // For the developers' check that every control is seen: a prize's button has no look of
+        // its own, the picture drawn in its place shows it; the scroll's open buttons are the
+        // rolled-up scroll over the dashboard.
+        for (int slot = 0; slot < T::SlotsPerRoom; ++slot) {
+            const PrizeRecord& prize = prizes_[static_cast<size_t>(10 * location_ + slot)];
+            if (!prize.exists || !prize.button || !prize.button->IsVisible()) continue;
+            const std::string& image = prize.state == PrizeLocked     ? questionMarkImage_
+                                       : prize.state == PrizeUnlocked ? buyThisImage_
+                                                                      : prize.image;
+            ControlRegistry::Register(prize.button.get(), prize.button->GetName(), prize.button->GetDrawRect(), image);
+        }
+        for (const auto& button : buttons_) {
+            if (button->GetName() != T::ScrollOpenButtons[0].name || !button->IsVisible()) continue;
+            ControlRegistry::RegisterPainted(button.get(), button->GetName(), button->GetDrawRect(),
+                                             {scrollTop_.GetTextureName(), dashboardImage_});
+        }
+        // The unrolled scroll's close button has no look of its own either: the scroll top shows it.
+        if (scrollCloseButton_ && scrollCloseButton_->IsVisible())
+            ControlRegistry::RegisterPainted(scrollCloseButton_, scrollCloseButton_->GetName(),
+                                             scrollCloseButton_->GetDrawRect(), {scrollTop_.GetTextureName()});
     }
 
     // The scroll's body shows between the scroll top and its lower limit.

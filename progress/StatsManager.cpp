@@ -1,6 +1,7 @@
 // StatsManager: the file store, construction, the frame, input and visibility.
 #include "progress/StatsManager.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixButton.h"
 #include "engine/VarnixColour.h"
@@ -221,6 +222,14 @@ void StatsManager::Draw(int renderQueue) {
     title_->SetText(GetShownGameTitle() + (shownWorld_ == DreamWorld ? " (DW)" : ""));
     title_->Draw(nullptr, renderQueue);
     screenList_->Draw(nullptr, renderQueue);
+    if (ControlRegistry::IsCollecting()) {
+        // For the developers' check that each control is seen: at rest the buttons and toggles
+        // are the screen's own picture (they draw only their mouse-over looks).
+        for (VarnixButton* button :
+             {static_cast<VarnixButton*>(realWorldButton_.get()), static_cast<VarnixButton*>(dreamWorldButton_.get()),
+              leftArrowButton_.get(), rightArrowButton_.get(), resetButton_.get(), closeButton_.get()})
+            ControlRegistry::RegisterPainted(button, button->GetName(), button->GetDrawRect(), {ScreenTexture});
+    }
 }
 
 void StatsManager::SetVisible(bool visible) {

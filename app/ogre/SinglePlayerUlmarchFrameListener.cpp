@@ -1,6 +1,7 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
 #include "app/DeveloperClockSpeed.h"
+#include "app/DeveloperControlCheck.h"
 #include "app/DeveloperFrameRate.h"
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
@@ -95,6 +96,9 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     Platform::WatchWindowClose(display, static_cast<unsigned long>(xWindow));
     SetFullScreen(window_->isFullScreen());
     CreateFramePacer();
+    if (DeveloperControlCheck::IsAvailable())
+        controlCheck_ = std::make_unique<DeveloperControlCheck>(
+            *this, [this](ControlProbe::Image& image) { return CaptureFrame(image); });
 
     // The movie is made inside the start-up, once the cursor and the menus it hides exist.
     StartUp([this] { return std::make_unique<OpeningMovieGameClass>(this, sceneManager_, keyboard_, nullptr); });
@@ -102,6 +106,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 }
 
 SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
+    controlCheck_.reset();
     OgreBites::WindowEventUtilities::removeWindowEventListener(window_, this);
     windowClosed(window_);
     ShutDown();
@@ -195,12 +200,36 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     return continueRendering_;
 }
 
+bool SinglePlayerUlmarchFrameListener::frameRenderingQueued(const Ogre::FrameEvent&) {
+    if (controlCheck_) controlCheck_->FrameRendered();
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::CaptureFrame(ControlProbe::Image& image) {
+    try {
+        const unsigned width = window_->getWidth();
+        const unsigned height = window_->getHeight();
+        image.width = static_cast<int>(width);
+        image.height = static_cast<int>(height);
+        image.rgba.resize(static_cast<size_t>(width) * height * 4);
+        const Ogre::PixelBox box(width, height, 1, Ogre::PF_BYTE_RGBA, image.rgba.data());
+        window_->copyContentsToMemory(box, box, Ogre::RenderTarget::FB_BACK);
+        return true;
+    } catch (const Ogre::Exception& e) {
+        Ogre::LogManager::getSingleton().logMessage("Control check: the frame could not be read: " +
+                                                    e.getDescription());
+        return false;
+    }
+}
+
 bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
     try {
         RefreshDebugOverlay();
     } catch (...) {
     }
     ++frameCount_;
+    // Start-up is measured to this line (bench/ogre/StartUpBench.cpp).
+    if (frameCount_ == 1) Ogre::LogManager::getSingleton().logMessage(FirstFrameLogLine);
     const bool goOn = FrameEnded();
     // The frame has been shown (OGRE swaps the buffers before frameEnded).
     if (goOn && framePacer_) framePacer_->FrameShown();
@@ -270,11 +299,16 @@ bool SinglePlayerUlmarchFrameListener::mouseReleased(const OIS::MouseEvent& e, O
 
 bool SinglePlayerUlmarchFrameListener::keyPressed(const OIS::KeyEvent& e) {
     Ogre::LogManager::getSingleton().logMessage("Input: key " + std::to_string(e.key) + " pressed");
+    // The developers' check key goes to no screen.
+    if (controlCheck_ &&
+        controlCheck_->KeyPressed(e, oisKeyboard_ && oisKeyboard_->isModifierDown(OIS::Keyboard::Shift)))
+        return true;
     OnKeyPressed(e);
     return true;
 }
 
 bool SinglePlayerUlmarchFrameListener::keyReleased(const OIS::KeyEvent& e) {
+    if (controlCheck_ && controlCheck_->KeyReleased(e)) return true;
     OnKeyReleased(e);
     return true;
 }

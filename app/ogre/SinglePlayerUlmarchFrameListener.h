@@ -4,6 +4,7 @@
 // frame (after it was shown) the frame pacer holds the loop to the display's refresh rate where
 // the display cannot wait for vertical sync itself (platform/FramePacer.h).
 #include "app/GameShell.h"
+#include "engine/ControlProbe.h"
 #include "platform/FramePacer.h"
 
 #include <OgreFrameListener.h>
@@ -23,17 +24,24 @@ namespace OIS {
 class InputManager;
 }
 
+class DeveloperControlCheck;
+
 class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
                                          public OgreBites::WindowEventListener,
                                          public OIS::MouseListener,
                                          public OIS::KeyListener,
                                          public GameShell {
 public:
+    // Logged once, when the first frame has been shown.
+    static constexpr const char* FirstFrameLogLine = "First frame shown";
+
     SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager, Ogre::RenderWindow* window,
                                      Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
     ~SinglePlayerUlmarchFrameListener() override;
 
     bool frameStarted(const Ogre::FrameEvent& evt) override;
+    // The frame is rendered and not yet shown: the developers' control check reads it here.
+    bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
     void windowClosed(Ogre::RenderWindow* window) override;
@@ -54,6 +62,8 @@ private:
     void RefreshDebugOverlay();
     // The pacer for the display the preferences asked for and the render system set up.
     void CreateFramePacer();
+    // The frame just rendered, read from the back buffer (the developers' control check).
+    bool CaptureFrame(ControlProbe::Image& image);
 
     Ogre::Camera* camera_;
     Ogre::RenderWindow* window_;
@@ -64,4 +74,5 @@ private:
     bool continueRendering_ = true;
     unsigned frameCount_ = 0;
     std::unique_ptr<FramePacer> framePacer_;
+    std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only
 };

@@ -436,6 +436,17 @@ public:
                                   const VarnixPoint& realWorldCheck, const VarnixRect (&denominationRects)[12]);
     // Releases the panel's images and the shared denomination images.
     void UnloadCaseInsertMoneyPanelTextures();
+    // For the developers' check that every control is seen (engine/ControlRegistry.h): the hot
+    // areas without pictures of their own, each with the picture that shows it. On the reel screen
+    // the bill acceptor (painted into the case, `plateArt`), the small insert-money button and the
+    // denomination arrow (over the case's denomination badge, `caseArt`) and, in the insert-money
+    // phase, the panel's world switches and amount box (painted into the panel), the denomination
+    // buttons and the slider; on the pay charts their page's navigation (painted into the page).
+    // The case buttons register themselves when they draw. Nothing while collection is off.
+    void RegisterHotAreasForCheck(const std::string& plateArt, const std::string& caseArt,
+                                  const std::string& payChartArt, const std::string& panelArt,
+                                  const std::string& dreamWorldCheck, const std::string& realWorldCheck,
+                                  const std::string* denominationImages, const VarnixRect* denominationRects);
     // Adds delta to the credit meter only when it is negative (a bet).
     void DebitCredits(int64_t delta);
 

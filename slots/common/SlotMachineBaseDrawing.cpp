@@ -6,6 +6,7 @@
 #include "avatar/PlayerFrameManagerClass.h"
 #include "avatar/SeatRecord.h"
 #include "engine/GameIds.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -30,6 +31,7 @@
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
 #include "slots/video/SlotMachineAwardEffectsManager.h"
+#include "slots/common/SlotCaseControls.h"
 #include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotRules.h"
@@ -164,6 +166,44 @@ void SlotMachineBase::DrawCaseInsertMoneyPanel(const VarnixPoint& popUp, const V
             const VarnixRect& rect = denominationRects[i];
             draw->DrawImageRect(denominationImageNames_[i], rect.x, rect.y, rect.width, rect.height);
         }
+}
+
+void SlotMachineBase::RegisterHotAreasForCheck(const std::string& plateArt, const std::string& caseArt,
+                                               const std::string& payChartArt, const std::string& panelArt,
+                                               const std::string& dreamWorldCheck, const std::string& realWorldCheck,
+                                               const std::string* denominationImages,
+                                               const VarnixRect* denominationRects) {
+    if (!ControlRegistry::IsCollecting()) return;
+    // A hot area drawn by a picture of its own, or painted into a larger one.
+    auto area = [](const std::unique_ptr<VarnixButton>& button, bool painted, std::initializer_list<std::string> art) {
+        const VarnixRect hit = button ? button->GetHitRect() : VarnixRect{0.0f, 0.0f, 0.0f, 0.0f};
+        if (!(hit.width > 0.0f && hit.height > 0.0f)) return;
+        if (painted)
+            ControlRegistry::RegisterPainted(button.get(), button->GetName(), hit, art);
+        else
+            ControlRegistry::Register(button.get(), button->GetName(), hit, art);
+    };
+    if (screen_ == ScreenPayCharts) {
+        for (int slot : {ButtonNextChart, ButtonPreviousChart, ButtonExitCharts})
+            area(caseButtons_[slot], true, {payChartArt});
+        return;
+    }
+    if (screen_ != ScreenReels) return;
+    area(caseButtons_[ButtonPopupFirst], true, {plateArt});
+    area(caseButtons_[ButtonPopupSecond], false, {caseArt});
+    area(caseButtons_[ButtonIncreaseDenomination], false, {caseArt});
+    if (phase_ != PhaseInsertMoney) return;
+    area(caseButtons_[ButtonDreamWorld], true, {panelArt, moneyWorld_ != 0 ? dreamWorldCheck : std::string()});
+    area(caseButtons_[ButtonRealWorld], true, {panelArt, moneyWorld_ != 0 ? std::string() : realWorldCheck});
+    if (amountBox_) ControlRegistry::RegisterPainted(amountBox_.get(), "AmountBox", amountBox_->GetRect(), {panelArt});
+    for (int i = 0; i < DenominationCount; ++i) {
+        if (!denominationButtons_[i] || !denominationImages || !denominationRects) continue;
+        ControlRegistry::Register(denominationButtons_[i].get(), denominationButtons_[i]->GetName(),
+                                  denominationRects[i], denominationImages[i]);
+    }
+    if (denominationSlider_)
+        ControlRegistry::Register(denominationSlider_.get(), denominationSlider_->GetName(),
+                                  denominationSlider_->GetPuckRect(), SlotCaseControls::DenominationPuckImage);
 }
 
 void SlotMachineBase::UnloadCaseInsertMoneyPanelTextures() {

@@ -3,6 +3,7 @@
 // texts, the insert-money panel, the pay charts and the hand-pay cheque.
 #include "slots/mechanical/MechanicalSlotMachine.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixButton.h"
 #include "engine/VarnixColour.h"
@@ -89,6 +90,15 @@ void MechanicalSlotMachine::Draw() {
         break;
     }
     if (screen_ == ScreenReels && developerMode_ && reelStopSlidersOn_) DrawDevPanel();
+    if (ControlRegistry::IsCollecting()) {
+        const std::string noArt;
+        const int page = std::clamp<int32_t>(payChartPage_, 0, PayChartPageCount - 1);
+        RegisterHotAreasForCheck(
+            payGlassName_,
+            IsValidDenominationIndex(denominationIndex_) ? caseDenominationNames_[denominationIndex_] : noArt,
+            payChartPageNames_[page], insertMoneyPopUpImage_, dreamWorldCheckImage_, realWorldCheckImage_,
+            denominationImageNames_, layout_.DenominationRects);
+    }
 }
 
 void MechanicalSlotMachine::DrawAwardEffects() {

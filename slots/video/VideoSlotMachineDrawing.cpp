@@ -2,6 +2,7 @@
 #include "slots/video/VideoSlotMachine.h"
 
 #include "avatar/PlayerFrameManagerClass.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixButton.h"
@@ -88,6 +89,17 @@ void VideoSlotMachine::Draw() {
         break;
     default:
         break;
+    }
+    if (ControlRegistry::IsCollecting()) {
+        const std::string noArt;
+        const int page = std::clamp<int32_t>(payChartPage_, 0, 5);
+        RegisterHotAreasForCheck(reelPlate_,
+                                 IsValidDenominationIndex(denominationIndex_)
+                                     ? textureNames_[TexCaseDenominationFirst + denominationIndex_]
+                                     : noArt,
+                                 textureNames_[TexPayChartFirst + page], textureNames_[TexInsertMoneyPopup],
+                                 textureNames_[TexDreamWorldCheck], textureNames_[TexRealWorldCheck],
+                                 &textureNames_[TexDenominationButtonFirst], layout_.denominationButtons);
     }
 }
 

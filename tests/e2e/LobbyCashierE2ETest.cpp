@@ -154,6 +154,14 @@ TEST_F(LobbyCashierE2ETest, APlayerIsMadeAtTheCashierPlaysTheTestMachineAndIsFou
     game_.Keys(window, "a d a");
     Pause(300);
     Screenshot("cashier-name.png");
+    {
+        // Done has only a mouse-over look of its own: at rest the name panel shows its face.
+        ScreenImage name;
+        ASSERT_TRUE(name.Load(RunningGame::Artifact("cashier-name.png")));
+        const ScreenImage::Area done{453, 156, 118, 31};
+        const ScreenImage::Rgb panel = name.MostCommonColour({300, 160, 120, 25});
+        EXPECT_FALSE(ScreenImage::Near(name.MostCommonColour(done), panel, 10)) << "Done is blank at rest";
+    }
     Click(window, 453 + 118 / 2, 156 + 31 / 2); // done
     ASSERT_TRUE(WaitForLog("Cashier: made the player \"ada\"")) << Log();
     ASSERT_TRUE(WaitForLog("Cashier: the avatars wait for a choice")) << Log();

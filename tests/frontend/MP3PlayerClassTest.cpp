@@ -2,12 +2,14 @@
 
 #include "app/SettingsClass.h"
 #include "engine/RecordingDrawManager.h"
+#include "engine/VarnixButton.h"
 #include "engine/VarnixEditBox.h"
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixToggleButton.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Files.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <memory>
 #include <set>
@@ -638,6 +641,7 @@ protected:
             drawManager.AddTexture(std::string(MP3PlayerClass::ImageFolder) + image + ".png", 40, 41);
         for (const char* image : {"repeatMO", "repeatOn", "randomMO", "randomOn"})
             drawManager.AddTexture(std::string(MP3PlayerClass::ImageFolder) + image + ".png", 40, 20);
+        drawManager.AddTexture(MP3PlayerClass::BackdropImage, 257, 110);
     }
     void TearDown() override {
         SetMousePosition(0.0f, 0.0f);
@@ -653,19 +657,142 @@ protected:
         SetMousePosition(0.0f, 0.0f);
         player->Update();
     }
+    VarnixButton* Button(const std::string& name) const {
+        for (VarnixInputListener* child : player->GetControlGroup()->GetChildren())
+            if (auto* button = dynamic_cast<VarnixButton*>(child); button && button->GetName() == name) return button;
+        ADD_FAILURE() << "no button " << name;
+        return nullptr;
+    }
+    bool Drawn() {
+        drawManager.BeginFrame();
+        player->Draw(-1);
+        return !drawManager.GetQuads().empty();
+    }
+    int Logged(const std::string& text) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
     RecordingDrawManager drawManager;
 };
 
-TEST_F(MP3PanelTest, TheClosedPanelDrawsNothingAndTakesNoInput) {
+// The frame listener draws the player over every screen: the panel shows whenever the player is
+// shown and a folder with tracks was found, and takes clicks exactly while it shows.
+TEST_F(MP3PanelTest, ThePanelShowsWhileThePlayerIsShownOnceTracksWereFound) {
     Tracks(2, Folder());
+    Make(Folder("empty"));
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool showing;
+    };
+    const Step steps[] = {
+        {"a folder without tracks", [] {}, false},
+        {"a folder with tracks", [&] { player->SetFolder(Folder()); }, true},
+        {"a bonus game hides the player", [&] { player->HideAndPause(); }, false},
+        {"and shows it again", [&] { player->ShowAndResume(); }, true},
+        {"a screen closes the panel", [&] { player->SetPanelOpen(false); }, false},
+        {"and opens it again", [&] { player->SetPanelOpen(true); }, true},
+        {"the music option off",
+         [&] {
+             GetSettings()->mp3PlayerOn = false;
+             player->ApplySettings();
+         },
+         false},
+        {"and on",
+         [&] {
+             GetSettings()->mp3PlayerOn = true;
+             player->ApplySettings();
+         },
+         true},
+        {"a typed folder without tracks keeps it", [&] { player->SetFolder(Folder("empty")); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        SCOPED_TRACE(step.what);
+        EXPECT_EQ(player->IsPanelShowing(), step.showing);
+        EXPECT_EQ(player->GetControlGroup()->IsInputEnabled(), step.showing);
+        EXPECT_EQ(Drawn(), step.showing);
+    }
+    EXPECT_EQ(Logged("MP3 player: panel shown, 2 tracks in '" + Folder() + "'"), 4);
+    EXPECT_EQ(Logged("MP3 player: panel hidden"), 3);
+    // A click on play while the panel is hidden does nothing.
+    player->SetPanelOpen(false);
+    player->Stop();
+    ClickAt(704 + 87 + 20, 211 + 9 + 20);
+    EXPECT_TRUE(player->IsStopped());
+    EXPECT_EQ(Logged("clicked"), 0);
+}
+
+// The buttons have only mouse-over and on-click looks: at rest the backdrop under them shows each
+// one's face, a framed caption inside its click area, and a click on the caption does what the
+// button does.
+TEST_F(MP3PanelTest, TheBackdropShowsEveryButtonsFaceInsideItsClickArea) {
+    Tracks(3, Folder());
     Make(Folder());
-    EXPECT_FALSE(player->IsPanelOpen());
+    GetSettings()->mp3Repeat = false;
+    player->ApplySettings(); // both toggles off: at rest they draw nothing of their own
+    player->Stop();
+    ASSERT_TRUE(player->IsPanelShowing());
     drawManager.BeginFrame();
     player->Draw(-1);
-    EXPECT_TRUE(drawManager.GetQuads().empty());
-    ClickAt(727, 238); // the play button
-    EXPECT_TRUE(player->IsStopped());
-    EXPECT_FALSE(player->GetControlGroup()->IsInputEnabled());
+    const std::vector<Varnix2DQuad>& quads = drawManager.GetQuads();
+    ASSERT_FALSE(quads.empty());
+    ASSERT_EQ(quads.front().textureName, MP3PlayerClass::BackdropImage) << "the backdrop lies under the widgets";
+    for (const Varnix2DQuad& q : quads)
+        EXPECT_TRUE(q.textureName == MP3PlayerClass::BackdropImage ||
+                    q.textureName == player->GetTitleLine()->GetTextureName() ||
+                    q.textureName == player->GetFolderBox()->GetTextureName())
+            << q.textureName << " drawn at rest";
+    const WidgetTest::ScreenRect drawn = WidgetTest::ScreenRectOf(quads.front());
+    const VarnixPoint centre{(drawn.x + drawn.width / 2.0f) * PixelBasisWidth,
+                             (drawn.y + drawn.height / 2.0f) * PixelBasisHeight};
+    const std::string texture = std::string(MP3PlayerClass::BackdropImage).substr(std::string("../../").size());
+    const std::vector<PlacedCaption> captions =
+        PlacedStandInCaptions("frontend/MP3PlayerClass.assets", texture, centre);
+    EXPECT_EQ(captions.size(), 8u);
+
+    struct Item {
+        const char* button;
+        const char* word;
+        std::function<bool()> reached;
+    };
+    const Item items[] = {
+        {"MP3PlayButton", "Play", [&] { return player->IsPlaying(); }},
+        {"MP3NextButton", "Next", [&] { return player->GetCurrentFile() == 1; }},
+        {"MP3PreviousButton", "Prev", [&] { return player->GetCurrentFile() == 0; }},
+        {"MP3PauseButton", "Pause", [&] { return player->IsPaused(); }},
+        {"MP3StopButton", "Stop", [&] { return player->IsStopped(); }},
+        {"MP3RepeatButton", "Repeat", [&] { return player->IsRepeat(); }},
+        {"MP3RandomButton", "Random", [&] { return player->IsRandomWanted(); }},
+        {"MP3EjectButton", "Eject", [&] { return player->IsEditingFolder(); }},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.button);
+        VarnixButton* button = Button(item.button);
+        ASSERT_NE(button, nullptr);
+        const PlacedCaption* caption = CaptionInside(captions, ScreenRectToPixels(button->GetHitRect()));
+        ASSERT_NE(caption, nullptr) << "no single caption inside the button";
+        EXPECT_EQ(caption->words, item.word);
+        EXPECT_TRUE(caption->shown);
+        ASSERT_FALSE(item.reached());
+        const VarnixPoint at = caption->Centre();
+        ClickAt(at.x, at.y);
+        EXPECT_TRUE(item.reached());
+        EXPECT_EQ(Logged(std::string("MP3 player: ") + item.button + " clicked"), 1);
+    }
+}
+
+TEST_F(MP3PanelTest, StartingATrackIsLoggedWithItsName) {
+    Tracks(2, Folder());
+    Make(Folder());
+    player->Play();
+    EXPECT_EQ(Logged("MP3 player: playing 't0.mp3', track 1 of 2"), 1);
+    player->Play(); // already playing: nothing starts
+    player->Next();
+    EXPECT_EQ(Logged("MP3 player: playing 't1.mp3', track 2 of 2"), 1);
+    player->Pause();
+    player->Play();
+    EXPECT_EQ(Logged("MP3 player: playing"), 3) << "a paused track that goes on is told too";
 }
 
 TEST_F(MP3PanelTest, TheOpenPanelDrawsAtItsOffsetsAndItsButtonsWork) {
@@ -711,4 +838,31 @@ TEST_F(MP3PanelTest, TheOpenPanelDrawsAtItsOffsetsAndItsButtonsWork) {
     EXPECT_TRUE(drawManager.GetQuads().empty());
     ClickAt(704 + 87 + 20, 211 + 9 + 20);
     EXPECT_TRUE(player->IsStopped());
+}
+
+// Moved by a screen, the backdrop and every widget keep their offsets from the panel position.
+TEST_F(MP3PanelTest, AMovedPanelTakesItsBackdropAlong) {
+    Tracks(1, Folder());
+    Make(Folder());
+    EXPECT_NEAR(player->GetPanelPosition().x, 864.0f / 1024.0f, 1e-6f);
+    EXPECT_NEAR(player->GetPanelPosition().y, 256.0f / 768.0f, 1e-6f);
+    for (const VarnixPoint at : {VarnixPoint{864.0f, 256.0f}, VarnixPoint{520.0f, 50.0f}}) {
+        player->SetPanelPosition(at.x / 1024.0f, at.y / 768.0f);
+        const float ox = at.x - 160.0f, oy = at.y - 45.0f; // the origin
+        const VarnixRect backdrop = ScreenRectToPixels(player->GetBackdropRect());
+        EXPECT_NEAR(backdrop.x, ox + 40.0f, 0.01f);
+        EXPECT_NEAR(backdrop.y, oy + 3.0f, 0.01f);
+        EXPECT_NEAR(backdrop.width, 257.0f, 0.01f);
+        EXPECT_NEAR(backdrop.height, 110.0f, 0.01f);
+        for (VarnixInputListener* child : player->GetControlGroup()->GetChildren()) {
+            if (auto* button = dynamic_cast<VarnixButton*>(child)) {
+                EXPECT_TRUE(RectHolds(backdrop, ScreenRectToPixels(button->GetHitRect()))) << button->GetName();
+            }
+        }
+        drawManager.BeginFrame();
+        player->Draw(-1);
+        ASSERT_FALSE(drawManager.GetQuads().empty());
+        WidgetTest::ExpectQuadCovers(drawManager.GetQuads().front(), (ox + 40.0f) / 1024.0f, (oy + 3.0f) / 768.0f,
+                                     257.0f / 1024.0f, 110.0f / 768.0f);
+    }
 }

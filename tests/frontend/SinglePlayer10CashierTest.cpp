@@ -9,10 +9,12 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "frontend/FrontEndFixture.h"
+#include "frontend/MP3PlayerClass.h"
 #include "frontend/PlayerFilesRemover.h"
 #include "frontend/StandInButtonCaptions.h"
 #include "platform/Files.h"
 #include "support/TempGameRoot.h"
+#include "support/ToneFile.h"
 #include "support/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +251,98 @@ TEST_F(CashierFirstStartTest, TheStandInAvatarPopupShowsSelectAndCloseOnTheirBut
         EXPECT_TRUE(item.reached());
         Settle();
     }
+}
+
+// Every other button of the cashier with only a mouse-over look: the picture under it shows its
+// face at rest (the character list's background, the delete question, the name panel), a framed
+// caption inside the button where that picture is drawn, and a click on the caption does what the
+// button does.
+TEST_F(CashierTest, TheStandInArtShowsEveryHoverOnlyButtonAtRest) {
+    const std::string mainBackground = Cashier::BackgroundTextures[CashierStateMain];
+    struct Item {
+        const char* button;
+        std::string picture;
+        const char* word;
+        std::function<void()> prepare;
+        std::function<bool()> reached;
+    };
+    const auto askDelete = [&] { ClickButton(Cashier::DeleteButtonName); };
+    const Item items[] = {
+        {Cashier::PlayButtonName, mainBackground, "Play", [] {},
+         [&] { return f.SwitchRequests() == std::vector<int32_t>{GameIdLobby}; }},
+        {Cashier::DeleteButtonName, mainBackground, "Delete player", [] {},
+         [&] { return cashier->GetConfirmationGroup()->IsInputEnabled(); }},
+        {Cashier::FundsButtonName, mainBackground, "Add funds", [] {}, [&] { return cashier->IsBankrollShown(); }},
+        {Cashier::ExitButtonName, mainBackground, "Exit", [] {}, [&] { return f.Host().GetLastMenuEnabled() == 1; }},
+        {Cashier::DeleteNoButtonName, Cashier::DeletePopupTexture, "No", askDelete,
+         [&] { return !cashier->GetConfirmationGroup()->IsInputEnabled(); }},
+        {Cashier::DeleteYesButtonName, Cashier::DeletePopupTexture, "Yes", askDelete,
+         [&] { return PlayerCount() == 0; }},
+        {Cashier::NameDoneButtonName, Cashier::NamePanelTexture, "Done",
+         [&] {
+             ClickButton(std::string(Cashier::CharacterButtonPrefix) + "1"); // the new player's slot
+             Settle();
+             cashier->GetNameBox()->SetText("Nina", true);
+         },
+         [&] { return cashier->GetState() == CashierStateChooseAvatar; }},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.button);
+        Open();
+        item.prepare();
+        f.MoveToPixel(1000.0f, 20.0f); // nothing under the pointer
+        f.Frame();
+        // Where the picture is drawn, from this frame's quads.
+        const Varnix2DQuad* picture = nullptr;
+        for (const Varnix2DQuad& quad : f.Draw().GetQuads())
+            if (quad.textureName == item.picture) picture = &quad;
+        ASSERT_NE(picture, nullptr) << item.picture << " is not drawn";
+        const WidgetTest::ScreenRect drawn = WidgetTest::ScreenRectOf(*picture);
+        const VarnixPoint centre{(drawn.x + drawn.width / 2.0f) * PixelBasisWidth,
+                                 (drawn.y + drawn.height / 2.0f) * PixelBasisHeight};
+        const std::vector<PlacedCaption> captions =
+            PlacedStandInCaptions("frontend/SinglePlayer10Cashier.assets", item.picture, centre);
+        VarnixButton* button = cashier->FindButton(item.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsInputEnabled());
+        const PlacedCaption* caption = CaptionInside(captions, ScreenRectToPixels(button->GetHitRect()));
+        ASSERT_NE(caption, nullptr) << "no single caption inside the button";
+        EXPECT_EQ(caption->words, item.word);
+        EXPECT_TRUE(caption->shown);
+        ASSERT_FALSE(item.reached());
+        const VarnixPoint at = caption->Centre();
+        f.MoveToPixel(at.x, at.y);
+        f.Frame();
+        f.Click();
+        EXPECT_TRUE(item.reached());
+    }
+}
+
+// The music player's panel stands where the welcome pop-up and the Pharaoh are while a player is
+// made, and would take their clicks: it is closed from the name entry until the cashier is left.
+TEST_F(CashierTest, TheMusicPanelIsClosedWhileAPlayerIsMade) {
+    fs::create_directories(f.Root().Path("MP3s/Quessaly"));
+    ASSERT_TRUE(WriteToneWav(f.Root().Path("MP3s/Quessaly/song.mp3"), 22050, 0.05));
+    MP3PlayerClass music(nullptr, FrontEndFixture::ProfileFolder, nullptr);
+    ASSERT_TRUE(music.IsPanelShowing());
+    Open();
+    EXPECT_TRUE(music.IsPanelShowing()) << "the character list leaves it free";
+    ClickButton(std::string(Cashier::CharacterButtonPrefix) + "1");
+    EXPECT_EQ(cashier->GetState(), CashierStateEnterName);
+    EXPECT_FALSE(music.IsPanelShowing());
+    f.Leave();
+    EXPECT_TRUE(music.IsPanelShowing());
+}
+
+TEST_F(CashierFirstStartTest, TheMusicPanelIsClosedFromTheFirstStartsWelcome) {
+    fs::create_directories(f.Root().Path("MP3s/Quessaly"));
+    ASSERT_TRUE(WriteToneWav(f.Root().Path("MP3s/Quessaly/song.mp3"), 22050, 0.05));
+    MP3PlayerClass music(nullptr, FrontEndFixture::ProfileFolder, nullptr);
+    Open();
+    ASSERT_TRUE(cashier->IsWelcomeShown());
+    EXPECT_FALSE(music.IsPanelShowing());
+    f.Leave();
+    EXPECT_TRUE(music.IsPanelShowing());
 }
 
 TEST_F(CashierTest, TheClickAndSelectVoicesFollowTheLowBitOfTheDraw) {

@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "frontend/FrontEndFixture.h"
 #include "frontend/LostTombOfSlots.h"
+#include "frontend/MP3PlayerClass.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "frontend/StandInButtonCaptions.h"
 #include "platform/MessageBox.h"
@@ -279,6 +280,68 @@ TEST_F(LobbyTest, TheButtonsDoWhatTheySay) {
     f.ClickAt(Lobby::ExitRect);
     f.ClickAt(Lobby::ExitPopupExitRect);
     EXPECT_EQ(f.Host().Count(GameEventQuit), 1);
+}
+
+// With the stand-in art every machine's place shows at rest, not only lit under the mouse: each
+// view's picture frames each place of the lobby's table with its machine's name, on the spot that
+// takes its clicks (and the prize vault's in the centre view, the catalogue's in the side views).
+TEST_F(LobbyTest, EachViewsStandInShowsEveryPlaceWithItsMachinesNameAtRest) {
+    for (int view = 0; view < Lobby::ViewCount; ++view) {
+        SCOPED_TRACE(view);
+        const std::vector<PlacedCaption> captions = PlacedStandInCaptions(
+            "frontend/SinglePlayerUlmarchLobby.assets", Lobby::BackgroundTextures[view], Lobby::ScreenCentre);
+        size_t expected = 0;
+        for (int i = 0; i < Lobby::MaxPlaces; ++i) {
+            const Lobby::Place& place = Lobby::Places[view][i];
+            if (place.gameId < 0) continue;
+            ++expected;
+            SCOPED_TRACE(place.gameId);
+            const PlacedCaption* caption = CaptionInside(captions, place.rect);
+            ASSERT_NE(caption, nullptr) << "no single caption inside the place";
+            EXPECT_EQ(caption->words, Lobby::NameTagWords[place.nameTag]);
+            EXPECT_TRUE(caption->shown);
+        }
+        if (view == ViewCentre) {
+            ++expected;
+            const PlacedCaption* vault = CaptionInside(captions, Lobby::PrizeVaultRect);
+            ASSERT_NE(vault, nullptr);
+            EXPECT_EQ(vault->words, "Prize Vault");
+        } else {
+            ++expected;
+            const PlacedCaption* catalogue =
+                CaptionInside(captions, view == ViewLeft ? Lobby::CatalogueLeftRect : Lobby::CatalogueRightRect);
+            ASSERT_NE(catalogue, nullptr) << "the catalogue's spot shows nothing at rest";
+            EXPECT_EQ(catalogue->words, "Lost Slots");
+            EXPECT_TRUE(catalogue->shown);
+        }
+        EXPECT_EQ(captions.size(), expected) << "a caption for a place the lobby does not have";
+    }
+}
+
+// The music player's panel, which takes the clicks on its spot before the lobby, stands where it
+// covers no place of any view, nor the prize vault or the bar.
+TEST_F(LobbyTest, TheMusicPanelStandsClearOfEveryPlaceAndButton) {
+    const VarnixRect panel = ScreenRectToPixels(MP3PlayerClass::BackdropRectAt(Lobby::MusicPanelPosition));
+    auto overlaps = [](const VarnixRect& a, const VarnixRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    EXPECT_TRUE(overlaps(panel, VarnixRect{0.0f, 0.0f, 1024.0f, 768.0f}));
+    EXPECT_GE(panel.x, 0.0f);
+    EXPECT_LE(panel.x + panel.width, 1024.0f);
+    for (int view = 0; view < Lobby::ViewCount; ++view)
+        for (const Lobby::Place& place : Lobby::Places[view]) {
+            if (place.gameId < 0) continue;
+            EXPECT_FALSE(overlaps(panel, place.rect)) << "view " << view << ", game " << place.gameId;
+        }
+    for (const VarnixRect& rect : {Lobby::PrizeVaultRect, Lobby::DownloadsRect, Lobby::CashierRect, Lobby::StatsRect,
+                                   Lobby::ExitRect})
+        EXPECT_FALSE(overlaps(panel, rect)) << rect.x << "," << rect.y;
+    // Where it would stand without the lobby's move, it lies on centre-view places.
+    const VarnixRect fallback = ScreenRectToPixels(MP3PlayerClass::BackdropRectAt(MP3PlayerClass::DefaultPanelPosition));
+    bool onAPlace = false;
+    for (const Lobby::Place& place : Lobby::Places[ViewCentre])
+        onAPlace = onAPlace || (place.gameId >= 0 && overlaps(fallback, place.rect));
+    EXPECT_TRUE(onAPlace);
 }
 
 // With the stand-in art the bar's words are all a player has to aim at: each must lie on the spot

@@ -28,8 +28,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -509,6 +511,108 @@ TEST_F(AchievementsViewerTest, TheStandInPicturesShowTheHoverOnlyCloseButtons) {
     }
 }
 
+// The two sort key areas have no pictures of their own: the key image lies over both. With the
+// stand-in art it must name each key inside its own area (for "SortByName", the part the order
+// toggle leaves free), the key whose button takes clicks on a plate and the active one in plain
+// words, and be clear over the toggle, whose image is drawn before it.
+TEST_F(AchievementsViewerTest, TheStandInSortKeyImagesNameEachKeyInsideItsOwnArea) {
+    Viewer& made = Make();
+    const VarnixRect nameFree{Viewer::SortByNameRect.x, Viewer::SortByNameRect.y,
+                              Viewer::SortOrderRect.x - Viewer::SortByNameRect.x, Viewer::SortByNameRect.height};
+    struct Area {
+        const char* button;
+        VarnixRect free;
+        const char* words;
+    };
+    const Area areas[] = {{Viewer::SortByCountName, Viewer::SortByCountRect, "List order"},
+                          {Viewer::SortByNameName, nameFree, "Most earned"}};
+    struct Case {
+        const char* picture;
+        const char* clickable; // the key button that is on while this picture shows
+    };
+    const Case cases[] = {{Viewer::SortByNameImageTexture, Viewer::SortByNameName},
+                          {Viewer::SortByScoreImageTexture, Viewer::SortByCountName}};
+    ASSERT_TRUE(made.FindButton(Viewer::SortByNameName)->IsVisible()) << "list order at first";
+    StandInAssetGenerator generator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const StandInAssetEntry entry = StandInEntry("progress/AchievementsViewer.assets", c.picture);
+        ASSERT_GT(entry.width, 0);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const float left = Viewer::SortKeyImageCentre.x - static_cast<float>(entry.width) / 2.0f;
+        const float top = Viewer::SortKeyImageCentre.y - static_cast<float>(entry.height) / 2.0f;
+        std::set<std::string> words;
+        for (const Area& area : areas) {
+            SCOPED_TRACE(area.button);
+            std::vector<const StandInText*> inside;
+            for (const StandInText& text : entry.texts) {
+                const VarnixRect placed{left + static_cast<float>(text.box.x), top + static_cast<float>(text.box.y),
+                                        static_cast<float>(text.box.width), static_cast<float>(text.box.height)};
+                if (RectHolds(area.free, placed)) inside.push_back(&text);
+            }
+            ASSERT_EQ(inside.size(), 1u) << "one caption in the area";
+            EXPECT_EQ(inside[0]->words, area.words);
+            EXPECT_EQ(inside[0]->framed, std::string(area.button) == c.clickable);
+            EXPECT_TRUE(StandInBoxShown(canvas, inside[0]->box));
+            words.insert(inside[0]->words);
+            const VarnixRect hit = ScreenRectToPixels(made.FindButton(area.button)->GetHitRect());
+            EXPECT_TRUE(RectHolds(hit, area.free));
+        }
+        EXPECT_EQ(words.size(), 2u) << "each area its own caption";
+        // Over the order toggle the picture is see-through.
+        const int x0 = static_cast<int>(Viewer::SortOrderRect.x - left);
+        const int x1 =
+            std::min(entry.width, static_cast<int>(Viewer::SortOrderRect.x + Viewer::SortOrderRect.width - left));
+        for (int y = 0; y < entry.height; ++y)
+            for (int x = x0; x < x1; ++x)
+                ASSERT_EQ(canvas.Get(x, y).a, 0) << x << "," << y;
+    }
+}
+
+// Every machine's two icon sheets are atlases cut as the viewer cuts them: 5 x 5 cells, icon k in
+// the sheet's column k / 5 and row k % 5, each captioned with its achievement ("Ach N"), "-" where
+// the machine has none; the part of the sheet the viewer shows for an icon is its cell exactly.
+TEST(AchievementsViewerStandInTest, EveryIconSheetIsAnAtlasOfTheViewersCellsCaptionedByAchievement) {
+    StandInManifest manifest;
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/progress/AchievementsViewer.assets",
+                                   "progress/AchievementsViewer.assets"));
+    for (const StandInManifestError& error : manifest.Errors())
+        ADD_FAILURE() << error.Text();
+    constexpr int Columns = static_cast<int>(std::size(Viewer::IconColumnXs));
+    constexpr int Rows = static_cast<int>(std::size(Viewer::IconRowYs));
+    for (const Viewer::PageDefinition& page : Viewer::Pages) {
+        const std::string tag = page.tag;
+        for (const std::string& sheet :
+             {"Gfx/Achievements/" + tag + "AchIcons.png", "Gfx/Achievements/" + tag + "AchIconsGray.png"}) {
+            SCOPED_TRACE(sheet);
+            const auto entry = std::find_if(manifest.Entries().begin(), manifest.Entries().end(),
+                                            [&](const StandInAssetEntry& e) { return e.path == sheet; });
+            ASSERT_NE(entry, manifest.Entries().end());
+            ASSERT_EQ(entry->cellColumns, Columns);
+            ASSERT_EQ(entry->cellRows, Rows);
+            for (int k = 0; k < Columns * Rows; ++k) {
+                // Where the viewer places the sheet for icon k, and so which of its parts it shows.
+                const VarnixRect icon = Viewer::IconRectPixels(k);
+                const VarnixPoint centre = Viewer::SheetCentreForCell(icon, k);
+                // The part of the sheet the viewer shows for icon k is exactly its cell.
+                const float shownLeft = icon.x - (centre.x - static_cast<float>(entry->width) / 2.0f);
+                const float shownTop = icon.y - (centre.y - static_cast<float>(entry->height) / 2.0f);
+                const int column = k / Rows;
+                const int row = k % Rows;
+                const StandInBox cell = StandInAssetGenerator::CellBox(*entry, column, row);
+                EXPECT_NEAR(shownLeft, static_cast<float>(cell.x), 0.01f) << k;
+                EXPECT_NEAR(shownTop, static_cast<float>(cell.y), 0.01f) << k;
+                EXPECT_EQ(cell.width, static_cast<int>(Viewer::IconSize)) << k;
+                EXPECT_EQ(cell.height, static_cast<int>(Viewer::IconSize)) << k;
+                const size_t index = static_cast<size_t>(row * Columns + column);
+                ASSERT_LT(index, entry->cellCaptions.size()) << k;
+                EXPECT_EQ(entry->cellCaptions[index], k < page.achievementCount ? "Ach " + std::to_string(k + 1) : "-")
+                    << k;
+            }
+        }
+    }
+}
+
 TEST_F(AchievementsViewerTest, GoToSlotSwitchesToTheSelectedMachineAndCloses) {
     Make();
     OpenAt(271);
@@ -520,6 +624,144 @@ TEST_F(AchievementsViewerTest, GoToSlotSwitchesToTheSelectedMachineAndCloses) {
     RunFor(300);
     EXPECT_EQ(viewer->GetViewerPhase(), Fade::Hidden);
     EXPECT_FALSE(viewer->IsShowing());
+}
+
+// --- a machine's pictures load when first drawn ---------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> MachineImagesOf(const Viewer::PageDefinition& page) {
+    const std::string tag = page.tag;
+    return {"Gfx/Achievements/GameTags/" + tag + "Tag.png", "Gfx/Achievements/" + tag + "AchIcons.png",
+            "Gfx/Achievements/" + tag + "AchIconsGray.png"};
+}
+
+std::set<std::string> Names(std::initializer_list<std::vector<std::string>> lists) {
+    std::set<std::string> names;
+    for (const auto& list : lists)
+        names.insert(list.begin(), list.end());
+    return names;
+}
+
+} // namespace
+
+// Start-up builds the viewer: with a hundred machines their tags and icon sheets would be hundreds
+// of textures read before the first screen. Only the panel's own pictures load then; the
+// introduction needs nothing of any machine either.
+TEST_F(AchievementsViewerTest, BuildingTheViewerLoadsNoMachinesTagOrIconSheet) {
+    Make();
+    for (const std::string& name : Viewer::ListPanelImageNames())
+        EXPECT_TRUE(draw.IsTextureLoaded(name)) << name;
+    auto noneLoaded = [this] {
+        for (const Viewer::PageDefinition& page : Viewer::Pages)
+            for (const std::string& name : MachineImagesOf(page)) {
+                EXPECT_EQ(draw.GetLoadAttempts(name), 0) << name;
+                EXPECT_FALSE(draw.IsTextureLoaded(name)) << name;
+            }
+        EXPECT_TRUE(viewer->GetLoadedMachineImages().empty());
+    };
+    noneLoaded();
+    viewer->ShowIntroPopup(262);
+    RunFor(300);
+    Frame();
+    EXPECT_EQ(QuadsOf(Viewer::IntroTexture).size(), 1u);
+    noneLoaded();
+}
+
+// The open viewer loads the tags of the rows its list shows (the eleventh row peeks in at the
+// bottom) and the selected page's sheets, before it draws them, so they show in the very first
+// frame; scrolling loads the rows it brings in. Closing unloads them all once the fade-out is over.
+TEST_F(AchievementsViewerTest, TheOpenViewerLoadsWhatItShowsAndClosingUnloadsIt) {
+    store.Award(player, 262, 3);
+    Make();
+    const std::vector<std::string> crandle = MachineImagesOf(Viewer::Pages[2]);
+    auto tagsOfRows = [](int first, int last) {
+        std::vector<std::string> tags;
+        for (int i = first; i <= last; ++i)
+            tags.push_back(MachineImagesOf(Viewer::Pages[i])[0]);
+        return tags;
+    };
+
+    viewer->Open(true, 262);
+    Frame();
+    EXPECT_EQ(viewer->GetLoadedMachineImages(), Names({tagsOfRows(0, 10), {crandle[1], crandle[2]}}));
+    EXPECT_EQ(QuadsOf(crandle[0]).size(), 1u) << "the tag shows in the first frame";
+    EXPECT_EQ(QuadsOf(crandle[1]).size(), 1u) << "the earned icon too";
+    EXPECT_EQ(QuadsOf(crandle[2]).size(), 24u) << "and the grey ones";
+    for (int i = 11; i < Viewer::PageCount; ++i)
+        EXPECT_EQ(draw.GetLoadAttempts(MachineImagesOf(Viewer::Pages[i])[0]), 0) << "row " << i << " is below the list";
+    RunUntil([this] { return viewer->GetViewerPhase() == Fade::Shown; });
+
+    // Scrolled to the end in one go, the list never shows rows 11 to 15 on the way.
+    for (int step = 0; step < 16; ++step)
+        Wheel(CentreOf(Viewer::PageListClipRect), -120);
+    Frame();
+    EXPECT_EQ(viewer->GetLoadedMachineImages(),
+              Names({tagsOfRows(0, 10), tagsOfRows(16, 25), {crandle[1], crandle[2]}}));
+    // Back up a row a frame, it shows every one of them.
+    for (int step = 0; step < 16; ++step) {
+        Wheel(CentreOf(Viewer::PageListClipRect), 120);
+        Frame();
+    }
+    EXPECT_EQ(viewer->GetLoadedMachineImages(), Names({tagsOfRows(0, 25), {crandle[1], crandle[2]}}));
+
+    ClickAt(CentreOf(Viewer::CloseButtonRect));
+    Frame();
+    EXPECT_FALSE(viewer->GetLoadedMachineImages().empty()) << "still drawn while fading out";
+    RunUntil([this] { return viewer->GetViewerPhase() == Fade::Hidden; });
+    EXPECT_TRUE(viewer->GetLoadedMachineImages().empty());
+    for (const Viewer::PageDefinition& page : Viewer::Pages)
+        for (const std::string& name : MachineImagesOf(page))
+            EXPECT_FALSE(draw.IsTextureLoaded(name)) << name;
+    for (const std::string& name : Viewer::ListPanelImageNames())
+        EXPECT_TRUE(draw.IsTextureLoaded(name)) << name;
+
+    // Opened again, it loads them again.
+    OpenAt(262);
+    Frame();
+    EXPECT_TRUE(draw.IsTextureLoaded(crandle[1]));
+    EXPECT_EQ(draw.GetLoadAttempts(crandle[1]), 2);
+}
+
+// The unlocked pop-up loads its machine's tag and earned sheet when it starts and lets them go when
+// it has gone, unless the open viewer still draws them; a viewer that closes while a pop-up shows
+// keeps the pop-up's.
+TEST_F(AchievementsViewerTest, TheUnlockedPopUpLoadsItsMachinesTagAndSheetForAsLongAsItShows) {
+    Make();
+    const std::vector<std::string> quilbray = MachineImagesOf(Viewer::Pages[14]);
+    store.Award(player, 270, 4);
+    EXPECT_EQ(viewer->GetLoadedMachineImages(), Names({{quilbray[0], quilbray[1]}}));
+    RunUntil([this] { return viewer->GetPopupPhase() == Phase::Static; });
+    Frame();
+    EXPECT_EQ(QuadsOf(quilbray[1]).size(), 1u);
+    EXPECT_EQ(QuadsOf(quilbray[0]).size(), 1u);
+    RunUntil([this] { return !viewer->IsUnlockedPopupShowing(); });
+    EXPECT_TRUE(viewer->GetLoadedMachineImages().empty());
+    EXPECT_FALSE(draw.IsTextureLoaded(quilbray[0]));
+    EXPECT_FALSE(draw.IsTextureLoaded(quilbray[1]));
+
+    // The viewer closes while a pop-up shows: the pop-up keeps its two.
+    const std::vector<std::string> crandle = MachineImagesOf(Viewer::Pages[2]);
+    OpenAt(0);
+    store.Award(player, 262, 5);
+    Frame();
+    ASSERT_TRUE(viewer->IsUnlockedPopupShowing());
+    ClickAt(CentreOf(Viewer::CloseButtonRect));
+    RunUntil([this] { return viewer->GetViewerPhase() == Fade::Hidden; });
+    ASSERT_TRUE(viewer->IsUnlockedPopupShowing());
+    EXPECT_EQ(viewer->GetLoadedMachineImages(), Names({{crandle[0], crandle[1]}}));
+    RunUntil([this] { return !viewer->IsUnlockedPopupShowing(); });
+    EXPECT_TRUE(viewer->GetLoadedMachineImages().empty());
+
+    // A pop-up that ends while the viewer is open leaves everything to the viewer's closing.
+    OpenAt(0);
+    store.Award(player, 270, 6);
+    RunUntil([this] { return !viewer->IsUnlockedPopupShowing(); });
+    EXPECT_TRUE(draw.IsTextureLoaded(quilbray[1]));
+    ClickAt(CentreOf(Viewer::CloseButtonRect));
+    RunUntil([this] { return viewer->GetViewerPhase() == Fade::Hidden; });
+    EXPECT_TRUE(viewer->GetLoadedMachineImages().empty());
+    EXPECT_FALSE(draw.IsTextureLoaded(quilbray[1]));
 }
 
 // --- input while open -------------------------------------------------------------------------------------
@@ -703,6 +945,32 @@ TEST_F(AchievementsViewerTest, NoIntroAfterTheFirstAward) {
     EXPECT_FALSE(viewer->IsShowing());
     EXPECT_FALSE(viewer->WasIntroShown());
     EXPECT_EQ(log.back(), std::string(Viewer::NoIntroLogLine) + "the player has earned achievements");
+}
+
+// The viewer takes every key while the introduction shows (it lies ahead of the machine in the
+// input), so the key that means "away with it" must close it there: Escape works as its Close does.
+TEST_F(AchievementsViewerTest, EscapeClosesTheIntroAsItsCloseDoesAndOtherKeysLeaveItUp) {
+    struct Case {
+        OIS::KeyCode key;
+        bool closes;
+    };
+    const Case cases[] = {{OIS::KC_ESCAPE, true}, {OIS::KC_SPACE, false}, {OIS::KC_RETURN, false}, {OIS::KC_C, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        Make();
+        viewer->ShowIntroPopup(263);
+        RunFor(260);
+        ASSERT_EQ(viewer->GetIntroPhase(), Fade::Shown);
+        const OIS::KeyEvent key(nullptr, c.key, 0);
+        EXPECT_TRUE(viewer->KeyPressed(key)) << "taken: it never reaches the machine below";
+        EXPECT_TRUE(viewer->KeyReleased(key));
+        const size_t closed = static_cast<size_t>(std::count(log.begin(), log.end(), Viewer::IntroClosedLogLine));
+        EXPECT_EQ(viewer->GetIntroPhase(), c.closes ? Fade::FadingOut : Fade::Shown);
+        RunFor(260);
+        EXPECT_EQ(viewer->IsShowing(), !c.closes);
+        EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), Viewer::IntroClosedLogLine)),
+                  closed + (c.closes ? 1u : 0u));
+    }
 }
 
 // --- the drop-down menu's side ----------------------------------------------------------------------

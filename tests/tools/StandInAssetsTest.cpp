@@ -926,8 +926,10 @@ TEST(StandInPictureTest, WordsGoIntoTheirBoxesAndTheSizeIntoACornerClearOfThem) 
     const StandInRgba plate = canvas.Get(94, 303);
     EXPECT_TRUE(plate.r != background.r || plate.g != background.g || plate.b != background.b);
     EXPECT_GT(PixelsNotOf(canvas, {93, 304, 94, 18}, plate), 20);
-    // The label in the middle, clear of the boxes.
-    EXPECT_GT(PixelsNotOf(canvas, {40, 120, 161, 90}, background), 50);
+    // The label small in the top right corner, clear of the boxes; the middle, between the words
+    // and the buttons, stays plain.
+    EXPECT_GT(PixelsNotOf(canvas, {150, 3, 87, 37}, background), 20);
+    EXPECT_EQ(PixelsNotOf(canvas, {3, 62, 235, 226}, background), 0);
     // The size: the bottom right corner is the button's, so it goes to the bottom left.
     EXPECT_GT(PixelsNotOf(canvas, {3, 300, 84, 27}, background), 20);
     EXPECT_EQ(PixelsNotOf(canvas, {3, 3, 80, 37}, background), 0); // not also at the top
@@ -1074,4 +1076,419 @@ TEST(StandInPictureTest, ACoinOrBillValueTooNarrowToReadAcrossIsTurnedUpright) {
             EXPECT_GT(ink.width, ink.height);
         }
     }
+}
+
+// --- overlays, atlases, labels in corners and ink that stands out ------------------------------------
+
+TEST(StandInManifestTest, ClearAndCellsLinesBelongToTheImageAboveThem) {
+    StandInManifest manifest;
+    manifest.Parse("image Cards/HandName.png 400 80 Hand name\n"
+                   "  clear\n"
+                   "  text 20,10,360,60 Full House\n"
+                   "image Gfx/Achievements/Icons.png 256 128 Icons\n"
+                   "  cells 4 2 First spin | Big win||Jackpot #1|\n"
+                   "image Gfx/Numbers.png 90 30\n"
+                   "\tcells 3 1\n",
+                   "app/Cards.assets");
+    ASSERT_TRUE(manifest.Errors().empty()) << manifest.Errors()[0].Text();
+    const std::vector<StandInAssetEntry>& e = manifest.Entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_TRUE(e[0].clear);
+    EXPECT_EQ(e[0].cellColumns, 0);
+    EXPECT_EQ(e[0].texts.size(), 1u);
+    EXPECT_FALSE(e[1].clear);
+    EXPECT_EQ(e[1].cellColumns, 4);
+    EXPECT_EQ(e[1].cellRows, 2);
+    // Blanks round a caption go; an empty one keeps its place (that cell shows its number).
+    EXPECT_EQ(e[1].cellCaptions, (std::vector<std::string>{"First spin", "Big win", "", "Jackpot #1", ""}));
+    EXPECT_EQ(e[2].cellColumns, 3);
+    EXPECT_EQ(e[2].cellRows, 1);
+    EXPECT_TRUE(e[2].cellCaptions.empty());
+    // Each is part of what the picture is: another value is another picture with another key, so
+    // a stand-in made from the old line is made again.
+    std::vector<StandInAssetEntry> changed(5, e[1]);
+    changed[0].clear = true;
+    changed[1].cellColumns = 2;
+    changed[2].cellRows = 4;
+    changed[3].cellCaptions[2] = "Lucky";
+    changed[4] = e[0];
+    changed[4].clear = false;
+    for (size_t i = 0; i < changed.size(); ++i) {
+        const StandInAssetEntry& was = i == 4 ? e[0] : e[1];
+        EXPECT_FALSE(changed[i].SameAs(was)) << i;
+        EXPECT_NE(changed[i].Key(), was.Key()) << i;
+    }
+}
+
+TEST(StandInManifestTest, BadClearAndCellsLinesAreReportedAndThePictureKept) {
+    struct Case {
+        std::string lines;
+        const char* messagePart;
+        bool clear;  // what the picture keeps
+        int columns; //
+        bool area;   //
+    } cases[] = {
+        {"image a.png 100 50\n  clear now\n", "expected: clear (nothing after it)", false, 0, false},
+        {"image a.png 100 50\n  clear\n  clear\n", "is clear already", true, 0, false},
+        {"image a.png 100 50\n  area 10,10,20,10\n  clear\n", "has an area", false, 0, true},
+        {"image a.png 100 50\n  clear\n  area 10,10,20,10\n", "is clear: it has no area", true, 0, false},
+        {"movie a.bik 100 50 8 25 alpha\n  clear\n", "belong to images, not to the movie", false, 0, false},
+        {"trace a.png 100 50 0,0 9,9\n  cells 2 2\n", "belong to images, not to the trace", false, 0, false},
+        {"image a.png 100 50\n  cells 2\n", "expected: cells <columns> <rows> [<width>x<height>] <caption>|", false, 0, false},
+        {"image a.png 100 50\n  cells 0 2 A\n", "columns must be a whole number from 1 to 100", false, 0, false},
+        {"image a.png 100 50\n  cells two 2 A\n", "columns must be a whole number", false, 0, false},
+        {"image a.png 100 50\n  cells 2 51 A\n", "rows must be a whole number from 1 to 50", false, 0, false},
+        {"image a.png 100 50\n  cells 2 2 A|B|C|D|E\n", "5 captions for 4 cells", false, 0, false},
+        {"image a.png 8000 8000\n  cells 100 100\n", "at most 4096 cells", false, 0, false},
+        {"image a.png 100 50\n  cells 2 2\n  cells 5 1\n", "has cells already", false, 2, false},
+        {"image a.png 100 50\n  area 10,10,20,10\n  cells 2 2\n", "has an area", false, 0, true},
+        {"image a.png 100 50\n  cells 2 2\n  area 10,10,20,10\n", "is cut into cells: it has no area", false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        StandInManifest manifest;
+        manifest.Parse(c.lines, "x.assets");
+        ASSERT_EQ(manifest.Errors().size(), 1u);
+        EXPECT_NE(manifest.Errors()[0].message.find(c.messagePart), std::string::npos) << manifest.Errors()[0].message;
+        ASSERT_EQ(manifest.Entries().size(), 1u);
+        const StandInAssetEntry& entry = manifest.Entries()[0];
+        EXPECT_EQ(entry.clear, c.clear);
+        EXPECT_EQ(entry.cellColumns, c.columns);
+        EXPECT_EQ(entry.hasArea, c.area);
+    }
+    StandInManifest orphan;
+    orphan.Parse("# nothing above\n  clear\n", "x.assets");
+    ASSERT_EQ(orphan.Errors().size(), 1u);
+    EXPECT_NE(orphan.Errors()[0].message.find("'clear' belongs to an image line above it; there is none"),
+              std::string::npos)
+        << orphan.Errors()[0].message;
+}
+
+namespace {
+
+// How bright a pixel looks (0 black, 1 white) and how far apart two such values stand, as in the
+// usual readability measure: (lighter + 0.05) / (darker + 0.05), 1 to 21.
+double LuminanceOf(uint8_t r, uint8_t g, uint8_t b) {
+    auto linear = [](uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double LuminanceOf(const VarnixColour8& p) {
+    return LuminanceOf(p.r, p.g, p.b);
+}
+double LuminanceOf(const StandInRgba& p) {
+    return LuminanceOf(p.r, p.g, p.b);
+}
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool SamePixel(const VarnixColour8& a, const VarnixColour8& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+bool SamePixel(const VarnixColour8& a, const StandInRgba& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+bool InBox(const StandInBox& box, int x, int y) {
+    return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
+}
+
+} // namespace
+
+// An overlay drawn over other art (a hand's name over the cards): nothing but its words shows,
+// light letters on a dark rim, and its button keeps its plate.
+TEST_F(StandInAssetsTest, AClearImageIsSeeThroughButForItsWordsOnADarkRimAndItsButtons) {
+    ASSERT_TRUE(RunWith("image Overlay/HandName.png 320 90 Hand name\n"
+                        "  clear\n"
+                        "  text 10,10,220,70 Full House\n"
+                        "  button 240,25,70,40 Next\n")
+                    .Ok());
+    VarnixImage image;
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Overlay/HandName.png"), image));
+    ASSERT_EQ(image.GetWidth(), 320);
+    const StandInBox text{10, 10, 220, 70}, button{240, 25, 70, 40};
+    int letters = 0, rim = 0;
+    std::set<uint32_t> buttonColours;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const VarnixColour8 p = image.GetPixel(x, y);
+            if (InBox(button, x, y)) {
+                ASSERT_EQ(p.a, 255) << x << "," << y;
+                buttonColours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+                continue;
+            }
+            if (!InBox(text, x, y)) {
+                ASSERT_EQ(p.a, 0) << x << "," << y << ": no fill, border, label or size";
+                continue;
+            }
+            if (p.a == 255 && LuminanceOf(p) > 0.9) ++letters;
+            if (p.a == 255 && LuminanceOf(p) < 0.01) ++rim;
+            // A light letter never meets a clear pixel: the rim lies between them.
+            if (p.a == 0)
+                for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    const VarnixColour8 q = image.GetPixel(x + dx, y + dy);
+                    ASSERT_FALSE(q.a == 255 && LuminanceOf(q) > 0.5) << x + dx << "," << y + dy;
+                }
+        }
+    EXPECT_GT(letters, 400);
+    EXPECT_GT(rim, 400);
+    EXPECT_GT(buttonColours.size(), 3u) << "a plate with its edge and its words";
+}
+
+// An atlas of icons: each cell outlined and showing its own caption as large as the cell allows,
+// row by row from the top left; a cell without a caption shows its number counting from 1.
+TEST_F(StandInAssetsTest, EachCellOfAnAtlasShowsItsOwnCaptionOrItsNumber) {
+    const std::string path = "Gfx/Achievements/Icons.png";
+    const std::string line = "image " + path + " 300 160 Achievement icons\n  cells 3 2 ";
+    std::vector<std::string> roots;
+    auto make = [&](const std::string& captions, VarnixImage& image) {
+        if (!roots.empty()) root = MakeTempFolder();
+        roots.push_back(root);
+        const StandInRunReport report = RunWith(line + captions + "\n");
+        return report.Ok() ? DecodePng(ReadFileBytes(root + "/" + path), image)
+                           : ::testing::AssertionFailure() << report.errors[0];
+    };
+    VarnixImage atlas, moved, none, counted;
+    ASSERT_TRUE(make("Spin|Win|Jackpot|Seven", atlas));
+    ASSERT_TRUE(make("Seven|Jackpot|Spin|Win|5|6", moved));
+    ASSERT_TRUE(make("", none));
+    ASSERT_TRUE(make("1|2|3|4|5|6", counted));
+    const std::string noneRoot = roots[2], countedRoot = roots[3];
+
+    auto cell = [](int i) { return StandInBox{(i % 3) * 100, (i / 3) * 80, 100, 80}; };
+    auto sameCell = [&](const VarnixImage& a, int i, const VarnixImage& b, int j) {
+        const StandInBox from = cell(i), to = cell(j);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!SamePixel(a.GetPixel(from.x + x, from.y + y), b.GetPixel(to.x + x, to.y + y))) return false;
+        return true;
+    };
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(path);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const StandInBox c = cell(i);
+        EXPECT_EQ(StandInAssetGenerator::CellBox(OnlyEntry(line + "\n"), i % 3, i / 3), c);
+        // An outline all round, of one colour that is not the picture's.
+        const VarnixColour8 outline = atlas.GetPixel(c.x, c.y);
+        EXPECT_FALSE(SamePixel(outline, background));
+        for (int k = 0; k < 100; ++k) {
+            ASSERT_TRUE(SamePixel(atlas.GetPixel(c.x + k, c.y), outline)) << k;
+            ASSERT_TRUE(SamePixel(atlas.GetPixel(c.x + k, c.y + 79), outline)) << k;
+        }
+        for (int k = 0; k < 80; ++k) {
+            ASSERT_TRUE(SamePixel(atlas.GetPixel(c.x, c.y + k), outline)) << k;
+            ASSERT_TRUE(SamePixel(atlas.GetPixel(c.x + 99, c.y + k), outline)) << k;
+        }
+        // Inside it, the caption's ink, large: across most of the cell's width or height.
+        int left = 100, right = -1, top = 80, bottom = -1;
+        for (int y = 1; y < 79; ++y)
+            for (int x = 1; x < 99; ++x)
+                if (!SamePixel(atlas.GetPixel(c.x + x, c.y + y), background)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, left) << "no caption";
+        EXPECT_TRUE(right - left + 1 >= 60 || bottom - top + 1 >= 45)
+            << "ink " << right - left + 1 << " x " << bottom - top + 1;
+    }
+    // The captions go row by row, left to right: moved to another cell, one is drawn the same there.
+    EXPECT_TRUE(sameCell(atlas, 0, moved, 2)); // Spin
+    EXPECT_TRUE(sameCell(atlas, 1, moved, 3)); // Win
+    EXPECT_TRUE(sameCell(atlas, 2, moved, 1)); // Jackpot
+    EXPECT_TRUE(sameCell(atlas, 3, moved, 0)); // Seven
+    // The last two cells have none: they show 5 and 6.
+    EXPECT_TRUE(sameCell(atlas, 4, moved, 4));
+    EXPECT_TRUE(sameCell(atlas, 5, moved, 5));
+    // With no captions at all every cell shows its number, as if they were listed.
+    EXPECT_TRUE(ReadFileBytes(noneRoot + "/" + path) == ReadFileBytes(countedRoot + "/" + path));
+    // No two cells alike.
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            EXPECT_FALSE(sameCell(atlas, i, atlas, j)) << i << " and " << j;
+            EXPECT_FALSE(sameCell(none, i, none, j)) << i << " and " << j;
+        }
+    std::error_code ec;
+    for (size_t i = 0; i + 1 < roots.size(); ++i)
+        fs::remove_all(roots[i], ec);
+}
+
+// Cells of a given size start at the top left corner and tile at that size, as the game cuts an
+// atlas whose icons do not fill the picture; a size that does not fit is refused.
+TEST_F(StandInAssetsTest, SizedCellsTileFromTheTopLeftAtTheirSize) {
+    const std::string path = "Gfx/Achievements/Sized.png";
+    const StandInAssetEntry entry = OnlyEntry("image " + path + " 512 512 Icons\n  cells 5 5 95x95 A|B|C\n");
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(StandInAssetGenerator::CellBox(entry, column, row),
+                      (StandInBox{95 * column, 95 * row, 95, 95}));
+    EXPECT_EQ(entry.cellCaptions, (std::vector<std::string>{"A", "B", "C"}));
+    // Drawn: the outline of cell (1, 0) runs down x = 95, and nothing is drawn right of the last
+    // column (x 475 on), which lies outside every cell.
+    ASSERT_TRUE(RunWith("image " + path + " 512 512 Icons\n  cells 5 5 95x95 A|B|C\n").Ok());
+    VarnixImage atlas;
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/" + path), atlas));
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(path);
+    const VarnixColour8 outline = atlas.GetPixel(95, 40);
+    EXPECT_FALSE(SamePixel(outline, background));
+    for (int y = 0; y < 95; ++y)
+        ASSERT_TRUE(SamePixel(atlas.GetPixel(95, y), outline)) << y;
+    for (int y = 0; y < 512; y += 7)
+        for (int x = 476; x < 512; ++x)
+            ASSERT_TRUE(SamePixel(atlas.GetPixel(x, y), background)) << x << "," << y;
+    // A different size is a different entry (the stand-in is made again).
+    EXPECT_FALSE(entry.SameAs(OnlyEntry("image " + path + " 512 512 Icons\n  cells 5 5 96x95 A|B|C\n")));
+    for (const char* bad : {"cells 5 5 103x95 A", "cells 5 5 0x95 A", "cells 5 5 95x103 A"}) {
+        const StandInRunReport report = RunWith("image " + path + " 512 512 Icons\n  " + bad + "\n");
+        EXPECT_FALSE(report.Ok()) << bad;
+    }
+}
+
+// Only a bare picture has its label large in the middle; one that carries words or stands for an
+// element has it small in the first free corner (top right, top left, bottom left, bottom right),
+// never over a box, and left out when no corner is free.
+TEST_F(StandInAssetsTest, ABarePicturesLabelIsCentredAndAnyOtherHasItSmallInAFreeCorner) {
+    enum Place { Middle, TopLeft, TopRight, BottomLeft, Nowhere };
+    struct Case {
+        std::string lines;
+        Place place;
+    } cases[] = {
+        {"image L/Bare.png 300 200 Title\n", Middle},
+        {"image L/Text.png 300 200 Title\n  text 20,140,120,40 Words\n", TopRight},
+        {"image L/Button.png 300 200 Title\n  button 180,0,120,50 Go\n", TopLeft},
+        {"image L/Top.png 300 200 Title\n  text 0,0,300,40 Heading\n", BottomLeft},
+        {"image L/Area.png 300 200 Title\n  area 20,30,260,150\n", TopRight},
+        // Every corner taken, the middle free: the label stays out of it all the same.
+        {"image L/Corners.png 300 200 Title\n  text 0,0,140,60 A\n  text 160,0,140,60 B\n"
+         "  text 0,140,140,60 C\n  text 160,140,140,60 D\n",
+         Nowhere},
+    };
+    std::string manifest;
+    for (const Case& c : cases)
+        manifest += c.lines;
+    ASSERT_TRUE(RunWith(manifest).Ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const StandInAssetEntry entry = OnlyEntry(c.lines);
+        VarnixImage image;
+        ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/" + entry.path), image));
+        const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+        const StandInBox area = entry.hasArea ? entry.area : StandInBox{0, 0, 300, 200};
+        // The label's ink: whatever is not the plain picture inside the element's edge, outside
+        // the boxes and away from the size in the bottom right corner.
+        int left = 1000, right = -1, top = 1000, bottom = -1;
+        for (int y = area.y + 2; y < area.y + area.height - 2; ++y)
+            for (int x = area.x + 2; x < area.x + area.width - 2; ++x) {
+                if (x >= area.x + area.width - 90 && y >= area.y + area.height - 30) continue;
+                if (std::any_of(entry.texts.begin(), entry.texts.end(), [&](const StandInText& t) {
+                        return InBox({t.box.x - 2, t.box.y - 2, t.box.width + 4, t.box.height + 4}, x, y);
+                    }))
+                    continue;
+                if (SamePixel(image.GetPixel(x, y), background)) continue;
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
+            }
+        if (c.place == Nowhere) {
+            EXPECT_LT(right, left) << "ink at " << left << "," << top;
+            continue;
+        }
+        ASSERT_GE(right, left) << "no label";
+        const StandInBox ink{left, top, right - left + 1, bottom - top + 1};
+        if (c.place == Middle) {
+            EXPECT_LE(std::abs(ink.x + ink.width / 2 - (area.x + area.width / 2)), 3);
+            EXPECT_LE(std::abs(ink.y + ink.height / 2 - (area.y + area.height / 2)), 3);
+            EXPECT_GE(ink.height, 25) << "large";
+            continue;
+        }
+        EXPECT_LE(ink.height, 22) << "small";
+        const bool atLeft = c.place != TopRight, atTop = c.place != BottomLeft;
+        if (atLeft) {
+            EXPECT_LE(ink.x - area.x, 10);
+        } else {
+            EXPECT_LE(area.x + area.width - (ink.x + ink.width), 10);
+        }
+        if (atTop) {
+            EXPECT_LE(ink.y - area.y, 10);
+        } else {
+            EXPECT_LE(area.y + area.height - (ink.y + ink.height), 10);
+        }
+        for (const StandInText& t : entry.texts)
+            EXPECT_FALSE(ink.x < t.box.x + t.box.width && t.box.x < ink.x + ink.width &&
+                         ink.y < t.box.y + t.box.height && t.box.y < ink.y + ink.height)
+                << "over the box of " << t.words;
+    }
+}
+
+// Labels, words, button captions and the size are black or white, whichever stands out from
+// what lies under them, on light and on dark pictures alike.
+TEST_F(StandInAssetsTest, InkStandsOutFromALightAndFromADarkPicture) {
+    std::string light, dark;
+    for (int i = 0; i < 2000 && (light.empty() || dark.empty()); ++i) {
+        const std::string path = "Ink/Picture" + std::to_string(i) + ".png";
+        const double luminance = LuminanceOf(StandInAssetGenerator::BackgroundFor(path));
+        if (luminance > 0.6 && light.empty()) light = path;
+        if (luminance < 0.12 && dark.empty()) dark = path;
+    }
+    ASSERT_FALSE(light.empty());
+    ASSERT_FALSE(dark.empty());
+    const std::string lines = " 300 200 Title\n  text 60,60,200,50 Words\n  button 60,130,120,40 Press\n";
+    ASSERT_TRUE(RunWith("image " + light + lines + "image " + dark + lines).Ok());
+    for (const std::string& path : {light, dark}) {
+        SCOPED_TRACE(path);
+        VarnixImage image;
+        ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/" + path), image));
+        const StandInRgba background = StandInAssetGenerator::BackgroundFor(path);
+        const VarnixColour8 plate = image.GetPixel(62, 132);
+        // The ink that stands out most in each box, against what lies under it there.
+        auto bestContrast = [&](const StandInBox& box, double under) {
+            double best = 1.0;
+            for (int y = box.y; y < box.y + box.height; ++y)
+                for (int x = box.x; x < box.x + box.width; ++x)
+                    best = std::max(best, Contrast(LuminanceOf(image.GetPixel(x, y)), under));
+            return best;
+        };
+        const double picture = LuminanceOf(background);
+        struct Place {
+            const char* what;
+            StandInBox box;
+            double under;
+        } places[] = {
+            {"words", {61, 61, 198, 48}, picture},
+            {"button", {63, 133, 114, 34}, LuminanceOf(plate)},
+            {"label", {200, 3, 97, 30}, picture},
+            {"size", {200, 170, 97, 27}, picture},
+        };
+        for (const Place& p : places)
+            EXPECT_GE(bestContrast(p.box, p.under), 4.5) << p.what;
+    }
+}
+
+// A stand-in made from an image line is made again when its clear or cells line changes, as when
+// its own line or its words change.
+TEST_F(StandInAssetsTest, AChangedClearOrCellsLineRemakesItsImage) {
+    ASSERT_TRUE(RunWith("image S/Same.png 120 60 Same\n  clear\n  text 10,10,100,40 Same\n"
+                        "image S/Captions.png 120 60 Atlas\n  cells 2 1 Gold|Silver\n"
+                        "image S/Grid.png 120 60 Grid\n  cells 2 1 Gold|Silver\n"
+                        "image S/MadeClear.png 120 60 Overlay\n  text 10,10,100,40 Heading\n"
+                        "image S/MadeOpaque.png 120 60 Overlay\n  clear\n  text 10,10,100,40 Heading\n"
+                        "image S/MadeAtlas.png 120 60 Atlas\n")
+                    .Ok());
+    const std::string changed = "image S/Same.png 120 60 Same\n  clear\n  text 10,10,100,40 Same\n"
+                                "image S/Captions.png 120 60 Atlas\n  cells 2 1 Gold|Bronze\n"
+                                "image S/Grid.png 120 60 Grid\n  cells 1 2 Gold|Silver\n"
+                                "image S/MadeClear.png 120 60 Overlay\n  clear\n  text 10,10,100,40 Heading\n"
+                                "image S/MadeOpaque.png 120 60 Overlay\n  text 10,10,100,40 Heading\n"
+                                "image S/MadeAtlas.png 120 60 Atlas\n  cells 2 1\n";
+    const StandInRunReport report = RunWith(changed);
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    EXPECT_EQ(report.remade, (std::vector<std::string>{"S/Captions.png", "S/Grid.png", "S/MadeClear.png",
+                                                       "S/MadeOpaque.png", "S/MadeAtlas.png"}));
+    EXPECT_EQ(report.kept, (std::vector<std::string>{"S/Same.png"}));
+    VarnixImage madeClear, madeOpaque;
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/S/MadeClear.png"), madeClear));
+    ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/S/MadeOpaque.png"), madeOpaque));
+    EXPECT_EQ(madeClear.GetPixel(2, 2).a, 0);
+    EXPECT_EQ(madeOpaque.GetPixel(2, 2).a, 255);
+    EXPECT_TRUE(RunWith(changed).written.empty()) << "and then kept while the lines stay the same";
 }

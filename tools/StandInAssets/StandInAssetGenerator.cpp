@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cinttypes>
 #include <cmath>
@@ -54,11 +55,59 @@ StandInRgba Darker(StandInRgba colour) {
             static_cast<uint8_t>(colour.b * 2 / 5), 255};
 }
 
-// Black text on light colours, white on dark ones.
-StandInRgba TextColourOn(StandInRgba colour) {
-    const int luma = (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
-    return luma >= 128 ? StandInRgba{0, 0, 0, 255} : StandInRgba{255, 255, 255, 255};
+constexpr StandInRgba BlackInk{0, 0, 0, 255};
+constexpr StandInRgba WhiteInk{255, 255, 255, 255};
+
+// How bright a colour looks, from 0 (black) to 1 (white): the sRGB channels made linear and
+// weighted as the eye weighs them.
+double Luminance(StandInRgba colour) {
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (size_t i = 0; i < table.size(); ++i) {
+            const double v = static_cast<double>(i) / 255.0;
+            table[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[colour.r] + 0.7152 * linear[colour.g] + 0.0722 * linear[colour.b];
 }
+
+// Black ink on what is light, white on what is dark: whichever of the two stands out more from a
+// surface of that luminance (contrast as (lighter + 0.05) / (darker + 0.05)).
+StandInRgba InkForLuminance(double luminance) {
+    const double againstBlack = (luminance + 0.05) / 0.05;
+    const double againstWhite = 1.05 / (luminance + 0.05);
+    return againstBlack >= againstWhite ? BlackInk : WhiteInk;
+}
+
+StandInRgba TextColourOn(StandInRgba colour) {
+    return InkForLuminance(Luminance(colour));
+}
+
+// The ink for text laid over a box of the canvas, from what lies under it. Where any of it is
+// see-through, what will show there is not known: light letters with a dark rim then read on
+// anything.
+struct InkChoice {
+    StandInRgba ink;
+    bool rim = false;
+};
+
+InkChoice InkOver(const StandInCanvas& canvas, const StandInBox& box) {
+    const int x0 = std::max(box.x, 0), y0 = std::max(box.y, 0);
+    const int x1 = std::min(box.x + box.width, canvas.Width()), y1 = std::min(box.y + box.height, canvas.Height());
+    if (x1 <= x0 || y1 <= y0) return {WhiteInk, true};
+    double sum = 0.0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            if (p.a != 255) return {WhiteInk, true};
+            sum += Luminance(p);
+        }
+    return {InkForLuminance(sum / (static_cast<double>(x1 - x0) * (y1 - y0))), false};
+}
+
+// The rim round letters drawn over see-through parts.
+constexpr StandInRgba RimColour{0, 0, 0, 255};
 
 std::string FileName(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -333,34 +382,87 @@ StandInAssetGenerator::WordLayout StandInAssetGenerator::FitWords(const std::str
 }
 
 void StandInAssetGenerator::DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box,
-                                      StandInRgba ink) {
-    if (box.width < 1 || box.height < 1) return;
-    const WordLayout layout = FitWords(words, box.width, box.height);
-    const int slot = box.height / static_cast<int>(layout.lines.size());
-    for (size_t i = 0; i < layout.lines.size(); ++i)
-        text_->DrawCentred(canvas, layout.lines[i], box.x + box.width / 2,
-                           box.y + slot * static_cast<int>(i) + slot / 2 +
-                               (box.height - slot * static_cast<int>(layout.lines.size())) / 2,
-                           layout.size, ink);
+                                      const StandInBox& fit) {
+    if (box.width < 1 || box.height < 1 || fit.width < 1 || fit.height < 1) return;
+    const InkChoice ink = InkOver(canvas, box);
+    const WordLayout layout = FitWords(words, fit.width, fit.height);
+    // The letters' coverage first, on a clear canvas of the box: nothing reaches past the box, and
+    // a rim can be grown round them before they are laid over the picture.
+    StandInCanvas letters(box.width, box.height, {255, 255, 255, 0});
+    const int lines = static_cast<int>(layout.lines.size());
+    const int slot = fit.height / lines;
+    for (int i = 0; i < lines; ++i)
+        text_->DrawCentred(letters, layout.lines[static_cast<size_t>(i)], fit.x - box.x + fit.width / 2,
+                           fit.y - box.y + slot * i + slot / 2 + (fit.height - slot * lines) / 2, layout.size,
+                           {255, 255, 255, 255});
+    if (ink.rim) {
+        // About one pixel round every letter; two round large ones.
+        const int reach = layout.size >= 28 ? 2 : 1;
+        for (int y = 0; y < box.height; ++y)
+            for (int x = 0; x < box.width; ++x) {
+                uint8_t rim = 0;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx)
+                        if (dx * dx + dy * dy <= reach * reach + 1) rim = std::max(rim, letters.Get(x + dx, y + dy).a);
+                canvas.Over(box.x + x, box.y + y, RimColour, rim);
+            }
+    }
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x)
+            canvas.Over(box.x + x, box.y + y, ink.ink, letters.Get(x, y).a);
 }
 
 void StandInAssetGenerator::DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts,
                                       StandInRgba background) {
     for (const StandInText& text : texts) {
         if (text.framed) {
-            const StandInRgba plate = ButtonColourOn(background);
-            Plate(canvas, text.box, plate);
-            DrawWords(canvas, text.words, Shrunk(text.box, 3), TextColourOn(plate));
+            Plate(canvas, text.box, ButtonColourOn(background));
+            DrawWords(canvas, text.words, Shrunk(text.box, 2), Shrunk(text.box, 3));
         } else {
-            DrawWords(canvas, text.words, Shrunk(text.box, 1), TextColourOn(background));
+            DrawWords(canvas, text.words, text.box, Shrunk(text.box, 1));
         }
     }
+}
+
+void StandInAssetGenerator::DrawCells(StandInCanvas& canvas, const StandInAssetEntry& entry, StandInRgba background) {
+    const int columns = entry.cellColumns, rows = entry.cellRows;
+    const StandInRgba outline = Darker(background);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const StandInBox cell = CellBox(entry, column, row);
+            const int x1 = cell.x + cell.width - 1, y1 = cell.y + cell.height - 1;
+            canvas.FillRect(cell.x, cell.y, cell.width, 1, outline);
+            canvas.FillRect(cell.x, y1, cell.width, 1, outline);
+            canvas.FillRect(cell.x, cell.y, 1, cell.height, outline);
+            canvas.FillRect(x1, cell.y, 1, cell.height, outline);
+            if (!text_->IsOpen()) continue;
+            const size_t index = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+            const std::string caption = index < entry.cellCaptions.size() && !entry.cellCaptions[index].empty()
+                                            ? entry.cellCaptions[index]
+                                            : std::to_string(index + 1);
+            const int pad = std::max(1, std::min(cell.width, cell.height) / 16);
+            DrawWords(canvas, caption, Shrunk(cell, 1), Shrunk(cell, 1 + pad));
+        }
+}
+
+StandInBox StandInAssetGenerator::CellBox(const StandInAssetEntry& entry, int column, int row) {
+    if (entry.atlasCellWidth > 0 && entry.atlasCellHeight > 0)
+        return {column * entry.atlasCellWidth, row * entry.atlasCellHeight, entry.atlasCellWidth,
+                entry.atlasCellHeight};
+    const long long w = entry.width, h = entry.height;
+    const int x0 = static_cast<int>(w * column / entry.cellColumns);
+    const int x1 = static_cast<int>(w * (column + 1) / entry.cellColumns);
+    const int y0 = static_cast<int>(h * row / entry.cellRows);
+    const int y1 = static_cast<int>(h * (row + 1) / entry.cellRows);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 int StandInAssetGenerator::TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area) {
     // Only a plain picture at least twice as tall as wide whose label across would be too small to
     // read, such as a coin or bill value on the insert-money panel.
-    if (!text_->IsOpen() || entry.label.empty() || !entry.texts.empty() || area.height < 2 * area.width) return 0;
+    if (!text_->IsOpen() || entry.label.empty() || !entry.texts.empty() || entry.hasArea || entry.clear ||
+        entry.cellColumns > 0 || area.height < 2 * area.width)
+        return 0;
     const int w = area.width, h = area.height;
     // Across, the label gets what the picture keeps inside its margin; turned, all but the
     // one-pixel edge across and a little more along.
@@ -374,60 +476,90 @@ int StandInAssetGenerator::TurnedLabelSize(const StandInAssetEntry& entry, const
 
 StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
     const StandInRgba background = BackgroundFor(entry.path);
+    const StandInRgba clear{background.r, background.g, background.b, 0};
+    if (entry.clear || entry.cellColumns > 0) {
+        // An overlay or an atlas: only the words (and the cells) show, no label and no size.
+        StandInCanvas canvas(entry.width, entry.height, entry.clear ? clear : background);
+        if (entry.cellColumns > 0) DrawCells(canvas, entry, background);
+        if (text_->IsOpen()) DrawTexts(canvas, entry.texts, background);
+        return canvas;
+    }
     const StandInBox area = entry.hasArea ? entry.area : StandInBox{0, 0, entry.width, entry.height};
     // Outside its element a picture is clear (in the element's colour, so filtered edges keep it).
-    StandInCanvas canvas(entry.width, entry.height,
-                         entry.hasArea ? StandInRgba{background.r, background.g, background.b, 0} : background);
+    StandInCanvas canvas(entry.width, entry.height, entry.hasArea ? clear : background);
     const int turnedSize = TurnedLabelSize(entry, area);
     // A turned label takes all the width a narrow plate has: its edge is one pixel.
     Plate(canvas, area, background, turnedSize > 0 ? 1 : 2);
     if (!text_->IsOpen()) return canvas;
     DrawTexts(canvas, entry.texts, background);
 
-    const StandInRgba ink = TextColourOn(background);
     const int w = area.width, h = area.height;
     if (turnedSize > 0) {
-        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize, ink);
+        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize,
+                                 InkOver(canvas, area).ink);
         return canvas;
     }
     const int margin = std::max(3, std::min(w, h) / 16);
     const StandInBox inner = Shrunk(area, margin);
-    if (inner.width < 4 || inner.height < 4) return canvas;
     auto clearOfTexts = [&](const StandInBox& box) {
         return std::none_of(entry.texts.begin(), entry.texts.end(),
                             [&](const StandInText& text) { return Overlap(box, Shrunk(text.box, -2)); });
     };
+    // A cw x ch box in a corner of the element, cornerPad in from its edges: 0 top left, 1 top
+    // right, 2 bottom left, 3 bottom right.
+    const int cornerPad = 4;
+    auto cornerBox = [&](int corner, int cw, int ch) {
+        const int x = corner % 2 == 0 ? area.x + cornerPad : area.x + w - cornerPad - cw;
+        const int y = corner < 2 ? area.y + cornerPad : area.y + h - cornerPad - ch;
+        return StandInBox{x, y, cw, ch};
+    };
+
+    StandInBox labelBox{0, 0, 0, 0};
+    const bool bare = entry.texts.empty() && !entry.hasArea;
+    if (!bare && !entry.label.empty()) {
+        // A picture that carries controls or stands for an element: its label is only its name,
+        // small in the first corner free of the words, never over them; left out where none is.
+        // The top right comes first: the game's menu tab lies over the screen's top left.
+        const int largest = std::clamp(std::min(w, h) / 10, 9, 16);
+        for (int size = text_->FitSize(entry.label, w - 2 * cornerPad, std::max(1, h - 2 * cornerPad), largest);
+             size >= MinCornerLabelSize && labelBox.width == 0; size -= 2) {
+            const StandInTextRenderer::Extent label = text_->Measure(entry.label, size);
+            if (label.width + 2 * cornerPad > w || label.Height() + 2 * cornerPad > h) continue;
+            for (int corner : {1, 0, 2, 3}) {
+                const StandInBox place = cornerBox(corner, label.width, label.Height());
+                if (!clearOfTexts(place)) continue;
+                text_->DrawCentred(canvas, entry.label, place.x + place.width / 2, place.y + place.height / 2, size,
+                                   InkOver(canvas, place).ink);
+                labelBox = place;
+                break;
+            }
+        }
+    }
+    if (inner.width < 4 || inner.height < 4) return canvas;
 
     // The size goes small into a corner, when the picture is large enough for one.
     const std::string sizeText = std::to_string(entry.width) + " x " + std::to_string(entry.height);
     const int cornerSize = std::clamp(std::min(w, h) / 12, 8, 14);
     const StandInTextRenderer::Extent corner = text_->Measure(sizeText, cornerSize);
-    const int cornerPad = 4;
     const bool roomForCorner = w >= 40 && h >= 40 && corner.width + 2 * cornerPad <= w;
 
-    // The label as large as fits in the middle, clear of the corners' line and of the texts.
-    StandInBox labelBox{0, 0, 0, 0};
-    if (!entry.label.empty()) {
+    // A bare picture's label as large as fits in the middle, clear of the corners' line.
+    if (bare && !entry.label.empty()) {
         const int largest = roomForCorner ? std::min(h / 4, 120) : std::min(inner.height * 3 / 4, 120);
         const int labelHeight = roomForCorner ? inner.height - 2 * (corner.Height() + cornerPad) : inner.height;
         const int labelSize = text_->FitSize(entry.label, inner.width, std::max(1, labelHeight), std::max(6, largest));
         const StandInTextRenderer::Extent label = text_->Measure(entry.label, labelSize);
         const StandInBox box{area.x + (w - label.width) / 2, area.y + (h - label.Height()) / 2, label.width,
                              label.Height()};
-        if (clearOfTexts(box)) {
-            text_->DrawCentred(canvas, entry.label, area.x + w / 2, area.y + h / 2, labelSize, ink);
-            labelBox = box;
-        }
+        text_->DrawCentred(canvas, entry.label, area.x + w / 2, area.y + h / 2, labelSize, InkOver(canvas, box).ink);
+        labelBox = box;
     }
     if (!roomForCorner) return canvas;
-    const int cw = corner.width, ch = corner.Height();
-    const int left = area.x + cornerPad, right = area.x + w - cornerPad - cw;
-    const int top = area.y + cornerPad, bottom = area.y + h - cornerPad - ch;
-    const StandInBox corners[4] = {
-        {right, bottom, cw, ch}, {left, bottom, cw, ch}, {right, top, cw, ch}, {left, top, cw, ch}};
-    for (const StandInBox& place : corners) {
-        if (!clearOfTexts(place) || (labelBox.width > 0 && Overlap(place, Shrunk(labelBox, -2)))) continue;
-        text_->DrawCentred(canvas, sizeText, place.x + cw / 2, place.y + ch / 2, cornerSize, ink);
+    for (int place : {3, 2, 1, 0}) {
+        const StandInBox box = cornerBox(place, corner.width, corner.Height());
+        if (!clearOfTexts(box) || (labelBox.width > 0 && Overlap(box, Shrunk(labelBox, -2)))) continue;
+        text_->DrawCentred(canvas, sizeText, box.x + box.width / 2, box.y + box.height / 2, cornerSize,
+                           InkOver(canvas, box).ink);
         break;
     }
     return canvas;

@@ -13,9 +13,14 @@
 // What is made is plain and labelled, so a screenshot tells which asset is which:
 //   image: a colour taken from the path, a 2-pixel border, the label in the middle and the size
 //          small in a corner (PNG whatever the extension says, except ".dds", which is an
-//          uncompressed DDS); the words its "text" and "button" lines give, in their boxes (the
-//          label and the size keep off them, and the label is left out where it would cover
-//          one); with an "area" line only that box is painted and the rest is clear;
+//          uncompressed DDS); the words its "text" and "button" lines give, in their boxes. A
+//          picture with such lines or an "area" has its label small in the first free corner
+//          instead (the label and the size keep off the boxes, and the label is left out where no
+//          corner is free); with an "area" line only that box is painted and the rest is clear;
+//          with a "clear" line nothing is painted but the words (on a dark rim) and the buttons;
+//          with a "cells" line the picture is an atlas: each cell outlined, with its caption,
+//          and neither label nor size. Words are black or white, whichever stands out more from
+//          what lies under them;
 //   trace: clear everywhere but for a line about 6 pixels thick through the points, in a bright
 //          colour taken from the path with a dark rim, and the label (if any) on a small plate
 //          next to the first point (encoded as an image is);
@@ -82,12 +87,18 @@ public:
     // turns it upright, when it is then larger and at least MinTurnedLabelSize.
     static constexpr int ReadableLabelSize = 10;
     static constexpr int MinTurnedLabelSize = 6;
+    // A picture that carries words or an element has its label small in a corner: at most 16
+    // pixels, at least MinCornerLabelSize (else it is left out).
+    static constexpr int MinCornerLabelSize = 7;
+    // Cell `column`, `row` (from 0) of an image cut into cells: the picture split evenly, each
+    // edge at the whole pixel below its exact place.
+    static StandInBox CellBox(const StandInAssetEntry& entry, int column, int row);
 
     // The note of what a root's stand-ins were made from, in the game root.
     static constexpr const char* StampFile = ".standin-stamps";
     // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
     // stand-in an earlier generator made is made again.
-    static constexpr int DrawingVersion = 1;
+    static constexpr int DrawingVersion = 2;
     // The key of a line's file: DrawingVersion and the entry's values.
     static uint64_t StampKey(const StandInAssetEntry& entry);
 
@@ -98,8 +109,13 @@ private:
     };
     // The words as large as they fit in maxWidth x maxHeight, on one, two or three lines.
     WordLayout FitWords(const std::string& words, int maxWidth, int maxHeight);
-    void DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box, StandInRgba ink);
+    // The words as large as fit `fit`, drawn inside `box` only (which holds `fit`), in black or
+    // white, whichever stands out more from what the box holds; where any of the box is
+    // see-through, white with a dark rim.
+    void DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box, const StandInBox& fit);
     void DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts, StandInRgba background);
+    // An atlas's cells: an outline round each and its caption (or its number from 1) inside it.
+    void DrawCells(StandInCanvas& canvas, const StandInAssetEntry& entry, StandInRgba background);
     // The pixel size of the label turned to read upwards, for a tall narrow picture that needs it;
     // else 0.
     int TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area);

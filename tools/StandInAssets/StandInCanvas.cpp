@@ -47,3 +47,17 @@ void StandInCanvas::Blend(int x, int y, StandInRgba colour, uint8_t coverage) {
     };
     Set(x, y, {mix(colour.r, old.r), mix(colour.g, old.g), mix(colour.b, old.b), mix(colour.a, old.a)});
 }
+
+void StandInCanvas::Over(int x, int y, StandInRgba colour, uint8_t coverage) {
+    if (coverage == 0 || colour.a == 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const StandInRgba old = Get(x, y);
+    // In 255 x 255 units: the new alpha, and what of the old pixel shows through.
+    const int over = colour.a * coverage;
+    const int under = old.a * (255 * 255 - over) / 255;
+    const int total = over + under;
+    auto mix = [over, under, total](uint8_t top, uint8_t bottom) {
+        return static_cast<uint8_t>((top * over + bottom * under + total / 2) / total);
+    };
+    Set(x, y,
+        {mix(colour.r, old.r), mix(colour.g, old.g), mix(colour.b, old.b), static_cast<uint8_t>((total + 127) / 255)});
+}

@@ -24,6 +24,9 @@ public:
     void Border(int thickness, StandInRgba colour);
     // Lays `colour` over the pixel with the given coverage (0..255); alpha grows towards opaque.
     void Blend(int x, int y, StandInRgba colour, uint8_t coverage);
+    // Lays `colour` over the pixel as a painter would, its alpha times the coverage (0..255): over
+    // a clear pixel the colour stays itself, only its alpha is partial.
+    void Over(int x, int y, StandInRgba colour, uint8_t coverage);
 
 private:
     int width_ = 0;

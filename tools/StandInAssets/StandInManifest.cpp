@@ -1,10 +1,13 @@
 #include "tools/StandInAssets/StandInManifest.h"
 
+#include <cstdio>
+
 #include "platform/Files.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -188,8 +191,10 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
            cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
            bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
-           areaEnd == other.areaEnd && quads == other.quads && templates == other.templates &&
-           lifeMilliseconds == other.lifeMilliseconds;
+           areaEnd == other.areaEnd && clear == other.clear && cellColumns == other.cellColumns &&
+           cellRows == other.cellRows && atlasCellWidth == other.atlasCellWidth &&
+           atlasCellHeight == other.atlasCellHeight && cellCaptions == other.cellCaptions && quads == other.quads &&
+           templates == other.templates && lifeMilliseconds == other.lifeMilliseconds;
 }
 
 std::string StandInAssetEntry::Key() const {
@@ -210,6 +215,11 @@ std::string StandInAssetEntry::Key() const {
         key += (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words +
                ";";
     key += "|" + std::string(hasArea ? "area " + box(area) + " " + box(areaEnd) : "-") + "|";
+    key += std::string(clear ? "clear" : "-") + "|cells " + std::to_string(cellColumns) + "x" +
+           std::to_string(cellRows) + " " + std::to_string(atlasCellWidth) + "x" + std::to_string(atlasCellHeight) + " ";
+    for (const std::string& caption : cellCaptions)
+        key += std::to_string(caption.size()) + ":" + caption + ";";
+    key += "|";
     for (const StandInKeyQuad& q : quads) {
         for (const StandInPoint& c : q.corners)
             key += std::to_string(c.x) + "," + std::to_string(c.y) + " ";
@@ -442,14 +452,14 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
     }
     error = "unknown asset kind '" + kind +
             "' (image, trace, sound, movie, font, file, keymap or particle; text, button or area after "
-            "an image or movie; quad after a keymap)";
+            "an image or movie; clear or cells after an image; quad after a keymap)";
     return false;
 }
 
 bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
-    return kind == "text" || kind == "button" || kind == "area" || kind == "quad";
+    return kind == "text" || kind == "button" || kind == "area" || kind == "clear" || kind == "cells" || kind == "quad";
 }
 
 bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
@@ -500,12 +510,104 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.quads.push_back(quad);
         return true;
     }
-    if (owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
+    const bool imageOnly = kind == "clear" || kind == "cells";
+    if (!imageOnly && owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
         error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
                 std::to_string(owner.line);
         return false;
     }
+    if (imageOnly) {
+        if (owner.kind != StandInAssetKind::Image) {
+            error = "'" + kind + "' lines belong to images, not to the " + KindName(owner.kind) + " at line " +
+                    std::to_string(owner.line);
+            return false;
+        }
+        if (owner.hasArea) {
+            error = "line " + std::to_string(owner.line) + " has an area, which paints its box: it cannot be " +
+                    (kind == "clear" ? "clear" : "cut into cells") + " as well";
+            return false;
+        }
+    }
+    if (kind == "clear") {
+        if (tokens.size() != 1) {
+            error = "expected: clear (nothing after it)";
+            return false;
+        }
+        if (owner.clear) {
+            error = "line " + std::to_string(owner.line) + " is clear already";
+            return false;
+        }
+        owner.clear = true;
+        return true;
+    }
+    if (kind == "cells") {
+        if (tokens.size() < 3) {
+            error = "expected: cells <columns> <rows> [<width>x<height>] <caption>|<caption>|...";
+            return false;
+        }
+        if (owner.cellColumns > 0) {
+            error = "line " + std::to_string(owner.line) + " has cells already";
+            return false;
+        }
+        long long columns = 0, rows = 0;
+        if (!NumberField(tokens, 1, "columns", 1, owner.width, columns, error) ||
+            !NumberField(tokens, 2, "rows", 1, owner.height, rows, error))
+            return false;
+        if (columns * rows > MaxCells) {
+            error =
+                "a picture has at most " + std::to_string(MaxCells) + " cells, not " + std::to_string(columns * rows);
+            return false;
+        }
+        // An optional cell size "<width>x<height>": cells of that size from the top left corner
+        // (the rest of the picture is outside every cell), rather than the picture cut evenly.
+        size_t firstCaption = 3;
+        int cellWidth = 0, cellHeight = 0;
+        if (tokens.size() > 3) {
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(tokens[3].c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && x == 'x') {
+                if (w < 1 || h < 1 || columns * w > owner.width || rows * h > owner.height) {
+                    error = "cells of " + tokens[3] + " do not fit " + std::to_string(columns) + " x " +
+                            std::to_string(rows) + " times into the picture";
+                    return false;
+                }
+                cellWidth = w;
+                cellHeight = h;
+                firstCaption = 4;
+            }
+        }
+        std::vector<std::string> captions;
+        if (tokens.size() > firstCaption) {
+            const std::string rest = RestOfLine(line, starts, firstCaption);
+            for (size_t at = 0;;) {
+                const size_t bar = rest.find('|', at);
+                std::string caption = rest.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+                const size_t first = caption.find_first_not_of(" \t");
+                const size_t last = caption.find_last_not_of(" \t");
+                caption = first == std::string::npos ? "" : caption.substr(first, last - first + 1);
+                captions.push_back(caption);
+                if (bar == std::string::npos) break;
+                at = bar + 1;
+            }
+        }
+        if (static_cast<long long>(captions.size()) > columns * rows) {
+            error = std::to_string(captions.size()) + " captions for " + std::to_string(columns * rows) + " cells (" +
+                    std::to_string(columns) + " x " + std::to_string(rows) + ")";
+            return false;
+        }
+        owner.cellColumns = static_cast<int>(columns);
+        owner.cellRows = static_cast<int>(rows);
+        owner.atlasCellWidth = cellWidth;
+        owner.atlasCellHeight = cellHeight;
+        owner.cellCaptions = std::move(captions);
+        return true;
+    }
     if (kind == "area") {
+        if (owner.clear || owner.cellColumns > 0) {
+            error = "line " + std::to_string(owner.line) + " is " + (owner.clear ? "clear" : "cut into cells") +
+                    ": it has no area";
+            return false;
+        }
         const bool movie = owner.kind == StandInAssetKind::Movie;
         if (tokens.size() < 2 || tokens.size() > (movie ? 3u : 2u)) {
             error = movie ? "expected: area <x>,<y>,<width>,<height> [<x>,<y>,<width>,<height>]"
@@ -548,7 +650,8 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
 
 void StandInManifest::Parse(const std::string& text, const std::string& manifestName) {
     int lineNumber = 0;
-    // The entry that "text", "button" and "area" lines belong to: an index into entries_, or none
+    // The entry that "text", "button", "area", "clear", "cells" and "quad" lines belong to: an index into entries_, or
+    // none
     // (-1, badOwnerLine naming the line above when that one was bad).
     long owner = -1;
     int badOwnerLine = 0;
@@ -569,12 +672,14 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
                     errors_.push_back({manifestName, lineNumber, error});
             } else {
                 const std::string kind = line.substr(first, line.find_first_of(" \t", first) - first);
-                errors_.push_back(
-                    {manifestName, lineNumber,
-                     badOwnerLine > 0
-                         ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) + ", which is bad"
-                         : "'" + kind + "' belongs to " + (kind == "quad" ? "a keymap" : "an image or movie") +
-                               " line above it; there is none"});
+                errors_.push_back({manifestName, lineNumber,
+                                   badOwnerLine > 0 ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) +
+                                                          ", which is bad"
+                                                    : "'" + kind + "' belongs to " +
+                                                          (kind == "quad"                       ? "a keymap"
+                                                           : kind == "clear" || kind == "cells" ? "an image"
+                                                                                                : "an image or movie") +
+                                                          " line above it; there is none"});
             }
             continue;
         }

@@ -28,6 +28,17 @@
 //                               moves from the first box (first frame) to the second (last frame)
 //                               and needs 'alpha'; an image has one box.
 //
+// An image alone may also have (once each):
+//
+//   clear                       see-through but for the words of its text and button lines (an
+//                               overlay over other art); no area with it
+//   cells <columns> <rows> [<width>x<height>] [<caption>|<caption>|...]
+//                               an atlas of columns x rows equal cells, row by row from the top
+//                               (of that size from the top left corner when a size is given)
+//                               left, each with its caption ('|' between them; a cell without
+//                               one, or with an empty one, shows its number from 1); no area
+//                               with it
+//
 // Such a line belongs to the nearest image or movie line above it in the same manifest.
 //
 // A particle script defines each named particle template with one point emitter that emits for
@@ -106,6 +117,12 @@ struct StandInAssetEntry {
     bool hasArea = false;           // image and movie: an "area" line
     StandInBox area;                // the element (a movie's on its first frame)
     StandInBox areaEnd;             // a movie's element on its last frame (an image: the same box)
+    bool clear = false;             // image: a "clear" line
+    int cellColumns = 0;            // image: a "cells" line (0: none)
+    int cellRows = 0;
+    int atlasCellWidth = 0;         // image: the cells' size when given (0: the picture cut evenly)
+    int atlasCellHeight = 0;
+    std::vector<std::string> cellCaptions; // as listed, blanks round each trimmed; may be fewer than cells
     // keymap: its "quad" lines
     std::vector<StandInKeyQuad> quads;
     // particle: the templates, their emission time (milliseconds) and the particles' longest life
@@ -146,6 +163,7 @@ public:
     static constexpr uint64_t MaxFileBytes = 1ull << 30;
     static constexpr int MaxTexts = 256;
     static constexpr int MaxKeyQuads = 4096;
+    static constexpr int MaxCells = 4096;
 
     // Parses one manifest's text. Good lines go to Entries(), bad ones to Errors(); a bad line
     // never stops the lines after it.
@@ -167,7 +185,7 @@ public:
 
 private:
     bool ParseLine(const std::string& line, StandInAssetEntry& entry, std::string& error) const;
-    // A "text", "button", "area" or "quad" line, added to the entry it belongs to.
+    // A "text", "button", "area", "clear", "cells" or "quad" line, added to the entry it belongs to.
     bool ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const;
     static bool IsDetailLine(const std::string& line);
 

@@ -95,6 +95,9 @@ void MechanicalSlotDravennik::LoadStep() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     switch (loadProgress_) {
     case 30:
+        // The reel plate is the case over the reels: the engine draws it where a machine's pay
+        // glass goes, above the turning reels and under the meters.
+        payGlassName_ = T::ReelPlateName;
         if (draw) draw->LoadTexture(T::ReelPlateName, "General");
         for (int i = 0; i < 2 * T::SymbolCount; ++i) {
             symbolImageNames_[i] = T::SymbolImageNames[i];

@@ -1,0 +1,209 @@
+#include "app/DeveloperControlCheck.h"
+
+#include "app/DeveloperClockSpeed.h"
+#include "app/DeveloperMachines.h"
+#include "app/GameShell.h"
+#include "app/SinglePlayerUlmarchMenu.h"
+#include "engine/GameEventCode.h"
+#include "engine/GameIds.h"
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixGameClass.h"
+#include "frontend/LostTombOfSlots.h"
+#include "frontend/MP3PlayerClass.h"
+#include "frontend/SinglePlayerDownloadsMenu.h"
+#include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/test/TestHexagonSlotMachine.h"
+#include "machines/test/TestMechanicalSlotMachine.h"
+#include "machines/test/TestVideoSlotMachine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "progress/AchievementsViewer.h"
+#include "progress/PrizeVaultPick10Class.h"
+#include "progress/StatsManager.h"
+
+#include <utility>
+
+namespace {
+
+// Where the pointer waits during a check: right of and below the window, over no control.
+constexpr VarnixPoint ParkedPointer{1.5f, 1.5f};
+
+constexpr int32_t DeveloperMachineIds[] = {
+    TestVideoSlotMachine::GameIdTestVideoSlot, TestHexagonSlotMachine::GameIdTestHexagonSlot,
+    TestMechanicalSlotMachine::GameIdTestMechanicalThreeReel, TestMechanicalSlotMachine::GameIdTestMechanicalFourReel};
+
+// Finds `target` in the tree under `node`; `live` becomes whether it takes input: whether every
+// listener on some way down to it (both ends included) does. A control can sit in several groups
+// (a machine's pay-chart button is in its main group and in its insert-money panel).
+bool FindInTree(const VarnixInputListener* node, const VarnixInputListener* target, bool& live) {
+    if (!node) return false;
+    if (node == target) {
+        live = node->IsInputEnabled();
+        return true;
+    }
+    bool found = false;
+    bool anyLive = false;
+    for (const VarnixInputListener* child : node->GetChildren()) {
+        bool childLive = false;
+        if (!FindInTree(child, target, childLive)) continue;
+        found = true;
+        anyLive = anyLive || childLive;
+    }
+    live = anyLive && node->IsInputEnabled();
+    return found;
+}
+
+std::string MenuName(const SinglePlayerUlmarchMenu& menu) {
+    switch (menu.GetState()) {
+    case SinglePlayerUlmarchMenu::MenuMain:
+        return "Menu (main page)";
+    case SinglePlayerUlmarchMenu::MenuGames:
+        return "Menu (games page)";
+    case SinglePlayerUlmarchMenu::MenuOptions:
+        return "Menu (options page)";
+    case SinglePlayerUlmarchMenu::MenuExitPopup:
+        return "Menu (exit pop-up)";
+    case SinglePlayerUlmarchMenu::MenuOpening:
+    case SinglePlayerUlmarchMenu::MenuClosing:
+        return "Menu (moving)";
+    case SinglePlayerUlmarchMenu::MenuClosed:
+        break;
+    }
+    return "Menu";
+}
+
+std::string LobbyName(const SinglePlayerUlmarchLobby& lobby) {
+    if (lobby.GetCatalogue() && lobby.GetCatalogue()->IsOpen()) return "Lobby (catalogue)";
+    if (lobby.IsWelcomeShowing()) return "Lobby (welcome pop-up)";
+    if (lobby.IsExitPopupOpen()) return "Lobby (exit pop-up)";
+    if (lobby.GetTransition() != TransitionNone) return "Lobby (moving)";
+    static const char* const views[SinglePlayerUlmarchLobby::ViewCount] = {"left", "centre", "right"};
+    return std::string("Lobby (") + views[lobby.GetView()] + " view)";
+}
+
+} // namespace
+
+DeveloperControlCheck::DeveloperControlCheck(GameShell& shell, ControlProbe::Capture capture)
+    : shell_(shell), capture_(std::move(capture)), probe_([](const std::string& line) { Platform::LogLine(line); }) {
+    available_ = IsAvailable();
+    if (available_)
+        Platform::LogLine("Dev Mode: F11 checks that every control of the screen is seen; Shift+F11 in the lobby "
+                          "opens the next developer machine");
+}
+
+bool DeveloperControlCheck::IsAvailable() {
+    return Platform::FileExists(DeveloperClockSpeed::MarkerFile);
+}
+
+bool DeveloperControlCheck::KeyPressed(const OIS::KeyEvent& e, bool shiftDown) {
+    if (!available_ || e.key != CheckKey) return false;
+    if (shiftDown)
+        OpenNextDeveloperMachine();
+    else
+        StartCheck();
+    return true;
+}
+
+bool DeveloperControlCheck::KeyReleased(const OIS::KeyEvent& e) {
+    return available_ && e.key == CheckKey;
+}
+
+void DeveloperControlCheck::OpenNextDeveloperMachine() {
+    VarnixGameClass* screen = shell_.GetCurrentScreen();
+    if (DeveloperMachines::GetLobbyShortcut() < 0 || !screen || screen->GetGameId() != GameIdLobby ||
+        shell_.IsSwitchPending() || probe_.IsRunning())
+        return;
+    const int32_t id = DeveloperMachineIds[nextMachine_];
+    nextMachine_ = (nextMachine_ + 1) % (sizeof DeveloperMachineIds / sizeof DeveloperMachineIds[0]);
+    Platform::LogLine("Control check: opening developer machine " + std::to_string(id));
+    shell_.onGameEvent(GameEventSwitchGame, id, 0);
+}
+
+void DeveloperControlCheck::StartCheck() {
+    if (probe_.IsRunning()) return;
+    parkedFrom_ = GetMousePosition();
+    SetMousePosition(ParkedPointer.x, ParkedPointer.y);
+    std::string front = ScreenName();
+    for (const Layer& layer : CurrentLayers())
+        if (layer.coversBelow) front = layer.name;
+    Platform::LogLine("Control check: " + front + " started");
+    probe_.Start(
+        [this](const std::vector<ControlRegistration>& registrations) {
+            return PlanFor(CurrentLayers(), registrations);
+        },
+        [this] {
+            // The pointer comes back unless the player moved it meanwhile.
+            const VarnixPoint now = GetMousePosition();
+            if (now.x == ParkedPointer.x && now.y == ParkedPointer.y) SetMousePosition(parkedFrom_.x, parkedFrom_.y);
+        });
+}
+
+void DeveloperControlCheck::FrameRendered() {
+    if (!probe_.IsRunning()) return;
+    probe_.FrameRendered(GetVarnix2DDrawManager(), capture_);
+}
+
+std::string DeveloperControlCheck::ScreenName() const {
+    VarnixGameClass* screen = shell_.GetCurrentScreen();
+    if (!screen) return "No screen";
+    if (const auto* lobby = dynamic_cast<SinglePlayerUlmarchLobby*>(screen)) return LobbyName(*lobby);
+    const int32_t id = screen->GetGameId();
+    switch (id) {
+    case GameIdCashier:
+        return "Cashier";
+    case GameIdPrizeVault:
+        return "Prize vault";
+    case GameIdVideoPoker:
+        return "Video poker";
+    default:
+        break;
+    }
+    return "Machine " + std::to_string(id);
+}
+
+std::vector<DeveloperControlCheck::Layer> DeveloperControlCheck::CurrentLayers() const {
+    std::vector<Layer> layers;
+    // In the order GameShell::GameTick draws them.
+    layers.push_back(Layer{shell_.GetCurrentScreen(), ScreenName(), false});
+    if (StatsManager* stats = GetStatsManager())
+        layers.push_back(Layer{stats, "Statistics", stats->IsStatsScreenOpen()});
+    if (MP3PlayerClass* player = MP3PlayerClass::GetInstance()) layers.push_back(Layer{player, "Music player", false});
+    if (SinglePlayerUlmarchMenu* menu = SinglePlayerUlmarchMenu::GetInstance())
+        layers.push_back(Layer{menu, MenuName(*menu), menu->IsVisible() && menu->IsOpen()});
+    if (SinglePlayerDownloadsMenu* downloads = SinglePlayerDownloadsMenu::GetInstance())
+        layers.push_back(Layer{downloads, "Downloads", downloads->IsVisible()});
+    if (AchievementsViewer* viewer = AchievementsViewer::GetInstance())
+        layers.push_back(Layer{viewer, "Achievements viewer", viewer->IsShowing()});
+    if (PrizeVaultPick10Class* pick = shell_.GetPrizePick())
+        layers.push_back(Layer{pick, "Prize pick", pick->IsOpen()});
+    return layers;
+}
+
+ControlProbe::Plan DeveloperControlCheck::PlanFor(const std::vector<Layer>& layers,
+                                                  const std::vector<ControlRegistration>& registrations) {
+    ControlProbe::Plan plan;
+    size_t front = 0;
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i].coversBelow) front = i;
+    plan.screen = front < layers.size() ? layers[front].name : std::string("No screen");
+
+    for (const ControlRegistration& control : registrations) {
+        // A control found under no layer counts as the screen's, and as taking input.
+        size_t layer = 0;
+        bool live = true;
+        for (size_t i = 0; i < layers.size(); ++i) {
+            bool liveHere = true;
+            if (FindInTree(layers[i].root, control.owner, liveHere)) {
+                layer = i;
+                live = liveHere;
+                break;
+            }
+        }
+        if (layer < front || !live || layer >= layers.size()) continue;
+        plan.targets.push_back(ControlProbe::Target{layers[layer].name,
+                                                    control.name.empty() ? "(unnamed)" : control.name, control.rect,
+                                                    control.textures, control.painted});
+        if (layer == front) ++plan.ownCount;
+    }
+    return plan;
+}

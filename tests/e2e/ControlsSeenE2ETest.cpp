@@ -1,0 +1,347 @@
+// Every control a player can use is seen, on every screen, in the real program with the stand-in
+// art. One running game (developer tools on, the developers' machines on, a few stand-in tracks in
+// the music folder) walks the screens: the music player's panel over the lobby, the lobby's three
+// views, the drop-down menu's pages, the downloads pop-up, the statistics screen, the achievements
+// viewer, the cashier, the prize vault, video poker and a machine of each engine (the developers'
+// test machines: video, honeycomb, mechanical) with its insert-money panel. On each, the developer
+// key F11 runs the game's own check (app/DeveloperControlCheck.h): for every control the screen
+// registers, a frame without the textures that draw it must differ inside the control's
+// rectangle. The test fails listing every control that was not seen, and every screen that
+// registered no control of its own (a screen that forgot to register). A screenshot of each
+// screen with a finding goes to test-artifacts.
+#include "e2e/MachineVisit.h"
+#include "e2e/RunningGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr const char* CheckLine = "Control check: ";
+constexpr const char* ClosingWords = " of its own), ";
+constexpr const char* NotSeenWords = ": NOT SEEN";
+constexpr const char* LobbyReady = "Lobby: ready";
+// The edition's default music folder (relative to the game root) and its stand-in tracks.
+constexpr const char* MusicFolder = "MP3s/Quessaly";
+constexpr const char* Tracks[] = {"FirstSong.mp3", "SecondSong.mp3"};
+
+// One checked screen: what the game's closing line said and its controls that were not seen.
+struct CheckedScreen {
+    std::string step;   // what the walk meant to check
+    std::string screen; // what the game called it
+    int controls = -1;  // -1: no closing line came
+    int own = 0;        // the screen's own (the others belong to layers over it, such as the menu's tab)
+    int notSeen = 0;
+    std::vector<std::string> notSeenLines;
+};
+
+// The lines of `text` that hold `what`.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& what) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(what) != std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+class ControlsSeenE2ETest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
+                             << RunningGame::SharedRoot() << "-stage.log";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        game_.ClearPlayState();
+        std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
+        std::ofstream(game_.RootFolder() / "DevTestMachine.bin") << "290\n";
+        ASSERT_GE(game_.MakePlayer("Tess"), 0);
+        RemoveMusic();
+        ASSERT_TRUE(MakeTracks()) << "the stand-in generator made no MP3 files";
+    }
+
+    void TearDown() override {
+        if (game_.Process().IsRunning()) game_.Process().Kill();
+        fs::remove(game_.RootFolder() / "DevTestMachine.bin");
+        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
+        // The other tests of the run share the root: they find no music, as before.
+        RemoveMusic();
+    }
+
+    void RemoveMusic() const {
+        std::error_code ignored;
+        fs::remove_all(game_.RootFolder() / "MP3s", ignored);
+        fs::remove(game_.RootFolder() / "UlmarchMP3Directory.txt", ignored);
+    }
+    // The tones are made by the stand-in generator in a scratch root of its own and copied over.
+    bool MakeTracks() const {
+        const fs::path scratch = fs::temp_directory_path() / ("varnix-controls-e2e-" + std::to_string(getpid()));
+        std::error_code ignored;
+        fs::remove_all(scratch, ignored);
+        fs::create_directories(scratch / "manifest");
+        {
+            std::ofstream manifest(scratch / "manifest" / "Music.assets");
+            for (const char* track : Tracks)
+                manifest << "sound " << MusicFolder << "/" << track << " 3000 440\n";
+        }
+        const std::string command = std::string("'") + VARNIX_BUILD_DIR + "/tools/make_standin_assets' '" +
+                                    (scratch / "manifest").string() + "' '" + (scratch / "root").string() +
+                                    "' > /dev/null 2>&1";
+        bool made = std::system(command.c_str()) == 0;
+        for (const char* track : Tracks) {
+            const fs::path to = game_.RootFolder() / MusicFolder / track;
+            fs::create_directories(to.parent_path());
+            made = made && fs::copy_file(scratch / "root" / MusicFolder / track, to, ignored);
+        }
+        fs::remove_all(scratch, ignored);
+        return made;
+    }
+
+    std::string Log() const { return game_.Log(); }
+    size_t Count(const std::string& text) const { return CountOccurrences(game_.Log(), text); }
+    // Waits for one more line holding `text` than there are now, after `action`.
+    template <typename Action> bool AfterLogged(const std::string& text, Action action, int timeoutMs = 30000) {
+        const size_t before = Count(text);
+        action();
+        return game_.WaitForLog(text, timeoutMs, before + 1);
+    }
+    void Click(float x, float y) { visit_.Click(x, y); }
+    static void Pause(int ms) { MachineVisit::Pause(ms); }
+
+    // Runs the game's check on what shows now and keeps what it found under `step`.
+    void Check(const std::string& step) {
+        CheckedScreen checked;
+        checked.step = step;
+        const std::string before = Log();
+        const size_t closings = CountOccurrences(before, ClosingWords);
+        visit_.Keys("F11");
+        if (game_.WaitForLog(ClosingWords, 30000, closings + 1)) {
+            const std::string part = Log().substr(before.size());
+            for (const std::string& line : LinesWith(part, CheckLine)) {
+                const size_t at = line.find(CheckLine) + std::string(CheckLine).size();
+                if (line.find(NotSeenWords) != std::string::npos) {
+                    checked.notSeenLines.push_back(line.substr(at));
+                } else if (line.find(ClosingWords) != std::string::npos) {
+                    const size_t done = line.find(" done, ");
+                    checked.screen = line.substr(at, done == std::string::npos ? 0 : done - at);
+                    std::sscanf(line.c_str() + line.find(" done, ") + 7, "%d controls (%d of its own), %d not seen",
+                                &checked.controls, &checked.own, &checked.notSeen);
+                }
+            }
+        }
+        // A picture of each screen with a finding.
+        if (checked.own <= 0 || checked.notSeen > 0) {
+            std::string shot = "controls-" + step + ".png";
+            for (char& c : shot)
+                if (c == ' ' || c == '/') c = '-';
+            shot.erase(std::remove(shot.begin(), shot.end(), ','), shot.end());
+            game_.Screenshot(shot);
+        }
+        checked_.push_back(checked);
+    }
+
+    // The drop-down menu's tab, then an item of its main page (Games 0 ... Exit 4) once it is down
+    // (its movie plays for a third of a second).
+    void OpenMenu() {
+        Click(31, 14);
+        Pause(600);
+    }
+    void ChooseMenuItem(int item) {
+        OpenMenu();
+        static const float tops[] = {17.0f, 55.0f, 94.0f, 133.0f, 172.0f};
+        Click(36 + 126 / 2, tops[item] + 28 / 2);
+        Pause(400);
+    }
+    // Closes a page of the menu with its close button; the menu folds up.
+    void CloseMenuPage(float x, float y) {
+        Click(x, y);
+        Pause(600);
+    }
+    // A view of the lobby after a pan (the pan's movie plays for under a second).
+    void Pan(bool left) {
+        Click(left ? 120.0f : 904.0f, 720.0f);
+        Pause(1000);
+    }
+    // Opens the next developers' machine from the lobby (Shift+F11) and checks its insert-money
+    // panel and, with money in, the machine; cashes out to the lobby.
+    void VisitDeveloperMachine(int gameId, const std::string& engine) {
+        const size_t lobbies = Count(LobbyReady);
+        visit_.Keys("shift+F11");
+        ASSERT_TRUE(visit_.AwaitMachine(gameId)) << "the " << engine << " machine did not open\n" << Log();
+        Pause(500);
+        Check(engine + " machine, insert-money panel");
+        visit_.InsertMoney("10");
+        Pause(500);
+        Check(engine + " machine");
+        ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+        ASSERT_TRUE(game_.WaitForLog(LobbyReady, 30000, lobbies + 1)) << Log();
+        Pause(500);
+    }
+
+    // The findings, one line a screen and one a control not seen.
+    std::string Report() const {
+        std::ostringstream out;
+        for (const CheckedScreen& c : checked_) {
+            out << "  " << c.step << " [" << (c.screen.empty() ? "no closing line" : c.screen) << "]: ";
+            if (c.controls < 0)
+                out << "the check did not finish\n";
+            else
+                out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen << " not seen\n";
+            for (const std::string& line : c.notSeenLines)
+                out << "      " << line << "\n";
+        }
+        return out.str();
+    }
+
+    static inline bool staged_ = false;
+    RunningGame game_;
+    MachineVisit visit_{game_};
+    std::vector<CheckedScreen> checked_;
+};
+
+} // namespace
+
+TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
+    ASSERT_TRUE(visit_.StartInLobby()) << "the game did not reach the lobby\n" << Log();
+    ASSERT_NE(Log().find("Dev Mode: F11 checks"), std::string::npos) << "developer mode is not on\n" << Log();
+    Pause(500);
+
+    // The music player's panel shows over the lobby once the game has found the tracks; it is
+    // switched off in the options afterwards, so that it covers nothing on the other screens.
+    ASSERT_TRUE(game_.WaitForLog("MP3 player: panel shown", 10000)) << Log();
+    Pause(500);
+    Check("music player over the lobby");
+    ChooseMenuItem(1);
+    Check("menu, options page");
+    Click(279, 247); // the music player's switch
+    CloseMenuPage(316, 380);
+
+    // The lobby's three views.
+    Check("lobby, centre view");
+    Pan(true);
+    Check("lobby, left view");
+    Pan(false);
+    Pan(false);
+    Check("lobby, right view");
+    Pan(true);
+
+    // The drop-down menu: its main page, the games page and the exit pop-up.
+    OpenMenu();
+    Check("menu, main page");
+    CloseMenuPage(98, 242); // the close area
+    ChooseMenuItem(0);
+    Check("menu, games page");
+    CloseMenuPage(512, 660);
+    ChooseMenuItem(4);
+    Check("menu, exit pop-up");
+    CloseMenuPage(439.5f, 407.5f); // cancel
+
+    // The pop-ups and screens over the lobby.
+    ASSERT_TRUE(AfterLogged(
+        "Downloads: pop-up shown", [&] { Click(315, 705); }, 5000))
+        << Log();
+    Pause(300);
+    Check("downloads");
+    Click(512, 589);
+    Pause(300);
+    ASSERT_TRUE(AfterLogged(
+        "Statistics: showing game id ", [&] { Click(709, 705); }, 5000))
+        << Log();
+    Pause(400);
+    Check("statistics");
+    Click(227 + 118 / 2, 594 + 89 / 2);
+    Pause(400);
+    ASSERT_TRUE(AfterLogged(
+        "Achievements: viewer open on page ", [&] { ChooseMenuItem(3); }, 5000))
+        << Log();
+    Pause(900); // it fades in
+    Check("achievements viewer");
+    Click(913 + 58 / 2, 48 + 57 / 2);
+    Pause(900);
+
+    // The cashier, and back to the lobby with its play button.
+    ASSERT_TRUE(AfterLogged("Cashier: ready", [&] { Click(295, 745); })) << Log();
+    Pause(700);
+    Check("cashier");
+    {
+        const size_t lobbies = Count(LobbyReady);
+        ASSERT_TRUE(visit_.ClickUntilLogged(59 + 255 / 2, 61 + 83 / 2, "Cashier: playing as player")) << Log();
+        ASSERT_TRUE(game_.WaitForLog(LobbyReady, 30000, lobbies + 1)) << Log();
+        Pause(500);
+    }
+
+    // The prize vault: its first visit's welcome pages, then the room.
+    {
+        const size_t loaded = Count("Prize vault: loaded");
+        ASSERT_TRUE(visit_.ClickUntilLogged(512, 295, "Prize vault: loaded")) << Log();
+        ASSERT_GT(Count("Prize vault: loaded"), loaded);
+        Pause(500);
+        for (int page = 0; page < 6; ++page) {
+            Click(40, 400);
+            Pause(250);
+        }
+        Pause(400);
+        Check("prize vault");
+        const size_t lobbies = Count(LobbyReady);
+        bool back = false;
+        for (int i = 0; i < 5 && !back; ++i) {
+            Click(11 + 95 / 2, 8 + 45 / 2);
+            back = game_.WaitForLog(LobbyReady, 8000, lobbies + 1);
+        }
+        ASSERT_TRUE(back) << Log();
+        Pause(500);
+    }
+
+    // Video poker (Jacks or Better from the games page): the insert-money box, then the table.
+    {
+        ASSERT_TRUE(AfterLogged("Video poker: loaded", [&] {
+            ChooseMenuItem(0);
+            Click(317 + 154 / 2, 488 + 22 / 2);
+        })) << Log();
+        Pause(500);
+        Check("video poker, insert-money box");
+        ASSERT_TRUE(AfterLogged(
+            "Video poker: inserted", [&] { visit_.Keys("2 0 Return"); }, 5000))
+            << Log();
+        Pause(500);
+        Check("video poker");
+        const size_t lobbies = Count(LobbyReady);
+        // The exit button, laid out on 800 x 600.
+        Click((705 + 40) * 1.28f, (541 + 22) * 1.28f);
+        ASSERT_TRUE(game_.WaitForLog(LobbyReady, 30000, lobbies + 1)) << Log();
+        Pause(500);
+    }
+
+    // A machine of each engine.
+    VisitDeveloperMachine(290, "video");
+    VisitDeveloperMachine(291, "honeycomb");
+    VisitDeveloperMachine(292, "mechanical");
+
+    EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
+
+    std::printf("Controls checked:\n%s", Report().c_str());
+    for (const CheckedScreen& c : checked_) {
+        EXPECT_GE(c.controls, 0) << "the check of " << c.step << " did not finish";
+        EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
+        EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
+    }
+    EXPECT_TRUE(std::all_of(checked_.begin(), checked_.end(),
+                            [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0; }))
+        << "Controls a player cannot see:\n"
+        << Report();
+}
+
+#endif

@@ -15,16 +15,12 @@
 # since (the root's ".standin-stamps" notes what it made): that one is made again. A second run
 # with nothing changed takes about a second.
 #
-# resources.cfg layout (checked with OGRE 1.12.10 under xvfb-run): one FileSystem location for
-# the root and one for every folder that holds OGRE-loadable files, all in the group General,
-# as paths relative to the working folder. Each location must be added RECURSIVELY
-# (addResourceLocation(path, "FileSystem", "General", true)):
-#   - a name with a sub-folder path ("SinglePlayerUlmarch/QuessalySplashScreens/Splash1.jpg") is
-#     found only through the root added recursively (OGRE 1.12 indexes a recursive location under
-#     the files' paths relative to it, a plain one under bare file names only);
-#   - a bare name is found through the location of the folder holding it ("Cursor.png" through
-#     the root, "Splash1.jpg" through .../QuessalySplashScreens). When two folders hold the same
-#     bare name, the folder listed first wins.
+# resources.cfg: one location, the root, of the game's own kind "CachedFileSystem" (OGRE's
+# FileSystem read once at start-up), added recursively in the group General as a path relative
+# to the working folder. A texture is found by its path from the root
+# ("SinglePlayerUlmarch/QuessalySplashScreens/Splash1.jpg") or by its name below the folder that
+# holds it ("Splash1.jpg"); when several folders hold that name, the first folder in sorted order
+# wins. The start does not grow with the number of asset folders.
 #
 # Running it again is safe: it only adds what is missing (or was made from a changed line) and
 # rewrites the two .cfg files when their content changes.
@@ -99,27 +95,13 @@ if [ -d "$SOURCE_DIR/assets/effects" ]; then
   cp -R -n "$SOURCE_DIR/assets/effects/." "$ROOT/"
 fi
 
-# --- resources.cfg: the root, then every folder with files OGRE loads, in a fixed order.
-# The working folders (Bin/) and hidden folders are left out.
-# Script files (.material, .particle, ...) do not list their folder: OGRE parses the scripts of
-# every location, and the recursive root already reaches them, so a second location would parse
-# them twice (a duplicate definition stops the start-up). A folder listed for its images must
-# therefore not hold scripts.
-asset_folders() {
-  (cd "$ROOT" && find . \( -path ./Bin -o -name '.?*' \) -prune -o -type f -print) |
-    { grep -iE '\.(png|jpe?g|tga|dds|bmp|gif|psd|hdr|mesh|skeleton|ttf)$' || true; } |
-    sed -e 's|^\./||' | { grep / || true; } | sed -e 's|/[^/]*$||' |
-    LC_ALL=C sort -u
-}
-{
-  echo "# Written by scripts/stage-gameroot.sh; run it again after adding asset folders."
-  echo "# Every location is added recursively: names with a sub-folder path are found through"
-  echo "# the root (../..), bare file names through the folder that holds them."
-  echo "[General]"
-  echo "FileSystem=../.."
-  asset_folders | while IFS= read -r folder; do
-    echo "FileSystem=../../$folder"
-  done
-} | write_if_changed "$WORK/resources.cfg"
+# --- resources.cfg: the root. OGRE parses the script files (.material, .particle, ...) found
+# anywhere below it, once each.
+write_if_changed "$WORK/resources.cfg" <<'CFG'
+# Written by scripts/stage-gameroot.sh. The game root, with every folder below it: a file is
+# found by its path from the root or by its name below the folder that holds it.
+[General]
+CachedFileSystem=../..
+CFG
 
 echo "stage-gameroot: game root ready at $ROOT (working folder Bin/Game)"

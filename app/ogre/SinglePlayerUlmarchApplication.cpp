@@ -4,15 +4,19 @@
 #include "app/LocalPrefRecord.h"
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 #include "avatar/ogre/OgreSeatFrameScene.h"
+#include "engine/ogre/CachedFileSystemArchiveFactory.h"
 #include "engine/ogre/OgreDrawManager.h"
 #include "slots/video/ogre/OgreAwardParticleScene.h"
 #include "platform/Log.h"
 #include "platform/WindowCloseWatch.h"
 
 #include <Ogre.h>
+#include <OgreArchiveManager.h>
 #include <OgreConfigFile.h>
 #include <OgreOverlaySystem.h>
 #include <OgreWindowEventUtilities.h>
+
+#include <chrono>
 
 namespace {
 
@@ -80,6 +84,8 @@ bool SinglePlayerUlmarchApplication::setUp() {
     Platform::SetLogSink([](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
     root_ = new Ogre::Root(resourcePath_ + "plugins.cfg", resourcePath_ + "ogre.cfg", resourcePath_ + "Ogre.log");
     overlaySystem_ = new Ogre::OverlaySystem();
+    folderLocations_ = std::make_unique<CachedFileSystemArchiveFactory>();
+    Ogre::ArchiveManager::getSingleton().addArchiveFactory(folderLocations_.get());
     addResourceLocations();
     if (!configureDisplay())
         return false;
@@ -103,10 +109,17 @@ void SinglePlayerUlmarchApplication::addResourceLocations() {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     // Locations are indexed with their sub-folders, so a texture named with its folder path
     // ("SinglePlayerUlmarch/QuessalySplashScreens/Splash1.jpg") is found as well as a bare name.
+    // The game root is one "CachedFileSystem" location, read from disk once
+    // (engine/ogre/CachedFileSystemArchive.h).
+    const auto started = std::chrono::steady_clock::now();
     for (const auto& section : cf.getSettingsBySection()) {
         for (const auto& entry : section.second)
             groups.addResourceLocation(entry.second, entry.first, section.first, true);
     }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    Ogre::LogManager::getSingleton().logMessage("Resource locations indexed in " + std::to_string(took.count()) +
+                                                " ms (" + std::to_string(folderLocations_->Scans()) +
+                                                " folder walk(s))");
 }
 
 bool SinglePlayerUlmarchApplication::configureDisplay() {

@@ -3,6 +3,7 @@
 // render window from the display preferences, the scene, the camera, the viewport, the node
 // that carries all 2D drawing and the frame listener, then hands control to OGRE's rendering
 // loop.
+#include <memory>
 #include <string>
 
 namespace Ogre {
@@ -13,6 +14,7 @@ class Root;
 class SceneManager;
 } // namespace Ogre
 
+class CachedFileSystemArchiveFactory;
 class SinglePlayerUlmarchFrameListener;
 
 class SinglePlayerUlmarchApplication {
@@ -40,6 +42,8 @@ protected:
     virtual void initialiseResourceGroups();
 
 private:
+    // Declared first so that it goes last: the root destroys its resource locations through it.
+    std::unique_ptr<CachedFileSystemArchiveFactory> folderLocations_;
     Ogre::Root* root_ = nullptr;
     Ogre::Camera* camera_ = nullptr;
     Ogre::SceneManager* sceneManager_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/ogre/OgreDrawManager.h"
 
 #include "engine/VarnixImage.h"
+#include "engine/ogre/CachedFileSystemArchive.h"
 #include "engine/ogre/Ogre2DBatchObject.h"
 #include "engine/ogre/Ogre2DBatchRenderable.h"
 #include "platform/Files.h"
@@ -104,9 +105,22 @@ std::string FindIndexedName(const std::string& name, const std::string& group) {
         for (const Ogre::ResourceGroupManager::ResourceLocation& location :
              groups.getResourceLocationList(searchedGroup)) {
             // Zip archives and other kinds keep OGRE's own rules.
-            if (location.archive->getType() != "FileSystem") continue;
+            const auto* listed = dynamic_cast<const CachedFileSystemArchive*>(location.archive);
+            if (!listed && location.archive->getType() != "FileSystem") continue;
             std::string folder = Platform::NormalisePath(location.archive->getName());
             if (!folder.empty() && folder.back() != '/') folder += '/';
+            if (listed) {
+                // The root's listing answers without going to the disk: a path from the root or a
+                // name below any of its folders; a path from the working folder ("../../...") is
+                // matched as a path from the root.
+                std::string candidate = listed->Listing().ResolveIgnoringCase(wanted);
+                if (candidate.empty()) {
+                    const std::string byPath = NameBelowFolder(wanted, folder);
+                    if (!byPath.empty()) candidate = listed->Listing().FileIgnoringCase(byPath);
+                }
+                if (!candidate.empty() && groups.resourceExists(searchedGroup, candidate)) return candidate;
+                continue;
+            }
             const std::string path = Platform::ResolvePath(folder + wanted);
             if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0) {
                 const std::string candidate = path.substr(folder.size());
@@ -178,15 +192,19 @@ bool OgreDrawManager::LoadTextureFile(const std::string& name, const std::string
     }
     try {
         Ogre::TexturePtr texture;
+        // Screen images are drawn at their own size (a smaller window shrinks them by little), so
+        // they get no mipmaps: on a software renderer making them was most of the time a screen
+        // took to load (about 0.4 s of the game's start).
+        constexpr int ScreenImageMipmaps = 0;
         if (file == name) {
-            texture = Ogre::TextureManager::getSingleton().load(name, group, Ogre::TEX_TYPE_2D, Ogre::MIP_DEFAULT, 1.0f,
-                                                                Ogre::PF_UNKNOWN);
+            texture = Ogre::TextureManager::getSingleton().load(name, group, Ogre::TEX_TYPE_2D, ScreenImageMipmaps,
+                                                                1.0f, Ogre::PF_UNKNOWN);
         } else {
             // The file is spelt otherwise on disk; the texture keeps the name the game draws it by.
             Ogre::Image image;
             image.load(file, group);
             texture = Ogre::TextureManager::getSingleton().loadImage(name, group, image, Ogre::TEX_TYPE_2D,
-                                                                     Ogre::MIP_DEFAULT, 1.0f, false, Ogre::PF_UNKNOWN);
+                                                                     ScreenImageMipmaps, 1.0f, false, Ogre::PF_UNKNOWN);
         }
         width = static_cast<int>(texture->getWidth());
         height = static_cast<int>(texture->getHeight());

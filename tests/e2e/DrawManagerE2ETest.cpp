@@ -204,6 +204,25 @@ TEST_F(DrawManagerE2ETest, FirstDrawLoadsAPngAndTheNextShowsIt) {
     ExpectPixel(512, 384 + 18, 0, 0, 0);
 }
 
+// Screen images carry no mipmaps, whatever the texture manager's default (the game's is 5), both
+// when loaded under their own name and when the file is spelt otherwise on disk.
+TEST_F(DrawManagerE2ETest, ScreenImagesAreLoadedWithoutMipmaps) {
+    WritePng("e2e_nomips.png", 64, 64, {1, 2, 3, 255});
+    WritePng("E2E_Spelt.PNG", 64, 64, {1, 2, 3, 255});
+    OgreTestEnvironment::Get().RescanResources();
+    Ogre::TextureManager& textures = Ogre::TextureManager::getSingleton();
+    const uint32_t before = textures.getDefaultNumMipmaps();
+    textures.setDefaultNumMipmaps(5);
+    draw_->LoadTexture("e2e_nomips.png", "General");
+    draw_->LoadTexture("e2e_spelt.png", "General");
+    textures.setDefaultNumMipmaps(before);
+    for (const char* name : {"e2e_nomips.png", "e2e_spelt.png"}) {
+        Ogre::TexturePtr t = textures.getByName(name, "General");
+        ASSERT_TRUE(t) << name;
+        EXPECT_EQ(t->getNumMipmaps(), 0u) << name;
+    }
+}
+
 TEST_F(DrawManagerE2ETest, PowerOfTwoModeLoads130PngAs128) {
     WritePng("e2e_130.png", 130, 130, {10, 200, 30, 255});
     WritePng("e2e_131x60.png", 131, 60, {10, 200, 30, 255});

@@ -1,5 +1,7 @@
 #include "e2e/OgreTestEnvironment.h"
 
+#include "engine/ogre/CachedFileSystemArchiveFactory.h"
+
 #include <Ogre.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,8 @@ public:
 
 CapturingLog g_log;
 Ogre::LogManager* g_logManager = nullptr;
+// Outlives the root, which destroys its locations through it.
+CachedFileSystemArchiveFactory g_gameRootLocations;
 
 class TearDownEnvironment : public ::testing::Environment {
 public:
@@ -80,6 +84,8 @@ void OgreTestEnvironment::Start() {
 
     try {
         root_ = new Ogre::Root(plugins, workFolder_ + "/ogre.cfg", "");
+        // The game root's kind of location, as the game registers it.
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&g_gameRootLocations);
         Ogre::RenderSystem* rs = root_->getRenderSystemByName("OpenGL Rendering Subsystem");
         if (!rs) throw std::runtime_error("no OpenGL render system");
         rs->setConfigOption("Full Screen", "No");

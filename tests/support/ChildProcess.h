@@ -21,6 +21,8 @@ public:
     int Wait(int timeoutMs);
     bool IsRunning();
     void Kill();
+    // The program's process id; -1 before it was started.
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

@@ -12,7 +12,7 @@
 
 class SlotMachineBase;
 class VarnixBitmapFont;
-class VarnixColour;
+struct VarnixColour;
 class VarnixTextArea;
 
 // Where an engine puts its case controls (normalised).

@@ -22,6 +22,7 @@
 #include "frontend/MP3PlayerClass.h"
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Cursor.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "progress/AchievementStore.h"
 #include "progress/AchievementsViewer.h"
@@ -102,6 +103,12 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     downloads_ = std::make_unique<SinglePlayerDownloadsMenu>(this);
     AddListener(downloads_.get());
     downloads_->SetVisible(false);
+
+    // The profile's records are read by now. A save the game was stopped in the middle of (killed,
+    // the power cut) left its temporary file beside its record, which it never replaced: away
+    // with them.
+    for (const std::string& saves : {"../../SavedData/" + folder, "../../Stats/" + folder, std::string("../..")})
+        Platform::RemoveInterruptedSaves(saves);
 
     std::unique_ptr<VarnixGameClass> firstScreen = makeFirstScreen ? makeFirstScreen() : nullptr;
     if (roster_->GetCurrentPlayerId() != -1)

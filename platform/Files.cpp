@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
+#include "platform/SavedRecordBatch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,112 +98,259 @@ std::string NormalisePath(const std::string& path) {
 
 namespace {
 
-std::string JoinPath(const std::string& base, const std::string& part) {
-    if (base.empty())
-        return part;
-    if (base == "/")
-        return base + part;
-    return base + "/" + part;
+// Adds a part to a path the way the game's names join: "" and "p" make "p", "/" and "p" make
+// "/p", any other folder "f" makes "f/p".
+void AppendPart(std::string& path, const std::string& part) {
+    if (path.empty()) {
+        path = part;
+        return;
+    }
+    if (path != "/")
+        path += '/';
+    path += part;
 }
 
-// The entries of `folder` whose names equal `part` ignoring case (but not exactly), in name
-// order.
-std::vector<std::string> CaseTwins(const std::string& folder, const std::string& part) {
-    std::vector<std::string> matches;
-    if (DIR* dir = opendir(folder.empty() ? "." : folder.c_str())) {
+bool IsPassedThrough(const std::string& part) { return part.empty() || part == "." || part == ".."; }
+
+// The path a search has walked so far, and folders along it held open, so that looking a name up
+// costs the same however long the path has grown: each call names a folder by the last held one
+// and the few parts after it, never by the whole path from the working folder. What a call finds
+// is what it would find given the whole path.
+struct WalkedPath {
+    // A folder held open: the one path[0, length) names.
+    struct Held {
+        size_t length;
+        int fd;
+    };
+    // Past this many bytes since the last folder held, the next is held.
+    static constexpr size_t Spacing = 128;
+
+    std::string path;
+    std::vector<Held> held{{0, AT_FDCWD}};
+    size_t unholdable = std::string::npos; // path[0, unholdable) is no folder: hold nothing past it
+    std::string relative;                  // scratch for Name
+
+    WalkedPath() = default;
+    WalkedPath(const WalkedPath&) = delete;
+    WalkedPath& operator=(const WalkedPath&) = delete;
+    ~WalkedPath() {
+        for (const Held& h : held)
+            if (h.fd != AT_FDCWD)
+                close(h.fd);
+    }
+
+    // path[0, length) as a folder and a name relative to it.
+    int Name(size_t length, const char*& name) {
+        size_t i = held.size() - 1;
+        while (held[i].length > length)
+            --i;
+        size_t start = held[i].length;
+        if (start > 0)
+            while (start < length && path[start] == '/')
+                ++start;
+        relative.assign(path, start, length - start);
+        name = relative.empty() ? "." : relative.c_str();
+        return held[i].fd;
+    }
+
+    void Append(const std::string& part) {
+        AppendPart(path, part);
+        if (path.size() - held.back().length < Spacing || path.size() >= unholdable)
+            return;
+        const char* name = nullptr;
+        const int at = Name(path.size(), name);
+        const int fd = openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+            held.push_back({path.size(), fd});
+        else
+            unholdable = path.size(); // not a folder (nothing below it is found) or no handle to spare
+    }
+
+    void Truncate(size_t length) {
+        path.resize(length);
+        while (held.back().length > length) {
+            close(held.back().fd);
+            held.pop_back();
+        }
+        if (unholdable > length)
+            unholdable = std::string::npos;
+    }
+
+    // lstat of the whole path.
+    bool Exists() {
+        const char* name = nullptr;
+        const int at = Name(path.size(), name);
+        struct stat st {};
+        return fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    }
+
+    // stat of the folder path[0, length).
+    bool StatFolder(size_t length, struct stat& st) {
+        const char* name = nullptr;
+        const int at = Name(length, name);
+        return fstatat(at, name, &st, 0) == 0;
+    }
+
+    // The entries of the folder path[0, length) whose names equal `part` ignoring case (but not
+    // exactly), in name order.
+    std::vector<std::string> CaseTwins(size_t length, const std::string& part) {
+        std::vector<std::string> matches;
+        const char* name = nullptr;
+        const int at = Name(length, name);
+        DIR* dir = nullptr;
+        if (at == AT_FDCWD) {
+            dir = opendir(name); // fewer calls than fdopendir, which checks what it is given
+        } else {
+            const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0 && !(dir = fdopendir(fd)))
+                close(fd);
+        }
+        if (!dir)
+            return matches;
         while (dirent* e = readdir(dir)) {
             if (part != e->d_name && EqualsIgnoreCase(e->d_name, part))
                 matches.emplace_back(e->d_name);
         }
         closedir(dir);
+        std::sort(matches.begin(), matches.end());
+        return matches;
     }
-    std::sort(matches.begin(), matches.end());
-    return matches;
+};
+
+// A part of the path looked up in a folder, the folder known by what it is on disk rather than by
+// the path that led to it: "A/.." and "a/.." are the same folder.
+struct FolderLookup {
+    dev_t device = 0;
+    ino_t inode = 0;
+    size_t index = 0; // the part
+    bool operator<(const FolderLookup& other) const {
+        if (device != other.device)
+            return device < other.device;
+        if (inode != other.inode)
+            return inode < other.inode;
+        return index < other.index;
+    }
+};
+
+// False when the folder path[0, length) cannot be reached (then nothing below it can be either).
+bool LookupIn(WalkedPath& walked, size_t length, size_t index, FolderLookup& lookup) {
+    struct stat st {};
+    if (!walked.StatFolder(length, st))
+        return false;
+    lookup.device = st.st_dev;
+    lookup.inode = st.st_ino;
+    lookup.index = index;
+    return true;
 }
 
-// Resolves parts[first..] below `base`. Returns true with `out` set when the whole path exists.
-// Two folders may differ only in case on this disk (a tree copied from a case-insensitive one),
-// so every candidate is tried before giving up. `best` keeps the first candidate path found,
-// for when nothing matches completely. The search keeps its choice points in a list rather than
-// on the call stack: a path of thousands of parts must not exhaust the stack.
-bool ResolveFrom(const std::string& start, const std::vector<std::string>& parts, size_t first, std::string& out,
-                 std::string& best) {
+// Resolves parts[first..] below the folder `walked.path` names, extending it. True when the whole
+// path exists; `walked.path` is then the result. Two folders may differ only in case on this disk
+// (a tree copied from a case-insensitive one), so every candidate is tried, depth first (the exact
+// name, then its case twins in name order), before giving up. `best` is then the path along the
+// first candidates, with the parts from the first one that matched nothing kept as given.
+//
+// What the search costs is bounded by the length of the path, not by the number of ways through
+// it. Where the rest of the path cannot be found below a folder, that is remembered by the folder's
+// identity on disk, so "d/../d/../d/.." over folders "d" and "D" tries each part's twin once, not
+// every combination of them. And at most a fixed number of look-ups per part is made: past that
+// the path counts as not found. Only a tree of thousands of case twins could need more.
+// The choice points are kept in a list rather than on the call stack: a path of thousands of parts
+// must not exhaust the stack.
+bool ResolveFrom(WalkedPath& walked, const std::vector<std::string>& parts, size_t first, std::string& best) {
     // A part whose exact name exists on disk, or that has folder entries differing only in case.
     struct Choice {
-        std::string base; // the folder the part is looked up in
-        size_t index = 0; // the part
-        int depth = 0;    // real parts matched above it
+        size_t baseLength = 0; // path[0, baseLength) is the folder the part is looked up in
+        size_t index = 0;      // the part
         bool twinsListed = false;
         std::vector<std::string> twins;
         size_t nextTwin = 0;
     };
     std::vector<Choice> choices;
-    std::string base = start;
+    // Folders and parts below which the rest of the path is known not to be found.
+    std::set<FolderLookup> failed;
+    // Failures not yet in `failed`, as (folder path length, part): they are only worth the stat
+    // that identifies the folder once the search goes on after them.
+    std::vector<std::pair<size_t, size_t>> unrecorded;
+    size_t lookupsLeft = 1024 + 16 * parts.size();
     size_t index = first;
-    int depth = 0;
     for (;;) {
         // Walk down as far as the names on disk allow.
         bool stuck = false;
-        while (index < parts.size() && !stuck) {
+        while (index < parts.size()) {
             const std::string& part = parts[index];
-            if (part.empty() || part == "." || part == "..") {
-                base = JoinPath(base, part);
+            if (IsPassedThrough(part)) {
+                walked.Append(part);
                 ++index;
                 continue;
             }
-            Choice choice;
-            choice.base = base;
-            choice.index = index;
-            choice.depth = depth;
-            // The exact name first: the common case costs one stat, not a folder scan.
-            struct stat st {};
-            const std::string exact = JoinPath(base, part);
-            if (lstat(exact.c_str(), &st) == 0) {
-                choices.push_back(std::move(choice));
-                base = exact;
-                ++index;
-                ++depth;
-                continue;
-            }
-            choice.twins = CaseTwins(base, part);
-            choice.twinsListed = true;
-            if (choice.twins.empty()) {
-                if (best.empty()) {
-                    std::string rest = exact;
-                    for (size_t i = index + 1; i < parts.size(); ++i)
-                        rest = JoinPath(rest, parts[i]);
-                    best = rest;
-                }
+            if (lookupsLeft == 0)
+                return false;
+            --lookupsLeft;
+            const size_t baseLength = walked.path.size();
+            // Nothing is known to fail until the first way down has: that walk costs no extra stat.
+            FolderLookup lookup;
+            if (!failed.empty() && LookupIn(walked, baseLength, index, lookup) && failed.count(lookup) != 0) {
                 stuck = true;
                 break;
             }
-            choices.push_back(std::move(choice));
-            stuck = true; // taken up below as the next candidate
+            // The exact name first: the common case costs one lstat, not a folder scan.
+            walked.Append(part);
+            if (walked.Exists()) {
+                Choice choice;
+                choice.baseLength = baseLength;
+                choice.index = index;
+                choices.push_back(std::move(choice));
+                ++index;
+                continue;
+            }
+            walked.Truncate(baseLength);
+            Choice choice;
+            choice.baseLength = baseLength;
+            choice.index = index;
+            choice.twins = walked.CaseTwins(baseLength, part);
+            choice.twinsListed = true;
+            if (choice.twins.empty()) {
+                if (best.empty()) {
+                    best = walked.path;
+                    for (size_t i = index; i < parts.size(); ++i)
+                        AppendPart(best, parts[i]);
+                }
+                unrecorded.emplace_back(baseLength, index);
+            } else {
+                choices.push_back(std::move(choice)); // taken up below as the next candidate
+            }
+            stuck = true;
+            break;
         }
-        if (!stuck) {
-            out = base;
+        if (!stuck)
             return true;
-        }
-        // Back to the last part that has a candidate left.
+        // Back to the last part that has a candidate left. The path still names every folder the
+        // search gave up in, for the failures to be recorded before it goes on.
         bool resumed = false;
         while (!choices.empty() && !resumed) {
             Choice& choice = choices.back();
             if (!choice.twinsListed) {
-                choice.twins = CaseTwins(choice.base, parts[choice.index]);
+                choice.twins = walked.CaseTwins(choice.baseLength, parts[choice.index]);
                 choice.twinsListed = true;
             }
-            // Bound the search: a pathological tree of many case twins must not make every lookup slow.
-            const size_t tries = choice.depth > 8 ? std::min<size_t>(1, choice.twins.size()) : choice.twins.size();
-            if (choice.nextTwin < tries) {
-                base = JoinPath(choice.base, choice.twins[choice.nextTwin++]);
+            if (choice.nextTwin < choice.twins.size()) {
+                for (const auto& failure : unrecorded) {
+                    FolderLookup lookup;
+                    if (LookupIn(walked, failure.first, failure.second, lookup))
+                        failed.insert(lookup);
+                }
+                unrecorded.clear();
+                walked.Truncate(choice.baseLength);
+                walked.Append(choice.twins[choice.nextTwin++]);
                 index = choice.index + 1;
-                depth = choice.depth + 1;
                 resumed = true;
             } else {
+                unrecorded.emplace_back(choice.baseLength, choice.index);
                 choices.pop_back();
             }
         }
-        if (!resumed) return false;
+        if (!resumed)
+            return false;
     }
 }
 
@@ -212,18 +360,22 @@ std::string ResolvePath(const std::string& path) {
     const std::string norm = NormalisePath(path);
     // A path the system would refuse anyway is not searched for.
     if (norm.empty() || IsPathTooLong(norm)) return norm;
-    std::vector<std::string> parts = SplitPath(norm);
     const bool trailingSlash = norm.size() > 1 && norm.back() == '/';
+    // A path that is there as given is the answer the search below would find first.
+    struct stat st {};
+    if (lstat((trailingSlash ? norm.substr(0, norm.size() - 1) : norm).c_str(), &st) == 0)
+        return norm;
+    std::vector<std::string> parts = SplitPath(norm);
     if (trailingSlash)
         parts.pop_back();
-    std::string base;
+    WalkedPath walked;
     size_t first = 0;
     if (norm[0] == '/') {
-        base = "/";
+        walked.path = "/";
         first = 1;
     }
-    std::string out, best;
-    if (!ResolveFrom(base, parts, first, out, best)) out = best;
+    std::string best;
+    std::string out = ResolveFrom(walked, parts, first, best) ? walked.path : best;
     if (trailingSlash && !out.empty() && out.back() != '/')
         out += '/';
     return out;
@@ -314,12 +466,14 @@ bool CreateFolders(const std::string& path) {
     return CreateResolvedFolders(resolved, nullptr);
 }
 
-bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* reason) {
+bool PrepareFileAtomic(const std::string& path, const void* data, size_t size, std::string& temporary,
+                       std::string& target, std::string* reason) {
     auto fail = [&](const std::string& why) {
         if (reason) *reason = why;
         return false;
     };
-    const std::string target = ResolvePath(path);
+    temporary.clear();
+    target = ResolvePath(path);
     if (target.empty() || target.back() == '/') return fail("no file name is given");
     if (IsPathTooLong(target)) return fail("the path is too long");
     const std::string parent = ParentOf(target);
@@ -328,7 +482,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
     // A stale target that is a folder cannot be replaced by a file.
     if (StatIs(target, S_IFDIR)) return fail(target + " is a folder");
 
-    std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    const std::string tmp = target + ".tmp" + std::to_string(static_cast<long>(getpid()));
     const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return fail(ReasonOf(errno, tmp));
     const uint8_t* p = static_cast<const uint8_t*>(data);
@@ -347,13 +501,68 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
     }
     if (!error && fsync(fd) != 0) error = errno;
     if (close(fd) != 0 && !error) error = errno;
-    if (!error && std::rename(tmp.c_str(), target.c_str()) != 0) error = errno;
     if (error) {
         unlink(tmp.c_str());
         return fail(ReasonOf(error, target));
     }
+    temporary = tmp;
     if (reason) reason->clear();
     return true;
+}
+
+bool CommitPreparedFile(const std::string& temporary, const std::string& target, std::string* reason) {
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        if (reason) *reason = ReasonOf(error, target);
+        return false;
+    }
+    if (reason) reason->clear();
+    return true;
+}
+
+void DiscardPreparedFile(const std::string& temporary) {
+    if (!temporary.empty()) unlink(temporary.c_str());
+}
+
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std::string* reason) {
+    std::string temporary, target;
+    return PrepareFileAtomic(path, data, size, temporary, target, reason) &&
+           CommitPreparedFile(temporary, target, reason);
+}
+
+int RemoveInterruptedSaves(const std::string& folder) {
+    const std::string resolved = ResolvePath(folder);
+    const std::string own = std::to_string(static_cast<long>(getpid()));
+    std::vector<std::string> leftovers;
+    if (DIR* dir = opendir(resolved.empty() ? "." : resolved.c_str())) {
+        while (dirent* e = readdir(dir)) {
+            const std::string name = e->d_name;
+            const size_t at = name.rfind(".tmp");
+            if (at == std::string::npos || at == 0 || at + 4 == name.size()) continue;
+            const std::string digits = name.substr(at + 4);
+            if (digits == own || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            leftovers.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(leftovers.begin(), leftovers.end());
+    int removed = 0;
+    for (const std::string& name : leftovers) {
+        const std::string path =
+            resolved.empty() ? name : (resolved.back() == '/' ? resolved + name : resolved + "/" + name);
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlink(path.c_str()) == 0) {
+            ++removed;
+            LogLine("Saved records: removed " + path + ", left by a save that was stopped before it ended");
+        } else {
+            LogLine("Saved records: cannot remove " + path + " (left by a save that was stopped): " +
+                    ReasonOf(errno, path));
+        }
+    }
+    return removed;
 }
 
 bool DeleteFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
@@ -489,7 +698,17 @@ bool WriteSavedRecord(const std::string& who, const std::string& path, const voi
         return false;
     }
     std::string reason;
-    if (WriteFileAtomic(path, data, size, &reason)) return true;
+    if (SavedRecordBatch* batch = SavedRecordBatch::Current()) {
+        // Renamed over the record when the batch ends, with the others of the batch.
+        std::string temporary, target;
+        if (PrepareFileAtomic(path, data, size, temporary, target, &reason)) {
+            batch->AddPrepared(temporary, target);
+            return true;
+        }
+        batch->AddFailed(name);
+    } else if (WriteFileAtomic(path, data, size, &reason)) {
+        return true;
+    }
     LogLine(who + ": cannot save " + name + ": " + reason);
     if (FirstTime(&SavedRecordSession::toldSaveFailed))
         ShowMessageBox(SaveFailedCaption,

@@ -19,6 +19,11 @@ std::string NormalisePath(const std::string& path);
 // NormalisePath, then each existing part of the path replaced by the entry on disk whose name
 // matches it ignoring case (an exact match wins). Parts that do not exist are kept as given. A
 // path as long as the system's limit or longer is only normalised: no file can have it.
+// A path that is there as given costs one lstat; any other costs a number of look-ups on disk
+// that grows with the number of its parts, never with the ways through folders that differ only
+// in case. A search that would need more than a fixed number of look-ups per part (only a tree of
+// thousands of case twins could) gives up: the path is then resolved as far as the first way
+// down found it, the rest kept as given.
 std::string ResolvePath(const std::string& path);
 
 bool FileExists(const std::string& path);   // a regular file (or a link to one)
@@ -41,12 +46,29 @@ inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>&
     return WriteFileAtomic(path, bytes.data(), bytes.size(), reason);
 }
 
+// The two halves of WriteFileAtomic, for records that must land together (SavedRecordBatch): the
+// bytes written and synced to a temporary file beside the target (`temporary` and the resolved
+// `target` are set), and that file renamed over the target. A failed rename removes the temporary
+// file; DiscardPreparedFile removes one that is not wanted after all.
+bool PrepareFileAtomic(const std::string& path, const void* data, size_t size, std::string& temporary,
+                       std::string& target, std::string* reason = nullptr);
+bool CommitPreparedFile(const std::string& temporary, const std::string& target, std::string* reason = nullptr);
+void DiscardPreparedFile(const std::string& temporary);
+
+// Removes from `folder` the temporary files that saves left when the game was stopped before they
+// ended ("<record>.tmp<process number>", another process's: this one's may be a save under way),
+// each named in the log. The records themselves are whole: a save replaces its record only by the
+// rename. Returns how many were removed.
+int RemoveInterruptedSaves(const std::string& folder);
+
 // The player's saved records (player files, settings, statistics, achievements) go through
 // these. A record that is there but cannot be read is kept as it is for the rest of the session:
 // what the game holds for it is not what is on disk, so it is never written over (nor deleted by
 // the statistics). Every record that cannot be read and every save that fails is logged with
 // the file's name and the reason, `who` (the reader or writer) leading the line, and the player
 // is told once a session of each kind of trouble, in a message box captioned with one of these.
+// Inside a SavedRecordBatch a save is only prepared (true when its temporary file is written),
+// and the batch's end renames it over the record with the others.
 extern const char* const SaveFailedCaption;
 extern const char* const SavedRecordUnreadableCaption;
 ReadOutcome ReadSavedRecord(const std::string& who, const std::string& path, std::vector<uint8_t>& out);

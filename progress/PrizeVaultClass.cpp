@@ -15,6 +15,7 @@
 #include "frontend/MP3PlayerClass.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SavedRecordBatch.h"
 #include "progress/AchievementStore.h"
 #include "progress/PrizeVaultCardGamePrize.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -192,11 +193,17 @@ PrizeVaultSaveRecord PrizeVaultClass::BuildSaveRecord() const {
 }
 
 void PrizeVaultClass::SaveProgress() {
+    Platform::LogLine("Prize vault: saving square " + std::to_string(position_) + ", " +
+                      std::to_string(GetDiceRolls()) + " dice rolls");
+    // The board and the player's dice rolls (and the money the board paid) are one state: a game
+    // stopped half-way through must find both records old or both new.
+    Platform::SavedRecordBatch together("Prize vault");
     if (StatsManager* stats = GetStatsManager()) {
         if (!BuildSaveRecord().Save(*stats, CurrentPlayerId()))
             Platform::LogLine("Prize vault: the saved progress could not be written");
     }
     if (PlayerRoster* roster = GetPlayerRoster()) roster->SaveCurrentPlayer();
+    if (together.Commit()) Platform::LogLine("Prize vault: progress saved");
 }
 
 int64_t PrizeVaultClass::GetBalance(bool dreamWorld) const {

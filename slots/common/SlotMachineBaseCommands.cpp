@@ -376,6 +376,10 @@ void SlotMachineBase::CashOut(bool leaving) {
     ClearWins();
     SetAllCellStates(CellShown);
     if (seatRecord_) {
+        const char* world = moneyWorld_ == DreamWorld ? "Dream World" : "Real World";
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: cashing out " + std::to_string(creditMeter_) + " credits of " +
+                              std::to_string(GetDenominationValue()) + " cents into the " + world);
         seatRecord_->seatBalance += creditMeter_ * GetDenominationValue();
         if (PlayerFrameManagerClass* frames = GetPlayerFrameManager()) frames->OnSeatEvent(seatRecord_->seatIndex, 3);
         if (PlayerRoster* roster = Roster()) {
@@ -385,6 +389,9 @@ void SlotMachineBase::CashOut(bool leaving) {
                 roster->SetCurrentRealWorldBalance(seatRecord_->seatBalance);
             roster->SaveCurrentPlayer();
         }
+        if (developerMode_)
+            Platform::LogLine(std::string("Dev Mode: cashed out, ") + world + " balance " +
+                              std::to_string(seatRecord_->seatBalance) + " cents");
     }
     EndStatsSession(leaving);
     creditMeter_ = 0;

@@ -61,6 +61,15 @@ void SlotMachineBase::SetPhase(int phase) {
     phase_ = phase;
     stateTimer_ = timeGetTime();
     if (phase == PhaseReady) SlotMachineBaseInternals::LogDeveloperReady(developerMode_, instaSpin_, phase_);
+    if (developerMode_) {
+        // The features' comings and goings, for tests that must act while one is on.
+        const char* what = phase == PhaseFreeSpinsTriggered   ? "free spins triggered"
+                           : phase == PhaseFreeSpinsEnded     ? "free spins ended"
+                           : phase == PhaseBonusGameTriggered ? "bonus game triggered"
+                           : phase == featurePhases_.bonusGame ? "bonus game started"
+                                                               : nullptr;
+        if (what) Platform::LogLine(std::string("Dev Mode: ") + what);
+    }
 }
 
 void SlotMachineBaseInternals::LogDeveloperReady(bool developerMode, bool instaSpin, int phase) {

@@ -305,3 +305,92 @@ TEST(FilesTest, AFailedWriteSaysWhy) {
     EXPECT_EQ(Slurp(root.Path("Saved/keep.dat")), "old contents");
     EXPECT_EQ(fs::directory_iterator(root.Path("Saved"))->path().filename(), "keep.dat") << "no temporary file left";
 }
+
+namespace {
+
+// Folders whose names differ only in case, for the searches below: "d" and "D" in the root, and
+// "tt", "TT", "Tt", "tT", each holding "d" and "D", which hold "d" and "D" again; "Data/File.txt";
+// and "x.txt" in "tT" alone (the last twin of "tt" in name order).
+void MakeTwinFolders(const TempGameRoot& root) {
+    for (const char* outer : {"d", "D", "tt", "TT", "Tt", "tT"})
+        for (const char* inner : {"d/d", "d/D", "D/d", "D/D"})
+            fs::create_directories(root.Path(std::string(outer) + "/" + inner));
+    Touch(root.Path("Data/File.txt"), "x");
+    Touch(root.Path("tT/x.txt"), "x");
+}
+
+} // namespace
+
+// Each "d" part below matches a folder exactly and has a case twin besides, so a search that
+// tried every combination of the two would take 2^40 steps or more before giving up; these finish
+// at once, with the results a full search gives.
+TEST(FilesTest, ResolvePathOverCaseTwinFoldersIsQuickAndGivesTheFullSearchsResult) {
+    TempGameRoot root;
+    MakeTwinFolders(root);
+    const std::string up = "../../";
+    struct Case {
+        std::string path;
+        std::string resolved;
+    } cases[] = {
+        // Nothing there at the end: the path is kept as given.
+        {up + Repeat("d/../", 40) + "missing", up + Repeat("d/../", 40) + "missing"},
+        {up + Repeat("D/../", 60) + "missing/", up + Repeat("D/../", 60) + "missing/"},
+        // "." and empty parts between the twins are passed through.
+        {up + Repeat("d/./../", 20) + Repeat(".\\D\\\\..\\", 20) + "//missing",
+         up + Repeat("d/./../", 20) + Repeat("./D/../", 20) + "missing"},
+        // Twins nested two deep.
+        {up + Repeat("D/d/../../", 40) + "missing", up + Repeat("D/d/../../", 40) + "missing"},
+        // A part found in another case on the first way down is kept in that case, the rest as given.
+        {up + Repeat("d/../", 40) + "DATA/missing.txt", up + Repeat("d/../", 40) + "Data/missing.txt"},
+        // Every part there, in some case.
+        {up + Repeat("d/../", 40) + "DATA/file.TXT", up + Repeat("d/../", 40) + "Data/File.txt"},
+        {up + Repeat("D/d/../../", 40) + "data", up + Repeat("D/d/../../", 40) + "Data"},
+        // Only the last twin of the first part holds the file, behind 40 twin pairs that all fail
+        // below the others.
+        {up + "tt/" + Repeat("d/../", 40) + "X.TXT", up + "tT/" + Repeat("d/../", 40) + "x.txt"},
+        {up + "TT/" + Repeat("D/d/../../", 30) + "x.txt", up + "tT/" + Repeat("D/d/../../", 30) + "x.txt"},
+        // As long as a path may be.
+        {up + Repeat("d/../", 800) + "missing", up + Repeat("d/../", 800) + "missing"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.path.size(), static_cast<size_t>(PATH_MAX));
+        EXPECT_EQ(Platform::ResolvePath(c.path), c.resolved) << c.path;
+    }
+    EXPECT_TRUE(Platform::FileExists(up + "TT/" + Repeat("d/../", 40) + "x.txt"));
+    EXPECT_FALSE(Platform::FileExists(up + Repeat("d/../", 40) + "x.txt"));
+}
+
+// Every twin is tried, however deep the part is: only the second twin of "kk" leads on.
+TEST(FilesTest, ResolvePathTriesEveryCaseTwinAtAnyDepth) {
+    TempGameRoot root;
+    const std::string deep = "a/b/c/d/e/f/g/h/i/j/";
+    for (const char* twin : {"kk", "KK", "Kk", "kK"})
+        fs::create_directories(root.Path(deep + twin));
+    Touch(root.Path(deep + "Kk/file.txt"), "x");
+    EXPECT_EQ(Platform::ResolvePath("../../" + deep + "kk/FILE.TXT"), "../../" + deep + "Kk/file.txt");
+    EXPECT_TRUE(Platform::FileExists("../../A/B/C/D/E/F/G/H/I/J/kK/file.txt"));
+}
+
+// The search is bounded by the length of the path: a tree where every folder holds four case
+// twins of the next one (1,364 folders, five deep) is not walked through to its last corner for
+// a path of a few parts. A file found early in the search still is.
+TEST(FilesTest, ResolvePathGivesUpPastAFixedNumberOfLookUpsPerPart) {
+    TempGameRoot root;
+    const char* const twins[] = {"ab", "AB", "Ab", "aB"}; // in the order they are tried
+    std::vector<std::string> level{""};
+    for (int depth = 0; depth < 5; ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& folder : level)
+            for (const char* twin : twins)
+                next.push_back(folder + twin + "/");
+        level = next;
+    }
+    for (const std::string& folder : level)
+        fs::create_directories(root.Path(folder));
+    Touch(root.Path("ab/ab/ab/ab/AB/early.txt"), "x");
+    Touch(root.Path("aB/aB/aB/aB/aB/last.txt"), "x");
+    EXPECT_EQ(Platform::ResolvePath("../../ab/ab/ab/ab/ab/EARLY.TXT"), "../../ab/ab/ab/ab/AB/early.txt");
+    EXPECT_EQ(Platform::ResolvePath("../../ab/ab/ab/ab/ab/last.txt"), "../../ab/ab/ab/ab/ab/last.txt");
+    // Named as it is, it is there.
+    EXPECT_TRUE(Platform::FileExists("../../aB/aB/aB/aB/aB/last.txt"));
+}

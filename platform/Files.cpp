@@ -541,8 +541,9 @@ int RemoveInterruptedSaves(const std::string& folder) {
             const size_t at = name.rfind(".tmp");
             if (at == std::string::npos || at == 0 || at + 4 == name.size()) continue;
             const std::string digits = name.substr(at + 4);
-            if (digits == own || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-                continue;
+            const bool number =
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+            if (!number || digits == own) continue;
             leftovers.push_back(name);
         }
         closedir(dir);

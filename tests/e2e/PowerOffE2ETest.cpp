@@ -235,7 +235,8 @@ public:
     }
 
     std::string Describe() const {
-        std::string text = "Real World " + std::to_string(committed[0]) + ", Dream World " + std::to_string(committed[1]);
+        std::string text =
+            "Real World " + std::to_string(committed[0]) + ", Dream World " + std::to_string(committed[1]);
         if (inFlight_)
             text += " (or, with the save under way, " + std::to_string(pendingWorld_[0]) + " and " +
                     std::to_string(pendingWorld_[1]) + ")";

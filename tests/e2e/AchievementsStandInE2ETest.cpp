@@ -7,6 +7,7 @@
 // Screenshots go to test-artifacts.
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "e2e/MachineVisit.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 #include "progress/AchievementsViewer.h"
@@ -69,14 +70,10 @@ ScreenImage::Area AreaOf(const VarnixRect& r, int inset = 0) {
                              static_cast<int>(r.width) - 2 * inset, static_cast<int>(r.height) - 2 * inset};
 }
 
-class AchievementsStandInE2ETest : public ::testing::Test {
+class AchievementsStandInE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         ASSERT_GE(game_.MakePlayer("Ada"), 0); // no achievement earned
         // Developer mode: the machine says when the money is in (its menu tab takes clicks then).
@@ -98,8 +95,6 @@ protected:
         ASSERT_TRUE(WaitForLog(Viewer::IntroShownLogLine, 60000)) << Log();
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     MachineVisit visit_{game_};
 };
 

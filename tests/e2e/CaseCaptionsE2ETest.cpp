@@ -6,6 +6,7 @@
 // nothing. The lobby's key opens the one machine the marker names when the game starts, so each
 // machine is a game of its own on the shared root.
 #include "e2e/MachineVisit.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -85,14 +86,10 @@ int MeterInk(const ScreenImage& image, const ScreenImage::Area& area) {
     return image.CountNear(area, kWorldColours[0], kTolerance) + image.CountNear(area, kWorldColours[1], kTolerance);
 }
 
-class CaseCaptionsE2ETest : public ::testing::Test {
+class CaseCaptionsE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
     }
 
     void TearDown() override { Stop(); }
@@ -125,8 +122,6 @@ protected:
         return true;
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 // registered no control of its own (a screen that forgot to register). A screenshot of each
 // screen with a finding goes to test-artifacts.
 #include "e2e/MachineVisit.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 
 #include <gtest/gtest.h>
@@ -57,14 +58,10 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& w
     return lines;
 }
 
-class ControlsSeenE2ETest : public ::testing::Test {
+class ControlsSeenE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
         std::ofstream(game_.RootFolder() / "DevTestMachine.bin") << "290\n";
@@ -206,8 +203,6 @@ protected:
         return out.str();
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     MachineVisit visit_{game_};
     std::vector<CheckedScreen> checked_;
 };

@@ -4,6 +4,7 @@
 // the log shows the rate never above 60 on the idle lobby. With sync turned off in the
 // preferences, frames are not held back.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ namespace fs = std::filesystem;
 #if defined(VARNIX_MARQUELL_PATH)
 
 namespace {
-
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
 
 // A whole display-preferences record: a 1024 x 768 window on OpenGL, vertical sync as asked.
 void WritePreferences(const fs::path& root, bool vsync) {
@@ -67,14 +61,10 @@ std::vector<CounterLine> CounterLines(const std::string& log, size_t from) {
     return lines;
 }
 
-class FramePacingE2ETest : public ::testing::Test {
+class FramePacingE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         game_.MakePlayer("Tess"); // the game then starts in the lobby
     }
@@ -95,8 +85,6 @@ protected:
         return game_.Log().size();
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Starts the real game in a freshly staged game root under the test's X display, drives it with
 // xdotool and reads its log, saved files and screenshots.
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -18,14 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class GameE2ETest : public ::testing::Test {
+class GameE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
-                             << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         work_ = game_.WorkFolder();
         root_ = game_.RootFolder();
         game_.ClearPlayState();
@@ -47,10 +44,7 @@ protected:
         return shot.CountNear(area, cursorColour, kColourTolerance);
     }
 
-    inline static const std::string kRoot = RunningGame::SharedRoot();
     static constexpr int kColourTolerance = 24;
-    static inline bool staged_ = false;
-    RunningGame game_{kRoot};
     fs::path root_;
     fs::path work_;
 };

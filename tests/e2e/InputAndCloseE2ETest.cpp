@@ -7,6 +7,7 @@
 // second copy started on the same game root must refuse to run and touch nothing.
 #include "app/PlayerRoster.h"
 #include "e2e/LogNumbers.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "machines/test/TestVideoSlotMachineTables.h"
 #include "support/ChildProcess.h"
@@ -40,25 +41,14 @@ constexpr int Lines = 25;
 constexpr int64_t MaxBet = MaxBetPerLine * Lines;
 constexpr const char* kVideoMachine = "290";
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-class InputAndCloseE2ETest : public ::testing::Test {
+class InputAndCloseE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         root_ = game_.RootFolder();
         work_ = game_.WorkFolder();
         game_.ClearPlayState();
@@ -168,8 +158,6 @@ protected:
     // The machine's Play button.
     static constexpr float PlayX = 837.0f + 130.0f / 2.0f, PlayY = 537.0f + 58.0f / 2.0f;
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     fs::path root_;
     fs::path work_;
     std::string window_;

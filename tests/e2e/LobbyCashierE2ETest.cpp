@@ -7,6 +7,7 @@
 // lobby go to test-artifacts.
 #include "app/PlayerRecord.h"
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 #include "engine/GameIds.h"
@@ -31,13 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
 constexpr int kTestMachine = 290;           // the video engine's test machine
 constexpr int64_t kNewPlayerCents = 500000; // $5,000.00 in each world
 constexpr int64_t kBet = 125;
@@ -52,14 +46,10 @@ struct SavedPlayer {
     int64_t real = 0;
 };
 
-class LobbyCashierE2ETest : public ::testing::Test {
+class LobbyCashierE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
     }
 
@@ -132,8 +122,6 @@ protected:
         return image.MostCommonColour(area);
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     int width_ = 1024;
     int height_ = 768;
 };

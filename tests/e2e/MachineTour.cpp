@@ -21,14 +21,6 @@ constexpr const char* DeveloperSeed = "KMZ470.seed";
 constexpr const char* DeveloperFrameRate = "KMZ470.fps";
 constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 
-// Runs `body` in the game's working folder, where the game's "../../" paths start.
-template <typename Body> void InWorkFolder(const RunningGame& game, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(game.WorkFolder());
-    body();
-    fs::current_path(old);
-}
-
 } // namespace
 
 RunningGame* MachineTour::Game() {
@@ -66,7 +58,7 @@ void MachineTour::SetUpTestSuite() {
     // The prize vault's pop-up comes every 2,200 on the wager meter and takes every click over the
     // middle of the screen until a pyramid is picked: the tour's many insta-spins would meet it.
     if (playerId_ >= 0)
-        InWorkFolder(game, [] {
+        InFolder(game.WorkFolder(), [] {
             PlayerRoster roster;
             roster.LoadProfile(Profile);
             roster.SetCurrentPlayer(playerId_);
@@ -126,7 +118,7 @@ ScreenImage::Rgb MachineTour::Colour(const std::string& shot, ScreenImage::Area 
 
 std::vector<uint8_t> MachineTour::ReadStats(int gameId, bool dreamWorld) const {
     std::vector<uint8_t> bytes;
-    InWorkFolder(game_, [&] {
+    InFolder(game_.WorkFolder(), [&] {
         Platform::ReadFile(StatsManager::MakeStatsFileName(Profile, gameId, playerId_, dreamWorld), bytes);
     });
     return bytes;
@@ -134,7 +126,7 @@ std::vector<uint8_t> MachineTour::ReadStats(int gameId, bool dreamWorld) const {
 
 bool MachineTour::WriteStats(int gameId, bool dreamWorld, const std::vector<uint8_t>& bytes) const {
     bool written = false;
-    InWorkFolder(game_, [&] {
+    InFolder(game_.WorkFolder(), [&] {
         const fs::path file = StatsManager::MakeStatsFileName(Profile, gameId, playerId_, dreamWorld);
         fs::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
@@ -151,7 +143,7 @@ bool MachineTour::FixMachineSeed(uint32_t seed) const {
 }
 
 void MachineTour::ReadBalances(int64_t& dream, int64_t& real) const {
-    InWorkFolder(game_, [&] {
+    InFolder(game_.WorkFolder(), [&] {
         PlayerRoster roster;
         roster.LoadProfile(Profile);
         roster.SetCurrentPlayer(playerId_);

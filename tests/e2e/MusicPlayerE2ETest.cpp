@@ -3,6 +3,7 @@
 // button visible at rest (the buttons have only mouse-over and on-click looks of their own), Stop
 // and Play on the panel stop and start a track, and the cashier shows the panel and its own
 // buttons at rest as well. One running game serves every check; screenshots go to test-artifacts.
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 #include "frontend/MP3PlayerClass.h"
@@ -60,14 +61,10 @@ const Rect kCashierButtons[] = {
     {"Exit", 776, 702, 192, 66},
 };
 
-class MusicPlayerE2ETest : public ::testing::Test {
+class MusicPlayerE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         RemoveMusic();
         ASSERT_TRUE(MakeTracks()) << "the stand-in generator made no MP3 files";
@@ -180,8 +177,6 @@ protected:
             << r.name << " is blank at rest: it shows the colour around it and no caption";
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     int width_ = 1024;
     int height_ = 768;
 };

@@ -13,6 +13,7 @@
 #include "app/PlayerRoster.h"
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineVisit.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "poker/VideoPokerScreenTables.h"
@@ -135,13 +136,6 @@ std::string Tail(const std::string& log, int lines = 80) {
     for (int n = 0; n <= lines && at != std::string::npos && at > 0; ++n)
         at = log.rfind('\n', at - 1);
     return at == std::string::npos || at == 0 ? log : log.substr(at + 1);
-}
-
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
@@ -279,14 +273,10 @@ private:
     std::vector<std::string> squares_;
 };
 
-class PowerOffE2ETest : public ::testing::Test {
+class PowerOffE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         root_ = game_.RootFolder();
         // The test machine on F9, developer mode for its outcomes and log lines, a faster clock.
@@ -591,8 +581,6 @@ protected:
         return true;
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     MachineVisit visit_{game_};
     fs::path root_;
     int playerId_ = -1;

@@ -3,6 +3,7 @@
 // the board game and goes back to the lobby. The log says what the vault did; screenshots of the
 // room and of the board after the roll go to test-artifacts and must differ from the lobby.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -22,25 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-class PrizeVaultE2ETest : public ::testing::Test {
+class PrizeVaultE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         InFolder(game_.WorkFolder(), [] {
             PlayerRoster roster;
@@ -94,8 +84,6 @@ protected:
         return image.MostCommonColour(area);
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     int width_ = 1024;
     int height_ = 768;
 };

@@ -3,6 +3,7 @@
 // the screen, then opens the menu again and chooses Achievements. The log says what each screen
 // shows; screenshots go to test-artifacts and must differ from the lobby where the screens lie.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -22,21 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
-class ProgressScreensE2ETest : public ::testing::Test {
+class ProgressScreensE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         InFolder(game_.WorkFolder(), [] {
             PlayerRoster roster;
@@ -88,8 +78,6 @@ protected:
         return image.MostCommonColour(area);
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     int width_ = 1024;
     int height_ = 768;
 };

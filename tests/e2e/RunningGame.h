@@ -70,5 +70,15 @@ private:
     size_t logFrom_ = 0;
 };
 
+// Runs the body with the working folder set to `folder` (the game's "../../" paths then reach the
+// game root), and the old working folder back afterwards: the game's own classes read and write
+// the root's records from the test.
+template <typename Body> void InFolder(const std::filesystem::path& folder, Body body) {
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    body();
+    std::filesystem::current_path(old);
+}
+
 std::string ReadTextFile(const std::filesystem::path& path);
 size_t CountOccurrences(const std::string& text, const std::string& what);

@@ -3,6 +3,7 @@
 // with message boxes shown as windows as a player sees them: the box appears once, waits for OK,
 // and the game goes on; the log names the file and the reason; nothing on disk is replaced.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "platform/MessageBox.h"
 
@@ -37,14 +38,10 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-class SavesE2ETest : public ::testing::Test {
+class SavesE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         const fs::path old = fs::current_path();
         fs::current_path(game_.WorkFolder());
@@ -151,12 +148,8 @@ protected:
         return count;
     }
 
-    static bool staged_;
-    RunningGame game_;
     std::vector<fs::path> restore_;
 };
-
-bool SavesE2ETest::staged_ = false;
 
 TEST_F(SavesE2ETest, AReadOnlySaveFolderIsToldOnceLoggedAndLeftAsItIs) {
     const fs::path player = Profile() / "00000001000003e8.dat";

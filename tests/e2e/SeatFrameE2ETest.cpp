@@ -3,6 +3,7 @@
 // machine's seat 0 shows the player's level still at the machine's frame position. The screenshot
 // is kept in test-artifacts.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -26,21 +27,10 @@ constexpr int kColourTolerance = 24;
 constexpr int kFrameX = 700;
 constexpr int kFrameY = 675;
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
-class SeatFrameE2ETest : public ::testing::Test {
+class SeatFrameE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
-                             << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         root_ = game_.RootFolder();
         work_ = game_.WorkFolder();
         game_.ClearPlayState();
@@ -67,9 +57,6 @@ protected:
         fs::remove(root_ / "Bin" / "KMZ470.bin");
     }
 
-    inline static const std::string kRoot = RunningGame::SharedRoot();
-    static inline bool staged_ = false;
-    RunningGame game_{kRoot};
     fs::path root_;
     fs::path work_;
 };

@@ -4,6 +4,7 @@
 // outcome spun with B), and cashed out back to the lobby. The log tells where the machine is; the player record,
 // written when the player cashes out, holds the result. Screenshots of the machine go to test-artifacts.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,6 @@ namespace {
 constexpr int64_t StartRealCents = 100000;   // $1,000.00
 constexpr int64_t StartDreamCents = 2500000; // $25,000.00
 
-// Runs the body with the working folder set to `folder` (the game's "../../" paths then reach the
-// game root), and the old working folder back afterwards.
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
 // One developer machine and the win its outcome key 4 gives at the maximum bet (5 credits on 25 lines).
 struct DeveloperMachineCase {
     int gameId;
@@ -58,14 +50,10 @@ const DeveloperMachineCase kMachines[] = {
     {292, "mechanical", "4 62 34", 1250},
 };
 
-class SlotMachineE2ETest : public ::testing::TestWithParam<DeveloperMachineCase> {
+class SlotMachineE2ETest : public GameRootTest, public ::testing::WithParamInterface<DeveloperMachineCase> {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
-                             << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         root_ = game_.RootFolder();
         work_ = game_.WorkFolder();
         game_.ClearPlayState();
@@ -98,9 +86,6 @@ protected:
     void Keys(const std::string& window, const std::string& keys) { game_.Keys(window, keys); }
     void Screenshot(const std::string& name) { EXPECT_TRUE(game_.Screenshot(name)) << name; }
 
-    inline static const std::string kRoot = RunningGame::SharedRoot();
-    static inline bool staged_ = false;
-    RunningGame game_{kRoot};
     fs::path root_;
     fs::path work_;
 };

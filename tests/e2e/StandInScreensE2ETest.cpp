@@ -3,6 +3,7 @@
 // the test machine's case carries the meters' captions and its insert-money panel the coin and bill
 // values. Screenshots of each go to test-artifacts.
 #include "app/PlayerRoster.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 
@@ -25,21 +26,10 @@ namespace {
 
 constexpr int kTolerance = 10;
 
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
-
-class StandInScreensE2ETest : public ::testing::Test {
+class StandInScreensE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/"
-                             << RunningGame::SharedRoot() << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         InFolder(game_.WorkFolder(), [] {
             PlayerRoster roster;
@@ -106,8 +96,6 @@ protected:
         return area.width * area.height - image.CountNear(area, main, kTolerance);
     }
 
-    static inline bool staged_ = false;
-    RunningGame game_;
     int width_ = 1024;
     int height_ = 768;
 };

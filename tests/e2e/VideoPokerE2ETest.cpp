@@ -7,6 +7,7 @@
 // rest shows its buttons, and a winning hand lights its row's name and pay over the cards' look.
 #include "app/PlayerRoster.h"
 #include "e2e/LogNumbers.h"
+#include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
 #include "poker/VideoPokerPayTables.h"
@@ -36,13 +37,6 @@ namespace {
 
 constexpr int64_t StartRealCents = 100000; // $1,000.00
 constexpr int64_t StartDreamCents = 25000; // $250.00
-
-template <typename Body> void InFolder(const fs::path& folder, Body body) {
-    const fs::path old = fs::current_path();
-    fs::current_path(folder);
-    body();
-    fs::current_path(old);
-}
 
 // The text after `prefix` up to the end of its line, from the last line of the log holding it.
 std::string LastLineAfter(const std::string& log, const std::string& prefix) {
@@ -99,14 +93,10 @@ int CountOff(const ScreenImage& image, const ScreenImage::Area& area, ScreenImag
 const ScreenImage::Rgb White{255, 255, 255};
 const ScreenImage::Rgb Black{0, 0, 0};
 
-class VideoPokerE2ETest : public ::testing::Test {
+class VideoPokerE2ETest : public GameRootTest {
 protected:
-    static void SetUpTestSuite() { staged_ = RunningGame::Stage(kRoot); }
-
     void SetUp() override {
-        ASSERT_TRUE(staged_) << "staging the game root failed; see " << VARNIX_BUILD_DIR << "/" << kRoot
-                             << "-stage.log";
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
+        ASSERT_TRUE(ReadyToPlay());
         root_ = game_.RootFolder();
         work_ = game_.WorkFolder();
         game_.ClearPlayState();
@@ -178,9 +168,6 @@ protected:
         return image;
     }
 
-    inline static const std::string kRoot = RunningGame::SharedRoot();
-    static inline bool staged_ = false;
-    RunningGame game_{kRoot};
     fs::path root_;
     fs::path work_;
     int playerId_ = -1;

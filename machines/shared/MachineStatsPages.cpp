@@ -29,11 +29,13 @@ constexpr BlockLabels FreeSpinsTumbrelle{"Free Spin Rounds", "Average Free Spin 
 constexpr BlockLabels FreeSpinsCulvane{"Free Spins Rounds", "Average Free Spins Win", "Largest Free Spins Win",
                                        "Total Free Spins Winnings"};
 constexpr BlockLabels Bonus{"Bonus Rounds", "Average Bonus Win", "Largest Bonus Win", "Total Bonus Winnings"};
+constexpr BlockLabels Scatter{"Scatter Rounds", "Average Scatter Win", "Largest Scatter Win", "Total Scatter Winnings"};
 constexpr BlockLabels InGameBonus{"In Game Bonus Rounds", "Average In Game Bonus Win", "Largest In Game Bonus Win",
                                   "Total In Game Bonus Winnings"};
 
 constexpr size_t FirstBlock = FeatureStatsRecord::FirstOffset;
 constexpr size_t SecondBlock = FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size;
+constexpr size_t ThirdBlock = FeatureStatsRecord::FirstOffset + 2 * FeatureStatsRecord::Size;
 
 std::string Row(const char* label, int64_t value) {
     char text[256];
@@ -88,6 +90,11 @@ void BuildKinmoralStatsPage(const void* record, StatsPageLines* lines, float r, 
 
 void BuildQuarrowenStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
     BuildPage(record, lines, r, g, b, a, {{SecondBlock, &Bonus}, {FirstBlock, &FreeSpinsAmbroseth}});
+}
+
+void BuildRavoletStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    BuildPage(record, lines, r, g, b, a,
+              {{FirstBlock, &Bonus}, {SecondBlock, &Scatter}, {ThirdBlock, &FreeSpinsTumbrelle}});
 }
 
 void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {

@@ -22,6 +22,10 @@ void BuildKinmoralStatsPage(const void* record, StatsPageLines* lines, float r, 
 // VideoSlotQuarrowen::BuildStatsPage (games 268, 275): the bonus block at 112, then the free-spin
 // block at 88 ("Free Spins Win", "Free Spins Winnings").
 void BuildQuarrowenStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+// VideoSlotRavolet::BuildStatsPage (game 115, registered with the machine): the bonus block at 88,
+// the scatter block at 112 ("Scatter Rounds", ...), then the free-spin block at 136 ("Free Spin ...
+// Win").
+void BuildRavoletStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
 // VideoSlotCulvane::BuildStatsPage (game 277, registered with the machine): the free-spin block
 // at 88 as "Free Spins Rounds", "Average Free Spins Win", "Largest Free Spins Win",
 // "Total Free Spins Winnings".

@@ -1,0 +1,25 @@
+// VideoSlotRavolet without a window: per money world, the base game's payback of its lines (a run
+// a wild helped make paying double; no scatter pays), exact (per-reel distributions over all 64^5
+// stop combinations) beside ten million spins through the play command, with the spins per second
+// of those spins. Features are off, so every spin is a base-game spin: the scatter pick, the tower
+// bonus and the free spins are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Ravolet/VideoSlotRavolet.h"
+
+namespace {
+
+namespace T = VideoSlotRavoletTables;
+
+void BM_RavoletBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotRavolet>(state, T::LineCount, 10000000, nullptr,
+                                                                       RealWorld);
+}
+BENCHMARK(BM_RavoletBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_RavoletBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotRavolet>(state, T::LineCount, 10000000, nullptr,
+                                                                       DreamWorld);
+}
+BENCHMARK(BM_RavoletBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

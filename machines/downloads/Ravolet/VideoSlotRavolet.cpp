@@ -1,20 +1,16 @@
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "engine/VarnixRandom.h"
 
 #include <string>
 
 namespace T = VideoSlotRavoletTables;
-
-namespace {
-
-std::string Gfx(const std::string& name) {
-    return std::string(VideoSlotRavolet::ImageFolder) + name;
-}
-
-} // namespace
 
 VideoSlotRavolet::VideoSlotRavolet(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
@@ -31,36 +27,6 @@ VideoSlotRavolet::VideoSlotRavolet(VarnixGameEventListener* host, Ogre::SceneMan
 
 VideoSlotRavolet::~VideoSlotRavolet() = default;
 
-// --- loading ---------------------------------------------------------------------------------------------
-
-void VideoSlotRavolet::LoadStep() {
-    if (loadProgress_ < 25) {
-        VideoSlotMachine::LoadStep();
-        return;
-    }
-    if (loadProgress_ == 25) {
-        Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-        auto load = [draw](std::string& slot, const std::string& name) {
-            slot = name;
-            if (draw) draw->LoadTexture(name, "General");
-        };
-        load(reelPlate_, Gfx("ReelPlate.jpg"));
-        for (int s = 0; s < T::SymbolCount; ++s)
-            load(textureNames_[TexSymbolFirst + s], Gfx(std::string("Symbols/") + T::SymbolImages[s]));
-        for (int page = 0; page < payChartPages_ && TexPayChartFirst + page < TexPlayerBox; ++page)
-            load(textureNames_[TexPayChartFirst + page], Gfx("Payglass/Payglass" + FormatTwoDigits(page + 1) + ".jpg"));
-        load(textureNames_[TexOverlayFirst], Gfx("LineBetOverlayL.png"));
-        load(textureNames_[TexOverlayFirst + 1], Gfx("LineBetOverlayR.png"));
-        loadProgress_ = 30;
-        return;
-    }
-    if (loadProgress_ < 50) {
-        loadProgress_ += 5;
-        return;
-    }
-    AdvanceEmptyLoadSteps();
-}
-
 // --- tables ----------------------------------------------------------------------------------------------
 
 void VideoSlotRavolet::ResetMachineState() {
@@ -75,6 +41,8 @@ void VideoSlotRavolet::ResetMachineState() {
     markedReel_ = -1;
     markedRow_ = -1;
     markedCellShown_ = false;
+    bonusStep_ = 0;
+    featureWinOwed_ = false;
 }
 
 void VideoSlotRavolet::LoadPayTable() {

@@ -14,9 +14,12 @@
 // free-spin prisoner on reel 1 and cop on reel 5 the free spins. During free spins a chase is due
 // after every spin (CheckChaseTrigger).
 //
-// Files of the class: VideoSlotRavolet.cpp (construction, tables, loading of the reel art, symbols,
-// developer outcomes, feature records), ...Evaluation.cpp (the line rule and the trigger rules),
-// ...Stats.cpp (the 160-byte statistics record, its sessions and its page).
+// Files of the class: VideoSlotRavolet.cpp (construction, tables, symbols, developer outcomes,
+// feature records), ...Loading.cpp (staged loading, release, input panels), ...Sounds.cpp (sound
+// names, reel-stop cues, feature samples), ...Drawing.cpp (reel and status drawing),
+// ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the dispatch and the
+// scatter pick), ...Bonus.cpp (the tower walk-out and the prison-break bonus game), ...Stats.cpp
+// (the 160-byte statistics record, its sessions and its page).
 #include "machines/downloads/Ravolet/VideoSlotRavoletTables.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -56,8 +59,7 @@ public:
     std::string GetMachineName() const { return "Ravolet"; }
 
     // --- loading -------------------------------------------------------------------------------------
-    // The engine's stages, then the reel plate, the symbols, the pay-chart pages and the line-bet
-    // overlays.
+    // The engine's stages, then the machine's own (VideoSlotRavoletLoading.cpp).
     void LoadStep() override;
 
     // --- tables --------------------------------------------------------------------------------------
@@ -114,10 +116,49 @@ public:
     // The page of game 115: the common rows, then the bonus, scatter and free-spin blocks.
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
 
-    // --- sounds: none of the machine's own yet -------------------------------------------------------------
-    void PlayReelStopSound(int) override {}
-    std::string GetSoundName(int) override { return std::string(); }
-    std::string GetReelSpinLoopName() override { return std::string(); }
+    // --- loading, sounds and drawing (members) ---
+    // Loading and release (VideoSlotRavoletLoading.cpp). LoadStep's own stages run from 25 to 95,
+    // one a frame: the reel art, the symbol movies, the logo, then everything the features draw (the
+    // three input panels, four bitmap fonts, the text areas, the feature textures and movies).
+    // UnloadTextures and DestroyControls free them after the engine's own.
+    static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads08/Ravolet/Sounds/";
+    static constexpr const char* BonusPanelName = "BonusRoundInputPanel";      // bonus-game group
+    static constexpr const char* OnReelsPanelName = "OnReelsSpecialInputPanel"; // in-game bonus group
+    static constexpr const char* PostPayPanelName = "PostPaySpecialInputPanel"; // extra-feature group
+    static constexpr int CopRunMovieCopies = 15; // up to 15 cops run at once
+    static constexpr int ScatterCueCount = 5;
+    void UnloadTextures() override;
+    void DestroyControls() override;
+    // The callback of the three input panels: a left release goes on to OnPanelEvent with the
+    // panel's name.
+    static void GUIEventCallback(void* context, GUIEvent event);
+    // A left release on one of the three panels. The features are not routed yet; developer mode
+    // logs the release.
+    void OnPanelEvent(const std::string& name);
+
+    // Sounds (VideoSlotRavoletSounds.cpp): the sound names the engine asks for, the reel-stop cues
+    // (scatters while three are still possible, the free-spin pair, the three towers) and the
+    // feature samples, opened after the engine's own.
+    void LoadSounds() override;
+    void ReleaseSounds() override;
+    void PlayReelStopSound(int reel) override;
+    std::string GetSoundName(int type) override;
+    std::string GetReelSpinLoopName() override;
+    std::string GetWildWinSoundName() override;
+    std::string GetFeatureSymbolSoundName(int symbol) override;
+    // The largest line win's symbol sound; a wild's clears the wild-win flag.
+    std::string GetWinSoundName() override;
+    void ResetCreditCounter() override;
+
+    // Reel and status drawing (VideoSlotRavoletDrawing.cpp): the empty cells of the free-spin cop
+    // and prisoner, the darkened reels while the towers are announced, the escaped prisoner on the
+    // marked cell with its bonus, still towers and scatters, the scatter prize tags, and the
+    // free-spin status line.
+    void DrawReelSymbols() override;
+    void DrawReelOverlay() override;
+    void DrawSymbolAnimation(int animation, int reel, int row) override;
+    void DrawStatusTexts() override;
+    // --- end of loading, sounds and drawing ---
 
     // --- read access for tests and tools ---------------------------------------------------------------------
     int32_t GetFeatureKind() const { return featureKind_; }
@@ -127,6 +168,113 @@ public:
     bool IsMarkedCellShown() const { return markedCellShown_; }
     bool IsChaseDue() const { return chaseDue_; }
     bool IsScatterCheckOff() const { return scatterCheckOff_; }
+
+    // --- features (members) ---
+    // The feature hooks (VideoSlotRavoletFeatures.cpp). CheckInGameBonusTrigger answers through the
+    // trigger rules; the in-game bonus runs the feature of the chosen kind as a state machine on the
+    // bonus step, and EndInGameBonusScreen chooses what follows it. Played: the scatter pick and the
+    // tower walk-out into the prison-break bonus game (VideoSlotRavoletBonus.cpp). The free-spin
+    // kinds (the start, the prisoner's move, the chase) are not played yet: their triggers answer
+    // false and the spin is paid as it stands.
+    enum RavoletWindowPrize : int32_t {
+        RavoletPrizeCollect = 0,
+        RavoletPrizeCredits = 1,
+        RavoletPrizeKeepSearching = 2,
+        RavoletPrizePrisoner = 3,
+    };
+    // One barred window of the prison-break board (x as on screen, y from the board's top, 0..2).
+    struct RavoletWindow {
+        bool opened = false;
+        int32_t building = 0; // 0..2: the window texture
+        int32_t bars = 0;     // 0..5: the bars texture
+        int32_t picture = 5;  // 0 bat, 1 cat, 2 pigeon, 3 rat, 4 escaped prisoner, 5 none
+        int32_t prizeKind = RavoletPrizeCollect;
+        int32_t prize = 0; // credits, or 1 for a prisoner
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    // A searchlight circling the mouse pointer.
+    struct RavoletSearchlight {
+        float centreX = 0.0f, centreY = 0.0f;
+        float angle = 0.0f, angleStart = 0.0f, angleEnd = 0.0f;
+        float offsetX = 0.0f, offsetY = 0.0f;
+        uint32_t startTime = 0;
+    };
+    // The prisoner running from tower B to tower C.
+    struct RavoletWalker {
+        float x = 0.0f, y = 0.0f, startX = 0.0f, startY = 0.0f, endX = 0.0f, endY = 0.0f;
+        uint32_t startTime = 0;
+        uint32_t duration = 750;
+    };
+    static constexpr int MaxEscapes = 15;
+    static constexpr uint32_t TowerWalkMs = 750;
+    static constexpr int DiveRunFrame = 9;
+
+    bool CheckInGameBonusTrigger() override;
+    bool CheckExtraFeatureTrigger() override;
+    int GetInGameBonusTriggerTime() override;
+    int GetExtraFeatureTriggerTime() override { return 0; }
+    int GetBonusGameTriggerTime() override { return 0; }
+    void StartInGameBonus() override;
+    void UpdateInGameBonusScreen() override;
+    void EndInGameBonusScreen() override;
+    // A feature's "... Paid:" record owed goes into the win list as its spin is evaluated.
+    void EvaluateSpin(bool lines, bool scatters) override;
+    // Leaving: a feature under way is played out at once, recorded and paid with its spin, once.
+    void CashOut(bool leaving) override;
+    // Whether this build plays the feature of a kind (the others never start).
+    static bool IsFeatureKindBuilt(int32_t kind);
+
+    // The scatter pick. A click on the in-game bonus panel while the pick waits (bonus step 2)
+    // picks the scatter under the mouse.
+    void ClickScatterPick();
+    // The reel (0..4) whose visible scatter cell holds the point; -1 none. Reels left to right,
+    // rows top down.
+    int ScatterReelAt(float x, float y) const;
+    // The prize sound (1..5; 0 none) of a picked prize with `scatters` scatters in view.
+    static int ScatterPrizeSound(int scatters, int32_t prize);
+    // The status line of the pick: "CLICK A SCATTER SYMBOL" while it waits, "SCATTER WIN: " and the
+    // win once the other prizes show; "" otherwise (not drawn).
+    std::string GetScatterStatusText() const;
+
+    // The tower walk-out: where the prisoners run (tower A's row, the walker's path).
+    void StartTowerWalk();
+
+    // The prison-break bonus game (VideoSlotRavoletBonus.cpp).
+    void StartBonusGame() override;
+    void UpdateBonusGameScreen() override;
+    void PlaceBoard();
+    // A click on the bonus panel: the start after the introduction, a pick, or the collect.
+    void ClickBonusRound();
+    // The window under a screen point at the current scroll, as the hover finds it; -1 none.
+    int WindowAt(float x, float y) const;
+    void ResetSearchlights();
+    void UpdateLeftSearchlight();
+    void UpdateRightSearchlight();
+    // The credit sound (1..3) of a credit window's prize at the current total bet.
+    int CreditSoundFor(int32_t prize) const;
+
+    int32_t GetBonusStep() const { return bonusStep_; }
+    int32_t GetSelection() const { return selection_; }
+    int32_t GetScatterPrize(int reel) const { return scatterPrizes_[reel]; }
+    bool IsFeatureWinOwed() const { return featureWinOwed_; }
+    const WinRecord& GetOwedFeatureWin() const { return owedFeatureWin_; }
+    int32_t GetEscapesDue() const { return escapesDue_; }
+    int32_t GetEscapesDone() const { return escapesDone_; }
+    int32_t GetTowerARow() const { return towerARow_; }
+    const RavoletWalker& GetTowerWalker() const { return towerWalker_; }
+    const RavoletWindow& GetBoardWindow(int index) const { return board_[index]; }
+    float GetScroll() const { return scroll_; }
+    bool IsScrollingDown() const { return scrollDown_; }
+    bool IsScrollingUp() const { return scrollUp_; }
+    int32_t GetCreditsFound() const { return creditsFound_; }
+    int32_t GetMultiplier() const { return multiplier_; }
+    int32_t GetBoardTotal() const { return boardTotal_; }
+    bool IsPrisonerShown() const { return prisonerShown_; }
+    const RavoletSearchlight& GetSearchlight(int right) const { return searchlights_[right ? 1 : 0]; }
+    // The feature sounds played, the latest last (file names under "Sounds/"; the last 32 kept).
+    const std::vector<std::string>& GetFeatureSoundsPlayed() const { return featureSoundsPlayed_; }
+    // --- end of features ---
 
 protected:
     // The marked cell lies on line `line` at a reel below `run` (reels counted from 0).
@@ -140,4 +288,145 @@ protected:
     bool chaseDue_ = true;
     bool scatterCheckOff_ = false;
     std::vector<int32_t> lineScratch_; // the symbols of one line, for EvaluatePaylines
+
+    // --- loading, sounds and drawing (members) ---
+    // The machine's own loading stages (25 to 95), each one frame.
+    void LoadReelArt();
+    void LoadSymbolMovie(int symbol); // with its loop start or end hold
+    void LoadLogo();
+    void OpenInputPanels();
+    // The image `name` under the machine's texture folder, kept in `slot` and loaded.
+    void LoadImage(std::string& slot, const std::string& name);
+    // A cue of the machine's own, once at volume 100 (nothing when it could not be opened).
+    static void PlayCue(const std::unique_ptr<VarnixSample>& cue);
+
+    // Bitmap fonts: the award font and its grey twin ("," to "9"), the small red and grey fonts
+    // ("/" and the digits; "/" reads as the multiplier's sign).
+    std::unique_ptr<VarnixBitmapFont> awardFont_;
+    std::unique_ptr<VarnixBitmapFont> awardFontGrey_;
+    std::unique_ptr<VarnixBitmapFont> redFont_;
+    std::unique_ptr<VarnixBitmapFont> greyFont_;
+    // Text areas. Those made at 0, 0 are centred where they are drawn.
+    std::unique_ptr<VarnixTextArea> prizeTexts_[VideoSlotRavoletTables::ReelCount]; // the scatter prizes
+    std::unique_ptr<VarnixTextArea> escapeCounterText_;
+    std::unique_ptr<VarnixTextArea> leftMeterText_;  // the bonus meter: credits found
+    std::unique_ptr<VarnixTextArea> rightMeterText_; // the bonus meter: the multiplier
+    std::unique_ptr<VarnixTextArea> windowTexts_[VideoSlotRavoletTables::WindowCount];
+    std::unique_ptr<VarnixTextArea> firstAwardText_;  // the award pop-up: credits found
+    std::unique_ptr<VarnixTextArea> secondAwardText_; // the award pop-up: the multiplier
+    std::unique_ptr<VarnixTextArea> awardTotalText_;  // the award pop-up: the total
+    std::unique_ptr<VarnixTextArea> markedCellText_;  // the marked-cell bonus
+    std::unique_ptr<VarnixTextArea> freeSpinTotalText_; // the busted pop-up: the free spins' total
+    // The bonus meter's two text rectangles (normalised): the left and the right meter text.
+    VarnixRect bonusMeterRects_[2] = {{363.0f / 1024.0f, 718.0f / 768.0f, 240.0f / 1024.0f, 38.0f / 768.0f},
+                                      {671.0f / 1024.0f, 718.0f / 768.0f, 240.0f / 1024.0f, 38.0f / 768.0f}};
+
+    // Feature textures (full names, kept to unload them by name). On the reels ("Symbols/"):
+    std::string pickOneImage_;     // the pick highlight of a scatter
+    std::string prizeTagImage_;    // the tag under a scatter's prize
+    std::string towerCFrontImage_; // tower C's front, over the diving prisoner
+    std::string escapedTagImage_;  // the escape counter's tag
+    std::string darkenerImage_;    // over a cell that is not a tower
+    std::string towerCEndImage_;   // tower C once opened
+    std::string emptyCellImage_;   // where the free-spin cop or prisoner stood
+    std::string freeSpinPopImage_; // the busted pop-up with the free spins' total
+    std::string bustedImage_;      // over the caught prisoner
+    // The prison-break board ("Bonus/").
+    std::string instructionsImage_;
+    std::string windowImages_[3];  // by building
+    std::string barsImages_[6];    // by bars
+    std::string hoverImage_;
+    std::string pictureImages_[5]; // bat, cat, pigeon, rat, escaped prisoner
+    std::string awardPopImage_;
+    std::string leftEdgeImages_[2];
+    std::string rightEdgeImages_[2];
+    std::string spotlightImages_[2]; // left, right
+    std::string spotShadowImage_;
+    std::string labelImages_[4]; // by window prize: collect, credits, keep searching, multiplier
+
+    // Movies besides the features' own two (the prisoner's dive, the escaped prisoner).
+    std::unique_ptr<VarnixBinkVideo> bonusMeterMovie_;
+    std::unique_ptr<VarnixBinkVideo> copJumpOutMovie_;
+    std::unique_ptr<VarnixBinkVideo> copTurnLeftMovie_;
+    std::unique_ptr<VarnixBinkVideo> copTurnRightMovie_;
+    std::unique_ptr<VarnixBinkVideo> copRunLeftMovies_[CopRunMovieCopies];
+    std::unique_ptr<VarnixBinkVideo> copRunRightMovies_[CopRunMovieCopies];
+    std::unique_ptr<VarnixBinkVideo> prisonerJumpOutMovie_;
+    std::unique_ptr<VarnixBinkVideo> prisonerTurnLeftMovie_;
+    std::unique_ptr<VarnixBinkVideo> prisonerTurnRightMovie_;
+    std::unique_ptr<VarnixBinkVideo> prisonerRunLeftMovie_;
+    std::unique_ptr<VarnixBinkVideo> prisonerRunRightMovie_;
+    std::unique_ptr<VarnixBinkVideo> copCarMovie_;
+
+    // The reel-stop cues. The scatter cues played in a spin are the engine's feature-stop sound
+    // count (a spin starts at 0).
+    std::unique_ptr<VarnixSample> towerCues_[3];
+    std::unique_ptr<VarnixSample> scatterCues_[ScatterCueCount];
+    std::unique_ptr<VarnixSample> freeSpinCues_[2];
+    // --- end of loading, sounds and drawing ---
+
+    // --- features (members) ---
+    // The scatter pick.
+    void UpdateScatterPick();
+    void PickScatter(int reel);
+    void FinishScatterPick();
+    bool ScatterAnimationAtEnd();
+    int CountScattersInView() const;
+    // The tower walk-out.
+    void StartTowerWalkOut();
+    void UpdateTowerWalkOut();
+    void StartPrisonerClimb();
+    bool DiveMovieEnded() const;
+    // The bonus game.
+    void UpdateBonusVoice();
+    void UpdateBonusScroll(bool picking);
+    void UpdateBonusPicking();
+    void UpdateWindowOpening();
+    void OpenWindow(int index);
+    void CollectBonusGame();
+    // Leaving: the features under way played out at once; the owed record into the list.
+    void PlayScatterPickAtOnce();
+    void PlayBonusGameAtOnce();
+    // Feature sounds by file name under "Sounds/", each opened once.
+    void PlayFeatureSound(const std::string& file, bool looped = false);
+    void StopFeatureSound(const std::string& file);
+    bool IsFeatureSoundPlaying(const std::string& file);
+    void StopFeatureSounds();
+    void RestartStateTimer();
+
+    int32_t bonusStep_ = 0;
+    int32_t selection_ = -1;
+    int32_t scatterPrizes_[VideoSlotRavoletTables::ReelCount] = {};
+    bool featureWinOwed_ = false; // a feature's record waits for its spin's evaluation
+    WinRecord owedFeatureWin_;
+    int32_t escapesDue_ = 0;
+    int32_t escapesDone_ = 0;
+    int32_t towerARow_ = 1;
+    RavoletWalker towerWalker_;
+    RavoletWindow board_[VideoSlotRavoletTables::WindowCount];
+    float scroll_ = 0.0f;
+    bool scrollDown_ = false;
+    bool scrollUp_ = false;
+    uint32_t scrollTime_ = 0;
+    int32_t creditsFound_ = 0;
+    int32_t multiplier_ = 1;
+    int32_t boardTotal_ = 0;
+    bool prisonerShown_ = false;
+    bool bonusRunning_ = false; // from StartBonusGame to the collect
+    RavoletSearchlight searchlights_[2];
+    bool voicePlaying_ = false;
+    uint32_t voiceTime_ = 0;
+    uint32_t voiceDelay_ = 0;
+    int32_t lastIdleLine_ = -1;
+    std::string voiceFile_;
+    // The movies the features wait on; the loader opens them (null or unopened: no wait).
+    std::unique_ptr<VarnixBinkVideo> prisonerDiveMovie_;
+    std::unique_ptr<VarnixBinkVideo> escapedPrisonerMovie_;
+    struct FeatureSample {
+        std::string file;
+        std::unique_ptr<VarnixSample> sample;
+    };
+    std::vector<FeatureSample> featureSamples_;
+    std::vector<std::string> featureSoundsPlayed_;
+    // --- end of features ---
 };

@@ -1,0 +1,451 @@
+// VideoSlotRavolet: the feature hooks (triggers, trigger times, the in-game bonus dispatch by
+// feature kind and what follows each feature), the scatter pick, the tower walk-out, leaving during
+// a feature, and the feature sounds.
+//
+// Money: a feature's win stays in the engine's total (in-game bonus win, bonus game win) and is
+// owed as its MakeFeatureWin record from the feature's end; the record goes into the win list when
+// the spin that started the feature is evaluated (EvaluateSpin), so the feature and the spin's own
+// lines are counted up together, once. Leaving during a feature plays it out at once (the scatter
+// pick takes the picked scatter, or the first one in view when none is picked yet; the bonus game
+// opens its windows in board order until a collect) and the engine's settling pays the spin with
+// the record beside it.
+#include "machines/downloads/Ravolet/VideoSlotRavolet.h"
+
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixUserInputHandler.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
+#include "machines/shared/SpriteMotion.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <string>
+
+namespace T = VideoSlotRavoletTables;
+
+namespace {
+
+constexpr uint32_t PrizeShownMs = 2000;
+constexpr uint32_t OtherPrizesShownMs = 2000;
+constexpr uint32_t LastPauseMs = 1000;
+constexpr uint32_t AfterLastEscapeMs = 1000;
+constexpr float WalkerEndLeftOfTowerC = 0.0341796875f; // 35 pixels
+constexpr size_t SoundsKept = 32;
+
+const char* const MouseOverSound = "Bonus/RavoletMouseOver.ogg";
+const char* const EscapeLoopSound = "RavoletVadavudoLoop.ogg";
+const char* const PrisonerRunLoopSound = "Bonus/FreeSpins/RavoletPrisonerRunLoop.ogg";
+
+// An animation that has shown its last frame, or has none to show.
+bool AnimationAtEnd(const SpriteAnimation& animation) {
+    const int count = animation.GetFrameCount();
+    return count <= 0 || animation.GetCurrentFrame() >= count - 1;
+}
+
+} // namespace
+
+// --- triggers and dispatch ---------------------------------------------------------------------------------
+
+bool VideoSlotRavolet::IsFeatureKindBuilt(int32_t kind) {
+    return kind == RavoletScatterPick || kind == RavoletTowerBonus;
+}
+
+bool VideoSlotRavolet::CheckInGameBonusTrigger() {
+    const int32_t before = featureKind_;
+    if (!CheckFeatureTriggers()) return false;
+    if (IsFeatureKindBuilt(featureKind_)) return true;
+    featureKind_ = before;
+    return false;
+}
+
+bool VideoSlotRavolet::CheckExtraFeatureTrigger() {
+    return IsFeatureKindBuilt(RavoletChase) && CheckChaseTrigger();
+}
+
+int VideoSlotRavolet::GetInGameBonusTriggerTime() {
+    // The prisoner's moves show no trigger; the others show it for the full time, insta-spin or not.
+    if (featureKind_ == RavoletPrisonerMove || featureKind_ == RavoletChase) return 0;
+    return triggerShowTime_;
+}
+
+void VideoSlotRavolet::StartInGameBonus() {
+    inGameBonusTotal_ = 0;
+    switch (featureKind_) {
+    case RavoletScatterPick: {
+        bonusStep_ = 2;
+        animations_[T::SymbolScatter].SetFrame(0);
+        scatterCheckOff_ = false;
+        selection_ = -1;
+        const int scatters = CountTriggerScatters();
+        for (int reel = 0; reel < T::ReelCount; ++reel)
+            scatterPrizes_[reel] = T::ScatterPrize(scatters, RandomUInt32(), scatterPrizes_[reel]);
+        break;
+    }
+    case RavoletTowerBonus:
+        StartTowerWalkOut();
+        break;
+    default:
+        // Never started (IsFeatureKindBuilt): the spin is paid as it stands.
+        bonusStep_ = 0;
+        EndInGameBonusScreen();
+        break;
+    }
+}
+
+void VideoSlotRavolet::UpdateInGameBonusScreen() {
+    if (featureKind_ == RavoletScatterPick)
+        UpdateScatterPick();
+    else if (featureKind_ == RavoletTowerBonus)
+        UpdateTowerWalkOut();
+}
+
+void VideoSlotRavolet::EndInGameBonusScreen() {
+    screen_ = ScreenReels;
+    EnableGroup(inGameBonusInput_.get(), false);
+    switch (featureKind_) {
+    case RavoletTowerBonus:
+        // The prison-break bonus game follows at once (its trigger time is 0).
+        EnableGroup(mainControls_.get(), false);
+        EnableGroup(freeSpinInput_.get(), false);
+        EnterBonusGameNow();
+        break;
+    case RavoletChase:
+        break;
+    default:
+        // After the scatter pick the triggers are asked again (the scatters no longer count); only
+        // the free-spin start would follow it, and free spins are not played yet, so the spin is
+        // paid with the pick's record.
+        if (featureKind_ == RavoletScatterPick) CheckInGameBonusTrigger();
+        EvaluateSpin(true, true);
+        break;
+    }
+}
+
+void VideoSlotRavolet::EvaluateSpin(bool lines, bool scatters) {
+    if (featureWinOwed_) {
+        featureWinOwed_ = false;
+        AddWin(owedFeatureWin_);
+    }
+    VideoSlotMachine::EvaluateSpin(lines, scatters);
+}
+
+void VideoSlotRavolet::RestartStateTimer() {
+    stateTimer_ = timeGetTime();
+}
+
+// --- the scatter pick ---------------------------------------------------------------------------------------
+
+int VideoSlotRavolet::ScatterReelAt(float x, float y) const {
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            if (liveReels_[reel].cells[row].symbol != T::SymbolScatter) continue;
+            VarnixRect rect{};
+            GetCellRect(rect, reel, row);
+            if (IsPointInRect(x, y, rect.x, rect.y, rect.width, rect.height)) return reel;
+        }
+    return -1;
+}
+
+int VideoSlotRavolet::CountScattersInView() const {
+    int count = 0;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            if (liveReels_[reel].cells[row].symbol == T::SymbolScatter) ++count;
+    return count;
+}
+
+int VideoSlotRavolet::ScatterPrizeSound(int scatters, int32_t prize) {
+    switch (scatters) {
+    case 3:
+        return prize >= 1 && prize <= 4 ? prize : 0;
+    case 4:
+        return prize <= 14 ? 1 : prize <= 19 ? 2 : prize <= 24 ? 3 : prize <= 29 ? 4 : 5;
+    case 5:
+        return prize <= 69 ? 1 : prize <= 89 ? 2 : prize <= 109 ? 3 : prize <= 129 ? 4 : 5;
+    default:
+        return 0;
+    }
+}
+
+std::string VideoSlotRavolet::GetScatterStatusText() const {
+    if (featureKind_ != RavoletScatterPick) return std::string();
+    if (bonusStep_ == 2) return "CLICK A SCATTER SYMBOL";
+    if ((bonusStep_ == 5 || bonusStep_ == 6) && selection_ >= 0)
+        return "SCATTER WIN: " + std::to_string(scatterPrizes_[selection_] * linesPlayed_ * betPerLine_);
+    return std::string();
+}
+
+void VideoSlotRavolet::ClickScatterPick() {
+    if (featureKind_ != RavoletScatterPick || bonusStep_ != 2) return;
+    const VarnixPoint mouse = GetMousePosition();
+    const int reel = ScatterReelAt(mouse.x, mouse.y);
+    if (reel >= 0) PickScatter(reel);
+}
+
+void VideoSlotRavolet::PickScatter(int reel) {
+    selection_ = reel;
+    bonusStep_ = 3;
+    PlayFeatureSound("RavoletScatter.ogg");
+    animations_[T::SymbolScatter].Rewind();
+}
+
+bool VideoSlotRavolet::ScatterAnimationAtEnd() {
+    // A missing animation, or a movie that stopped or is shorter than its count says, ends the wait.
+    SpriteAnimation& animation = animations_[T::SymbolScatter];
+    if (AnimationAtEnd(animation)) return true;
+    return animation.IsVideo() && MovieReachedFrameOrStopped(animation.GetVideo(), animation.GetFrameCount() - 1);
+}
+
+void VideoSlotRavolet::UpdateScatterPick() {
+    const uint32_t inState = GetTimeInState();
+    switch (bonusStep_) {
+    case 2: {
+        const VarnixPoint mouse = GetMousePosition();
+        const int reel = ScatterReelAt(mouse.x, mouse.y);
+        if (reel >= 0 && reel != selection_) PlayFeatureSound(MouseOverSound);
+        selection_ = reel;
+        break;
+    }
+    case 3: {
+        SpriteAnimation& animation = animations_[T::SymbolScatter];
+        animation.Update();
+        if (!ScatterAnimationAtEnd()) break;
+        animation.SetFrame(animation.GetFrameCount());
+        bonusStep_ = 4;
+        RestartStateTimer();
+        const int sound = ScatterPrizeSound(CountScattersInView(), scatterPrizes_[std::max(selection_, 0)]);
+        if (sound > 0) PlayFeatureSound("Bonus/Scatter/RavoletScatterMult" + std::to_string(sound) + ".ogg");
+        break;
+    }
+    case 4:
+        if (inState < PrizeShownMs) break;
+        bonusStep_ = 5;
+        RestartStateTimer();
+        break;
+    case 5:
+        if (inState < OtherPrizesShownMs) break;
+        bonusStep_ = 6;
+        RestartStateTimer();
+        break;
+    case 6:
+        if (inState < LastPauseMs) break;
+        FinishScatterPick();
+        EndInGameBonusScreen();
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoSlotRavolet::FinishScatterPick() {
+    bonusStep_ = 0;
+    scatterCheckOff_ = true;
+    const int32_t prize = selection_ >= 0 && selection_ < T::ReelCount ? scatterPrizes_[selection_] : 0;
+    inGameBonusTotal_ = static_cast<int32_t>(prize * linesPlayed_ * betPerLine_);
+    owedFeatureWin_ = MakeFeatureWin(T::SymbolScatter);
+    featureWinOwed_ = true;
+    RecordInGameBonusRound();
+}
+
+void VideoSlotRavolet::PlayScatterPickAtOnce() {
+    if (bonusStep_ == 2) {
+        // No pick yet: the first scatter in view, reels left to right and rows top down.
+        int first = -1;
+        for (int reel = 0; reel < T::ReelCount && first < 0; ++reel)
+            for (int row = 1; row <= 3; ++row)
+                if (liveReels_[reel].cells[row].symbol == T::SymbolScatter) {
+                    first = reel;
+                    break;
+                }
+        selection_ = first;
+    }
+    FinishScatterPick();
+}
+
+// --- the tower walk-out ---------------------------------------------------------------------------------------
+
+void VideoSlotRavolet::StartTowerWalk() {
+    for (int row = 1; row <= 3; ++row)
+        if (liveReels_[0].cells[row].symbol == T::SymbolTowerA) towerARow_ = row;
+    auto firstRow = [this](int reel, int symbol) {
+        for (int row = 1; row <= 3; ++row)
+            if (liveReels_[reel].cells[row].symbol == symbol) return row;
+        return 2;
+    };
+    const VarnixPoint start = layout_.cellCentres[2][firstRow(2, T::SymbolTowerB)];
+    const VarnixPoint end = layout_.cellCentres[4][firstRow(4, T::SymbolTowerC)];
+    towerWalker_.x = towerWalker_.startX = start.x;
+    towerWalker_.y = towerWalker_.startY = start.y;
+    towerWalker_.endX = end.x - WalkerEndLeftOfTowerC;
+    towerWalker_.endY = end.y;
+    towerWalker_.startTime = timeGetTime();
+    towerWalker_.duration = TowerWalkMs;
+}
+
+void VideoSlotRavolet::StartTowerWalkOut() {
+    bonusStep_ = 7;
+    escapesDue_ = static_cast<int32_t>(RandomUInt32() % MaxEscapes) + 1;
+    escapesDone_ = 0;
+    StartTowerWalk();
+    animations_[T::SymbolTowerA].Rewind();
+    PlayFeatureSound(EscapeLoopSound);
+}
+
+void VideoSlotRavolet::StartPrisonerClimb() {
+    if (prisonerDiveMovie_) {
+        prisonerDiveMovie_->ShowFrame(0);
+        prisonerDiveMovie_->Play(false);
+    }
+    PlayFeatureSound("Bonus/RavoletPrisonerClimb" + std::to_string((RandomUInt32() & 7u) + 1) + ".ogg");
+}
+
+bool VideoSlotRavolet::DiveMovieEnded() const {
+    const VarnixBinkVideo* movie = prisonerDiveMovie_.get();
+    return !movie || !movie->IsOpen() || !movie->IsPlaying() || movie->GetCurrentFrame() >= movie->GetFrameCount();
+}
+
+void VideoSlotRavolet::UpdateTowerWalkOut() {
+    SpriteAnimation& towerA = animations_[T::SymbolTowerA];
+    SpriteAnimation& towerB = animations_[T::SymbolTowerB];
+    SpriteAnimation& towerC = animations_[T::SymbolTowerC];
+    VarnixBinkVideo* movie = prisonerDiveMovie_.get();
+    towerA.Update();
+    switch (bonusStep_) {
+    case 7:
+        if (!AnimationAtEnd(towerA)) break;
+        bonusStep_ = 8;
+        towerB.Rewind();
+        PlayFeatureSound("RavoletThrowShovel.ogg");
+        break;
+    case 8:
+        if (!AnimationAtEnd(towerB)) {
+            towerB.Update();
+            break;
+        }
+        bonusStep_ = 9;
+        towerC.Rewind();
+        StartPrisonerClimb();
+        break;
+    case 9:
+        if (MovieReachedFrameOrStopped(movie, DiveRunFrame)) {
+            bonusStep_ = 10;
+            StartTowerWalk();
+            PlayFeatureSound(PrisonerRunLoopSound, true);
+        } else {
+            movie->Update();
+        }
+        towerC.Update();
+        break;
+    case 10: {
+        RavoletWalker& w = towerWalker_;
+        if (w.x == w.endX && w.y == w.endY) {
+            StopFeatureSound(PrisonerRunLoopSound);
+            bonusStep_ = 11;
+            PlayFeatureSound("Bonus/RavoletPrisonerJump" + std::to_string(RandomUInt32() % 7u + 1) + ".ogg");
+        } else {
+            const uint32_t elapsed = timeGetTime() - w.startTime;
+            w.x = InterpolateClamped(w.startX, w.endX, elapsed, w.duration);
+            w.y = InterpolateClamped(w.startY, w.endY, elapsed, w.duration);
+        }
+        towerC.Update();
+        if (movie) movie->Update();
+        break;
+    }
+    case 11:
+        if (DiveMovieEnded()) {
+            ++escapesDone_;
+            bonusStep_ = 12;
+            RestartStateTimer();
+        } else {
+            movie->Update();
+        }
+        break;
+    case 12: {
+        const uint32_t inState = GetTimeInState();
+        if (inState == 0) break;
+        if (escapesDone_ >= escapesDue_) {
+            if (inState <= AfterLastEscapeMs) break;
+            bonusStep_ = 0;
+            StopFeatureSound(EscapeLoopSound);
+            EndInGameBonusScreen();
+        } else {
+            bonusStep_ = 9;
+            StartTowerWalk();
+            StartPrisonerClimb();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- leaving ------------------------------------------------------------------------------------------------
+
+void VideoSlotRavolet::CashOut(bool leaving) {
+    if (leaving) {
+        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+            if (featureKind_ == RavoletScatterPick && bonusStep_ >= 2 && bonusStep_ <= 6) {
+                PlayScatterPickAtOnce();
+            } else if (featureKind_ == RavoletTowerBonus && bonusStep_ >= 7 && bonusStep_ <= 12) {
+                // The escapes are decided: the bonus game they lead into is played out at once.
+                bonusStep_ = 0;
+                StopFeatureSounds();
+                StartBonusGame();
+                PlayBonusGameAtOnce();
+            }
+        } else if (phase_ == featurePhases_.bonusGame && bonusRunning_) {
+            PlayBonusGameAtOnce();
+        }
+        if (featureWinOwed_) {
+            // The feature's screen is up (its phase keeps the list): the settling pays the spin
+            // with this record beside it.
+            featureWinOwed_ = false;
+            AddWin(owedFeatureWin_);
+        }
+        StopFeatureSounds();
+    }
+    VideoSlotMachine::CashOut(leaving);
+}
+
+// --- feature sounds -----------------------------------------------------------------------------------------
+
+void VideoSlotRavolet::PlayFeatureSound(const std::string& file, bool looped) {
+    featureSoundsPlayed_.push_back(file);
+    if (featureSoundsPlayed_.size() > SoundsKept) featureSoundsPlayed_.erase(featureSoundsPlayed_.begin());
+    auto found = std::find_if(featureSamples_.begin(), featureSamples_.end(),
+                              [&file](const FeatureSample& s) { return s.file == file; });
+    if (found == featureSamples_.end()) {
+        const bool music = file == "RavoletBonusMusic.ogg" || file == EscapeLoopSound ||
+                           file.find("Pickem/") != std::string::npos;
+        FeatureSample made;
+        made.file = file;
+        made.sample = std::make_unique<VarnixSample>();
+        made.sample->OpenStreamString(std::string(FileFolder) + "Sounds/" + file,
+                                      music ? SoundGroupMusic : SoundGroupEffects);
+        featureSamples_.push_back(std::move(made));
+        found = featureSamples_.end() - 1;
+    }
+    if (looped)
+        found->sample->PlayLooped(100);
+    else
+        found->sample->Play(100);
+}
+
+void VideoSlotRavolet::StopFeatureSound(const std::string& file) {
+    for (FeatureSample& s : featureSamples_)
+        if (s.file == file && s.sample) s.sample->Stop();
+}
+
+bool VideoSlotRavolet::IsFeatureSoundPlaying(const std::string& file) {
+    for (FeatureSample& s : featureSamples_)
+        if (s.file == file && s.sample) return s.sample->IsPlaying();
+    return false;
+}
+
+void VideoSlotRavolet::StopFeatureSounds() {
+    for (FeatureSample& s : featureSamples_)
+        if (s.sample) s.sample->Stop();
+}

@@ -43,6 +43,8 @@ void VideoSlotRavolet::ResetMachineState() {
     markedCellShown_ = false;
     bonusStep_ = 0;
     featureWinOwed_ = false;
+    storedFeatureWinPending_ = false;
+    cops_.clear();
 }
 
 void VideoSlotRavolet::LoadPayTable() {

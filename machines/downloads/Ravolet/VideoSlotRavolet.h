@@ -19,7 +19,8 @@
 // names, reel-stop cues, feature samples), ...Drawing.cpp (reel and status drawing),
 // ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the dispatch and the
 // scatter pick), ...Bonus.cpp (the tower walk-out and the prison-break bonus game), ...Stats.cpp
-// (the 160-byte statistics record, its sessions and its page).
+// (the 160-byte statistics record, its sessions and its page), ...Chase.cpp (the free spins: the
+// chase intro, the prisoner's move, the cop chase, the count-up, their end and leaving during them).
 #include "machines/downloads/Ravolet/VideoSlotRavoletTables.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -91,8 +92,9 @@ public:
     // free spins.
     void EvaluatePaylines() override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
-    // No scatter pays.
-    void EvaluateScatters() override {}
+    // No scatter pays. Outside free spins, a scatter pick's record kept for the end of the free spins
+    // that followed it goes into the list here when the round is settled without its end (leaving).
+    void EvaluateScatters() override;
     // The feature records: the scatter pick's "In Game Bonus Paid:", the tower bonus's "Bonus Paid:",
     // the free spins' "Free Spins Paid:"; an empty record otherwise.
     WinRecord MakeFeatureWin(int symbol) override;
@@ -132,8 +134,8 @@ public:
     // The callback of the three input panels: a left release goes on to OnPanelEvent with the
     // panel's name.
     static void GUIEventCallback(void* context, GUIEvent event);
-    // A left release on one of the three panels. The features are not routed yet; developer mode
-    // logs the release.
+    // A left release on one of the three panels, routed to the feature it belongs to (each checks
+    // its own kind and step); developer mode logs the release.
     void OnPanelEvent(const std::string& name);
 
     // Sounds (VideoSlotRavoletSounds.cpp): the sound names the engine asks for, the reel-stop cues
@@ -173,9 +175,9 @@ public:
     // The feature hooks (VideoSlotRavoletFeatures.cpp). CheckInGameBonusTrigger answers through the
     // trigger rules; the in-game bonus runs the feature of the chosen kind as a state machine on the
     // bonus step, and EndInGameBonusScreen chooses what follows it. Played: the scatter pick and the
-    // tower walk-out into the prison-break bonus game (VideoSlotRavoletBonus.cpp). The free-spin
-    // kinds (the start, the prisoner's move, the chase) are not played yet: their triggers answer
-    // false and the spin is paid as it stands.
+    // tower walk-out into the prison-break bonus game (VideoSlotRavoletBonus.cpp), and the free
+    // spins (VideoSlotRavoletChase.cpp): the chase intro, the prisoner's move and the cop chase, which
+    // runs as the extra feature after every free spin.
     enum RavoletWindowPrize : int32_t {
         RavoletPrizeCollect = 0,
         RavoletPrizeCredits = 1,
@@ -224,6 +226,56 @@ public:
     void CashOut(bool leaving) override;
     // Whether this build plays the feature of a kind (the others never start).
     static bool IsFeatureKindBuilt(int32_t kind);
+
+    // --- the free spins (VideoSlotRavoletChase.cpp) ---
+    // A runner of the chase: a cop, or the prisoner (the same fields).
+    struct RavoletCopRunner {
+        int32_t side = 0; // 0 enters from the right edge and runs left; 1 from the left, running right
+        int32_t lane = 0; // the target reel index, 0..4
+        int32_t row = 1;  // the target row, 1..3
+        float x = 0.0f, xStart = 0.0f, xEnd = 0.0f;
+        float y = 0.0f, yStart = 0.0f, yEnd = 0.0f;
+        uint32_t startTime = 0;
+        uint32_t duration = 0;
+        bool Arrived() const { return x == xEnd && y == yEnd; }
+    };
+    struct RavoletPoliceCar {
+        float x = 0.0f, xStart = 0.0f, xEnd = 0.0f, y = 0.0f;
+        uint32_t startTime = 0;
+        uint32_t duration = 450;
+    };
+    // 15 cops take every cell: the prisoner is then always caught, so no 16th ever joins.
+    static constexpr int MaxCops = 15;
+    static constexpr float OffScreenLeftX = -0.126953125f;  // -130 pixels
+    static constexpr float OffScreenRightX = 1.0634765625f; // 1089 pixels
+    static constexpr uint32_t QuietFreeSpinPauseMs = 100;   // after a free spin that won nothing
+    static constexpr uint32_t WinningFreeSpinPauseMs = 2000; // after a free spin's count-up
+    // How long a run to the reel index `lane` takes from the side `side` enters from.
+    static uint32_t RunDuration(int side, int lane);
+    // Free spin `played` of the round (counted from 1) brings another cop and raises the marked-cell
+    // bonus by 1: the 6th, 11th, 16th ...
+    static bool IsReinforcementSpin(int32_t played);
+
+    // The cop chase runs on the extra-feature screen after every free spin's count-up.
+    void StartExtraFeature() override;
+    void UpdateExtraFeatureScreen() override;
+    // The count-up of a free spin, always in steps, then a pause of 100 ms (nothing won) or 2000 ms
+    // before the next spin, the chase or the end.
+    void UpdateFreeSpinWinCountUp() override;
+    // The free spins are over: the scatter pick's record kept for them goes back into the list and
+    // the spin that started them is evaluated (no feature check follows).
+    void EndFreeSpins() override;
+    // A free spin played at once (leaving): the prisoner lands, a scatter pick takes the first
+    // scatter in view, the lines, then the chase decides whether another spin is won.
+    void EvaluateFreeSpinAtOnce() override;
+    // A click on the post-pay panel while the busted screen waits (bonus step 24): the car drives off.
+    void ClickBusted();
+
+    const std::vector<RavoletCopRunner>& GetCops() const { return cops_; }
+    const RavoletCopRunner& GetPrisonerRunner() const { return prisoner_; }
+    const RavoletPoliceCar& GetPoliceCar() const { return car_; }
+    bool IsStoredFeatureWinPending() const { return storedFeatureWinPending_; }
+    const WinRecord& GetStoredFeatureWin() const { return storedFeatureWin_; }
 
     // The scatter pick. A click on the in-game bonus panel while the pick waits (bonus step 2)
     // picks the scatter under the mouse.
@@ -387,6 +439,31 @@ protected:
     // Leaving: the features under way played out at once; the owed record into the list.
     void PlayScatterPickAtOnce();
     void PlayBonusGameAtOnce();
+    // The free spins (VideoSlotRavoletChase.cpp).
+    void StartChaseIntro();
+    void UpdateChaseIntro();
+    void StartPrisonerMove();
+    void UpdatePrisonerMove();
+    void StartCopChase();
+    void UpdateCopChase();
+    bool IsPrisonerCaught() const;
+    // The chase is over: the step back to rest, the prisoner off the reels, one more spin when he
+    // escaped.
+    void CloseChase(bool escaped);
+    // The free spins begin with one spin (after the chase intro).
+    void StartFreeSpinRound();
+    // The round's end after the busted car has gone, or when no spin and no chase is left.
+    void EnterFreeSpinsEnded();
+    // The trigger of the in-game feature chosen again after another one ended.
+    void ShowInGameBonusTriggerAgain();
+    // A runner or the car moved toward its end; true once there.
+    static bool MoveRunner(RavoletCopRunner& runner, uint32_t now);
+    // Leaving: the free spins' features played out at once.
+    void StartFreeSpinsAtOnce();
+    void FinishFreeSpinFeaturesAtOnce();
+    void LandPrisonerAtOnce();
+    void PlayFreeSpinScatterPickAtOnce();
+    void PlayCopChaseAtOnce();
     // Feature sounds by file name under "Sounds/", each opened once.
     void PlayFeatureSound(const std::string& file, bool looped = false);
     void StopFeatureSound(const std::string& file);
@@ -428,5 +505,11 @@ protected:
     };
     std::vector<FeatureSample> featureSamples_;
     std::vector<std::string> featureSoundsPlayed_;
+    // The free spins.
+    std::vector<RavoletCopRunner> cops_;
+    RavoletCopRunner prisoner_;
+    RavoletPoliceCar car_;
+    bool storedFeatureWinPending_ = false; // a scatter pick's record waits for the end of free spins
+    WinRecord storedFeatureWin_;
     // --- end of features ---
 };

@@ -49,7 +49,7 @@ bool AnimationAtEnd(const SpriteAnimation& animation) {
 // --- triggers and dispatch ---------------------------------------------------------------------------------
 
 bool VideoSlotRavolet::IsFeatureKindBuilt(int32_t kind) {
-    return kind == RavoletScatterPick || kind == RavoletTowerBonus;
+    return kind >= RavoletScatterPick && kind <= RavoletChase;
 }
 
 bool VideoSlotRavolet::CheckInGameBonusTrigger() {
@@ -86,19 +86,35 @@ void VideoSlotRavolet::StartInGameBonus() {
     case RavoletTowerBonus:
         StartTowerWalkOut();
         break;
+    case RavoletFreeSpinStart:
+        StartChaseIntro();
+        break;
+    case RavoletPrisonerMove:
+        StartPrisonerMove();
+        break;
     default:
-        // Never started (IsFeatureKindBuilt): the spin is paid as it stands.
-        bonusStep_ = 0;
-        EndInGameBonusScreen();
+        // The cop chase runs on the extra-feature screen, never here.
         break;
     }
 }
 
 void VideoSlotRavolet::UpdateInGameBonusScreen() {
-    if (featureKind_ == RavoletScatterPick)
+    switch (featureKind_) {
+    case RavoletScatterPick:
         UpdateScatterPick();
-    else if (featureKind_ == RavoletTowerBonus)
+        break;
+    case RavoletTowerBonus:
         UpdateTowerWalkOut();
+        break;
+    case RavoletFreeSpinStart:
+        UpdateChaseIntro();
+        break;
+    case RavoletPrisonerMove:
+        UpdatePrisonerMove();
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotRavolet::EndInGameBonusScreen() {
@@ -111,16 +127,50 @@ void VideoSlotRavolet::EndInGameBonusScreen() {
         EnableGroup(freeSpinInput_.get(), false);
         EnterBonusGameNow();
         break;
+    case RavoletFreeSpinStart:
+        StartFreeSpinRound();
+        break;
+    case RavoletPrisonerMove:
+        // The prisoner has landed: the scatters (not the one under him) and the towers are asked.
+        if (CheckInGameBonusTrigger())
+            ShowInGameBonusTriggerAgain();
+        else
+            EvaluateSpin(true, true);
+        break;
     case RavoletChase:
         break;
     default:
-        // After the scatter pick the triggers are asked again (the scatters no longer count); only
-        // the free-spin start would follow it, and free spins are not played yet, so the spin is
-        // paid with the pick's record.
-        if (featureKind_ == RavoletScatterPick) CheckInGameBonusTrigger();
+        // After the scatter pick the triggers are asked again (the scatters no longer count). Free
+        // spins that follow it pay the pick with their own record at their end; anything else and
+        // the spin is paid now with the pick's record.
+        if (featureKind_ == RavoletScatterPick && CheckInGameBonusTrigger() && featureKind_ == RavoletFreeSpinStart) {
+            storedFeatureWin_ = MakeFeatureWin(T::SymbolScatter);
+            storedFeatureWinPending_ = true;
+            featureWinOwed_ = false;
+            ClearWins();
+            ShowInGameBonusTriggerAgain();
+            break;
+        }
         EvaluateSpin(true, true);
         break;
     }
+}
+
+void VideoSlotRavolet::ShowInGameBonusTriggerAgain() {
+    // The engine's way into an in-game feature after the reels stop.
+    EnableGroup(inGameBonusInput_.get(), true);
+    EnableGroup(mainControls_.get(), false);
+    EnableGroup(freeSpinInput_.get(), false);
+    if (GetInGameBonusTriggerTime() > 0) {
+        OnInGameBonusTriggered();
+        ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
+        return;
+    }
+    SetPhase(featurePhases_.inGameBonus);
+    screen_ = ScreenInGameBonus;
+    ClearWins();
+    SetAllCellStates(CellShown);
+    StartInGameBonus();
 }
 
 void VideoSlotRavolet::EvaluateSpin(bool lines, bool scatters) {
@@ -386,9 +436,24 @@ void VideoSlotRavolet::UpdateTowerWalkOut() {
 
 void VideoSlotRavolet::CashOut(bool leaving) {
     if (leaving) {
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        // A paid spin still turning lands now, so that a free-spin start it shows is settled here.
+        EndSpinNow();
+        if (inFreeSpins_) {
+            FinishFreeSpinFeaturesAtOnce();
+        } else if (featureKind_ == RavoletFreeSpinStart &&
+                   (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus)) {
+            // The free spins are won (their intro on show or running): they start now.
+            StartFreeSpinsAtOnce();
+        } else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
             if (featureKind_ == RavoletScatterPick && bonusStep_ >= 2 && bonusStep_ <= 6) {
                 PlayScatterPickAtOnce();
+                if (CheckInGameBonusTrigger() && featureKind_ == RavoletFreeSpinStart) {
+                    // The free-spin pair beside the scatters: the pick is paid with the free spins.
+                    storedFeatureWin_ = owedFeatureWin_;
+                    storedFeatureWinPending_ = true;
+                    featureWinOwed_ = false;
+                    StartFreeSpinsAtOnce();
+                }
             } else if (featureKind_ == RavoletTowerBonus && bonusStep_ >= 7 && bonusStep_ <= 12) {
                 // The escapes are decided: the bonus game they lead into is played out at once.
                 bonusStep_ = 0;

@@ -249,12 +249,13 @@ void VideoSlotRavolet::GUIEventCallback(void* context, GUIEvent event) {
 
 void VideoSlotRavolet::OnPanelEvent(const std::string& name) {
     if (developerMode_) Platform::LogLine("Dev Mode: Ravolet panel released: " + name);
-    // Each feature reads the pointer and checks its own kind and step. The post-pay panel belongs to
-    // the chase, which this machine does not play yet.
+    // Each feature reads the pointer and checks its own kind and step.
     if (name == "OnReelsSpecialInputPanel")
         ClickScatterPick();
     else if (name == "BonusRoundInputPanel")
         ClickBonusRound();
+    else if (name == "PostPaySpecialInputPanel")
+        ClickBusted();
 }
 
 // --- release ---------------------------------------------------------------------------------------------

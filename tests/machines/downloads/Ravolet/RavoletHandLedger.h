@@ -45,4 +45,41 @@ inline int64_t BaseGamePay(const Window& window, int bet, int lines) {
     return total;
 }
 
+// The free-spin win of the window's first `lines` lines at `bet` a line. The escaped prisoner's cell
+// (reel index 0..4, row 1..3; -1 none) stands in for any paying symbol. Each line win is at least
+// doubled, plus 2 when a wild helped its run and plus `bonus` when the prisoner's cell lies on it;
+// there is no base-game doubling.
+inline int64_t FreeSpinPay(const Window& window, int bet, int lines, int markedReel, int markedRow, int bonus) {
+    constexpr int Wild = 15;
+    constexpr int Marked = 99;
+    int64_t total = 0;
+    for (int l = 0; l < lines; ++l) {
+        int s[5];
+        for (int r = 0; r < 5; ++r)
+            s[r] = r == markedReel && Lines[l][r] == markedRow ? Marked
+                                                             : window[static_cast<size_t>(Lines[l][r] - 1)][static_cast<size_t>(r)];
+        // The run's symbol is the first that is neither the wild nor the prisoner's cell.
+        int run = -1;
+        for (int r = 0; r < 5 && run < 0; ++r)
+            if (s[r] != Wild && s[r] != Marked) run = s[r];
+        if (run < 0 || (run >= 9 && run <= 14)) continue;
+        int n = 0;
+        bool wildHelped = false;
+        while (n < 5 && (s[n] == run || s[n] == Wild || s[n] == Marked)) {
+            if (s[n] == Wild) wildHelped = true;
+            ++n;
+        }
+        if (n == 0) continue;
+        const bool onMarked = markedReel >= 0 && markedReel < n && Lines[l][markedReel] == markedRow;
+        total += static_cast<int64_t>(Pays[run][n - 1]) * bet * (2 + (wildHelped ? 2 : 0) + (onMarked ? bonus : 0));
+    }
+    return total;
+}
+
+// The marked-cell bonus of free spin `played` of a round (counted from 1): 2, and 1 more from the
+// 6th, 11th, 16th ... spin on.
+inline int MarkedCellBonusOfSpin(int played) {
+    return 2 + (played >= 6 ? (played - 1) / 5 : 0);
+}
+
 } // namespace RavoletHandLedger

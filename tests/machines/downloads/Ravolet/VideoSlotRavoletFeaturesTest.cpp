@@ -1,6 +1,5 @@
-// The Ravolet machine's feature hooks and its scatter pick: which triggers start a feature in this
-// build (the scatter pick and the towers; the free-spin kinds never start, so nothing waits on a
-// feature that is not there), the trigger times, the developer outcomes played through to their
+// The Ravolet machine's feature hooks and its scatter pick: the triggers of every feature kind, the
+// trigger times, the developer outcomes played through to their
 // payment, the pick's prizes by the scatters in view, the 900-credit pick, the wait for the
 // scatter's animation, and the mouse-over sound.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
@@ -52,20 +51,19 @@ bool FramesUntilPhase(HeadlessMachineDriver& driver, const RavoletFeatureProbe& 
 
 } // namespace
 
-TEST(VideoSlotRavoletFeaturesTest, OnlyTheBuiltFeaturesTriggerAndTheirTriggersShowForTheFullTime) {
+TEST(VideoSlotRavoletFeaturesTest, EveryFeatureTriggersAndOnlyThePrisonersMovesShowNoTrigger) {
     struct Case {
         const char* name;
         RavoletProbe::Window window;
         bool freeSpins;
-        bool starts;
-        int kind; // the kind after the check (kept when nothing starts)
+        int kind;
+        int triggerMs;
     };
     const Case cases[] = {
-        {"three scatters", ThreeScatters, false, true, V::RavoletScatterPick},
-        {"towers", Towers, false, true, V::RavoletTowerBonus},
-        // Not played yet: the free spins' start, and the prisoner's move inside free spins.
-        {"free-spin pair", FreeSpinPair, false, false, V::RavoletChase},
-        {"free spins, prisoner off the reels", ThreeScatters, true, false, V::RavoletChase},
+        {"three scatters", ThreeScatters, false, V::RavoletScatterPick, 3000},
+        {"towers", Towers, false, V::RavoletTowerBonus, 3000},
+        {"free-spin pair", FreeSpinPair, false, V::RavoletFreeSpinStart, 3000},
+        {"free spins, prisoner off the reels", ThreeScatters, true, V::RavoletPrisonerMove, 0},
     };
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<RavoletFeatureProbe>();
@@ -75,29 +73,31 @@ TEST(VideoSlotRavoletFeaturesTest, OnlyTheBuiltFeaturesTriggerAndTheirTriggersSh
         m->SetWindow(c.window);
         m->SetInFreeSpins(c.freeSpins);
         m->SetFeatureKind(V::RavoletChase);
-        EXPECT_EQ(m->CheckInGameBonusTrigger(), c.starts);
+        EXPECT_TRUE(m->CheckInGameBonusTrigger());
         EXPECT_EQ(m->GetFeatureKind(), c.kind);
-        if (c.starts) {
-            EXPECT_EQ(m->GetInGameBonusTriggerTime(), 3000);
-        }
+        EXPECT_EQ(m->GetInGameBonusTriggerTime(), c.triggerMs);
     }
-    // The chase is not played yet: the extra feature never starts, even when it is due.
-    m->SetInFreeSpins(true);
-    m->SetChaseDue(true);
-    m->SetFeatureKind(V::RavoletScatterPick);
-    EXPECT_FALSE(m->CheckExtraFeatureTrigger());
-    EXPECT_EQ(m->GetFeatureKind(), V::RavoletScatterPick);
+    // The chase is the extra feature after every free spin, while it is due, and shows no trigger.
+    struct ChaseCase {
+        bool freeSpins, due, starts;
+    };
+    for (const ChaseCase& c : {ChaseCase{true, true, true}, ChaseCase{true, false, false}, ChaseCase{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.freeSpins << c.due);
+        m->SetInFreeSpins(c.freeSpins);
+        m->SetChaseDue(c.due);
+        m->SetFeatureKind(V::RavoletScatterPick);
+        EXPECT_EQ(m->CheckExtraFeatureTrigger(), c.starts);
+        EXPECT_EQ(m->GetFeatureKind(), c.starts ? V::RavoletChase : V::RavoletScatterPick);
+    }
     EXPECT_EQ(m->GetExtraFeatureTriggerTime(), 0);
     EXPECT_EQ(m->GetBonusGameTriggerTime(), 0);
-    EXPECT_TRUE(V::IsFeatureKindBuilt(V::RavoletScatterPick));
-    EXPECT_TRUE(V::IsFeatureKindBuilt(V::RavoletTowerBonus));
-    for (int kind : {V::RavoletFreeSpinStart, V::RavoletPrisonerMove, V::RavoletChase})
-        EXPECT_FALSE(V::IsFeatureKindBuilt(kind)) << kind;
+    for (int kind = V::RavoletScatterPick; kind <= V::RavoletChase; ++kind)
+        EXPECT_TRUE(V::IsFeatureKindBuilt(kind)) << kind;
 }
 
-// Developer outcome 4 shows the free-spin prisoner and cop: the spin is paid as it stands and the
-// machine is ready again (no feature waits).
-TEST(VideoSlotRavoletFeaturesTest, DeveloperOutcomeFourIsPaidAsItStands) {
+// Developer outcome 4 shows the free-spin prisoner and cop: the free spins' trigger shows, and the
+// spin waits for their end to be paid (played through in VideoSlotRavoletChaseTest).
+TEST(VideoSlotRavoletFeaturesTest, DeveloperOutcomeFourShowsTheFreeSpinsTriggerAndHoldsTheSpin) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<RavoletFeatureProbe>();
     ASSERT_TRUE(driver.Load());
@@ -105,15 +105,19 @@ TEST(VideoSlotRavoletFeaturesTest, DeveloperOutcomeFourIsPaidAsItStands) {
     const int64_t credits = m->CreditMeter();
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_3));
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(FramesUntilPhase(driver, *m, PhaseInGameBonusTriggered));
     const auto window = m->GetWindow();
     ASSERT_EQ(window[1][0], FP);
     ASSERT_EQ(window[1][4], FC);
-    const int bet = m->GetBetPerLine();
-    const int lines = m->GetLinesPlayed();
-    EXPECT_FALSE(m->IsInFreeSpins());
-    EXPECT_EQ(m->GetBonusStep(), 0);
-    EXPECT_EQ(m->CreditMeter(), credits - bet * lines + RavoletHandLedger::BaseGamePay(window, bet, lines));
+    EXPECT_EQ(m->GetFeatureKind(), V::RavoletFreeSpinStart);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins().front().text, "Free Spins Paid:0");
+    EXPECT_EQ(m->GetWins().front().symbols, (std::vector<int32_t>{FC, FP}));
+    EXPECT_EQ(m->CreditMeter(), credits - m->GetBetPerLine() * m->GetLinesPlayed());
+    ASSERT_TRUE(FramesUntilPhase(driver, *m, PhaseInGameBonus));
+    EXPECT_EQ(m->GetScreen(), ScreenInGameBonus);
+    EXPECT_GE(m->GetBonusStep(), 17) << "the chase intro";
+    EXPECT_LE(m->GetBonusStep(), 20);
 }
 
 // Developer outcome 3 (three to five scatters): the trigger shows for 3000 ms, the pick waits for

@@ -312,6 +312,8 @@ public:
     virtual std::string GetInGameBonusActivatedText();
     virtual std::string GetBonusGameActivatedText();
     virtual std::string GetExtraFeatureActivatedText();
+    // The status line while free spins run and no win shows: "Free Spins Remaining: N".
+    virtual std::string GetFreeSpinsRemainingText();
     virtual std::string GetSpinMessage();
     virtual void ShowFeatureTrigger(int symbol);
     virtual WinRecord MakeFeatureWin(int symbol);

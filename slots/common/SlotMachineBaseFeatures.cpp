@@ -106,6 +106,10 @@ int SlotMachineBase::GetFreeSpinsTriggerTime() {
     return GetTriggerShowTime();
 }
 
+std::string SlotMachineBase::GetFreeSpinsRemainingText() {
+    return "Free Spins Remaining: " + std::to_string(freeSpinsLeft_);
+}
+
 std::string SlotMachineBase::GetFreeSpinsActivatedText() {
     return "Free Spins Activated";
 }

@@ -440,7 +440,7 @@ void HexagonSlotMachine::DrawStatusTexts() {
         // Free spins keep the credit meter out of the status line: only the spins left show.
         if (wins_.empty()) {
             mainColour = feature;
-            main = "Free Spins Remaining: " + std::to_string(freeSpinsLeft_);
+            main = GetFreeSpinsRemainingText();
         }
     } else if (phase_ == PhaseInsertMoney ||
         (phase_ == PhaseReady && creditMeter_ < static_cast<int64_t>(betPerLine_) * linesPlayed_)) {

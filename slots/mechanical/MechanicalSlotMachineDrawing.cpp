@@ -310,7 +310,7 @@ void MechanicalSlotMachine::DrawStatusTexts() {
                      "Total Paid:" + FormatMoney64(total, MoneyFormatUnitsNoSymbol));
         }
     } else if (freeSpins) {
-        Show(statusCentreText_.get(), feature, "Free Spins Remaining: " + std::to_string(freeSpinsLeft_));
+        Show(statusCentreText_.get(), feature, GetFreeSpinsRemainingText());
     }
 
     if (phase_ != PhaseShowingWin && !freeSpins) Show(statusCentreText_.get(), colour, message);

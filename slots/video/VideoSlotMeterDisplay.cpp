@@ -95,7 +95,7 @@ void VideoSlotMeterDisplay::DrawStatusTexts(VideoSlotMachine& m) {
                 Show(status, VarnixColour::Green(), "Total Paid:" + FormatMoney64(total, MoneyFormatUnitsNoSymbol));
         }
     } else if (freeSpins) {
-        Show(status, feature, "Free Spins Remaining: " + std::to_string(m.freeSpinsLeft_));
+        Show(status, feature, m.GetFreeSpinsRemainingText());
     }
 
     if (phase != PhaseShowingWin && (!freeSpins || IsTriggerPhase(phase)) && status) {

@@ -17,7 +17,7 @@
 // Files of the class: VideoSlotRavolet.cpp (construction, tables, symbols, developer outcomes,
 // feature records), ...Loading.cpp (staged loading, release, input panels), ...Sounds.cpp (sound
 // names, reel-stop cues, feature samples), ...Drawing.cpp (reel and status drawing),
-// ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the dispatch and the
+// ...Screens.cpp (the feature screens), ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the dispatch and the
 // scatter pick), ...Bonus.cpp (the tower walk-out and the prison-break bonus game), ...Stats.cpp
 // (the 160-byte statistics record, its sessions and its page), ...Chase.cpp (the free spins: the
 // chase intro, the prisoner's move, the cop chase, the count-up, their end and leaving during them).
@@ -159,8 +159,33 @@ public:
     void DrawReelSymbols() override;
     void DrawReelOverlay() override;
     void DrawSymbolAnimation(int animation, int reel, int row) override;
-    void DrawStatusTexts() override;
+    std::string GetFreeSpinsRemainingText() override;
     // --- end of loading, sounds and drawing ---
+
+    // --- feature screens (drawing) ---
+    // The feature screens (VideoSlotRavoletScreens.cpp), drawn from the state the features keep.
+    // The in-game bonus screen by feature kind: the scatter pick, the tower walk-out, the chase intro
+    // and the prisoner's move.
+    void DrawInGameBonusScreen() override;
+    // The prison-break board: walls, windows, pictures, labels, prizes, bars, the hover frame, the
+    // searchlights, the instructions, the award pop-up and the bonus meter.
+    void DrawBonusGameScreen() override;
+    // The cop chase: the cops, the caught prisoner, the police car and the busted pop-up.
+    void DrawExtraFeatureScreen() override;
+    // A searchlight's ring and the shadow tiles around it, covering the rest of the screen.
+    void DrawLeftSearchlight();
+    void DrawRightSearchlight();
+    void DrawSearchlight(int side);
+    // The engine's layers under and over the in-game bonus reels.
+    void DrawFeatureLayersUnder();
+    void DrawFeatureLayersOver(bool withOverlay);
+    void DrawScatterPickScreen();
+    void DrawTowerWalkOutScreen();
+    void DrawChaseIntroScreen();
+    void DrawPrisonerMoveScreen();
+    // The symbol art of every visible cell that shows neither the free-spin cop nor prisoner.
+    void DrawCellsWithoutFreeSpinPair();
+    // --- end of feature screens ---
 
     // --- read access for tests and tools ---------------------------------------------------------------------
     int32_t GetFeatureKind() const { return featureKind_; }

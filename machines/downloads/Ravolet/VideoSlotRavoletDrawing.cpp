@@ -105,13 +105,7 @@ void VideoSlotRavolet::DrawSymbolAnimation(int animation, int reel, int row) {
     text->Draw(&options);
 }
 
-void VideoSlotRavolet::DrawStatusTexts() {
-    VideoSlotMachine::DrawStatusTexts();
-    // While free spins run and no win is shown, the engine's line counts the spins left; this
-    // machine does not tell how many remain (each escape adds one).
-    if (!inFreeSpins_ || !statusText_ ||
-        statusText_->GetText() != "Free Spins Remaining: " + std::to_string(freeSpinsLeft_))
-        return;
-    statusText_->SetText("Free Spins Remaining: ???");
-    statusText_->Draw(nullptr);
+std::string VideoSlotRavolet::GetFreeSpinsRemainingText() {
+    // This machine does not tell how many free spins remain: each escape adds one.
+    return "Free Spins Remaining: ???";
 }

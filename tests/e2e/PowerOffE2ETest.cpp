@@ -436,6 +436,10 @@ protected:
             MachineVisit::Pause(kill.delayMs);
             game_.Process().Kill();
         };
+        // A game killed before it opens its log leaves the last round's there: that round must not
+        // be read twice.
+        std::error_code ignored;
+        fs::remove(game_.WorkFolder() / "Ogre.log", ignored);
         if (kill.moment == Moment::StartUp) {
             if (!game_.Start()) return false;
             killNow();

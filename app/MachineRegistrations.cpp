@@ -15,6 +15,7 @@
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
+#include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
@@ -146,6 +147,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotEnnisk::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotSallowin>(VideoSlotSallowin::GameId);
     RegisterStatsFunctions(VideoSlotSallowin::GameId, MergeTwoFeatureStats, VideoSlotSallowin::BuildStatsPage);
+    Add<VideoSlotRavolet>(VideoSlotRavolet::GameId);
+    RegisterStatsFunctions(VideoSlotRavolet::GameId, MergeThreeFeatureStats, VideoSlotRavolet::BuildStatsPage);
 }
 
 void UnregisterMachines() {

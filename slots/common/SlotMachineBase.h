@@ -605,6 +605,10 @@ protected:
     void StartFreeSpinsChained(); // the free-spin start of the chaining operations
     void EnterBonusGameNow();     // phase 12, screen 3 without a trigger display
     void ShowBonusGameTrigger();  // phase 6 with the trigger shown, or at once when its time is 0
+    void EnterInGameBonus();      // phase 5 with the trigger shown, or the in-game bonus at once
+    // One step of a free spin's count-up: true while it is still counting (or waiting for its next
+    // step), false once the win is all paid and the machine may go on.
+    bool StepFreeSpinWinCountUp();
     void ShowTrigger(int phase, int symbol);
     void SetPhase(int phase);
     void StopStingerIfJackpot();

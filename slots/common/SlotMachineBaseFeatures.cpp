@@ -207,21 +207,25 @@ void SlotMachineBase::OnReelsStopped() {
         ShowBonusGameTrigger();
     } else if (CheckInGameBonusTrigger()) {
         spinUnsettled_ = true;
-        EnableGroup(inGameBonusInput_.get(), true);
-        EnableGroup(mainControls_.get(), false);
-        EnableGroup(freeSpinInput_.get(), false);
-        if (GetInGameBonusTriggerTime() > 0) {
-            OnInGameBonusTriggered();
-            ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
-        } else {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
+        EnterInGameBonus();
     } else {
         EvaluateSpin(true, true);
+    }
+}
+
+void SlotMachineBase::EnterInGameBonus() {
+    EnableGroup(inGameBonusInput_.get(), true);
+    EnableGroup(mainControls_.get(), false);
+    EnableGroup(freeSpinInput_.get(), false);
+    if (GetInGameBonusTriggerTime() > 0) {
+        OnInGameBonusTriggered();
+        ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
+    } else {
+        SetPhase(featurePhases_.inGameBonus);
+        screen_ = ScreenInGameBonus;
+        ClearWins();
+        SetAllCellStates(CellShown);
+        StartInGameBonus();
     }
 }
 
@@ -311,7 +315,7 @@ void SlotMachineBase::UpdateExtraFeatureTriggered() {
     stateTimer_ = timeGetTime();
 }
 
-void SlotMachineBase::UpdateFreeSpinWinCountUp() {
+bool SlotMachineBase::StepFreeSpinWinCountUp() {
     const uint32_t now = timeGetTime();
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
         // The developer's insta-spin and auto play go on to the next free spin as they do
@@ -323,18 +327,23 @@ void SlotMachineBase::UpdateFreeSpinWinCountUp() {
         winsAllShown_ = 1;
         stateTimer_ = 0; // nor do they hold each free spin's result on show
     }
-    if (now - lastCountUpStep_ <= CountUpStepMs) return;
+    if (now - lastCountUpStep_ <= CountUpStepMs) return true;
     if (pendingWin_ > 0) {
         const int64_t step = CountUpStep(pendingWin_);
         paidMeter_ += step;
         freeSpinTotal_ += step;
         pendingWin_ -= step;
         stateTimer_ = lastCountUpStep_ = now;
-        return;
+        return true;
     }
     if (creditCounter_.state == 1) StopCreditCounterSound();
     if (!winsAllShown_) stateTimer_ = now;
     lastCountUpStep_ = now;
+    return false;
+}
+
+void SlotMachineBase::UpdateFreeSpinWinCountUp() {
+    if (StepFreeSpinWinCountUp()) return;
     if (GetTimeInState() <= 2000) return;
     if (HasFreeSpinsLeft()) {
         DoCommand(CommandPlay);

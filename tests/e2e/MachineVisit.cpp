@@ -93,13 +93,22 @@ bool MachineVisit::StartInLobby() {
 }
 
 void MachineVisit::Click(float x, float y) {
-    const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
-    const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
     RunningGame::Trace("click " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
-    RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    MovePointer(x, y);
     Pause(150);
     RunAndCapture("xdotool click 1");
     Pause(150);
+}
+
+void MachineVisit::Hover(float x, float y) {
+    RunningGame::Trace("hover " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+    MovePointer(x, y);
+}
+
+void MachineVisit::MovePointer(float x, float y) {
+    const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
+    const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
+    RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
 }
 
 bool MachineVisit::ClickSeen(float x, float y) {
@@ -165,9 +174,7 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
 }
 
 void MachineVisit::TurnWheel(float x, float y, int notches) {
-    const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
-    const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
-    RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+    MovePointer(x, y);
     // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves the
     // list one step for all the turning it saw, so the notches come a few frames apart.
     const std::string button = notches > 0 ? "5" : "4";

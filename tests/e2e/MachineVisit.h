@@ -26,6 +26,8 @@ public:
     bool ClickSeen(float x, float y);
     // Clicks until the log holds `text` (one try a second and a half).
     bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
+    // Moves the pointer to (x, y) of the 1024 x 768 screen and leaves it there, without a click.
+    void Hover(float x, float y);
     void Keys(const std::string& keys) { game_.Keys(window_, keys); }
     // Turns the mouse wheel over (x, y): positive notches towards the user (down a list).
     void TurnWheel(float x, float y, int notches);
@@ -99,6 +101,8 @@ public:
     int64_t LastNumber(const std::string& prefix) const;
 
 private:
+    // The pointer to (x, y) of the 1024 x 768 screen, scaled to the window.
+    void MovePointer(float x, float y);
     // A wait of `gameMs` of the game's clock, in real time (never under `leastMs`).
     int GameTime(int gameMs, int leastMs = 400) const;
     // After the insta-spin went off: waits until the machine waits for the next spin (it says so,

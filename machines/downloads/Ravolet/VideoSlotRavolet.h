@@ -17,10 +17,10 @@
 // Files of the class: VideoSlotRavolet.cpp (construction, tables, symbols, developer outcomes,
 // feature records), ...Loading.cpp (staged loading, release, input panels), ...Sounds.cpp (sound
 // names, reel-stop cues, feature samples), ...Drawing.cpp (reel and status drawing),
-// ...Screens.cpp (the feature screens), ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the dispatch and the
-// scatter pick), ...Bonus.cpp (the tower walk-out and the prison-break bonus game), ...Stats.cpp
-// (the 160-byte statistics record, its sessions and its page), ...Chase.cpp (the free spins: the
-// chase intro, the prisoner's move, the cop chase, the count-up, their end and leaving during them).
+// ...Screens.cpp (the feature screens), ...Evaluation.cpp (the line rule and the trigger rules), ...Features.cpp (the
+// dispatch and the scatter pick), ...Bonus.cpp (the tower walk-out and the prison-break bonus game), ...Stats.cpp (the
+// 160-byte statistics record, its sessions and its page), ...Chase.cpp (the free spins: the chase intro, the prisoner's
+// move, the cop chase, the count-up, their end and leaving during them).
 #include "machines/downloads/Ravolet/VideoSlotRavoletTables.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -124,10 +124,10 @@ public:
     // three input panels, four bitmap fonts, the text areas, the feature textures and movies).
     // UnloadTextures and DestroyControls free them after the engine's own.
     static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads08/Ravolet/Sounds/";
-    static constexpr const char* BonusPanelName = "BonusRoundInputPanel";      // bonus-game group
+    static constexpr const char* BonusPanelName = "BonusRoundInputPanel";       // bonus-game group
     static constexpr const char* OnReelsPanelName = "OnReelsSpecialInputPanel"; // in-game bonus group
     static constexpr const char* PostPayPanelName = "PostPaySpecialInputPanel"; // extra-feature group
-    static constexpr int CopRunMovieCopies = 15; // up to 15 cops run at once
+    static constexpr int CopRunMovieCopies = 15;                                // up to 15 cops run at once
     static constexpr int ScatterCueCount = 5;
     void UnloadTextures() override;
     void DestroyControls() override;
@@ -271,9 +271,9 @@ public:
     };
     // 15 cops take every cell: the prisoner is then always caught, so no 16th ever joins.
     static constexpr int MaxCops = 15;
-    static constexpr float OffScreenLeftX = -0.126953125f;  // -130 pixels
-    static constexpr float OffScreenRightX = 1.0634765625f; // 1089 pixels
-    static constexpr uint32_t QuietFreeSpinPauseMs = 100;   // after a free spin that won nothing
+    static constexpr float OffScreenLeftX = -0.126953125f;   // -130 pixels
+    static constexpr float OffScreenRightX = 1.0634765625f;  // 1089 pixels
+    static constexpr uint32_t QuietFreeSpinPauseMs = 100;    // after a free spin that won nothing
     static constexpr uint32_t WinningFreeSpinPauseMs = 2000; // after a free spin's count-up
     // How long a run to the reel index `lane` takes from the side `side` enters from.
     static uint32_t RunDuration(int side, int lane);
@@ -321,6 +321,7 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void PlaceBoard();
+    void LogBoard() const;
     // A click on the bonus panel: the start after the introduction, a pick, or the collect.
     void ClickBonusRound();
     // The window under a screen point at the current scroll, as the hover finds it; -1 none.
@@ -389,10 +390,10 @@ protected:
     std::unique_ptr<VarnixTextArea> leftMeterText_;  // the bonus meter: credits found
     std::unique_ptr<VarnixTextArea> rightMeterText_; // the bonus meter: the multiplier
     std::unique_ptr<VarnixTextArea> windowTexts_[VideoSlotRavoletTables::WindowCount];
-    std::unique_ptr<VarnixTextArea> firstAwardText_;  // the award pop-up: credits found
-    std::unique_ptr<VarnixTextArea> secondAwardText_; // the award pop-up: the multiplier
-    std::unique_ptr<VarnixTextArea> awardTotalText_;  // the award pop-up: the total
-    std::unique_ptr<VarnixTextArea> markedCellText_;  // the marked-cell bonus
+    std::unique_ptr<VarnixTextArea> firstAwardText_;    // the award pop-up: credits found
+    std::unique_ptr<VarnixTextArea> secondAwardText_;   // the award pop-up: the multiplier
+    std::unique_ptr<VarnixTextArea> awardTotalText_;    // the award pop-up: the total
+    std::unique_ptr<VarnixTextArea> markedCellText_;    // the marked-cell bonus
     std::unique_ptr<VarnixTextArea> freeSpinTotalText_; // the busted pop-up: the free spins' total
     // The bonus meter's two text rectangles (normalised): the left and the right meter text.
     VarnixRect bonusMeterRects_[2] = {{363.0f / 1024.0f, 718.0f / 768.0f, 240.0f / 1024.0f, 38.0f / 768.0f},
@@ -410,8 +411,8 @@ protected:
     std::string bustedImage_;      // over the caught prisoner
     // The prison-break board ("Bonus/").
     std::string instructionsImage_;
-    std::string windowImages_[3];  // by building
-    std::string barsImages_[6];    // by bars
+    std::string windowImages_[3]; // by building
+    std::string barsImages_[6];   // by bars
     std::string hoverImage_;
     std::string pictureImages_[5]; // bat, cat, pigeon, rat, escaped prisoner
     std::string awardPopImage_;
@@ -464,6 +465,9 @@ protected:
     // Leaving: the features under way played out at once; the owed record into the list.
     void PlayScatterPickAtOnce();
     void PlayBonusGameAtOnce();
+    // The developer's insta-spin: the in-game feature on the screen played out and ended at once.
+    void PlayInGameBonusAtOnce();
+    bool Insta() const { return developerMode_ && instaSpin_; }
     // The free spins (VideoSlotRavoletChase.cpp).
     void StartChaseIntro();
     void UpdateChaseIntro();
@@ -475,12 +479,14 @@ protected:
     // The chase is over: the step back to rest, the prisoner off the reels, one more spin when he
     // escaped.
     void CloseChase(bool escaped);
+    // The chase's two ends: another spin at once, or the round's end.
+    void EndChaseEscaped();
+    void EndChaseBusted();
+    void LogChaseEnd(bool escaped) const;
     // The free spins begin with one spin (after the chase intro).
     void StartFreeSpinRound();
     // The round's end after the busted car has gone, or when no spin and no chase is left.
     void EnterFreeSpinsEnded();
-    // The trigger of the in-game feature chosen again after another one ended.
-    void ShowInGameBonusTriggerAgain();
     // A runner or the car moved toward its end; true once there.
     static bool MoveRunner(RavoletCopRunner& runner, uint32_t now);
     // Leaving: the free spins' features played out at once.

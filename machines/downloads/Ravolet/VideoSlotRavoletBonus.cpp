@@ -11,6 +11,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/SpriteMotion.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "progress/StatsManager.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void VideoSlotRavolet::StartBonusGame() {
     scrollTime_ = now;
     scroll_ = 0.0f;
     PlaceBoard();
+    if (developerMode_) LogBoard();
     selection_ = -1;
     prisonerShown_ = false;
     ResetSearchlights();
@@ -74,6 +76,29 @@ void VideoSlotRavolet::StartBonusGame() {
     voiceDelay_ = VoiceDelayDraw();
     PlayFeatureSound(BonusMusic, true);
     bonusRunning_ = true;
+}
+
+// The board as the developer's log shows it, window 0 first: c<credits>, p (a prisoner), k (keep
+// searching) or x (collect).
+void VideoSlotRavolet::LogBoard() const {
+    std::string line = "Dev Mode: Ravolet prison break opened, escapes " + std::to_string(escapesDue_) + ", board";
+    for (const RavoletWindow& w : board_) {
+        switch (w.prizeKind) {
+        case RavoletPrizeCredits:
+            line += " c" + std::to_string(w.prize);
+            break;
+        case RavoletPrizePrisoner:
+            line += " p";
+            break;
+        case RavoletPrizeCollect:
+            line += " x";
+            break;
+        default:
+            line += " k";
+            break;
+        }
+    }
+    Platform::LogLine(line);
 }
 
 void VideoSlotRavolet::PlaceBoard() {
@@ -164,6 +189,13 @@ void VideoSlotRavolet::UpdateRightSearchlight() {
 
 void VideoSlotRavolet::UpdateBonusGameScreen() {
     if (!bonusRunning_) return;
+    if (Insta()) {
+        // The developer's insta-spin opens the windows in board order until a collect, and takes it.
+        PlayBonusGameAtOnce();
+        StopFeatureSounds();
+        EndBonusScreen();
+        return;
+    }
     UpdateBonusVoice();
     UpdateLeftSearchlight();
     UpdateRightSearchlight();
@@ -328,6 +360,7 @@ void VideoSlotRavolet::ClickBonusRound() {
         if (scrollDown_ || scrollUp_) break;
         bonusStep_ = 14;
         selection_ = -1;
+        if (developerMode_) Platform::LogLine("Dev Mode: Ravolet board ready for picks");
         break;
     case 14: {
         const VarnixPoint mouse = GetMousePosition();
@@ -354,6 +387,7 @@ void VideoSlotRavolet::OpenWindow(int index) {
     }
     bonusStep_ = 15;
     selection_ = index;
+    if (developerMode_) Platform::LogLine("Dev Mode: Ravolet window " + std::to_string(index) + " opened");
     const RavoletWindow& w = board_[index];
     for (RavoletSearchlight& light : searchlights_) {
         light.centreX = w.x;
@@ -384,6 +418,7 @@ void VideoSlotRavolet::CollectBonusGame() {
     selection_ = -1;
     bonusGameTotal_ = boardTotal_;
     RecordBonusGameRound();
+    if (developerMode_) Platform::LogLine("Dev Mode: Ravolet prison break paid " + std::to_string(bonusGameTotal_));
     StopFeatureSound(BonusMusic);
     owedFeatureWin_ = MakeFeatureWin(T::SymbolTowerA);
     featureWinOwed_ = true;

@@ -19,6 +19,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "machines/shared/SpriteMotion.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "slots/video/VideoSlotRules.h"
 
 #include <algorithm>
@@ -125,6 +126,9 @@ void VideoSlotRavolet::StartChaseIntro() {
     cop.startTime = now;
     cop.duration = IntroCopRunMs;
     cops_.assign(1, cop);
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Ravolet chase intro, prisoner row " + std::to_string(prisonerRow) + ", cop row " +
+                          std::to_string(copRow));
     Restart(prisonerJumpOutMovie_.get(), false);
     Restart(copJumpOutMovie_.get(), false);
     RestartStateTimer();
@@ -274,9 +278,47 @@ void VideoSlotRavolet::StartCopChase() {
     PlayFeatureSound(CopRunLoopSound, true);
 }
 
+void VideoSlotRavolet::LogChaseEnd(bool escaped) const {
+    if (!developerMode_) return;
+    if (escaped)
+        Platform::LogLine("Dev Mode: Ravolet prisoner escaped, cops " + std::to_string(cops_.size()));
+    else
+        Platform::LogLine("Dev Mode: Ravolet busted after " + std::to_string(freeSpinsPlayed_) + " free spins, cops " +
+                          std::to_string(cops_.size()));
+}
+
+void VideoSlotRavolet::EndChaseEscaped() {
+    CloseChase(true);
+    screen_ = ScreenReels;
+    EnableGroup(extraFeatureInput_.get(), false);
+    EnableGroup(freeSpinInput_.get(), true);
+    SetPhase(PhaseShowingWin);
+    winsAllShown_ = 1;
+    DoCommand(CommandPlay);
+}
+
+void VideoSlotRavolet::EndChaseBusted() {
+    CloseChase(false);
+    screen_ = ScreenReels;
+    EnableGroup(extraFeatureInput_.get(), false);
+    EnterFreeSpinsEnded();
+}
+
 void VideoSlotRavolet::UpdateCopChase() {
     const uint32_t now = timeGetTime();
     const uint32_t inState = GetTimeInState();
+    if (Insta() && bonusStep_ >= 22 && bonusStep_ <= 25) {
+        // The developer's insta-spin: the cops' cells were drawn as they set off, so the chase ends
+        // as it was decided, with no car and no click.
+        const bool escaped = bonusStep_ == 22 && !IsPrisonerCaught();
+        if (bonusStep_ == 22) LogChaseEnd(escaped);
+        StopFeatureSounds();
+        if (escaped)
+            EndChaseEscaped();
+        else
+            EndChaseBusted();
+        return;
+    }
     switch (bonusStep_) {
     case 22: {
         const bool allArrived =
@@ -284,14 +326,10 @@ void VideoSlotRavolet::UpdateCopChase() {
         if (allArrived) {
             StopFeatureSound(CopRunLoopSound);
             if (inState <= CopsArrivedPauseMs) break;
-            if (!IsPrisonerCaught()) {
-                CloseChase(true);
-                screen_ = ScreenReels;
-                EnableGroup(extraFeatureInput_.get(), false);
-                EnableGroup(freeSpinInput_.get(), true);
-                SetPhase(PhaseShowingWin);
-                winsAllShown_ = 1;
-                DoCommand(CommandPlay);
+            const bool escaped = !IsPrisonerCaught();
+            LogChaseEnd(escaped);
+            if (escaped) {
+                EndChaseEscaped();
                 break;
             }
             bonusStep_ = 23;
@@ -333,10 +371,7 @@ void VideoSlotRavolet::UpdateCopChase() {
             car_.x = InterpolateClamped(car_.xStart, car_.xEnd, now - car_.startTime, car_.duration);
             RestartStateTimer();
         } else if (inState >= AfterCarGoneMs) {
-            CloseChase(false);
-            screen_ = ScreenReels;
-            EnableGroup(extraFeatureInput_.get(), false);
-            EnterFreeSpinsEnded();
+            EndChaseBusted();
         }
         break;
     default:
@@ -372,19 +407,8 @@ void VideoSlotRavolet::CloseChase(bool escaped) {
 // --- count-up and the end of the free spins ------------------------------------------------------------------
 
 void VideoSlotRavolet::UpdateFreeSpinWinCountUp() {
-    const uint32_t now = timeGetTime();
-    if (now - lastCountUpStep_ <= CountUpStepMs) return;
-    if (pendingWin_ > 0) {
-        const int64_t step = CountUpStep(pendingWin_);
-        paidMeter_ += step;
-        freeSpinTotal_ += step;
-        pendingWin_ -= step;
-        stateTimer_ = lastCountUpStep_ = now;
-        return;
-    }
-    if (creditCounter_.state == 1) StopCreditCounterSound();
-    if (!winsAllShown_) stateTimer_ = now;
-    lastCountUpStep_ = now;
+    // The engine's count-up, then this machine's own pauses and its chase after the last spin.
+    if (StepFreeSpinWinCountUp()) return;
     const uint32_t pause = SumWins() > 0 ? WinningFreeSpinPauseMs : QuietFreeSpinPauseMs;
     if (GetTimeInState() <= pause) return;
     if (HasFreeSpinsLeft())

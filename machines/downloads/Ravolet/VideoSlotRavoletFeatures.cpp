@@ -19,6 +19,7 @@
 #include "machines/shared/MovieFrameWait.h"
 #include "machines/shared/SpriteMotion.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -99,6 +100,10 @@ void VideoSlotRavolet::StartInGameBonus() {
 }
 
 void VideoSlotRavolet::UpdateInGameBonusScreen() {
+    if (Insta()) {
+        PlayInGameBonusAtOnce();
+        return;
+    }
     switch (featureKind_) {
     case RavoletScatterPick:
         UpdateScatterPick();
@@ -117,6 +122,35 @@ void VideoSlotRavolet::UpdateInGameBonusScreen() {
     }
 }
 
+void VideoSlotRavolet::PlayInGameBonusAtOnce() {
+    // The developer's insta-spin: the feature on the screen ends at once, as its last step would,
+    // and what follows it (the bonus game, the free spins, the spin's pay) goes on.
+    switch (featureKind_) {
+    case RavoletScatterPick:
+        if (bonusStep_ < 2 || bonusStep_ > 6) return;
+        PlayScatterPickAtOnce();
+        break;
+    case RavoletTowerBonus:
+        if (bonusStep_ < 7 || bonusStep_ > 12) return;
+        escapesDone_ = escapesDue_;
+        bonusStep_ = 0;
+        break;
+    case RavoletFreeSpinStart:
+        if (bonusStep_ < 17 || bonusStep_ > 20) return;
+        bonusStep_ = 0;
+        chaseDue_ = false;
+        break;
+    case RavoletPrisonerMove:
+        if (bonusStep_ != 21) return;
+        LandPrisonerAtOnce();
+        break;
+    default:
+        return;
+    }
+    StopFeatureSounds();
+    EndInGameBonusScreen();
+}
+
 void VideoSlotRavolet::EndInGameBonusScreen() {
     screen_ = ScreenReels;
     EnableGroup(inGameBonusInput_.get(), false);
@@ -133,7 +167,7 @@ void VideoSlotRavolet::EndInGameBonusScreen() {
     case RavoletPrisonerMove:
         // The prisoner has landed: the scatters (not the one under him) and the towers are asked.
         if (CheckInGameBonusTrigger())
-            ShowInGameBonusTriggerAgain();
+            EnterInGameBonus();
         else
             EvaluateSpin(true, true);
         break;
@@ -148,29 +182,12 @@ void VideoSlotRavolet::EndInGameBonusScreen() {
             storedFeatureWinPending_ = true;
             featureWinOwed_ = false;
             ClearWins();
-            ShowInGameBonusTriggerAgain();
+            EnterInGameBonus();
             break;
         }
         EvaluateSpin(true, true);
         break;
     }
-}
-
-void VideoSlotRavolet::ShowInGameBonusTriggerAgain() {
-    // The engine's way into an in-game feature after the reels stop.
-    EnableGroup(inGameBonusInput_.get(), true);
-    EnableGroup(mainControls_.get(), false);
-    EnableGroup(freeSpinInput_.get(), false);
-    if (GetInGameBonusTriggerTime() > 0) {
-        OnInGameBonusTriggered();
-        ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
-        return;
-    }
-    SetPhase(featurePhases_.inGameBonus);
-    screen_ = ScreenInGameBonus;
-    ClearWins();
-    SetAllCellStates(CellShown);
-    StartInGameBonus();
 }
 
 void VideoSlotRavolet::EvaluateSpin(bool lines, bool scatters) {
@@ -297,6 +314,9 @@ void VideoSlotRavolet::FinishScatterPick() {
     owedFeatureWin_ = MakeFeatureWin(T::SymbolScatter);
     featureWinOwed_ = true;
     RecordInGameBonusRound();
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Ravolet scatter pick paid " + std::to_string(inGameBonusTotal_) + ", reel " +
+                          std::to_string(selection_));
 }
 
 void VideoSlotRavolet::PlayScatterPickAtOnce() {
@@ -338,6 +358,7 @@ void VideoSlotRavolet::StartTowerWalkOut() {
     bonusStep_ = 7;
     escapesDue_ = static_cast<int32_t>(RandomUInt32() % MaxEscapes) + 1;
     escapesDone_ = 0;
+    if (developerMode_) Platform::LogLine("Dev Mode: Ravolet walk-out, escapes " + std::to_string(escapesDue_));
     StartTowerWalk();
     animations_[T::SymbolTowerA].Rewind();
     PlayFeatureSound(EscapeLoopSound);
@@ -444,6 +465,17 @@ void VideoSlotRavolet::CashOut(bool leaving) {
                    (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus)) {
             // The free spins are won (their intro on show or running): they start now.
             StartFreeSpinsAtOnce();
+        } else if (featureKind_ == RavoletScatterPick && phase_ == PhaseInGameBonusTriggered) {
+            // The pick only on show has won nothing yet; free spins whose pair is beside its scatters
+            // are won, and start now.
+            scatterCheckOff_ = true;
+            if (CheckInGameBonusTrigger() && featureKind_ == RavoletFreeSpinStart) {
+                ClearWins();
+                StartFreeSpinsAtOnce();
+            } else {
+                featureKind_ = RavoletScatterPick;
+                scatterCheckOff_ = false;
+            }
         } else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
             if (featureKind_ == RavoletScatterPick && bonusStep_ >= 2 && bonusStep_ <= 6) {
                 PlayScatterPickAtOnce();

@@ -34,7 +34,7 @@ public:
     }
 
     // The in-game bonus of the current feature kind as the engine opens it after its trigger.
-    void EnterInGameBonus() {
+    void StartInGameBonusScreen() {
         SetPhase(PhaseInGameBonus);
         screen_ = ScreenInGameBonus;
         ClearWins();

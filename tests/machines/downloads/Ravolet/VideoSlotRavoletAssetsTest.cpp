@@ -1,5 +1,6 @@
 // The Ravolet machine against its stand-in manifest: every texture of the machine's folder that the
-// loaded machine asks for is one the stand-in tool makes.
+// loaded machine asks for is one the stand-in tool makes, and so is the data file the game library
+// looks for.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
 #include "support/HeadlessMachineDriver.h"
@@ -27,4 +28,5 @@ TEST(VideoSlotRavoletAssetsTest, TheManifestListsEverythingTheMachineLoads) {
                   VideoSlotMachine::TexOverlayFirst + 1})
         EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
     EXPECT_EQ(paths.count("Downloads/Downloads08/Ravolet/Gfx/ReelPlate.jpg"), 1u);
+    EXPECT_EQ(paths.count("Slots/Downloads/Downloads08/Ravolet/Gfx/RavoletSlotObj.raw"), 1u);
 }

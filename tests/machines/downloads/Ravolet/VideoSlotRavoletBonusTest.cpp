@@ -32,7 +32,7 @@ void StartWalkOut(RavoletFeatureProbe& m, int escapes) {
     m.SetBetAndLines(2, 15);
     m.SetWindow(Towers);
     m.SetFeatureKind(V::RavoletTowerBonus);
-    m.EnterInGameBonus();
+    m.StartInGameBonusScreen();
     m.SetEscapesDue(escapes);
 }
 

@@ -101,6 +101,12 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
          [](const Probe& m) { return InFreeSpinPhase(m, PhaseExtraFeature) && m.GetBonusStep() == 25; }},
         {"the round over", PairOnly, true, [](const Probe& m) { return InFreeSpinPhase(m, PhaseFreeSpinsEnded); }},
         {"played out", PairOnly, true, [](const Probe& m) { return !m.IsInFreeSpins() && m.GetFreeSpinsPlayed() > 0 && m.GetPhase() == PhaseShowingWin && m.GetPendingWin() == 0; }},
+        // A pick only on show has won nothing yet (as any feature's trigger on show); the free spins
+        // beside it are won.
+        {"the scatter pick's trigger on show, the pair beside it", ScattersAndPair, false,
+         [](const Probe& m) {
+             return m.GetPhase() == PhaseInGameBonusTriggered && m.GetFeatureKind() == V::RavoletScatterPick;
+         }},
         {"the scatter pick waiting, the pair beside it", ScattersAndPair, false,
          [](const Probe& m) { return m.GetPhase() == PhaseInGameBonus && m.GetBonusStep() == 2; }},
         {"the intro's trigger after the pick", ScattersAndPair, false,

@@ -232,7 +232,7 @@ TEST(VideoSlotRavoletChaseTest, ThePrisonerLandsBeforeTheScattersAreCountedWitho
         ASSERT_TRUE(m->CheckInGameBonusTrigger());
         ASSERT_EQ(m->GetFeatureKind(), V::RavoletPrisonerMove);
         EXPECT_EQ(m->GetInGameBonusTriggerTime(), 0);
-        m->EnterInGameBonus();
+        m->StartInGameBonusScreen();
         ASSERT_EQ(m->GetBonusStep(), 21);
         m->LandPrisonerOn(c.lane, c.row);
         driver.Frame();
@@ -411,4 +411,52 @@ TEST(VideoSlotRavoletChaseTest, AScatterPickBeforeTheFreeSpinsIsPaidWithThemAndA
     EXPECT_EQ(LittleEndian::Get32(session, 112), 1u) << "the scatter pick's round";
     EXPECT_EQ(LittleEndian::Get32(session, 136), 1u) << "a round that paid nothing still counts";
     EXPECT_EQ(LittleEndian::Get64(session, 144), 0u);
+}
+
+// The developer's insta-spin switched on while the chase intro's trigger shows: the round plays
+// through to its end without a click (no car, no busted screen), the last chase caught, and the
+// spin is paid with the round once. (The seed gives a round without a scatter pick.)
+TEST(VideoSlotRavoletChaseTest, TheInstaSpinPlaysTheRoundThroughWithoutAClickAndPaysItOnce) {
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+    options.seed = 4410;
+    HeadlessMachineDriver driver(options);
+    auto* m = driver.Start<Probe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("100"));
+    Probe::ClearRecords();
+    const int64_t credits = m->CreditMeter();
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_3));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 1000 && m->GetPhase() != PhaseInGameBonusTriggered; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetPhase(), PhaseInGameBonusTriggered);
+    ASSERT_EQ(m->GetFeatureKind(), V::RavoletFreeSpinStart);
+    const auto window = m->GetWindow();
+    const int bet = m->GetBetPerLine();
+    const int lines = m->GetLinesPlayed();
+
+    m->SetInstaSpin(true);
+    bool started = false;
+    int busted = 0;
+    for (int i = 0; i < 100000 && !(started && !m->IsInFreeSpins()); ++i) {
+        driver.Frame();
+        started = started || m->IsInFreeSpins();
+        if (m->GetBonusStep() >= 23 && m->GetBonusStep() <= 25) ++busted;
+    }
+    m->SetInstaSpin(false);
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(m->IsInFreeSpins());
+    EXPECT_EQ(busted, 0) << "no car and no busted screen";
+    ASSERT_TRUE(driver.WaitForIdle());
+
+    ASSERT_FALSE(Probe::Chases().empty());
+    EXPECT_TRUE(Probe::Chases().back().caught);
+    for (size_t i = 0; i + 1 < Probe::Chases().size(); ++i)
+        EXPECT_FALSE(Probe::Chases()[i].caught);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    ASSERT_EQ(LittleEndian::Get32(session, 112), 0u) << "a seed whose round holds no scatter pick";
+    EXPECT_EQ(LittleEndian::Get32(session, 136), 1u);
+    const int64_t freeSpins = FreeSpinLedger(0, bet, lines);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 152)), freeSpins);
+    EXPECT_EQ(m->CreditMeter(), credits - bet * lines + RavoletHandLedger::BaseGamePay(window, bet, lines) + freeSpins);
 }

@@ -188,7 +188,7 @@ TEST(VideoSlotRavoletFeaturesTest, ThePrizesDependOnTheScattersInView) {
         m->SetFeatureKind(V::RavoletScatterPick);
         std::set<int> seen;
         for (int round = 0; round < 1000; ++round) {
-            m->EnterInGameBonus();
+            m->StartInGameBonusScreen();
             for (int reel = 0; reel < 5; ++reel)
                 seen.insert(m->GetScatterPrize(reel));
         }
@@ -208,7 +208,7 @@ TEST(VideoSlotRavoletFeaturesTest, APrizeOfTwelveAtFifteenLinesOfFivePaysNineHun
     m->SetBetAndLines(5, 15);
     m->SetWindow(FourScatters);
     m->SetFeatureKind(V::RavoletScatterPick);
-    m->EnterInGameBonus();
+    m->StartInGameBonusScreen();
     m->SetScatterPrize(4, 12);
     m->PointAtCell(4, 2);
     m->ClickPick();
@@ -256,7 +256,7 @@ TEST(VideoSlotRavoletFeaturesTest, TheRevealWaitsForTheScatterMovieUnlessItIsMis
         m->SetBetAndLines(1, 15);
         m->SetWindow(ThreeScatters);
         m->SetFeatureKind(V::RavoletScatterPick);
-        m->EnterInGameBonus();
+        m->StartInGameBonusScreen();
         m->PointAtCell(0, 2);
         m->ClickPick();
         ASSERT_EQ(m->GetBonusStep(), 3);
@@ -279,7 +279,7 @@ TEST(VideoSlotRavoletFeaturesTest, TheMouseOverSoundPlaysOncePerScatterReached) 
     m->SetBetAndLines(1, 15);
     m->SetWindow(ThreeScatters);
     m->SetFeatureKind(V::RavoletScatterPick);
-    m->EnterInGameBonus();
+    m->StartInGameBonusScreen();
     const std::string over = "Bonus/RavoletMouseOver.ogg";
     m->PointAtCell(0, 2);
     driver.Frame(5);

@@ -3,7 +3,8 @@
 // machine: the spin's lines by the hand line rule (RavoletHandLedger.h) from the window shown, the
 // scatter pick's prize of the picked reel (the first scatter in view when none was picked), and the
 // bonus game's windows opened in board order after the ones the player opened, until a collect:
-// the credits found (the total bet when none) times one plus the prisoners found.
+// the credits found (the total bet when none) times one plus the prisoners found. The developer's
+// insta-spin plays the features out at once the same way, and is held to the same ledgers.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
 #include "app/PlayerRecord.h"
@@ -197,5 +198,54 @@ TEST(VideoSlotRavoletLeavingTest, LeavingTheWalkOutOrTheBonusGamePaysTheBoardWit
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(LittleEndian::Get64(record, 104), static_cast<uint64_t>(bonus));
         EXPECT_EQ(LittleEndian::Get32(record, 112), 0u);
+    }
+}
+
+// The developer's insta-spin switched on with the scatter pick or the walk-out on the screen: the
+// feature (and the bonus game the walk-out leads to) plays out at once, without a click, and the
+// spin is paid with it once.
+TEST(VideoSlotRavoletLeavingTest, TheInstaSpinPlaysThePickOrTheBonusGameOutAtOnceAndPaysItOnce) {
+    for (OIS::KeyCode key : {OIS::KC_2, OIS::KC_1}) {
+        SCOPED_TRACE(key == OIS::KC_2 ? "scatter pick" : "walk-out");
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+        options.seed = 8300u + static_cast<uint32_t>(key);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<RavoletFeatureProbe>();
+        ASSERT_TRUE(driver.Load());
+        PlayOutcomeToFeature(driver, *m, key);
+        const auto window = m->GetWindow();
+        const int bet = m->GetBetPerLine();
+        const int lines = m->GetLinesPlayed();
+        const int64_t totalBet = static_cast<int64_t>(bet) * lines;
+        const int64_t credits = m->CreditMeter();
+        constexpr int Scatter = VideoSlotRavoletTables::SymbolScatter;
+        int firstScatterReel = -1;
+        for (int reel = 0; reel < 5 && firstScatterReel < 0; ++reel)
+            for (int row = 0; row < 3; ++row)
+                if (window[static_cast<size_t>(row)][static_cast<size_t>(reel)] == Scatter) firstScatterReel = reel;
+        const int64_t prize = key == OIS::KC_2 ? m->GetScatterPrize(firstScatterReel) * totalBet : 0;
+
+        m->SetInstaSpin(true);
+        int frames = 0;
+        for (; frames < 10 && (m->GetPhase() == PhaseInGameBonus || m->GetPhase() == PhaseBonusGame); ++frames)
+            driver.Frame();
+        m->SetInstaSpin(false);
+        EXPECT_LE(frames, 2) << "the walk-out, then the bonus game, a frame each";
+        ASSERT_TRUE(driver.WaitForIdle());
+
+        int64_t boardWin = 0;
+        if (key == OIS::KC_1) {
+            RavoletFeatureProbe::Board board;
+            for (int i = 0; i < 42; ++i)
+                board[static_cast<size_t>(i)] = m->GetBoardWindow(i);
+            boardWin = BoardLedger(board, {}, totalBet);
+            EXPECT_GT(boardWin, 0);
+        }
+        EXPECT_EQ(m->CreditMeter(), credits + RavoletHandLedger::BaseGamePay(window, bet, lines) + prize + boardWin);
+        const std::vector<uint8_t> session = m->SessionBytes();
+        EXPECT_EQ(LittleEndian::Get32(session, 112), key == OIS::KC_2 ? 1u : 0u);
+        EXPECT_EQ(LittleEndian::Get64(session, 128), static_cast<uint64_t>(prize));
+        EXPECT_EQ(LittleEndian::Get32(session, 88), key == OIS::KC_1 ? 1u : 0u);
+        EXPECT_EQ(LittleEndian::Get64(session, 104), static_cast<uint64_t>(boardWin));
     }
 }

@@ -1,9 +1,10 @@
 // The Ravolet machine's 160-byte statistics record through the real store: the size and merge of
-// game 115 in the layout table, the page (the bonus, scatter and free-spin blocks after the common
-// rows), a tower bonus merged into a stored record byte for byte, the denomination of each money
-// world, and damaged, short and long files.
+// game 115 in the layout table, its registration at start-up with its page, the page (the bonus, scatter and free-spin
+// blocks after the common rows), a tower bonus merged into a stored record byte for byte, the denomination of each
+// money world, and damaged, short and long files.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
+#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,17 @@ TEST(VideoSlotRavoletRecordTest, TheLayoutTableGivesTheSizeAndTheThreeFeatureMer
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotRavolet::StatsRecordSize);
     EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeThreeFeatureStats);
+}
+
+TEST(VideoSlotRavoletRecordTest, StartUpRegistersTheMachineTheThreeFeatureMergeAndItsPage) {
+    ClearRegisteredStatsFunctions();
+    MachineRegistrations::RegisterMachines();
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeThreeFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotRavolet::BuildStatsPage);
+    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
+    MachineRegistrations::UnregisterMachines();
+    ClearRegisteredStatsFunctions();
 }
 
 TEST(VideoSlotRavoletRecordTest, ThePageShowsTheThreeBlocksAfterTheCommonRows) {

@@ -1,8 +1,8 @@
 // Gorvessa on the machines' tour, opened from its place in the lobby's centre view. The visit
 // inserts $50 and spins developer outcome 4 (key 3, then B: Bonus symbols on reels 1 and 3, Pharoahs
-// on reels 2 and 4 and five Snakes along line 3), a paid win that Z collects at once; then the
-// developer's insta-spin plays until it reaches the free spins, which play to their end and pay (the
-// gem collection included). The landing movie is another machine's file: the machine plays on
+// on reels 2 and 4 and five Snakes along line 3), a paid win that Z collects at once; then developer
+// outcome 2 (key 1, then B: four Bonus symbols) starts the free spins, which the developer's
+// insta-spin plays to their end and pays (the gem collection included). The landing movie is another machine's file: the machine plays on
 // whether it is there or not. The machine cashes out back to the lobby and stores its 112-byte
 // record with the free-spin round in it. A screenshot goes to test-artifacts.
 #include "e2e/LogNumbers.h"
@@ -70,9 +70,12 @@ TEST_F(MachineTour, Gorvessa) {
         EXPECT_EQ(meter, 5000 - 75 + won);
     }
 
-    // The insta-spins go on until they reach the free spins, which play to their end and pay.
+    // Developer outcome 2 (key 1, then B) shows a Bonus symbol on reels 1, 2, 3 and 5: the free spins
+    // start, and the insta-spin plays them to their end.
+    if (!freeSpinsFirst) {
+        ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", FreeSpins.opened)) << Log();
+    }
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("b"); // outcome 4 once more; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog(FreeSpins.paid, 90000)) << Log();
     // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
     // else to a machine, sends it on, so that it says it is ready.

@@ -10,16 +10,19 @@
 // spin's count-up pays the prize with the spin's lines.
 //
 // Developer outcome 4 (key 3, then B) stops the free-spin prisoner and cop: the chase intro, then
-// free spins until the cops corner the prisoner; the busted screen waits for a click, and the free
-// spins end. The machine cashes out back to the lobby and stores its 160-byte record with the bonus
-// game and the free-spin round in it. Screenshots go to test-artifacts.
+// free spins until the cops corner the prisoner (a scatter pick on the way is picked where the log
+// says its first scatter is); the busted screen waits for a click, and the free spins end. The machine cashes out back
+// to the lobby and stores its 160-byte record with the bonus game and the free-spin round in it. Screenshots go to
+// test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
+#include "machines/downloads/Ravolet/VideoSlotRavoletTables.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,19 +33,16 @@ namespace {
 
 constexpr int GameId = 115;
 constexpr int64_t TotalBet = 75; // 5 credits on 15 lines
-constexpr int WindowCount = 42;
+constexpr int WindowCount = VideoSlotRavoletTables::WindowCount;
 constexpr const char* WalkOut = "Dev Mode: Ravolet walk-out, escapes ";
 constexpr const char* BoardOpened = "Dev Mode: Ravolet prison break opened, escapes ";
 constexpr const char* BoardReady = "Dev Mode: Ravolet board ready for picks";
 constexpr const char* BonusPaid = "Dev Mode: Ravolet prison break paid ";
 constexpr const char* ChaseIntro = "Dev Mode: Ravolet chase intro";
 constexpr const char* Busted = "Dev Mode: Ravolet busted after ";
+constexpr const char* PickOpened = "Dev Mode: Ravolet scatter pick opened, scatters ";
+constexpr const char* PickPaid = "Dev Mode: Ravolet scatter pick paid ";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-// The board as the screen shows it: seven columns, windows 0..6, 7..13, ... in six groups whose
-// rows stand this far from the board's top, in screen heights; the board is two screens high.
-constexpr float ColumnX[7] = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
-constexpr float GroupY[6] = {5.0f / 6.0f, 11.0f / 6.0f, 7.0f / 6.0f, 1.5f, 0.5f, 1.0f / 6.0f};
 
 // Where the board can be scrolled to and the window groups that are whole on the screen there: as
 // the introduction leaves it, at its bottom (the pointer at the screen's lower edge) and at its top
@@ -75,10 +75,10 @@ std::vector<Window> ReadBoard(const std::string& line) {
 }
 
 float WindowX(int index) {
-    return ColumnX[index % 7] * 1024.0f;
+    return VideoSlotRavoletTables::BoardColumnX[index % 7] * 1024.0f;
 }
 float WindowY(int index, float scroll) {
-    return (GroupY[index / 7] - scroll) * 768.0f;
+    return (VideoSlotRavoletTables::BoardGroupY[index / 7] - scroll) * 768.0f;
 }
 
 // The first window of a kind among the view's groups; -1 when none.
@@ -178,8 +178,24 @@ TEST_F(MachineTour, Ravolet) {
     ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", ChaseIntro)) << Log();
     PauseGameTime(700);
     Screenshot("ravolet-chase-intro.png");
-    // A free spin a chase until the cops corner the prisoner: more cops come every five spins.
-    ASSERT_TRUE(WaitForLog(Busted, 300000)) << Log();
+    // A free spin a chase until the cops corner the prisoner: more cops come every five spins. A
+    // free spin whose scatters open the scatter pick waits for it: the first scatter is picked.
+    size_t picks = visit_.Count(PickOpened);
+    for (int waited = 0; visit_.Count(Busted) == 0; waited += 200) {
+        ASSERT_LT(waited, 300000) << Log();
+        if (visit_.Count(PickOpened) > picks) {
+            picks = visit_.Count(PickOpened);
+            const std::string line = visit_.LastLine(PickOpened);
+            int x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(line.substr(line.find(" first at ")).c_str(), " first at %d,%d", &x, &y), 2) << line;
+            const size_t paid = visit_.Count(PickPaid);
+            PauseGameTime(300);
+            Screenshot("ravolet-scatter-pick.png");
+            ASSERT_TRUE(visit_.ClickSeen(static_cast<float>(x), static_cast<float>(y))) << Log();
+            ASSERT_TRUE(WaitForLog(PickPaid, 30000, paid + 1)) << Log();
+        }
+        Pause(200);
+    }
     EXPECT_GE(visit_.LastNumber(Busted), 1) << Log();
     PauseGameTime(1400);
     Screenshot("ravolet-busted.png");

@@ -241,19 +241,10 @@ void VideoSlotQuillon::UpdateCashMachineBonus() {
             FinishOnReelBonus();
             break;
         }
-        // The passports of the same spin start the passport bonus, as the engine starts an
-        // on-reel bonus after a spin.
+        // The passports of the same spin start the passport bonus the engine's way after a spin.
         onReelBonusKind_ = KindPassport;
         bonusState_ = BonusIdle;
-        if (GetInGameBonusTriggerTime() > 0) {
-            ShowTrigger(PhaseInGameBonusTriggered, GetInGameBonusSymbol());
-        } else {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
+        EnterInGameBonus();
         stateTimer_ = timeGetTime();
         break;
     default:

@@ -467,6 +467,7 @@ protected:
     void PlayBonusGameAtOnce();
     // The developer's insta-spin: the in-game feature on the screen played out and ended at once.
     void PlayInGameBonusAtOnce();
+    void LogScatterPick(int scatters) const;
     bool Insta() const { return developerMode_ && instaSpin_; }
     // The free spins (VideoSlotRavoletChase.cpp).
     void StartChaseIntro();

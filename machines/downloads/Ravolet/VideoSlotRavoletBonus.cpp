@@ -23,9 +23,6 @@ namespace T = VideoSlotRavoletTables;
 
 namespace {
 
-constexpr float ColumnX[7] = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
-// The board row of each group of seven windows (0..6, 7..13, ... 35..41), from the board's top.
-constexpr float GroupY[6] = {5.0f / 6.0f, 11.0f / 6.0f, 7.0f / 6.0f, 1.5f, 0.5f, 1.0f / 6.0f};
 constexpr float WindowHalfWidth = 0.0625f;
 constexpr float WindowHalfHeight = 1.0f / 6.0f;
 constexpr float ScrollPerMs = 0.001f;
@@ -107,8 +104,8 @@ void VideoSlotRavolet::PlaceBoard() {
         w.opened = false;
         w.bars = static_cast<int32_t>(RandomUInt32() % 6u);
         w.building = i / 14;
-        w.x = ColumnX[i % 7];
-        w.y = GroupY[i / 7];
+        w.x = T::BoardColumnX[i % 7];
+        w.y = T::BoardGroupY[i / 7];
     }
     const int32_t totalBet = linesPlayed_ * betPerLine_;
     for (int i = 0; i < T::CreditWindowCount; ++i) {

@@ -82,6 +82,7 @@ void VideoSlotRavolet::StartInGameBonus() {
         const int scatters = CountTriggerScatters();
         for (int reel = 0; reel < T::ReelCount; ++reel)
             scatterPrizes_[reel] = T::ScatterPrize(scatters, RandomUInt32(), scatterPrizes_[reel]);
+        if (developerMode_) LogScatterPick(scatters);
         break;
     }
     case RavoletTowerBonus:
@@ -242,6 +243,23 @@ std::string VideoSlotRavolet::GetScatterStatusText() const {
     if ((bonusStep_ == 5 || bonusStep_ == 6) && selection_ >= 0)
         return "SCATTER WIN: " + std::to_string(scatterPrizes_[selection_] * linesPlayed_ * betPerLine_);
     return std::string();
+}
+
+// The pick as the developer's log shows it, with the centre of the first scatter in view in pixels
+// of the 1024 x 768 screen (where a test clicks to pick it).
+void VideoSlotRavolet::LogScatterPick(int scatters) const {
+    std::string line = "Dev Mode: Ravolet scatter pick opened, scatters " + std::to_string(scatters);
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            if (liveReels_[reel].cells[row].symbol != T::SymbolScatter) continue;
+            VarnixRect rect{};
+            GetCellRect(rect, reel, row);
+            const int x = static_cast<int>((rect.x + rect.width / 2.0f) * 1024.0f);
+            const int y = static_cast<int>((rect.y + rect.height / 2.0f) * 768.0f);
+            Platform::LogLine(line + ", first at " + std::to_string(x) + "," + std::to_string(y));
+            return;
+        }
+    Platform::LogLine(line);
 }
 
 void VideoSlotRavolet::ClickScatterPick() {

@@ -95,6 +95,10 @@ constexpr int CreditWindowCount = 30;
 constexpr int CollectWindowFirst = 30;
 constexpr int KeepSearchingWindowFirst = 36;
 constexpr int BoardSwaps = 500;
+// Where the windows stand, in screen widths and heights: seven columns, and the row of each group of
+// seven windows (0..6, 7..13, ... 35..41) from the top of the board, which is two screens high.
+inline constexpr float BoardColumnX[7] = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f};
+inline constexpr float BoardGroupY[6] = {5.0f / 6.0f, 11.0f / 6.0f, 7.0f / 6.0f, 1.5f, 0.5f, 1.0f / 6.0f};
 // A credit window's value (times the total bet), indexed by a draw mod 10.
 extern const int32_t WindowCreditValues[10];
 

@@ -5,6 +5,7 @@
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
+#include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
@@ -149,6 +150,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotSallowin::GameId, MergeTwoFeatureStats, VideoSlotSallowin::BuildStatsPage);
     Add<VideoSlotRavolet>(VideoSlotRavolet::GameId);
     RegisterStatsFunctions(VideoSlotRavolet::GameId, MergeThreeFeatureStats, VideoSlotRavolet::BuildStatsPage);
+    Add<VideoSlotFlimmet>(VideoSlotFlimmet::GameId);
+    RegisterStatsFunctions(VideoSlotFlimmet::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

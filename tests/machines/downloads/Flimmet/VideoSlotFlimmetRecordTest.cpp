@@ -1,0 +1,167 @@
+// The Flimmet machine's 112-byte statistics record through the real store: the table's row (size,
+// the shared one-feature merge and bonus page) and the start-up registration, drum circles collected and written byte for byte, a
+// round that won nothing, merging into a stored record, each money world's own record, a second
+// ending that writes nothing, and damaged or odd-sized files.
+#include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
+
+#include "app/MachineRegistrations.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "tests/machines/downloads/Flimmet/FlimmetProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 108;
+constexpr int Size = 112;
+
+// A drum circle opened as the engine opens it, won `credits` and collected by the last click.
+void CollectDrumCircle(FlimmetProbe& m, int64_t credits) {
+    m.EnterDrumCircle();
+    m.SetBonusTotal(credits);
+    m.SetBonusState(VideoSlotFlimmet::BonusFinished);
+    m.Release();
+}
+
+std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = false) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream), Size);
+    return record;
+}
+
+} // namespace
+
+TEST(VideoSlotFlimmetRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotFlimmet::StatsRecordSize);
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+}
+
+TEST(VideoSlotFlimmetRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheBonusPage) {
+    ClearRegisteredStatsFunctions();
+    MachineRegistrations::RegisterMachines();
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
+    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
+    MachineRegistrations::UnregisterMachines();
+    ClearRegisteredStatsFunctions();
+}
+
+TEST(VideoSlotFlimmetRecordTest, ARoundThatWonNothingCountsAndKeepsTheLargest) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectDrumCircle(*m, 600);
+    EXPECT_EQ(m->GetBonusState(), VideoSlotFlimmet::BonusIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    EXPECT_EQ(m->PendingWin(), 600) << "the bonus record is paid with the trigger's spin";
+    ASSERT_TRUE(driver.WaitForIdle());
+    CollectDrumCircle(*m, 0);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    // Rounds 2, reserved 0, largest 600 (0x258), total 600.
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {2, 0, 0, 0, 0,    0,    0, 0, 0x58, 0x02, 0, 0,
+                                           0, 0, 0, 0, 0x58, 0x02, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(Get32(record, 64), 0u) << "the denomination index";
+    StatsPageLines lines;
+    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
+    const std::vector<std::string> texts = lines.Texts();
+    ASSERT_GE(texts.size(), 5u);
+    const std::vector<std::string> tail(texts.end() - 5, texts.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Bonus Rounds:\t2", "Average Bonus Win:\t300",
+                                              "Largest Bonus Win:\t600", "Total Bonus Winnings:\t600"}));
+}
+
+TEST(VideoSlotFlimmetRecordTest, ASessionMergesIntoTheStoredRecordAndASecondEndingWritesNothing) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 64, 2);  // the denomination index
+    Put32(stored, 88, 3);  // rounds
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 2);
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectDrumCircle(*m, 250);
+    ASSERT_TRUE(driver.WaitForIdle());
+    m->EndStatsSession(false);
+    std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(Get32(record, 88), 4u);
+    EXPECT_EQ(Get64(record, 96), 900u) << "the stored largest stays larger";
+    EXPECT_EQ(Get64(record, 104), 1250u);
+    EXPECT_EQ(Get32(record, 64), 2u);
+    // The session is over: ending it again writes nothing over a record changed since.
+    Put32(record, 88, 77);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), record.data(), Size, false), 1);
+    EXPECT_EQ(m->GetSessionStats(), nullptr);
+    m->EndStatsSession(false);
+    EXPECT_EQ(Get32(ReadRecord(driver), 88), 77u);
+}
+
+TEST(VideoSlotFlimmetRecordTest, EachMoneyWorldKeepsItsOwnRecordAndDenomination) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
+    std::vector<uint8_t> dream(Size, 0);
+    Put32(dream, 64, 3);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    std::vector<uint8_t> real(Size, 0);
+    Put32(real, 64, 1);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    auto* m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    EXPECT_EQ(m->GetRequestedDenomination(), 1);
+    m->SwitchMoneyWorld();
+    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->GetRequestedDenomination(), 3);
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectDrumCircle(*m, 80);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
+    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 80u);
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+}
+
+// The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,
+// 200 bytes and a denomination index of 64: each loads with an index in range (0 for one out of
+// range, the rest of that record kept), plays and writes a whole record back.
+TEST(VideoSlotFlimmetRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<FlimmetProbe> with;
+    with.moreBadDenominations = {64};
+    with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        if (!c.badDenomination) return;
+        EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
+        EXPECT_EQ(Get32(written, 88), 5u);
+        EXPECT_EQ(Get64(written, 104), 1234u);
+    };
+    ExpectDamagedRecordsLoadSafely<FlimmetProbe>(GameId, Size, 1080u, with);
+}

@@ -12,6 +12,7 @@
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
+#include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
@@ -152,6 +153,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotRavolet::GameId, MergeThreeFeatureStats, VideoSlotRavolet::BuildStatsPage);
     Add<VideoSlotFlimmet>(VideoSlotFlimmet::GameId);
     RegisterStatsFunctions(VideoSlotFlimmet::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotPestrova>(VideoSlotPestrova::GameId);
+    RegisterStatsFunctions(VideoSlotPestrova::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

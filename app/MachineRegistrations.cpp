@@ -7,6 +7,7 @@
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
+#include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
@@ -155,6 +156,9 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotFlimmet::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     Add<VideoSlotPestrova>(VideoSlotPestrova::GameId);
     RegisterStatsFunctions(VideoSlotPestrova::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    Add<VideoSlotHesterwick>(VideoSlotHesterwick::GameId);
+    RegisterStatsFunctions(VideoSlotHesterwick::GameId, VideoSlotHesterwick::MergeStats,
+                           VideoSlotHesterwick::BuildStatsPage);
 }
 
 void UnregisterMachines() {

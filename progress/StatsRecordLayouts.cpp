@@ -24,6 +24,8 @@ constexpr StatsMergeOp MarrowfenOps[] = {{K::SlotHead, 0, 1}, {K::MechanicalBloc
 // 223: the jackpot denomination (112) and jackpot (120, 124) are the latest session's; 116 reserved.
 constexpr StatsMergeOp KestrevanOps[] = {
     {K::SlotHead, 0, 1}, {K::VideoBlock, 88, 1}, {K::Copy, 112, 4}, {K::Copy, 120, 8}};
+// 134: the bingo bonus block, then the blackouts; 116..119 stay as stored.
+constexpr StatsMergeOp HesterwickOps[] = {{K::SlotHead, 0, 1}, {K::VideoBlock, 88, 1}, {K::AddI32, 112, 1}};
 // 106: two bonus blocks.
 constexpr StatsMergeOp WrenmoorOps[] = {{K::SlotHead, 0, 1}, {K::VideoBlock, 88, 1}, {K::VideoBlock, 112, 1}};
 // 260: the four army counts (112..143) are the latest session's, not sums.
@@ -145,8 +147,7 @@ std::vector<Group> MakeGroups() {
         {112, M::OneFeature, P::Ambroseth, nullptr, OPS(OneFeatureOps), {211, 218, 263}},
         {112, M::OneFeature, P::MachineOwn, nullptr, OPS(OneFeatureOps), {29, 230, 277}},
         {112, M::MechanicalBonus, P::MechanicalBonus, nullptr, OPS(MechanicalBonusOps), {280, 281, 282, 285}},
-        // The machine fields after the head stay as stored.
-        {120, M::BaseOnly, P::MachineOwn, nullptr, OPS(BaseOnlyOps), {134}},
+        {120, M::MachineOwn, P::MachineOwn, "VideoSlotHesterwick::MergeStats", OPS(HesterwickOps), {134}},
         {128, M::MachineOwn, P::MachineOwn, "VideoSlotTorrevalProgressive::MergeStats", OPS(TorrevalOps), {278}},
         {128, M::MachineOwn, P::MachineOwn, "MechanicalSlotMarrowfen::MergeStats", OPS(MarrowfenOps), {283}},
         {128, M::MachineOwn, P::Ambroseth, "VideoSlotKestrevan::MergeStats", OPS(KestrevanOps), {223}},

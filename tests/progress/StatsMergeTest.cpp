@@ -138,13 +138,12 @@ TEST(StatsMerge, SharedMergesFieldByField) {
     ExpectAll(MergeMechanicalBonusStats, 112, MechanicalBlock(88), "mechanical");
 }
 
-// Records with more bytes than a shared merge covers keep the rest as stored (134's machine
-// fields, 136's second block).
+// Records with more bytes than a shared merge covers keep the rest as stored (136's second block).
 TEST(StatsMerge, BytesBeyondTheMergeStayAsStored) {
     struct Case {
         int gameId;
         size_t coveredEnd;
-    } cases[] = {{134, 88}, {136, 112}};
+    } cases[] = {{136, 112}};
     for (const Case& c : cases) {
         const size_t size = static_cast<size_t>(GetStatsRecordSize(c.gameId));
         Bytes stored = Random(size, 1), session = Random(size, 2);
@@ -253,6 +252,7 @@ std::vector<Field> Copy(size_t at, size_t width) {
 TEST(StatsMerge, EveryMachineLayoutByField) {
     const OwnLayoutCase cases[] = {
         {278, Cat({VideoBlock(88), Adds32(112, 4)})},
+        {134, Cat({VideoBlock(88), Adds32(112, 1), Keep(116, 120)})},
         {283, Cat({MechanicalBlock(88), Adds32(112, 3), Keep(124, 128)})},
         {223, Cat({VideoBlock(88), Copy(112, 4), Keep(116, 120), Copy(120, 8)})},
         {106, Cat({VideoBlock(88), VideoBlock(112)})},

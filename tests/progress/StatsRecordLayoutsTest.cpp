@@ -31,7 +31,7 @@ const std::vector<Row>& ExpectedRows() {
         {112, M::OneFeature, P::Ambroseth, {211, 218, 263}},
         {112, M::OneFeature, P::MachineOwn, {29, 230, 277}},
         {112, M::MechanicalBonus, P::MechanicalBonus, {280, 281, 282, 285}},
-        {120, M::BaseOnly, P::MachineOwn, {134}},
+        {120, M::MachineOwn, P::MachineOwn, {134}},
         {128, M::MachineOwn, P::MachineOwn, {278, 283}},
         {128, M::MachineOwn, P::Ambroseth, {223}},
         {136, M::TwoFeature, P::MachineOwn, {33,  34,  37,  104, 105, 110, 112, 116, 118, 120, 122, 129,
@@ -110,7 +110,6 @@ TEST_F(StatsRecordLayoutsTest, SharedFunctionsByKind) {
     EXPECT_EQ(GetStatsPageFunction(103), &BuildFreeSpinStatsPage);
     EXPECT_EQ(GetStatsPageFunction(280), &BuildMechanicalBonusStatsPage);
     EXPECT_EQ(GetStatsMergeFunction(38), &MergeBaseOnlyStats);
-    EXPECT_EQ(GetStatsMergeFunction(134), &MergeBaseOnlyStats);
     EXPECT_EQ(GetStatsMergeFunction(35), &MergeOneFeatureStats);
     EXPECT_EQ(GetStatsMergeFunction(136), &MergeOneFeatureStats);
     EXPECT_EQ(GetStatsMergeFunction(33), &MergeTwoFeatureStats);

@@ -4,7 +4,6 @@
 // seeded here, and the 88-byte statistics record on the temp game root, built and checked byte by
 // byte.
 #include "app/GameFactory.h"
-#include "app/MachineRegistrations.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/VarnixRandom.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
@@ -19,6 +18,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -173,19 +173,17 @@ TEST(PlaceholderMachinesTest, TheFiveOwnSampleHandlesLiveFromLoadSoundsToRelease
 
 TEST(PlaceholderMachinesTest, TheFactoryBuildsEachInstanceFromItsIdOnceRegistered) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    MachineRegistrations::RegisterMachines();
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
     for (const InstanceCase& c : Instances()) {
         SCOPED_TRACE(c.title);
-        EXPECT_NE(std::find(ids.begin(), ids.end(), c.gameId), ids.end());
-        std::unique_ptr<VarnixGameClass> game =
-            GameFactory::CreateGame(c.gameId, &driver.Host(), nullptr, nullptr, nullptr);
-        auto* machine = dynamic_cast<VideoSlotPlaceholder*>(game.get());
-        ASSERT_NE(machine, nullptr);
-        EXPECT_EQ(machine->GetMachineName(), std::string("VideoSlot") + c.title);
-        EXPECT_EQ(machine->GetGameId(), c.gameId);
+        ExpectFactoryRegisteredAtStartUp(c.gameId, [&] {
+            std::unique_ptr<VarnixGameClass> game =
+                GameFactory::CreateGame(c.gameId, &driver.Host(), nullptr, nullptr, nullptr);
+            auto* machine = dynamic_cast<VideoSlotPlaceholder*>(game.get());
+            ASSERT_NE(machine, nullptr);
+            EXPECT_EQ(machine->GetMachineName(), std::string("VideoSlot") + c.title);
+            EXPECT_EQ(machine->GetGameId(), c.gameId);
+        });
     }
-    MachineRegistrations::UnregisterMachines();
 }
 
 // --- strips ----------------------------------------------------------------------------------------------------

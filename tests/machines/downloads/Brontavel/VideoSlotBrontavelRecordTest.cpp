@@ -4,12 +4,12 @@
 // the middle of a room.
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/downloads/Brontavel/BrontavelProbe.h"
 
 #include <gtest/gtest.h>
@@ -59,14 +59,7 @@ std::vector<uint8_t> RecordWithMap(int32_t step = 1) {
 
 TEST(VideoSlotBrontavelRecordTest, StartUpRegistersTheMergeAndTheBonusPage) {
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &VideoSlotBrontavel::MergeStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &VideoSlotBrontavel::MergeStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotBrontavelRecordTest, TheMergeAddsTheBonusBlockAndCopiesTheProgress) {

@@ -3,20 +3,18 @@
 // byte and printed, each money world's own record, and damaged or odd-sized files.
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
-#include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "tests/machines/downloads/Ennisk/EnniskProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,14 +28,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotEnniskRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotEnniskRecordTest, BonusesOf600And300GiveTwoRounds600Largest900TotalAnd450Average) {

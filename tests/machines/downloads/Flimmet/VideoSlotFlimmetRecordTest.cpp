@@ -1,10 +1,9 @@
 // The Flimmet machine's 112-byte statistics record through the real store: the table's row (size,
-// the shared one-feature merge and bonus page) and the start-up registration, drum circles collected and written byte for byte, a
-// round that won nothing, merging into a stored record, each money world's own record, a second
-// ending that writes nothing, and damaged or odd-sized files.
+// the shared one-feature merge and bonus page) and the start-up registration, drum circles collected and written byte
+// for byte, a round that won nothing, merging into a stored record, each money world's own record, a second ending that
+// writes nothing, and damaged or odd-sized files.
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -13,11 +12,11 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "tests/machines/downloads/Flimmet/FlimmetProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,14 +56,7 @@ TEST(VideoSlotFlimmetRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMer
 }
 
 TEST(VideoSlotFlimmetRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotFlimmetRecordTest, ARoundThatWonNothingCountsAndKeepsTheLargest) {
@@ -99,8 +91,8 @@ TEST(VideoSlotFlimmetRecordTest, ARoundThatWonNothingCountsAndKeepsTheLargest) {
 TEST(VideoSlotFlimmetRecordTest, ASessionMergesIntoTheStoredRecordAndASecondEndingWritesNothing) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2);  // the denomination index
-    Put32(stored, 88, 3);  // rounds
+    Put32(stored, 64, 2); // the denomination index
+    Put32(stored, 88, 3); // rounds
     Put64(stored, 96, 900);
     Put64(stored, 104, 1000);
     ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);

@@ -3,19 +3,17 @@
 // or odd-sized files.
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
-#include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/downloads/Gravenor/GravenorProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace LittleEndian;
@@ -28,14 +26,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotGravenorRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotGravenorRecordTest, BonusRoundsAreWrittenIntoTheBlockAt88AndMerged) {

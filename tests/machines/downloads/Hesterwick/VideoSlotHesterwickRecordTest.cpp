@@ -1,17 +1,17 @@
 // The Hesterwick machine's 120-byte statistics record through the real store: the size and the
 // machine's own merge of game 134 in the layout table (the table's field rules merge as the machine
-// does), the start-up registration of the merge and the page, the page (the bonus rows and the blackouts after the common rows), a blackout merged into a
-// stored record byte for byte, the denomination of each money world, a denomination change that
-// gives up the card, and damaged, short and long files.
+// does), the start-up registration of the merge and the page, the page (the bonus rows and the blackouts after the
+// common rows), a blackout merged into a stored record byte for byte, the denomination of each money world, a
+// denomination change that gives up the card, and damaged, short and long files.
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Hesterwick/HesterwickProbe.h"
 
@@ -64,14 +64,7 @@ TEST(VideoSlotHesterwickRecordTest, TheLayoutTableGivesTheSizeAndTheMachinesOwnM
 }
 
 TEST(VideoSlotHesterwickRecordTest, StartUpRegistersTheMachineItsMergeAndItsPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &VideoSlotHesterwick::MergeStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotHesterwick::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &VideoSlotHesterwick::MergeStats, &VideoSlotHesterwick::BuildStatsPage);
 }
 
 // The table's field rules (used before the machine registers its function, and by the statistics

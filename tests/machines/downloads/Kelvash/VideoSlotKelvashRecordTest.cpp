@@ -4,13 +4,13 @@
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 
 #include "KelvashProbe.h"
-#include "app/MachineRegistrations.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -35,14 +35,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dreamWorld) 
 } // namespace
 
 TEST(VideoSlotKelvashRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     std::vector<uint8_t> record(Size, 0);
     Put32(record, 88, 4);

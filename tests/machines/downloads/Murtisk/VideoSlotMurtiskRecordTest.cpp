@@ -4,7 +4,6 @@
 // world's record, and damaged or odd-sized files.
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
-#include "app/MachineRegistrations.h"
 #include "platform/Clock.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -14,12 +13,12 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Murtisk/MurtiskProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,14 +39,7 @@ public:
 } // namespace
 
 TEST(VideoSlotMurtiskRecordTest, StartUpRegistersTheMachineItsPageAndTheTwoFeatureMerge) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotMurtisk::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotMurtisk::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(VideoSlotMurtisk::StatsRecordSize, Size);
 }

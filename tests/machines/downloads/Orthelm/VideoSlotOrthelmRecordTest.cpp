@@ -3,12 +3,12 @@
 // kept per money world, and damaged or odd-sized files.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Orthelm/OrthelmProbe.h"
 
@@ -28,14 +28,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotOrthelmRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndItsPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotOrthelm::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotOrthelm::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotOrthelm::StatsRecordSize);
 }

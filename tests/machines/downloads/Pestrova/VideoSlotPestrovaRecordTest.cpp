@@ -4,8 +4,6 @@
 // the start-up registration.
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 
-#include "app/MachineRegistrations.h"
-
 #include "machines/downloads/Pestrova/PestrovaProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -16,6 +14,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +52,7 @@ void PlayBonusWorth(HeadlessMachineDriver& driver, PestrovaProbe& m, int32_t sco
 } // namespace
 
 TEST(VideoSlotPestrovaRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 // Game 117's row: 112 bytes, the one-feature merge and the shared bonus page (no page of its own).

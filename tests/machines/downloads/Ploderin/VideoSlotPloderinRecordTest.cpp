@@ -3,7 +3,6 @@
 // stored record, the other money world's record, and damaged or odd-sized files.
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/downloads/Ploderin/PloderinProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -14,6 +13,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +32,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotPloderinRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
 }
 

@@ -1,7 +1,6 @@
 // VideoSlotQuillon's 88-byte statistics record: the registration, the shared merge and the plain
 // page of the statistics table, a session written byte for byte and merged into the stored record,
 // the money worlds' own records, and damaged or odd-sized files.
-#include "app/MachineRegistrations.h"
 #include "machines/downloads/Quillon/QuillonProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -11,11 +10,11 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -45,14 +44,7 @@ void PlaySixtySix(HeadlessMachineDriver& driver, QuillonProbe* m, int bet) {
 } // namespace
 
 TEST(VideoSlotQuillonRecordTest, StartUpRegistersTheMachineWithTheBaseOnlyMergeAndThePlainPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeBaseOnlyStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildPlainStatsPage);
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeBaseOnlyStats, &BuildPlainStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     // The page is the common rows and nothing after them.
     std::vector<uint8_t> record(Size, 0);

@@ -4,19 +4,18 @@
 // money world, and damaged, short and long files.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Ravolet/RavoletProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,14 +39,7 @@ TEST(VideoSlotRavoletRecordTest, TheLayoutTableGivesTheSizeAndTheThreeFeatureMer
 }
 
 TEST(VideoSlotRavoletRecordTest, StartUpRegistersTheMachineTheThreeFeatureMergeAndItsPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeThreeFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotRavolet::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeThreeFeatureStats, &VideoSlotRavolet::BuildStatsPage);
 }
 
 TEST(VideoSlotRavoletRecordTest, ThePageShowsTheThreeBlocksAfterTheCommonRows) {

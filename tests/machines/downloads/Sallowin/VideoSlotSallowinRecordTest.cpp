@@ -4,19 +4,18 @@
 // long files.
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Sallowin/SallowinProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -39,14 +38,7 @@ std::vector<std::string> Page(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotSallowinRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotSallowin::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotSallowin::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotSallowin::StatsRecordSize);
 }
@@ -54,9 +46,9 @@ TEST(VideoSlotSallowinRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAn
 TEST(VideoSlotSallowinRecordTest, ThePageShowsBothBlocksAfterTheCommonRows) {
     std::vector<uint8_t> record(Size, 0);
     EXPECT_EQ(Page(record), (std::vector<std::string>{" ", "Bonus Rounds:\t0", "Average Bonus Win:\t0",
-                                                       "Largest Bonus Win:\t0", "Total Bonus Winnings:\t0", " ",
-                                                       "Publicity Rounds:\t0", "Average Publicity Win:\t0",
-                                                       "Largest Publicity Win:\t0", "Total Publicity Winnings:\t0"}));
+                                                      "Largest Bonus Win:\t0", "Total Bonus Winnings:\t0", " ",
+                                                      "Publicity Rounds:\t0", "Average Publicity Win:\t0",
+                                                      "Largest Publicity Win:\t0", "Total Publicity Winnings:\t0"}));
     Put32(record, 88, 3);
     Put32(record, 92, 0xFFFFFFFFu); // the spare words are not read
     Put64(record, 96, 600);
@@ -134,12 +126,12 @@ TEST(VideoSlotSallowinRecordTest, AMissingFileGivesZerosAndDenominationZero) {
 }
 
 TEST(VideoSlotSallowinRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<SallowinProbe>(
-        GameId, Size, 110110u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>&) {
-            std::vector<uint8_t> page = c.bytes;
-            page.resize(Size, 0);
-            EXPECT_FALSE(Page(page).empty());
-        });
+    ExpectDamagedRecordsLoadSafely<SallowinProbe>(GameId, Size, 110110u, 88,
+                                                  [](const DamagedRecordCase& c, const std::vector<uint8_t>&) {
+                                                      std::vector<uint8_t> page = c.bytes;
+                                                      page.resize(Size, 0);
+                                                      EXPECT_FALSE(Page(page).empty());
+                                                  });
 }
 
 // Files of 0 and 400 bytes, a denomination index of 64 and records of random bytes: the machine

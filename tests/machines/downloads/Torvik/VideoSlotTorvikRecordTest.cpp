@@ -4,7 +4,6 @@
 // read back, one table per money world, and damaged or odd-sized files.
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 
-#include "app/MachineRegistrations.h"
 #include "engine/VarnixRandom.h"
 #include "machines/downloads/Torvik/TorvikProbe.h"
 #include "machines/shared/MachineStatsPages.h"
@@ -16,6 +15,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -82,15 +82,8 @@ std::vector<uint8_t> FullRecord(int denomination) {
 } // namespace
 
 TEST(VideoSlotTorvikRecordTest, StartUpRegistersTheMergeAndTheSharedFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    RegisterMachineStatsPages();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &VideoSlotTorvik::MergeStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildAmbrosethStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &VideoSlotTorvik::MergeStats, &BuildAmbrosethStatsPage,
+                              RegisterMachineStatsPages);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
 }
 

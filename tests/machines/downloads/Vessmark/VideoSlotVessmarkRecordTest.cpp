@@ -4,7 +4,6 @@
 // files.
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/downloads/Vessmark/VessmarkProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -15,11 +14,11 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
 } // namespace
 
 TEST(VideoSlotVessmarkRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(VideoSlotVessmark::StatsRecordSize, Size);
 }

@@ -2,16 +2,15 @@
 // registered for it, the bonus block written after a round, and damaged or odd-sized files.
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,14 +25,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotBrackwenRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     // The layout table's merge for 265 adds the counts and totals and keeps the larger largest win.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);

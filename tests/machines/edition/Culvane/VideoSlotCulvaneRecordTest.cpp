@@ -3,7 +3,6 @@
 // files.
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/edition/Culvane/CulvaneProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
@@ -12,10 +11,10 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,14 +35,7 @@ std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotCulvaneRecordTest, StartUpRegistersTheOneFeatureMergeAndTheMachinesPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotCulvane::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotCulvane::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
 }
 

@@ -3,17 +3,16 @@
 // money-world switch, and damaged or odd-sized files.
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/edition/Didivizadev/DidivizadevProbe.h"
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,14 +34,7 @@ std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotDidivizadevRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheSharedPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotDidivizadev::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotDidivizadev::BuildStatsPage);
 }
 
 TEST(VideoSlotDidivizadevRecordTest, ThePageEndsWithTheFreeSpinBlock) {

@@ -3,7 +3,6 @@
 // written byte for byte, the other money world's record, and damaged or odd-sized files.
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/edition/Frellisk/FrelliskProbe.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -14,11 +13,11 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,7 @@ HeadlessMachineDriver::Options Options(int world = RealWorld) {
 } // namespace
 
 TEST(VideoSlotFrelliskRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsOwnPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotFrellisk::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotFrellisk::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(VideoSlotFrellisk::StatsRecordSize, Size);
 }

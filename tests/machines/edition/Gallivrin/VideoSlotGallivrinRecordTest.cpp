@@ -3,7 +3,6 @@
 // blocks written byte for byte, the other money world's record, and damaged or odd-sized files.
 #include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 
-#include "app/MachineRegistrations.h"
 #include "engine/VarnixRandom.h"
 #include "machines/edition/Gallivrin/GallivrinProbe.h"
 #include "progress/SlotStatsRecord.h"
@@ -15,11 +14,11 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,14 +32,7 @@ constexpr int Size = 136;
 } // namespace
 
 TEST(VideoSlotGallivrinRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsOwnPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotGallivrin::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotGallivrin::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(VideoSlotGallivrin::StatsRecordSize, Size);
 }

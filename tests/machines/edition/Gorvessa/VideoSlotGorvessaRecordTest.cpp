@@ -3,7 +3,6 @@
 // each money world's own record, and damaged or odd-sized files.
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageLines.h"
@@ -11,12 +10,12 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "machines/edition/Gorvessa/GorvessaProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotGorvessaRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotGorvessa::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotGorvessa::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     // The merge adds rounds and totals and keeps the larger largest round.
     std::vector<uint8_t> stored(Size, 0);

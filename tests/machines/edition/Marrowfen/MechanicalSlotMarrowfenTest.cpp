@@ -6,11 +6,11 @@
 #include "machines/edition/Marrowfen/MarrowfenProbe.h"
 
 #include "app/GameFactory.h"
-#include "app/MachineRegistrations.h"
 #include "app/SettingsClass.h"
 #include "progress/AchievementStore.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -184,13 +184,11 @@ TEST(MarrowfenMachineTest, MachineFactsAndRegistration) {
     EXPECT_EQ(m->GetPay(W, 3), 1000);
     EXPECT_EQ(m->GetPay(S7, 3), 150);
     EXPECT_FALSE(m->IsTopJackpotWin());
-    MachineRegistrations::RegisterMachines();
-    const std::unique_ptr<VarnixGameClass> made =
-        GameFactory::CreateGame(283, &driver.Host(), nullptr, nullptr, nullptr);
-    EXPECT_NE(dynamic_cast<MechanicalSlotMarrowfen*>(made.get()), nullptr);
-    EXPECT_EQ(GetStatsMergeFunction(283), &M::MergeStats);
-    EXPECT_EQ(GetStatsPageFunction(283), &M::BuildStatsPage);
-    MachineRegistrations::UnregisterMachines();
+    ExpectRegisteredAtStartUp(283, &M::MergeStats, &M::BuildStatsPage, [&] {
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(283, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<MechanicalSlotMarrowfen*>(made.get()), nullptr);
+    });
 }
 
 TEST(MarrowfenMachineTest, TheEvaluatingSpinAwardsTheLineAchievements) {

@@ -4,7 +4,6 @@
 // files.
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
-#include "app/MachineRegistrations.h"
 #include "machines/edition/Nimbrecht/NimbrechtLedger.h"
 #include "machines/edition/Nimbrecht/NimbrechtProbe.h"
 #include "machines/edition/Nimbrecht/NimbrechtStageFrames.h"
@@ -16,10 +15,10 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dreamWorld) 
 } // namespace
 
 TEST(VideoSlotNimbrechtRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     // The page prints the free-spin block after the common rows.
     std::vector<uint8_t> record(Size, 0);

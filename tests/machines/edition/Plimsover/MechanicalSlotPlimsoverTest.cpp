@@ -6,7 +6,6 @@
 #include "machines/edition/Plimsover/PlimsoverProbe.h"
 
 #include "app/GameFactory.h"
-#include "app/MachineRegistrations.h"
 #include "app/PlayerRecord.h"
 #include "app/SettingsClass.h"
 #include "progress/AchievementStore.h"
@@ -14,6 +13,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -154,11 +154,11 @@ TEST(PlimsoverMachineTest, MachineFactsAndRegistration) {
     EXPECT_EQ(GetStatsRecordSize(282), 112);
     EXPECT_EQ(GetStatsMergeFunction(282), &MergeMechanicalBonusStats);
     EXPECT_EQ(GetStatsPageFunction(282), &BuildMechanicalBonusStatsPage);
-    MachineRegistrations::RegisterMachines();
-    const std::unique_ptr<VarnixGameClass> made =
-        GameFactory::CreateGame(282, &driver.Host(), nullptr, nullptr, nullptr);
-    EXPECT_NE(dynamic_cast<MechanicalSlotPlimsover*>(made.get()), nullptr);
-    MachineRegistrations::UnregisterMachines();
+    ExpectFactoryRegisteredAtStartUp(282, [&] {
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(282, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<MechanicalSlotPlimsover*>(made.get()), nullptr);
+    });
     // The Dream World strips differ from the Real World's in six blanks made wilds.
     int differences = 0;
     for (int r = 0; r < 3; ++r)
@@ -215,8 +215,8 @@ TEST(PlimsoverFreeSpinsTest, FiveSpinsPayTwoToSixTimesAndOneRoundIsBooked) {
     // screens with other counters.
     ASSERT_TRUE(f.Until(
         [&] {
-            f.drawing = f.m->GetFreeSpinsPlayed() <= 1 || f.m->GetPhase() == PhaseFreeSpinsEnded ||
-                        !f.m->IsInFreeSpins();
+            f.drawing =
+                f.m->GetFreeSpinsPlayed() <= 1 || f.m->GetPhase() == PhaseFreeSpinsEnded || !f.m->IsInFreeSpins();
             return f.driver.IsIdle();
         },
         200000));

@@ -3,7 +3,6 @@
 // damaged or odd-sized files.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/FeatureStatsRecord.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
@@ -13,6 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
@@ -33,14 +33,7 @@ constexpr int Size = 136;
 } // namespace
 
 TEST(VideoSlotQuarrowenRecordTest, StartUpRegistersTheTwoFeatureMergeAndTheMachinesPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeTwoFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotQuarrowen::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotQuarrowen::BuildStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     // The merge adds both blocks and keeps the larger largest wins.
     std::vector<uint8_t> stored(Size, 0);

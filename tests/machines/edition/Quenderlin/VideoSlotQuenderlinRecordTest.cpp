@@ -4,7 +4,6 @@
 // and damaged or odd-sized files.
 #include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
@@ -14,6 +13,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "machines/edition/Quenderlin/QuenderlinProbe.h"
 
@@ -21,7 +21,6 @@
 
 #include <OIS/OISKeyboard.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,14 +37,7 @@ constexpr int Size = 112;
 TEST(VideoSlotQuenderlinRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     EXPECT_EQ(VideoSlotQuenderlin::StatsRecordSize, Size);
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
     Put32(stored, 88, 3);

@@ -3,19 +3,18 @@
 // brings back that world's denomination and counters, and damaged or odd-sized files.
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/Quilbray/QuilbrayProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <OIS/OISKeyboard.h>
 
-#include <algorithm>
 #include <vector>
 
 using namespace LittleEndian;
@@ -29,14 +28,7 @@ constexpr int Size = 112;
 
 TEST(VideoSlotQuilbrayRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
     Put32(stored, 88, 3);

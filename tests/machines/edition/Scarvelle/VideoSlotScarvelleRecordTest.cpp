@@ -2,16 +2,15 @@
 // registered for it, the bonus block written after a lawn bonus, and damaged or odd-sized files.
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/Scarvelle/ScarvelleProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,14 +25,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotScarvelleRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     // The table's merge for 267: counts added, the larger largest win, totals added.
     std::vector<uint8_t> stored(Size, 0);

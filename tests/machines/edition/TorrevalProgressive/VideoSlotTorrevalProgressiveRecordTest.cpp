@@ -2,17 +2,16 @@
 // counters), the page, a world switch restoring that world's record, and damaged or odd-sized files.
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/TorrevalProgressive/TorrevalProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -55,14 +54,8 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, TheRecordIs128BytesAsTheLayoutTable
 }
 
 TEST(VideoSlotTorrevalProgressiveRecordTest, StartUpRegistersTheMachineItsMergeAndItsPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &VideoSlotTorrevalProgressive::MergeStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &VideoSlotTorrevalProgressive::BuildStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &VideoSlotTorrevalProgressive::MergeStats,
+                              &VideoSlotTorrevalProgressive::BuildStatsPage);
 }
 
 TEST(VideoSlotTorrevalProgressiveRecordTest, MergeAddsTheHitCountersAndTheBonusBlock) {
@@ -160,12 +153,12 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, DamagedOrOddSizedRecordsLoadSafely)
         m->ShowStops(QuietSpinTorreval::QuietStops);
         ASSERT_EQ(m->CountSymbolOnReels(8, false), 0) << "and shows no ScatterKing";
     }
-    ExpectDamagedRecordsLoadSafely<QuietSpinTorreval>(GameId, Size, 2781u, 88,
-                                                  [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-                                                      if (c.badDenomination) {
-                                                          EXPECT_EQ(written[80], 7);
-                                                          EXPECT_EQ(Get32(written, 88), 5u);
-                                                          EXPECT_EQ(Get64(written, 104), 1234u);
-                                                      }
-                                                  });
+    ExpectDamagedRecordsLoadSafely<QuietSpinTorreval>(
+        GameId, Size, 2781u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+            if (c.badDenomination) {
+                EXPECT_EQ(written[80], 7);
+                EXPECT_EQ(Get32(written, 88), 5u);
+                EXPECT_EQ(Get64(written, 104), 1234u);
+            }
+        });
 }

@@ -2,16 +2,15 @@
 // registered for it, the bonus block written after a board bonus, and damaged or odd-sized files.
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/Trevasque/TrevasqueProbe.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,14 +25,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotTrevasqueRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
     Put32(stored, 0, 40);

@@ -2,11 +2,11 @@
 // registered for it, the bonus block written after a bonus game, and damaged or odd-sized files.
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 
-#include "app/MachineRegistrations.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +25,7 @@ constexpr int Size = 112;
 } // namespace
 
 TEST(VideoSlotVandrixRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    MachineRegistrations::RegisterMachines();
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    const std::vector<int32_t>& ids = MachineRegistrations::RegisteredMachineIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), GameId), ids.end());
-    MachineRegistrations::UnregisterMachines();
-    ClearRegisteredStatsFunctions();
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     // The table's merge for 264 is the same one, byte for byte.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);

@@ -44,6 +44,8 @@ TEST_F(MachineTour, Flimmet) {
 
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Opened)) << Log();
     EXPECT_EQ(visit_.LastNumber(Opened), 3) << "three bonus symbols";
+    // The trigger spin is counted up once the drum circle is collected.
+    const size_t countedBefore = visit_.Count(CountedUp);
     PauseGameTime(800);
     Screenshot("flimmet-drum-circle.png");
 
@@ -67,14 +69,12 @@ TEST_F(MachineTour, Flimmet) {
     }
     Screenshot("flimmet-band.png");
 
-    // After the fifth round the coin toss: the tiki, or straight to the collect. A click hurries the
-    // toss on.
+    // After the fifth round the coin toss, on its own a few seconds later: the tiki, or straight to
+    // the collect (a click then would collect, so none is made).
     const float(&eye)[4] = T::EyeHitRects[0];
     for (int i = 0;
-         i < 40 && visit_.Count("Dev Mode: Flimmet tiki shown") + visit_.Count("Dev Mode: Flimmet no tiki") == 0; ++i) {
-        visit_.Click(512.0f, 384.0f);
-        Pause(500);
-    }
+         i < 300 && visit_.Count("Dev Mode: Flimmet tiki shown") + visit_.Count("Dev Mode: Flimmet no tiki") == 0; ++i)
+        Pause(100);
     if (visit_.Count("Dev Mode: Flimmet tiki shown") > 0) {
         PauseGameTime(1500);
         Screenshot("flimmet-tiki.png");
@@ -86,7 +86,6 @@ TEST_F(MachineTour, Flimmet) {
     }
     PauseGameTime(500);
     Screenshot("flimmet-collect.png");
-    const size_t countedBefore = visit_.Count(CountedUp);
     ASSERT_TRUE(visit_.ClickUntilLogged(512.0f, 384.0f, Paid)) << Log();
     EXPECT_EQ(visit_.LastNumber(Paid), prize) << Log();
 

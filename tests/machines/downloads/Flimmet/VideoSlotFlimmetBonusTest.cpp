@@ -34,7 +34,6 @@ namespace {
 
 constexpr int Bo = T::SymbolBonus;
 constexpr int64_t TotalBet = 125;
-constexpr int64_t TriggerLines = 25;
 constexpr int BetPerLine = 5;
 
 // Outcome 2 at the maximum bet, played until the drum circle waits for its first pick.

@@ -7,6 +7,7 @@
 #include "engine/ogre/CachedFileSystemArchiveFactory.h"
 #include "engine/ogre/OgreDrawManager.h"
 #include "slots/video/ogre/OgreAwardParticleScene.h"
+#include "platform/CrashReport.h"
 #include "platform/Log.h"
 #include "platform/WindowCloseWatch.h"
 
@@ -82,6 +83,7 @@ bool SinglePlayerUlmarchApplication::setUp() {
     auto* logs = new Ogre::LogManager();
     logs->createLog(resourcePath_ + "Ogre.log", true, false, false);
     Platform::SetLogSink([](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
+    Platform::InstallCrashReport(resourcePath_ + "Ogre.log");
     root_ = new Ogre::Root(resourcePath_ + "plugins.cfg", resourcePath_ + "ogre.cfg", resourcePath_ + "Ogre.log");
     overlaySystem_ = new Ogre::OverlaySystem();
     folderLocations_ = std::make_unique<CachedFileSystemArchiveFactory>();

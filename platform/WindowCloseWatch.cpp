@@ -19,6 +19,10 @@ Atom g_deleteAtom = 0;
 bool g_requested = false;
 std::atomic<bool> g_lost{false};
 
+std::string RequestOf(const XErrorEvent& event) {
+    return std::to_string(event.request_code) + "." + std::to_string(event.minor_code);
+}
+
 // Xlib's own handler ends the program on any error; a window destroyed under the game (a window
 // manager's kill, xdotool windowclose) makes every later draw into it fail.
 int NoteXError(Display* display, XErrorEvent* event) {
@@ -26,11 +30,10 @@ int NoteXError(Display* display, XErrorEvent* event) {
     XGetErrorText(display, event->error_code, text, sizeof(text));
     if (event->error_code == BadWindow || event->error_code == BadDrawable) {
         if (g_lost.exchange(true)) return 0; // said once
-        LogLine(std::string("The game window is gone (X error: ") + text + ")");
+        LogLine(std::string("The game window is gone (X error: ") + text + ", request " + RequestOf(*event) + ")");
         return 0;
     }
-    LogLine(std::string("X error: ") + text + " (request " + std::to_string(event->request_code) + "." +
-            std::to_string(event->minor_code) + ")");
+    LogLine(std::string("X error: ") + text + " (request " + RequestOf(*event) + ")");
     return 0;
 }
 } // namespace

@@ -134,6 +134,9 @@ void VideoSlotHesterwick::ChooseBall(int ball) {
     valueFades_[static_cast<size_t>(ball)].SetPosition(0.0f, 0.0f);
     valueFades_[static_cast<size_t>(ball)].MoveTo(1.0f, 0.0f, ValueFadeMs);
     stateTimer_ = timeGetTime();
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Hesterwick ball " + std::to_string(ball + 1) + " chosen, " +
+                          std::to_string(ballValues_[static_cast<size_t>(ball)]) + " doublers");
 }
 
 void VideoSlotHesterwick::FinishBonusRound() {
@@ -142,6 +145,7 @@ void VideoSlotHesterwick::FinishBonusRound() {
     cardFinished_ = true;
     RecordBingoRound(bonusGameTotal_, card_.GetLinesCompleted());
     AddWin(MakeFeatureWin(T::SymbolBallB));
+    if (developerMode_) Platform::LogLine("Dev Mode: Hesterwick bingo bonus paid " + std::to_string(bonusGameTotal_));
     EndBonusScreen();
 }
 
@@ -358,6 +362,10 @@ void VideoSlotHesterwick::AfterBall() {
     if (ballIndex_ >= static_cast<int32_t>(calledNumbers_.size()) || card_.IsBlackout()) {
         bingoState_ = BingoRoundOver;
         stateTimer_ = timeGetTime();
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Hesterwick bingo round over, " + std::to_string(card_.GetLinesCompleted()) +
+                              " lines, multiplier " + std::to_string(card_.GetMultiplier()) + ", total bet " +
+                              std::to_string(TotalBetCredits()) + ", win " + std::to_string(bonusGameTotal_));
         return;
     }
     RollNextBall();

@@ -72,6 +72,7 @@ const int32_t ForcedStops[ForcedOutcomeCount][ReelCount] = {
     {10, 17, 17, 24, 11}, // 2
     {4, 2, 4, -1, 4},     // 3: B, I, N and O in view
     {3, 0, 3, 0, -1},     // 4: B and N in view
+    {4, 2, 4, 2, 4},      // 5: all five letters in view (the developer's way to the bingo round)
 };
 
 const int32_t CardLines[CardLineCount][5] = {

@@ -62,7 +62,7 @@ extern const int32_t Strips[WorldCount][ReelCount][StripLength];
 // The developer outcomes (key k gives outcome k + 1): [outcome - ForcedOutcomeFirst][reel], the
 // strip index shown in row 1; -1 a random stop.
 constexpr int ForcedOutcomeFirst = 2;
-constexpr int ForcedOutcomeCount = 3;
+constexpr int ForcedOutcomeCount = 4;
 extern const int32_t ForcedStops[ForcedOutcomeCount][ReelCount];
 
 // --- the bingo game ----------------------------------------------------------------------------------

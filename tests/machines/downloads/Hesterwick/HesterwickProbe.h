@@ -26,6 +26,7 @@ public:
     void SetCardFinished(bool finished) { cardFinished_ = finished; }
     void Call(int32_t number) { CallNumber(number); }
     void ReelStopped(int reel) { OnReelStopped(reel); }
+    bool ShowsLetter(int reel) { return ReelShowsLetter(reel); }
     void SpinStarted() { OnSpinStarted(); }
     void RedrawBall(int column) { DrawBallNumber(column); }
     void ReelsStopped() { this->OnReelsStopped(); }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <OIS/OISKeyboard.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -225,6 +227,32 @@ TEST(VideoSlotHesterwickNumbersTest, ASpinCallsTheNumbersOfTheLettersInView) {
         EXPECT_EQ(m->IsCalled(ball), r != 3) << "reel " << r + 1 << " ball " << ball;
     }
     EXPECT_EQ(m->GetCalledNumbers().size(), 4u);
+}
+
+// Developer outcome 5 (key 4) lands all five letters: every spin calls a number of each column (a
+// lucky one by its match), so within fifteen spins every lucky number is called and the bingo round
+// opens.
+TEST(VideoSlotHesterwickNumbersTest, OutcomeFiveCallsAColumnEachAndReachesTheRoundWithinFifteenSpins) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<HesterwickProbe>();
+    ReadyToSpin(driver, *m);
+    int spins = 0;
+    while (m->GetPhase() != PhaseBonusGame && spins < 15) {
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_4));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B)) << "spin " << spins + 1;
+        ++spins;
+        for (int frame = 0; frame < 20000 && m->GetPhase() != PhaseBonusGame; ++frame) {
+            driver.Frame();
+            if (driver.IsIdle()) break;
+        }
+        for (int r = 0; r < 5; ++r) EXPECT_TRUE(m->ShowsLetter(r)) << "spin " << spins << " reel " << r + 1;
+        if (m->GetPhase() != PhaseBonusGame) {
+            EXPECT_EQ(m->GetCalledNumbers().size(), static_cast<size_t>(5 * spins));
+        }
+    }
+    ASSERT_EQ(m->GetPhase(), PhaseBonusGame) << spins << " spins";
+    EXPECT_EQ(m->GetCalledNumbers().size(), static_cast<size_t>(5 * spins));
+    EXPECT_EQ(m->CountLuckyNumbersCalled(), 5);
 }
 
 // Leaving during a match that calls the fifth lucky number: the numbers are called, the bonus game is

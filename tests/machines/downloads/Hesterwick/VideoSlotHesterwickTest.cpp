@@ -186,9 +186,9 @@ TEST(VideoSlotHesterwickTest, DeveloperOutcomesTakeTheirStops) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<HesterwickProbe>();
     ASSERT_TRUE(driver.Load());
-    const int fixed[3][5] = {{10, 17, 17, 24, 11}, {4, 2, 4, -1, 4}, {3, 0, 3, 0, -1}};
+    const int fixed[4][5] = {{10, 17, 17, 24, 11}, {4, 2, 4, -1, 4}, {3, 0, 3, 0, -1}, {4, 2, 4, 2, 4}};
     for (int round = 0; round < 20; ++round)
-        for (int outcome = 2; outcome <= 4; ++outcome) {
+        for (int outcome = 2; outcome <= 5; ++outcome) {
             m->SetForcedOutcome(outcome);
             for (int r = 0; r < 5; ++r) {
                 const int stop = m->GetForcedStop(r);
@@ -200,7 +200,7 @@ TEST(VideoSlotHesterwickTest, DeveloperOutcomesTakeTheirStops) {
             }
         }
     // Any other outcome draws every stop.
-    m->SetForcedOutcome(5);
+    m->SetForcedOutcome(6);
     for (int r = 0; r < 5; ++r) {
         const int stop = m->GetForcedStop(r);
         EXPECT_TRUE(stop >= 0 && stop < 64);

@@ -30,6 +30,8 @@ namespace {
 constexpr int GameId = 134;
 constexpr const char* Picked = "Dev Mode: Hesterwick lucky numbers";
 constexpr const char* Called = "Dev Mode: Hesterwick number ";
+// The picker has faded out and the machine takes spins (and the developer's outcome keys) again.
+constexpr const char* CardInPlay = "Dev Mode: Hesterwick card in play";
 constexpr const char* RoundOpened = "Dev Mode: bonus game started";
 constexpr const char* BallChosen = "Dev Mode: Hesterwick ball 1 chosen";
 constexpr const char* RoundOver = "Dev Mode: Hesterwick bingo round over, ";
@@ -70,6 +72,7 @@ TEST_F(MachineTour, Hesterwick) {
         EXPECT_LE(n, 15 * column + 15);
         lucky.push_back(n);
     }
+    ASSERT_TRUE(WaitForLog(CardInPlay, 10000)) << Log();
 
     // Spins of outcome 5 until the round opens: each calls five numbers, one of each column. A spin
     // is over once, after its reels' stop, the log says its win is counted up or the machine is ready.
@@ -88,7 +91,7 @@ TEST_F(MachineTour, Hesterwick) {
     int spins = 0;
     while (Log().find(RoundOpened) == std::string::npos) {
         ASSERT_LT(spins, 15) << "fifteen spins call every number\n" << Log();
-        ASSERT_TRUE(visit_.PlayOutcomeUntil("4 b", "Dev Mode: reels stopped at")) << Log();
+        ASSERT_TRUE(visit_.PlayOutcomeUntil("4 b", "Dev Mode: reels stopped at 4 2 4 2 4")) << Log();
         ++spins;
         ASSERT_TRUE(WaitForLog(Called, 30000, static_cast<size_t>(5 * spins))) << Log();
         // The win of the letters' line is collected at once (Z) rather than counted up.
@@ -162,6 +165,7 @@ TEST_F(MachineTour, Hesterwick) {
         WaitForLog(Picked, 1500, 2);
     }
     ASSERT_EQ(visit_.Count(Picked), 2u) << Log();
+    ASSERT_TRUE(WaitForLog(CardInPlay, 10000, 2)) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 120-byte record holds the spins, the round with its win, and the blackout when there was one.

@@ -186,6 +186,7 @@ void VideoSlotHesterwick::UpdateReelMotion() {
             bingoState_ = BingoIdle;
             EnableGroup(mainControls_.get(), true);
             HideLuckyNumberPicker();
+            if (developerMode_) Platform::LogLine("Dev Mode: Hesterwick card in play");
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
@@ -23,6 +24,8 @@
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
+#include "machines/downloads/Wendrake/VideoSlotWendrake.h"
+#include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
@@ -159,6 +162,12 @@ void RegisterMachines() {
     Add<VideoSlotHesterwick>(VideoSlotHesterwick::GameId);
     RegisterStatsFunctions(VideoSlotHesterwick::GameId, VideoSlotHesterwick::MergeStats,
                            VideoSlotHesterwick::BuildStatsPage);
+    Add<VideoSlotDulgarth>(VideoSlotDulgarth::GameId);
+    RegisterStatsFunctions(VideoSlotDulgarth::GameId, VideoSlotDulgarth::MergeStats, nullptr);
+    // The merge and the page of 129 are the table's (the shared twenty-line page).
+    Add<VideoSlotYarrowin>(VideoSlotYarrowin::GameId);
+    Add<VideoSlotWendrake>(VideoSlotWendrake::GameId);
+    RegisterStatsFunctions(VideoSlotWendrake::GameId, MergeThreeFeatureStats, VideoSlotWendrake::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -15,6 +15,15 @@ template <class Machine> bool CheckThreeBonusSymbolsInView(Machine& machine) {
     return machine.CountSymbolOnReels(machine.GetBonusGameSymbol(), false) >= 3;
 }
 
+// A bonus-game symbol in view on each of reels 2, 3 and 4 (wilds not counted), in any rows; the
+// reels are looked at in that order and the first without one ends the test.
+template <class Machine> bool CheckBonusSymbolOnReelsTwoToFour(Machine& machine) {
+    const int symbol = machine.GetBonusGameSymbol();
+    for (int reel = 1; reel <= 3; ++reel)
+        if (machine.CountSymbolOnReel(reel, symbol, false) <= 0) return false;
+    return true;
+}
+
 // The line trigger: on the played line that FindBestLine gives for the bonus-game symbol (wilds not
 // counted), a run of three or more of it from reel 1.
 template <class Machine> bool CheckLineBonusTrigger(Machine& machine) {

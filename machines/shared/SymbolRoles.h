@@ -14,6 +14,12 @@ template <int N> constexpr bool IsSymbol(int symbol) {
     return symbol == N;
 }
 
+// True for the symbols 7, 8, 9 and 10 (VideoSlotWendrake::IsBonusGameSymbol, its frame and three
+// game symbols; VideoSlotErrisketh::IsInGameBonusSymbol).
+constexpr bool IsSymbol7To10(int symbol) {
+    return symbol >= 7 && symbol <= 10;
+}
+
 // The symbol id N (-1: none).
 template <int N> constexpr int Symbol() {
     return N;

@@ -1,0 +1,206 @@
+// Leaving the Yarrowin machine during its features pays what they hold once, with the spin that
+// started them, and records the round as its end would. The ledgers are worked out apart from the
+// machine: the spin's lines and scatters by the hand line rule (YarrowinHandLedger.h) from the window
+// shown; the climb's total and a prize on show; the geode feature's total and a prize being cracked,
+// never less than the total bet (leaving ends it as a collect stone would). A trigger only on show
+// has won nothing yet.
+#include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
+
+#include "app/PlayerRecord.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "tests/machines/downloads/Yarrowin/YarrowinHandLedger.h"
+#include "tests/machines/downloads/Yarrowin/YarrowinProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace T = VideoSlotYarrowinTables;
+using V = VideoSlotYarrowin;
+constexpr int GameId = 129;
+constexpr int Size = 136;
+
+int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    return record;
+}
+
+// A developer outcome (key 1: the climb, key 2: the geode feature) played until `phase`.
+void PlayOutcomeTo(HeadlessMachineDriver& driver, YarrowinProbe& m, OIS::KeyCode key, int phase) {
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver.ReleaseKey(key));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 3000 && m.PhaseNow() != phase; ++i)
+        driver.Frame();
+    ASSERT_EQ(m.PhaseNow(), phase);
+}
+
+} // namespace
+
+TEST(VideoSlotYarrowinLeavingTest, TheHandLedgerAgreesWithWorkedOutLines) {
+    // Line 1 (row 2): wild, wild, Eagle x 3: 1000 doubled. Line 2 (row 1): three Backpacks, 10. Line 3
+    // (row 3): a scatter leads, nothing. One scatter pays nothing.
+    const YarrowinHandLedger::Window window{{{0, 0, 0, 3, 4}, {10, 10, 5, 5, 5}, {11, 10, 10, 10, 10}}};
+    EXPECT_EQ(YarrowinHandLedger::BaseGamePay(window, 1, 3), 2000 + 10);
+    EXPECT_EQ(YarrowinHandLedger::BaseGamePay(window, 2, 1), 4000);
+}
+
+TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPaysWhatItHoldsWithTheSpinOnce) {
+    enum Where { Trigger, Intro, Reveal, Walk, PrizeShown, HazardShown, CampShown, Summit };
+    const char* names[] = {"trigger", "intro", "reveal", "walk", "prize shown", "hazard shown", "camp", "summit"};
+    for (int where = Trigger; where <= Summit; ++where) {
+        SCOPED_TRACE(names[where]);
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+        options.seed = 9100u + static_cast<uint32_t>(where);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<YarrowinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        PlayOutcomeTo(driver, *m, OIS::KC_1, where == Trigger ? PhaseBonusGameTriggered : PhaseBonusGame);
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        const auto window = m->GetWindow();
+        const int bet = m->GetBetPerLine();
+        const int lines = m->GetLinesPlayed();
+        int64_t held = 0;
+        switch (where) {
+        case Reveal:
+            m->PointAtBackpack(0);
+            m->ReleaseClimb();
+            ASSERT_EQ(m->GetFeatureStage(), V::ClimbReveal);
+            break;
+        case Walk:
+            m->SetStage(V::ClimbWalk);
+            m->SetClimber(20, 4, true);
+            m->SetBonusTotal(30);
+            held = 30;
+            break;
+        case PrizeShown:
+            m->SetStage(V::ClimbEventPopup);
+            m->SetClimber(13, 0, true);
+            m->SetEvent(T::EventPrizeAdvance, 45, 2);
+            m->SetBonusTotal(30);
+            held = 75;
+            break;
+        case HazardShown:
+            m->SetStage(V::ClimbEventPopup);
+            m->SetClimber(13, 0, true);
+            m->SetEvent(T::EventBlizzard, 45, 2);
+            m->SetBonusTotal(30);
+            held = 30;
+            break;
+        case CampShown:
+            m->SetStage(V::ClimbCampPopup);
+            m->SetClimber(19, 3, true);
+            m->SetBonusTotal(12);
+            held = 12;
+            break;
+        case Summit:
+            m->SetStage(V::ClimbSummit);
+            m->SetClimber(99, 0, true);
+            m->SetBonusTotal(90);
+            held = 90;
+            break;
+        default:
+            break;
+        }
+        driver.Leave();
+        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - static_cast<int64_t>(bet) * lines) * cents);
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
+        EXPECT_EQ(LittleEndian::Get32(record, 88), where == Trigger ? 0u : 1u);
+        EXPECT_EQ(LittleEndian::Get64(record, 104), static_cast<uint64_t>(held));
+        EXPECT_EQ(LittleEndian::Get32(record, 112), 0u);
+    }
+}
+
+TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheSpinOnce) {
+    enum Where { Trigger, Fill, Picking, Cracking, ShowAll, Collected };
+    const char* names[] = {"trigger", "fill", "picking", "cracking", "show all", "collected"};
+    for (int where = Trigger; where <= Collected; ++where) {
+        SCOPED_TRACE(names[where]);
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+        options.seed = 9200u + static_cast<uint32_t>(where);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<YarrowinProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = RealBalanceOnDisk(driver);
+        PlayOutcomeTo(driver, *m, OIS::KC_2, where == Trigger ? PhaseInGameBonusTriggered : PhaseInGameBonus);
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        const auto window = m->GetWindow();
+        const int bet = m->GetBetPerLine();
+        const int lines = m->GetLinesPlayed();
+        const int64_t totalBet = static_cast<int64_t>(bet) * lines;
+        // The first prize and collect stone of the deal (none before the feature starts).
+        int prize = 0;
+        int collect = 0;
+        if (where != Trigger) {
+            while (prize < 29 && m->GetGeodeKind(prize) != T::GeodePrize)
+                ++prize;
+            while (collect < 29 && m->GetGeodeKind(collect) != T::GeodeCollect)
+                ++collect;
+            ASSERT_EQ(m->GetGeodeKind(prize), T::GeodePrize);
+            ASSERT_EQ(m->GetGeodeKind(collect), T::GeodeCollect);
+        }
+        int64_t held = 0;
+        switch (where) {
+        case Fill:
+            held = totalBet; // nothing found yet: the total bet, as a collect stone now would pay
+            break;
+        case Picking:
+            m->SetStage(V::GeodePick);
+            m->SetInGameTotal(7 * totalBet);
+            held = 7 * totalBet;
+            break;
+        case Cracking:
+            driver.Frame();
+            ASSERT_EQ(m->GetFeatureStage(), V::GeodePick);
+            m->SetInGameTotal(2 * totalBet);
+            m->PointAtCell(prize / 6, prize % 6);
+            m->ReleaseGeode();
+            ASSERT_EQ(m->GetFeatureStage(), V::GeodeCrack);
+            held = 2 * totalBet + m->GetGeodeValue(prize);
+            break;
+        case ShowAll:
+            m->SetStage(V::GeodeShowAll);
+            held = totalBet; // a collect stone first
+            break;
+        case Collected:
+            driver.Frame();
+            m->PointAtCell(collect / 6, collect % 6);
+            m->ReleaseGeode();
+            ASSERT_TRUE([&] {
+                for (int i = 0; i < 5000 && m->GetFeatureStage() != V::StageIdle; ++i)
+                    driver.Frame();
+                return m->GetFeatureStage() == V::StageIdle;
+            }());
+            held = totalBet;
+            break;
+        default:
+            break;
+        }
+        driver.Leave();
+        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
+        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - totalBet) * cents);
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
+        EXPECT_EQ(LittleEndian::Get32(record, 112), where == Trigger ? 0u : 1u);
+        EXPECT_EQ(LittleEndian::Get64(record, 128), static_cast<uint64_t>(held));
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
+    }
+}

@@ -9,9 +9,12 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
+#include "machines/shared/EngineSoundCues.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/SpinMessages.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Log.h"
@@ -25,10 +28,6 @@ namespace T = VideoSlotDulgarthTables;
 
 namespace {
 
-void LoadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
-}
-
 constexpr uint32_t SymbolRotationMs = 1000;
 constexpr uint32_t MoneyEndHoldMs = 1000;
 
@@ -36,7 +35,7 @@ constexpr uint32_t MoneyEndHoldMs = 1000;
 
 VideoSlotDulgarth::VideoSlotDulgarth(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                      OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse), promptPanel_(std::make_unique<VarnixMovingTexture>()),
+    : AskedQuestionRecord(host, sceneManager, keyboard, mouse), promptPanel_(std::make_unique<VarnixMovingTexture>()),
       hammerView_(std::make_unique<VarnixMovingTexture>()), contestantView_(std::make_unique<VarnixMovingTexture>()) {
     ResetMachineState();
     BuildPaylines();
@@ -87,21 +86,8 @@ void VideoSlotDulgarth::LoadStep() {
     };
     switch (loadProgress_) {
     case 25:
-        reelPlate_ = std::string(ImageFolder) + "Reelplate.jpg";
-        LoadNamedTexture(reelPlate_);
-        for (int s = 0; s < T::SymbolCount; ++s) {
-            textureNames_[TexSymbolFirst + s] = std::string(ImageFolder) + "Symbols/" + T::SymbolNames[s] + ".png";
-            LoadNamedTexture(textureNames_[TexSymbolFirst + s]);
-        }
-        for (int page = 0; page < 3; ++page) {
-            textureNames_[TexPayChartFirst + page] =
-                std::string(ImageFolder) + "Payglass/Payglass" + std::to_string(page + 1) + ".jpg";
-            LoadNamedTexture(textureNames_[TexPayChartFirst + page]);
-        }
-        textureNames_[TexOverlayFirst] = std::string(ImageFolder) + "LineBetOverlayL.png";
-        textureNames_[TexOverlayFirst + 1] = std::string(ImageFolder) + "LineBetOverlayR.png";
-        LoadNamedTexture(textureNames_[TexOverlayFirst]);
-        LoadNamedTexture(textureNames_[TexOverlayFirst + 1]);
+        LoadReelArt(
+            ImageFolder, T::SymbolCount, [](int s) { return std::string(T::SymbolNames[s]) + ".png"; }, "Payglass");
         break;
     case 30:
         movie(T::SymbolBonus);
@@ -217,28 +203,11 @@ std::string VideoSlotDulgarth::GetSpinMessage() {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotDulgarth::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    const LineWalk walk = WalkLine(*this, symbols, payTable_, betPerLine_);
-    if (walk.count == 0) return;
-    WinRecord win = MakeLineWalkRecord(walk, line);
-    win.amount = ClampToWinAmount(walk.amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    EvaluateWalkedLine(*this, symbols, line, payTable_, nullptr);
 }
 
 void VideoSlotDulgarth::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int index = std::min(std::max(count - 1, 0), 4);
-    const int64_t amount = static_cast<int64_t>(payTable_[T::SymbolScatter][index]) * linesPlayed_ * betPerLine_;
-    if (amount > 0) {
-        WinRecord win;
-        win.kind = WinKindScatterAnywhere;
-        win.line = -1;
-        win.count = count;
-        win.symbols = {T::SymbolScatter};
-        win.amount = ClampToWinAmount(amount);
-        win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(win);
-    }
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
     // The quiz's win is paid with the spin that started it, when that spin is evaluated after it.
     if (quizAwarded_) {
         int64_t spinWins = 0;
@@ -277,16 +246,8 @@ void VideoSlotDulgarth::PlayReelStopSound(int reel) {
 }
 
 std::string VideoSlotDulgarth::GetSoundName(int type) {
-    switch (type) {
-    case 0:
-        return Sound("Intro");
-    case 1:
-        return Sound("LeverPull");
-    case 2:
-        return Sound("ReelStop");
-    default:
-        return std::string();
-    }
+    const char* cue = EngineSoundCue(type);
+    return cue ? Sound(cue) : std::string();
 }
 
 std::string VideoSlotDulgarth::GetReelSpinLoopName() {
@@ -325,98 +286,33 @@ void VideoSlotDulgarth::ResetCreditCounter() {
 }
 
 void VideoSlotDulgarth::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-        StartCreditCounterSound();
-        return;
-    }
-    const int64_t ratio = pendingWin_ / totalBet;
-    std::string loop;
-    std::string end;
-    if (ratio >= 100) {
-        end = Sound("LargeJackStinger");
-        loop = Sound("LargeJackLoop");
-        creditCounter_.loopLength = 402.0;
-    } else if (ratio >= 25) {
-        end = Sound("SmallJackStinger");
-        loop = Sound("SmallJackLoop");
-        creditCounter_.loopLength = 400.0;
-    } else {
-        end = Sound("Stinger");
-        creditCounter_.loopLength = 483.0;
+    // The engine's counter in free spins; the tier's samples opened fresh.
+    CounterStingerOptions options;
+    options.freeSpins = CounterStingerOptions::FreeSpinsEngineCounterAsOpened;
+    options.freshSamples = true;
+    PlayCounterStinger(options, [this](int64_t ratio) {
+        WinStingerSounds sounds;
+        sounds.largeLoop = Sound("LargeJackLoop");
+        sounds.largeLoopMs = 402.0;
+        sounds.largeEnd = Sound("LargeJackStinger");
+        sounds.smallLoop = Sound("SmallJackLoop");
+        sounds.smallLoopMs = 400.0;
+        sounds.smallEnd = Sound("SmallJackStinger");
         // Never the loop of the last normal win.
-        int32_t k = static_cast<int32_t>(RandomUInt32() % 3u);
-        while (k == lastCounterLoop_)
-            k = static_cast<int32_t>(RandomUInt32() % 3u);
-        lastCounterLoop_ = k;
-        loop = Sound("CounterLoop" + std::to_string(k + 1));
-    }
-    creditCounter_.playEndSound = true;
-    creditCounter_.loopSoundName = loop;
-    samples_[SampleCreditCounterLoop] = std::make_unique<VarnixSample>();
-    samples_[SampleCreditCounterLoop]->OpenStreamString(loop, SoundGroupEffects);
-    creditCounter_.endSoundName = end;
-    samples_[SampleCreditCounterEnd] = std::make_unique<VarnixSample>();
-    samples_[SampleCreditCounterEnd]->OpenStreamString(end, SoundGroupEffects);
-    StartCreditCounterSound();
+        sounds.counterLoops = {Sound("CounterLoop1"), Sound("CounterLoop2"), Sound("CounterLoop3")};
+        sounds.counterEnds = {Sound("Stinger")};
+        sounds.counterLoopMs = 483.0;
+        ChooseWinStinger(creditCounter_, ratio, sounds, lastCounterLoop_);
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------
 
-void VideoSlotDulgarth::TakeQuestionTable(const uint8_t* record) {
-    for (int q = 0; q < T::QuestionCount; ++q)
-        questionUsed_[q] = record[T::QuestionTableOffset + q] != 0 ? 1 : 0;
-}
-
-void VideoSlotDulgarth::LoadRecord() {
-    // The engine takes the head: the denomination (an index outside 0..11 gives 0), the stored
-    // totals and counters.
-    LoadStoredStats(StatsRecordSize);
-    uint8_t record[StatsRecordSize] = {};
-    if (StatsManager* stats = GetStatsManager()) {
-        PlayerRoster* roster = GetPlayerRoster();
-        stats->ReadStats(GameId, roster ? roster->GetCurrentPlayerId() : -1, record, StatsRecordSize,
-                         moneyWorld_ == DreamWorld);
-    }
-    TakeQuestionTable(record);
-}
-
-int VideoSlotDulgarth::CountQuestionsUsed() const {
-    int n = 0;
-    for (uint8_t used : questionUsed_)
-        n += used != 0;
-    return n;
-}
-
-void VideoSlotDulgarth::BeginStatsSession() {
-    OpenStatsSession(StatsRecordSize, false);
-}
-
-void VideoSlotDulgarth::EndStatsSession(bool) {
-    StoreSessionStats();
-}
-
-void VideoSlotDulgarth::StoreSessionStats() {
-    if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    AddSessionToStoredTotals();
-    std::memcpy(sessionStats_.get() + T::QuestionTableOffset, questionUsed_, T::QuestionCount);
-    EndStatsSessionWithMerge(StatsRecordSize, MergeStats);
-}
-
-void VideoSlotDulgarth::MergeStats(void* stored, const void* session) {
-    if (!stored || !session) return;
-    MergeOneFeatureStats(stored, session);
-    std::memcpy(static_cast<uint8_t*>(stored) + T::QuestionTableOffset,
-                static_cast<const uint8_t*>(session) + T::QuestionTableOffset, T::QuestionCount);
-}
-
-void VideoSlotDulgarth::SwitchMoneyWorld() {
-    VideoSlotMachine::SwitchMoneyWorld();
-    LoadRecord();
-    RefreshDenominationButtons();
-}
+// TakeQuestionTable, LoadRecord, the session and its store, MergeStats and the world switch:
+// AskedQuestionRecord.
+static_assert(VideoSlotDulgarth::QuestionRecordSize == T::StatsRecordSize &&
+                  VideoSlotDulgarth::QuestionTableStart == T::QuestionTableOffset,
+              "game 214's record is the asked-question record");
 
 // --- leaving ---------------------------------------------------------------------------------------------------
 

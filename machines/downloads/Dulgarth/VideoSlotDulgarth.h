@@ -30,6 +30,8 @@
 // question with its right answer, each press, strike and judged answer, the end and the pay.
 #include "machines/downloads/Dulgarth/VideoSlotDulgarthTables.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/AskedQuestionRecord.h"
+#include "machines/shared/ReelArtTextures.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -43,7 +45,11 @@ class VarnixMovingTexture;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotDulgarth : public VideoSlotMachine {
+// The record and its asked-question table: AskedQuestionRecord (MergeStats, BeginStatsSession,
+// EndStatsSession, SwitchMoneyWorld, LoadRecord, StoreSessionStats, DrawUnaskedQuestion); the reel art
+// of LoadStep: ReelArtTextures (LoadReelArt, LoadNamedTexture, UnloadNamedTexture).
+class VideoSlotDulgarth
+    : public AskedQuestionRecord<ReelArtTextures<VideoSlotMachine>, VideoSlotDulgarthTables::GameId, VideoSlotDulgarthTables::QuestionCount> {
 public:
     enum DulgarthQuizState : int32_t {
         QuizOver = 0,
@@ -106,10 +112,8 @@ public:
     int32_t GetGameId() override { return GameId; }
     std::string GetMachineName() { return "VideoSlotDulgarth"; }
 
-    // The merge of game 214: the common part and the quiz block added (the larger largest kept),
-    // the asked-question table the session's (it already holds every question asked before); byte
-    // 311 stays as stored.
-    static void MergeStats(void* stored, const void* session);
+    // The merge of game 214 (AskedQuestionRecord::MergeStats): the common part and the quiz block
+    // added (the larger largest kept), the asked-question table the session's; byte 311 stays as stored.
 
     // --- loading and release -------------------------------------------------------------------------
     void LoadStep() override;
@@ -144,10 +148,10 @@ public:
 
     // --- evaluation -----------------------------------------------------------------------------------
     // The run from reel 1 with the wild standing in; leading wilds pay on their own when that pays
-    // more (WalkLine).
+    // more (EvaluateWalkedLine).
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
-    // 3, 4, 5 or more scatters anywhere pay 5, 20, 100 times the total bet; then the quiz's
-    // "Bonus Paid:" when the spin is evaluated after it.
+    // 3, 4, 5 or more scatters anywhere pay 5, 20, 100 times the total bet (AddScatterAnywhereWin);
+    // then the quiz's "Bonus Paid:" when the spin is evaluated after it.
     void EvaluateScatters() override;
     // The base game alone: a quiz win waiting for its spin stays out.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
@@ -170,22 +174,19 @@ public:
 
     // --- sounds ---------------------------------------------------------------------------------------
     void PlayReelStopSound(int reel) override;
-    std::string GetSoundName(int type) override;
+    std::string GetSoundName(int type) override; // EngineSoundCue
     std::string GetReelSpinLoopName() override;
     std::string GetWinSoundName() override;
     std::string GetWildWinSoundName() override;
     std::string GetFeatureSymbolSoundName(int symbol) override;
+    // The tier of the win in total bets (PlayCounterStinger with ChooseWinStinger).
     void PlayWinStinger() override;
     void ResetCreditCounter() override;
 
     // --- statistics and leaving ---------------------------------------------------------------------------
-    void BeginStatsSession() override;
-    void EndStatsSession(bool leaving) override;
-    void SwitchMoneyWorld() override;
+    // BeginStatsSession, EndStatsSession and SwitchMoneyWorld: AskedQuestionRecord.
     // Leaving: a quiz shown as a trigger or on screen pays what it holds (see the top of the file).
     void CashOut(bool leaving) override;
-    // The session's record: the asked-question table into bytes 112..310, then the merge and write.
-    void StoreSessionStats();
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetQuizState() const { return quizState_; }
@@ -205,18 +206,9 @@ public:
     bool IsCrossing() const { return crossing_; }
     bool IsQuizWinWaiting() const { return quizAwarded_; }
     int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
-    // Entry q of the asked-question table (0 outside 0..198).
-    uint8_t GetQuestionUsed(int q) const {
-        return q >= 0 && q < VideoSlotDulgarthTables::QuestionCount ? questionUsed_[q] : 0;
-    }
-    int CountQuestionsUsed() const;
+    // GetQuestionUsed (0 outside 0..198) and CountQuestionsUsed: AskedQuestionRecord.
 
 protected:
-    // The asked-question table from a record's bytes 112..310 (anything but 0 reads as asked).
-    void TakeQuestionTable(const uint8_t* record);
-    // The player's stored record of the money world: denomination (a damaged index gives 0), stored
-    // totals and the asked-question table.
-    void LoadRecord();
     void PlayOwn(int sound);
     void LoopOwn(int sound);
     void StopOwn(int sound);
@@ -266,7 +258,6 @@ protected:
 
     // --- machine state ------------------------------------------------------------------------------------------
     int32_t lastCounterLoop_ = -1;
-    uint8_t questionUsed_[VideoSlotDulgarthTables::QuestionCount] = {};
 
     // --- the quiz ------------------------------------------------------------------------------------------
     int32_t currentQuestion_ = 0;

@@ -87,18 +87,8 @@ bool VideoSlotDulgarth::IsReadyToAnswer() const {
 }
 
 void VideoSlotDulgarth::DrawQuestion() {
-    bool full = true;
-    for (uint8_t used : questionUsed_)
-        if (used == 0) full = false;
-    if (full)
-        for (uint8_t& used : questionUsed_)
-            used = 0;
-    int q = 0;
-    do {
-        q = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::QuestionCount));
-    } while (questionUsed_[q] != 0);
+    const int q = DrawUnaskedQuestion();
     currentQuestion_ = q;
-    questionUsed_[q] = 1;
     if (developerMode_)
         Platform::LogLine("Dev Mode: Dulgarth question " + std::to_string(q) + ", right answer " +
                           AnswerLetter(CorrectAnswer()));

@@ -23,15 +23,6 @@ VarnixPoint Normalised(const T::PixelPoint& p) {
     return VarnixPoint{p.x / 1024.0f, p.y / 768.0f};
 }
 
-void LoadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
-}
-
-void UnloadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
-        if (!name.empty()) draw->UnloadTexture(name);
-}
-
 void DrawCentred(const std::string& name, const T::PixelPoint& p) {
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         if (!name.empty()) draw->DrawImage(name, p.x / 1024.0f, p.y / 768.0f);

@@ -10,9 +10,12 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/EngineSoundCues.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
+#include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Log.h"
@@ -26,15 +29,6 @@ namespace T = VideoSlotTorvikTables;
 
 namespace {
 
-void LoadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
-}
-
-void UnloadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
-        if (!name.empty()) draw->UnloadTexture(name);
-}
-
 constexpr uint32_t SymbolRotationMs = 1000;
 
 // The movie identifiers of the symbols (Book and Math have no movie).
@@ -45,7 +39,7 @@ const char* const SymbolMovieNames[T::SymbolCount] = {"APPLE", "ATOM",  "BEAKER"
 
 VideoSlotTorvik::VideoSlotTorvik(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                  OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    : AskedQuestionRecord(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -96,21 +90,7 @@ void VideoSlotTorvik::LoadStep() {
     };
     switch (loadProgress_) {
     case 25:
-        reelPlate_ = std::string(ImageFolder) + "Reelplate.jpg";
-        LoadNamedTexture(reelPlate_);
-        for (int s = 0; s < T::SymbolCount; ++s) {
-            textureNames_[TexSymbolFirst + s] = std::string(ImageFolder) + "Symbols/" + T::SymbolImages[s];
-            LoadNamedTexture(textureNames_[TexSymbolFirst + s]);
-        }
-        for (int page = 0; page < 3; ++page) {
-            textureNames_[TexPayChartFirst + page] =
-                std::string(ImageFolder) + "Payglass/Page" + std::to_string(page + 1) + ".jpg";
-            LoadNamedTexture(textureNames_[TexPayChartFirst + page]);
-        }
-        textureNames_[TexOverlayFirst] = std::string(ImageFolder) + "LineBetOverlayL.png";
-        textureNames_[TexOverlayFirst + 1] = std::string(ImageFolder) + "LineBetOverlayR.png";
-        LoadNamedTexture(textureNames_[TexOverlayFirst]);
-        LoadNamedTexture(textureNames_[TexOverlayFirst + 1]);
+        LoadReelArt(ImageFolder, T::SymbolCount, [](int s) { return std::string(T::SymbolImages[s]); }, "Page");
         break;
     case 30:
         movie(T::SymbolApple);
@@ -300,27 +280,11 @@ std::string VideoSlotTorvik::GetSpinMessage() {
 // --- evaluation ------------------------------------------------------------------------------------------
 
 void VideoSlotTorvik::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
-    const LineWalk walk = WalkLine(*this, symbols, payTable_, betPerLine_);
-    if (walk.count == 0) return;
-    WinRecord win = MakeLineWalkRecord(walk, line);
-    win.amount = ClampToWinAmount(walk.amount);
-    win.text = "Line " + std::to_string(line + 1) + " Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    EvaluateWalkedLine(*this, symbols, line, payTable_, nullptr);
 }
 
 void VideoSlotTorvik::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int index = std::min(count >= 2 ? count - 1 : 0, 4);
-    const int64_t amount = static_cast<int64_t>(payTable_[T::SymbolScatter][index]) * linesPlayed_ * betPerLine_;
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
 }
 
 bool VideoSlotTorvik::CheckBonusGameTrigger() {
@@ -367,16 +331,8 @@ void VideoSlotTorvik::PlayReelStopSound(int reel) {
 }
 
 std::string VideoSlotTorvik::GetSoundName(int type) {
-    switch (type) {
-    case 0:
-        return Sound("Intro");
-    case 1:
-        return Sound("LeverPull");
-    case 2:
-        return Sound("ReelStop");
-    default:
-        return std::string();
-    }
+    const char* cue = EngineSoundCue(type);
+    return cue ? Sound(cue) : std::string();
 }
 
 std::string VideoSlotTorvik::GetReelSpinLoopName() {
@@ -429,102 +385,40 @@ void VideoSlotTorvik::ResetCreditCounter() {
 }
 
 void VideoSlotTorvik::PlayWinStinger() {
-    const int64_t totalBet = TotalBetCredits();
-    if (totalBet <= 0) return;
-    if (inFreeSpins_) {
-        VideoSlotMachine::ResetCreditCounter();
-        StartCreditCounterSound();
-        return;
-    }
-    const int64_t ratio = pendingWin_ / totalBet;
-    std::string loop;
-    std::string end;
-    if (ratio >= 100) {
-        end = Sound("LargeJackStinger");
-        loop = Sound("LargeJackLoop");
-        creditCounter_.loopLength = 486.0;
-    } else if (ratio >= 25) {
-        end = Sound("SmallJackStinger");
-        loop = Sound("SmallJackLoop");
-        creditCounter_.loopLength = 451.0;
-    } else {
-        end = Sound("Stinger");
-        creditCounter_.loopLength = 408.0;
+    // The engine's counter in free spins; the tier's samples opened fresh.
+    CounterStingerOptions options;
+    options.freeSpins = CounterStingerOptions::FreeSpinsEngineCounterAsOpened;
+    options.freshSamples = true;
+    PlayCounterStinger(options, [this](int64_t ratio) {
+        if (ratio >= 25) {
+            WinStingerSounds sounds;
+            sounds.largeLoop = Sound("LargeJackLoop");
+            sounds.largeLoopMs = 486.0;
+            sounds.largeEnd = Sound("LargeJackStinger");
+            sounds.smallLoop = Sound("SmallJackLoop");
+            sounds.smallLoopMs = 451.0;
+            sounds.smallEnd = Sound("SmallJackStinger");
+            ChooseWinStinger(creditCounter_, ratio, sounds, lastCounterLoop_);
+            return;
+        }
         // Never the loop of the last normal win; a second draw may also give the fifth loop.
         int32_t k = static_cast<int32_t>(RandomUInt32() & 3u);
         while (k == lastCounterLoop_)
             k = static_cast<int32_t>(RandomUInt32() % 5u);
         lastCounterLoop_ = k;
-        loop = Sound("CounterLoop" + std::to_string(k + 1));
-    }
-    creditCounter_.playEndSound = true;
-    creditCounter_.loopSoundName = loop;
-    if (!loop.empty()) {
-        samples_[SampleCreditCounterLoop] = std::make_unique<VarnixSample>();
-        samples_[SampleCreditCounterLoop]->OpenStreamString(loop, SoundGroupEffects);
-    }
-    creditCounter_.endSoundName = end;
-    if (!end.empty()) {
-        samples_[SampleCreditCounterEnd] = std::make_unique<VarnixSample>();
-        samples_[SampleCreditCounterEnd]->OpenStreamString(end, SoundGroupEffects);
-    }
-    StartCreditCounterSound();
+        creditCounter_.loopSoundName = Sound("CounterLoop" + std::to_string(k + 1));
+        creditCounter_.loopLength = 408.0;
+        creditCounter_.endSoundName = Sound("Stinger");
+    });
 }
 
 // --- statistics ------------------------------------------------------------------------------------------
 
-void VideoSlotTorvik::TakeQuestionTable(const uint8_t* record) {
-    for (int q = 0; q < T::QuestionCount; ++q)
-        usedQuestions_[q] = record[T::QuestionTableOffset + q] != 0 ? 1 : 0;
-}
-
-void VideoSlotTorvik::LoadRecord() {
-    // The engine takes the head: the denomination (an index outside 0..11 gives 0), the stored
-    // totals and counters.
-    LoadStoredStats(StatsRecordSize);
-    uint8_t record[StatsRecordSize] = {};
-    if (StatsManager* stats = GetStatsManager()) {
-        PlayerRoster* roster = GetPlayerRoster();
-        stats->ReadStats(GameId, roster ? roster->GetCurrentPlayerId() : -1, record, StatsRecordSize,
-                         moneyWorld_ == DreamWorld);
-    }
-    TakeQuestionTable(record);
-}
-
-int VideoSlotTorvik::CountQuestionsUsed() const {
-    int n = 0;
-    for (uint8_t used : usedQuestions_)
-        n += used != 0;
-    return n;
-}
-
-void VideoSlotTorvik::BeginStatsSession() {
-    OpenStatsSession(StatsRecordSize, false);
-}
-
-void VideoSlotTorvik::EndStatsSession(bool) {
-    SaveStatsSession();
-}
-
-void VideoSlotTorvik::SaveStatsSession() {
-    if (!sessionStats_ || sessionStatsSize_ < StatsRecordSize) return;
-    AddSessionToStoredTotals();
-    std::memcpy(sessionStats_.get() + T::QuestionTableOffset, usedQuestions_, T::QuestionCount);
-    EndStatsSessionWithMerge(StatsRecordSize, MergeStats);
-}
-
-void VideoSlotTorvik::MergeStats(void* stored, const void* session) {
-    if (!stored || !session) return;
-    MergeOneFeatureStats(stored, session);
-    std::memcpy(static_cast<uint8_t*>(stored) + T::QuestionTableOffset,
-                static_cast<const uint8_t*>(session) + T::QuestionTableOffset, T::QuestionCount);
-}
-
-void VideoSlotTorvik::SwitchMoneyWorld() {
-    VideoSlotMachine::SwitchMoneyWorld();
-    LoadRecord();
-    RefreshDenominationButtons();
-}
+// TakeQuestionTable, LoadRecord, the session and its store, MergeStats and the world switch:
+// AskedQuestionRecord.
+static_assert(VideoSlotTorvik::QuestionRecordSize == T::StatsRecordSize &&
+                  VideoSlotTorvik::QuestionTableStart == T::QuestionTableOffset,
+              "game 212's record is the asked-question record");
 
 void VideoSlotTorvik::OnFreeSpinsEnded() {
     RecordFreeSpinRound();

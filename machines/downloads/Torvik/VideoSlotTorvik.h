@@ -25,6 +25,8 @@
 // would otherwise never be drawn nor cleared, and the draw would never end).
 #include "machines/downloads/Torvik/VideoSlotTorvikTables.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/AskedQuestionRecord.h"
+#include "machines/shared/ReelArtTextures.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -38,7 +40,11 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotTorvik : public VideoSlotMachine {
+// The record and its used-question table: AskedQuestionRecord (MergeStats, BeginStatsSession,
+// EndStatsSession, SwitchMoneyWorld, LoadRecord, StoreSessionStats, DrawUnaskedQuestion); the reel art
+// of LoadStep: ReelArtTextures (LoadReelArt, LoadNamedTexture, UnloadNamedTexture).
+class VideoSlotTorvik
+    : public AskedQuestionRecord<ReelArtTextures<VideoSlotMachine>, VideoSlotTorvikTables::GameId, VideoSlotTorvikTables::QuestionCount> {
 public:
     enum TorvikBonusState : int32_t {
         TorvikBonusIdle = 0,
@@ -71,9 +77,8 @@ public:
     int32_t GetGameId() override { return GameId; }
     std::string GetMachineName() { return "VideoSlotTorvik"; }
 
-    // The merge of game 212: the common part and the free-spin block added, the used-question
-    // table the session's (it already holds every question asked before).
-    static void MergeStats(void* stored, const void* session);
+    // The merge of game 212 (AskedQuestionRecord::MergeStats): the common part and the free-spin
+    // block added, the used-question table the session's.
 
     // --- loading and release -------------------------------------------------------------------------
     void LoadStep() override;
@@ -107,9 +112,10 @@ public:
     int GetJackpotSymbol() override { return VideoSlotTorvikTables::SymbolBeaker; }
 
     // --- evaluation -----------------------------------------------------------------------------------
-    // The run from reel 1 with the wild standing in (WalkLine); Beaker, Compass and Math pay from one.
+    // The run from reel 1 with the wild standing in (EvaluateWalkedLine); Beaker, Compass and Math pay
+    // from one.
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
-    // 3, 4, 5 or more scatters anywhere pay 3, 25, 100 times the total bet.
+    // 3, 4, 5 or more scatters anywhere pay 3, 25, 100 times the total bet (AddScatterAnywhereWin).
     void EvaluateScatters() override;
     // A normal spin: three bonus symbols in a run from reel 1 on a played line (CheckLineBonusTrigger).
     // In free spins the same run adds the spins the quiz gave ("Spins Added:") and starts nothing;
@@ -141,19 +147,18 @@ public:
 
     // --- sounds ---------------------------------------------------------------------------------------
     void PlayReelStopSound(int reel) override;
-    std::string GetSoundName(int type) override;
+    std::string GetSoundName(int type) override; // EngineSoundCue
     std::string GetReelSpinLoopName() override;
     std::string GetWinSoundName() override;
     std::string GetWildWinSoundName() override;
     std::string GetFreeSpinMusicName() override;
     std::string GetFeatureSymbolSoundName(int symbol) override;
+    // The tier of the win in total bets (PlayCounterStinger with ChooseWinStinger).
     void PlayWinStinger() override;
     void ResetCreditCounter() override;
 
     // --- statistics -------------------------------------------------------------------------------------
-    void BeginStatsSession() override;
-    void EndStatsSession(bool leaving) override;
-    void SwitchMoneyWorld() override;
+    // BeginStatsSession, EndStatsSession and SwitchMoneyWorld: AskedQuestionRecord.
     void OnFreeSpinsEnded() override;
     // Leaving: the quiz on screen ends with the spins won so far, and every free spin won is played
     // at once before the engine settles the round.
@@ -161,8 +166,6 @@ public:
     // A free spin played at once: the bonus line adds the quiz's spins ("Spins Added:"), then its
     // lines and scatters.
     void EvaluateFreeSpinAtOnce() override;
-    // The session's record: the used-question table into bytes 112..311, then the merge and write.
-    void SaveStatsSession();
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
@@ -177,20 +180,11 @@ public:
     bool IsFreeSpinsFinishing() const { return freeSpinsFinishing_; }
     int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
     const std::string& GetPictureTextureName() const { return pictureTexture_; }
-    // Entry q of the used-question table (0 outside 0..199).
-    uint8_t GetQuestionUsed(int q) const {
-        return q >= 0 && q < VideoSlotTorvikTables::QuestionCount ? usedQuestions_[q] : 0;
-    }
-    int CountQuestionsUsed() const;
+    // GetQuestionUsed (0 outside 0..199) and CountQuestionsUsed: AskedQuestionRecord.
     // The image of the question counter for the questions asked so far.
     std::string CounterImage() const;
 
 protected:
-    // The used-question table from a record's bytes 112..311 (anything but 0 reads as asked).
-    void TakeQuestionTable(const uint8_t* record);
-    // The player's stored record of the money world: denomination (a damaged index gives 0) and the
-    // used-question table.
-    void LoadRecord();
     void PlayOwn(VarnixSample* sample);
     std::string Sound(const std::string& cue) const;
     std::string BonusSound(const std::string& cue) const;
@@ -214,7 +208,6 @@ protected:
     bool newQuestionAvailable_ = true;
     uint32_t pictureShownTime_ = 0;
     uint32_t answerTime_ = 0;
-    uint8_t usedQuestions_[VideoSlotTorvikTables::QuestionCount] = {};
     std::string pictureTexture_;
 
     // Layout, normalised (x / 1024, y / 768).

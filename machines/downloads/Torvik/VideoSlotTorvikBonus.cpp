@@ -82,20 +82,8 @@ void VideoSlotTorvik::StartBonusGame() {
 
 void VideoSlotTorvik::DrawNextQuestion() {
     ++questionsAsked_;
-    // A full table is cleared first: scanned in groups of five, the first group with a question not
-    // asked yet stops the scan; when there is none, every entry is cleared.
-    bool full = true;
-    for (int group = 0; group < T::QuestionCount && full; group += 5)
-        for (int q = group; q < group + 5 && q < T::QuestionCount; ++q)
-            if (usedQuestions_[q] == 0) full = false;
-    if (full)
-        for (uint8_t& used : usedQuestions_)
-            used = 0;
-    int q = 0;
-    do {
-        q = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::QuestionCount));
-    } while (usedQuestions_[q] != 0);
-    usedQuestions_[q] = 1;
+    // A full table is cleared first (DrawUnaskedQuestion).
+    const int q = DrawUnaskedQuestion();
     currentQuestion_ = q;
     for (bool& shown : answerShown_)
         shown = true;

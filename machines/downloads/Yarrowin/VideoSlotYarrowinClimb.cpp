@@ -141,7 +141,6 @@ void VideoSlotYarrowin::ReleaseClimbAt(uint32_t now) {
         break;
     case ClimbEventPopup:
         ApplyClimbEvent(now);
-        LogFeature("event pop-up closed, total " + std::to_string(bonusGameTotal_));
         break;
     case ClimbOutOfSupplies:
     case ClimbSummit:
@@ -153,6 +152,8 @@ void VideoSlotYarrowin::ReleaseClimbAt(uint32_t now) {
 }
 
 void VideoSlotYarrowin::ApplyClimbEvent(uint32_t now) {
+    const bool prize = climbEvent_ == T::EventPrize || climbEvent_ == T::EventPrizeAdvance;
+    LogFeature("event pop-up closed, total " + std::to_string(bonusGameTotal_ + (prize ? eventPrize_ : 0)));
     switch (climbEvent_) {
     case T::EventPrize:
         bonusGameTotal_ += eventPrize_;

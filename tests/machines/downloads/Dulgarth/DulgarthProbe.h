@@ -25,9 +25,9 @@ public:
     // The asked-question table set and read directly (one byte per question).
     void SetQuestionTable(const std::vector<uint8_t>& table) {
         for (size_t q = 0; q < table.size() && q < 199; ++q)
-            questionUsed_[q] = table[q];
+            askedQuestions_[q] = table[q];
     }
-    std::vector<uint8_t> QuestionTable() const { return std::vector<uint8_t>(questionUsed_, questionUsed_ + 199); }
+    std::vector<uint8_t> QuestionTable() const { return std::vector<uint8_t>(askedQuestions_, askedQuestions_ + 199); }
 
     // The quiz as the engine opens it after its trigger (the bonus-game phase on the bonus screen).
     void EnterBonus() {

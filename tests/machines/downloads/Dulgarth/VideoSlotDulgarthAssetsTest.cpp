@@ -5,6 +5,7 @@
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 
 #include "machines/downloads/Dulgarth/DulgarthProbe.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
@@ -25,18 +26,7 @@ const std::string ManifestName = "machines/downloads/Dulgarth/VideoSlotDulgarth.
 } // namespace
 
 TEST(VideoSlotDulgarthAssetsTest, LoadingTakesOneStagePerFrameTo100) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<DulgarthProbe>();
-    std::vector<int> seen;
-    for (int i = 0; i < 100 && m->GetLoadProgress() < 100; ++i) {
-        seen.push_back(m->GetLoadProgress());
-        m->LoadStep();
-    }
-    EXPECT_EQ(m->GetLoadProgress(), 100);
-    std::vector<int> expected;
-    for (int p = 0; p < 100; p += 5)
-        expected.push_back(p);
-    EXPECT_EQ(seen, expected);
+    FiveReelVideoChecks::ExpectLoadingTakesOneStagePerFrameTo100<DulgarthProbe>();
 }
 
 TEST(VideoSlotDulgarthAssetsTest, TheManifestListsEverythingTheMachineLoads) {
@@ -47,12 +37,8 @@ TEST(VideoSlotDulgarthAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     const std::string gfx = "Downloads09/Dulgarth/Gfx/";
     for (int i = 0; i < T::SymbolCount; ++i) {
         EXPECT_EQ(m->GetTextureName(i), gfx + "Symbols/" + T::SymbolNames[i] + ".png");
-        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
     }
-    for (int i : {VideoSlotMachine::TexPayChartFirst, VideoSlotMachine::TexPayChartFirst + 1,
-                  VideoSlotMachine::TexPayChartFirst + 2, VideoSlotMachine::TexOverlayFirst,
-                  VideoSlotMachine::TexOverlayFirst + 1})
-        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
+    FiveReelVideoChecks::ExpectReelArtListed(*m, T::SymbolCount, paths);
     EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexPayChartFirst + 2), gfx + "Payglass/Payglass3.jpg");
     std::vector<std::string> names = {gfx + "Reelplate.jpg"};
     for (const char* picture :

@@ -7,6 +7,7 @@
 #include "engine/VarnixRandom.h"
 #include "machines/shared/ExactPayback.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LinePayCase.h"
@@ -127,13 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, DulgarthLineTest,
                          CaseNameOf<LinePayCase>);
 
 TEST(VideoSlotDulgarthTest, TheWinTextNamesTheLine) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<DulgarthProbe>();
-    m->SetBetAndLines(5, 20);
-    m->RunLine({Logo, Logo, Logo, Logo, Logo}, 6);
-    ASSERT_EQ(m->GetWins().size(), 1u);
-    EXPECT_EQ(m->GetWins()[0].text, "Line 7 Paid:2,500");
-    EXPECT_EQ(m->GetWins()[0].line, 6);
+    FiveReelVideoChecks::ExpectWinTextNamesTheLine<DulgarthProbe>(5, 20, {Logo, Logo, Logo, Logo, Logo},
+                                                                  "Line 7 Paid:2,500");
 }
 
 // Scatters anywhere: 3, 4 and 5 or more pay 5, 20 and 100 times the total bet; six and seven pay as
@@ -142,37 +138,16 @@ TEST(VideoSlotDulgarthTest, ScattersPayTimesTheTotalBet) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<DulgarthProbe>();
     m->SetBetAndLines(1, 20); // total bet 20
-    struct Case {
-        int scatters;
-        DulgarthProbe::Window window;
-        int64_t pay;
-    } cases[] = {
-        {2, {{{S, Cap, Mic, Cap, S}, {Mic, QM, Cap, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 0},
-        {3, {{{S, Cap, Mic, Cap, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 100},
-        {4, {{{S, Cap, Mic, S, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 400},
-        {5, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 2000},
-        {6, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, S}, {Cap, Mic, QM, Mic, Cap}}}, 2000},
-        {7, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, S}, {S, Mic, QM, Mic, Cap}}}, 2000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scatters);
-        m->SetWindow(c.window);
-        m->RunEvaluation();
-        int64_t scatter = 0;
-        int records = 0;
-        for (const WinRecord& win : m->GetWins())
-            if (win.kind == WinKindScatterAnywhere) {
-                ++records;
-                scatter += win.amount;
-                EXPECT_EQ(win.count, c.scatters);
-                EXPECT_EQ(win.line, -1);
-                ASSERT_EQ(win.symbols.size(), 1u);
-                EXPECT_EQ(win.symbols[0], S);
-                EXPECT_EQ(win.text, "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol));
-            }
-        EXPECT_EQ(records, c.pay > 0 ? 1 : 0);
-        EXPECT_EQ(scatter, c.pay);
-    }
+    FiveReelVideoChecks::ExpectScattersPay<DulgarthProbe>(
+        *m, S,
+        {
+            {2, {{{S, Cap, Mic, Cap, S}, {Mic, QM, Cap, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 0},
+            {3, {{{S, Cap, Mic, Cap, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 100},
+            {4, {{{S, Cap, Mic, S, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 400},
+            {5, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, Mic}, {Cap, Mic, QM, Mic, Cap}}}, 2000},
+            {6, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, S}, {Cap, Mic, QM, Mic, Cap}}}, 2000},
+            {7, {{{S, S, Mic, S, S}, {Mic, QM, S, QM, S}, {S, Mic, QM, Mic, Cap}}}, 2000},
+        });
 }
 
 // Stops chosen on each world's strips (the strip index in row 1), the window they show and its wins
@@ -192,60 +167,23 @@ TEST(VideoSlotDulgarthTest, ScattersPayTimesTheTotalBet) {
 //     line 10 (1,1,2,1,1) QuestionMark Wild QuestionMark Logo: three QuestionMarks 5;
 //     line 17 (3,1,3,1,3) Wild Wild Scatter: two wilds 10; three scatters 100. Together 120.
 TEST(VideoSlotDulgarthTest, FixedStopsPayWhatTheTablesSay) {
-    struct Expected {
-        int line;
-        int symbol;
-        int count;
-        int64_t amount;
-    };
-    struct Case {
-        int world;
-        std::array<int, 5> stops;
-        DulgarthProbe::Window window;
-        std::vector<Expected> lines;
-        int64_t total;
-    } cases[] = {
-        {RealWorld,
-         {53, 42, 58, 32, 54},
-         {{{QM, Money, Mic, Con, S}, {S, Con, Con, W, Con}, {Con, Mic, S, Mic, Money}}},
-         {{4, Con, 2, 3}, {14, Con, 4, 100}},
-         203},
-        {DreamWorld,
-         {19, 26, 52, 36, 16},
-         {{{QM, W, Money, Logo, Con}, {Cap, Cap, QM, Cap, S}, {W, Bulb, S, S, Mic}}},
-         {{5, QM, 3, 5}, {9, QM, 3, 5}, {16, W, 2, 10}},
-         120},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
-        auto* m = driver.Start<DulgarthProbe>();
-        for (int bet : {1, 4}) {
-            m->ShowStops(c.stops);
-            EXPECT_EQ(m->GetWindow(), c.window);
-            m->SetBetAndLines(bet, 20);
-            m->RunEvaluation();
-            ASSERT_EQ(m->GetWins().size(), c.lines.size() + 1);
-            int64_t total = 0;
-            for (size_t k = 0; k < c.lines.size(); ++k) {
-                const WinRecord& win = m->GetWins()[k];
-                EXPECT_EQ(win.line, c.lines[k].line);
-                ASSERT_FALSE(win.symbols.empty());
-                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
-                EXPECT_EQ(win.count, c.lines[k].count);
-                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
-                total += win.amount;
-            }
-            const WinRecord& scatter = m->GetWins().back();
-            EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
-            EXPECT_EQ(scatter.amount, 100 * bet);
-            total += scatter.amount;
-            EXPECT_EQ(total, c.total * bet);
-            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
-            EXPECT_EQ(m->EvaluateStops(stops, bet, 20), c.total * bet);
-            EXPECT_FALSE(m->CheckBonusGameTrigger());
-        }
-    }
+    FiveReelVideoChecks::ExpectFixedStopsPay<DulgarthProbe>(
+        20,
+        {
+            {RealWorld,
+             {53, 42, 58, 32, 54},
+             {{{QM, Money, Mic, Con, S}, {S, Con, Con, W, Con}, {Con, Mic, S, Mic, Money}}},
+             {{4, Con, 2, 3}, {14, Con, 4, 100}},
+             100,
+             203},
+            {DreamWorld,
+             {19, 26, 52, 36, 16},
+             {{{QM, W, Money, Logo, Con}, {Cap, Cap, QM, Cap, S}, {W, Bulb, S, S, Mic}}},
+             {{5, QM, 3, 5}, {9, QM, 3, 5}, {16, W, 2, 10}},
+             100,
+             120},
+        },
+        true);
 }
 
 struct DulgarthTriggerCase {
@@ -414,62 +352,14 @@ TEST(VideoSlotDulgarthTest, TheBonusLandingSoundsClimbWithTheReels) {
 // Small wins on spin after spin: the counter loop is one of the three and never the last one; the
 // large-win tiers take their own loops.
 TEST(VideoSlotDulgarthTest, TheCounterLoopNeverRepeats) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<DulgarthProbe>();
-    m->SetBetAndLines(1, 20);
-    SeedRandom(4242);
-    int last = -1;
-    for (int spin = 0; spin < 40; ++spin) {
-        m->SetPendingWin(60);
-        m->PlayWinStinger();
-        const int loop = m->GetLastCounterLoop();
-        EXPECT_GE(loop, 0);
-        EXPECT_LE(loop, 2);
-        EXPECT_NE(loop, last) << spin;
-        EXPECT_EQ(m->GetCreditCounter().loopSoundName,
-                  Sounds + "DulgarthCounterLoop" + std::to_string(loop + 1) + ".ogg");
-        EXPECT_EQ(m->GetCreditCounter().endSoundName, Sounds + "DulgarthStinger.ogg");
-        last = loop;
-    }
-    m->SetPendingWin(20 * 25);
-    m->PlayWinStinger();
-    EXPECT_EQ(m->GetCreditCounter().loopSoundName, Sounds + "DulgarthSmallJackLoop.ogg");
-    EXPECT_EQ(m->GetCreditCounter().endSoundName, Sounds + "DulgarthSmallJackStinger.ogg");
-    m->SetPendingWin(20 * 100);
-    m->PlayWinStinger();
-    EXPECT_EQ(m->GetCreditCounter().loopSoundName, Sounds + "DulgarthLargeJackLoop.ogg");
-    EXPECT_EQ(m->GetCreditCounter().endSoundName, Sounds + "DulgarthLargeJackStinger.ogg");
-    EXPECT_EQ(m->GetLastCounterLoop(), last);
+    FiveReelVideoChecks::ExpectCounterLoopNeverRepeats<DulgarthProbe>(
+        20, {Sounds + "Dulgarth", 3, 483.0, 400.0, 402.0});
 }
 
 // The exact payback's tables cut to the first eight stops of every reel agree to the credit with
 // the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
 TEST(VideoSlotDulgarthTest, ExactPaybackAgreesWithAPartialWalk) {
-    for (int world : {RealWorld, DreamWorld}) {
-        SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
-        auto* m = driver.Start<DulgarthProbe>();
-        constexpr int Stops = 8;
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, 2, 20);
-        for (size_t r = 0; r < tables.columns.size(); ++r) {
-            tables.columns[r].resize(Stops);
-            tables.scatterCounts[r].resize(Stops);
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
-        EXPECT_EQ(exact.combinations, Stops * Stops * Stops * Stops * Stops);
-        int64_t walked = 0;
-        int stops[5] = {};
-        for (int i = 0; i < Stops * Stops * Stops * Stops * Stops; ++i) {
-            int k = i;
-            for (int r = 0; r < 5; ++r) {
-                stops[r] = k % Stops;
-                k /= Stops;
-            }
-            walked += m->EvaluateStops(stops, 2, 20);
-        }
-        EXPECT_EQ(exact.Won(), walked);
-        EXPECT_GT(walked, 0);
-    }
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<DulgarthProbe>(2, 20);
 }
 
 // The exact base-game payback at 1 credit on 20 lines over all 64^5 stop combinations, worked apart

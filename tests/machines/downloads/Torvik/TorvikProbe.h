@@ -20,12 +20,12 @@ public:
     void SetSpinsWon(int n) { spinsWon_ = n; }
     void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
     void LoadMainStrips() { LoadReelStrips(); }
-    // The used-question table set directly (one byte per question).
-    void SetUsedQuestions(const std::vector<uint8_t>& table) {
+    // The used-question table set and read directly (one byte per question).
+    void SetQuestionTable(const std::vector<uint8_t>& table) {
         for (size_t q = 0; q < table.size() && q < 200; ++q)
-            usedQuestions_[q] = table[q];
+            askedQuestions_[q] = table[q];
     }
-    std::vector<uint8_t> UsedQuestions() const { return std::vector<uint8_t>(usedQuestions_, usedQuestions_ + 200); }
+    std::vector<uint8_t> QuestionTable() const { return std::vector<uint8_t>(askedQuestions_, askedQuestions_ + 200); }
     using VideoSlotTorvik::SetPhase;
 
     // The quiz as the engine opens it after its trigger (phase 12, screen 3).

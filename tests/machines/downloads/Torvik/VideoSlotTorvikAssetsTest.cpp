@@ -4,6 +4,7 @@
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 
 #include "machines/downloads/Torvik/TorvikProbe.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"
@@ -23,18 +24,7 @@ const std::string ManifestName = "machines/downloads/Torvik/VideoSlotTorvik.asse
 } // namespace
 
 TEST(VideoSlotTorvikAssetsTest, LoadingTakesOneStagePerFrameTo100) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<TorvikProbe>();
-    std::vector<int> seen;
-    for (int i = 0; i < 100 && m->GetLoadProgress() < 100; ++i) {
-        seen.push_back(m->GetLoadProgress());
-        m->LoadStep();
-    }
-    EXPECT_EQ(m->GetLoadProgress(), 100);
-    std::vector<int> expected;
-    for (int p = 0; p < 100; p += 5)
-        expected.push_back(p);
-    EXPECT_EQ(seen, expected);
+    FiveReelVideoChecks::ExpectLoadingTakesOneStagePerFrameTo100<TorvikProbe>();
 }
 
 TEST(VideoSlotTorvikAssetsTest, TheManifestListsEverythingTheMachineLoads) {
@@ -42,12 +32,7 @@ TEST(VideoSlotTorvikAssetsTest, TheManifestListsEverythingTheMachineLoads) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < T::SymbolCount; ++i)
-        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
-    for (int i : {VideoSlotMachine::TexPayChartFirst, VideoSlotMachine::TexPayChartFirst + 1,
-                  VideoSlotMachine::TexPayChartFirst + 2, VideoSlotMachine::TexOverlayFirst,
-                  VideoSlotMachine::TexOverlayFirst + 1})
-        EXPECT_EQ(paths.count(m->GetTextureName(i)), 1u) << m->GetTextureName(i);
+    FiveReelVideoChecks::ExpectReelArtListed(*m, T::SymbolCount, paths);
     const std::string gfx = "Downloads09/Torvik/Gfx/";
     std::vector<std::string> names = {gfx + "Reelplate.jpg",
                                       gfx + "Bonus/BonusBG.jpg",

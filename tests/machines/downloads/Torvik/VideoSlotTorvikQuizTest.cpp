@@ -170,7 +170,7 @@ TEST(VideoSlotTorvikQuizTest, TheDrawTakesTheQuestionLeftAndClearsAFullTable) {
         SCOPED_TRACE(left);
         std::vector<uint8_t> table(200, 1);
         table[static_cast<size_t>(left)] = 0;
-        m->SetUsedQuestions(table);
+        m->SetQuestionTable(table);
         SeedRandom(4242u + static_cast<uint32_t>(left));
         m->DrawNextQuestion();
         EXPECT_EQ(m->GetCurrentQuestion(), left);
@@ -178,7 +178,7 @@ TEST(VideoSlotTorvikQuizTest, TheDrawTakesTheQuestionLeftAndClearsAFullTable) {
     }
     for (uint32_t seed : {1u, 99u, 2026u}) {
         SCOPED_TRACE(seed);
-        m->SetUsedQuestions(std::vector<uint8_t>(200, 1));
+        m->SetQuestionTable(std::vector<uint8_t>(200, 1));
         SeedRandom(seed);
         const int expected = static_cast<int>(RandomUInt32() % 200);
         SeedRandom(seed);
@@ -296,7 +296,7 @@ TEST(VideoSlotTorvikQuizTest, APictureQuestionShowsItsPictureFirst) {
     auto* m = OpenQuiz(driver);
     std::vector<uint8_t> table(200, 1);
     table[187] = 0;
-    m->SetUsedQuestions(table);
+    m->SetQuestionTable(table);
     m->ClickAnywhere();
     EXPECT_EQ(m->GetCurrentQuestion(), 187);
     EXPECT_EQ(m->GetBonusState(), VideoSlotTorvik::TorvikBonusPictureIntro);
@@ -405,7 +405,7 @@ TEST(VideoSlotTorvikQuizTest, LeavingAtEveryStepPaysWhatWasWonOnce) {
         if (step == Picture) {
             std::vector<uint8_t> table(200, 1);
             table[195] = 0;
-            m->SetUsedQuestions(table);
+            m->SetQuestionTable(table);
             m->ClickRight();
             WaitMs(driver, 2100);
             ASSERT_EQ(m->GetBonusState(), VideoSlotTorvik::TorvikBonusPictureIntro);

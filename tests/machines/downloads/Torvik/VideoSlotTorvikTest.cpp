@@ -6,6 +6,7 @@
 #include "engine/VarnixRandom.h"
 #include "machines/shared/ExactPayback.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LinePayCase.h"
@@ -159,13 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TorvikLineTest,
                          CaseNameOf<LinePayCase>);
 
 TEST(VideoSlotTorvikTest, TheWinTextNamesTheLine) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<TorvikProbe>();
-    m->SetBetAndLines(5, 25);
-    m->RunLine({Atom, Atom, Atom, Atom, Atom}, 6);
-    ASSERT_EQ(m->GetWins().size(), 1u);
-    EXPECT_EQ(m->GetWins()[0].text, "Line 7 Paid:1,250");
-    EXPECT_EQ(m->GetWins()[0].line, 6);
+    FiveReelVideoChecks::ExpectWinTextNamesTheLine<TorvikProbe>(5, 25, {Atom, Atom, Atom, Atom, Atom},
+                                                                "Line 7 Paid:1,250");
 }
 
 // Scatters anywhere: 3, 4 and 5 or more pay 3, 25 and 100 times the total bet; 2 pay nothing.
@@ -173,30 +169,15 @@ TEST(VideoSlotTorvikTest, ScattersPayTimesTheTotalBet) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TorvikProbe>();
     m->SetBetAndLines(2, 25); // total bet 50
-    struct Case {
-        int scatters;
-        TorvikProbe::Window window;
-        int64_t pay;
-    } cases[] = {
-        {2, {{{S, Apple, Atom, Apple, S}, {Atom, Book, Apple, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 0},
-        {3, {{{S, Apple, Atom, Apple, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 150},
-        {4, {{{S, Apple, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 1250},
-        {5, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
-        {6, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, S}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.scatters);
-        m->SetWindow(c.window);
-        m->RunEvaluation();
-        int64_t scatter = 0;
-        for (const WinRecord& win : m->GetWins())
-            if (win.kind == WinKindScatterAnywhere) {
-                scatter += win.amount;
-                EXPECT_EQ(win.count, c.scatters);
-                EXPECT_EQ(win.text, "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol));
-            }
-        EXPECT_EQ(scatter, c.pay);
-    }
+    FiveReelVideoChecks::ExpectScattersPay<TorvikProbe>(
+        *m, S,
+        {
+            {2, {{{S, Apple, Atom, Apple, S}, {Atom, Book, Apple, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 0},
+            {3, {{{S, Apple, Atom, Apple, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 150},
+            {4, {{{S, Apple, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 1250},
+            {5, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, Atom}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
+            {6, {{{S, S, Atom, S, S}, {Atom, Book, S, Book, S}, {Apple, Atom, Book, Atom, Apple}}}, 5000},
+        });
 }
 
 // Stops chosen on each world's strips (the strip index in row 1), the window they show and its wins
@@ -216,56 +197,23 @@ TEST(VideoSlotTorvikTest, ScattersPayTimesTheTotalBet) {
 //     Compass: three Earths 10; line 15 (3,2,2,2,3) Earth Earth Earth Compass: 10; three scatters 75.
 //     Together 120.
 TEST(VideoSlotTorvikTest, FixedStopsPayWhatTheTablesSay) {
-    struct Expected {
-        int line;
-        int symbol;
-        int count;
-        int64_t amount;
-    };
-    struct Case {
-        int world;
-        std::array<int, 5> stops;
-        TorvikProbe::Window window;
-        std::vector<Expected> lines;
-    } cases[] = {
-        {RealWorld,
-         {15, 7, 36, 60, 60},
-         {{{W, Earth, Prism, S, S}, {Prism, Micro, Micro, Beaker, Beaker}, {S, Compass, Beaker, Math, Math}}},
-         {{13, Micro, 3, 25}, {15, Compass, 2, 10}, {21, Compass, 2, 10}}},
-        {DreamWorld,
-         {33, 52, 52, 58, 56},
-         {{{W, Book, Book, Atom, Book}, {B, Earth, Earth, Compass, Beaker}, {Earth, S, S, S, Atom}}},
-         {{1, Book, 3, 25}, {13, Earth, 3, 10}, {14, Earth, 3, 10}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
-        auto* m = driver.Start<TorvikProbe>();
-        for (int bet : {1, 4}) {
-            m->ShowStops(c.stops);
-            EXPECT_EQ(m->GetWindow(), c.window);
-            m->SetBetAndLines(bet, 25);
-            m->RunEvaluation();
-            ASSERT_EQ(m->GetWins().size(), c.lines.size() + 1);
-            int64_t total = 0;
-            for (size_t k = 0; k < c.lines.size(); ++k) {
-                const WinRecord& win = m->GetWins()[k];
-                EXPECT_EQ(win.line, c.lines[k].line);
-                ASSERT_FALSE(win.symbols.empty());
-                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
-                EXPECT_EQ(win.count, c.lines[k].count);
-                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
-                total += win.amount;
-            }
-            const WinRecord& scatter = m->GetWins().back();
-            EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
-            EXPECT_EQ(scatter.amount, 75 * bet);
-            total += scatter.amount;
-            EXPECT_EQ(total, 120 * bet);
-            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
-            EXPECT_EQ(m->EvaluateStops(stops, bet, 25), 120 * bet);
-        }
-    }
+    FiveReelVideoChecks::ExpectFixedStopsPay<TorvikProbe>(
+        25,
+        {
+            {RealWorld,
+             {15, 7, 36, 60, 60},
+             {{{W, Earth, Prism, S, S}, {Prism, Micro, Micro, Beaker, Beaker}, {S, Compass, Beaker, Math, Math}}},
+             {{13, Micro, 3, 25}, {15, Compass, 2, 10}, {21, Compass, 2, 10}},
+             75,
+             120},
+            {DreamWorld,
+             {33, 52, 52, 58, 56},
+             {{{W, Book, Book, Atom, Book}, {B, Earth, Earth, Compass, Beaker}, {Earth, S, S, S, Atom}}},
+             {{1, Book, 3, 25}, {13, Earth, 3, 10}, {14, Earth, 3, 10}},
+             75,
+             120},
+        },
+        false);
 }
 
 struct TorvikTriggerCase {
@@ -436,29 +384,13 @@ TEST(VideoSlotTorvikTest, WinSounds) {
 // The exact payback's tables cut to the first eight stops of every reel agree to the credit with
 // the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
 TEST(VideoSlotTorvikTest, ExactPaybackAgreesWithAPartialWalk) {
-    for (int world : {RealWorld, DreamWorld}) {
-        SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
-        auto* m = driver.Start<TorvikProbe>();
-        constexpr int Stops = 8;
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, 2, 25);
-        for (size_t r = 0; r < tables.columns.size(); ++r) {
-            tables.columns[r].resize(Stops);
-            tables.scatterCounts[r].resize(Stops);
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
-        EXPECT_EQ(exact.combinations, Stops * Stops * Stops * Stops * Stops);
-        int64_t walked = 0;
-        int stops[5] = {};
-        for (int i = 0; i < Stops * Stops * Stops * Stops * Stops; ++i) {
-            int k = i;
-            for (int r = 0; r < 5; ++r) {
-                stops[r] = k % Stops;
-                k /= Stops;
-            }
-            walked += m->EvaluateStops(stops, 2, 25);
-        }
-        EXPECT_EQ(exact.Won(), walked);
-        EXPECT_GT(walked, 0);
-    }
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<TorvikProbe>(2, 25);
+}
+
+// Small wins on spin after spin: the counter loop is one of the five (the first draw one of the
+// first four) and never the last one, at 408 ms with the stinger; the large-win tiers take their own
+// loops and lengths and leave the last counter loop alone.
+TEST(VideoSlotTorvikTest, TheCounterLoopNeverRepeats) {
+    FiveReelVideoChecks::ExpectCounterLoopNeverRepeats<TorvikProbe>(
+        25, {"../../Slots/Downloads/Downloads09/Torvik/Sounds/Torvik", 5, 408.0, 451.0, 486.0});
 }

@@ -1,0 +1,223 @@
+#pragma once
+// Checks a five-reel video machine runs with its own probe (a FiveReelVideoProbe) and its own cases:
+// the loading stages, the reel art in its stand-in manifest, a line's win text, scatters paid
+// anywhere, fixed stops against their wins worked by hand, and the exact payback against a walk of
+// the first stops of every reel.
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/shared/ExactPayback.h"
+#include "slots/video/VideoSlotEnums.h"
+#include "slots/video/VideoSlotMachine.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace FiveReelVideoChecks {
+
+// The loading runs one stage a frame (the engine's to 20, the machine's from 25) until 100.
+template <typename Probe> void ExpectLoadingTakesOneStagePerFrameTo100() {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<Probe>();
+    std::vector<int> seen;
+    for (int i = 0; i < 100 && m->GetLoadProgress() < 100; ++i) {
+        seen.push_back(m->GetLoadProgress());
+        m->LoadStep();
+    }
+    EXPECT_EQ(m->GetLoadProgress(), 100);
+    std::vector<int> expected;
+    for (int p = 0; p < 100; p += 5)
+        expected.push_back(p);
+    EXPECT_EQ(seen, expected);
+}
+
+// The symbols, the three pay-chart pages and the two line-bet overlays the loaded machine names are
+// in the manifest's paths.
+template <typename Probe>
+void ExpectReelArtListed(Probe& m, int symbolCount, const std::set<std::string>& paths) {
+    for (int i = 0; i < symbolCount; ++i)
+        EXPECT_EQ(paths.count(m.GetTextureName(i)), 1u) << m.GetTextureName(i);
+    for (int i : {VideoSlotMachine::TexPayChartFirst, VideoSlotMachine::TexPayChartFirst + 1,
+                  VideoSlotMachine::TexPayChartFirst + 2, VideoSlotMachine::TexOverlayFirst,
+                  VideoSlotMachine::TexOverlayFirst + 1})
+        EXPECT_EQ(paths.count(m.GetTextureName(i)), 1u) << m.GetTextureName(i);
+}
+
+// A line of five symbols on line 7 at `bet` a line: one win, on that line, with its text.
+template <typename Probe>
+void ExpectWinTextNamesTheLine(int bet, int lines, const typename Probe::Stops& symbols, const std::string& text) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<Probe>();
+    m->SetBetAndLines(bet, lines);
+    m->RunLine(symbols, 6);
+    ASSERT_EQ(m->GetWins().size(), 1u);
+    EXPECT_EQ(m->GetWins()[0].text, text);
+    EXPECT_EQ(m->GetWins()[0].line, 6);
+}
+
+template <typename Window> struct ScatterCase {
+    int scatters;
+    Window window;
+    int64_t pay;
+};
+
+// Each window's scatters anywhere pay `pay` in one "Scatter Paid:" record of no line (none when the
+// pay is 0), with the scatter count and the scatter symbol.
+template <typename Probe>
+void ExpectScattersPay(Probe& m, int scatterSymbol, const std::vector<ScatterCase<typename Probe::Window>>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scatters);
+        m.SetWindow(c.window);
+        m.RunEvaluation();
+        int64_t scatter = 0;
+        int records = 0;
+        for (const WinRecord& win : m.GetWins())
+            if (win.kind == WinKindScatterAnywhere) {
+                ++records;
+                scatter += win.amount;
+                EXPECT_EQ(win.count, c.scatters);
+                EXPECT_EQ(win.line, -1);
+                ASSERT_EQ(win.symbols.size(), 1u);
+                EXPECT_EQ(win.symbols[0], scatterSymbol);
+                EXPECT_EQ(win.text, "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol));
+            }
+        EXPECT_EQ(records, c.pay > 0 ? 1 : 0);
+        EXPECT_EQ(scatter, c.pay);
+    }
+}
+
+struct ExpectedLineWin {
+    int line;
+    int symbol;
+    int count;
+    int64_t amount; // at 1 credit a line
+};
+
+template <typename Window> struct FixedStopsCase {
+    int world;
+    std::array<int, 5> stops;
+    Window window;
+    std::vector<ExpectedLineWin> lines;
+    int64_t scatter; // the scatter record's pay at 1 credit a line
+    int64_t total;   // at 1 credit a line
+};
+
+// Each world's stops show their window; at 1 and 4 credits a line on `lines` lines the wins are the
+// line wins given in order and then the scatter record, and EvaluateStops gives the same total.
+// `noTrigger`: the window starts no feature either.
+template <typename Probe>
+void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Probe::Window>>& cases,
+                         bool noTrigger) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
+        auto* m = driver.Start<Probe>();
+        for (int bet : {1, 4}) {
+            m->ShowStops(c.stops);
+            EXPECT_EQ(m->GetWindow(), c.window);
+            m->SetBetAndLines(bet, lines);
+            m->RunEvaluation();
+            ASSERT_EQ(m->GetWins().size(), c.lines.size() + 1);
+            int64_t total = 0;
+            for (size_t k = 0; k < c.lines.size(); ++k) {
+                const WinRecord& win = m->GetWins()[k];
+                EXPECT_EQ(win.line, c.lines[k].line);
+                ASSERT_FALSE(win.symbols.empty());
+                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
+                EXPECT_EQ(win.count, c.lines[k].count);
+                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
+                total += win.amount;
+            }
+            const WinRecord& scatter = m->GetWins().back();
+            EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
+            EXPECT_EQ(scatter.amount, c.scatter * bet);
+            total += scatter.amount;
+            EXPECT_EQ(total, c.total * bet);
+            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
+            EXPECT_EQ(m->EvaluateStops(stops, bet, lines), c.total * bet);
+            if (noTrigger) {
+                EXPECT_FALSE(m->CheckBonusGameTrigger());
+            }
+        }
+    }
+}
+
+// The exact payback's tables cut to the first eight stops of every reel agree to the credit with
+// the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
+template <typename Probe> void ExpectExactPaybackAgreesWithAPartialWalk(int bet, int lines) {
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
+        auto* m = driver.Start<Probe>();
+        constexpr int Stops = 8;
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines);
+        for (size_t r = 0; r < tables.columns.size(); ++r) {
+            tables.columns[r].resize(Stops);
+            tables.scatterCounts[r].resize(Stops);
+        }
+        const ExactPaybackResult exact = ExactPayback::Compute(tables);
+        EXPECT_EQ(exact.combinations, Stops * Stops * Stops * Stops * Stops);
+        int64_t walked = 0;
+        int stops[5] = {};
+        for (int i = 0; i < Stops * Stops * Stops * Stops * Stops; ++i) {
+            int k = i;
+            for (int r = 0; r < 5; ++r) {
+                stops[r] = k % Stops;
+                k /= Stops;
+            }
+            walked += m->EvaluateStops(stops, bet, lines);
+        }
+        EXPECT_EQ(exact.Won(), walked);
+        EXPECT_GT(walked, 0);
+    }
+}
+
+// The win stinger's tiers by the win in total bets (1 credit a line on `lines` lines): small wins on
+// spin after spin take one of `counterLoops` numbered loops (sound + "CounterLoop" + N + ".ogg"),
+// never the last one, with sound + "Stinger.ogg" at `counterMs`; 25 and 100 total bets take the
+// small and large loops and stingers at their lengths and leave the last counter loop alone.
+struct CounterStingerTiers {
+    std::string sound; // the folder and the machine's prefix
+    int counterLoops = 0;
+    double counterMs = 0.0, smallMs = 0.0, largeMs = 0.0;
+};
+
+template <typename Probe> void ExpectCounterLoopNeverRepeats(int lines, const CounterStingerTiers& tiers) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<Probe>();
+    m->SetBetAndLines(1, lines);
+    SeedRandom(4242);
+    int last = -1;
+    for (int spin = 0; spin < 40; ++spin) {
+        m->SetPendingWin(60);
+        m->PlayWinStinger();
+        const int loop = m->GetLastCounterLoop();
+        EXPECT_GE(loop, 0);
+        EXPECT_LT(loop, tiers.counterLoops);
+        EXPECT_NE(loop, last) << spin;
+        EXPECT_EQ(m->GetCreditCounter().loopSoundName, tiers.sound + "CounterLoop" + std::to_string(loop + 1) + ".ogg");
+        EXPECT_EQ(m->GetCreditCounter().endSoundName, tiers.sound + "Stinger.ogg");
+        EXPECT_EQ(m->GetCreditCounter().loopLength, tiers.counterMs);
+        EXPECT_TRUE(m->GetCreditCounter().playEndSound);
+        last = loop;
+    }
+    m->SetPendingWin(lines * 25);
+    m->PlayWinStinger();
+    EXPECT_EQ(m->GetCreditCounter().loopSoundName, tiers.sound + "SmallJackLoop.ogg");
+    EXPECT_EQ(m->GetCreditCounter().endSoundName, tiers.sound + "SmallJackStinger.ogg");
+    EXPECT_EQ(m->GetCreditCounter().loopLength, tiers.smallMs);
+    m->SetPendingWin(lines * 100);
+    m->PlayWinStinger();
+    EXPECT_EQ(m->GetCreditCounter().loopSoundName, tiers.sound + "LargeJackLoop.ogg");
+    EXPECT_EQ(m->GetCreditCounter().endSoundName, tiers.sound + "LargeJackStinger.ogg");
+    EXPECT_EQ(m->GetCreditCounter().loopLength, tiers.largeMs);
+    EXPECT_EQ(m->GetLastCounterLoop(), last);
+}
+
+} // namespace FiveReelVideoChecks

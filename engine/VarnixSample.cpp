@@ -169,6 +169,11 @@ void VarnixSample::OpenStreamString(std::string path, SoundVolumeGroup group) {
     OpenStream(path.c_str(), group);
 }
 
+void VarnixSample::ForgetReportedFailures() {
+    g_reportedStreams.clear();
+    g_reportedLoads.clear();
+}
+
 std::unique_ptr<VarnixSample> VarnixSample::OpenEffect(const std::string& path) {
     auto sample = std::make_unique<VarnixSample>();
     sample->OpenStreamString(path, SoundGroupEffects);

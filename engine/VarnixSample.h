@@ -59,6 +59,9 @@ public:
     void OpenStreamString(std::string path, SoundVolumeGroup group);
     // A new sample streaming the file in the effects group (a machine's own sound effects).
     static std::unique_ptr<VarnixSample> OpenEffect(const std::string& path);
+    // Forgets which files were reported as failing, so that the next failure of each is told
+    // again (a fresh start of the sound layer, as for each machine a test drives).
+    static void ForgetReportedFailures();
     // Reads the whole file into memory (the type argument is not used: the sound is recognised
     // from its content) and takes a shared voice if one is free. A file that cannot be read or
     // decoded leaves a sample that plays nothing; it is only logged.

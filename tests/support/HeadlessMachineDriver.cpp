@@ -25,6 +25,8 @@ HeadlessMachineDriver::HeadlessMachineDriver(Options options)
     : options_(std::move(options)), stats_(&host_, ProfileFolder) {
     oldSink_ = Platform::SetLogSink([this](const std::string& line) { log_.push_back(line); });
     Platform::SetTestClock(options_.startClockMs);
+    // Each driven machine reports its missing sounds afresh, whatever ran before it in the process.
+    VarnixSample::ForgetReportedFailures();
     auto device = std::make_unique<Platform::TestSoundDevice>();
     sound_ = device.get();
     StartAudioOn(std::move(device));

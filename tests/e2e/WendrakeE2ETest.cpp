@@ -11,6 +11,10 @@
 // totals push) and so the chips after the hand. The award is then taken: the chips held are the win.
 // Keno: the visit marks the first twenty numbers of the board, the twenty balls drop, and the matches
 // pay the keno ladder in total bets.
+// War (outcome 4, key 3): half the chips are bet and one card each is dealt; the higher rank (the ace
+// highest) wins even money. On a tie the visit goes to war: a second stake of the bet, three cards
+// burnt, the dealer's fourth turned, and the player's card wins the bet and twice the raise back on an
+// equal or higher rank. The award is taken after the one hand.
 // Each game's win is paid by the spin's count-up (collected with Z) with the spin's own wins. The
 // machine cashes out back to the lobby and stores its 160-byte record with the spins and each game's
 // round in its block. Screenshots go to test-artifacts.
@@ -48,6 +52,10 @@ constexpr const char* DealerCard = "Dev Mode: Wendrake blackjack dealer card ";
 constexpr const char* Settled = "Dev Mode: Wendrake blackjack settled, chips ";
 constexpr const char* Cleared = "Dev Mode: Wendrake hand cleared, chips ";
 constexpr const char* AwardTaken = "Dev Mode: Wendrake award taken, ";
+constexpr const char* WarPlayerCard = "Dev Mode: Wendrake war player card ";
+constexpr const char* WarDealerCard = "Dev Mode: Wendrake war dealer card ";
+constexpr const char* WarTie = "Dev Mode: Wendrake war tie, your move";
+constexpr const char* WarSettled = "Dev Mode: Wendrake war settled, chips ";
 constexpr const char* KenoPick = "Dev Mode: Wendrake keno pick ";
 constexpr const char* KenoBall = "Dev Mode: Wendrake keno ball ";
 constexpr const char* KenoOver = "Dev Mode: Wendrake keno over, matches ";
@@ -60,6 +68,7 @@ constexpr float HalfX = (0.4375f + 0.0625f) * 1024.0f;
 constexpr float TakeAwardX = (0.5625f + 0.0625f) * 1024.0f;
 constexpr float HitX = (0.248047f + 0.0625f) * 1024.0f;
 constexpr float StandX = (0.373047f + 0.0625f) * 1024.0f;
+constexpr float WarX = (0.373047f + 0.0625f) * 1024.0f;
 // Somewhere on the table away from every button.
 constexpr float TableX = 512.0f;
 constexpr float TableY = 400.0f;
@@ -85,6 +94,19 @@ std::vector<int> CardValues(const std::string& log, const std::string& text) {
             values.push_back(static_cast<int>(LogNumbers::NumberAfter(log, text, at)));
     }
     return values;
+}
+
+// The war ranks of the cards the log says went to a seat: 2..10 their pips, then J, Q, K and the
+// ace highest.
+std::vector<int> WarRanks(const std::string& log, const std::string& text) {
+    std::vector<int> ranks;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+        const char c = log[at + text.size()];
+        const size_t face = std::string("JQKA").find(c);
+        ranks.push_back(face != std::string::npos ? 11 + static_cast<int>(face)
+                                                  : static_cast<int>(LogNumbers::NumberAfter(log, text, at)));
+    }
+    return ranks;
 }
 
 // The best blackjack total of a hand: one ace counted 11 when that does not bust it.
@@ -254,17 +276,70 @@ TEST_F(MachineTour, Wendrake) {
     expectPaidWithSpin(kenoWin, counted, paidWithSpin);
     if (HasFatalFailure()) return;
 
+    // --- war ----------------------------------------------------------------------------------------
+    // The log from here on holds this game's cards only; the spins so far are counted first.
+    const size_t spinsBeforeWar = visit_.Count("Dev Mode: reels stopped at");
+    game_.MarkLog();
+    counted = 0;
+    paidWithSpin = 0;
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", std::string(Opened) + "2 opened")) << Log();
+    const std::string warOpened = visit_.LastLine(Opened);
+    const int64_t warStake = LogNumbers::NumberAfter(warOpened, ", stake ");
+    ASSERT_GT(warStake, 0) << warOpened;
+    ASSERT_TRUE(clickUntil(TableX, TableY, [&] { return visit_.Count(WelcomeClosed) > 0; })) << Log();
+    PauseGameTime(800);
+    ASSERT_TRUE(visit_.ClickUntilLogged(HalfX, ButtonRowY, Bet)) << Log();
+    const int64_t warBet = visit_.LastNumber(Bet);
+    EXPECT_EQ(warBet, warStake / 2) << visit_.LastLine(Bet);
+    for (int waited = 0; waited < 30000 && visit_.Count(WarSettled) == 0 && visit_.Count(WarTie) == 0; waited += 50)
+        Pause(50);
+    ASSERT_TRUE(visit_.Count(WarSettled) > 0 || visit_.Count(WarTie) > 0) << Log();
+    Screenshot("wendrake-war-dealt.png");
+    const bool tie = visit_.Count(WarTie) > 0;
+    if (tie) {
+        // Going to war takes a second stake of the bet; half the chips are still held.
+        ASSERT_TRUE(clickUntil(WarX, ButtonRowY, [&] { return visit_.Count(WarSettled) > 0; })) << Log();
+    }
+    ASSERT_TRUE(WaitForLog(WarSettled, 10000)) << Log();
+    PauseGameTime(600);
+    Screenshot("wendrake-war-result.png");
+    const std::vector<int> myRanks = WarRanks(Log(), WarPlayerCard);
+    const std::vector<int> dealerRanks = WarRanks(Log(), WarDealerCard);
+    ASSERT_EQ(myRanks.size(), tie ? 2u : 1u) << Log();
+    ASSERT_EQ(dealerRanks.size(), tie ? 2u : 1u) << Log();
+    int64_t warChips = warStake - warBet;
+    if (!tie) {
+        EXPECT_NE(myRanks[0], dealerRanks[0]) << Log();
+        if (myRanks[0] > dealerRanks[0]) warChips += 2 * warBet;
+    } else {
+        EXPECT_EQ(myRanks[0], dealerRanks[0]) << Log();
+        EXPECT_EQ(visit_.Count("Dev Mode: Wendrake war dealer burns a card"), 3u) << Log();
+        warChips -= warBet;                                                // the raise
+        if (myRanks[1] >= dealerRanks[1]) warChips += warBet + 2 * warBet; // the bet and the raise, won
+    }
+    EXPECT_EQ(visit_.LastNumber(WarSettled), warChips) << Log();
+    ASSERT_TRUE(visit_.ClickUntilLogged(TableX, TableY, Cleared)) << Log();
+    EXPECT_EQ(visit_.LastNumber(Cleared), warChips);
+    PauseGameTime(800);
+    ASSERT_TRUE(visit_.ClickUntilLogged(TakeAwardX, ButtonRowY, AwardTaken)) << Log();
+    EXPECT_EQ(visit_.LastNumber(AwardTaken), warChips);
+    PauseGameTime(800);
+    ASSERT_TRUE(visit_.ClickUntilLogged(TableX, TableY, GamePaid)) << Log();
+    EXPECT_EQ(visit_.LastNumber(GamePaid), warChips);
+    expectPaidWithSpin(warChips, counted, paidWithSpin);
+    if (HasFatalFailure()) return;
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the spins, then each game's block at 88 + 24 x game (rounds, largest win, total).
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 160);
     ASSERT_FALSE(stats.empty());
-    EXPECT_EQ(LittleEndian::Get32(stats, 0), visit_.Count("Dev Mode: reels stopped at")) << "spins";
-    const int64_t wins[3] = {chips, kenoWin, 0};
+    EXPECT_EQ(LittleEndian::Get32(stats, 0), spinsBeforeWar + visit_.Count("Dev Mode: reels stopped at")) << "spins";
+    const int64_t wins[3] = {chips, kenoWin, warChips};
     for (int game = 0; game < 3; ++game) {
         const size_t block = 88 + 24 * static_cast<size_t>(game);
         SCOPED_TRACE(testing::Message() << "game " << game);
-        EXPECT_EQ(LittleEndian::Get32(stats, block), game < 2 ? 1u : 0u) << "rounds";
+        EXPECT_EQ(LittleEndian::Get32(stats, block), 1u) << "rounds";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, block + 8)), wins[game]) << "largest";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, block + 16)), wins[game]) << "total";
     }

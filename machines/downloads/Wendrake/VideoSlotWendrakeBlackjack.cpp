@@ -19,13 +19,6 @@ constexpr uint32_t DealGapMs = 250;
 constexpr uint32_t HitGapMs = 50;
 constexpr uint32_t DealerThinkMs = 125;
 
-// A card as the developer's log names it: 2..10, J, Q, K, A.
-std::string CardName(const WendrakeCCard& card) {
-    static const char* const Faces[] = {"J", "Q", "K", "A"};
-    if (card.rank >= 10 && card.rank <= WendrakeCCard::RankAce) return Faces[card.rank - 10];
-    return std::to_string(card.rank + 1);
-}
-
 } // namespace
 
 // --- cards ----------------------------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 
 #include "engine/VarnixSample.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
+
+#include <string>
 
 namespace {
 
@@ -22,7 +25,16 @@ void VideoSlotWendrake::DealWarCard(int seat, float x, float y, bool flipOnArriv
         shoe_ = std::make_unique<WendrakeShoe>(ReshuffleDecks);
         shoe_->Shuffle(ReshuffleMoves);
     }
-    warSeats_[seat].AddCard(shoe_->DrawCard(), false, flipOnArrival, ShoePoint.x, ShoePoint.y, x, y, flightMs);
+    WendrakeWarPlayer& s = warSeats_[seat];
+    s.AddCard(shoe_->DrawCard(), false, flipOnArrival, ShoePoint.x, ShoePoint.y, x, y, flightMs);
+    if (developerMode_) {
+        const WendrakeCCard* card = s.GetCard(s.GetCardCount() - 1);
+        if (!flipOnArrival)
+            Platform::LogLine("Dev Mode: Wendrake war dealer burns a card");
+        else if (card)
+            Platform::LogLine("Dev Mode: Wendrake war " + std::string(seat == 1 ? "dealer" : "player") + " card " +
+                              CardName(*card));
+    }
 }
 
 bool VideoSlotWendrake::WarCardsSettled() const {
@@ -119,6 +131,10 @@ void VideoSlotWendrake::UpdateWar() {
             currentSeat_ = 1;
             break;
         }
+        if (p.action == Seat::ActionNone && FadeDone() && developerMode_ && !moveLogged_) {
+            moveLogged_ = 1;
+            Platform::LogLine("Dev Mode: Wendrake war tie, your move");
+        }
         if (p.action == Seat::ActionGoToWar) {
             p.chips -= p.bet;
             p.warBet = p.bet;
@@ -166,6 +182,7 @@ void VideoSlotWendrake::UpdateWar() {
         break;
     case WarSettle:
         SettleWar();
+        if (developerMode_) Platform::LogLine("Dev Mode: Wendrake war settled, chips " + std::to_string(p.chips));
         bonusState_ = WarResult;
         FadeIn();
         break;

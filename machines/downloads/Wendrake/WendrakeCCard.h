@@ -3,6 +3,7 @@
 // 12 king, 13 ace, and compare as numbers (the ace is the highest card at war); suits 1 hearts,
 // 2 clubs, 3 diamonds, 4 spades (the order of the card images).
 #include <cstdint>
+#include <string>
 
 class WendrakeCCard {
 public:
@@ -21,3 +22,6 @@ public:
 
 // The card's blackjack value: an ace 1, "2".."9" their pips, ten and the faces 10.
 int GetCardValue(const WendrakeCCard& card);
+
+// The card as the developer's log names it: 2..10, J, Q, K, A.
+std::string CardName(const WendrakeCCard& card);

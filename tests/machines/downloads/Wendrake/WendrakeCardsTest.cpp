@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +47,12 @@ TEST_F(WendrakeCardsTest, CardValuesAreTheirPipsTensForFacesAndOneForTheAce) {
                                        {8, 9},  {9, 10}, {10, 10}, {11, 10}, {12, 10}, {13, 1}};
     for (const auto& [rank, value] : values)
         EXPECT_EQ(GetCardValue(WendrakeCCard(rank, 1)), value) << "rank " << rank;
+}
+
+TEST_F(WendrakeCardsTest, CardNamesArePipsUpToTenThenTheFacesAndTheAce) {
+    const std::map<int, std::string> names = {{1, "2"}, {9, "10"}, {10, "J"}, {11, "Q"}, {12, "K"}, {13, "A"}};
+    for (const auto& [rank, name] : names)
+        EXPECT_EQ(CardName(WendrakeCCard(rank, 3)), name) << "rank " << rank;
 }
 
 TEST_F(WendrakeCardsTest, HandTotalsAsWorkedByHand) {

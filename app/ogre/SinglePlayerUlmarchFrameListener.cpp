@@ -3,6 +3,7 @@
 #include "app/DeveloperClockSpeed.h"
 #include "app/DeveloperControlCheck.h"
 #include "app/DeveloperFrameRate.h"
+#include "app/RefreshRateSetting.h"
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
 #include "app/OpeningMovieGameClass.h"
@@ -131,11 +132,18 @@ void SinglePlayerUlmarchFrameListener::CreateFramePacer() {
     const bool syncOffered = vsync != options.end() && vsync->second.currentValue == "Yes";
     double refreshHz = DisplayFrequency(rs);
     if (!(refreshHz >= FramePacer::LowestRefreshHz && refreshHz <= FramePacer::HighestRefreshHz)) {
-        // The display does not tell its rate: the developer's frame rate file may set one.
+        // The display does not tell its rate: the developer's frame rate file may set one, else
+        // the player's setting.
         std::string line;
         const double developerHz = DeveloperFrameRate::Read(line);
         if (!line.empty()) Ogre::LogManager::getSingleton().logMessage(line);
-        if (developerHz > 0.0) refreshHz = developerHz;
+        if (developerHz > 0.0) {
+            refreshHz = developerHz;
+        } else {
+            const double settingHz = RefreshRateSetting::Read(line);
+            if (!line.empty()) Ogre::LogManager::getSingleton().logMessage(line);
+            if (settingHz > 0.0) refreshHz = settingHz;
+        }
     }
     framePacer_ = std::make_unique<FramePacer>(
         !prefs.VSyncOff(), syncOffered, refreshHz, Platform::SleepMs,

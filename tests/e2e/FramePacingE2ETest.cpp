@@ -1,8 +1,8 @@
 // Frame pacing in the real program under Xvfb, where software GL cannot wait for vertical sync:
 // with the display preferences asking for sync (as they do when the file is missing) the game
-// finds that the display does not sync and paces its frames to 60 a second; its frame counter in
-// the log shows the rate never above 60 on the idle lobby. With sync turned off in the
-// preferences, frames are not held back.
+// finds that the display does not sync and paces its frames to 60 a second, or to the rate
+// VARNIX_REFRESH_HZ gives; its frame counter in the log shows the rate never above it on the idle
+// lobby. With sync turned off in the preferences, frames are not held back, whatever that rate.
 #include "app/PlayerRoster.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
@@ -89,7 +89,19 @@ protected:
 
 } // namespace
 
-TEST_F(FramePacingE2ETest, WithoutADisplaySyncTheIdleLobbyRunsAtSixtyFramesASecond) {
+// The refresh rate the game is started with (0: none given, the game takes 60) and the rate it paces to.
+struct PacedRate {
+    const char* name;
+    int setting;
+    double rate;
+    const char* shown; // as the log tells it
+};
+
+class PacedRateE2ETest : public FramePacingE2ETest, public ::testing::WithParamInterface<PacedRate> {};
+
+TEST_P(PacedRateE2ETest, WithoutADisplaySyncTheIdleLobbyRunsAtTheRefreshRate) {
+    const PacedRate paced = GetParam();
+    game_.SetRefreshHz(paced.setting);
     fs::remove(game_.RootFolder() / "LocalPref.bin"); // a missing file asks for vertical sync
     const size_t lobby = StartToTheLobby();
     ASSERT_FALSE(HasFailure());
@@ -97,7 +109,13 @@ TEST_F(FramePacingE2ETest, WithoutADisplaySyncTheIdleLobbyRunsAtSixtyFramesASeco
     ASSERT_TRUE(game_.WaitForLog("Frames shown: ", 30000, CountOccurrences(game_.Log(), "Frames shown: ") + 3))
         << game_.Log();
     const std::string log = game_.Log();
-    EXPECT_NE(log.find("Frame pacing: the display is asked to sync"), std::string::npos) << log;
+    EXPECT_NE(log.find("Frame pacing: the display is asked to sync (" + std::string(paced.shown) + " a second)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("VARNIX_REFRESH_HZ asks for " + std::to_string(paced.setting) + " frames a second") !=
+                  std::string::npos,
+              paced.setting > 0)
+        << log;
     const std::vector<CounterLine> lines = CounterLines(log, lobby);
     ASSERT_GE(lines.size(), 3u) << log;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -109,9 +127,14 @@ TEST_F(FramePacingE2ETest, WithoutADisplaySyncTheIdleLobbyRunsAtSixtyFramesASeco
         if (lines[i].mode != "display sync") {
             EXPECT_EQ(lines[i].mode, "sleep");
         }
-        EXPECT_LE(lines[i].rate, lines[i].mode == "sleep" ? 61.0 : 67.0);
+        EXPECT_LE(lines[i].rate, lines[i].mode == "sleep" ? paced.rate + 1.0 : paced.rate * 1.11);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, PacedRateE2ETest,
+                         ::testing::Values(PacedRate{"TheGamesOwnSixty", 0, 60.0, "60.0"},
+                                           PacedRate{"ThirtyAsTheSettingGives", 30, 30.0, "30.0"}),
+                         [](const ::testing::TestParamInfo<PacedRate>& rate) { return std::string(rate.param.name); });
 
 TEST_F(FramePacingE2ETest, WithVerticalSyncTurnedOffFramesAreNotHeldBack) {
     WritePreferences(game_.RootFolder(), false);

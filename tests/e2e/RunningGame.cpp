@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -92,8 +93,9 @@ bool RunningGame::Start() {
     // Mesa's software renderer draws in the game's own thread: on a machine of few cores its
     // worker threads cost more to hand each frame over than they save on the game's simple scenes
     // (about 0.8 of a core at 60 frames a second against 1.4).
-    return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), {"ALSOFT_DRIVERS=null", "LP_NUM_THREADS=0"},
-                       OutputFile().string());
+    std::vector<std::string> environment = {"ALSOFT_DRIVERS=null", "LP_NUM_THREADS=0"};
+    if (refreshHz_ > 0) environment.push_back("VARNIX_REFRESH_HZ=" + std::to_string(refreshHz_));
+    return game_.Start({VARNIX_MARQUELL_PATH}, work_.string(), environment, OutputFile().string());
 }
 
 std::string RunningGame::Log() const {

@@ -37,6 +37,11 @@ public:
     // The game's own output (stdout and stderr) goes to <build>/<rootName>-output.log.
     std::filesystem::path OutputFile() const;
 
+    // The game is started with VARNIX_REFRESH_HZ set to this rate (0: not set, the game's own 60):
+    // under Xvfb, where the display tells no rate, it draws half the frames and so leaves the
+    // machine's cores to the other lanes and builds beside it; its clock runs as ever.
+    static constexpr int DefaultRefreshHz = 30;
+    void SetRefreshHz(int hz) { refreshHz_ = hz; }
     bool Start();
     ChildProcess& Process() { return game_; }
 
@@ -68,6 +73,7 @@ private:
     std::filesystem::path work_;
     ChildProcess game_;
     size_t logFrom_ = 0;
+    int refreshHz_ = DefaultRefreshHz;
 };
 
 // Runs the body with the working folder set to `folder` (the game's "../../" paths then reach the

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int SessionsPerBlock = 30;
-constexpr int Blocks = 6;
+constexpr int SessionsPerBlock = 10;
+constexpr int Blocks = 18;
 
 struct HexagonTraits {
     using Machine = TestHexagonSlotMachine;

@@ -14,8 +14,8 @@ namespace {
 
 namespace T = TestMechanicalSlotMachineTables;
 
-constexpr int SessionsPerBlock = 25;
-constexpr int Blocks = 4;
+constexpr int SessionsPerBlock = 10;
+constexpr int Blocks = 10;
 
 // The nine lines' rows (2 top, 3 middle, 4 bottom) on three and four reels.
 constexpr int ThreeReelLines[9][3] = {{3, 3, 3}, {2, 2, 2}, {4, 4, 4}, {2, 3, 4}, {4, 3, 2},

@@ -2,8 +2,7 @@
 // One seat at the Wendrake blackjack table (the player's or the dealer's): up to three hands of up
 // to ten cards, each card slot with its own flight (from the shoe to the table, or back to the
 // discard point), the stakes and results of the hands and the seat's pending action.
-#include "engine/MoveableItem.h"
-#include "machines/downloads/Wendrake/WendrakeCCard.h"
+#include "machines/downloads/Wendrake/WendrakeCardSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -64,9 +63,9 @@ public:
     WendrakeCCard* GetCard(int hand, int index) const;
     // Takes a card out of its slot (a split moves it to another hand).
     std::unique_ptr<WendrakeCCard> TakeCard(int hand, int index);
-    const MoveableItem& GetTween(int hand, int index) const { return tweens_[Slot(hand, index)]; }
-    bool IsDealing(int hand, int index) const { return dealing_[Slot(hand, index)] != 0; }
-    bool IsReturning(int hand, int index) const { return returning_[Slot(hand, index)] != 0; }
+    const MoveableItem& GetTween(int hand, int index) const { return slots_[hand][index].Tween(); }
+    bool IsDealing(int hand, int index) const { return slots_[hand][index].IsDealing(); }
+    bool IsReturning(int hand, int index) const { return slots_[hand][index].IsReturning(); }
 
     int32_t chips = 0;              // credits the seat may still bet (0 for the dealer)
     uint8_t inPlay = 1;             // the seat takes part
@@ -78,14 +77,9 @@ public:
     int32_t doubleBets[HandCount] = {};
 
 private:
-    static int Slot(int hand, int index) { return hand * HandSize + index; }
     static bool ValidHand(int hand) { return hand >= 0 && hand < HandCount; }
 
-    std::unique_ptr<WendrakeCCard> cards_[HandCount][HandSize];
-    MoveableItem tweens_[SlotCount];
-    uint8_t dealing_[SlotCount] = {};
-    uint8_t returning_[SlotCount] = {};
-    uint8_t flipOnArrival_[SlotCount] = {};
+    WendrakeCardSlot slots_[HandCount][HandSize];
     int32_t movingCards_ = 0;
     std::unique_ptr<VarnixSample> dealSound_;
     std::unique_ptr<VarnixSample> placeSound_;

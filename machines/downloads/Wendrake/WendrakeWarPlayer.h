@@ -1,8 +1,7 @@
 #pragma once
 // One seat at the Wendrake war table (the player's or the dealer's): one row of up to ten cards,
 // each with its own flight, the round's stakes, the tie decision and the result.
-#include "engine/MoveableItem.h"
-#include "machines/downloads/Wendrake/WendrakeCCard.h"
+#include "machines/downloads/Wendrake/WendrakeCardSlot.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +30,8 @@ public:
     // The cards dropped and their flags cleared; stakes, action, result and the war flags 0.
     void ClearCards();
     WendrakeCCard* GetCard(int index) const;
-    const MoveableItem& GetTween(int index) const { return tweens_[index]; }
-    bool IsDealing(int index) const { return dealing_[index] != 0; }
+    const MoveableItem& GetTween(int index) const { return slots_[index].Tween(); }
+    bool IsDealing(int index) const { return slots_[index].IsDealing(); }
 
     int32_t chips = 0;
     int32_t inPlay = 1;
@@ -45,11 +44,7 @@ public:
     int32_t warBet = 0;
 
 private:
-    std::unique_ptr<WendrakeCCard> cards_[RowSize];
-    MoveableItem tweens_[RowSize];
-    uint8_t dealing_[RowSize] = {};
-    uint8_t returning_[RowSize] = {};
-    uint8_t flipOnArrival_[RowSize] = {};
+    WendrakeCardSlot slots_[RowSize];
     int32_t movingCards_ = 0;
     std::unique_ptr<VarnixSample> dealSound_;
     std::unique_ptr<VarnixSample> placeSound_;

@@ -126,7 +126,13 @@ bool VarnixBitmapFont::LoadFromImage(std::string imageName, int glyphCount, int 
         return false;
     }
     VarnixImage sheet = std::move(sheet_);
-    return LoadFromSheet(sheet, glyphCount, columns, firstCharacter, widths);
+    if (!LoadFromSheet(sheet, glyphCount, columns, firstCharacter, widths)) return false;
+    // A glyph wider than its cell takes in the next cell's glyph: the sheet does not fit the table.
+    const auto widest = std::max_element(glyphWidths_.begin(), glyphWidths_.end());
+    if (widest != glyphWidths_.end() && *widest > cellWidth_)
+        Platform::LogLine("VarnixBitmapFont: the cells of '" + imageName + "' are " + std::to_string(cellWidth_) +
+                          " pixels wide, narrower than its widest glyph (" + std::to_string(*widest) + ")");
+    return true;
 }
 
 bool VarnixBitmapFont::LoadFromSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter,

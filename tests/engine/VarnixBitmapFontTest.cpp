@@ -204,6 +204,23 @@ TEST_F(BitmapFontTest, CompiledInDigitFontsAndTheirLimits) {
     EXPECT_FALSE(log.empty());
 }
 
+TEST_F(BitmapFontTest, ADigitSheetWhoseCellsAreNarrowerThanAGlyphIsToldButLoads) {
+    // Ten cells of 17 pixels; the width table's widest glyph is 21.
+    manager.AddImageFile("Ladder.png", VarnixImage(178, 29, VarnixPixelFormat::BGRA8));
+    const int wide[10] = {20, 9, 16, 15, 20, 18, 21, 18, 20, 21};
+    VarnixBitmapFont font;
+    ASSERT_TRUE(font.LoadFromImage("Ladder.png", 10, 10, '0', wide));
+    EXPECT_EQ(font.GetGlyphRect('9').left, 153);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "VarnixBitmapFont: the cells of 'Ladder.png' are 17 pixels wide, narrower than its widest glyph (21)");
+
+    // Cells as wide as the widest glyph say nothing.
+    log.clear();
+    manager.AddImageFile("Ladder.png", VarnixImage(210, 29, VarnixPixelFormat::BGRA8));
+    ASSERT_TRUE(font.LoadFromImage("Ladder.png", 10, 10, '0', wide));
+    EXPECT_TRUE(log.empty()) << log[0];
+}
+
 TEST_F(BitmapFontTest, BadDescriptionFilesShowTheFontLoadErrorBox) {
     struct Case {
         const char* what;

@@ -7,6 +7,7 @@
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
+#include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
@@ -168,6 +169,8 @@ void RegisterMachines() {
     Add<VideoSlotYarrowin>(VideoSlotYarrowin::GameId);
     Add<VideoSlotWendrake>(VideoSlotWendrake::GameId);
     RegisterStatsFunctions(VideoSlotWendrake::GameId, MergeThreeFeatureStats, VideoSlotWendrake::BuildStatsPage);
+    // The merge and the page of 145 are the table's (the shared free-spin page).
+    Add<VideoSlotFobrinet>(VideoSlotFobrinet::GameId);
 }
 
 void UnregisterMachines() {

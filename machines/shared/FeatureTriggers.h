@@ -15,6 +15,12 @@ template <class Machine> bool CheckThreeBonusSymbolsInView(Machine& machine) {
     return machine.CountSymbolOnReels(machine.GetBonusGameSymbol(), false) >= 3;
 }
 
+// Three or more in-game bonus symbols in view, wilds not counted (VideoSlotFobrinet's scatter bonus;
+// VideoSlotSkellivar's and VideoSlotOstrebel's CheckInGameBonusTrigger).
+template <class Machine> bool CheckThreeInGameBonusSymbolsInView(Machine& machine) {
+    return machine.CountSymbolOnReels(machine.GetInGameBonusSymbol(), false) >= 3;
+}
+
 // A bonus-game symbol in view on each of reels 2, 3 and 4 (wilds not counted), in any rows; the
 // reels are looked at in that order and the first without one ends the test.
 template <class Machine> bool CheckBonusSymbolOnReelsTwoToFour(Machine& machine) {

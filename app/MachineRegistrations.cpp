@@ -13,6 +13,7 @@
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
@@ -171,6 +172,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotWendrake::GameId, MergeThreeFeatureStats, VideoSlotWendrake::BuildStatsPage);
     // The merge and the page of 145 are the table's (the shared free-spin page).
     Add<VideoSlotFobrinet>(VideoSlotFobrinet::GameId);
+    Add<VideoSlotLurmont>(VideoSlotLurmont::GameId);
+    RegisterStatsFunctions(VideoSlotLurmont::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
 }
 
 void UnregisterMachines() {

@@ -1,0 +1,188 @@
+// The Lurmont machine's 112-byte statistics record through the real store: the table's row (size,
+// the shared one-feature merge and bonus page), races collected and written byte for byte with the
+// page's race rows, a scroll pick that leaves the record alone, merging into a stored record with
+// the bytes at 80..84 kept, each money world's own record, and damaged or odd-sized files.
+#include "machines/downloads/Lurmont/VideoSlotLurmont.h"
+
+#include "app/GameFactory.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
+#include "tests/machines/downloads/Lurmont/LurmontProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+constexpr int GameId = 139;
+constexpr int Size = 112;
+
+// A race opened as the engine opens it, won `credits` and collected by the last click.
+void CollectRace(LurmontProbe& m, int64_t credits) {
+    m.EnterRace();
+    m.SetBonusTotal(credits);
+    m.SetBonusState(VideoSlotLurmont::RaceAwaitCollect);
+    m.Release();
+}
+
+std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = false) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream), Size);
+    return record;
+}
+
+} // namespace
+
+TEST(VideoSlotLurmontRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotLurmont::StatsRecordSize);
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+}
+
+// Start-up builds the machine for 139 through the factory with the one-feature merge and the bonus page.
+TEST(VideoSlotLurmontRecordTest, StartUpRegistersTheMachineItsMergeAndPage) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectRegisteredAtStartUp(139, &MergeOneFeatureStats, &BuildBonusStatsPage, [&] {
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(139, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<VideoSlotLurmont*>(made.get()), nullptr);
+    });
+}
+
+TEST(VideoSlotLurmontRecordTest, RacesCountTheirRoundsLargestAndTotalAtByte88) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectRace(*m, 600);
+    EXPECT_EQ(m->GetBonusState(), VideoSlotLurmont::BonusIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    EXPECT_EQ(m->PendingWin(), 600) << "the race's record is paid with the trigger's spin";
+    ASSERT_TRUE(driver.WaitForIdle());
+    CollectRace(*m, 0);
+    ASSERT_TRUE(driver.WaitForIdle());
+    CollectRace(*m, 150);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    // Rounds 3, reserved 0, largest 600 (0x258), total 750 (0x2EE).
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {3, 0, 0, 0, 0,    0,    0, 0, 0x58, 0x02, 0, 0,
+                                           0, 0, 0, 0, 0xEE, 0x02, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(record[80], 0) << "the machine keeps no round counter of its own";
+    StatsPageLines lines;
+    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
+    const std::vector<std::string> texts = lines.Texts();
+    ASSERT_GE(texts.size(), 5u);
+    const std::vector<std::string> tail(texts.end() - 5, texts.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Bonus Rounds:\t3", "Average Bonus Win:\t250",
+                                              "Largest Bonus Win:\t600", "Total Bonus Winnings:\t750"}));
+}
+
+TEST(VideoSlotLurmontRecordTest, AScrollPickIsPaidButNotRecorded) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    m->SetBetAndLines(1, 15);
+    m->SetWindow({{{9, 4, 9, 4, 9}, {4, 5, 6, 7, 8}, {5, 6, 7, 8, 4}}});
+    m->EnterScrollPick();
+    m->PlayScrollPickAtOnce();
+    EXPECT_EQ(m->GetBonusState(), VideoSlotLurmont::BonusIdle);
+    EXPECT_GT(m->PendingWin(), 0);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 88, record.end()), std::vector<uint8_t>(24, 0));
+}
+
+TEST(VideoSlotLurmontRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 64, 2); // the denomination index
+    stored[80] = 255;
+    stored[81] = 9;
+    stored[84] = 4;
+    Put32(stored, 88, 3); // rounds
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 2);
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectRace(*m, 250);
+    ASSERT_TRUE(driver.WaitForIdle());
+    m->EndStatsSession(false);
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(Get32(record, 88), 4u);
+    EXPECT_EQ(Get64(record, 96), 900u) << "the stored largest stays larger";
+    EXPECT_EQ(Get64(record, 104), 1250u);
+    EXPECT_EQ(Get32(record, 64), 2u);
+    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
+    EXPECT_EQ(record[81], 9);
+    EXPECT_EQ(record[84], 4);
+    EXPECT_EQ(m->GetSessionStats(), nullptr);
+}
+
+TEST(VideoSlotLurmontRecordTest, EachMoneyWorldKeepsItsOwnRecordAndDenomination) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
+    std::vector<uint8_t> dream(Size, 0);
+    Put32(dream, 64, 3);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    std::vector<uint8_t> real(Size, 0);
+    Put32(real, 64, 1);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    m->SwitchMoneyWorld();
+    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->GetRequestedDenomination(), 3);
+    EXPECT_EQ(m->GetReelStrip(0, 16), VideoSlotLurmontTables::SymbolBonus) << "the Dream World strips";
+    ASSERT_TRUE(driver.Insert("5"));
+    CollectRace(*m, 80);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
+    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 80u);
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+}
+
+// The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,
+// 200 bytes and a denomination index of 64: each loads with an index in range (0 for one out of
+// range, the rest of that record kept), plays and writes a whole record back.
+TEST(VideoSlotLurmontRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<LurmontProbe> with;
+    with.moreBadDenominations = {64};
+    with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        if (!c.badDenomination) return;
+        EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
+        EXPECT_EQ(written[80], 7);
+        EXPECT_EQ(Get32(written, 88), 5u);
+        EXPECT_EQ(Get64(written, 104), 1234u);
+    };
+    ExpectDamagedRecordsLoadSafely<LurmontProbe>(GameId, Size, 1390u, with);
+}

@@ -77,9 +77,8 @@ void VideoSlotLurmont::EvaluateLine(const std::vector<int32_t>& symbols, int lin
     while (helmets < reels && IsHelmet(symbols[static_cast<size_t>(helmets)]))
         ++helmets;
     if (IsScatter(first)) return;
-    const int64_t symbolWin = first >= 0 && first < T::SymbolCount
-                                  ? static_cast<int64_t>(GetPay(first, run)) * betPerLine_
-                                  : 0;
+    const int64_t symbolWin =
+        first >= 0 && first < T::SymbolCount ? static_cast<int64_t>(GetPay(first, run)) * betPerLine_ : 0;
     const int64_t helmetWin = static_cast<int64_t>(T::AnyHelmetPays[std::max(helmets, 1) - 1]) * betPerLine_;
     WinRecord win;
     win.kind = WinKindPayline;

@@ -268,7 +268,8 @@ protected:
     int32_t scrollValues_[VideoSlotLurmontTables::ReelCount] = {};
     int32_t scrollPaysCredits_[VideoSlotLurmontTables::ReelCount] = {1, 1, 1, 1, 1};
 
-    // --- art -------------------------------------------------------------------------------------------------------------
+    // --- art
+    // -------------------------------------------------------------------------------------------------------------
     std::unique_ptr<VarnixBinkVideo> archRunUpVideo_, parthRunUpVideo_;
     std::unique_ptr<VarnixBinkVideo> racerMovies_[VideoSlotLurmontTables::RacerCount];
     std::unique_ptr<VarnixBinkVideo> scrollOpenVideo_, doubleVideo_, scrollCloseVideo_;
@@ -279,7 +280,8 @@ protected:
     std::unique_ptr<VarnixTextArea> scrollTexts_[VideoSlotLurmontTables::ReelCount][6];
     std::vector<std::string> bonusTextures_;
 
-    // --- sounds -------------------------------------------------------------------------------------------------------------
+    // --- sounds
+    // -------------------------------------------------------------------------------------------------------------
     std::string lastOwnSound_; // the file of the last own sound played (tests and the log)
     std::vector<std::pair<const VarnixSample*, std::string>> ownSoundFiles_;
     std::unique_ptr<VarnixSample> bonusStopSounds_[5];

@@ -200,9 +200,9 @@ void VideoSlotLurmont::UpdateBonusGameScreen() {
             RestartPopupTween();
         } else if (bonusState_ == RaceShowMultipliers) {
             bonusState_ = RaceShowAward;
-            bonusGameTotal_ = static_cast<int64_t>(static_cast<int32_t>(
-                static_cast<uint32_t>(multipliers_[chosenMultiplier_]) *
-                static_cast<uint32_t>(placePrizes_[racers_[chosenRacer_].place])));
+            bonusGameTotal_ = static_cast<int64_t>(
+                static_cast<int32_t>(static_cast<uint32_t>(multipliers_[chosenMultiplier_]) *
+                                     static_cast<uint32_t>(placePrizes_[racers_[chosenRacer_].place])));
             if (raceWinText_) raceWinText_->SetText(std::to_string(bonusGameTotal_));
             RestartPopupTween();
         } else {
@@ -384,9 +384,9 @@ void VideoSlotLurmont::PlayRaceAtOnce() {
             break;
         case RaceRevealMultiplier:
         case RaceShowMultipliers:
-            bonusGameTotal_ = static_cast<int64_t>(static_cast<int32_t>(
-                static_cast<uint32_t>(multipliers_[chosenMultiplier_]) *
-                static_cast<uint32_t>(placePrizes_[racers_[chosenRacer_].place])));
+            bonusGameTotal_ = static_cast<int64_t>(
+                static_cast<int32_t>(static_cast<uint32_t>(multipliers_[chosenMultiplier_]) *
+                                     static_cast<uint32_t>(placePrizes_[racers_[chosenRacer_].place])));
             bonusState_ = RaceAwaitCollect;
             break;
         case RaceShowAward:

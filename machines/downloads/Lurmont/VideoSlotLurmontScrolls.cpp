@@ -149,8 +149,8 @@ void VideoSlotLurmont::UpdateInGameBonusScreen() {
         scrollOpened_[hoverReel_] = true;
         bonusState_ = ScrollRevealOthers;
         RestartPopupTween();
-        inGameBonusTotal_ = static_cast<int64_t>(scrollValues_[hoverReel_]) * linesPlayed_ * betPerLine_ *
-                            (scrollDoubled_ ? 2 : 1);
+        inGameBonusTotal_ =
+            static_cast<int64_t>(scrollValues_[hoverReel_]) * linesPlayed_ * betPerLine_ * (scrollDoubled_ ? 2 : 1);
         break;
     case ScrollRevealOthers:
         if (!PopupDone()) {
@@ -225,8 +225,8 @@ void VideoSlotLurmont::PlayScrollPickAtOnce() {
             break;
         case ScrollRevealCredits:
             scrollOpened_[hoverReel_] = true;
-            inGameBonusTotal_ = static_cast<int64_t>(scrollValues_[hoverReel_]) * linesPlayed_ * betPerLine_ *
-                                (scrollDoubled_ ? 2 : 1);
+            inGameBonusTotal_ =
+                static_cast<int64_t>(scrollValues_[hoverReel_]) * linesPlayed_ * betPerLine_ * (scrollDoubled_ ? 2 : 1);
             bonusState_ = ScrollShowResult;
             break;
         case ScrollRevealOthers:

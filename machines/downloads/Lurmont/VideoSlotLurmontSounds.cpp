@@ -19,10 +19,17 @@ std::string RaceSound(const std::string& name) {
 }
 
 // The win sound of each symbol (none for Parth and the feature symbols).
-const char* const SymbolWinSounds[T::SymbolCount] = {
-    "LurmontHelmetRed.ogg", "LurmontHelmetBlue.ogg", "LurmontHelmetGold.ogg", "LurmontHelmetGreen.ogg",
-    "LurmontTrumpets.ogg",  nullptr,                 "LurmontArch.ogg",       "LurmontSwords.ogg",
-    "LurmontChariot.ogg",   nullptr,                 nullptr};
+const char* const SymbolWinSounds[T::SymbolCount] = {"LurmontHelmetRed.ogg",
+                                                     "LurmontHelmetBlue.ogg",
+                                                     "LurmontHelmetGold.ogg",
+                                                     "LurmontHelmetGreen.ogg",
+                                                     "LurmontTrumpets.ogg",
+                                                     nullptr,
+                                                     "LurmontArch.ogg",
+                                                     "LurmontSwords.ogg",
+                                                     "LurmontChariot.ogg",
+                                                     nullptr,
+                                                     nullptr};
 
 bool IsHelmetWin(const WinRecord& win) {
     return win.symbols.size() == 4;
@@ -49,7 +56,8 @@ void VideoSlotLurmont::LoadSounds() {
     ownSoundFiles_.clear();
     for (int n = 0; n < 5; ++n) {
         bonusStopSounds_[n] = OpenOwn(Sound("LurmontBonusTrig" + std::to_string(n + 1) + ".ogg"), SoundGroupEffects);
-        scatterStopSounds_[n] = OpenOwn(Sound("LurmontScatterTrig" + std::to_string(n + 1) + ".ogg"), SoundGroupEffects);
+        scatterStopSounds_[n] =
+            OpenOwn(Sound("LurmontScatterTrig" + std::to_string(n + 1) + ".ogg"), SoundGroupEffects);
     }
     mouseOverSound_ = OpenOwn(Sound("Bonus/LurmontMouseOver.ogg"), SoundGroupEffects);
     raceMusic_ = OpenOwn(RaceSound("BonusMusic"), SoundGroupMusic);

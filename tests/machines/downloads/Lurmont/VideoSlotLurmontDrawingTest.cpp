@@ -86,8 +86,10 @@ TEST(VideoSlotLurmontDrawingTest, TheScrollsShowWhilePickingAndStayOnTheReelsUnt
     int twoX = -1;
     int credits = -1;
     for (int r = 0; r < 5; ++r) {
-        if (!m->ScrollPaysCredits(r)) twoX = r;
-        else if (credits < 0) credits = r;
+        if (!m->ScrollPaysCredits(r))
+            twoX = r;
+        else if (credits < 0)
+            credits = r;
     }
     ASSERT_GE(twoX, 0);
     m->PointAtCell(credits, 3);

@@ -84,10 +84,10 @@ TEST(VideoSlotLurmontLoadingTest, TwentyCallsLoadEverythingTheManifestLists) {
     }
     // 10 symbol movies, 2 run-ups, 3 scroll movies, 5 chariots and 3 fonts.
     EXPECT_EQ(reported.size(), 10u + 2u + 3u + 5u + 3u);
-    for (const char* file : {"Fonts/Font_Dalek_white_32x32.png", "Fonts/Font_Dalek_grey_32x32.png",
-                             "Fonts/Font_PositionNumbers.png", "Gfx/Symbols/HelmetRed_loop.bik",
-                             "Gfx/Symbols/Bonus_loop.bik", "Gfx/Symbols/Arch_runUp.bik", "Gfx/Symbols/Scatter_seq2.bik",
-                             "Gfx/Bonus/Chariot_Purple.bik"})
+    for (const char* file :
+         {"Fonts/Font_Dalek_white_32x32.png", "Fonts/Font_Dalek_grey_32x32.png", "Fonts/Font_PositionNumbers.png",
+          "Gfx/Symbols/HelmetRed_loop.bik", "Gfx/Symbols/Bonus_loop.bik", "Gfx/Symbols/Arch_runUp.bik",
+          "Gfx/Symbols/Scatter_seq2.bik", "Gfx/Bonus/Chariot_Purple.bik"})
         EXPECT_EQ(reported.count(FileRoot + file), 1u) << file;
     for (int s = 0; s < T::SymbolCount; ++s)
         EXPECT_EQ(m->Animation(s).IsVideo(), s != T::SymbolScatter) << s;

@@ -251,8 +251,15 @@ TEST(VideoSlotLurmontRaceTest, LeavingAtEachStepPaysTheRaceWithTheSpinOnce) {
                 m->Release();
                 race = 5 * prizes[place];
             }
-            const int states[] = {0, 0, 0, V::RaceShowPlace, V::RaceChooseMultiplier, V::RaceRevealMultiplier,
-                                  V::RaceShowMultipliers, V::RaceShowAward, V::RaceAwaitCollect};
+            const int states[] = {0,
+                                  0,
+                                  0,
+                                  V::RaceShowPlace,
+                                  V::RaceChooseMultiplier,
+                                  V::RaceRevealMultiplier,
+                                  V::RaceShowMultipliers,
+                                  V::RaceShowAward,
+                                  V::RaceAwaitCollect};
             ASSERT_TRUE(FramesUntil(driver, *m, states[step]));
         }
         driver.Leave();

@@ -71,10 +71,10 @@ TEST(VideoSlotLurmontTest, SymbolRolesAndPayTable) {
     EXPECT_EQ(m->GetInGameBonusSymbol(), 9);
     EXPECT_EQ(m->GetBonusGameSymbol(), 10);
     EXPECT_EQ(m->GetFreeSpinSymbol(), -1);
-    const std::vector<std::array<int, 5>> pays = {
-        {0, 3, 35, 250, 4000}, {0, 3, 35, 250, 1000}, {0, 3, 35, 250, 1000}, {0, 0, 35, 100, 250},
-        {0, 0, 30, 75, 250},   {0, 0, 25, 50, 100},   {0, 0, 20, 50, 100},   {0, 3, 10, 25, 80},
-        {0, 3, 10, 20, 80},    {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}};
+    const std::vector<std::array<int, 5>> pays = {{0, 3, 35, 250, 4000}, {0, 3, 35, 250, 1000}, {0, 3, 35, 250, 1000},
+                                                  {0, 0, 35, 100, 250},  {0, 0, 30, 75, 250},   {0, 0, 25, 50, 100},
+                                                  {0, 0, 20, 50, 100},   {0, 3, 10, 25, 80},    {0, 3, 10, 20, 80},
+                                                  {0, 0, 0, 0, 0},       {0, 0, 0, 0, 0}};
     for (int s = 0; s < 40; ++s)
         for (int c = 1; c <= 5; ++c) {
             const int expected = s < 11 ? pays[static_cast<size_t>(s)][static_cast<size_t>(c - 1)] : 0;
@@ -87,10 +87,10 @@ TEST(VideoSlotLurmontTest, StripsOfBothWorlds) {
     struct Stop {
         int reel, stop, real, dream;
     };
-    const std::vector<Stop> stops = {
-        {1, 0, 0, 0},   {1, 3, 10, 10}, {1, 15, 5, 0},  {1, 16, 6, 10}, {1, 63, 2, 2},  {2, 18, 6, 1},
-        {2, 29, 5, 0},  {2, 40, 4, 2},  {3, 17, 8, 9},  {3, 31, 7, 0},  {3, 33, 10, 10}, {4, 12, 8, 10},
-        {4, 22, 7, 3},  {4, 30, 10, 10}, {5, 13, 7, 9}, {5, 20, 8, 10}, {5, 31, 7, 1},  {5, 60, 9, 9}};
+    const std::vector<Stop> stops = {{1, 0, 0, 0},    {1, 3, 10, 10}, {1, 15, 5, 0}, {1, 16, 6, 10},  {1, 63, 2, 2},
+                                     {2, 18, 6, 1},   {2, 29, 5, 0},  {2, 40, 4, 2}, {3, 17, 8, 9},   {3, 31, 7, 0},
+                                     {3, 33, 10, 10}, {4, 12, 8, 10}, {4, 22, 7, 3}, {4, 30, 10, 10}, {5, 13, 7, 9},
+                                     {5, 20, 8, 10},  {5, 31, 7, 1},  {5, 60, 9, 9}};
     for (int world : {RealWorld, DreamWorld}) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<LurmontProbe>();
@@ -288,9 +288,9 @@ TEST(VideoSlotLurmontTest, TheRaceNeedsTheBonusSymbolOnThreeAdjacentReels) {
         std::array<int, 5> rows; // the row (1..3) of the bonus symbol on each reel, 0 none
         bool race;
     };
-    const std::vector<Case> cases = {
-        {{1, 2, 0, 3, 0}, false}, {{0, 0, 1, 2, 3}, true},  {{1, 2, 3, 0, 0}, true},  {{0, 3, 3, 3, 0}, true},
-        {{1, 2, 0, 2, 3}, false}, {{1, 0, 1, 0, 1}, false}, {{1, 1, 0, 1, 1}, false}, {{0, 0, 0, 2, 2}, false}};
+    const std::vector<Case> cases = {{{1, 2, 0, 3, 0}, false}, {{0, 0, 1, 2, 3}, true},  {{1, 2, 3, 0, 0}, true},
+                                     {{0, 3, 3, 3, 0}, true},  {{1, 2, 0, 2, 3}, false}, {{1, 0, 1, 0, 1}, false},
+                                     {{1, 1, 0, 1, 1}, false}, {{0, 0, 0, 2, 2}, false}};
     for (const Case& c : cases) {
         std::array<std::array<int, 5>, 3> window{};
         for (auto& row : window)
@@ -300,8 +300,7 @@ TEST(VideoSlotLurmontTest, TheRaceNeedsTheBonusSymbolOnThreeAdjacentReels) {
                 window[static_cast<size_t>(c.rows[static_cast<size_t>(r)] - 1)][static_cast<size_t>(r)] = Bo;
         m->SetWindow(window);
         m->SetBonusTotal(77);
-        EXPECT_EQ(m->CheckBonusGameTrigger(), c.race)
-            << c.rows[0] << c.rows[1] << c.rows[2] << c.rows[3] << c.rows[4];
+        EXPECT_EQ(m->CheckBonusGameTrigger(), c.race) << c.rows[0] << c.rows[1] << c.rows[2] << c.rows[3] << c.rows[4];
         if (c.race) {
             EXPECT_EQ(m->BonusTotal(), 0) << "the trigger's record shows this race's win";
         }
@@ -361,8 +360,8 @@ TEST(VideoSlotLurmontTest, DeveloperOutcomesFollowTheStopTable) {
     // Outcome 2 in the Real World: five Red helmets on line 2, five Swords on line 1, five Green
     // helmets on line 3; lines 6 and 10 (1 1 2 ..) start with two Red helmets, 3 each.
     m->ShowStops(table[0]);
-    EXPECT_EQ(m->GetWindow(), (std::array<std::array<int, 5>, 3>{
-                                  {{Rd, Rd, Rd, Rd, Rd}, {Sw, Sw, Sw, Sw, Sw}, {Gr, Gr, Gr, Gr, Gr}}}));
+    EXPECT_EQ(m->GetWindow(),
+              (std::array<std::array<int, 5>, 3>{{{Rd, Rd, Rd, Rd, Rd}, {Sw, Sw, Sw, Sw, Sw}, {Gr, Gr, Gr, Gr, Gr}}}));
     m->SetBetAndLines(1, 15);
     EXPECT_EQ(m->RunEvaluation(), 4000 + 80 + 250 + 3 + 3);
     EXPECT_TRUE(m->TopJackpot());

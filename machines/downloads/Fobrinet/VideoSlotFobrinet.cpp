@@ -9,7 +9,7 @@ namespace T = VideoSlotFobrinetTables;
 
 VideoSlotFobrinet::VideoSlotFobrinet(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                      OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    : ReelArtTextures<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();

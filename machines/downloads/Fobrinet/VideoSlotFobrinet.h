@@ -21,6 +21,7 @@
 // ...Loading.cpp (stages, sounds and release), ...Sounds.cpp, ...Drawing.cpp.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinetTables.h"
+#include "machines/shared/ReelArtTextures.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotFobrinet : public VideoSlotMachine {
+class VideoSlotFobrinet : public ReelArtTextures<VideoSlotMachine> {
 public:
     static constexpr int32_t GameId = 145;
     static constexpr int StatsRecordSize = 112;

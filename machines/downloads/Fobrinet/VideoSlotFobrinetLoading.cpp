@@ -14,7 +14,6 @@ namespace T = VideoSlotFobrinetTables;
 
 namespace {
 
-constexpr const char* TextureGroup = "General";
 constexpr uint32_t SymbolMovieRotationMs = 1000;
 // A multiplier text's size in pixels of the 1024 x 768 screen.
 constexpr float MultiplierTextWidth = 500.0f;
@@ -31,10 +30,6 @@ void VideoSlotFobrinet::LoadStep() {
         AdvanceEmptyLoadSteps();
         return;
     }
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    auto load = [draw](const std::string& name) {
-        if (draw && !name.empty()) draw->LoadTexture(name, TextureGroup);
-    };
     auto symbolMovie = [this](int s) {
         if (!T::SymbolMovieTextures[s]) return;
         animations_[s].LoadVideo(std::string(T::MovieFolder) + T::SymbolNames[s] + ".bik", T::SymbolMovieTextures[s],
@@ -42,20 +37,8 @@ void VideoSlotFobrinet::LoadStep() {
     };
     switch (loadProgress_) {
     case 25:
-        reelPlate_ = Gfx("Reelplate.jpg");
-        load(reelPlate_);
-        for (int s = 0; s < T::SymbolCount; ++s) {
-            textureNames_[TexSymbolFirst + s] = Gfx(std::string("Symbols/") + T::SymbolNames[s] + ".00.png");
-            load(textureNames_[TexSymbolFirst + s]);
-        }
-        for (int page = 0; page < payChartPages_ && TexPayChartFirst + page < TexPlayerBox; ++page) {
-            textureNames_[TexPayChartFirst + page] = Gfx("Payglass/Payglass" + std::to_string(page + 1) + ".jpg");
-            load(textureNames_[TexPayChartFirst + page]);
-        }
-        textureNames_[TexOverlayFirst] = Gfx("LineBetOverlayL.png");
-        textureNames_[TexOverlayFirst + 1] = Gfx("LineBetOverlayR.png");
-        load(textureNames_[TexOverlayFirst]);
-        load(textureNames_[TexOverlayFirst + 1]);
+        LoadReelArt(
+            T::GfxFolder, T::SymbolCount, [](int s) { return std::string(T::SymbolNames[s]) + ".00.png"; }, "Payglass");
         break;
     case 30:
         for (int s : {T::SymbolBarrel, T::SymbolBonus, T::SymbolBust})

@@ -24,6 +24,7 @@
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+#include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
@@ -174,6 +175,8 @@ void RegisterMachines() {
     Add<VideoSlotFobrinet>(VideoSlotFobrinet::GameId);
     Add<VideoSlotLurmont>(VideoSlotLurmont::GameId);
     RegisterStatsFunctions(VideoSlotLurmont::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
+    // The merge and the page of 218 are the table's (the shared free-spin page).
+    Add<VideoSlotStrevan>(VideoSlotStrevan::GameId);
 }
 
 void UnregisterMachines() {

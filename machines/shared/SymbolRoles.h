@@ -20,6 +20,12 @@ constexpr bool IsSymbol7To10(int symbol) {
     return symbol >= 7 && symbol <= 10;
 }
 
+// True for the symbols 11 and 12 (VideoSlotStrevan::IsWild and IsInGameBonusSymbol, its plain
+// and 2x wild; VideoSlotVandrix::IsWild).
+constexpr bool IsSymbol11Or12(int symbol) {
+    return symbol == 11 || symbol == 12;
+}
+
 // The symbol id N (-1: none).
 template <int N> constexpr int Symbol() {
     return N;

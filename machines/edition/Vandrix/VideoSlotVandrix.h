@@ -20,6 +20,7 @@
 #include "machines/edition/Vandrix/BoardSquare.h"
 #include "machines/edition/Vandrix/BonusPiece.h"
 #include "machines/edition/Vandrix/VideoSlotVandrixTables.h"
+#include "machines/shared/SymbolRoles.h"
 
 #include <cstdint>
 #include <list>
@@ -100,9 +101,8 @@ public:
     void LoadReelStrips() override;
 
     // --- symbols --------------------------------------------------------------------------------------
-    bool IsWild(int symbol) override {
-        return symbol == VideoSlotVandrixTables::SymbolWild || symbol == VideoSlotVandrixTables::SymbolWildFive;
-    }
+    // The wild and the frame's five-times wild (11 and 12).
+    bool IsWild(int symbol) override { return IsSymbol11Or12(symbol); }
     bool IsScatter(int symbol) override { return symbol == VideoSlotVandrixTables::SymbolScatter; }
     bool IsBonusGameSymbol(int symbol) override { return symbol == VideoSlotVandrixTables::SymbolBonus; }
     bool IsFreeSpinSymbol(int) override { return false; }

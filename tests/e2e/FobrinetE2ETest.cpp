@@ -3,8 +3,9 @@
 // 20 lines, 100 credits). Outcome 2 (key 1, then B) stops bonus symbols on reels 1 to 3 of line 2:
 // nine free spins, which play by themselves, with reels 1, 3 and 5 turning upwards and a bonus symbol
 // on reel 3 turning that reel wild for its spin; the triggering spin then pays what they won. Outcome 3
-// (key 2) stops three scatters along the top row: the scatter bonus reveals a multiplier of 1 to 3 total
-// bets under each, reel by reel, and the spin pays their sum with its own wins. The machine cashes out
+// (key 2) stops three scatters along the top row (reel 4 stops anywhere and may add a fourth): the
+// scatter bonus reveals a multiplier under each, reel by reel (1 to 3 total bets with three scatters,
+// 2 to 10 with four), and the spin pays their sum with its own wins. The machine cashes out
 // back to the lobby and stores its 112-byte record with the free-spin round at 88. Screenshots go to
 // test-artifacts.
 #include "e2e/LogNumbers.h"
@@ -64,14 +65,19 @@ TEST_F(MachineTour, Fobrinet) {
     // --- scatter bonus ------------------------------------------------------------------------------
     counted = visit_.Count(CountedUp);
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", ScatterBonus)) << Log();
-    EXPECT_EQ(visit_.LastNumber(ScatterBonus), 3) << visit_.LastLine(ScatterBonus);
+    // Reel 4 stops anywhere: it may add a scatter.
+    const int64_t scatters = visit_.LastNumber(ScatterBonus);
+    ASSERT_GE(scatters, 3) << visit_.LastLine(ScatterBonus);
+    ASSERT_LE(scatters, 5) << visit_.LastLine(ScatterBonus);
     PauseGameTime(1500);
     Screenshot("fobrinet-scatter-bonus.png");
     ASSERT_TRUE(WaitForLog(ScatterPaid, 60000)) << Log();
     const int64_t bonus = visit_.LastNumber(ScatterPaid);
-    // Three multipliers of 1 to 3 total bets.
-    EXPECT_GE(bonus, 3 * TotalBet) << visit_.LastLine(ScatterPaid);
-    EXPECT_LE(bonus, 9 * TotalBet) << visit_.LastLine(ScatterPaid);
+    // A multiplier a scatter: 1 to 3 total bets each of three, 2 to 10 each of four, 10 to 40 each of five.
+    const int64_t lowest = scatters == 3 ? 1 : scatters == 4 ? 2 : 10;
+    const int64_t highest = scatters == 3 ? 3 : scatters == 4 ? 10 : 40;
+    EXPECT_GE(bonus, scatters * lowest * TotalBet) << visit_.LastLine(ScatterPaid);
+    EXPECT_LE(bonus, scatters * highest * TotalBet) << visit_.LastLine(ScatterPaid);
     EXPECT_EQ(bonus % TotalBet, 0) << visit_.LastLine(ScatterPaid);
     ASSERT_TRUE(awaitCountUp(counted)) << Log();
     EXPECT_GE(visit_.LastNumber(CountedUp), bonus) << visit_.LastLine(CountedUp);

@@ -8,6 +8,7 @@
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
+#include "machines/downloads/Gilvane/VideoSlotGilvane.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
@@ -19,7 +20,9 @@
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
+#include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
+#include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
@@ -177,6 +180,12 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotLurmont::GameId, MergeOneFeatureStats, BuildBonusStatsPage);
     // The merge and the page of 218 are the table's (the shared free-spin page).
     Add<VideoSlotStrevan>(VideoSlotStrevan::GameId);
+    // The merge and the page of 107 are the table's (the shared free-spin page).
+    Add<VideoSlotGilvane>(VideoSlotGilvane::GameId);
+    Add<VideoSlotTharkell>(VideoSlotTharkell::GameId);
+    RegisterStatsFunctions(VideoSlotTharkell::GameId, MergeThreeFeatureStats, VideoSlotTharkell::BuildStatsPage);
+    Add<VideoSlotPomeret>(VideoSlotPomeret::GameId);
+    RegisterStatsFunctions(VideoSlotPomeret::GameId, MergeTwoFeatureStats, VideoSlotPomeret::BuildStatsPage);
 }
 
 void UnregisterMachines() {

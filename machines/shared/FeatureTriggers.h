@@ -38,6 +38,12 @@ template <class Machine> bool CheckLineBonusTrigger(Machine& machine) {
     return machine.CountLineRun(symbol, line, false) >= 3;
 }
 
+// The in-game bonus symbol in view on reel 5 (any row, wilds not counted), the only reel that
+// carries it (VideoSlotPomeret's wild reel; VideoSlotTiberoth binds it too).
+template <class Machine> bool CheckInGameBonusSymbolOnReelFive(Machine& machine) {
+    return machine.CountSymbolOnReel(4, machine.GetInGameBonusSymbol(), false) > 0;
+}
+
 // The bonus-symbol MakeFeatureWin: for the bonus-game symbol, a payline record on the line of the
 // trigger (FindBestLine, wilds not counted) with its run as the count, the bonus symbol, the bonus
 // game's win (its low 32 bits) and "Bonus Paid:" + the amount grouped without "$"; while the
@@ -53,4 +59,16 @@ template <class Machine> WinRecord MakeBonusLineFeatureWin(Machine& machine, int
     record.amount = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(machine.GetBonusGameTotal())));
     record.text = "Bonus Paid:" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
     return record;
+}
+
+// VideoSlotPomeret's MakeFeatureWin (VideoSlotTiberoth binds it too): the bonus-game symbol gives
+// the bonus line's record (MakeBonusLineFeatureWin); any other symbol the record of the engine
+// `Base` (for the in-game bonus symbol its "In Game Bonus Paid:" record of the in-game bonus's win,
+// for a symbol without a feature an empty record). Bound as
+//     WinRecord MakeFeatureWin(int symbol) override {
+//         return MakeBonusLineOrEngineFeatureWin<SlotMachineBase>(*this, symbol);
+//     }
+template <class Base, class Machine> WinRecord MakeBonusLineOrEngineFeatureWin(Machine& machine, int symbol) {
+    if (symbol == machine.GetBonusGameSymbol()) return MakeBonusLineFeatureWin(machine, symbol);
+    return machine.Base::MakeFeatureWin(symbol);
 }

@@ -1,0 +1,24 @@
+// VideoSlotPomeret without a window: per money world, the base game's payback of its lines and
+// scatters, exact (per-reel distributions over all 64^5 stop combinations) beside ten million
+// spins through the play command, with the spins per second of those spins. Features are off, so
+// every spin is a base-game spin: the two bonus games and the wild reel are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Pomeret/VideoSlotPomeret.h"
+
+namespace {
+
+namespace T = VideoSlotPomeretTables;
+
+void BM_PomeretBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPomeret>(state, T::LineCount, 10000000, nullptr,
+                                                                       RealWorld);
+}
+BENCHMARK(BM_PomeretBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PomeretBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPomeret>(state, T::LineCount, 10000000, nullptr,
+                                                                       DreamWorld);
+}
+BENCHMARK(BM_PomeretBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

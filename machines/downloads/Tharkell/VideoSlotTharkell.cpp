@@ -1,0 +1,222 @@
+#include "machines/downloads/Tharkell/VideoSlotTharkell.h"
+
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/shared/LineWalk.h"
+#include "machines/shared/WinAmount.h"
+#include "platform/Log.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+
+namespace T = VideoSlotTharkellTables;
+
+VideoSlotTharkell::VideoSlotTharkell(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
+                                     OIS::Keyboard* keyboard, OIS::Mouse* mouse)
+    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    ResetMachineState();
+    BuildPaylines();
+    InitCellPositions();
+    LoadReelStrips();
+    LoadPayTable();
+    InitReels();
+    // The denomination of the stored record (an index outside 0..11 gives 0; no file gives 0).
+    LoadStoredStats(StatsRecordSize);
+}
+
+VideoSlotTharkell::~VideoSlotTharkell() = default;
+
+std::string VideoSlotTharkell::Gfx(const std::string& name) {
+    return std::string(T::GfxFolder) + name;
+}
+
+std::string VideoSlotTharkell::Sound(const std::string& name) {
+    return std::string(T::SoundFolder) + name;
+}
+
+void VideoSlotTharkell::ResetMachineState() {
+    VideoSlotMachine::ResetMachineState();
+    maxLines_ = T::LineCount;
+    maxBetPerLine_ = T::MaxBetPerLine;
+    payChartPages_ = T::PayChartPages;
+    stripLength_ = T::StripLength;
+    freeSpinIntroStage_ = 0;
+    freeSpinMultiplier_ = 1;
+    multiplierStarted_ = 0;
+    roundReelsSaved_ = false;
+    std::fill(std::begin(reelSlowed_), std::end(reelSlowed_), false);
+}
+
+// --- tables ----------------------------------------------------------------------------------------------
+
+void VideoSlotTharkell::LoadPayTable() {
+    VideoSlotMachine::LoadPayTable();
+    CopyPayTable(T::PayTable, T::SymbolAchievements);
+}
+
+void VideoSlotTharkell::LoadReelStrips() {
+    VideoSlotMachine::LoadReelStrips();
+    stripLength_ = T::StripLength;
+    CopyReelStrips(T::MainStrips[WorldIndex()]);
+}
+
+void VideoSlotTharkell::LoadFreeSpinReelStrips() {
+    stripLength_ = T::StripLength;
+    CopyReelStrips(T::FreeSpinStrips[WorldIndex()]);
+}
+
+int VideoSlotTharkell::GetForcedStop(int reel) {
+    return TableForcedStop(T::ForcedStops, T::FirstForcedOutcome, reel);
+}
+
+int VideoSlotTharkell::GetWildSymbol() {
+    return inFreeSpins_ ? T::SymbolWildSkel : T::SymbolWild;
+}
+
+bool VideoSlotTharkell::IsReelThreeHeld() const {
+    return inFreeSpins_ && roundKind_ == T::ReelThreeWildSpins;
+}
+
+// --- evaluation ------------------------------------------------------------------------------------------
+
+void VideoSlotTharkell::EvaluatePaylines() {
+    if (!IsReelThreeHeld()) {
+        VideoSlotMachine::EvaluatePaylines();
+        return;
+    }
+    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
+    std::vector<int32_t> symbols(T::ReelCount);
+    for (int i = 0; i < lines; ++i) {
+        for (int reel = 0; reel < T::ReelCount; ++reel) {
+            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
+            symbols[static_cast<size_t>(reel)] = reel == 2 ? T::SymbolWildSkel : liveReels_[reel].cells[row].symbol;
+        }
+        EvaluateLine(symbols, i);
+    }
+}
+
+void VideoSlotTharkell::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
+    const LineRun run = RunOfLine(*this, symbols);
+    if (run.count == 0) return;
+    // Whether a wild stands in the run: it sets the wild-win flag when the line symbol's pay wins.
+    bool wildUsed = false;
+    for (int k = 0; k < run.count && k < static_cast<int>(symbols.size()); ++k)
+        wildUsed = wildUsed || IsWild(symbols[static_cast<size_t>(k)]);
+    const int64_t symbolPay =
+        IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
+    const int64_t wildPay =
+        run.leadingWilds > 0 ? static_cast<int64_t>(GetPay(GetWildSymbol(), run.leadingWilds)) * betPerLine_ : 0;
+    LineWalk walk = ChooseLinePay(run, symbolPay, GetWildSymbol(), wildPay);
+    if (walk.count == 0) return;
+    if (!(wildPay > symbolPay) && wildUsed) wildWin_ = 1;
+    if (inFreeSpins_) walk.amount *= freeSpinMultiplier_;
+    walk.amount = ClampToWinAmount(walk.amount);
+    AddWin(MakeLineWalkRecord(walk, line));
+}
+
+void VideoSlotTharkell::EvaluateScatters() {
+    int wilds = 0;
+    for (int reel = 0; reel < std::min<int>(reelCount_, MaxReels); ++reel)
+        for (int row = 1; row <= rows_ && row < CellsPerReel; ++row)
+            if (IsScatter(liveReels_[reel].cells[row].symbol)) ++wilds;
+    int64_t amount = static_cast<int64_t>(T::ScatterPayFor(wilds)) * linesPlayed_ * betPerLine_;
+    if (inFreeSpins_) amount *= freeSpinMultiplier_;
+    if (amount <= 0) return;
+    WinRecord win;
+    win.kind = WinKindScatterAnywhere;
+    win.line = -1;
+    win.count = wilds;
+    win.symbols = {GetScatterSymbol()};
+    win.amount = ClampToWinAmount(amount);
+    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
+    AddWin(win);
+}
+
+WinRecord VideoSlotTharkell::MakeFeatureWin(int symbol) {
+    WinRecord record;
+    if (symbol != T::SymbolSpecial) return record;
+    record.kind = WinKindScatterAnywhere;
+    record.line = -1;
+    record.count = 0;
+    // The record holds the low 32 bits of the total; the text shows all of it.
+    record.amount = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(freeSpinTotal_)));
+    record.symbols = {T::SymbolSpecial, T::SymbolWild};
+    record.text = "Free Spins Paid:" + FormatMoney64(freeSpinTotal_, MoneyFormatUnitsNoSymbol);
+    return record;
+}
+
+// --- statistics -----------------------------------------------------------------------------------------
+
+void VideoSlotTharkell::BeginStatsSession() {
+    OpenStatsSession(StatsRecordSize, false);
+}
+
+void VideoSlotTharkell::EndStatsSession(bool) {
+    EndStatsSessionWithMerge(StatsRecordSize, MergeThreeFeatureStats);
+}
+
+void VideoSlotTharkell::SwitchMoneyWorld() {
+    // The engine's switch by name (a virtual call would come back here), then the new world's record.
+    SlotMachineBase::SwitchMoneyWorld();
+    LoadStoredStats(StatsRecordSize);
+    RefreshDenominationButtons();
+}
+
+void VideoSlotTharkell::OnFreeSpinsEnded() {
+    RecordFeatureRound(RoundBlockOffset(std::clamp<int32_t>(roundKind_, 0, T::RoundKindCount - 1)), freeSpinTotal_);
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Tharkell free spins paid " + std::to_string(freeSpinTotal_) +
+                          " in a round of kind " + std::to_string(roundKind_));
+}
+
+namespace {
+
+struct RoundLabels {
+    const char* rounds;
+    const char* average;
+    const char* largest;
+    const char* total;
+};
+
+constexpr RoundLabels PageLabels[T::RoundKindCount] = {
+    {"3X Spin Rounds:\t%d", "Average 3X Spin Win:\t", "Largest 3X Spin Win:\t%" PRId64,
+     "Total 3X Spin Winnings:\t%" PRId64},
+    {"Reel3 Wild Spin Rounds:\t%d", "Average Reel3 Wild Spin Win:\t", "Largest Reel3 Wild Spin Win:\t%" PRId64,
+     "Total Reel3 Wild Spin Winnings:\t%" PRId64},
+    {"Increasing X Spin Rounds:\t%d", "Average Increasing X Spin Win:\t", "Largest Increasing X Spin Win:\t%" PRId64,
+     "Total Increasing X Spin Winnings:\t%" PRId64},
+};
+
+} // namespace
+
+void VideoSlotTharkell::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    if (!record || !lines) return;
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
+    AppendSlotStatsLines(&head, lines, r, g, b, a);
+    const StatsColour colour{r, g, b, a};
+    for (int kind = 0; kind < T::RoundKindCount; ++kind) {
+        const FeatureStatsRecord block = FeatureStatsRecord::FromBytes(
+            static_cast<const uint8_t*>(record) + RoundBlockOffset(kind), FeatureBlockLayout::Video);
+        const RoundLabels& labels = PageLabels[kind];
+        char text[256];
+        lines->Add(" ", colour);
+        std::snprintf(text, sizeof text, labels.rounds, block.rounds);
+        lines->Add(text, colour);
+        if (block.rounds < 1)
+            std::snprintf(text, sizeof text, "%s0", labels.average);
+        else
+            std::snprintf(text, sizeof text, "%s%" PRId64, labels.average, block.totalWon / block.rounds);
+        lines->Add(text, colour);
+        std::snprintf(text, sizeof text, labels.largest, block.largestWin);
+        lines->Add(text, colour);
+        std::snprintf(text, sizeof text, labels.total, block.totalWon);
+        lines->Add(text, colour);
+    }
+}

@@ -101,6 +101,20 @@ void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, f
     BuildPage(record, lines, r, g, b, a, {{FirstBlock, &FreeSpinsCulvane}});
 }
 
+void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
+                                 std::initializer_list<NamedFeatureBlock> blocks) {
+    if (!record || !lines) return;
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
+    AppendSlotStatsLines(&head, lines, r, g, b, a);
+    for (const NamedFeatureBlock& block : blocks) {
+        const std::string name = block.name;
+        const std::string rounds = name + " Rounds", average = "Average " + name + " Win",
+                          largest = "Largest " + name + " Win", total = "Total " + name + " Winnings";
+        AddBlock(record, block.offset, BlockLabels{rounds.c_str(), average.c_str(), largest.c_str(), total.c_str()},
+                 lines, StatsColour{r, g, b, a});
+    }
+}
+
 void RegisterMachineStatsPages() {
     const struct {
         BuildStatsPageFunction page;

@@ -6,6 +6,9 @@
 // gives them to the statistics manager for every game id that prints with them.
 #include "progress/StatsPageBuilders.h"
 
+#include <cstddef>
+#include <initializer_list>
+
 // VideoSlotKelvarro::BuildStatsPage (games 145, 217, 234, 261, 271, 272): the free-spin block at
 // 88 as "Free Spin Rounds", "Average Free Spins Win", "Largest Free Spins Win",
 // "Total Free Spin Winnings".
@@ -30,6 +33,17 @@ void BuildRavoletStatsPage(const void* record, StatsPageLines* lines, float r, f
 // at 88 as "Free Spins Rounds", "Average Free Spins Win", "Largest Free Spins Win",
 // "Total Free Spins Winnings".
 void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
+
+// A machine's own page of feature blocks named one way: the common slot rows, then each block in
+// turn as " ", "<name> Rounds", "Average <name> Win", "Largest <name> Win" and "Total <name>
+// Winnings" (VideoSlotMurtisk, VideoSlotPomeret, VideoSlotSallowin, VideoSlotTharkell and
+// VideoSlotWendrake print their pages so).
+struct NamedFeatureBlock {
+    size_t offset;
+    const char* name;
+};
+void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
+                                 std::initializer_list<NamedFeatureBlock> blocks);
 
 // Registers the pages above for their game ids (StatsRecordLayouts' RegisterStatsFunctions); done
 // once at start-up.

@@ -9,19 +9,18 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 namespace T = VideoSlotMurtiskTables;
@@ -30,27 +29,6 @@ namespace {
 
 std::string Sound(const std::string& name) {
     return std::string(VideoSlotMurtisk::SoundFolder) + name;
-}
-
-// " ", then one feature block's rounds, average (the total over the rounds, 64-bit, "0" without a
-// round), largest and total.
-void AddFeatureBlock(const void* record, size_t offset, const char* name, StatsPageLines* lines,
-                     const StatsColour& colour) {
-    const FeatureStatsRecord block =
-        FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + offset, FeatureBlockLayout::Video);
-    char text[256];
-    lines->Add(" ", colour);
-    std::snprintf(text, sizeof(text), "%s Rounds:\t%d", name, block.rounds);
-    lines->Add(text, colour);
-    if (block.rounds < 1)
-        std::snprintf(text, sizeof(text), "Average %s Win:\t0", name);
-    else
-        std::snprintf(text, sizeof(text), "Average %s Win:\t%" PRId64, name, block.totalWon / block.rounds);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Largest %s Win:\t%" PRId64, name, block.largestWin);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Total %s Winnings:\t%" PRId64, name, block.totalWon);
-    lines->Add(text, colour);
 }
 
 } // namespace
@@ -71,12 +49,8 @@ VideoSlotMurtisk::VideoSlotMurtisk(VarnixGameEventListener* host, Ogre::SceneMan
 VideoSlotMurtisk::~VideoSlotMurtisk() = default;
 
 void VideoSlotMurtisk::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    AddFeatureBlock(record, T::OffsetSpeedPourBlock, "Speed Pour", lines, colour);
-    AddFeatureBlock(record, T::OffsetFooFooBlock, "Foo Foo", lines, colour);
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{T::OffsetSpeedPourBlock, "Speed Pour"}, {T::OffsetFooFooBlock, "Foo Foo"}});
 }
 
 // --- tables --------------------------------------------------------------------------------------------------

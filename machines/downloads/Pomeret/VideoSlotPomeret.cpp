@@ -6,12 +6,11 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Clock.h"
-#include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 
@@ -24,19 +23,6 @@ namespace {
 
 std::string Sound(const std::string& name) {
     return std::string(VideoSlotPomeret::SoundFolder) + name;
-}
-
-void AddFeatureBlock(const void* record, size_t offset, const std::string& name, StatsPageLines* lines,
-                     const StatsColour& colour) {
-    const FeatureStatsRecord block =
-        FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + offset, FeatureBlockLayout::Video);
-    lines->Add(" ", colour);
-    lines->Add(name + " Rounds:\t" + std::to_string(block.rounds), colour);
-    lines->Add("Average " + name + " Win:\t" +
-                   (block.rounds < 1 ? std::string("0") : std::to_string(block.totalWon / block.rounds)),
-               colour);
-    lines->Add("Largest " + name + " Win:\t" + std::to_string(block.largestWin), colour);
-    lines->Add("Total " + name + " Winnings:\t" + std::to_string(block.totalWon), colour);
 }
 
 } // namespace
@@ -63,12 +49,8 @@ uint32_t VideoSlotPomeret::Now() const {
 }
 
 void VideoSlotPomeret::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    AddFeatureBlock(record, DoorPickBlockOffset, "Exit Bonus", lines, colour);
-    AddFeatureBlock(record, EscapeBlockOffset, "Escape Bonus", lines, colour);
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{DoorPickBlockOffset, "Exit Bonus"}, {EscapeBlockOffset, "Escape Bonus"}});
 }
 
 // --- tables ----------------------------------------------------------------------------------------------

@@ -7,10 +7,10 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 
@@ -23,19 +23,6 @@ namespace {
 
 std::string Sound(const std::string& name) {
     return std::string(VideoSlotSallowin::SoundFolder) + name;
-}
-
-void AddFeatureBlock(const void* record, size_t offset, const std::string& name, StatsPageLines* lines,
-                     const StatsColour& colour) {
-    const FeatureStatsRecord block =
-        FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + offset, FeatureBlockLayout::Video);
-    lines->Add(" ", colour);
-    lines->Add(name + " Rounds:\t" + std::to_string(block.rounds), colour);
-    lines->Add("Average " + name + " Win:\t" +
-                   (block.rounds < 1 ? std::string("0") : std::to_string(block.totalWon / block.rounds)),
-               colour);
-    lines->Add("Largest " + name + " Win:\t" + std::to_string(block.largestWin), colour);
-    lines->Add("Total " + name + " Winnings:\t" + std::to_string(block.totalWon), colour);
 }
 
 } // namespace
@@ -56,14 +43,10 @@ VideoSlotSallowin::VideoSlotSallowin(VarnixGameEventListener* host, Ogre::SceneM
 
 VideoSlotSallowin::~VideoSlotSallowin() = default;
 
-void VideoSlotSallowin::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b,
-                                       float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    AddFeatureBlock(record, FeatureStatsRecord::FirstOffset, "Bonus", lines, colour);
-    AddFeatureBlock(record, FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, "Publicity", lines, colour);
+void VideoSlotSallowin::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{FeatureStatsRecord::FirstOffset, "Bonus"},
+                                 {FeatureStatsRecord::FirstOffset + FeatureStatsRecord::Size, "Publicity"}});
 }
 
 // --- tables ----------------------------------------------------------------------------------------------

@@ -5,15 +5,13 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
-#include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 namespace T = VideoSlotTharkellTables;
@@ -176,47 +174,9 @@ void VideoSlotTharkell::OnFreeSpinsEnded() {
                           " in a round of kind " + std::to_string(roundKind_));
 }
 
-namespace {
-
-struct RoundLabels {
-    const char* rounds;
-    const char* average;
-    const char* largest;
-    const char* total;
-};
-
-constexpr RoundLabels PageLabels[T::RoundKindCount] = {
-    {"3X Spin Rounds:\t%d", "Average 3X Spin Win:\t", "Largest 3X Spin Win:\t%" PRId64,
-     "Total 3X Spin Winnings:\t%" PRId64},
-    {"Reel3 Wild Spin Rounds:\t%d", "Average Reel3 Wild Spin Win:\t", "Largest Reel3 Wild Spin Win:\t%" PRId64,
-     "Total Reel3 Wild Spin Winnings:\t%" PRId64},
-    {"Increasing X Spin Rounds:\t%d", "Average Increasing X Spin Win:\t", "Largest Increasing X Spin Win:\t%" PRId64,
-     "Total Increasing X Spin Winnings:\t%" PRId64},
-};
-
-} // namespace
-
 void VideoSlotTharkell::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    for (int kind = 0; kind < T::RoundKindCount; ++kind) {
-        const FeatureStatsRecord block = FeatureStatsRecord::FromBytes(
-            static_cast<const uint8_t*>(record) + RoundBlockOffset(kind), FeatureBlockLayout::Video);
-        const RoundLabels& labels = PageLabels[kind];
-        char text[256];
-        lines->Add(" ", colour);
-        std::snprintf(text, sizeof text, labels.rounds, block.rounds);
-        lines->Add(text, colour);
-        if (block.rounds < 1)
-            std::snprintf(text, sizeof text, "%s0", labels.average);
-        else
-            std::snprintf(text, sizeof text, "%s%" PRId64, labels.average, block.totalWon / block.rounds);
-        lines->Add(text, colour);
-        std::snprintf(text, sizeof text, labels.largest, block.largestWin);
-        lines->Add(text, colour);
-        std::snprintf(text, sizeof text, labels.total, block.totalWon);
-        lines->Add(text, colour);
-    }
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{RoundBlockOffset(T::ThreeXSpins), "3X Spin"},
+                                 {RoundBlockOffset(T::ReelThreeWildSpins), "Reel3 Wild Spin"},
+                                 {RoundBlockOffset(T::IncreasingXSpins), "Increasing X Spin"}});
 }

@@ -7,16 +7,14 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/WinAmount.h"
 #include "machines/shared/WinSound.h"
 #include "platform/Log.h"
-#include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 namespace T = VideoSlotWendrakeTables;
@@ -310,48 +308,9 @@ void VideoSlotWendrake::RecordBonusGameRound() {
     ShowSessionStats();
 }
 
-namespace {
-
-struct GameLabels {
-    const char* rounds;
-    const char* average;
-    const char* largest;
-    const char* total;
-};
-
-constexpr GameLabels PageLabels[T::GameCount] = {
-    {"Black Jack Bonus Rounds:\t%d", "Average Black Jack Bonus Win:\t", "Largest Black Jack Bonus Win:\t%" PRId64,
-     "Total Black Jack Bonus Winnings:\t%" PRId64},
-    {"Keno Bonus Rounds:\t%d", "Average Keno Bonus Win:\t", "Largest Keno Bonus Win:\t%" PRId64,
-     "Total Keno Bonus Winnings:\t%" PRId64},
-    {"War Bonus Rounds:\t%d", "Average War Bonus Win:\t", "Largest War Bonus Win:\t%" PRId64,
-     "Total War Bonus Winnings:\t%" PRId64},
-};
-
-} // namespace
-
-void VideoSlotWendrake::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b,
-                                       float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    for (int game = 0; game < T::GameCount; ++game) {
-        const FeatureStatsRecord block = FeatureStatsRecord::FromBytes(
-            static_cast<const uint8_t*>(record) + GameBlockOffset(game), FeatureBlockLayout::Video);
-        const GameLabels& labels = PageLabels[game];
-        char text[256];
-        lines->Add(" ", colour);
-        std::snprintf(text, sizeof text, labels.rounds, block.rounds);
-        lines->Add(text, colour);
-        if (block.rounds <= 0)
-            std::snprintf(text, sizeof text, "%s0", labels.average);
-        else
-            std::snprintf(text, sizeof text, "%s%" PRId64, labels.average, block.totalWon / block.rounds);
-        lines->Add(text, colour);
-        std::snprintf(text, sizeof text, labels.largest, block.largestWin);
-        lines->Add(text, colour);
-        std::snprintf(text, sizeof text, labels.total, block.totalWon);
-        lines->Add(text, colour);
-    }
+void VideoSlotWendrake::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{GameBlockOffset(T::GameBlackjack), "Black Jack Bonus"},
+                                 {GameBlockOffset(T::GameKeno), "Keno Bonus"},
+                                 {GameBlockOffset(T::GameWar), "War Bonus"}});
 }

@@ -32,10 +32,9 @@ namespace {
 const char* const GfxFolder = "Downloads/Downloads09/Brontavel/Gfx/";
 const char* const MovieFolder = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/";
 const char* const FontFolder = "../../Slots/Downloads/Downloads09/Brontavel/Fonts/";
-const char* const SoundFolder = "../../Slots/Downloads/Downloads09/Brontavel/Sounds/";
 
 std::string Sound(const std::string& name) {
-    return std::string(SoundFolder) + name;
+    return std::string(VideoSlotBrontavel::SoundFolder) + name;
 }
 
 std::string Gfx(const std::string& name) {

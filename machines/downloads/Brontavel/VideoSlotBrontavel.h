@@ -42,6 +42,13 @@ public:
     static constexpr int MapSteps = VideoSlotBrontavelTables::MapSteps;
     static constexpr int PotCount = VideoSlotBrontavelTables::PotCount;
 
+    static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads09/Brontavel/Sounds/";
+    static constexpr const char* BonusFolder = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/";
+    // A picture of the bonus rooms (BonusFolder + name).
+    static std::string BonusImage(const std::string& name);
+    // The colours of the collapsing blocks.
+    static constexpr const char* BlockColours[5] = {"Blue", "Gold", "Green", "Purple", "Red"};
+
     // Room states the rooms share (roomState_).
     enum RoomState : int32_t {
         RoomIdle = 0,

@@ -19,15 +19,7 @@ namespace T = VideoSlotBrontavelTables;
 
 namespace {
 
-const char* const BonusFolder = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/";
-const char* const SoundFolder = "../../Slots/Downloads/Downloads09/Brontavel/Sounds/";
-
-std::string BonusImage(const std::string& name) {
-    return std::string(BonusFolder) + name;
-}
-
 const char* const JewelNames[3] = {"Ruby", "Emerald", "Diamond"};
-const char* const BlockColours[5] = {"Blue", "Gold", "Green", "Purple", "Red"};
 
 constexpr uint32_t DoorOpenMs = 200;
 constexpr uint32_t PotFrameMs = 68;
@@ -66,6 +58,10 @@ JewelPlace JewelPlaceIn(const float* potRect, int index) {
 } // namespace
 
 // --- helpers ---------------------------------------------------------------------------------------------
+
+std::string VideoSlotBrontavel::BonusImage(const std::string& name) {
+    return std::string(BonusFolder) + name;
+}
 
 uint32_t VideoSlotBrontavel::Now() const {
     return timeGetTime();

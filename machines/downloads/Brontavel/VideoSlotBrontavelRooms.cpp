@@ -18,14 +18,6 @@ namespace T = VideoSlotBrontavelTables;
 
 namespace {
 
-const char* const BonusFolder = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/";
-
-std::string BonusImage(const std::string& name) {
-    return std::string(BonusFolder) + name;
-}
-
-const char* const BlockColours[5] = {"Blue", "Gold", "Green", "Purple", "Red"};
-
 // A share of the total bet: an integer division raised to at least 1 credit.
 int32_t Share(int64_t totalBet, int64_t divisor) {
     return static_cast<int32_t>(std::max<int64_t>(totalBet / divisor, 1));

@@ -215,6 +215,8 @@ protected:
     bool IsOwnPlaying(int sound);
     std::string Sound(const std::string& cue) const;
     std::string BonusImage(const std::string& name) const;
+    // A point of the 1024 x 768 quiz screen in screen fractions.
+    static VarnixPoint Normalised(const VideoSlotDulgarthTables::PixelPoint& p);
     // True while the movie is there and plays.
     bool MoviePlays(int movie) const;
     // Sets a movie to its first frame, starts it once and gives it to the contestant at `at`.

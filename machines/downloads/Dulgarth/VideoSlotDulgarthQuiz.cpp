@@ -16,10 +16,6 @@ namespace T = VideoSlotDulgarthTables;
 
 namespace {
 
-VarnixPoint Normalised(const T::PixelPoint& p) {
-    return VarnixPoint{p.x / 1024.0f, p.y / 768.0f};
-}
-
 // More than `ms` since `since`, on the wrapping millisecond clock.
 bool Elapsed(uint32_t now, uint32_t since, uint32_t ms) {
     return now - since > ms;

@@ -19,10 +19,6 @@ struct PixelRect {
     float x, y, w, h;
 };
 
-VarnixPoint Normalised(const T::PixelPoint& p) {
-    return VarnixPoint{p.x / 1024.0f, p.y / 768.0f};
-}
-
 void DrawCentred(const std::string& name, const T::PixelPoint& p) {
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         if (!name.empty()) draw->DrawImage(name, p.x / 1024.0f, p.y / 768.0f);
@@ -73,6 +69,10 @@ const VarnixColour AnswerColours[4] = {
     VarnixColour(1.0f, 1.0f, 0.0f, 1.0f), VarnixColour(0.0f, 254.0f / 255.0f, 0.0f, 1.0f)};
 
 } // namespace
+
+VarnixPoint VideoSlotDulgarth::Normalised(const T::PixelPoint& p) {
+    return VarnixPoint{p.x / 1024.0f, p.y / 768.0f};
+}
 
 void VideoSlotDulgarth::InitQuizLayout() {
     promptPanel_->SetPositionToPoint(Normalised(T::PromptPos));

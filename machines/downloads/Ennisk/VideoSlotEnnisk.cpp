@@ -16,14 +16,6 @@
 
 namespace T = VideoSlotEnniskTables;
 
-namespace {
-
-std::string Sound(const std::string& name) {
-    return std::string(VideoSlotEnnisk::SoundFolder) + name;
-}
-
-} // namespace
-
 VideoSlotEnnisk::VideoSlotEnnisk(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                  OIS::Keyboard* keyboard, OIS::Mouse* mouse)
     : VideoSlotMachine(host, sceneManager, keyboard, mouse) {

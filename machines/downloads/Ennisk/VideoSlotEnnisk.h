@@ -68,6 +68,7 @@ public:
     static constexpr uint32_t ReelInMs = 2750;
     static constexpr const char* FileFolder = "../../Slots/Downloads/Downloads09/Ennisk/";
     static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads09/Ennisk/Sounds/";
+    static std::string Sound(const std::string& name) { return std::string(SoundFolder) + name; }
     static constexpr const char* ImageFolder = "Downloads/Downloads09/Ennisk/Gfx/";
     static constexpr const char* BonusInputName = "BonusRoundInputPanel";
 

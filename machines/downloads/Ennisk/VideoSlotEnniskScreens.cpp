@@ -18,13 +18,9 @@ namespace T = VideoSlotEnniskTables;
 
 namespace {
 
-std::string Sound(const std::string& name) {
-    return std::string(VideoSlotEnnisk::SoundFolder) + name;
-}
-
 std::unique_ptr<VarnixSample> OpenStream(const std::string& name, SoundVolumeGroup group) {
     auto sample = std::make_unique<VarnixSample>();
-    sample->OpenStreamString(Sound(name), group);
+    sample->OpenStreamString(VideoSlotEnnisk::Sound(name), group);
     return sample;
 }
 

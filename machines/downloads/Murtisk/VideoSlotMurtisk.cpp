@@ -25,14 +25,6 @@
 
 namespace T = VideoSlotMurtiskTables;
 
-namespace {
-
-std::string Sound(const std::string& name) {
-    return std::string(VideoSlotMurtisk::SoundFolder) + name;
-}
-
-} // namespace
-
 VideoSlotMurtisk::VideoSlotMurtisk(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
     : TwentyLineReset<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {

@@ -204,6 +204,7 @@ public:
     static constexpr const char* TextureFolder = "Downloads/Downloads08/Murtisk/Gfx/";
     static constexpr const char* FileFolder = "../../Slots/Downloads/Downloads08/Murtisk/";
     static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads08/Murtisk/Sounds/";
+    static std::string Sound(const std::string& name) { return std::string(SoundFolder) + name; }
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }

@@ -23,10 +23,6 @@ constexpr int DigitFontWidths[10] = {30, 20, 30, 30, 32, 30, 30, 30, 30, 30};
 
 const std::string FontFolder = "Slots/Downloads/Downloads08/Murtisk/Gfx/";
 
-std::string Sound(const std::string& name) {
-    return std::string(VideoSlotMurtisk::SoundFolder) + name;
-}
-
 std::unique_ptr<VarnixBinkVideo> OpenMovie(const std::string& file, const std::string& texture, bool alpha) {
     auto movie = std::make_unique<VarnixBinkVideo>();
     movie->Open(std::string(VideoSlotMurtisk::FileFolder) + "Gfx/" + file, texture, alpha);

@@ -48,6 +48,9 @@ public:
     static constexpr int StatsRecordSize = VideoSlotPestrovaTables::StatsRecordSize;
     static constexpr const char* ImageFolder = "Downloads08/Pestrova/Gfx/";
     static constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads08/Pestrova/Sounds/";
+    // A pixel of the 1024 x 768 screens as a screen fraction.
+    static constexpr float Px(float x) { return x / 1024.0f; }
+    static constexpr float Py(float y) { return y / 768.0f; }
     static constexpr uint32_t AnimationStepMs = 67; // a ball or pin step needs more than this
     static constexpr uint32_t StarFrameMs = 100;    // a star frame needs more than this
     static constexpr uint32_t StarHitMs = 1000;     // the star flies to its cell

@@ -13,17 +13,6 @@
 
 namespace T = VideoSlotPestrovaTables;
 
-namespace {
-
-constexpr float Px(float x) {
-    return x / 1024.0f;
-}
-constexpr float Py(float y) {
-    return y / 768.0f;
-}
-
-} // namespace
-
 // --- the rules ---------------------------------------------------------------------------------------------
 
 bool VideoSlotPestrova::IsPinDown(int pins, int layout, int pin) {

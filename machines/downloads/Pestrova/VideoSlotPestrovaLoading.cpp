@@ -15,14 +15,8 @@ namespace T = VideoSlotPestrovaTables;
 
 namespace {
 
-constexpr float Px(float x) {
-    return x / 1024.0f;
-}
-constexpr float Py(float y) {
-    return y / 768.0f;
-}
 VarnixPoint At(float x, float y) {
-    return VarnixPoint{Px(x), Py(y)};
+    return VarnixPoint{VideoSlotPestrova::Px(x), VideoSlotPestrova::Py(y)};
 }
 
 std::string Image(const std::string& name) {
@@ -65,7 +59,8 @@ constexpr float FrameScoreLeft[T::FrameCount] = {56.5f,  123.5f, 191.5f, 260.5f,
 
 std::unique_ptr<VarnixTextArea> MakeText(float x, float y, float w, float h, VarnixBitmapFont* font) {
     auto text = std::make_unique<VarnixTextArea>();
-    text->Create(Px(x), Py(y), Px(w), Py(h));
+    text->Create(VideoSlotPestrova::Px(x), VideoSlotPestrova::Py(y), VideoSlotPestrova::Px(w),
+                 VideoSlotPestrova::Py(h));
     text->SetFont(font);
     text->SetAlignment(TextAlignCentre | TextAlignMiddle);
     text->SetText("");

@@ -30,10 +30,6 @@ std::string Image(const std::string& name) {
     return std::string(VideoSlotPloderin::ImageFolder) + name;
 }
 
-void LoadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
-}
-
 void UnloadNamedTexture(const std::string& name) {
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         if (!name.empty()) draw->UnloadTexture(name);
@@ -42,6 +38,10 @@ void UnloadNamedTexture(const std::string& name) {
 constexpr uint32_t SymbolRotationMs = 1000;
 
 } // namespace
+
+void VideoSlotPloderin::LoadNamedTexture(const std::string& name) {
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
+}
 
 VideoSlotPloderin::VideoSlotPloderin(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                      OIS::Keyboard* keyboard, OIS::Mouse* mouse)

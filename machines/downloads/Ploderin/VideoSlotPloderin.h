@@ -199,6 +199,7 @@ public:
     int64_t GetShownPrice() const { return shownPrice_; }
 
 protected:
+    static void LoadNamedTexture(const std::string& name);
     static bool IsItem(int item) { return item >= 0 && item < VideoSlotPloderinTables::ItemCount; }
     void PlayOwn(VarnixSample* sample, bool loop = false);
     void StopOwn(VarnixSample* sample);

@@ -32,10 +32,6 @@ bool Inside(const T::Rect& r, float px, float py) {
     return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
 }
 
-void LoadNamedTexture(const std::string& name) {
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->LoadTexture(name, "General");
-}
-
 std::string BonusImage(const std::string& name) {
     return std::string(VideoSlotPloderin::ImageFolder) + "Bonus/" + name;
 }

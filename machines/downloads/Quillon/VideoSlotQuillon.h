@@ -215,6 +215,8 @@ public:
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
 
 protected:
+    // A rectangle of the 1024 x 768 bonus screens in screen fractions.
+    static VarnixRect Px(const VideoSlotQuillonTables::Rect& r);
     static bool IsPassportNumber(int passport) {
         return passport >= 1 && passport <= VideoSlotQuillonTables::PassportCount;
     }

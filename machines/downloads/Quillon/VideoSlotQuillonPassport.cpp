@@ -22,12 +22,7 @@ namespace T = VideoSlotQuillonTables;
 
 namespace {
 
-constexpr int AlignCentreMiddle = TextAlignCentre | TextAlignMiddle;
 constexpr uint32_t RevealPauseMs = 750;
-
-VarnixRect Px(const T::Rect& r) {
-    return VarnixRect{r.x / 1024.0f, r.y / 768.0f, r.w / 1024.0f, r.h / 768.0f};
-}
 
 std::string PassportImage(const std::string& name) {
     return std::string(VideoSlotQuillon::ImageFolder) + "Bonuses/PassportBonus/" + name;
@@ -392,7 +387,7 @@ void VideoSlotQuillon::LoadPassportScreen() {
         const VarnixRect area = Px(T::PrizeRects[k]);
         text->Create(area.x, area.y, area.width, area.height);
         text->SetFont(grayFont_.get());
-        text->SetAlignment(AlignCentreMiddle);
+        text->SetAlignment(TextAlignCentre | TextAlignMiddle);
         text->SetText(std::string());
         prizeTexts_[k] = std::move(text);
         auto button = std::make_unique<VarnixButton>();

@@ -22,17 +22,16 @@ namespace T = VideoSlotQuillonTables;
 
 namespace {
 
-constexpr int AlignCentreMiddle = TextAlignCentre | TextAlignMiddle;
-
-VarnixRect Px(const T::Rect& r) {
-    return VarnixRect{r.x / 1024.0f, r.y / 768.0f, r.w / 1024.0f, r.h / 768.0f};
-}
 
 VarnixPoint CentreOf(const T::Rect& r) {
     return VarnixPoint{(r.x + r.w / 2.0f) / 1024.0f, (r.y + r.h / 2.0f) / 768.0f};
 }
 
 } // namespace
+
+VarnixRect VideoSlotQuillon::Px(const T::Rect& r) {
+    return VarnixRect{r.x / 1024.0f, r.y / 768.0f, r.w / 1024.0f, r.h / 768.0f};
+}
 
 // --- the money clips and the tokens -------------------------------------------------------------------------
 
@@ -63,7 +62,7 @@ void VideoSlotQuillon::AddTravelFundsAward(const VarnixPoint& at, int value) {
     const VarnixRect meter = Px(T::MeterRect);
     award.text->Create(meter.x, meter.y, meter.width, meter.height);
     award.text->SetFont(travelFundsFont_.get());
-    award.text->SetAlignment(AlignCentreMiddle);
+    award.text->SetAlignment(TextAlignCentre | TextAlignMiddle);
     award.text->SetText(std::to_string(value));
     award.token.SetTextArea(award.text.get());
     award.token.SetPositionToPoint(at);
@@ -297,7 +296,7 @@ void VideoSlotQuillon::LoadMeter() {
     const VarnixRect meter = Px(T::MeterRect);
     meterText_->Create(meter.x, meter.y, meter.width, meter.height);
     meterText_->SetFont(travelFundsFont_.get());
-    meterText_->SetAlignment(AlignCentreMiddle);
+    meterText_->SetAlignment(TextAlignCentre | TextAlignMiddle);
     meterText_->SetText(std::string());
 }
 
@@ -317,7 +316,7 @@ void VideoSlotQuillon::LoadCashMachine() {
     const VarnixRect display = Px(T::NumberDisplayRect);
     numberDisplay_->Create(display.x, display.y, display.width, display.height);
     numberDisplay_->SetFont(numberFont_.get());
-    numberDisplay_->SetAlignment(AlignCentreMiddle);
+    numberDisplay_->SetAlignment(TextAlignCentre | TextAlignMiddle);
     numberDisplay_->SetTextColour(VarnixColour(1.0f, 0.0f, 0.0f, 1.0f));
     numberDisplay_->SetText(std::string());
 }

@@ -129,6 +129,14 @@ public:
     static constexpr const char* PostPayPanelName = "PostPaySpecialInputPanel"; // extra-feature group
     static constexpr int CopRunMovieCopies = 15;                                // up to 15 cops run at once
     static constexpr int ScatterCueCount = 5;
+    // The prisoner's running loop, heard while he runs in the free spins and in the chase.
+    static constexpr const char* PrisonerRunLoopSound = "Bonus/FreeSpins/RavoletPrisonerRunLoop.ogg";
+    // The prize texts show a scatter's prize at three quarters of the award font's size.
+    static constexpr float PrizeTextScale = 0.75f;
+    static bool IsTower(int symbol) {
+        return symbol == VideoSlotRavoletTables::SymbolTowerA || symbol == VideoSlotRavoletTables::SymbolTowerB ||
+               symbol == VideoSlotRavoletTables::SymbolTowerC;
+    }
     void UnloadTextures() override;
     void DestroyControls() override;
     // The callback of the three input panels: a left release goes on to OnPanelEvent with the

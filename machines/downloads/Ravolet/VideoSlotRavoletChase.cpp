@@ -43,7 +43,6 @@ constexpr float CarGoneX = 1.25f;            // 1280 pixels
 constexpr int SavedCellFadeMs = 2500;
 
 const char* const CopRunLoopSound = "Bonus/FreeSpins/RavoletCopRunLoop.ogg";
-const char* const PrisonerRunLoopSound = "Bonus/FreeSpins/RavoletPrisonerRunLoop.ogg";
 const char* const CarInSound = "Bonus/FreeSpins/RavoletBustedCarIn.ogg";
 const char* const CarAwaySound = "Bonus/FreeSpins/RavoletBustedCarAway.ogg";
 

@@ -14,17 +14,6 @@
 
 namespace T = VideoSlotRavoletTables;
 
-namespace {
-
-bool IsTower(int symbol) {
-    return symbol == T::SymbolTowerA || symbol == T::SymbolTowerB || symbol == T::SymbolTowerC;
-}
-
-// The prize texts show a scatter's prize at three quarters of the award font's size.
-constexpr float PrizeTextScale = 0.75f;
-
-} // namespace
-
 void VideoSlotRavolet::DrawReelSymbols() {
     if (!inFreeSpins_ || emptyCellImage_.empty()) {
         VideoSlotMachine::DrawReelSymbols();

@@ -37,7 +37,6 @@ constexpr size_t SoundsKept = 32;
 
 const char* const MouseOverSound = "Bonus/RavoletMouseOver.ogg";
 const char* const EscapeLoopSound = "RavoletVadavudoLoop.ogg";
-const char* const PrisonerRunLoopSound = "Bonus/FreeSpins/RavoletPrisonerRunLoop.ogg";
 
 // An animation that has shown its last frame, or has none to show.
 bool AnimationAtEnd(const SpriteAnimation& animation) {

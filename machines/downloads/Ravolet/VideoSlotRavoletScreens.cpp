@@ -18,7 +18,6 @@ namespace T = VideoSlotRavoletTables;
 
 namespace {
 
-constexpr float PrizeTextScale = 0.75f;
 constexpr float BasisWidth = 1024.0f;
 constexpr float BasisHeight = 768.0f;
 // The escape counter stands 67 pixels left of and 8 pixels above the escape tag's centre.
@@ -34,10 +33,6 @@ float PixelX(float pixels) {
 }
 float PixelY(float pixels) {
     return pixels / BasisHeight;
-}
-
-bool IsTower(int symbol) {
-    return symbol == T::SymbolTowerA || symbol == T::SymbolTowerB || symbol == T::SymbolTowerC;
 }
 
 bool IsFreeSpinPair(int symbol) {

@@ -37,6 +37,8 @@ class VideoSlotStrevan : public VideoSlotMachine {
 public:
     static constexpr int32_t GameId = 218;
     static constexpr int StatsRecordSize = 112;
+    // A point of the 1024 x 768 screen in screen fractions.
+    static VarnixPoint Basis(float x, float y);
     static constexpr int BonusTriggerSoundCount = 3;
     static constexpr int WildLandSoundCount = 5;
     static constexpr int LandingMovieCount = MaxReels * 6;

@@ -28,14 +28,11 @@ constexpr float HatSpeed = 0.65f;
 constexpr float HatInstaSpeed = 8.65f;
 constexpr int ShuffleSwaps = 100;
 
-VarnixPoint Basis(float x, float y) {
-    return VarnixPoint{x / 1024.0f, y / 768.0f};
-}
-
 // Where the hats fly to: the number of the hat counter.
-const VarnixPoint HatTarget = Basis(194.0f, 26.0f);
-const VarnixPoint TileCentres[2] = {Basis(427.0f, 421.0f), Basis(597.0f, 421.0f)};
-const VarnixPoint PrizeValuePoints[2] = {Basis(427.0f, 394.0f), Basis(597.0f, 394.0f)};
+const VarnixPoint HatTarget = VideoSlotStrevan::Basis(194.0f, 26.0f);
+const VarnixPoint TileCentres[2] = {VideoSlotStrevan::Basis(427.0f, 421.0f), VideoSlotStrevan::Basis(597.0f, 421.0f)};
+const VarnixPoint PrizeValuePoints[2] = {VideoSlotStrevan::Basis(427.0f, 394.0f),
+                                         VideoSlotStrevan::Basis(597.0f, 394.0f)};
 
 } // namespace
 

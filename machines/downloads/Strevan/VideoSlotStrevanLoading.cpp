@@ -26,10 +26,6 @@ constexpr int LargeFontWidths[11] = {27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 26}
 constexpr int CentreMiddle = TextAlignCentre | TextAlignMiddle;
 constexpr float LandingMovieRaise = 45.0f / 768.0f;
 
-VarnixPoint Basis(float x, float y) {
-    return VarnixPoint{x / 1024.0f, y / 768.0f};
-}
-
 // A text area of w x h pixels centred on (x, y) of the 1024 x 768 basis, empty.
 std::unique_ptr<VarnixTextArea> CentredText(float x, float y, float w, float h, VarnixBitmapFont* font) {
     auto area = std::make_unique<VarnixTextArea>();
@@ -86,6 +82,10 @@ const char* SymbolWinSound(int symbol) {
 }
 
 } // namespace
+
+VarnixPoint VideoSlotStrevan::Basis(float x, float y) {
+    return VarnixPoint{x / 1024.0f, y / 768.0f};
+}
 
 std::string VideoSlotStrevan::SmallFontPath() {
     return std::string(T::FileFolder) + "Fonts/Font_Small.png";

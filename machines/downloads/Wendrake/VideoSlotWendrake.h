@@ -96,6 +96,7 @@ public:
     static constexpr int FirstShuffleMoves = 1500;
     static constexpr int ReshuffleMoves = 5000;
     static constexpr uint32_t CardFlightMs = 300;
+    static constexpr uint32_t DealGapMs = 250; // between the cards of a deal
 
     VideoSlotWendrake(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
                       OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);

@@ -13,9 +13,8 @@
 
 namespace {
 
-using Seat = WendrakeBlackJackPlayer;
+using BlackjackSeat = WendrakeBlackJackPlayer;
 
-constexpr uint32_t DealGapMs = 250;
 constexpr uint32_t HitGapMs = 50;
 constexpr uint32_t DealerThinkMs = 125;
 
@@ -35,7 +34,7 @@ void VideoSlotWendrake::DealBlackjackCard(int seat, int hand, bool flipOnArrival
         shoe_ = std::make_unique<WendrakeShoe>(ReshuffleDecks);
         shoe_->Shuffle(ReshuffleMoves);
     }
-    Seat& s = seats_[seat];
+    BlackjackSeat& s = seats_[seat];
     const VarnixPoint to = BlackjackSlotPoint(seat, hand, s.GetCardCount(hand));
     s.AddCard(hand, shoe_->DrawCard(), false, flipOnArrival, ShoePoint.x, ShoePoint.y, to.x, to.y, CardFlightMs);
     if (developerMode_) {
@@ -58,21 +57,21 @@ bool VideoSlotWendrake::IsPlayersTurn() const {
 }
 
 bool VideoSlotWendrake::CanDoubleDown() const {
-    const Seat& p = seats_[0];
+    const BlackjackSeat& p = seats_[0];
     return IsPlayersTurn() && p.chips >= p.bets[0] && p.splits == 0 && p.GetCardCount(currentHand_) == 2;
 }
 
 bool VideoSlotWendrake::CanSplit() const {
-    const Seat& p = seats_[0];
+    const BlackjackSeat& p = seats_[0];
     if (!IsPlayersTurn() || p.GetCardCount(currentHand_) != 2 || p.splits >= 2 || p.chips < p.bets[0]) return false;
     return GetCardValue(*p.GetCard(currentHand_, 0)) == GetCardValue(*p.GetCard(currentHand_, 1));
 }
 
 void VideoSlotWendrake::PayBlackjack(int hand) {
-    Seat& p = seats_[0];
+    BlackjackSeat& p = seats_[0];
     const int32_t stake = p.bets[hand];
     p.chips += stake + stake * 3 / 2; // the stake back and 3 to 2, rounded down
-    p.results[hand] = Seat::HandBlackjack;
+    p.results[hand] = BlackjackSeat::HandBlackjack;
     p.bets[hand] = 0;
     PlayOwn(blackjackSound_.get());
 }
@@ -88,7 +87,7 @@ void VideoSlotWendrake::AnnounceTotal(int hardTotal, bool soft) {
 }
 
 void VideoSlotWendrake::AnnouncePlayerHand(int hand) {
-    const Seat& p = seats_[0];
+    const BlackjackSeat& p = seats_[0];
     if (p.GetBestTotal(hand) == 21) {
         AnnounceTotal(21, false);
         return;
@@ -214,19 +213,20 @@ void VideoSlotWendrake::StepBlackjackDecide() {
     }
     // The walk from the current hand to the first one still to play.
     for (;;) {
-        Seat& seat = seats_[currentSeat_];
+        BlackjackSeat& seat = seats_[currentSeat_];
         const int h = currentHand_;
         const bool bust = seat.IsBust(h);
         // A hand without cards (no split made it) is passed over like a finished one.
         const bool finished = !seat.inPlay || seat.GetCardCount(h) == 0 || bust || seat.doubleBets[h] > 0 ||
-                              seat.results[h] == Seat::HandWin || seat.results[h] == Seat::HandBlackjack;
+                              seat.results[h] == BlackjackSeat::HandWin ||
+                              seat.results[h] == BlackjackSeat::HandBlackjack;
         if (!finished) break;
-        if (bust && seat.results[h] != Seat::HandBust) {
-            seat.results[h] = Seat::HandBust;
+        if (bust && seat.results[h] != BlackjackSeat::HandBust) {
+            seat.results[h] = BlackjackSeat::HandBust;
             if (currentSeat_ == 0) PlayOwn(bustSound_.get());
         }
         ++currentHand_;
-        if (currentHand_ >= Seat::HandCount) {
+        if (currentHand_ >= BlackjackSeat::HandCount) {
             PassBlackjackTurn();
             if (bonusState_ != BlackjackDecide) return;
             continue;
@@ -238,55 +238,55 @@ void VideoSlotWendrake::StepBlackjackDecide() {
             return;
         }
     }
-    Seat& seat = seats_[currentSeat_];
+    BlackjackSeat& seat = seats_[currentSeat_];
     const int h = currentHand_;
     if (currentSeat_ == 1) {
         seat.RevealAll();
         const int32_t first = seats_[0].results[0];
-        if (first == Seat::HandWin || first == Seat::HandBlackjack) {
+        if (first == BlackjackSeat::HandWin || first == BlackjackSeat::HandBlackjack) {
             bonusState_ = BlackjackSettle;
             return;
         }
     }
     const int cards = seat.GetCardCount(h);
     if (!seat.computerControlled) {
-        if (seat.IsTwoCardTwentyOne(h) && seat.results[h] != Seat::HandBlackjack) {
+        if (seat.IsTwoCardTwentyOne(h) && seat.results[h] != BlackjackSeat::HandBlackjack) {
             PayBlackjack(h);
-            seat.action = Seat::ActionStand;
+            seat.action = BlackjackSeat::ActionStand;
         } else if (cards > 2 && seat.GetBestTotal(h) == 21) {
-            seat.action = Seat::ActionStand;
+            seat.action = BlackjackSeat::ActionStand;
         } else if (seat.splits > 0 && cards == 2 && seat.GetCard(h, 0)->rank == WendrakeCCard::RankAce) {
-            seat.action = Seat::ActionStand;
-        } else if (cards >= Seat::HandSize) {
-            seat.action = Seat::ActionStand; // a full hand stands
+            seat.action = BlackjackSeat::ActionStand;
+        } else if (cards >= BlackjackSeat::HandSize) {
+            seat.action = BlackjackSeat::ActionStand; // a full hand stands
         }
     } else if (now - lastDecisionTime_ > DealerThinkMs) {
         lastDecisionTime_ = now;
         const bool draws = seat.GetSoftTotal(h) == 17 || seat.GetBestTotal(h) <= 16;
-        seat.action = draws && cards < Seat::HandSize ? Seat::ActionHit : Seat::ActionStand;
+        seat.action = draws && cards < BlackjackSeat::HandSize ? BlackjackSeat::ActionHit : BlackjackSeat::ActionStand;
     }
-    if (seat.action == Seat::ActionNone && currentSeat_ == 0 && FadeDone() && developerMode_ && !moveLogged_) {
+    if (seat.action == BlackjackSeat::ActionNone && currentSeat_ == 0 && FadeDone() && developerMode_ && !moveLogged_) {
         moveLogged_ = 1;
         Platform::LogLine("Dev Mode: Wendrake blackjack your move, hand " + std::to_string(h));
     }
-    if (seat.action != Seat::ActionNone) ApplyBlackjackAction();
+    if (seat.action != BlackjackSeat::ActionNone) ApplyBlackjackAction();
 }
 
 void VideoSlotWendrake::ApplyBlackjackAction() {
-    Seat& seat = seats_[currentSeat_];
+    BlackjackSeat& seat = seats_[currentSeat_];
     const int h = currentHand_;
     const int32_t action = seat.action;
-    seat.action = Seat::ActionNone;
+    seat.action = BlackjackSeat::ActionNone;
     moveLogged_ = 0;
     hitDealt_ = 0;
     switch (action) {
-    case Seat::ActionHit:
+    case BlackjackSeat::ActionHit:
         bonusState_ = BlackjackHit;
         break;
-    case Seat::ActionStand:
+    case BlackjackSeat::ActionStand:
         MoveToNextBlackjackHand();
         break;
-    case Seat::ActionSplit: {
+    case BlackjackSeat::ActionSplit: {
         const int target = seat.splits + 1;
         const VarnixPoint at = BlackjackSlotPoint(0, target, 0);
         std::unique_ptr<WendrakeCCard> card = seat.TakeCard(h, 1);
@@ -298,7 +298,7 @@ void VideoSlotWendrake::ApplyBlackjackAction() {
         bonusState_ = BlackjackHit;
         break;
     }
-    case Seat::ActionDoubleDown:
+    case BlackjackSeat::ActionDoubleDown:
         seat.doubleBets[h] = seat.bets[h];
         seat.chips -= seat.bets[h];
         bonusState_ = BlackjackHit;
@@ -310,7 +310,7 @@ void VideoSlotWendrake::ApplyBlackjackAction() {
 
 void VideoSlotWendrake::MoveToNextBlackjackHand() {
     ++currentHand_;
-    if (currentHand_ < Seat::HandCount && seats_[currentSeat_].GetCardCount(currentHand_) > 0) {
+    if (currentHand_ < BlackjackSeat::HandCount && seats_[currentSeat_].GetCardCount(currentHand_) > 0) {
         hitDealt_ = 0;
         bonusState_ = BlackjackHit;
         return;
@@ -325,33 +325,33 @@ void VideoSlotWendrake::PassBlackjackTurn() {
 }
 
 void VideoSlotWendrake::SettleBlackjack() {
-    Seat& p = seats_[0];
-    Seat& dealer = seats_[1];
+    BlackjackSeat& p = seats_[0];
+    BlackjackSeat& dealer = seats_[1];
     dealer.RevealAll();
     if (!p.inPlay) return;
     const int db = dealer.GetBestTotal(0);
     const bool dealerBust = dealer.IsBust(0);
     const bool dealerTwoCard21 = dealer.IsTwoCardTwentyOne(0);
-    for (int h = 0; h < Seat::HandCount; ++h) {
+    for (int h = 0; h < BlackjackSeat::HandCount; ++h) {
         if (p.GetCardCount(h) == 0) continue;
         const int pb = p.GetBestTotal(h);
         const int32_t stakes = p.bets[h] + p.doubleBets[h];
-        const bool paidAlready = p.results[h] == Seat::HandBlackjack;
+        const bool paidAlready = p.results[h] == BlackjackSeat::HandBlackjack;
         if (p.IsBust(h)) {
-            p.results[h] = Seat::HandBust;
+            p.results[h] = BlackjackSeat::HandBust;
             PlayOwn(bustSound_.get());
         } else if (pb > db || dealerBust) {
             if (!paidAlready) {
                 p.chips += 2 * stakes;
-                p.results[h] = Seat::HandWin;
+                p.results[h] = BlackjackSeat::HandWin;
                 PlayOwn(winHandSound_.get());
             }
         } else if (pb < db) {
-            p.results[h] = Seat::HandLose;
+            p.results[h] = BlackjackSeat::HandLose;
             PlayOwn(loseHandSound_.get());
         } else if (!(paidAlready && !dealerTwoCard21)) {
             p.chips += stakes;
-            p.results[h] = Seat::HandPush;
+            p.results[h] = BlackjackSeat::HandPush;
         }
     }
     if (developerMode_) Platform::LogLine("Dev Mode: Wendrake blackjack settled, chips " + std::to_string(p.chips));
@@ -360,7 +360,7 @@ void VideoSlotWendrake::SettleBlackjack() {
 // --- clicks ---------------------------------------------------------------------------------------------
 
 void VideoSlotWendrake::HandleBlackjackClick() {
-    Seat& p = seats_[0];
+    BlackjackSeat& p = seats_[0];
     switch (bonusState_) {
     case BlackjackBet:
         HandleBettingClick(p.chips, p.bets[0]);
@@ -368,13 +368,13 @@ void VideoSlotWendrake::HandleBlackjackClick() {
     case BlackjackDecide:
         if (!FadeDone()) break;
         if (IsPlayersTurn() && MouseOver(ButtonHit)) {
-            p.action = Seat::ActionHit;
+            p.action = BlackjackSeat::ActionHit;
         } else if (IsPlayersTurn() && MouseOver(ButtonStand)) {
-            p.action = Seat::ActionStand;
+            p.action = BlackjackSeat::ActionStand;
         } else if (CanSplit() && MouseOver(ButtonSplit)) {
-            p.action = Seat::ActionSplit;
+            p.action = BlackjackSeat::ActionSplit;
         } else if (CanDoubleDown() && MouseOver(ButtonDoubleDown)) {
-            p.action = Seat::ActionDoubleDown;
+            p.action = BlackjackSeat::ActionDoubleDown;
         } else {
             break;
         }
@@ -384,7 +384,7 @@ void VideoSlotWendrake::HandleBlackjackClick() {
         bonusState_ = BlackjackClear;
         PlayOwn(clickSound_.get());
         PlayOwn(chipRakeSound_.get());
-        for (Seat& seat : seats_)
+        for (BlackjackSeat& seat : seats_)
             seat.SendCardsTo(DiscardPoint.x, DiscardPoint.y, CardFlightMs, true);
         break;
     case BlackjackOver:

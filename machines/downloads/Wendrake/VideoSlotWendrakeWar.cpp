@@ -12,9 +12,8 @@
 
 namespace {
 
-using Seat = WendrakeWarPlayer;
+using WarSeat = WendrakeWarPlayer;
 
-constexpr uint32_t DealGapMs = 250;
 constexpr uint32_t WarCardGapMs = 150;
 constexpr uint32_t BurnFlightMs = 100;
 
@@ -52,7 +51,7 @@ bool VideoSlotWendrake::CanGoToWar() const {
 }
 
 void VideoSlotWendrake::SettleWar() {
-    Seat& p = warSeats_[0];
+    WarSeat& p = warSeats_[0];
     if (!p.inPlay) return;
     if (p.goingToWar) {
         if (p.wonWar) {
@@ -83,7 +82,7 @@ void VideoSlotWendrake::UpdateWar() {
     if (bonusState_ == BonusRules) return; // the game waits while the rules show
     warSeats_[0].UpdateCards();
     warSeats_[1].UpdateCards();
-    Seat& p = warSeats_[0];
+    WarSeat& p = warSeats_[0];
     const uint32_t now = timeGetTime();
     switch (bonusState_) {
     case BonusWelcome:
@@ -131,23 +130,23 @@ void VideoSlotWendrake::UpdateWar() {
             currentSeat_ = 1;
             break;
         }
-        if (p.action == Seat::ActionNone && FadeDone() && developerMode_ && !moveLogged_) {
+        if (p.action == WarSeat::ActionNone && FadeDone() && developerMode_ && !moveLogged_) {
             moveLogged_ = 1;
             Platform::LogLine("Dev Mode: Wendrake war tie, your move");
         }
-        if (p.action == Seat::ActionGoToWar) {
+        if (p.action == WarSeat::ActionGoToWar) {
             p.chips -= p.bet;
             p.warBet = p.bet;
             warCardsDealt_ = 0;
             p.goingToWar = 1;
             ++currentSeat_;
-        } else if (p.action == Seat::ActionSurrender) {
+        } else if (p.action == WarSeat::ActionSurrender) {
             p.chips = static_cast<int32_t>(static_cast<double>(p.chips) + static_cast<double>(p.bet) * 0.5);
             p.bet = 0;
             p.result = WendrakeBlackJackPlayer::HandLose;
             ++currentSeat_;
         }
-        p.action = Seat::ActionNone;
+        p.action = WarSeat::ActionNone;
         break;
     case WarDealerWarCards:
         if (warCardsDealt_ < 4) {
@@ -195,7 +194,7 @@ void VideoSlotWendrake::UpdateWar() {
 }
 
 void VideoSlotWendrake::HandleWarClick() {
-    Seat& p = warSeats_[0];
+    WarSeat& p = warSeats_[0];
     switch (bonusState_) {
     case WarBet:
         HandleBettingClick(p.chips, p.bet);
@@ -203,9 +202,9 @@ void VideoSlotWendrake::HandleWarClick() {
     case WarDecide:
         if (!FadeDone() || currentSeat_ != 0) break;
         if (CanGoToWar() && MouseOver(ButtonWar)) {
-            p.action = Seat::ActionGoToWar;
+            p.action = WarSeat::ActionGoToWar;
         } else if (IsWarTie() && MouseOver(ButtonSurrender)) {
-            p.action = Seat::ActionSurrender;
+            p.action = WarSeat::ActionSurrender;
         } else {
             break;
         }
@@ -214,7 +213,7 @@ void VideoSlotWendrake::HandleWarClick() {
     case WarResult:
         bonusState_ = WarClear;
         PlayOwn(chipRakeSound_.get());
-        for (Seat& seat : warSeats_)
+        for (WarSeat& seat : warSeats_)
             seat.SendCardsTo(DiscardPoint.x, DiscardPoint.y, CardFlightMs, true);
         break;
     case WarOver:

@@ -11,6 +11,11 @@
 
 class WendrakeCardSlot {
 public:
+    // The sounds of a card dealt to a seat and of its landing there.
+    static constexpr const char* DealSoundFile = "../../Slots/Downloads/Downloads09/Wendrake/Sounds/Bonus/dealcard.ogg";
+    static constexpr const char* PlaceSoundFile =
+        "../../Slots/Downloads/Downloads09/Wendrake/Sounds/Bonus/placecard.ogg";
+
     WendrakeCardSlot();
 
     WendrakeCCard* Card() const { return card_.get(); }

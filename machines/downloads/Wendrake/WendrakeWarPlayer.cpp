@@ -2,18 +2,11 @@
 
 #include "engine/VarnixSample.h"
 
-namespace {
-
-constexpr const char* DealSoundFile = "../../Slots/Downloads/Downloads09/Wendrake/Sounds/Bonus/dealcard.ogg";
-constexpr const char* PlaceSoundFile = "../../Slots/Downloads/Downloads09/Wendrake/Sounds/Bonus/placecard.ogg";
-
-} // namespace
-
 WendrakeWarPlayer::WendrakeWarPlayer() {
     dealSound_ = std::make_unique<VarnixSample>();
-    dealSound_->OpenStream(DealSoundFile, SoundGroupEffects);
+    dealSound_->OpenStream(WendrakeCardSlot::DealSoundFile, SoundGroupEffects);
     placeSound_ = std::make_unique<VarnixSample>();
-    placeSound_->OpenStream(PlaceSoundFile, SoundGroupEffects);
+    placeSound_->OpenStream(WendrakeCardSlot::PlaceSoundFile, SoundGroupEffects);
 }
 
 WendrakeWarPlayer::~WendrakeWarPlayer() = default;

@@ -39,6 +39,8 @@ public:
     static constexpr int32_t GameId = VideoSlotCrandleTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotCrandleTables::StatsRecordSize;
     static constexpr int GridCells = MaxReels * CellsPerReel; // 30: the engine's cell grid
+    static constexpr const char* BonusFolder = "Crandle/Gfx/BonusRounds/";
+    static std::string BonusImage(const std::string& name) { return std::string(BonusFolder) + name; }
     // The factory's numbers: the ten digits from "0" in one row of 23 x 40 cells.
     static constexpr const char* FactoryFontImage = "Slots/Quessaly/Crandle/Fonts/CrandleFixedWidthFont23x40.png";
     static constexpr int FactoryFontGlyphs = 10;

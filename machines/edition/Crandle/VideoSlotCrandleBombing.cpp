@@ -18,16 +18,11 @@ namespace T = VideoSlotCrandleTables;
 
 namespace {
 
-const char* const BonusFolder = "Crandle/Gfx/BonusRounds/";
 const char* const BombMovie = "../../Slots/Quessaly/Crandle/Gfx/ReelFeatureBombFX500x500.bik";
 const char* const DropSoundFolder = "../../Slots/Quessaly/Crandle/Sounds/Bonus/";
 constexpr float BombStartY = 0.6744792f;
 constexpr int BombMoveFrame = 12;   // the bomb starts to fall to its cell after this frame
 constexpr int BombRevealFrame = 57; // and its cell opens after this one
-
-std::string BonusImage(const std::string& name) {
-    return std::string(BonusFolder) + name;
-}
 
 } // namespace
 

@@ -25,15 +25,10 @@ namespace T = VideoSlotCrandleTables;
 
 namespace {
 
-const char* const BonusFolder = "Crandle/Gfx/BonusRounds/";
 const char* const ExplosionMovie = "../../Slots/Quessaly/Crandle/Gfx/BonusRounds/FactoryBombExplosion500x500.bik";
 const char* const ProgressiveMovie = "../../Slots/Quessaly/Crandle/Gfx/BonusRounds/ProgressiveJackpot.bik";
 const float ScreenerY[T::FactoryLevels] = {0.8873698f, 0.6920573f, 0.49674478f, 0.30143228f, 0.10611979f};
 const float MarkerY[T::FactoryLevels] = {0.935547f, 0.744141f, 0.546224f, 0.348307f, 0.155599f};
-
-std::string BonusImage(const std::string& name) {
-    return std::string(BonusFolder) + name;
-}
 
 VarnixRect BombRect(int level, int index) {
     return {(304.0f + 108.0f * static_cast<float>(index)) / 1024.0f,

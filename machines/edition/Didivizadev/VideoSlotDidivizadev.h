@@ -46,6 +46,7 @@ public:
     static constexpr int32_t GameId = VideoSlotDidivizadevTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotDidivizadevTables::StatsRecordSize;
     static constexpr int GridCells = MaxReels * CellsPerReel; // reel x 6 + row
+    static constexpr uint32_t BlinkMs = 650;                  // the "pick one" cells blink
     static constexpr const char* FileFolder = "../../Slots/Quessaly/Didivizadev/";
     static constexpr const char* SoundFolder = "../../Slots/Quessaly/Didivizadev/Sounds/";
     static constexpr const char* ResourceGroup = "Didivizadev";

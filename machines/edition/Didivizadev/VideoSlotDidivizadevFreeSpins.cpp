@@ -17,9 +17,8 @@ namespace T = VideoSlotDidivizadevTables;
 
 namespace {
 
-constexpr uint32_t BlinkMs = 650;
-constexpr const char* PickOne = "Didivizadev/Gfx/Symbols/Bonus_PickOne.png";
-constexpr const char* PickOneLit = "Didivizadev/Gfx/Symbols/Bonus_PickOneMO.png";
+constexpr const char* BonusPickOne = "Didivizadev/Gfx/Symbols/Bonus_PickOne.png";
+constexpr const char* BonusPickOneLit = "Didivizadev/Gfx/Symbols/Bonus_PickOneMO.png";
 constexpr const char* Instructions = "Didivizadev/Gfx/Bonus/Instructions.png";
 constexpr const char* TotalPanel = "Didivizadev/Gfx/Bonus/Total.png";
 
@@ -139,7 +138,7 @@ bool VideoSlotDidivizadev::ClickBonusSymbol(float x, float y) {
 void VideoSlotDidivizadev::PickBonusSymbol(int reel, int row) {
     BonusSymbolCell& cell = bonusCells_[reel * CellsPerReel + row];
     cell.state = CandyCellPicked;
-    cell.pickPicture.SetTexture(PickOne);
+    cell.pickPicture.SetTexture(BonusPickOne);
     cell.pickPicture.SetAlpha(0.0f);
     StartCellCelebration(reel, row);
     cell.pinataIcon.ScaleFromTo(0.0f, 1.0f, 500);
@@ -164,7 +163,7 @@ void VideoSlotDidivizadev::SetUpBonusSymbolGrid() {
             cell.pinataIcon.SetAlpha(1.0f);
             cell.pinataIcon.SetScale(0.0f);
             cell.pickPicture.StopEffects();
-            cell.pickPicture.SetTexture(PickOne);
+            cell.pickPicture.SetTexture(BonusPickOne);
             cell.pickPicture.SetPositionToPoint(centre);
             cell.pickPicture.SetScale(1.0f);
             cell.pickPicture.SetAlpha(0.0f);
@@ -220,7 +219,7 @@ int VideoSlotDidivizadev::UpdateBonusSymbolGrid() {
 void VideoSlotDidivizadev::SetBonusCellHover(int reel, int row, bool on, bool silent) {
     BonusSymbolCell& cell = bonusCells_[reel * CellsPerReel + row];
     if (cell.state == CandyCellPicked) return;
-    cell.pickPicture.SetTexture(on ? PickOneLit : PickOne);
+    cell.pickPicture.SetTexture(on ? BonusPickOneLit : BonusPickOne);
     if (on) {
         cell.state = CandyCellHovered;
         hoveredBonusReel_ = reel;
@@ -235,7 +234,7 @@ void VideoSlotDidivizadev::SetBonusCellHover(int reel, int row, bool on, bool si
 void VideoSlotDidivizadev::SetBonusCellsBlink(bool on) {
     for (BonusSymbolCell& cell : bonusCells_) {
         if (cell.state == CandyCellPicked || cell.state == CandyCellHidden) continue;
-        cell.pickPicture.SetTexture(on ? PickOneLit : PickOne);
+        cell.pickPicture.SetTexture(on ? BonusPickOneLit : BonusPickOne);
         cell.state = on ? CandyCellBlinking : CandyCellPickable;
     }
 }
@@ -250,7 +249,7 @@ void VideoSlotDidivizadev::ShowBonusSymbolCells() {
 void VideoSlotDidivizadev::DropOtherBonusCells() {
     for (BonusSymbolCell& cell : bonusCells_) {
         if (cell.state == CandyCellPicked || cell.state == CandyCellHidden) continue;
-        cell.pickPicture.SetTexture(PickOne);
+        cell.pickPicture.SetTexture(BonusPickOne);
         cell.pickPicture.FadeFromTo(cell.pickPicture.GetAlpha(), 0.0f, 500);
         cell.state = CandyCellHidden;
     }

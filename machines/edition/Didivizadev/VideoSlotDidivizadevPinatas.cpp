@@ -19,7 +19,6 @@ namespace T = VideoSlotDidivizadevTables;
 
 namespace {
 
-constexpr uint32_t BlinkMs = 650;
 constexpr uint32_t CandyLaunchSpacingMs = 550;
 constexpr uint32_t CandyFrameMs = 67;
 constexpr int CandyLastFrame = 9;
@@ -27,8 +26,8 @@ constexpr float CandySpeed = 0.75f;
 constexpr uint32_t FillStepMs = 125;
 constexpr uint32_t DrainStepMs = 67;
 constexpr uint32_t PickemEndWaitMs = 1500;
-constexpr const char* PickOne = "Didivizadev/Gfx/Symbols/Scatter_PickOne.png";
-constexpr const char* PickOneLit = "Didivizadev/Gfx/Symbols/Scatter_PickOneMO.png";
+constexpr const char* ScatterPickOne = "Didivizadev/Gfx/Symbols/Scatter_PickOne.png";
+constexpr const char* ScatterPickOneLit = "Didivizadev/Gfx/Symbols/Scatter_PickOneMO.png";
 constexpr const char* AwardGrey = "Didivizadev/Gfx/Symbols/Scatter_WildAwardGrey.png";
 constexpr const char* Award = "Didivizadev/Gfx/Symbols/Scatter_WildAward.png";
 
@@ -302,7 +301,7 @@ void VideoSlotDidivizadev::SetUpCandyPickGrid() {
             cell.pictureA.StopEffects();
             cell.pictureA.SetPositionToPoint(centre);
             cell.pictureA.SetAlpha(0.0f);
-            cell.pictureA.SetTexture(PickOne);
+            cell.pictureA.SetTexture(ScatterPickOne);
             cell.pictureA.SetScale(1.0f);
             cell.pictureB.StopEffects();
             cell.pictureB.SetPositionToPoint(centre);
@@ -366,7 +365,7 @@ int VideoSlotDidivizadev::UpdateCandyPickGrid() {
 void VideoSlotDidivizadev::SetCandyCellHover(int reel, int row, bool on, bool silent) {
     CandyPickCell& cell = candyCells_[reel * CellsPerReel + row];
     if (cell.state == CandyCellPicked) return;
-    cell.pictureA.SetTexture(on ? PickOneLit : PickOne);
+    cell.pictureA.SetTexture(on ? ScatterPickOneLit : ScatterPickOne);
     if (on) {
         cell.state = CandyCellHovered;
         hoveredReel_ = reel;
@@ -381,7 +380,7 @@ void VideoSlotDidivizadev::SetCandyCellHover(int reel, int row, bool on, bool si
 void VideoSlotDidivizadev::SetCandyCellsBlink(bool on) {
     for (CandyPickCell& cell : candyCells_) {
         if (cell.state == CandyCellPicked || cell.state == CandyCellHidden) continue;
-        cell.pictureA.SetTexture(on ? PickOneLit : PickOne);
+        cell.pictureA.SetTexture(on ? ScatterPickOneLit : ScatterPickOne);
         cell.state = on ? CandyCellBlinking : CandyCellPickable;
     }
 }
@@ -389,7 +388,7 @@ void VideoSlotDidivizadev::SetCandyCellsBlink(bool on) {
 void VideoSlotDidivizadev::RevealCandyCells() {
     for (CandyPickCell& cell : candyCells_) {
         if (cell.state == CandyCellPicked || cell.state == CandyCellHidden) continue;
-        cell.pictureA.SetTexture(PickOne);
+        cell.pictureA.SetTexture(ScatterPickOne);
         cell.pictureA.FadeFromTo(cell.pictureA.GetAlpha(), 0.0f, 500);
         cell.pictureB.FadeFromTo(cell.pictureB.GetAlpha(), 1.0f, 350);
         cell.pictureC.FadeFromTo(cell.pictureC.GetAlpha(), 1.0f, 350);
@@ -419,7 +418,7 @@ bool VideoSlotDidivizadev::ClickCandyCell(float x, float y) {
 void VideoSlotDidivizadev::PickCandyCell(int reel, int row) {
     CandyPickCell& cell = candyCells_[reel * CellsPerReel + row];
     cell.state = CandyCellPicked;
-    cell.pictureA.SetTexture(PickOne);
+    cell.pictureA.SetTexture(ScatterPickOne);
     cell.pictureA.SetAlpha(0.0f);
     cell.pictureB.SetTexture(Award);
     cell.pictureB.FadeFromTo(cell.pictureB.GetAlpha(), 1.0f, 350);

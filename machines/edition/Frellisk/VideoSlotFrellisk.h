@@ -258,6 +258,10 @@ public:
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }
+    // A movie that is open and plays.
+    static bool Playing(const std::unique_ptr<VarnixBinkVideo>& movie);
+    // A movie of the machine's folder (FileFolder + file), open with its alpha.
+    static std::unique_ptr<VarnixBinkVideo> OpenMovie(const std::string& file, const std::string& id);
     void PlayOwn(VarnixSample* sample, int volume = 100);
     VarnixPoint CellCentre(int reel, int row) const;
     // The end of the game's steps 2 to 5, shared by the click, the insta-spin and leaving.

@@ -114,10 +114,6 @@ VarnixPoint SpotPoint(int column) {
     return VarnixPoint{Px(T::ColumnX[column] + 16.0f), Py(T::SpotY)};
 }
 
-bool Playing(const std::unique_ptr<VarnixBinkVideo>& movie) {
-    return movie && movie->IsOpen() && movie->IsPlaying();
-}
-
 void Rewind(const std::unique_ptr<VarnixBinkVideo>& movie, bool play, bool loop) {
     if (!movie) return;
     movie->ShowFrame(0);
@@ -125,12 +121,6 @@ void Rewind(const std::unique_ptr<VarnixBinkVideo>& movie, bool play, bool loop)
         movie->Play(loop);
     else
         movie->Stop();
-}
-
-std::unique_ptr<VarnixBinkVideo> OpenMovie(const std::string& file, const std::string& id) {
-    auto movie = std::make_unique<VarnixBinkVideo>();
-    movie->Open(std::string(VideoSlotFrellisk::FileFolder) + file, id, true);
-    return movie;
 }
 
 std::unique_ptr<VarnixTextArea> MakeCreditText(VarnixBitmapFont* font) {
@@ -153,6 +143,16 @@ void FadeOut(VarnixSample* sample, int ms) {
 }
 
 } // namespace
+
+bool VideoSlotFrellisk::Playing(const std::unique_ptr<VarnixBinkVideo>& movie) {
+    return movie && movie->IsOpen() && movie->IsPlaying();
+}
+
+std::unique_ptr<VarnixBinkVideo> VideoSlotFrellisk::OpenMovie(const std::string& file, const std::string& id) {
+    auto movie = std::make_unique<VarnixBinkVideo>();
+    movie->Open(std::string(FileFolder) + file, id, true);
+    return movie;
+}
 
 // --- assets ----------------------------------------------------------------------------------------------
 

@@ -20,16 +20,6 @@ VarnixPoint StaffSpot(int k) {
     return VarnixPoint{T::StaffSpots[i][0] / 1024.0f, T::StaffSpots[i][1] / 768.0f};
 }
 
-bool Playing(const std::unique_ptr<VarnixBinkVideo>& movie) {
-    return movie && movie->IsOpen() && movie->IsPlaying();
-}
-
-std::unique_ptr<VarnixBinkVideo> OpenMovie(const std::string& file, const std::string& id) {
-    auto movie = std::make_unique<VarnixBinkVideo>();
-    movie->Open(std::string(VideoSlotFrellisk::FileFolder) + file, id, true);
-    return movie;
-}
-
 } // namespace
 
 // --- the note staff --------------------------------------------------------------------------------------

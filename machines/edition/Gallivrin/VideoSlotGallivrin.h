@@ -214,6 +214,8 @@ public:
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }
+    // No movie, or one that is not open or has stopped.
+    static bool MovieStopped(const VarnixBinkVideo* movie);
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void LoadOwnTexture(const std::string& name);
     void StartCellMovie(std::unique_ptr<VarnixBinkVideo> (&movies)[GridCells], int reel, int row);

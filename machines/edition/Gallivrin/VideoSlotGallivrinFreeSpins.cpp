@@ -32,11 +32,11 @@ std::string HeldWildPicture(int type, int spinsLeft) {
     return folder + "WildStickBig" + std::to_string(std::clamp(spinsLeft, 0, 2)) + ".png";
 }
 
-bool MovieStopped(const VarnixBinkVideo* movie) {
+} // namespace
+
+bool VideoSlotGallivrin::MovieStopped(const VarnixBinkVideo* movie) {
     return !movie || !movie->IsOpen() || !movie->IsPlaying();
 }
-
-} // namespace
 
 // --- the trigger ------------------------------------------------------------------------------------------
 

@@ -36,10 +36,6 @@ std::string BlowFrame(int symbol, int frame) {
            number + ".png";
 }
 
-bool MovieStopped(const VarnixBinkVideo* movie) {
-    return !movie || !movie->IsOpen() || !movie->IsPlaying();
-}
-
 } // namespace
 
 bool VideoSlotGallivrin::CheckExtraFeatureTrigger() {

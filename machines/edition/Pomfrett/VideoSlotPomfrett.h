@@ -213,8 +213,11 @@ public:
     static constexpr const char* FileFolder = "../../Slots/Quessaly/Pomfrett/";
     static constexpr const char* SoundFolder = "../../Slots/Quessaly/Pomfrett/Sounds/";
     static constexpr const char* ImageFolder = "Pomfrett/Gfx/";
+    static std::string SoundPath(const std::string& name) { return std::string(SoundFolder) + name; }
 
 protected:
+    // More than `ms` (0 for a negative one) since `since`.
+    static bool Elapsed(uint32_t since, int32_t ms);
     void PlayOwn(VarnixSample* sample, int volume = 100);
     // Deletes the sample and opens it again from `path` (the samples opened on demand).
     void ReopenOwn(std::unique_ptr<VarnixSample>& sample, const std::string& path);

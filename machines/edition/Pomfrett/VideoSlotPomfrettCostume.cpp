@@ -15,12 +15,8 @@ namespace T = VideoSlotPomfrettTables;
 
 namespace {
 
-constexpr float Px(float x) {
-    return x / 1024.0f;
-}
-constexpr float Py(float y) {
-    return y / 768.0f;
-}
+using T::Px;
+using T::Py;
 
 constexpr VarnixPoint WolfPoint{Px(65.0f), Py(482.0f)};
 constexpr VarnixPoint PopUpPoint{Px(525.0f), Py(248.0f)};
@@ -34,19 +30,15 @@ constexpr VarnixPoint SheepHomes[6] = {{0.0f, 0.0f},
 constexpr float CentreSheepX = Px(513.0f);
 constexpr float SheepRise = Py(60.0f);
 
-std::string SoundPath(const std::string& name) {
-    return std::string(VideoSlotPomfrett::SoundFolder) + name;
-}
-
-bool Elapsed(uint32_t since, int32_t ms) {
-    return timeGetTime() - since > static_cast<uint32_t>(std::max(ms, 0));
-}
-
 bool MovieStopped(VarnixBinkVideo* movie) {
     return !movie || !movie->IsOpen() || !movie->IsPlaying();
 }
 
 } // namespace
+
+bool VideoSlotPomfrett::Elapsed(uint32_t since, int32_t ms) {
+    return timeGetTime() - since > static_cast<uint32_t>(std::max(ms, 0));
+}
 
 // --- costume pieces --------------------------------------------------------------------------------------
 

@@ -19,12 +19,8 @@ namespace T = VideoSlotPomfrettTables;
 
 namespace {
 
-constexpr float Px(float x) {
-    return x / 1024.0f;
-}
-constexpr float Py(float y) {
-    return y / 768.0f;
-}
+using T::Px;
+using T::Py;
 
 constexpr VarnixPoint DogPoint{Px(934.0f), Py(112.0f)};
 constexpr VarnixPoint DirectionsPoint{Px(478.0f), Py(161.0f)};
@@ -38,14 +34,6 @@ constexpr float WolfOffX = Px(-107.5f);
 // The sheep frames: idle 0-11, Baa 12-39, look-around 40-64.
 constexpr int AnimationFirst[3] = {0, 12, 40};
 constexpr int AnimationLast[3] = {11, 39, 64};
-
-std::string SoundPath(const std::string& name) {
-    return std::string(VideoSlotPomfrett::SoundFolder) + name;
-}
-
-bool Elapsed(uint32_t since, int32_t ms) {
-    return timeGetTime() - since > static_cast<uint32_t>(std::max(ms, 0));
-}
 
 VarnixPoint SheepCentre(int sheep) {
     const T::SheepRect& r = T::SheepRects[sheep];

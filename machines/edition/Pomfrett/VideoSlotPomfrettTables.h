@@ -6,6 +6,14 @@
 
 namespace VideoSlotPomfrettTables {
 
+// A pixel of the 1024 x 768 screen as a screen fraction.
+constexpr float Px(float x) {
+    return x / 1024.0f;
+}
+constexpr float Py(float y) {
+    return y / 768.0f;
+}
+
 constexpr int ReelCount = 5;
 constexpr int StripLength = 64;
 constexpr int SymbolCount = 12;

@@ -24,7 +24,7 @@ namespace T = VideoSlotQuilbrayTables;
 namespace {
 
 const char* const GfxFolder = "Quilbray/Gfx/";
-const char* const MovieFolder = "../../Slots/Quessaly/Quilbray/Gfx/";
+const char* const SymbolMovieFolder = "../../Slots/Quessaly/Quilbray/Gfx/";
 const char* const SoundPrefix = "../../Slots/Quessaly/Quilbray/Sounds/Quilbray";
 const char* const BonusSoundPrefix = "../../Slots/Quessaly/Quilbray/Sounds/Bonus/Quilbray";
 
@@ -92,7 +92,7 @@ void VideoSlotQuilbray::LoadStep() {
     }
     const std::string gfx = GfxFolder;
     auto movie = [this](int symbol) {
-        animations_[symbol].LoadVideo(std::string(MovieFolder) + "Symbols/" + T::SymbolNames[symbol] + ".bik",
+        animations_[symbol].LoadVideo(std::string(SymbolMovieFolder) + "Symbols/" + T::SymbolNames[symbol] + ".bik",
                                       std::string("QUILBRAY_SYMBOL_") + T::SymbolMovieNames[symbol] + "_Bink", false,
                                       SpriteAnimationLoop, 0, 1000, -1);
     };

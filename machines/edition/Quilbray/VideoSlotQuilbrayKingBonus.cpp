@@ -30,7 +30,7 @@ namespace T = VideoSlotQuilbrayTables;
 namespace {
 
 const char* const BonusGfx = "Quilbray/Gfx/BonusRound/";
-const char* const MovieFolder = "../../Slots/Quessaly/Quilbray/Gfx/Movies/";
+const char* const BonusMovieFolder = "../../Slots/Quessaly/Quilbray/Gfx/Movies/";
 const char* const FontFolder = "../../Slots/Quessaly/Quilbray/Fonts/";
 const char* const HitMapFile = "../../Slots/Quessaly/Quilbray/Gfx/BonusRound/SoldierMOColorMap.bmp";
 
@@ -134,14 +134,14 @@ void VideoSlotQuilbray::LoadFeatureAssets() {
         LoadNamedTexture(BonusImage("TheKingOverlayGreyscale.png"));
         break;
     case 85:
-        openMovie(flashMovie_, std::string(MovieFolder) + "QuilbraySwapFlash.bik", "QUILBRAYBinkQuilbraySwapFlash",
+        openMovie(flashMovie_, std::string(BonusMovieFolder) + "QuilbraySwapFlash.bik", "QUILBRAYBinkQuilbraySwapFlash",
                   true);
-        openMovie(transitionMovie_, std::string(MovieFolder) + "ReelQuilbrayFX.bik", "QUILBRAYBinkReelQuilbrayFX",
+        openMovie(transitionMovie_, std::string(BonusMovieFolder) + "ReelQuilbrayFX.bik", "QUILBRAYBinkReelQuilbrayFX",
                   true);
-        openMovie(backgroundMovie_, std::string(MovieFolder) + "BonusBackgroundLoop1024.bik",
+        openMovie(backgroundMovie_, std::string(BonusMovieFolder) + "BonusBackgroundLoop1024.bik",
                   "QUILBRAYBinkBonusBackgroundLoop1024", false);
-        openMovie(energyBallMovie_, std::string(MovieFolder) + "QuilbrayEnergyBall1Sec.bik", "QUILBRAYBinkEnergyBall",
-                  true);
+        openMovie(energyBallMovie_, std::string(BonusMovieFolder) + "QuilbrayEnergyBall1Sec.bik",
+                  "QUILBRAYBinkEnergyBall", true);
         flashTexture_.SetBinkVideo(flashMovie_.get());
         energyBall_.SetBinkVideo(energyBallMovie_.get());
         break;

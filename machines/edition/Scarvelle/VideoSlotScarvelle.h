@@ -213,6 +213,8 @@ public:
     static constexpr const char* FileFolder = "../../Slots/Quessaly/Scarvelle/";
     static constexpr const char* SoundFolder = "../../Slots/Quessaly/Scarvelle/Sounds/";
     static constexpr const char* BonusImageFolder = "Scarvelle/Gfx/Bonus/";
+    // A picture of the bonus game (BonusImageFolder + name).
+    static std::string Bonus(const std::string& name) { return std::string(BonusImageFolder) + name; }
     static constexpr const char* PlacementMapName = "Scarvelle/Gfx/Bonus/PlacementMap.png";
     static constexpr const char* SmallFontImage = "Slots/Quessaly/Scarvelle/Fonts/Font_Small.png";
     static constexpr const char* LargeFontImage = "Slots/Quessaly/Scarvelle/Fonts/Font_Large.png";

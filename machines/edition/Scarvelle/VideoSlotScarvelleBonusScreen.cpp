@@ -24,10 +24,6 @@ namespace T = VideoSlotScarvelleTables;
 
 namespace {
 
-std::string Bonus(const std::string& name) {
-    return std::string(VideoSlotScarvelle::BonusImageFolder) + name;
-}
-
 VarnixPoint Centre(const VarnixRect& r) {
     return GetRectCentre(r.x, r.y, r.width, r.height);
 }

@@ -18,10 +18,6 @@ namespace T = VideoSlotScarvelleTables;
 
 namespace {
 
-std::string Bonus(const std::string& name) {
-    return std::string(VideoSlotScarvelle::BonusImageFolder) + name;
-}
-
 // A point on the lawn where the developer's at-once play stands its ornaments.
 constexpr VarnixPoint AtOncePoint{0.5f, 0.7f};
 

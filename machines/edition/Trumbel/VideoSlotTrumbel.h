@@ -34,6 +34,7 @@ class VideoSlotTrumbel : public VideoSlotMachine {
 public:
     static constexpr int32_t GameId = VideoSlotTrumbelTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotTrumbelTables::StatsRecordSize;
+    static constexpr const char* SoundFolder = "../../Slots/Quessaly/Trumbel/Sounds/";
     static constexpr int TrumbelSampleCount = 14;
     // Indexes of the machine's own samples (trumbelSamples_).
     enum TrumbelSample : int {

@@ -19,7 +19,6 @@ namespace T = VideoSlotTrumbelTables;
 namespace {
 
 const char* const BonusRoundFolder = "../../Slots/Quessaly/Trumbel/Gfx/BonusRound/";
-const char* const SoundFolder = "../../Slots/Quessaly/Trumbel/Sounds/";
 constexpr float BobAmplitude = 1.0f / 256.0f;
 constexpr int32_t BobPeriodMs = 1500;
 

@@ -15,10 +15,8 @@ namespace T = VideoSlotTrumbelTables;
 
 namespace {
 
-const char* const SoundFolder = "../../Slots/Quessaly/Trumbel/Sounds/";
-
 std::string Sound(const std::string& file) {
-    return SoundFolder + file;
+    return VideoSlotTrumbel::SoundFolder + file;
 }
 
 const char* const WinSounds[T::SymbolCount] = {"TrumbelAnubis.ogg",  "TrumbelArcher.ogg",  "",

@@ -3,6 +3,7 @@
 // lines, the developer's options, the bonus opened on the reels as they stand, and the rooms' state
 // set by hand.
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -101,3 +102,10 @@ public:
     bool IsBridgeReadyToCollect() const { return readyToCollect_ != 0; }
     int32_t ChosenDoor() const { return chosenDoor_; }
 };
+
+// The driver's options for a machine that is not drawn.
+inline HeadlessMachineDriver::Options Quiet() {
+    HeadlessMachineDriver::Options o;
+    o.draw = false;
+    return o;
+}

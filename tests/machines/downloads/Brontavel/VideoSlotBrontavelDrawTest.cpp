@@ -24,7 +24,7 @@ using Map = VideoSlotBrontavel::MapProgress;
 namespace {
 
 constexpr float Tolerance = 0.05f; // pixels of the 1024 x 768 basis
-const std::string Bonus = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/";
+const std::string BonusFolder = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/";
 const std::string Fonts = "../../Slots/Downloads/Downloads09/Brontavel/Fonts/";
 
 // The mouse is shared by every test: put it back at the corner afterwards.
@@ -66,7 +66,7 @@ struct DrawnBonus {
         RecordingDrawManager& d = driver.Draw();
         d.AddImageFile(Fonts + "NumberFont.png", 180, 24);
         d.AddImageFile(Fonts + "NumberFontGray.png", 180, 24);
-        d.AddImageFile(Bonus + "bridgeLevel/gemsRemainingBox.png", 170, 50);
+        d.AddImageFile(BonusFolder + "bridgeLevel/gemsRemainingBox.png", 170, 50);
         for (int room = T::RoomDoors; room <= T::RoomFinal; ++room)
             for (const std::string& name : VideoSlotBrontavel::RoomImageNames(room))
                 d.AddImageFile(name, 64, 64);
@@ -142,7 +142,7 @@ TEST(VideoSlotBrontavelDrawTest, EveryJewelsLabelShowsItsValueTimesTheTotalBetBe
                                     24.0f});
         const char* kinds[3] = {"Ruby", "Emerald", "Diamond"};
         const std::vector<const Varnix2DQuad*> pictures =
-            QuadsOf(after, Bonus + "DeadEnd/Jewels/" + kinds[jewels[k].kind] + "10.png");
+            QuadsOf(after, BonusFolder + "DeadEnd/Jewels/" + kinds[jewels[k].kind] + "10.png");
         bool found = false;
         for (const Varnix2DQuad* quad : pictures) {
             const QuadScreenRect r = ScreenRectOf(*quad);
@@ -165,8 +165,8 @@ TEST(VideoSlotBrontavelDrawTest, ThePotUnderTheMouseIsLitUntilTheMouseLeavesIt) 
     ASSERT_TRUE(m->ChooseDoor(0));
     m->OpenChosenDoor();
     m->HideCaption();
-    const std::string lit = Bonus + "DeadEnd/PotMO.png";
-    const std::string whole = Bonus + "DeadEnd/Pot1.png";
+    const std::string lit = BonusFolder + "DeadEnd/PotMO.png";
+    const std::string whole = BonusFolder + "DeadEnd/Pot1.png";
     MouseAt mouse(5.0f, 5.0f);
     for (int pot : {0, 7}) {
         SCOPED_TRACE(pot);
@@ -190,7 +190,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePlankUnderTheMouseIsLitOnlyWhileAPlankCanBeC
     DrawnBonus b(MapAt(1, {}, {1, 2, 4, 5, 3}));
     BrontavelProbe* m = b.m;
     ASSERT_EQ(T::RoomBridge, m->GetCurrentRoom());
-    const std::string lit = Bonus + "bridgeLevel/plankMO.png";
+    const std::string lit = BonusFolder + "bridgeLevel/plankMO.png";
     // The first row stands at (210, 337); its planks are 237 x 63 at x + 72 and y + 7, 86, 163.
     const float plankY[3] = {344.0f, 423.0f, 500.0f};
     MouseAt mouse(282.0f + 100.0f, plankY[1] + 30.0f);
@@ -232,7 +232,7 @@ TEST(VideoSlotBrontavelDrawTest, AChosenPlankShowsTheCreditsOfAllThreePlanksOfIt
             const float plankY[3] = {344.0f, 423.0f, 500.0f};
             // A breaking plank shakes the screen: the labels move with the first row's picture,
             // whose place is (210, 337) at rest.
-            const std::vector<const Varnix2DQuad*> row = QuadsOf(drawn, Bonus + "bridgeLevel/bridgeStart.png");
+            const std::vector<const Varnix2DQuad*> row = QuadsOf(drawn, BonusFolder + "bridgeLevel/bridgeStart.png");
             ASSERT_EQ(row.size(), 1u);
             const float shakeX = ScreenRectOf(*row[0]).x * 1024.0f - 210.0f * 1.28f;
             const float shakeY = ScreenRectOf(*row[0]).y * 768.0f - 337.0f * 1.28f;
@@ -354,7 +354,7 @@ TEST(VideoSlotBrontavelDrawTest, ThePointsBoxShowsTheRoomPointsOverItInTheBridge
         m->HideCaption();
         const RecordingDrawManager& drawn = b.DrawOnce();
         const std::vector<const Varnix2DQuad*> text = QuadsOf(drawn, m->GetPointsText()->GetTextureName());
-        const std::vector<const Varnix2DQuad*> box = QuadsOf(drawn, Bonus + "bridgeLevel/gemsRemainingBox.png");
+        const std::vector<const Varnix2DQuad*> box = QuadsOf(drawn, BonusFolder + "bridgeLevel/gemsRemainingBox.png");
         if (!c.points) {
             EXPECT_TRUE(text.empty());
             EXPECT_TRUE(box.empty());
@@ -387,7 +387,7 @@ TEST(VideoSlotBrontavelDrawTest, TheFinalRoomHidesItsPointsBoxWhileItsMovieAndLa
         m->SetRoomState(s.state);
         const RecordingDrawManager& drawn = b.DrawOnce();
         EXPECT_EQ(QuadsOf(drawn, m->GetPointsText()->GetTextureName()).size(), s.shown ? 1u : 0u);
-        EXPECT_EQ(QuadsOf(drawn, Bonus + "bridgeLevel/gemsRemainingBox.png").size(), s.shown ? 1u : 0u);
+        EXPECT_EQ(QuadsOf(drawn, BonusFolder + "bridgeLevel/gemsRemainingBox.png").size(), s.shown ? 1u : 0u);
     }
 }
 
@@ -429,7 +429,7 @@ TEST(VideoSlotBrontavelDrawTest, TheDeadEndCountsItsJewelsInItsBoxAndShowsItsTot
             const RecordingDrawManager& drawn = b.DrawOnce();
             EXPECT_EQ(points->GetText(), "0");
             const std::vector<const Varnix2DQuad*> text = QuadsOf(drawn, points->GetTextureName());
-            const std::vector<const Varnix2DQuad*> box = QuadsOf(drawn, Bonus + "DeadEnd/PointsEarnedBox.png");
+            const std::vector<const Varnix2DQuad*> box = QuadsOf(drawn, BonusFolder + "DeadEnd/PointsEarnedBox.png");
             ASSERT_EQ(text.size(), 1u);
             ASSERT_EQ(box.size(), 1u);
             ExpectRect(*box[0], PointsBoxRect);
@@ -457,7 +457,7 @@ TEST(VideoSlotBrontavelDrawTest, TheDeadEndCountsItsJewelsInItsBoxAndShowsItsTot
         ASSERT_TRUE(m->ChoosePot(m->GetEmptyPot()));
         m->FinishPotNow(m->GetEmptyPot());
         ASSERT_EQ(m->GetRoomState(), VideoSlotBrontavel::DeadEndOver);
-        const std::string picture = Bonus + (emptyFirst ? "DeadEnd/TooBad.png" : "DeadEnd/Congratulations.png");
+        const std::string picture = BonusFolder + (emptyFirst ? "DeadEnd/TooBad.png" : "DeadEnd/Congratulations.png");
         // The result fades in over 500 ms, a 16-ms step a frame; the total with it.
         for (const int frames : {5, 40}) {
             SCOPED_TRACE(frames);
@@ -495,7 +495,7 @@ TEST(VideoSlotBrontavelDrawTest, TheTicTacToeResultShowsTheRoomPointsInItsLowerH
     const RecordingDrawManager& drawn = b.DrawOnce();
     EXPECT_EQ(m->GetPointsText()->GetText(), std::to_string(points));
     const std::vector<const Varnix2DQuad*> text = QuadsOf(drawn, m->GetPointsText()->GetTextureName());
-    const std::vector<const Varnix2DQuad*> result = QuadsOf(drawn, Bonus + "BonusCompleteWin.png");
+    const std::vector<const Varnix2DQuad*> result = QuadsOf(drawn, BonusFolder + "BonusCompleteWin.png");
     ASSERT_EQ(text.size(), 1u);
     ASSERT_EQ(result.size(), 1u);
     // Centred at (400, 375): the middle of the picture's lower half.

@@ -26,12 +26,6 @@ constexpr int64_t TriggerSpinWin = 196;
 const std::string Win = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/BonusCompleteWin.png";
 const std::string Lose = "../../Slots/Downloads/Downloads09/Brontavel/Gfx/Bonus/BonusCompleteLose.png";
 
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
-
 // A loaded machine with the bonus open at a bet of `bet` on 25 lines, on the map given.
 struct Bonus {
     explicit Bonus(const Map& map, int bet = 1) : driver(Quiet()) {

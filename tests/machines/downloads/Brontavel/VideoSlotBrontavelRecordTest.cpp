@@ -31,12 +31,6 @@ void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
 constexpr int GameId = 144;
 constexpr int Size = 168;
 
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
-
 // A record holding a map under way: step 1 (the bridge), the doors 1, 2, 3, 5 open.
 std::vector<uint8_t> RecordWithMap(int32_t step = 1) {
     std::vector<uint8_t> record(Size, 0);

@@ -20,12 +20,6 @@ namespace {
 constexpr int Bin = 0, Bon = 1, Can = 2, Dia = 3, Ele = 4, Gir = 5, Guy = 6, Map = 7, Sca = 8, Sco = 9, Tem = 10,
               W = 11;
 
-HeadlessMachineDriver::Options Quiet() {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    return o;
-}
-
 struct LineCase {
     std::string name;
     std::vector<int32_t> symbols;

@@ -30,8 +30,6 @@ namespace {
 namespace T = VideoSlotDulgarthTables;
 using D = VideoSlotDulgarth;
 
-constexpr int GameId = 214;
-constexpr int Size = 312;
 // Real World stops 2, 0, 0, 0, 0: the bonus symbol in row 1 of reels 2 to 4 and no line or scatter
 // pay:  row 1: Cap Bonus Bonus Bonus Microphone / row 2: Microphone Lightbulb Lightbulb Lightbulb
 // Lightbulb / row 3: Money Cap Cap Cap Cap (no run from reel 1 reaches two of a kind that pays).
@@ -483,8 +481,10 @@ TEST(VideoSlotDulgarthQuizTest, TheQuizIsPaidWithItsSpin) {
     EXPECT_EQ(m->GetCredits(), 2000 - 20 + 60);
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + 60);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotDulgarth::StatsRecordSize, false),
+              VideoSlotDulgarth::StatsRecordSize);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 96), 60u);
     EXPECT_EQ(Get64(record, 104), 60u);
@@ -537,8 +537,10 @@ TEST_P(DulgarthLeavingTest, LeavingPaysWhatTheQuizHoldsOnce) {
     }
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + c.paid);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotDulgarth::StatsRecordSize, false),
+              VideoSlotDulgarth::StatsRecordSize);
     EXPECT_EQ(Get32(record, 88), c.rounds);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), c.paid);
     EXPECT_EQ(Get32(record, 0), 1u) << "the spin is counted once";
@@ -643,8 +645,10 @@ TEST_P(DulgarthInstaSpinTest, TheInstaSpinPlaysTheQuizThroughAndPaysItOnce) {
     EXPECT_EQ(paidLines, std::vector<std::string>{"Dev Mode: Dulgarth quiz paid " + std::to_string(c.paid)});
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + c.paid);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotDulgarth::StatsRecordSize, false),
+              VideoSlotDulgarth::StatsRecordSize);
     EXPECT_EQ(Get32(record, 0), 1u) << "one spin";
     EXPECT_EQ(Get32(record, 88), 1u) << "one round";
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), c.paid);

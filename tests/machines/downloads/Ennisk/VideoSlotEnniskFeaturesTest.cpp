@@ -30,7 +30,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 249;
 using E = VideoSlotEnnisk;
 
 // Real World stops 3, 0, 0, 0, 3 show the fish pair in row 1 and pay no line:
@@ -360,7 +359,7 @@ TEST_P(EnniskLeaveFishingTest, LeavingDuringTheFishingBonusPaysAndRecordsItOnce)
     // The five bonus symbols (1,250) and the prize.
     EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 25 + 1250 + prize);
     std::vector<uint8_t> record(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotEnnisk::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(Get32(record, 88), state == 0 ? 0u : 1u);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), prize);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), prize);

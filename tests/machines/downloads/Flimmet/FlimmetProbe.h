@@ -61,3 +61,13 @@ public:
     VarnixInputListener* GetBonusGameInputForTest() const { return bonusGameInput_.get(); }
     void PointAway() { SetMousePosition(0.001f, 0.999f); }
 };
+
+// Short names of the symbols for the tests' windows.
+constexpr int Ac = VideoSlotFlimmetTables::SymbolAce;
+constexpr int Bg = VideoSlotFlimmetTables::SymbolBongos;
+constexpr int Fl = VideoSlotFlimmetTables::SymbolFlower;
+constexpr int Kg = VideoSlotFlimmetTables::SymbolKing;
+constexpr int Qn = VideoSlotFlimmetTables::SymbolQueen;
+constexpr int Sc = VideoSlotFlimmetTables::SymbolScatter;
+constexpr int Bo = VideoSlotFlimmetTables::SymbolBonus;
+constexpr int Wd = VideoSlotFlimmetTables::SymbolWild;

@@ -32,7 +32,6 @@ using V = VideoSlotFlimmet;
 
 namespace {
 
-constexpr int Bo = T::SymbolBonus;
 constexpr int64_t TotalBet = 125;
 constexpr int BetPerLine = 5;
 

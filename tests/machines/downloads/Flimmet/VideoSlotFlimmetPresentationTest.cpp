@@ -25,8 +25,6 @@ namespace {
 
 const std::string Sounds = "../../Slots/Downloads/Downloads08/Flimmet/Sounds/";
 const std::string Gfx = "Downloads/Downloads08/Flimmet/Gfx/";
-constexpr int Bo = T::SymbolBonus;
-constexpr int Wd = T::SymbolWild;
 
 WinRecord Win(int kind, int symbol, int amount) {
     WinRecord w;

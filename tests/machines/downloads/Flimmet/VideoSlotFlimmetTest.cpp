@@ -21,15 +21,6 @@ namespace T = VideoSlotFlimmetTables;
 
 namespace {
 
-constexpr int Ac = T::SymbolAce;
-constexpr int Bg = T::SymbolBongos;
-constexpr int Fl = T::SymbolFlower;
-constexpr int Kg = T::SymbolKing;
-constexpr int Qn = T::SymbolQueen;
-constexpr int Sc = T::SymbolScatter;
-constexpr int Bo = T::SymbolBonus;
-constexpr int Wd = T::SymbolWild;
-
 int64_t Sum(const std::vector<WinRecord>& wins) {
     int64_t total = 0;
     for (const WinRecord& w : wins)

@@ -4,8 +4,10 @@
 // land on (shown and insta-spin alike: each reel is put on its scripted stop as it stops), every
 // window the reels stopped on (also the ones landed at once when the player leaves), and the
 // scatter bonus's multipliers as it starts.
+#include "app/PlayerRecord.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -93,3 +95,19 @@ public:
         if (keptBonuses) keptBonuses->push_back(start);
     }
 };
+
+// Main strips (Real World), stops 0, 0, 0, 4, 0:
+//   row 1: Bonus    Bonus    Bonus    Robodog  Bonus     -> bonus run of 3 on line 2: 9 free spins
+//   row 2: Fobrinet Fobrinet Fobrinet CatSignal Fobrinet -> line 1: three Fobrinets, 15
+//   row 3: CatSignal x 3, Reer, CatSignal                -> line 3: three cat signals, 10
+// The round's start: nine free spins, 25 a credit.
+const FobrinetProbe::Stops Trigger = {0, 0, 0, 4, 0};
+// Free-spin strips, stops 54, 40, 59, 58, 46: CatSignal CatPhone CatFly CatPhone Pow / Bust Barrel
+// Robodog CatFly Bust / Fobrinet Reer CatPhone Barrel CatPhone: no run of a paying length on any line.
+const FobrinetProbe::Stops NoWin = {54, 40, 59, 58, 46};
+
+// The player's Real World balance as the player file on disk holds it (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}

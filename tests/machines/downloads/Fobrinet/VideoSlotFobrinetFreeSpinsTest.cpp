@@ -5,7 +5,6 @@
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 
 #include "FobrinetProbe.h"
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -19,23 +18,12 @@
 
 namespace {
 
-constexpr int GameId = 145;
-constexpr int Size = 112;
-
-// Main strips (Real World), stops 0, 0, 0, 4, 0:
-//   row 1: Bonus    Bonus    Bonus    Robodog  Bonus     -> bonus run of 3 on line 2: 9 free spins
-//   row 2: Fobrinet Fobrinet Fobrinet CatSignal Fobrinet -> line 1: three Fobrinets, 15
-//   row 3: CatSignal x 3, Reer, CatSignal                -> line 3: three cat signals, 10
-// The starting spin pays 25 a credit.
-const FobrinetProbe::Stops Trigger = {0, 0, 0, 4, 0};
+// The starting spin (Trigger) pays 25 a credit.
 constexpr int64_t TriggerPays = 25;
 // Free-spin strips, stops 62, 40, 20, 40, 9: the bonus symbol on reel 3 (row 3) makes reel 3 wild;
 // line 16 then reads Reer, Reer, Wild, Reer, Bust: four reers with a wild, 50 x 2 = 100 a credit.
 const FobrinetProbe::Stops WildReelSpin = {62, 40, 20, 40, 9};
 constexpr int64_t WildReelSpinPays = 100;
-// Free-spin strips, stops 54, 40, 59, 58, 46: CatSignal CatPhone CatFly CatPhone Pow / Bust Barrel
-// Robodog CatFly Bust / Fobrinet Reer CatPhone Barrel CatPhone: no run of a paying length on any line.
-const FobrinetProbe::Stops NoWin = {54, 40, 59, 58, 46};
 
 std::deque<FobrinetProbe::Stops> RoundScript() {
     std::deque<FobrinetProbe::Stops> script = {Trigger, WildReelSpin};
@@ -44,14 +32,10 @@ std::deque<FobrinetProbe::Stops> RoundScript() {
     return script;
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
-    std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false);
+    std::vector<uint8_t> record(VideoSlotFobrinet::StatsRecordSize, 0);
+    driver.Stats().ReadStats(VideoSlotFobrinet::GameId, driver.PlayerId(), record.data(),
+                             VideoSlotFobrinet::StatsRecordSize, false);
     return record;
 }
 

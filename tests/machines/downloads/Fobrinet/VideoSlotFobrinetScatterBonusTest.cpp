@@ -6,7 +6,6 @@
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 
 #include "FobrinetProbe.h"
-#include "app/PlayerRecord.h"
 #include "engine/VarnixTextArea.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -38,15 +37,6 @@ constexpr int64_t FiveScattersLinePays = 350;
 // Free-spin strips (Real World), stops 4, 61, 31, 51, 53: scatters on reel 3 row 1, reel 5 row 1
 // and reel 4 row 3; no bonus symbol, no wild, no line pays.
 const FobrinetProbe::Stops FreeSpinThreeScatters = {4, 61, 31, 51, 53};
-// The round's start (Real World main stops 0, 0, 0, 4, 0: nine free spins, 25 a credit) and a free
-// spin that pays nothing (free-spin stops 54, 40, 59, 58, 46).
-const FobrinetProbe::Stops Trigger = {0, 0, 0, 4, 0};
-const FobrinetProbe::Stops NoWin = {54, 40, 59, 58, 46};
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // Max bet (5 a line on 20 lines) on the stops, then frames until the scatter bonus runs.
 bool StartBonus(HeadlessMachineDriver& driver, FobrinetProbe& m, const FobrinetProbe::Stops& stops) {

@@ -17,10 +17,10 @@
 
 #include <string>
 
+namespace T = VideoSlotGilvaneTables;
+
 namespace {
 
-constexpr int FreeWild = 12;
-constexpr int Wild = 13;
 const std::string Gfx = "Downloads/Downloads08/Gilvane/Gfx/";
 
 // The machine loaded with an image for every texture of its manifest, so that each draw leaves a quad.
@@ -37,9 +37,9 @@ TEST(VideoSlotGilvaneDecorationsTest, EachLoopOfAnAnimatingWildShootsOneArrow) {
     auto* m = StartLoaded(driver);
     const std::string arrow = Gfx + "Symbols/WildArrow.00.png";
     EXPECT_EQ(m->GetArrowTextureName(), arrow);
-    for (int wild : {Wild, FreeWild}) {
+    for (int wild : {T::SymbolWild, T::SymbolFreeSpinWild}) {
         SCOPED_TRACE(wild);
-        m->SetInFreeSpinsForTest(wild == FreeWild, 3);
+        m->SetInFreeSpinsForTest(wild == T::SymbolFreeSpinWild, 3);
         m->OnSpinStarted();
         m->SetCell(1, 2, wild, CellAnimated);
         m->SetCell(3, 1, wild, CellShown); // a wild not part of a win shoots nothing

@@ -23,8 +23,6 @@
 namespace {
 
 namespace L = GilvaneHandLedger;
-constexpr int GameId = 107;
-constexpr int Size = 112;
 
 enum class LeaveAt { TriggerShown, FirstFreeSpinTurning, FirstFreeSpinCounting, ThirdFreeSpinTurning, Summary, Never };
 
@@ -101,8 +99,10 @@ TEST_P(GilvaneLeavingTest, PaysTheSpinAndTheRoundOnceAndRecordsTheRoundOnce) {
     EXPECT_EQ(prepared, 1 + L::FreeSpins) << "the paid spin and every free spin, the hearts' too";
     const int64_t won = L::StartPays + L::RoundPays;
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - L::Lines) * cents);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotGilvane::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGilvane::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotGilvane::StatsRecordSize, false),
+              VideoSlotGilvane::StatsRecordSize);
     EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one paid spin";
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one round";
     EXPECT_EQ(LittleEndian::Get64(record, 96), static_cast<uint64_t>(L::RoundPays));

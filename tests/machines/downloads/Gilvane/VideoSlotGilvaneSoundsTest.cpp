@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
+namespace T = VideoSlotGilvaneTables;
+
 namespace {
 
 const std::string Sounds = "../../Slots/Downloads/Downloads08/Gilvane/Sounds/";
-constexpr int Bonus = 10;
-constexpr int Heart = 11;
-constexpr int FreeWild = 12;
-constexpr int Wild = 13;
 
 TEST(VideoSlotGilvaneSoundsTest, SoundNames) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
@@ -32,8 +30,9 @@ TEST(VideoSlotGilvaneSoundsTest, SoundNames) {
     EXPECT_EQ(m->GetReelSpinLoopName(), Sounds + "GilvaneStoryboard.ogg");
     EXPECT_EQ(m->GetWildWinSoundName(), Sounds + "GilvaneWild.ogg");
     EXPECT_EQ(m->GetFreeSpinMusicName(), Sounds + "GilvaneSpinMusic.ogg");
-    EXPECT_EQ(m->GetFeatureSymbolSoundName(Bonus), Sounds + "GilvaneBonus.ogg");
-    for (int s : {0, Heart, FreeWild, Wild})
+    EXPECT_EQ(m->GetFeatureSymbolSoundName(T::SymbolBonus), Sounds + "GilvaneBonus.ogg");
+    const int silentSymbols[] = {0, T::SymbolHeart, T::SymbolFreeSpinWild, T::SymbolWild};
+    for (int s : silentSymbols)
         EXPECT_EQ(m->GetFeatureSymbolSoundName(s), "") << s;
     m->ResetCreditCounter();
     const CreditCounterState& c = m->GetCreditCounter();
@@ -63,7 +62,7 @@ TEST(VideoSlotGilvaneSoundsTest, BonusLandingSoundsRiseReelByReel) {
             m->SetInFreeSpinsForTest(free, 3);
             GilvaneProbe::Window w = {{{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}};
             for (int r : c.bonusReels)
-                w[1][static_cast<size_t>(r)] = Bonus;
+                w[1][static_cast<size_t>(r)] = T::SymbolBonus;
             m->SetWindow(w);
             m->StartSpinSounds();
             for (int reel = 0; reel < 5; ++reel) {
@@ -95,31 +94,33 @@ TEST(VideoSlotGilvaneSoundsTest, TheWinSoundIsTheLargestLineWinsAndHeartsSoundIn
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), Sounds + "GilvaneKing.ogg");
     // Four wilds: the wild sounds and the wild-win flag is cleared.
-    m->SetWindow({{{Wild, Wild, Wild, Wild, 3}, {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}}});
+    m->SetWindow({{{T::SymbolWild, T::SymbolWild, T::SymbolWild, T::SymbolWild, 3}, {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}}});
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), Sounds + "GilvaneWild.ogg");
     EXPECT_FALSE(m->WildWinFlag());
     // A line symbol's win with a wild keeps the flag.
-    m->SetWindow({{{0, Wild, 0, 3, 4}, {1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}}});
+    m->SetWindow({{{0, T::SymbolWild, 0, 3, 4}, {1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}}});
     m->RunEvaluation();
     EXPECT_TRUE(m->WildWinFlag());
     EXPECT_EQ(m->GetWinSoundName(), Sounds + "GilvaneAce.ogg");
     EXPECT_TRUE(m->WildWinFlag());
     // No line win: nothing; the heart sounds in free spins only.
-    m->SetWindow({{{Heart, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}});
+    m->SetWindow({{{T::SymbolHeart, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}});
     m->RunEvaluation();
     size_t before = m->GetOwnSoundsPlayed().size();
     EXPECT_EQ(m->GetWinSoundName(), "");
     EXPECT_EQ(m->GetOwnSoundsPlayed().size(), before);
     m->SetInFreeSpinsForTest(true, 3);
-    m->SetWindow({{{Heart, FreeWild, 2, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}});
+    m->SetWindow({{{T::SymbolHeart, T::SymbolFreeSpinWild, 2, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}});
     m->RunEvaluation();
     before = m->GetOwnSoundsPlayed().size();
     EXPECT_EQ(m->GetWinSoundName(), "");
     ASSERT_EQ(m->GetOwnSoundsPlayed().size(), before + 1);
     EXPECT_EQ(m->GetOwnSoundsPlayed().back(), "GilvaneFreeSpinHeart.ogg");
     // The free spins' wild sounds as the wild.
-    m->SetWindow({{{FreeWild, FreeWild, FreeWild, 3, 4}, {5, 6, 7, 8, 9}, {0, 1, 2, 3, 4}}});
+    m->SetWindow({{{T::SymbolFreeSpinWild, T::SymbolFreeSpinWild, T::SymbolFreeSpinWild, 3, 4},
+                   {5, 6, 7, 8, 9},
+                   {0, 1, 2, 3, 4}}});
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), Sounds + "GilvaneWild.ogg");
 }

@@ -24,7 +24,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 206;
 using G = VideoSlotGravenor;
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
@@ -112,7 +111,7 @@ bool CollectAndCount(HeadlessMachineDriver& driver, GravenorProbe& m) {
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotGravenor::GameId, driver.PlayerId(), record.data(), 112, false);
     return record;
 }
 

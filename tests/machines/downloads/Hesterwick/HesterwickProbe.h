@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 class HesterwickProbe : public FiveReelVideoProbe<VideoSlotHesterwick> {
@@ -52,3 +53,6 @@ public:
     bool IsMainControlsEnabled() const { return this->IsGroupEnabled(this->mainControls_.get()); }
     int64_t TotalBet() const { return this->TotalBetCredits(); }
 };
+
+// The machine's stand-in asset manifest.
+const std::string ManifestName = "machines/downloads/Hesterwick/VideoSlotHesterwick.assets";

@@ -24,8 +24,6 @@ namespace {
 
 using V = VideoSlotHesterwick;
 namespace L = HesterwickBingoLedger;
-constexpr int GameId = 134;
-constexpr int Size = 120;
 constexpr int64_t TotalBet = 20; // 1 a line on 20 lines
 
 // Letters only: no line or scatter pays, so the spin evaluated after the round adds nothing.
@@ -195,8 +193,10 @@ TEST(VideoSlotHesterwickBonusTest, LeavingAtEachStepPaysTheLedgerOnce) {
         ASSERT_TRUE(ledger.matched);
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), start + ledger.win);
-        std::vector<uint8_t> record(Size, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+        std::vector<uint8_t> record(VideoSlotHesterwick::StatsRecordSize, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotHesterwick::GameId, driver.PlayerId(), record.data(),
+                                           VideoSlotHesterwick::StatsRecordSize, false),
+                  VideoSlotHesterwick::StatsRecordSize);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), ledger.win);
     }

@@ -24,7 +24,6 @@ namespace T = VideoSlotHesterwickTables;
 
 namespace {
 
-const std::string ManifestName = "machines/downloads/Hesterwick/VideoSlotHesterwick.assets";
 const std::string TextureRoot = "Downloads/Downloads09/Hesterwick/";
 const std::string FileRoot = "Slots/Downloads/Downloads09/Hesterwick/";
 

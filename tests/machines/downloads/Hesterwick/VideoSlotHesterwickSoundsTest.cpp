@@ -19,7 +19,6 @@
 namespace {
 
 using V = VideoSlotHesterwick;
-const std::string ManifestName = "machines/downloads/Hesterwick/VideoSlotHesterwick.assets";
 const std::string SoundRoot = "Slots/Downloads/Downloads09/Hesterwick/Sounds/";
 const std::string Sounds = std::string("../../") + SoundRoot;
 

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int GameId = 132;
-constexpr int Size = 112;
-
 // Row 1 of reels 1 and 2 shows the scatter (stop 13): 3 free spins. Row 3 shows five binoculars.
 const KelvashProbe::Stops Trigger = {13, 13, 0, 0, 0};
 // The first free spin: one scatter (one more spin); the second: three (five more, 2 total bets).
@@ -48,8 +45,9 @@ int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
 }
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
-    std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false);
+    std::vector<uint8_t> record(VideoSlotKelvash::StatsRecordSize, 0);
+    driver.Stats().ReadStats(VideoSlotKelvash::GameId, driver.PlayerId(), record.data(),
+                             VideoSlotKelvash::StatsRecordSize, false);
     return record;
 }
 

@@ -3,10 +3,12 @@
 // bet and lines, the developer outcomes' own table, the race and the scroll pick opened as the
 // engine opens them, their draws set, the pointer put on a chariot, a slot or a scroll, and the left
 // button as the bonus input handlers pass it.
+#include "app/PlayerRecord.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <algorithm>
 
@@ -79,3 +81,16 @@ public:
     bool HasRunUps() const { return archRunUpVideo_ && parthRunUpVideo_; }
     bool HasFonts() const { return whiteFont_ && greyFont_ && placeFont_; }
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// Frames until the bonus reaches `state`, at most `limit` of them.
+inline bool FramesUntil(HeadlessMachineDriver& driver, LurmontProbe& m, int state, int limit = 3000) {
+    for (int i = 0; i < limit && m.GetBonusState() != state; ++i)
+        driver.Frame();
+    return m.GetBonusState() == state;
+}

@@ -29,12 +29,6 @@ LurmontProbe* StartLoaded(HeadlessMachineDriver& driver) {
     return m;
 }
 
-bool FramesUntil(HeadlessMachineDriver& driver, LurmontProbe& m, int state, int limit = 3000) {
-    for (int i = 0; i < limit && m.GetBonusState() != state; ++i)
-        driver.Frame();
-    return m.GetBonusState() == state;
-}
-
 } // namespace
 
 TEST(VideoSlotLurmontDrawingTest, TheRaceScreenDrawsItsStates) {

@@ -11,7 +11,6 @@
 // Chariots, 3 each; nothing else pays: 9 a credit.
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -31,17 +30,11 @@ using V = VideoSlotLurmont;
 
 namespace {
 
-constexpr int GameId = 139;
 constexpr int64_t RaceSpinLines = 9; // the race spin's own lines a credit, worked out above
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(112, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     return record;
 }
 
@@ -55,12 +48,6 @@ void PlayToRace(HeadlessMachineDriver& driver, LurmontProbe& m) {
         driver.Frame();
     ASSERT_EQ(m.Phase(), PhaseBonusGame);
     ASSERT_EQ(m.GetBonusState(), V::RaceChooseChariot);
-}
-
-bool FramesUntil(HeadlessMachineDriver& driver, LurmontProbe& m, int state, int limit = 3000) {
-    for (int i = 0; i < limit && m.GetBonusState() != state; ++i)
-        driver.Frame();
-    return m.GetBonusState() == state;
 }
 
 } // namespace

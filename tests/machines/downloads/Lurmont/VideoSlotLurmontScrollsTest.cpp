@@ -12,7 +12,6 @@
 // Line 1 pays five Chariots, 80; row 1 starts with one Arch and pays nothing: 80 a credit.
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 
-#include "app/PlayerRecord.h"
 #include "engine/VarnixTextArea.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -33,13 +32,6 @@ using V = VideoSlotLurmont;
 
 namespace {
 
-constexpr int GameId = 139;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // A spin landing on `stops` at one credit on 15 lines, played until the pick's screen is up.
 void PlayToPick(HeadlessMachineDriver& driver, LurmontProbe& m, const std::array<int, 5>& stops) {
     ASSERT_TRUE(driver.Insert("20"));
@@ -49,12 +41,6 @@ void PlayToPick(HeadlessMachineDriver& driver, LurmontProbe& m, const std::array
     for (int i = 0; i < 3000 && m.Phase() != PhaseInGameBonus; ++i)
         driver.Frame();
     ASSERT_EQ(m.Phase(), PhaseInGameBonus);
-}
-
-bool FramesUntil(HeadlessMachineDriver& driver, LurmontProbe& m, int state, int limit = 3000) {
-    for (int i = 0; i < limit && m.GetBonusState() != state; ++i)
-        driver.Frame();
-    return m.GetBonusState() == state;
 }
 
 int ReelOfValue(const LurmontProbe& m, int value, bool paysCredits) {
@@ -229,7 +215,7 @@ TEST(VideoSlotLurmontScrollsTest, LeavingAtEachStepPaysThePickWithTheSpinOnce) {
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (80 + pick - 15) * cents);
         std::vector<uint8_t> record(112, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
         EXPECT_EQ(std::vector<uint8_t>(record.begin() + 88, record.end()), std::vector<uint8_t>(24, 0));
     }

@@ -2,11 +2,14 @@
 // The Murtisk machine with the hands a test needs: the reels' stops and the window set directly,
 // the bet and lines, a bonus opened as the engine opens it, the pour movies held on screen until a
 // test lets them end, and the Foo Foo meter's level and prizes chosen by the test.
+#include "app/PlayerRecord.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "support/FiveReelVideoProbe.h"
 #include "engine/VarnixUtilities.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 class MurtiskProbe : public FiveReelVideoProbe<VideoSlotMurtisk> {
@@ -61,3 +64,31 @@ public:
     }
     using VideoSlotMurtisk::PlanMeterSteps;
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// The first win record whose text starts with `prefix`, or null.
+inline const WinRecord* FindRecord(const MurtiskProbe& m, const std::string& prefix) {
+    for (const WinRecord& w : m.GetWins())
+        if (w.text.rfind(prefix, 0) == 0) return &w;
+    return nullptr;
+}
+
+// Frames until the bonus reaches `state`, at most `frames` of them.
+inline void WaitForState(HeadlessMachineDriver& driver, MurtiskProbe& m, int state, int frames = 3000) {
+    for (int i = 0; i < frames && m.GetBonusState() != state; ++i)
+        driver.Frame();
+}
+
+// Pours one beer from `tap` with the movies ending at once (a frame per movie).
+inline void PourBeer(HeadlessMachineDriver& driver, MurtiskProbe& m, int tap) {
+    m.ClickTap(tap);
+    for (int i = 0; i < 20 && m.GetBonusState() != VideoSlotMurtisk::PourChooseTap &&
+                    m.GetBonusState() != VideoSlotMurtisk::BonusFinished;
+         ++i)
+        driver.Frame();
+}

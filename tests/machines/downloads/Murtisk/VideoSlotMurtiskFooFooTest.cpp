@@ -4,7 +4,6 @@
 // leaves in the middle), and the developer's insta-spin playing it at once.
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
-#include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -26,24 +25,6 @@ using namespace LittleEndian;
 namespace T = VideoSlotMurtiskTables;
 
 namespace {
-
-constexpr int GameId = 116;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-const WinRecord* FindRecord(const MurtiskProbe& m, const std::string& prefix) {
-    for (const WinRecord& w : m.GetWins())
-        if (w.text.rfind(prefix, 0) == 0) return &w;
-    return nullptr;
-}
-
-void WaitForState(HeadlessMachineDriver& driver, MurtiskProbe& m, int state, int frames = 3000) {
-    for (int i = 0; i < frames && m.GetBonusState() != state; ++i)
-        driver.Frame();
-}
 
 void ClickBottle(MurtiskProbe& m, int k) {
     m.ClickAt(MurtiskProbe::CentreOf(T::BottleRects[k]));
@@ -304,7 +285,7 @@ TEST(VideoSlotMurtiskFooFooTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + foo) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(Get64(record, 120), static_cast<uint64_t>(foo));
     EXPECT_EQ(Get64(record, 128), static_cast<uint64_t>(foo));
@@ -339,7 +320,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysOnce
     ClickBottle(*m, 6);
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 112), 1u);
     const int64_t foo = static_cast<int64_t>(Get64(record, 128));
     // (9 + 4 + 5 + 10) or (9 + 8 + 5 + 10) bets, times 1..10.
@@ -404,7 +385,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 112), 0u);
     EXPECT_EQ(Get64(record, 128), 0u);
 }

@@ -4,7 +4,6 @@
 // hand (developer outcome 3 pays no line, outcome 2 three Wine on line 1 = 20 a credit a line).
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
-#include "app/PlayerRecord.h"
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -23,17 +22,7 @@ namespace T = VideoSlotMurtiskTables;
 
 namespace {
 
-constexpr int GameId = 116;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-void WaitForState(HeadlessMachineDriver& driver, MurtiskProbe& m, int state, int frames = 20000) {
-    for (int i = 0; i < frames && m.GetBonusState() != state; ++i)
-        driver.Frame();
-}
+constexpr int LeaveWaitFrames = 20000; // frames a wait may take in these tests
 
 // Inserts $20 and spins developer outcome `key` + 1 until its bonus is on screen.
 bool SpinIntoBonus(HeadlessMachineDriver& driver, MurtiskProbe& m, OIS::KeyCode key) {
@@ -43,17 +32,9 @@ bool SpinIntoBonus(HeadlessMachineDriver& driver, MurtiskProbe& m, OIS::KeyCode 
     return m.GetPhase() == PhaseBonusGame;
 }
 
-void PourBeer(HeadlessMachineDriver& driver, MurtiskProbe& m, int tap) {
-    m.ClickTap(tap);
-    for (int i = 0; i < 20 && m.GetBonusState() != VideoSlotMurtisk::PourChooseTap &&
-                    m.GetBonusState() != VideoSlotMurtisk::BonusFinished;
-         ++i)
-        driver.Frame();
-}
-
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(136, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
+    driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false);
     return record;
 }
 
@@ -69,13 +50,13 @@ void PlayFooFooPicks(HeadlessMachineDriver& driver, MurtiskProbe& m, int bet) {
     m.SetEffectPrize(0, 5 * bet);
     for (int k = 0; k < 3; ++k)
         m.ClickAt(MurtiskProbe::CentreOf(T::BottleRects[k]));
-    WaitForState(driver, m, VideoSlotMurtisk::FooFruit);
+    WaitForState(driver, m, VideoSlotMurtisk::FooFruit, LeaveWaitFrames);
     m.ClickAt(MurtiskProbe::CentreOf(T::FruitRects[1]));
-    WaitForState(driver, m, VideoSlotMurtisk::FooDecoration);
+    WaitForState(driver, m, VideoSlotMurtisk::FooDecoration, LeaveWaitFrames);
     m.ClickAt(MurtiskProbe::CentreOf(T::DecorationRects[0]));
-    WaitForState(driver, m, VideoSlotMurtisk::FooEffect);
+    WaitForState(driver, m, VideoSlotMurtisk::FooEffect, LeaveWaitFrames);
     m.ClickAt(MurtiskProbe::CentreOf(T::EffectRects[0]));
-    WaitForState(driver, m, VideoSlotMurtisk::FooPour);
+    WaitForState(driver, m, VideoSlotMurtisk::FooPour, LeaveWaitFrames);
     m.PlanLevel(3);
 }
 
@@ -144,7 +125,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInTheAssemblyPaysThePicksTimesThePlannedL
     const int bet = m->GetBetPerLine();
     const int64_t totalBet = static_cast<int64_t>(bet) * m->GetLinesPlayed();
     PlayFooFooPicks(driver, *m, bet);
-    WaitForState(driver, *m, VideoSlotMurtisk::FooPlaceFruit);
+    WaitForState(driver, *m, VideoSlotMurtisk::FooPlaceFruit, LeaveWaitFrames);
     ASSERT_EQ(m->GetBonusState(), VideoSlotMurtisk::FooPlaceFruit);
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + 172 * bet) * cents);
@@ -166,7 +147,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheFooFooFinishedScreenPaysOnce) {
     const int bet = m->GetBetPerLine();
     const int64_t totalBet = static_cast<int64_t>(bet) * m->GetLinesPlayed();
     PlayFooFooPicks(driver, *m, bet);
-    WaitForState(driver, *m, VideoSlotMurtisk::BonusFinished);
+    WaitForState(driver, *m, VideoSlotMurtisk::BonusFinished, LeaveWaitFrames);
     ASSERT_EQ(m->GetBonusState(), VideoSlotMurtisk::BonusFinished);
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + 172 * bet) * cents);

@@ -5,7 +5,6 @@
 // leaves in the middle), against ledgers worked out by hand.
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
-#include "app/PlayerRecord.h"
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -24,28 +23,6 @@
 using namespace LittleEndian;
 
 namespace {
-
-constexpr int GameId = 116;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-// Pours one beer from `tap` with the movies ending at once (a frame per movie).
-void PourBeer(HeadlessMachineDriver& driver, MurtiskProbe& m, int tap) {
-    m.ClickTap(tap);
-    for (int i = 0; i < 20 && m.GetBonusState() != VideoSlotMurtisk::PourChooseTap &&
-                    m.GetBonusState() != VideoSlotMurtisk::BonusFinished;
-         ++i)
-        driver.Frame();
-}
-
-const WinRecord* FindRecord(const MurtiskProbe& m, const std::string& prefix) {
-    for (const WinRecord& w : m.GetWins())
-        if (w.text.rfind(prefix, 0) == 0) return &w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -218,7 +195,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + totalBet * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(2 * totalBet));
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(2 * totalBet));
@@ -252,7 +229,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 4 * totalBet) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(4 * totalBet));
 }

@@ -3,10 +3,12 @@
 // the bet and lines, the wild reels, the bonus game's tiles and pots, the pointer and the left
 // button as the bonus input handler passes them on, and the features opened as the engine opens
 // them.
+#include "app/PlayerRecord.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "support/FiveReelVideoProbe.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixUtilities.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <vector>
@@ -64,3 +66,9 @@ public:
         return VideoSlotOrthelm::GetForcedStop(reel);
     }
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}

@@ -4,7 +4,6 @@
 // developer's insta-spin.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -22,13 +21,6 @@ namespace T = VideoSlotOrthelmTables;
 using E = OrthelmElement;
 
 namespace {
-
-constexpr int GameId = 29;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // Frames until the sub-state is reached (or a limit).
 bool WaitFor(HeadlessMachineDriver& driver, OrthelmProbe& m, int subState, int maxFrames = 3000) {
@@ -278,7 +270,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingDuringAPickPaysThePickedTilesAndTheRestOn
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 11 + 13 + 17 + 19) * cents);
     std::vector<uint8_t> record(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOrthelm::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     EXPECT_EQ(LittleEndian::Get64(record, 96), 60u);
     EXPECT_EQ(LittleEndian::Get64(record, 104), 60u);
@@ -354,7 +346,8 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
         driver.Leave();
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOrthelm::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(LittleEndian::Get64(record, 104), 105u);
     }

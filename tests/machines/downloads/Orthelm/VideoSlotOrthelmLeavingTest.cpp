@@ -6,7 +6,6 @@
 // table copied by hand.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -71,11 +70,6 @@ int64_t HandPay(const Window& window, const std::array<bool, 5>& wildReel) {
 }
 
 const Window OutcomeFour = {{{0, 0, 0, 0, 11}, {2, 2, 2, 2, 2}, {5, 5, 5, 5, 5}}};
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // The wild reels the machine logged when it paid the feature.
 bool LoggedWildReels(const HeadlessMachineDriver& driver, std::array<bool, 5>& reels) {

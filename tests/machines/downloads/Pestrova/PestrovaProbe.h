@@ -100,3 +100,16 @@ public:
         }
     }
 };
+
+// The symbols by the short names the tests' windows use.
+constexpr int Ball = VideoSlotPestrovaTables::SymbolBall, Beer = VideoSlotPestrovaTables::SymbolBeer,
+              Cherries = VideoSlotPestrovaTables::SymbolCherries, Fries = VideoSlotPestrovaTables::SymbolFries,
+              Seven = VideoSlotPestrovaTables::SymbolSeven, Spare = VideoSlotPestrovaTables::SymbolSpare,
+              Strike = VideoSlotPestrovaTables::SymbolStrike, W = VideoSlotPestrovaTables::SymbolWild;
+
+// Three Strikes on line 1 (row 2): the bonus with one multiplier roll. Line 1 pays Strike x3 (20).
+const PestrovaProbe::Window StrikeWindow = {
+    {{Ball, Beer, Fries, Seven, Beer}, {Strike, Strike, Strike, Ball, Beer}, {Fries, Seven, Ball, Beer, Fries}}};
+
+// Where the machine's sounds are, as it names them.
+const std::string Sounds = "../../Slots/Downloads/Downloads08/Pestrova/Sounds/";

@@ -26,13 +26,10 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int Ball = 0, Beer = 1, Fries = 3, Seven = 4, Spare = 5, Strike = 6;
 using State = VideoSlotPestrova::PestrovaBonusState;
 
-// Three Strikes on line 1 (row 2): one multiplier roll. Its lines pay 70 a credit: Strike x3 on
-// lines 1, 24 and 25 (20 each), Strike x2 on lines 18 and 19 (5 each).
-const PestrovaProbe::Window StrikeWindow = {
-    {{Ball, Beer, Fries, Seven, Beer}, {Strike, Strike, Strike, Ball, Beer}, {Fries, Seven, Ball, Beer, Fries}}};
+// StrikeWindow's lines pay 70 a credit: Strike x3 on lines 1, 24 and 25 (20 each), Strike x2 on
+// lines 18 and 19 (5 each).
 constexpr int64_t StrikeWindowPerCredit = 70;
 
 // Frames until the state is one of these (or the frames run out).

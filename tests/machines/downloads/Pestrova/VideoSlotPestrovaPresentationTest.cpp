@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int Ball = 0, Beer = 1, Cherries = 2, Fries = 3, Seven = 4, Spare = 5, Strike = 6, W = 7;
-const std::string Sounds = "../../Slots/Downloads/Downloads08/Pestrova/Sounds/";
 const std::string Bonus = "Downloads08/Pestrova/Gfx/BonusRound/";
 
 // The chimes played after each reel stops (the count of the spin's chimes after reels 1 to 5).

@@ -29,11 +29,6 @@ namespace {
 
 constexpr int GameId = 117;
 constexpr int Size = 112;
-constexpr int Ball = 0, Beer = 1, Fries = 3, Seven = 4, Strike = 6;
-
-// Three Strikes on line 1 (row 2): the bonus with one multiplier roll. Line 1 pays Strike x3 (20).
-const PestrovaProbe::Window StrikeWindow = {
-    {{Ball, Beer, Fries, Seven, Beer}, {Strike, Strike, Strike, Ball, Beer}, {Fries, Seven, Ball, Beer, Fries}}};
 
 // A bonus played to its end with the score and multiplier set by hand, then collected by a click.
 void PlayBonusWorth(HeadlessMachineDriver& driver, PestrovaProbe& m, int32_t score, int32_t multiplier) {

@@ -17,14 +17,6 @@
 #include <map>
 #include <string>
 
-namespace {
-
-constexpr int Ball = 0, Beer = 1, Cherries = 2, Fries = 3, Seven = 4, Spare = 5, Strike = 6, W = 7;
-
-const std::string Sounds = "../../Slots/Downloads/Downloads08/Pestrova/Sounds/";
-
-} // namespace
-
 TEST(VideoSlotPestrovaTest, LayoutRolesAndName) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PestrovaProbe>();

@@ -72,3 +72,11 @@ public:
         VideoSlotPloderin::StartBonusGame();
     }
 };
+
+// The symbols by the short names the tests' windows use.
+constexpr int W = VideoSlotPloderinTables::SymbolWild;
+constexpr int S = VideoSlotPloderinTables::SymbolScatter;
+constexpr int B = VideoSlotPloderinTables::SymbolBonus;
+constexpr int Book = VideoSlotPloderinTables::SymbolBook, Cat = VideoSlotPloderinTables::SymbolCat,
+              Hat = VideoSlotPloderinTables::SymbolHat, Phone = VideoSlotPloderinTables::SymbolPhone,
+              Trophy = VideoSlotPloderinTables::SymbolTrophy, Watch = VideoSlotPloderinTables::SymbolWatch;

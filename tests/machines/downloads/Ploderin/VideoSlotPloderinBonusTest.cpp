@@ -29,9 +29,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int B = 9;
-constexpr int Cat = 1, Hat = 3, Book = 0;
-
 // A window with a run of `run` bonus symbols from reel 1 on the middle row (line 1). With a run of
 // three the bottom row starts Book Book on lines 3, 7 and 11: 3 x 2 = 6 per credit bet on a line.
 PloderinProbe::Window RunWindow(int run) {

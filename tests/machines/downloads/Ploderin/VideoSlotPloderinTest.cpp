@@ -15,15 +15,6 @@
 #include <array>
 #include <string>
 
-namespace {
-
-constexpr int W = 10; // wild
-constexpr int S = 8;  // scatter
-constexpr int B = 9;  // bonus
-constexpr int Book = 0, Cat = 1, Hat = 3, Phone = 4, Trophy = 6, Watch = 7;
-
-} // namespace
-
 TEST(VideoSlotPloderinTest, LayoutRolesAndName) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<PloderinProbe>();

@@ -2,10 +2,12 @@
 // The Pomeret machine with the hands a test needs: the window and the reels' stops set directly,
 // the bet and lines, the bonus games opened as the engine opens them (of a chosen kind), their doors
 // and states set, the pointer on a door and the left button as the bonus input handler passes it on.
+#include "app/PlayerRecord.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <cstdint>
 
@@ -75,3 +77,9 @@ public:
     int32_t HeldBackPending() const { return heldBackWinPending_; }
     void CashOutNow(bool leaving) { CashOut(leaving); }
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}

@@ -6,7 +6,6 @@
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
 #include "engine/VarnixRandom.h"
-#include "app/PlayerRecord.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -27,7 +26,6 @@ using P = VideoSlotPomeret;
 
 namespace {
 
-constexpr int GameId = 104;
 // Real World stops with Bonus symbols in row 2 of reels 1 to 3 (line 1) and no other trigger:
 //   Cave      Cave      Cave      Cave     Tree
 //   Bonus     Bonus     Bonus     Rat      Cauldron
@@ -36,11 +34,6 @@ constexpr int GameId = 104;
 // two Cauldrons, 2 each: 109 a credit.
 const std::array<int, 5> ThreeBonusStops{7, 7, 7, 1, 40};
 constexpr int64_t ThreeBonusStopsPay = 109;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // Frames until the bonus state is one of `states` (or the frames run out).
 bool RunUntil(HeadlessMachineDriver& driver, PomeretProbe& m, std::set<int> states, int frames = 3000) {
@@ -388,7 +381,7 @@ TEST(VideoSlotPomeretBonusTest, TheDevelopersInstaSpinPlaysTheBonusGameAtOnce) {
     }
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomeret::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 5u);
     EXPECT_EQ(LittleEndian::Get32(record, 112), 4u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), paid[0]);
@@ -469,7 +462,7 @@ TEST_P(PomeretLeavingTest, LeavingPaysWhatTheBonusHoldsOnce) {
     // One cent a credit: no spin was bet; the bonus and the reels' own lines were paid once.
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + ledger + ThreeBonusStopsPay) << "inserted " << inserted;
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomeret::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     const size_t block = c.kind == P::BonusDoorPick ? 88 : 112;
     EXPECT_EQ(LittleEndian::Get32(record, block), 1u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, block + 16)), ledger);

@@ -5,7 +5,6 @@
 // collecting a win, and their paths.
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
-#include "app/PlayerRecord.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "tests/machines/downloads/Pomeret/PomeretProbe.h"
@@ -29,11 +28,6 @@ bool RunWhileWildReel(HeadlessMachineDriver& driver, PomeretProbe& m, int frames
     for (int i = 0; i < frames && m.GetPhase() == PhaseInGameBonus; ++i)
         driver.Frame();
     return m.GetPhase() != PhaseInGameBonus;
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // line evaluation as it was made (the window, the free-spin flag, the prisoner's cell and bonus, the
 // spin of the round), every cop chase as it set off (the spin, the cops' cells, the prisoner's), the
 // chase's features started and run directly, the cop list filled, and the round's spin count.
+#include "engine/GUIEvent.h"
 #include "tests/machines/downloads/Ravolet/RavoletFeatureProbe.h"
 
 #include <utility>
@@ -98,3 +99,14 @@ private:
         Chases().push_back(c);
     }
 };
+
+// Row-1 stops of a base spin with three scatters and the free-spin pair, all in row 1.
+constexpr RavoletChaseProbe::Stops ScattersAndPair{19, 23, 38, 23, 15};
+
+// A left-button release on the panel named `panel`, as the GUI passes it to the machine.
+inline void Click(RavoletChaseProbe& m, const char* panel) {
+    GUIEvent event;
+    event.eventCode = GUIEventLeftReleased;
+    event.controlName = panel;
+    VideoSlotRavolet::GUIEventCallback(&m, event);
+}

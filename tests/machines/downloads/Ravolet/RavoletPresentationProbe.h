@@ -123,3 +123,6 @@ public:
                 SetCellState(r, row, CellShown);
     }
 };
+
+// The machine's stand-in asset manifest.
+const std::string ManifestName = "machines/downloads/Ravolet/VideoSlotRavolet.assets";

@@ -2,8 +2,12 @@
 // The Ravolet machine with the hands a test needs: the window and the reels' stops set directly,
 // the bet and lines, the free-spin flag, the escaped prisoner's cell and bonus, the scatter check,
 // and the feature totals the records show.
+#include "app/PlayerRecord.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
+
+#include <cstdint>
 
 class RavoletProbe : public FiveReelVideoProbe<VideoSlotRavolet> {
 public:
@@ -23,3 +27,27 @@ public:
     void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
     void LoadMainStrips() { LoadReelStrips(); }
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// The feature symbols by the short names the tests' windows use.
+constexpr int Sc = VideoSlotRavoletTables::SymbolScatter;
+constexpr int TA = VideoSlotRavoletTables::SymbolTowerA;
+constexpr int TB = VideoSlotRavoletTables::SymbolTowerB;
+constexpr int TC = VideoSlotRavoletTables::SymbolTowerC;
+constexpr int FC = VideoSlotRavoletTables::SymbolFreeSpinCop;
+constexpr int FP = VideoSlotRavoletTables::SymbolFreeSpinPrisoner;
+
+// Three scatters on reels 1, 2 and 4.
+constexpr RavoletProbe::Window ThreeScatters{{{0, 1, 2, Sc, 4}, {Sc, 5, 6, 7, 8}, {0, Sc, 2, 3, 4}}};
+// The three towers, one on each of reels 1, 3 and 5.
+constexpr RavoletProbe::Window Towers{{{TA, 1, 2, 3, 4}, {0, 5, 6, 7, TC}, {0, 1, TB, 3, 4}}};
+// The free-spin cop on reel 5 and prisoner on reel 1.
+constexpr RavoletProbe::Window FreeSpinPair{{{0, 1, 2, 3, FC}, {0, 5, 6, 7, 8}, {FP, 1, 2, 3, 4}}};
+
+// The headless driver's frame, in milliseconds.
+constexpr uint32_t FrameMs = 16;

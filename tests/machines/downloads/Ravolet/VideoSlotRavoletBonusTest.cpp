@@ -22,12 +22,6 @@
 namespace {
 
 using V = VideoSlotRavolet;
-constexpr int TA = VideoSlotRavoletTables::SymbolTowerA;
-constexpr int TB = VideoSlotRavoletTables::SymbolTowerB;
-constexpr int TC = VideoSlotRavoletTables::SymbolTowerC;
-constexpr RavoletProbe::Window Towers{{{TA, 1, 2, 3, 4}, {0, 5, 6, 7, TC}, {0, 1, TB, 3, 4}}};
-constexpr uint32_t FrameMs = 16;
-
 void StartWalkOut(RavoletFeatureProbe& m, int escapes) {
     m.SetBetAndLines(2, 15);
     m.SetWindow(Towers);

@@ -7,8 +7,6 @@
 // reel picked (the first scatter in view when none was picked).
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
-#include "app/PlayerRecord.h"
-#include "engine/GUIEvent.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -26,26 +24,11 @@ namespace {
 
 using V = VideoSlotRavolet;
 using Probe = RavoletChaseProbe;
-constexpr int GameId = 115;
-constexpr int Size = 160;
 
-// Row-1 stops: the free-spin prisoner and cop in row 2 (no scatters); three scatters and the pair in
-// row 1; free spins that win wherever the prisoner stands and show no scatter.
+// Row-1 stops: the free-spin prisoner and cop in row 2 (no scatters); free spins that win wherever
+// the prisoner stands and show no scatter.
 constexpr Probe::Stops PairOnly{18, 0, 0, 0, 14};
-constexpr Probe::Stops ScattersAndPair{19, 23, 38, 23, 15};
 constexpr Probe::Stops WinningFreeSpin{33, 33, 53, 2, 17};
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-void Click(Probe& m, const char* panel) {
-    GUIEvent event;
-    event.eventCode = GUIEventLeftReleased;
-    event.controlName = panel;
-    VideoSlotRavolet::GUIEventCallback(&m, event);
-}
 
 struct LeaveCase {
     const char* name;
@@ -190,8 +173,9 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
             EXPECT_EQ(credits, creditsBefore - totalBet + won) << "the round's own end pays the same";
         }
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - totalBet) * cents);
-        std::vector<uint8_t> record(Size, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+        std::vector<uint8_t> record(V::StatsRecordSize, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
+                  V::StatsRecordSize);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one paid spin";
         EXPECT_EQ(LittleEndian::Get32(record, 136), 1u) << "one free-spin round";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 144)), freeSpins);

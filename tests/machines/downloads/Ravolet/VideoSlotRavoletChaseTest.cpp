@@ -7,7 +7,6 @@
 // checked against the hand ledger (RavoletHandLedger.h) from what each evaluation showed.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
-#include "engine/GUIEvent.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -29,22 +28,9 @@ namespace {
 using V = VideoSlotRavolet;
 namespace T = VideoSlotRavoletTables;
 using Probe = RavoletChaseProbe;
-constexpr int Sc = T::SymbolScatter;
-constexpr int FC = T::SymbolFreeSpinCop;
-constexpr int FP = T::SymbolFreeSpinPrisoner;
-constexpr uint32_t FrameMs = 16;
 
-// Row-1 stops: a base spin with three scatters and the free-spin pair (all in row 1), and free
-// spins that win nothing wherever the prisoner stands.
-constexpr Probe::Stops ScattersAndPair{19, 23, 38, 23, 15};
+// Row-1 stops of free spins that win nothing wherever the prisoner stands.
 constexpr Probe::Stops QuietFreeSpin{30, 16, 8, 43, 6};
-
-void Click(Probe& m, const char* panel) {
-    GUIEvent event;
-    event.eventCode = GUIEventLeftReleased;
-    event.controlName = panel;
-    VideoSlotRavolet::GUIEventCallback(&m, event);
-}
 
 int64_t Sum(const std::vector<WinRecord>& wins) {
     int64_t total = 0;

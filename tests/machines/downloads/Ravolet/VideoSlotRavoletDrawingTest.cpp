@@ -38,7 +38,8 @@ RavoletPresentationProbe* StartLoaded(HeadlessMachineDriver& driver) {
     return m;
 }
 
-const RavoletPresentationProbe::Window FreeSpinPair = {
+// The free-spin prisoner on reel 1 and two cops on reel 5.
+const RavoletPresentationProbe::Window PrisonerAndTwoCops = {
     {{T::SymbolFreeSpinPrisoner, 1, 2, 3, 5}, {0, 1, 2, 3, T::SymbolFreeSpinCop}, {6, 8, 7, 4, T::SymbolFreeSpinCop}}};
 
 } // namespace
@@ -46,7 +47,7 @@ const RavoletPresentationProbe::Window FreeSpinPair = {
 TEST(VideoSlotRavoletDrawingTest, FreeSpinsShowTheEmptyCellWhereTheCopAndThePrisonerStood) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = StartLoaded(driver);
-    m->SetWindow(FreeSpinPair);
+    m->SetWindow(PrisonerAndTwoCops);
     m->SetAllCellsShown();
     auto draw = [m] { m->DrawReelSymbols(); };
     EXPECT_EQ(QuadsOf(driver, m->EmptyCellImage(), draw), 0);

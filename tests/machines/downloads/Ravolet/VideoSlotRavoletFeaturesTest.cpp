@@ -24,19 +24,8 @@
 namespace {
 
 using V = VideoSlotRavolet;
-constexpr int Sc = VideoSlotRavoletTables::SymbolScatter;
-constexpr int TA = VideoSlotRavoletTables::SymbolTowerA;
-constexpr int TB = VideoSlotRavoletTables::SymbolTowerB;
-constexpr int TC = VideoSlotRavoletTables::SymbolTowerC;
-constexpr int FC = VideoSlotRavoletTables::SymbolFreeSpinCop;
-constexpr int FP = VideoSlotRavoletTables::SymbolFreeSpinPrisoner;
-
-constexpr RavoletProbe::Window ThreeScatters{{{0, 1, 2, Sc, 4}, {Sc, 5, 6, 7, 8}, {0, Sc, 2, 3, 4}}};
 constexpr RavoletProbe::Window FourScatters{{{0, 1, 2, Sc, 4}, {Sc, 5, 6, 7, Sc}, {0, Sc, 2, 3, 4}}};
 constexpr RavoletProbe::Window FiveScatters{{{0, 1, Sc, Sc, 4}, {Sc, 5, 6, 7, Sc}, {0, Sc, 2, 3, 4}}};
-constexpr RavoletProbe::Window Towers{{{TA, 1, 2, 3, 4}, {0, 5, 6, 7, TC}, {0, 1, TB, 3, 4}}};
-constexpr RavoletProbe::Window FreeSpinPair{{{0, 1, 2, 3, FC}, {0, 5, 6, 7, 8}, {FP, 1, 2, 3, 4}}};
-
 int CountSound(const RavoletFeatureProbe& m, const std::string& file) {
     const auto& played = m.GetFeatureSoundsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), file));

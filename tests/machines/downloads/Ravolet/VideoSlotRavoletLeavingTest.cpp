@@ -7,7 +7,6 @@
 // insta-spin plays the features out at once the same way, and is held to the same ledgers.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -27,17 +26,11 @@
 namespace {
 
 using V = VideoSlotRavolet;
-constexpr int GameId = 115;
-constexpr int Size = 160;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
-    std::vector<uint8_t> record(Size, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(V::StatsRecordSize, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
+              V::StatsRecordSize);
     return record;
 }
 

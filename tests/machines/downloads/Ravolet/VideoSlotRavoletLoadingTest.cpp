@@ -23,7 +23,6 @@ namespace T = VideoSlotRavoletTables;
 
 namespace {
 
-const std::string ManifestName = "machines/downloads/Ravolet/VideoSlotRavolet.assets";
 const std::string TextureRoot = "Downloads/Downloads08/Ravolet/";
 const std::string FileRoot = "Slots/Downloads/Downloads08/Ravolet/";
 

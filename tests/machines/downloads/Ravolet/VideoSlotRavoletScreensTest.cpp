@@ -54,7 +54,7 @@ public:
     const std::string& WindowImage(int building) const { return windowImages_[building]; }
 };
 
-ScreensProbe* StartLoaded(HeadlessMachineDriver& driver) {
+ScreensProbe* StartScreensLoaded(HeadlessMachineDriver& driver) {
     auto* m = driver.Start<ScreensProbe>();
     for (const std::string& name : ManifestPaths("machines/downloads/Ravolet/VideoSlotRavolet.assets"))
         if (name.rfind("Downloads/Downloads08/Ravolet/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
@@ -100,16 +100,17 @@ void ExpectNoNullTexture(HeadlessMachineDriver& driver, const ScreensProbe* m) {
         EXPECT_FALSE(name.empty());
 }
 
-const RavoletPresentationProbe::Window ThreeScatters = {
+// Three scatters on a diagonal: reel 1 row 1, reel 3 row 2, reel 5 row 3.
+const RavoletPresentationProbe::Window DiagonalScatters = {
     {{T::SymbolScatter, 1, 2, 3, 5}, {0, 1, T::SymbolScatter, 3, 4}, {6, 8, 7, 4, T::SymbolScatter}}};
 
 } // namespace
 
 TEST(VideoSlotRavoletScreensTest, TheScatterPickFramesEveryScatterThenShowsThePrizeTags) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = StartLoaded(driver);
+    auto* m = StartScreensLoaded(driver);
     m->SetBetAndLines(5, 15);
-    m->SetWindow(ThreeScatters);
+    m->SetWindow(DiagonalScatters);
     m->SetFeatureKind(VideoSlotRavolet::RavoletScatterPick);
     m->SetPickedScatter(-1, {3, 12, 7, 1, 4});
     m->SetBonusStep(2);
@@ -139,7 +140,7 @@ TEST(VideoSlotRavoletScreensTest, TheScatterPickFramesEveryScatterThenShowsThePr
 
 TEST(VideoSlotRavoletScreensTest, TheTowerWalkOutDarkensAllButTheTowersAndCountsTheEscapes) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = StartLoaded(driver);
+    auto* m = StartScreensLoaded(driver);
     m->SetWindow({{{0, 1, 2, 3, 5}, {T::SymbolTowerA, 1, T::SymbolTowerB, 3, 4}, {6, 8, 7, 4, T::SymbolTowerC}}});
     m->SetFeatureKind(VideoSlotRavolet::RavoletTowerBonus);
     m->SetTowerState(2, 4);
@@ -158,7 +159,7 @@ TEST(VideoSlotRavoletScreensTest, TheTowerWalkOutDarkensAllButTheTowersAndCounts
 
 TEST(VideoSlotRavoletScreensTest, TheBoardShowsEachWindowByItsState) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = StartLoaded(driver);
+    auto* m = StartScreensLoaded(driver);
     m->SetBetAndLines(1, 15);
     m->PlaceBoard();
     m->SetScroll(0.5f);
@@ -208,7 +209,7 @@ TEST(VideoSlotRavoletScreensTest, TheBoardShowsEachWindowByItsState) {
 TEST(VideoSlotRavoletScreensTest, TheCopChaseDrawsTheCopsAndTheBustedTotal) {
     ScriptedMovies movies;
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = StartLoaded(driver);
+    auto* m = StartScreensLoaded(driver);
     m->SetInFreeSpins(true);
     m->SetFeatureKind(VideoSlotRavolet::RavoletChase);
     const auto& cells = m->GetLayout().cellCentres;

@@ -21,7 +21,6 @@ namespace T = VideoSlotRavoletTables;
 
 namespace {
 
-const std::string ManifestName = "machines/downloads/Ravolet/VideoSlotRavolet.assets";
 const std::string SoundRoot = "Slots/Downloads/Downloads08/Ravolet/Sounds/";
 const std::string Sounds = std::string("../../") + SoundRoot;
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int Wd = T::SymbolWild;
 constexpr int Mk = T::SymbolMarkedCell;
-constexpr int Sc = T::SymbolScatter;
 
 struct ExpectedWin {
     int line; // 1-based

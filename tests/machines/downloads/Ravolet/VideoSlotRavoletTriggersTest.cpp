@@ -14,12 +14,6 @@
 namespace {
 
 using V = VideoSlotRavolet;
-constexpr int Sc = VideoSlotRavoletTables::SymbolScatter;
-constexpr int TA = VideoSlotRavoletTables::SymbolTowerA;
-constexpr int TB = VideoSlotRavoletTables::SymbolTowerB;
-constexpr int TC = VideoSlotRavoletTables::SymbolTowerC;
-constexpr int FC = VideoSlotRavoletTables::SymbolFreeSpinCop;
-constexpr int FP = VideoSlotRavoletTables::SymbolFreeSpinPrisoner;
 constexpr int None = -1;
 
 struct TriggerCase {
@@ -35,12 +29,10 @@ void PrintTo(const TriggerCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Three scatters on reels 1, 2 and 4; towers and free-spin symbols in other windows.
-constexpr RavoletProbe::Window ThreeScatters{{{0, 1, 2, Sc, 4}, {Sc, 5, 6, 7, 8}, {0, Sc, 2, 3, 4}}};
+// Besides the probe's ThreeScatters (reels 1, 2 and 4): towers and free-spin symbols in other windows.
 constexpr RavoletProbe::Window TwoScatters{{{0, 1, 2, 3, 4}, {Sc, 5, 6, 7, 8}, {0, Sc, 2, 3, 4}}};
 constexpr RavoletProbe::Window TowersAnyRows{{{TA, 1, 2, 3, 4}, {0, 5, 6, 7, TC}, {0, 1, TB, 3, 4}}};
 constexpr RavoletProbe::Window TwoTowers{{{TA, 1, 2, 3, 4}, {0, 5, 6, 7, 8}, {0, 1, TB, 3, 4}}};
-constexpr RavoletProbe::Window FreeSpinPair{{{0, 1, 2, 3, FC}, {0, 5, 6, 7, 8}, {FP, 1, 2, 3, 4}}};
 constexpr RavoletProbe::Window ScattersAndTowers{{{TA, Sc, 2, Sc, 4}, {Sc, 5, 6, 7, TC}, {0, 1, TB, 3, 4}}};
 constexpr RavoletProbe::Window ScattersAndFreeSpinPair{{{FP, Sc, Sc, 3, FC}, {Sc, 5, 6, 7, 8}, {0, 1, 2, 3, 4}}};
 

@@ -2,10 +2,12 @@
 // The Sallowin machine with the hands a test needs: the window and the reels' stops set directly,
 // the bet and lines, the tour's cities, cast and values, the pointer and the left button as the
 // bonus input handler passes them on, and the features opened as the engine opens them.
+#include "app/PlayerRecord.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <vector>
@@ -78,3 +80,12 @@ public:
         if (keptSpinsPrepared) ++*keptSpinsPrepared;
     }
 };
+
+// The player's real-world balance in the record on disk (-1 when it cannot be read).
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// Developer outcome 2 pays Cop x3 on line 2 and Fireman x3 on line 3: 20 + 15 a credit a line.
+constexpr int64_t TriggerSpinPayPerBet = 35;

@@ -4,7 +4,6 @@
 // machine has no free spins).
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -25,14 +24,6 @@ namespace T = VideoSlotSallowinTables;
 using S = VideoSlotSallowin;
 
 namespace {
-
-constexpr int GameId = 110;
-constexpr int64_t TriggerSpinPayPerBet = 35;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 int64_t RecordAmount(const SallowinProbe& m, const std::string& prefix, int* count = nullptr) {
     int64_t amount = -1;
@@ -136,7 +127,7 @@ TEST(VideoSlotSallowinPublicityTest, ASpinWithBothFeaturesRunsTheTourThenTheAwar
     EXPECT_EQ(m->CreditMeter(), start - totalBet + TriggerSpinPayPerBet * bet + tour + target * totalBet);
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(S::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), tour);
     EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
@@ -177,7 +168,7 @@ TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget)
         const int target = m->GetPublicityTarget();
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(S::GameId, driver.PlayerId(), record.data(), 136, false), 136);
         EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), target * totalBet);
         EXPECT_EQ(LittleEndian::Get32(record, 88), withTour ? 1u : 0u);
@@ -247,7 +238,7 @@ TEST_P(SallowinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     driver.Leave();
     EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(S::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     int64_t award = c.flashes * 100;
     if (c.flashes < 0) {
         // A target drawn as the award began: 1 to 12 flashes of 100 each, whichever it was.

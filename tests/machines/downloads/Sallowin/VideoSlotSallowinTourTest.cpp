@@ -4,7 +4,6 @@
 // the trigger spin's lines; leaving at any step of it pays what the tour's record says, once.
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
-#include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -24,15 +23,6 @@ namespace T = VideoSlotSallowinTables;
 using S = VideoSlotSallowin;
 
 namespace {
-
-constexpr int GameId = 110;
-// Developer outcome 2 pays Cop x3 on line 2 and Fireman x3 on line 3: 20 + 15 a credit a line.
-constexpr int64_t TriggerSpinPayPerBet = 35;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 bool SpinIntoTour(HeadlessMachineDriver& driver, SallowinProbe& m) {
     if (!driver.ReleaseKey(OIS::KC_1) || !driver.ReleaseKey(OIS::KC_B)) return false;
@@ -437,7 +427,7 @@ TEST(VideoSlotSallowinTourTest, ATourPlayedByHandPaysEveryTicketOnceWithTheSpin)
         EXPECT_EQ(m->CreditMeter(), start - totalBet + TriggerSpinPayPerBet * bet + tickets);
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(S::GameId, driver.PlayerId(), record.data(), 136, false), 136);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), tickets);
     }
@@ -461,7 +451,7 @@ TEST_P(SallowinLeavingTest, LeavingInTheMiddleOfTheTourPaysItOnce) {
     const int64_t paidSoFar = m->GetBonusGameTotal();
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(S::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     const int64_t tour = static_cast<int64_t>(LittleEndian::Get64(record, 104));
     EXPECT_GE(tour, paidSoFar);

@@ -86,3 +86,9 @@ public:
         if (keptLandings) keptLandings->push_back(GetWindow());
     }
 };
+
+// The centre of hat tile `tile` on the bonus screen.
+inline VarnixPoint TileCentre(int tile) {
+    const VarnixRect r = VideoSlotStrevan::TileRect(tile);
+    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+}

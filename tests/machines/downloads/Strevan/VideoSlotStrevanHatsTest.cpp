@@ -23,11 +23,6 @@ const StrevanProbe::Window WildsNoWin = {{{1, 11, 2, 3, 4}, {5, 11, 6, 12, 7}, {
 // Nothing pays and no wild shows.
 const StrevanProbe::Window NoWin = {{{1, 2, 1, 2, 1}, {3, 4, 3, 4, 3}, {5, 6, 5, 6, 5}}};
 
-VarnixPoint TileCentre(int tile) {
-    const VarnixRect r = VideoSlotStrevan::TileRect(tile);
-    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
-}
-
 struct Fixture {
     HeadlessMachineDriver driver{HeadlessOptions::Undrawn()};
     StrevanProbe* m = nullptr;

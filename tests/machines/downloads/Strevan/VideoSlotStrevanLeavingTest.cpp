@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int GameId = 218;
-constexpr int Size = 112;
 constexpr int64_t StartPays = 125;
 constexpr int64_t TotalBet = 20;
 const StrevanProbe::Stops Start = {3, 0, 3, 0, 3};
@@ -49,11 +47,6 @@ struct Step {
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
     return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-VarnixPoint TileCentre(int tile) {
-    const VarnixRect r = VideoSlotStrevan::TileRect(tile);
-    return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
 }
 
 class StrevanLeavingTest : public testing::TestWithParam<Step> {};
@@ -127,8 +120,9 @@ bool PlayAndLeave(const Step& step, uint32_t seed) {
     const int64_t round = creditsPick ? 200 : 0;
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (StartPays + round - TotalBet) * cents)
         << (creditsPick ? "credits pick" : "multiplier pick");
-    std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false);
+    std::vector<uint8_t> record(VideoSlotStrevan::StatsRecordSize, 0);
+    driver.Stats().ReadStats(VideoSlotStrevan::GameId, driver.PlayerId(), record.data(),
+                             VideoSlotStrevan::StatsRecordSize, false);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one round";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), round);
@@ -208,8 +202,9 @@ TEST(StrevanLeavingAtOnceTest, FreeSpinsPlayedAtOnceSendHatsAndMakeTheirPicks) {
     driver.Leave();
     EXPECT_EQ(hatsNeeded, 6) << "picks after free spins 4, 6 and 9";
     EXPECT_EQ(hatsCollected, 2) << "free spin 10's two hats";
-    std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false);
+    std::vector<uint8_t> record(VideoSlotStrevan::StatsRecordSize, 0);
+    driver.Stats().ReadStats(VideoSlotStrevan::GameId, driver.PlayerId(), record.data(),
+                             VideoSlotStrevan::StatsRecordSize, false);
     const int64_t round = static_cast<int64_t>(LittleEndian::Get64(record, 104));
     const std::set<int64_t> ledger = {200, 240, 300, 340, 380, 440, 480};
     EXPECT_EQ(ledger.count(round), 1u) << round;

@@ -106,3 +106,24 @@ public:
 private:
     bool landingNewSpin_ = false;
 };
+
+// Symbols by their names on the pay charts.
+constexpr int Bronto = VideoSlotTharkellTables::SymbolBronto;
+constexpr int Dimetro = VideoSlotTharkellTables::SymbolDimetro;
+constexpr int Nest = VideoSlotTharkellTables::SymbolNest;
+constexpr int Para = VideoSlotTharkellTables::SymbolParasaur;
+constexpr int Ptero = VideoSlotTharkellTables::SymbolPtero;
+constexpr int Raptor = VideoSlotTharkellTables::SymbolRaptor;
+constexpr int Sp = VideoSlotTharkellTables::SymbolSpecial;
+constexpr int Stego = VideoSlotTharkellTables::SymbolStego;
+constexpr int Trike = VideoSlotTharkellTables::SymbolTrike;
+constexpr int W = VideoSlotTharkellTables::SymbolWild;
+constexpr int BrontoS = VideoSlotTharkellTables::SymbolBrontoSkel;
+constexpr int DimetroS = VideoSlotTharkellTables::SymbolDimetroSkel;
+constexpr int NestS = VideoSlotTharkellTables::SymbolNestSkel;
+constexpr int ParaS = VideoSlotTharkellTables::SymbolParasaurSkel;
+constexpr int PteroS = VideoSlotTharkellTables::SymbolPteroSkel;
+constexpr int RaptorS = VideoSlotTharkellTables::SymbolRaptorSkel;
+constexpr int StegoS = VideoSlotTharkellTables::SymbolStegoSkel;
+constexpr int TrikeS = VideoSlotTharkellTables::SymbolTrikeSkel;
+constexpr int WS = VideoSlotTharkellTables::SymbolWildSkel;

@@ -23,7 +23,6 @@ namespace {
 
 namespace T = VideoSlotTharkellTables;
 
-constexpr int Bronto = 0, Nest = 2, Para = 3, Sp = 6, Trike = 8, W = 9, BrontoS = 10, WS = 18;
 const std::string SoundFolder = "../../Slots/Downloads/Downloads08/Tharkell/Sounds/";
 
 WinRecord LineWin(int symbol, int amount, int line = 0) {

@@ -34,9 +34,6 @@ namespace {
 
 namespace T = VideoSlotTharkellTables;
 
-constexpr int Bronto = 0, Nest = 2, Para = 3, Sp = 6, W = 9, BrontoS = 10, ParaS = 13, WS = 18;
-constexpr int GameId = 32;
-constexpr int Size = 160;
 constexpr int64_t TotalBet = 20;
 constexpr int64_t StartPays = 442;
 constexpr int64_t PlainSpinPays = 10;
@@ -410,8 +407,10 @@ TEST_P(TharkellLeavingTest, TheRoundIsPaidOnceAsWorkedByHand) {
             EXPECT_GE(landing.window[row][2], BrontoS) << "a skeleton on reel 3";
             EXPECT_EQ(landing.window[row][2], freeSpins.front().window[row][2]);
         }
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotTharkell::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotTharkell::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotTharkell::StatsRecordSize, false),
+              VideoSlotTharkell::StatsRecordSize);
     for (int kind = 0; kind < 3; ++kind) {
         const size_t block = VideoSlotTharkell::RoundBlockOffset(kind);
         const bool held = kind == T::ReelThreeWildSpins;

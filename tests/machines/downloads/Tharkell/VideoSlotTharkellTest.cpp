@@ -17,11 +17,6 @@
 
 namespace {
 
-// Symbols by their names on the pay charts.
-constexpr int Bronto = 0, Dimetro = 1, Nest = 2, Para = 3, Ptero = 4, Raptor = 5, Sp = 6, Stego = 7, Trike = 8, W = 9,
-              BrontoS = 10, DimetroS = 11, NestS = 12, ParaS = 13, PteroS = 14, RaptorS = 15, StegoS = 16, TrikeS = 17,
-              WS = 18;
-
 struct WinSeen {
     int line; // 1-based
     int symbol;

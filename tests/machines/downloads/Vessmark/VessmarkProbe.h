@@ -66,3 +66,22 @@ public:
         return FiveReelVideoProbe::GetForcedStop(reel); // queued stops, else the machine's own
     }
 };
+
+// The base game's symbols and their free-spin look.
+constexpr int Pot = VideoSlotVessmarkTables::SymbolFirePot;
+constexpr int Jew = VideoSlotVessmarkTables::SymbolJewels;
+constexpr int Lion = VideoSlotVessmarkTables::SymbolLion;
+constexpr int Logo = VideoSlotVessmarkTables::SymbolLogo;
+constexpr int Mask = VideoSlotVessmarkTables::SymbolMask;
+constexpr int Pend = VideoSlotVessmarkTables::SymbolPendant;
+constexpr int Pott = VideoSlotVessmarkTables::SymbolPottery;
+constexpr int Stat = VideoSlotVessmarkTables::SymbolStatue;
+constexpr int Sca = VideoSlotVessmarkTables::SymbolScatter;
+constexpr int FS = VideoSlotVessmarkTables::SymbolFreeSpins;
+constexpr int W = VideoSlotVessmarkTables::SymbolSun;
+constexpr int FPot = VideoSlotVessmarkTables::SymbolFreeFirePot;
+constexpr int FLion = VideoSlotVessmarkTables::SymbolFreeLion;
+constexpr int FMask = VideoSlotVessmarkTables::SymbolFreeMask;
+constexpr int FPott = VideoSlotVessmarkTables::SymbolFreePottery;
+constexpr int FSca = VideoSlotVessmarkTables::SymbolFreeScatter;
+constexpr int FW = VideoSlotVessmarkTables::SymbolFreeSun;

@@ -29,11 +29,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 103;
-constexpr int Size = 112;
-
-enum : int { Pot = 0, Jew = 1, Lion = 2, Logo = 3, Mask = 4, Pend = 5, Pott = 6, Stat = 7, FS = 9 };
-
 // Outcome 2 (stops 6, 0, 6, 4, 6): line 3 pays lion x3, the free-spin symbol on reels 1, 3, 5.
 const VessmarkProbe::Window OutcomeTwo = {
     {{FS, Stat, FS, Pot, FS}, {Mask, Jew, Mask, Stat, Logo}, {Lion, Lion, Lion, Mask, Mask}}};
@@ -360,8 +355,10 @@ TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     const int64_t round = FreeSpinLedger(*stopped, bet, freeSpins, retriggers);
     EXPECT_EQ(freeSpins, 10 + 10 * retriggers) << "every spin won is played";
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (OutcomeTwoPerCredit * bet - totalBet + round) * cents);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotVessmark::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVessmark::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotVessmark::StatsRecordSize, false),
+              VideoSlotVessmark::StatsRecordSize);
     EXPECT_EQ(static_cast<int32_t>(Get32(record, 88)), c.roundRecorded ? 1 : 0);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), round);
 }
@@ -470,8 +467,10 @@ TEST_P(VessmarkAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     driver.Leave();
     EXPECT_EQ(*roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + TriggerSpinPays + c.round) * cents);
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(VideoSlotVessmark::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVessmark::GameId, driver.PlayerId(), record.data(),
+                                       VideoSlotVessmark::StatsRecordSize, false),
+              VideoSlotVessmark::StatsRecordSize);
     EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerSpinPays + c.round);
     EXPECT_EQ(Get32(record, 88), 1u);

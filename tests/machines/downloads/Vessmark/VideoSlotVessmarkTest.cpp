@@ -18,27 +18,6 @@
 
 namespace {
 
-// The base game's symbols and their free-spin look.
-enum : int {
-    Pot = 0,
-    Jew = 1,
-    Lion = 2,
-    Logo = 3,
-    Mask = 4,
-    Pend = 5,
-    Pott = 6,
-    Stat = 7,
-    Sca = 8,
-    FS = 9,
-    W = 10,
-    FPot = 11,
-    FLion = 13,
-    FMask = 15,
-    FPott = 17,
-    FSca = 19,
-    FW = 20
-};
-
 // A window that pays nothing on any line (no wild, no scatter, no run of three).
 const VessmarkProbe::Window Plain = {
     {{Pot, Jew, Lion, Logo, Mask}, {Pend, Pott, Stat, Pot, Jew}, {Lion, Logo, Mask, Pend, Pott}}};

@@ -22,10 +22,7 @@ namespace {
 
 using Seat = WendrakeBlackJackPlayer;
 
-// Ranks by name (suits do not matter to blackjack: hearts).
-constexpr int Two = 1, Three = 2, Five = 4, Six = 5, Seven = 6, Eight = 7, Nine = 8, Ten = 9, Queen = 11, King = 12,
-              Ace = 13;
-
+// A card of `rank` (suits do not matter to blackjack: hearts).
 WendrakeProbe::Card C(int rank) {
     return {rank, 1};
 }

@@ -27,9 +27,8 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int Two = 1, Three = 2, Five = 4, Six = 5, Seven = 6, Nine = 8, Ten = 9, Queen = 11, King = 12, Ace = 13;
-
-WendrakeProbe::Card C(int rank) {
+// A diamond of `rank`.
+WendrakeProbe::Card D(int rank) {
     return {rank, 3};
 }
 
@@ -63,20 +62,20 @@ const LeaveCase Cases[] = {
     {"blackjack deal under way: the stake back", 0,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Ten), C(Six), C(Nine), C(Ten)});
+         Bet(d, m, 200, {D(Ten), D(Six), D(Nine), D(Ten)});
          d.Frame(20);
          return m.GetBonusState() == W::BlackjackDeal ? 200 : -1;
      }},
     {"blackjack player's turn: the stake back", 0,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Ten), C(Six), C(Nine), C(Ten)}, true);
+         Bet(d, m, 200, {D(Ten), D(Six), D(Nine), D(Ten)}, true);
          return UntilFaded(d, m, W::BlackjackDecide) && m.GetCurrentSeat() == 0 ? 200 : -1;
      }},
     {"blackjack doubled, its card on the way: both stakes back", 0,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Six), C(Ten), C(Five), C(Seven), C(Ten)}, true);
+         Bet(d, m, 200, {D(Six), D(Ten), D(Five), D(Seven), D(Ten)}, true);
          if (!UntilFaded(d, m, W::BlackjackDecide)) return -1;
          m.Click(W::ButtonDoubleDown);
          d.Frame();
@@ -86,7 +85,7 @@ const LeaveCase Cases[] = {
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
          // Dealer ace (down) and 6 hits soft 17: a 10, hard 17, stands.
-         Bet(d, m, 200, {C(Ten), C(Ace), C(Nine), C(Six), C(Ten)}, true);
+         Bet(d, m, 200, {D(Ten), D(Ace), D(Nine), D(Six), D(Ten)}, true);
          if (!UntilFaded(d, m, W::BlackjackDecide)) return -1;
          m.Click(W::ButtonStand);
          return FramesUntil(d, [&m] { return m.GetCurrentSeat() == 1; }) ? 300 : -1;
@@ -94,7 +93,7 @@ const LeaveCase Cases[] = {
     {"blackjack result shown: the settled chips", 0,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Ace), C(Two), C(King), C(Three)});
+         Bet(d, m, 200, {D(Ace), D(Two), D(King), D(Three)});
          return Until(d, m, W::BlackjackResult) ? 500 : -1;
      }},
     {"blackjack award taken", 0,
@@ -107,7 +106,7 @@ const LeaveCase Cases[] = {
     {"blackjack out of chips: nothing", 0,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 100, {C(Ten), C(Ace), C(Nine), C(King)});
+         Bet(d, m, 100, {D(Ten), D(Ace), D(Nine), D(King)});
          if (!Until(d, m, W::BlackjackResult)) return -1;
          m.ClickAnywhere();
          return Until(d, m, W::BlackjackOver) ? 0 : -1;
@@ -115,13 +114,13 @@ const LeaveCase Cases[] = {
     {"war tie not yet decided: the bet back", 2,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Seven), C(Seven)}, true);
+         Bet(d, m, 200, {D(Seven), D(Seven)}, true);
          return UntilFaded(d, m, W::WarDecide) ? 200 : -1;
      }},
     {"war gone to: played out, a nine against a nine wins (0 + 100 + 200)", 2,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Seven), C(Seven), C(Two), C(Two), C(Two), C(Nine), C(Nine)}, true);
+         Bet(d, m, 200, {D(Seven), D(Seven), D(Two), D(Two), D(Two), D(Nine), D(Nine)}, true);
          if (!UntilFaded(d, m, W::WarDecide)) return -1;
          m.Click(W::ButtonWar);
          return FramesUntil(d, [&m] { return m.GetBonusState() == W::WarDealerWarCards; }) ? 300 : -1;
@@ -129,7 +128,7 @@ const LeaveCase Cases[] = {
     {"war surrender chosen: half the bet back (100 + 50)", 2,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Queen), C(Queen)}, true);
+         Bet(d, m, 200, {D(Queen), D(Queen)}, true);
          if (!UntilFaded(d, m, W::WarDecide)) return -1;
          m.Click(W::ButtonSurrender);
          return 150;
@@ -137,7 +136,7 @@ const LeaveCase Cases[] = {
     {"war cards dealt, the round decided: queen over ten (100 + 200)", 2,
      [](HeadlessMachineDriver& d, WendrakeProbe& m) -> int64_t {
          if (!PassWelcome(d, m)) return -1;
-         Bet(d, m, 200, {C(Queen), C(Ten)}, true);
+         Bet(d, m, 200, {D(Queen), D(Ten)}, true);
          return FramesUntil(d, [&m] { return m.GetBonusState() == W::WarDecide; }) ? 300 : -1;
      }},
 };

@@ -24,7 +24,7 @@
 namespace {
 
 // Symbols by name.
-constexpr int Bi = 0, Cr = 1, Ke = 2, Pg = 3, Ro = 4, Sb = 5, Wa = 6, Bo = 7, BJ = 8, BK = 9, BW = 10, W = 11,
+constexpr int Bi = 0, Cr = 1, Ke = 2, Pg = 3, Ro = 4, Sb = 5, Wa = 6, Bo = 7, BJ = 8, BK = 9, BW = 10, Wd = 11,
               Sc = 12;
 
 using Wins = std::vector<std::pair<std::string, int>>;
@@ -53,7 +53,7 @@ TEST(VideoSlotWendrakeTest, RolesResetAndRecordSize) {
     EXPECT_EQ(GetStatsRecordSize(143), VideoSlotWendrake::StatsRecordSize);
     for (int s = 0; s <= Sc; ++s) {
         SCOPED_TRACE(s);
-        EXPECT_EQ(m->IsWild(s), s == W);
+        EXPECT_EQ(m->IsWild(s), s == Wd);
         EXPECT_EQ(m->IsScatter(s), s == Sc);
         EXPECT_EQ(m->IsBonusGameSymbol(s), s >= Bo && s <= BW);
         EXPECT_EQ(IsSymbol7To10(s), s >= 7 && s <= 10);
@@ -62,8 +62,8 @@ TEST(VideoSlotWendrakeTest, RolesResetAndRecordSize) {
     }
     EXPECT_FALSE(IsSymbol7To10(-1));
     EXPECT_FALSE(IsSymbol7To10(11));
-    EXPECT_EQ(m->GetWildSymbol(), W);
-    EXPECT_EQ(m->GetJackpotSymbol(), W);
+    EXPECT_EQ(m->GetWildSymbol(), Wd);
+    EXPECT_EQ(m->GetJackpotSymbol(), Wd);
     EXPECT_EQ(m->GetScatterSymbol(), Sc);
     EXPECT_EQ(m->GetBonusGameSymbol(), Bo);
     EXPECT_EQ(m->GetFreeSpinSymbol(), -1);
@@ -95,24 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, WendrakeLineTest,
     ::testing::Values(
         // Four Craps (250) beat two wilds (5).
-        LinePayCase{"W W Craps Craps Bingo pays 250 as four Craps", {W, W, Cr, Cr, Bi}, 250, Cr, 4},
+        LinePayCase{"W W Craps Craps Bingo pays 250 as four Craps", {Wd, Wd, Cr, Cr, Bi}, 250, Cr, 4},
         // Five Bingo (100) tie with three wilds (100): the tie goes to the line symbol.
-        LinePayCase{"W W W Bingo Bingo pays 100 as five Bingo", {W, W, W, Bi, Bi}, 100, Bi, 5},
-        LinePayCase{"five wilds", {W, W, W, W, W}, 4000, W, 5},
-        LinePayCase{"four wilds beat five Keno", {W, W, W, W, Ke}, 1000, W, 4},
+        LinePayCase{"W W W Bingo Bingo pays 100 as five Bingo", {Wd, Wd, Wd, Bi, Bi}, 100, Bi, 5},
+        LinePayCase{"five wilds", {Wd, Wd, Wd, Wd, Wd}, 4000, Wd, 5},
+        LinePayCase{"four wilds beat five Keno", {Wd, Wd, Wd, Wd, Ke}, 1000, Wd, 4},
         LinePayCase{"two War pay 2", {Wa, Wa, Cr, Cr, Cr}, 2, Wa, 2},
-        LinePayCase{"a War and a wild pay 2", {Wa, W, Bi, Bi, Bi}, 2, Wa, 2},
+        LinePayCase{"a War and a wild pay 2", {Wa, Wd, Bi, Bi, Bi}, 2, Wa, 2},
         LinePayCase{"two Craps pay nothing", {Cr, Cr, Bi, Ke, Ke}, 0, -1, 0},
         LinePayCase{"five SicBo", {Sb, Sb, Sb, Sb, Sb}, 1000, Sb, 5},
-        LinePayCase{"four PaiGow with a wild", {Pg, W, Pg, Pg, Ro}, 50, Pg, 4},
+        LinePayCase{"four PaiGow with a wild", {Pg, Wd, Pg, Pg, Ro}, 50, Pg, 4},
         LinePayCase{"three Roulette", {Ro, Ro, Ro, Bi, Ro}, 10, Ro, 3},
         // The scatter never pays on a line, and a wild run of one pays nothing.
-        LinePayCase{"the scatter first", {Sc, W, W, W, W}, 0, -1, 0},
-        LinePayCase{"a wild then the scatter", {W, Sc, Cr, Cr, Cr}, 0, -1, 0},
+        LinePayCase{"the scatter first", {Sc, Wd, Wd, Wd, Wd}, 0, -1, 0},
+        LinePayCase{"a wild then the scatter", {Wd, Sc, Cr, Cr, Cr}, 0, -1, 0},
         // The bonus symbols end a run of wilds and pay nothing on a line.
-        LinePayCase{"two wilds then the frame", {W, W, Bo, Cr, Cr}, 5, W, 2},
-        LinePayCase{"three wilds then a game symbol", {W, W, W, BK, Cr}, 100, W, 3},
-        LinePayCase{"frames on a line", {Bo, W, Bo, Bo, Bo}, 0, -1, 0},
+        LinePayCase{"two wilds then the frame", {Wd, Wd, Bo, Cr, Cr}, 5, Wd, 2},
+        LinePayCase{"three wilds then a game symbol", {Wd, Wd, Wd, BK, Cr}, 100, Wd, 3},
+        LinePayCase{"frames on a line", {Bo, Wd, Bo, Bo, Bo}, 0, -1, 0},
         LinePayCase{"game symbols on a line", {BJ, BJ, BJ, BW, BW}, 0, -1, 0}));
 
 TEST(VideoSlotWendrakeTest, AWildHelpingTheLineSymbolMarksAWildWin) {
@@ -121,13 +121,13 @@ TEST(VideoSlotWendrakeTest, AWildHelpingTheLineSymbolMarksAWildWin) {
     m->SetBetAndLines(1, 25);
     m->RunLine({Cr, Cr, Cr, Bi, Bi});
     EXPECT_FALSE(m->WildWinFlag());
-    m->RunLine({W, W, Cr, Cr, Bi});
+    m->RunLine({Wd, Wd, Cr, Cr, Bi});
     EXPECT_TRUE(m->WildWinFlag());
     ASSERT_EQ(m->GetWins().size(), 1u);
     EXPECT_EQ(m->GetWins()[0].amount, 250);
     // The wilds' own win does not set the flag (the wild's win sound plays instead).
     m->ClearWildWinFlag();
-    m->RunLine({W, W, W, W, Ke});
+    m->RunLine({Wd, Wd, Wd, Wd, Ke});
     EXPECT_FALSE(m->WildWinFlag());
 }
 
@@ -176,7 +176,8 @@ TEST(VideoSlotWendrakeTest, RealWorldStops16_5_17_14_16PayTheirLinesByHand) {
     m->ShowStops({16, 5, 17, 14, 16});
     // Rows 1..3 from the strips: reel 1 stops 16..18 are 0, 6, 1; reel 2 stops 5..7 are 3, 1, 11;
     // reel 3 stops 17..19 are 6, 0, 1; reel 4 stops 14..16 are 6, 5, 3; reel 5 stops 16..18 are 4, 6, 5.
-    EXPECT_EQ(m->GetWindow(), (WendrakeProbe::Window{{{Bi, Pg, Wa, Wa, Ro}, {Wa, Cr, Bi, Sb, Wa}, {Cr, W, Cr, Pg, Sb}}}));
+    EXPECT_EQ(m->GetWindow(),
+              (WendrakeProbe::Window{{{Bi, Pg, Wa, Wa, Ro}, {Wa, Cr, Bi, Sb, Wa}, {Cr, Wd, Cr, Pg, Sb}}}));
     m->SetBetAndLines(1, 25);
     m->ClearWildWinFlag();
     EXPECT_EQ(m->RunEvaluation(), 104);
@@ -196,7 +197,8 @@ TEST(VideoSlotWendrakeTest, DreamWorldStops55PayTheirLinesByHand) {
     ASSERT_TRUE(driver.Load());
     m->ShowStops({55, 55, 55, 55, 55});
     // Reel 1 stop 56 is the Dream World's wild (a SicBo in the Real World).
-    EXPECT_EQ(m->GetWindow(), (WendrakeProbe::Window{{{Wa, Wa, Wa, Wa, Wa}, {W, Sb, Sb, Sb, Sb}, {Cr, Cr, W, Ke, Cr}}}));
+    EXPECT_EQ(m->GetWindow(),
+              (WendrakeProbe::Window{{{Wa, Wa, Wa, Wa, Wa}, {Wd, Sb, Sb, Sb, Sb}, {Cr, Cr, Wd, Ke, Cr}}}));
     m->SetBetAndLines(1, 25);
     EXPECT_EQ(m->RunEvaluation(), 2306);
     // Line 1: wild and four SicBo, five SicBo 1000. Line 2: five War 100. Line 3: Craps, Craps, wild: 50.
@@ -234,7 +236,7 @@ TEST(VideoSlotWendrakeTest, TheDreamWorldHasEightMoreWilds) {
             differences += m->GetReelStrip(r, s) != real[static_cast<size_t>(r * 64 + s)] ? 1 : 0;
     EXPECT_EQ(differences, 8);
     for (const auto& c : changed)
-        EXPECT_EQ(m->GetReelStrip(c[0], c[1]), W);
+        EXPECT_EQ(m->GetReelStrip(c[0], c[1]), Wd);
 }
 
 // --- the trigger and the developer outcomes -----------------------------------------------------------------
@@ -257,7 +259,7 @@ TEST(VideoSlotWendrakeTest, TheFrameOnReels1And5WithAGameSymbolOnReel3StartsThat
         {"frame on reel 5 only", {{{Bi, Bi, BJ, Bi, Bo}, {Cr, Ke, Pg, Ro, Sb}, {Wa, Bi, Cr, Ke, Pg}}}, false, -1},
         {"frames without a game symbol", {{{Bo, Bi, Cr, Bi, Bo}, {Cr, Ke, Bo, Ro, Sb}, {Wa, Bi, Cr, Ke, Pg}}}, false,
          -1},
-        {"wilds do not stand in for the frame", {{{W, Bi, BJ, Bi, W}, {Cr, Ke, Pg, Ro, Sb}, {Wa, Bi, Cr, Ke, Pg}}},
+        {"wilds do not stand in for the frame", {{{Wd, Bi, BJ, Bi, Wd}, {Cr, Ke, Pg, Ro, Sb}, {Wa, Bi, Cr, Ke, Pg}}},
          false, -1},
     };
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
@@ -331,7 +333,7 @@ TEST(VideoSlotWendrakeTest, TheBonusRecordIsAScatterWinOfTheFrameAndGameSymbols)
     m->SetBonusTotal(int64_t{5000000000});
     EXPECT_EQ(m->MakeFeatureWin(Bo).amount, INT32_MAX);
     EXPECT_TRUE(m->MakeFeatureWin(Sc).text.empty());
-    EXPECT_TRUE(m->MakeFeatureWin(W).symbols.empty());
+    EXPECT_TRUE(m->MakeFeatureWin(Wd).symbols.empty());
 }
 
 TEST(VideoSlotWendrakeTest, TheStingerFollowsTheWinInTotalBets) {
@@ -391,7 +393,7 @@ TEST(VideoSlotWendrakeTest, TheWinSoundIsTheLargestWinsSymbol) {
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), folder + "WendrakeCraps.ogg");
     // Five wilds on the middle row: the wild's sound, and the wild-win flag is cleared.
-    m->SetWindow({{{Sb, Sb, Sb, Bi, Ke}, {W, W, W, W, W}, {Bi, Ke, Pg, Ro, Wa}}});
+    m->SetWindow({{{Sb, Sb, Sb, Bi, Ke}, {Wd, Wd, Wd, Wd, Wd}, {Bi, Ke, Pg, Ro, Wa}}});
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), folder + "WendrakeWild.ogg");
     EXPECT_FALSE(m->WildWinFlag());

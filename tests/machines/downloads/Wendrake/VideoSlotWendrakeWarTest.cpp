@@ -17,12 +17,10 @@ using namespace WendrakeTable;
 
 namespace {
 
-using Seat = WendrakeWarPlayer;
+using WarTableSeat = WendrakeWarPlayer;
 
-// Ranks by name.
-constexpr int Two = 1, Three = 2, Seven = 6, Nine = 8, Ten = 9, Queen = 11, King = 12, Ace = 13;
-
-WendrakeProbe::Card C(int rank, int suit = 2) {
+// A card of `rank` in `suit` (clubs unless told).
+WendrakeProbe::Card WarCard(int rank, int suit = 2) {
     return {rank, suit};
 }
 
@@ -47,7 +45,7 @@ protected:
             return (m_->GetBonusState() == W::WarBet || m_->GetBonusState() == W::WarOver) && m_->FadeFinished();
         });
     }
-    Seat& Player() { return m_->WarSeat(0); }
+    WarTableSeat& Player() { return m_->WarSeat(0); }
 
     HeadlessMachineDriver driver_{HeadlessOptions::Drawn().Developer()};
     WendrakeProbe* m_ = nullptr;
@@ -70,7 +68,7 @@ TEST_F(WendrakeWarTest, TheHigherCardWinsEvenMoney) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bet(driver_, *m_, 200, {C(c.mine, 1), C(c.dealers, 4)}, true);
+        Bet(driver_, *m_, 200, {WarCard(c.mine, 1), WarCard(c.dealers, 4)}, true);
         EXPECT_EQ(Player().bet, 100);
         EXPECT_EQ(Player().chips, 100);
         ASSERT_TRUE(Until(W::WarResult));
@@ -91,7 +89,7 @@ TEST_F(WendrakeWarTest, ATieSurrenderedGivesHalfTheBetBack) {
     const Case cases[] = {{200, 150}, {50, 37}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chips);
-        Bet(driver_, *m_, c.chips, {C(Seven, 1), C(Seven, 3)}, true);
+        Bet(driver_, *m_, c.chips, {WarCard(Seven, 1), WarCard(Seven, 3)}, true);
         ASSERT_TRUE(UntilDecision());
         m_->HoverOver(W::ButtonSurrender);
         driver_.Frame();
@@ -109,7 +107,9 @@ TEST_F(WendrakeWarTest, AWarWonOnAnEqualRankAdds300ToABetOf100) {
     // 200 chips, Half bets 100; a tie of sevens, war: 100 more (chips 0). The dealer burns three and
     // turns a nine; the player's nine wins the war: 0 + 100 + 2 x 100 = 300.
     Bet(driver_, *m_, 200,
-        {C(Seven, 1), C(Seven, 3), C(Two), C(Three), C(King), C(Nine, 1), C(Nine, 4)}, true);
+        {WarCard(Seven, 1), WarCard(Seven, 3), WarCard(Two), WarCard(Three), WarCard(King), WarCard(Nine, 1),
+         WarCard(Nine, 4)},
+        true);
     ASSERT_TRUE(UntilDecision());
     m_->Click(W::ButtonWar);
     ASSERT_TRUE(FramesUntil(driver_, [this] { return Player().goingToWar == 1; }));
@@ -127,7 +127,9 @@ TEST_F(WendrakeWarTest, AWarWonOnAnEqualRankAdds300ToABetOf100) {
 
 TEST_F(WendrakeWarTest, AWarLostLosesBothStakes) {
     // 200 chips, Half bets 100; war 100 more; the dealer turns a king over the player's ten: 0 left.
-    Bet(driver_, *m_, 200, {C(Queen, 1), C(Queen, 3), C(Two), C(Two), C(Two), C(King), C(Ten)}, true);
+    Bet(driver_, *m_, 200,
+        {WarCard(Queen, 1), WarCard(Queen, 3), WarCard(Two), WarCard(Two), WarCard(Two), WarCard(King), WarCard(Ten)},
+        true);
     ASSERT_TRUE(UntilDecision());
     m_->Click(W::ButtonWar);
     ASSERT_TRUE(Until(W::WarResult));
@@ -140,7 +142,7 @@ TEST_F(WendrakeWarTest, AWarLostLosesBothStakes) {
 }
 
 TEST_F(WendrakeWarTest, AfterBettingEverythingATieCanOnlyBeSurrendered) {
-    Bet(driver_, *m_, 100, {C(Ace, 1), C(Ace, 2)});
+    Bet(driver_, *m_, 100, {WarCard(Ace, 1), WarCard(Ace, 2)});
     ASSERT_TRUE(UntilDecision());
     EXPECT_EQ(Player().chips, 0);
     m_->Click(W::ButtonWar);
@@ -154,7 +156,7 @@ TEST_F(WendrakeWarTest, AfterBettingEverythingATieCanOnlyBeSurrendered) {
 
 TEST_F(WendrakeWarTest, TakingTheAwardPaysTheChipsWithTheSpin) {
     // A round won (200 chips, 100 bet, queen over ten: 300), then the award: 300 paid.
-    Bet(driver_, *m_, 200, {C(Queen), C(Ten)}, true);
+    Bet(driver_, *m_, 200, {WarCard(Queen), WarCard(Ten)}, true);
     ASSERT_TRUE(Until(W::WarResult));
     ASSERT_TRUE(NextRound());
     m_->Click(W::ButtonTakeAward);

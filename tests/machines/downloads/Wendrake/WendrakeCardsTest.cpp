@@ -6,6 +6,7 @@
 
 #include "engine/VarnixRandom.h"
 #include "platform/Clock.h"
+#include "machines/downloads/Wendrake/WendrakeProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-// Ranks by name.
-constexpr int Two = 1, Five = 4, Six = 5, Nine = 8, Ten = 9, Queen = 11, King = 12, Ace = 13;
 
 std::unique_ptr<WendrakeCCard> Card(int rank, int suit = 1) {
     return std::make_unique<WendrakeCCard>(rank, suit, false);

@@ -99,3 +99,7 @@ public:
     bool FadeFinished() const { return FadeDone(); }
     int64_t Stake() const { return bonusGame_ == 2 ? warSeats_[0].chips : seats_[0].chips; }
 };
+
+// Card ranks by name, as WendrakeCCard numbers them: 1 ("2") .. 9 ("10"), 10 jack, 11 queen, 12 king, 13 ace.
+constexpr int Two = 1, Three = 2, Four = 3, Five = 4, Six = 5, Seven = 6, Eight = 7, Nine = 8, Ten = 9, Jack = 10,
+              Queen = 11, King = 12, Ace = 13;

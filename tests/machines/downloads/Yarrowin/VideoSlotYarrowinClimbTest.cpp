@@ -19,7 +19,6 @@ namespace {
 
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
-constexpr int Bn = T::SymbolBonus;
 
 // Three Bonus symbols and no line or scatter win: row 1: 1 3 1 3 1 / row 2: 2 4 2 4 2 /
 // row 3: 6 7 6 7 6.
@@ -36,12 +35,6 @@ YarrowinProbe* OpenClimb(HeadlessMachineDriver& driver, int bet = 1) {
     m->PointAway();
     m->EnterClimb();
     return m;
-}
-
-template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int most = 5000) {
-    for (int i = 0; i < most && !done(); ++i)
-        driver.Frame();
-    return done();
 }
 
 } // namespace

@@ -19,8 +19,6 @@ namespace {
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
 const std::string Gfx = "Downloads/Downloads09/Yarrowin/Gfx/";
-constexpr int Bn = T::SymbolBonus;
-constexpr int Gd = T::SymbolGeode;
 
 // The machine loaded with an image for every texture of its manifest, so that each draw leaves a quad.
 YarrowinProbe* StartLoaded(HeadlessMachineDriver& driver) {

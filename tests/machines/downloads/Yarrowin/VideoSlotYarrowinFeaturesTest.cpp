@@ -19,14 +19,6 @@ namespace {
 
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
-constexpr int Bn = T::SymbolBonus;
-constexpr int Gd = T::SymbolGeode;
-
-template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int most = 20000) {
-    for (int i = 0; i < most && !done(); ++i)
-        driver.Frame();
-    return done();
-}
 
 } // namespace
 
@@ -45,7 +37,8 @@ TEST(VideoSlotYarrowinFeaturesTest, GeodesAndBonusSymbolsOnOneSpinPayBothFeature
     m->SetInGameTotal(35);
     driver.Frame();
     // The climb's trigger shows, then the climb runs.
-    ASSERT_TRUE(FramesUntil(driver, [&] { return m->PhaseNow() == PhaseBonusGame; }));
+    ASSERT_TRUE(FramesUntil(
+        driver, [&] { return m->PhaseNow() == PhaseBonusGame; }, 20000));
     EXPECT_EQ(m->GetFeatureStage(), V::ClimbIntro);
     m->SetStage(V::ClimbSummit);
     m->SetBonusTotal(80);

@@ -20,7 +20,6 @@ namespace {
 
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
-constexpr int Gd = T::SymbolGeode;
 
 // Three Geodes and no line or scatter win: row 1: 3 9 9 9 3 / row 2: 2 4 2 4 2 / row 3: 6 7 6 7 6.
 const YarrowinProbe::Window ThreeGeodes{
@@ -35,12 +34,6 @@ YarrowinProbe* OpenGeode(HeadlessMachineDriver& driver, int bet = 1) {
     m->PointAway();
     m->EnterGeode();
     return m;
-}
-
-template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int most = 5000) {
-    for (int i = 0; i < most && !done(); ++i)
-        driver.Frame();
-    return done();
 }
 
 // The deal worked out apart from the machine from the generator's next numbers: kinds and values

@@ -26,8 +26,6 @@ namespace {
 
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
-constexpr int GameId = 129;
-constexpr int Size = 136;
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -35,8 +33,9 @@ int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
 }
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
-    std::vector<uint8_t> record(Size, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(V::StatsRecordSize, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
+              V::StatsRecordSize);
     return record;
 }
 

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int Wd = T::SymbolWild;
 constexpr int Sc = T::SymbolScatter;
-constexpr int Bn = T::SymbolBonus;
-constexpr int Gd = T::SymbolGeode;
 
 struct ExpectedWin {
     int line; // 1-based

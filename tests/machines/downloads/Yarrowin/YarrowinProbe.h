@@ -6,6 +6,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <string>
@@ -128,3 +129,14 @@ public:
     const VarnixInputListener* BonusPanel() const { return bonusGameInput_.get(); }
     const VarnixInputListener* OnReelsPanel() const { return inGameBonusInput_.get(); }
 };
+
+// The feature symbols by the short names the tests' windows use.
+constexpr int Bn = VideoSlotYarrowinTables::SymbolBonus;
+constexpr int Gd = VideoSlotYarrowinTables::SymbolGeode;
+
+// Frames until `done` says so, at most `most` of them; whether it did.
+template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int most = 5000) {
+    for (int i = 0; i < most && !done(); ++i)
+        driver.Frame();
+    return done();
+}

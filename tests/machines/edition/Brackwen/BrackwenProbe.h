@@ -3,7 +3,11 @@
 // lines, the bonus board's picks and baskets laid out by hand, the shown win and the counters.
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
+
 #include <array>
+#include <functional>
 
 class BrackwenProbe : public VideoSlotBrackwen {
 public:
@@ -45,3 +49,21 @@ public:
     using SlotMachineBase::StripLength;
     using VideoSlotBrackwen::PlayWinStinger;
 };
+
+// What the Brackwen tests share besides the probe: the achievements earned and running frames.
+namespace BrackwenTesting {
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotBrackwen::GameId, index);
+}
+
+inline bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+} // namespace BrackwenTesting

@@ -22,25 +22,13 @@
 
 using namespace LittleEndian;
 
+using namespace BrackwenTesting;
+
 namespace {
 
-constexpr int GameId = 265;
 // The total bet of the spin that started the bonus, in credits.
 int64_t TotalBetOf(const BrackwenProbe& m) {
     return static_cast<int64_t>(m.GetBetPerLine()) * m.GetLinesPlayed();
-}
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
 }
 
 void ClickAt(BrackwenProbe& m, const VarnixRect& r) {
@@ -391,7 +379,7 @@ TEST(VideoSlotBrackwenBonusTest, LeavingMidRoundSettlesThePicksIntoTheCredits) {
         const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
         driver.Leave();
         std::vector<uint8_t> record(112, 0);
-        driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+        driver.Stats().ReadStats(VideoSlotBrackwen::GameId, driver.PlayerId(), record.data(), 112, false);
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + total);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), total);

@@ -19,13 +19,12 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 265;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotBrackwenRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    ExpectRegisteredAtStartUp(VideoSlotBrackwen::GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     // The layout table's merge for 265 adds the counts and totals and keeps the larger largest win.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
@@ -38,7 +37,7 @@ TEST(VideoSlotBrackwenRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotBrackwen::GameId, byTable.data(), session.data()));
     EXPECT_EQ(Get32(byTable, 0), 42u);
     EXPECT_EQ(Get32(byTable, 88), 4u);
     EXPECT_EQ(Get64(byTable, 96), 900u);
@@ -60,7 +59,7 @@ TEST(VideoSlotBrackwenRecordTest, ARoundIsWrittenIntoTheBonusBlock) {
     m->RecordBonusStats();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotBrackwen::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 88), 2u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 340u);
@@ -73,10 +72,11 @@ TEST(VideoSlotBrackwenRecordTest, ARoundIsWrittenIntoTheBonusBlock) {
 }
 
 TEST(VideoSlotBrackwenRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<BrackwenProbe>(
-        GameId, Size, 2650u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-            if (c.badDenomination) {
-                EXPECT_EQ(Get32(written, 88), 5u) << "the stored rounds survive";
-            }
-        });
+    ExpectDamagedRecordsLoadSafely<BrackwenProbe>(VideoSlotBrackwen::GameId, Size, 2650u, 88,
+                                                  [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+                                                      if (c.badDenomination) {
+                                                          EXPECT_EQ(Get32(written, 88), 5u)
+                                                              << "the stored rounds survive";
+                                                      }
+                                                  });
 }

@@ -22,9 +22,10 @@
 
 namespace T = VideoSlotBrackwenTables;
 
+using namespace BrackwenTesting;
+
 namespace {
 
-constexpr int GameId = 265;
 enum : int {
     Ap = 0,
     Ba = 1,
@@ -54,19 +55,6 @@ constexpr int DreamCounts[16][5] = {{2, 3, 3, 3, 3}, {3, 4, 4, 4, 3}, {6, 0, 5, 
                                     {2, 1, 1, 1, 2}, {9, 9, 7, 9, 8}, {9, 9, 7, 9, 8}, {8, 9, 9, 9, 9},
                                     {3, 4, 4, 4, 3}, {8, 9, 8, 9, 8}, {3, 3, 3, 3, 3}, {1, 2, 2, 2, 1}};
 
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
-
 // One line's five symbols on line 1 (the middle row) at 1 credit a line; the win worked out by
 // hand: the paying symbol, its cells and the credits (0: no win).
 struct LineCase {
@@ -87,10 +75,10 @@ class BrackwenLineTest : public ::testing::TestWithParam<LineCase> {};
 } // namespace
 
 TEST(VideoSlotBrackwenTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotBrackwen::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotBrackwen::GameId), VideoSlotBrackwen::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<BrackwenProbe>();
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), VideoSlotBrackwen::GameId);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotBrackwen");
     EXPECT_EQ(m->GetMaxLines(), 20);
     EXPECT_EQ(m->StripLength(), 128);

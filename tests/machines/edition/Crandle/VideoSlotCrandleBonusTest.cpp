@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int GameId = 262;
 using C = VideoSlotCrandle;
 
 // The machine loaded with $10 inserted and one credit on each of 25 lines; null when it did not load.
@@ -49,7 +48,7 @@ struct Bonus {
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotCrandle::GameId, index);
 }
 
 int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {

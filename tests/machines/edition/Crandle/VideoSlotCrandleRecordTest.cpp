@@ -19,13 +19,12 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 262;
 constexpr int Size = 160;
 using C = VideoSlotCrandle;
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
     std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream);
+    driver.Stats().ReadStats(VideoSlotCrandle::GameId, driver.PlayerId(), record.data(), Size, dream);
     return record;
 }
 
@@ -74,7 +73,7 @@ TEST(VideoSlotCrandleRecordTest, MergeAddsTotalsAndCountersAndKeepsTheLargerLarg
         EXPECT_EQ(Get32(merged, 136 + 4 * level), static_cast<uint32_t>(10 + 2 * level)) << level;
     // The statistics table merges game 262 the same way.
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotCrandle::GameId, byTable.data(), session.data()));
     EXPECT_EQ(byTable, merged);
 }
 
@@ -106,7 +105,7 @@ TEST(VideoSlotCrandleRecordTest, ThePageListsBothBonusesAndTheProgressiveLevels)
     EXPECT_EQ(page.back(), "Level 5:\t0");
     EXPECT_EQ(page[static_cast<size_t>(levels + 3)], "Level 3:\t2");
     // Registered for game 262.
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotCrandle::GameId), Size);
 }
 
 TEST(VideoSlotCrandleRecordTest, ABombingRoundAndAFactoryRoundAreWrittenByteForByte) {
@@ -195,5 +194,5 @@ TEST(VideoSlotCrandleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
             EXPECT_EQ(Get32(written, 152), 9u);
         }
     };
-    ExpectDamagedRecordsLoadSafely<CrandleProbe>(GameId, Size, 2624u, with);
+    ExpectDamagedRecordsLoadSafely<CrandleProbe>(VideoSlotCrandle::GameId, Size, 2624u, with);
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int GameId = 262;
 constexpr int64_t StartCents = 100000000; // $1,000,000.00
 
 size_t CountLines(const HeadlessMachineDriver& driver, const std::string& text) {
@@ -70,8 +69,8 @@ TEST(VideoSlotCrandleSessionTest, BonusesInInstaSpinGainOrLoseOnlyWhatTheStatist
         PlayerRecord player;
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(player));
         std::vector<uint8_t> record(VideoSlotCrandle::StatsRecordSize, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), VideoSlotCrandle::StatsRecordSize,
-                                           false),
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotCrandle::GameId, driver.PlayerId(), record.data(),
+                                           VideoSlotCrandle::StatsRecordSize, false),
                   VideoSlotCrandle::StatsRecordSize);
         const SlotStatsRecord stats = SlotStatsRecord::FromBytes(record.data());
         EXPECT_GT(stats.bets, 0);

@@ -18,7 +18,6 @@ namespace T = VideoSlotCrandleTables;
 
 namespace {
 
-constexpr int GameId = 262;
 enum : int {
     Air = 0,
     Ber = 1,
@@ -78,11 +77,11 @@ std::array<std::array<int, 3>, 5> MiddleRow(const std::array<int, 5>& line) {
 } // namespace
 
 TEST(VideoSlotCrandleTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotCrandle::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotCrandle::GameId), VideoSlotCrandle::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<CrandleProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), VideoSlotCrandle::GameId);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotCrandle");
     EXPECT_EQ(m->GetMaxLines(), 25);
     EXPECT_EQ(m->GetPayChartPages(), 3);
@@ -211,8 +210,8 @@ TEST(VideoSlotCrandleTest, FixedLinesPayByTheLineRule) {
         for (const WinRecord& w : m->GetWins())
             EXPECT_EQ(w.text.rfind("Line 1 Paid:", 0), 0u) << w.text;
     }
-    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, 10)) << "five Fortress";
-    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, 8)) << "five Wilds";
+    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotCrandle::GameId, 10)) << "five Fortress";
+    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotCrandle::GameId, 8)) << "five Wilds";
 }
 
 TEST(VideoSlotCrandleTest, AFlaggedWinLightsItsReelsFromTheRight) {

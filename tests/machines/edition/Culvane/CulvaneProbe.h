@@ -3,7 +3,12 @@
 // lines, free spins and their total, the freeze re-spins entered as the engine enters them, and
 // the reels' end handed to the engine's flow.
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
+
+#include "app/PlayerRecord.h"
+#include "machines/edition/Culvane/VideoSlotCulvaneTables.h"
+#include "progress/AchievementStore.h"
 #include "support/AnimationProbe.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -104,3 +109,34 @@ private:
     Window landing_{};
     bool landingSet_ = false;
 };
+
+// What the Culvane tests share besides the probe: the symbols by letter, the achievements earned,
+// the balance on disk and a window without a line win.
+namespace CulvaneTesting {
+
+namespace Symbols = VideoSlotCulvaneTables;
+constexpr int A = Symbols::SymbolAce, E = Symbols::SymbolEskimo, J = Symbols::SymbolJack, K = Symbols::SymbolKing,
+              P = Symbols::SymbolPenguin, B = Symbols::SymbolPolarBear, Q = Symbols::SymbolQueen,
+              S = Symbols::SymbolScatter, L = Symbols::SymbolSeal, N = Symbols::SymbolTen, W = Symbols::SymbolWild;
+
+using Window = CulvaneProbe::Window;
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotCulvane::GameId, index);
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// Reel 1 shows only Jacks and reel 2 only Tens: no line wins.
+inline Window NoLineWin() {
+    Window w{};
+    for (auto& row : w)
+        row = {J, N, Q, K, A};
+    return w;
+}
+
+} // namespace CulvaneTesting

@@ -25,31 +25,11 @@
 
 using namespace LittleEndian;
 
+using namespace CulvaneTesting;
+
 namespace {
 
-constexpr int GameId = 277;
-constexpr int A = 0, J = 2, K = 3, Q = 6, S = 7, N = 9, W = 10;
-
-using Window = std::array<std::array<int, 5>, 3>;
 using Cell = std::pair<int, int>; // reel, row
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-// Reel 1 shows only Jacks and reel 2 only Tens: no line wins.
-Window NoLineWin() {
-    Window w{};
-    for (auto& row : w)
-        row = {J, N, Q, K, A};
-    return w;
-}
 
 // No line win and `n` Scatters, from reel 5 row 3 backwards (reels 3..5 first).
 Window WithScatters(int n) {
@@ -445,7 +425,8 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
         if (c.stage < 2) {
             EXPECT_EQ(left.freeSpinsPlayed, 10) << "the free spins the Scatters started, played at once";
             std::vector<uint8_t> record(112, 0);
-            ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+            ASSERT_EQ(driver.Stats().ReadStats(VideoSlotCulvane::GameId, driver.PlayerId(), record.data(), 112, false),
+                      112);
             EXPECT_EQ(Get32(record, 88), 1u);  // free-spin rounds
             EXPECT_EQ(Get64(record, 104), 0u); // free-spin winnings
         }

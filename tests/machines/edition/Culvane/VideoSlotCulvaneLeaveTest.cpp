@@ -17,11 +17,9 @@
 
 using namespace LittleEndian;
 
-namespace {
+using namespace CulvaneTesting;
 
-constexpr int GameId = 277;
-constexpr int A = 0, J = 2, K = 3, Q = 6, S = 7, N = 9;
-using Window = CulvaneProbe::Window;
+namespace {
 
 // Seven Scatters (reels 4 and 5, reel 3 row 3) and no line win (reel 1 shows Jacks, reel 2 Tens):
 // the re-spins freeze the Scatters and bring nothing new; the grid pays 5 x 25 = 125 at a credit a
@@ -42,11 +40,6 @@ const Window FiveScatters = {{{J, N, Q, K, S}, {J, N, Q, S, S}, {J, N, Q, S, S}}
 const std::vector<Window> RetriggerSpin = {FiveScatters, FiveScatters};
 
 enum LeaveAt { AtTrigger, BetweenSpins, FreeSpinIceForming, FreeSpinReSpinning, TriggeringIceForming };
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 } // namespace
 
@@ -139,7 +132,8 @@ TEST(VideoSlotCulvaneLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirReSpi
         EXPECT_FALSE(left.inFreeSpins);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (SevenPays + c.roundPays - 25) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotCulvane::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(Get32(record, 0), 1u);                                   // spins
         EXPECT_EQ(Get32(record, 88), 1u);                                  // free-spin rounds
         EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(c.roundPays));  // largest round

@@ -23,7 +23,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 277;
 constexpr int Size = 112;
 
 std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
@@ -35,8 +34,8 @@ std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotCulvaneRecordTest, StartUpRegistersTheOneFeatureMergeAndTheMachinesPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotCulvane::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotCulvane::GameId, &MergeOneFeatureStats, &VideoSlotCulvane::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotCulvane::GameId), Size);
 }
 
 TEST(VideoSlotCulvaneRecordTest, ThePageShowsTheCommonRowsThenTheFreeSpins) {
@@ -68,7 +67,7 @@ TEST(VideoSlotCulvaneRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordAndMergedIn
     Put64(stored, 96, 900);
     Put64(stored, 104, 1000);
     stored[80] = 4;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotCulvane::GameId, driver.PlayerId(), stored.data(), Size, false), 1);
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->BonusRounds(), 4);
@@ -77,7 +76,7 @@ TEST(VideoSlotCulvaneRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordAndMergedIn
     m->OnFreeSpinsEnded();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotCulvane::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 88), 3u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 1200u);
@@ -86,7 +85,7 @@ TEST(VideoSlotCulvaneRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordAndMergedIn
 }
 
 TEST(VideoSlotCulvaneRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<CulvaneProbe>(GameId, Size, 2770u, 88,
+    ExpectDamagedRecordsLoadSafely<CulvaneProbe>(VideoSlotCulvane::GameId, Size, 2770u, 88,
                                                  [](const DamagedRecordCase& c, const std::vector<uint8_t>&) {
                                                      // The page prints whatever the record held.
                                                      std::vector<uint8_t> page = c.bytes;

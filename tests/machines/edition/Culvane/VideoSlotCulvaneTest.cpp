@@ -16,19 +16,11 @@
 #include <string>
 #include <vector>
 
+using namespace CulvaneTesting;
+
 namespace {
 
 namespace T = VideoSlotCulvaneTables;
-
-constexpr int GameId = 277;
-[[maybe_unused]] constexpr int A = 0, E = 1, J = 2, K = 3, P = 4, B = 5, Q = 6, S = 7, L = 8, N = 9, W = 10;
-
-using Window = std::array<std::array<int, 5>, 3>;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 // The stop counts per reel and symbol (Ace .. Wild in id order), as the machine is described.
 const int RealCounts[5][11] = {
@@ -48,22 +40,14 @@ std::string Grouped(int amount) {
     return digits;
 }
 
-// A window without any line win: reel 1 shows only Jacks, reel 2 only Tens.
-Window NoLineWin() {
-    Window w{};
-    for (auto& row : w)
-        row = {J, N, Q, K, A};
-    return w;
-}
-
 } // namespace
 
 TEST(VideoSlotCulvaneTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotCulvane::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotCulvane::GameId), VideoSlotCulvane::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<CulvaneProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), VideoSlotCulvane::GameId);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotCulvane");
     EXPECT_EQ(m->GetMaxLines(), 25);
     EXPECT_EQ(m->GetPayChartPages(), 3);

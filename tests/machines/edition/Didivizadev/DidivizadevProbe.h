@@ -4,6 +4,11 @@
 // stand-in, the reels' end handed to the engine's flow, and every window the evaluation saw.
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
+#include "app/PlayerRecord.h"
+#include "engine/GUIEvent.h"
+#include "machines/edition/Didivizadev/VideoSlotDidivizadevTables.h"
+#include "support/HeadlessMachineDriver.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -170,3 +175,41 @@ private:
     std::vector<std::string> templates_;
     float lifetime_;
 };
+
+// What the Didivizadev tests share besides the probe: the symbols by short name, a left-button
+// release, running frames and the balance on disk.
+namespace DidivizadevTesting {
+
+namespace Symbols = VideoSlotDidivizadevTables;
+enum : int {
+    Bo = Symbols::SymbolBonus,
+    Ca = Symbols::SymbolCactus,
+    Ci = Symbols::SymbolCandyCircle,
+    Po = Symbols::SymbolCandyPop,
+    Sq = Symbols::SymbolCandySquare,
+    Fc = Symbols::SymbolFirecracker,
+    Kz = Symbols::SymbolKazoo,
+    Sc = Symbols::SymbolScatter,
+    Sh = Symbols::SymbolShaker,
+    So = Symbols::SymbolSombraro,
+    W = Symbols::SymbolWild
+};
+
+inline GUIEvent Released() {
+    GUIEvent event;
+    event.eventCode = GUIEventLeftReleased;
+    return event;
+}
+
+template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int frames = 20000) {
+    for (int i = 0; i < frames && !done(); ++i)
+        driver.Frame();
+    return done();
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+} // namespace DidivizadevTesting

@@ -26,10 +26,9 @@
 using namespace LittleEndian;
 using D = VideoSlotDidivizadev;
 
-namespace {
+using namespace DidivizadevTesting;
 
-constexpr int GameId = 272;
-enum : int { Bo = 0, Ca = 1, Ci = 2, Po = 3, Sq = 4, Fc = 5, Kz = 6, Sc = 7, Sh = 8, So = 9, W = 10 };
+namespace {
 
 // The pay table typed from the machine's description: credits per credit bet for 1..5 of a kind.
 const int64_t Pays[11][5] = {{0, 0, 0, 0, 0},     {0, 2, 5, 25, 75},   {0, 0, 10, 40, 150}, {0, 0, 10, 40, 150},
@@ -81,12 +80,6 @@ int64_t HandTotal(const std::vector<DidivizadevProbe::Evaluated>& seen, const st
     return total;
 }
 
-GUIEvent Released() {
-    GUIEvent event;
-    event.eventCode = GUIEventLeftReleased;
-    return event;
-}
-
 VarnixPoint CellCentre(const D& m, int reel, int row) {
     return m.GetLayout().cellCentres[reel][row];
 }
@@ -95,19 +88,8 @@ int CandiesInPinatas(const D& m) {
     return m.GetPinata(0).candies + m.GetPinata(1).candies + m.GetPinata(2).candies;
 }
 
-template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int frames = 20000) {
-    for (int i = 0; i < frames && !done(); ++i)
-        driver.Frame();
-    return done();
-}
-
 // Five Scatters and no line win.
 const DidivizadevProbe::Window FiveScatters = {{{Sc, Ci, Sc, Kz, Sc}, {Ci, Sc, Sh, Ci, Kz}, {Sh, Ci, Kz, Sc, Ci}}};
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 } // namespace
 
@@ -360,7 +342,7 @@ TEST(VideoSlotDidivizadevFeatureTest, AFreeSpinRoundOf5000CreditsEarnsAchievemen
         ASSERT_TRUE(driver.Insert("5"));
         m->SetFreeSpinTotal(total);
         m->OnFreeSpinsEnded();
-        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), GameId, 24), total >= 5000) << total;
+        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), VideoSlotDidivizadev::GameId, 24), total >= 5000) << total;
         EXPECT_EQ(m->BonusRounds(), 1);
     }
 }
@@ -434,7 +416,8 @@ TEST(VideoSlotDidivizadevFeatureTest, AShownFreeSpinRoundPaysEveryWinOnce) {
     const int64_t freeSpinPays = HandTotal(seen, m->GetPaylines(), true);
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), record.data(), 112, false),
+              112);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), freeSpinPays);
 }

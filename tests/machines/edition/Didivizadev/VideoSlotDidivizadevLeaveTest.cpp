@@ -20,10 +20,9 @@
 using D = VideoSlotDidivizadev;
 using namespace LittleEndian;
 
-namespace {
+using namespace DidivizadevTesting;
 
-constexpr int GameId = 272;
-enum : int { Bo = 0, Ca = 1, Ci = 2, Po = 3, Sq = 4, Fc = 5, Kz = 6, Sc = 7, Sh = 8, So = 9, W = 10 };
+namespace {
 
 // Base stops 1, 2, 1, 45, 34: CandyCircle Kazoo CandyCircle Kazoo Bonus / Kazoo Shaker Kazoo Shaker
 // Shaker / Bonus CandyPop Bonus CandySquare Sombraro: ten free spins; line 8 (rows 2, 1, 2, 3, 2)
@@ -38,25 +37,11 @@ constexpr int64_t FreeSpinPays = 10;
 
 enum LeaveAt { AtInstructions, BetweenSpins, AtWackOrPass, WackChosen, RoundPlaysItself };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
-GUIEvent Released() {
-    GUIEvent event;
-    event.eventCode = GUIEventLeftReleased;
-    return event;
-}
-
 const VarnixPoint WackButton = {(351.0f + 64.0f) / 1024.0f, (496.0f + 32.0f) / 768.0f};
 const VarnixPoint PassButton = {(556.0f + 64.0f) / 1024.0f, (496.0f + 32.0f) / 768.0f};
 
-template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done done, int frames = 4000) {
-    for (int i = 0; i < frames && !done(); ++i)
-        driver.Frame();
-    return done();
-}
+// The most frames a wait below runs.
+constexpr int StepFrames = 4000;
 
 int WildCellCount(const DidivizadevProbe::Evaluated& e) {
     int n = 0;
@@ -107,12 +92,14 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
         ASSERT_TRUE(driver.Spin());
         if (c.leaveAt == RoundPlaysItself) {
             m->SetInstant(true);
-            ASSERT_TRUE(FramesUntil(driver, [m] { return m->IsInFreeSpins(); }));
+            ASSERT_TRUE(FramesUntil(
+                driver, [m] { return m->IsInFreeSpins(); }, StepFrames));
             m->SetInstant(false);
             ASSERT_TRUE(m->RoundPlaysItself());
             ASSERT_EQ(m->GetPinata(m->GetChosenPinata()).candies, 1);
         } else {
-            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureStep() == D::StepInstructions; }));
+            ASSERT_TRUE(FramesUntil(
+                driver, [m] { return m->GetFeatureStep() == D::StepInstructions; }, StepFrames));
             ASSERT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
         }
         if (c.leaveAt != AtInstructions && c.leaveAt != RoundPlaysItself) {
@@ -120,8 +107,10 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
             ASSERT_EQ(m->GetFeatureStep(), D::StepSelectBonusSymbol);
             const VarnixPoint bonus = m->GetLayout().cellCentres[0][3];
             ASSERT_TRUE(m->ClickBonusSymbol(bonus.x, bonus.y));
-            ASSERT_TRUE(FramesUntil(driver, [m] { return m->IsInFreeSpins(); }));
-            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureStep() == D::StepWackOrPass; }));
+            ASSERT_TRUE(FramesUntil(
+                driver, [m] { return m->IsInFreeSpins(); }, StepFrames));
+            ASSERT_TRUE(FramesUntil(
+                driver, [m] { return m->GetFeatureStep() == D::StepWackOrPass; }, StepFrames));
             ASSERT_EQ(m->GetFreeSpinsPlayed(), 1);
             if (c.leaveAt == WackChosen) {
                 ASSERT_TRUE(m->ClickWhackButtons(WackButton.x, WackButton.y));
@@ -130,15 +119,19 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
             } else {
                 ASSERT_TRUE(m->ClickWhackButtons(PassButton.x, PassButton.y));
                 if (c.leaveAt == BetweenSpins) {
-                    ASSERT_TRUE(FramesUntil(driver, [m] {
-                        return m->GetPhase() == PhaseShowingWin && m->GetScreen() == ScreenReels &&
-                               m->GetFeatureStep() == D::StepIdle;
-                    }));
+                    ASSERT_TRUE(FramesUntil(
+                        driver,
+                        [m] {
+                            return m->GetPhase() == PhaseShowingWin && m->GetScreen() == ScreenReels &&
+                                   m->GetFeatureStep() == D::StepIdle;
+                        },
+                        StepFrames));
                     ASSERT_EQ(m->GetFreeSpinsPlayed(), 1);
                 } else {
-                    ASSERT_TRUE(FramesUntil(driver, [m] {
-                        return m->GetFreeSpinsPlayed() == 2 && m->GetFeatureStep() == D::StepWackOrPass;
-                    }));
+                    ASSERT_TRUE(FramesUntil(
+                        driver,
+                        [m] { return m->GetFreeSpinsPlayed() == 2 && m->GetFeatureStep() == D::StepWackOrPass; },
+                        StepFrames));
                 }
             }
         }
@@ -167,7 +160,8 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
         EXPECT_EQ(seen.size(), 11u) << "and the spin that started them";
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 25) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds
         EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(roundPaid));  // largest round

@@ -20,12 +20,11 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 272;
 constexpr int Size = 112;
 
 std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
     StatsPageLines lines;
-    BuildStatsPageFunction page = GetStatsPageFunction(GameId);
+    BuildStatsPageFunction page = GetStatsPageFunction(VideoSlotDidivizadev::GameId);
     if (!page) page = VideoSlotDidivizadev::BuildStatsPage;
     page(record.data(), &lines, 1.0f, 1.0f, 1.0f, 1.0f);
     return lines.Texts();
@@ -34,7 +33,8 @@ std::vector<std::string> PageRows(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotDidivizadevRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheSharedPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotDidivizadev::BuildStatsPage);
+    ExpectRegisteredAtStartUp(VideoSlotDidivizadev::GameId, &MergeOneFeatureStats,
+                              &VideoSlotDidivizadev::BuildStatsPage);
 }
 
 TEST(VideoSlotDidivizadevRecordTest, ThePageEndsWithTheFreeSpinBlock) {
@@ -63,7 +63,8 @@ TEST(VideoSlotDidivizadevRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordByteFor
     stored[80] = 9;
     stored[81] = 0x5A; // kept as loaded
     stored[84] = 3;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), stored.data(), Size, false),
+              1);
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->BonusRounds(), 9);
@@ -72,7 +73,8 @@ TEST(VideoSlotDidivizadevRecordTest, AFreeSpinRoundIsWrittenIntoTheRecordByteFor
     m->OnFreeSpinsEnded();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     EXPECT_EQ(Get32(record, 88), 3u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 3000000000ULL);
@@ -90,8 +92,8 @@ TEST(VideoSlotDidivizadevRecordTest, SwitchingTheMoneyWorldReadsThatWorldsRecord
     real[80] = 4;
     Put32(dream, 64, 5);
     dream[80] = 11;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), dream.data(), Size, true), 1);
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 2);
@@ -105,7 +107,7 @@ TEST(VideoSlotDidivizadevRecordTest, SwitchingTheMoneyWorldReadsThatWorldsRecord
 }
 
 TEST(VideoSlotDidivizadevRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<DidivizadevProbe>(GameId, Size, 2720u, 88,
+    ExpectDamagedRecordsLoadSafely<DidivizadevProbe>(VideoSlotDidivizadev::GameId, Size, 2720u, 88,
                                                      [](const DamagedRecordCase& c, const std::vector<uint8_t>&) {
                                                          std::vector<uint8_t> page = c.bytes;
                                                          page.resize(Size, 0);

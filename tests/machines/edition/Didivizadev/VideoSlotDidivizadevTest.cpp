@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using namespace DidivizadevTesting;
 
-constexpr int GameId = 272;
-enum : int { Bo = 0, Ca = 1, Ci = 2, Po = 3, Sq = 4, Fc = 5, Kz = 6, Sc = 7, Sh = 8, So = 9, W = 10 };
+namespace {
 
 // The same five symbols in each row, so line 1 alone sees them whatever rows it crosses.
 DidivizadevProbe::Window Rows(const std::array<int, 5>& line) {
@@ -137,7 +136,8 @@ TEST_P(DidivizadevLineTest, PaysAsThePayTableSays) {
         EXPECT_EQ(wins[0].text, "Line 1 Paid:" + std::to_string(c.perCredit * 3));
     }
     for (int index = 0; index < 16; ++index)
-        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), GameId, index), index == c.achievement) << index;
+        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), VideoSlotDidivizadev::GameId, index), index == c.achievement)
+            << index;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,8 +188,8 @@ TEST(VideoSlotDidivizadevTest, ScattersPayTimesTheTotalBetAnywhere) {
             EXPECT_EQ(scatters[0].count, c.count);
             EXPECT_EQ(scatters[0].text, c.text);
         }
-        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), GameId, 20), c.achievement == 20);
-        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), GameId, 21), c.achievement == 21);
+        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), VideoSlotDidivizadev::GameId, 20), c.achievement == 20);
+        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), VideoSlotDidivizadev::GameId, 21), c.achievement == 21);
     }
 }
 
@@ -205,7 +205,7 @@ TEST(VideoSlotDidivizadevTest, FreeSpinsAwardNoLineOrScatterAchievements) {
     m->RunEvaluation();
     EXPECT_FALSE(m->GetWins().empty());
     for (int index = 0; index < 22; ++index)
-        EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), GameId, index)) << index;
+        EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), VideoSlotDidivizadev::GameId, index)) << index;
 }
 
 TEST(VideoSlotDidivizadevTest, DeveloperOutcomesShowTheirStopsAndStartTheirFeature) {
@@ -270,12 +270,12 @@ TEST(VideoSlotDidivizadevTest, DeveloperOutcomesShowTheirStopsAndStartTheirFeatu
 TEST(VideoSlotDidivizadevTest, TheRecordIs112BytesAndGame4KeepsThe272ByteVaultRecord) {
     // Game 272's record is one-feature (112 bytes); the row of 272 bytes is the prize vault's
     // progress record, which belongs to game 4.
-    EXPECT_EQ(GetStatsRecordSize(GameId), 112);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotDidivizadev::GameId), 112);
     EXPECT_EQ(GetStatsRecordSize(4), 272);
-    const StatsGameLayout* layout = FindStatsGameLayout(GameId);
+    const StatsGameLayout* layout = FindStatsGameLayout(VideoSlotDidivizadev::GameId);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->mergeKind, StatsMergeKind::OneFeature);
     EXPECT_EQ(layout->pageKind, StatsPageKind::Kelvarro);
     EXPECT_TRUE(layout->hasDreamWorld);
-    EXPECT_EQ(VideoSlotDidivizadev::StatsRecordSize, GetStatsRecordSize(GameId));
+    EXPECT_EQ(VideoSlotDidivizadev::StatsRecordSize, GetStatsRecordSize(VideoSlotDidivizadev::GameId));
 }

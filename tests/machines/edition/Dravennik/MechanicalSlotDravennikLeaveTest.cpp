@@ -15,6 +15,7 @@
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
 #include "app/PlayerRecord.h"
+#include "machines/edition/Dravennik/DravennikStops.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -24,14 +25,12 @@
 
 #include <vector>
 
+using namespace DravennikStops;
+
 namespace {
 
-constexpr int GameId = 280;
 constexpr int64_t Bet = 5;
 using Probe = ThreeReelMechanicalProbe<MechanicalSlotDravennik>;
-const Probe::Stops BonusSpin = {0, 0, 20};
-const Probe::Stops SevensLine = {0, 0, 0};
-const Probe::Stops NothingSpin = {0, 0, 1};
 
 // What the machine had played once the leaving was settled (it is deleted right after).
 struct Left {
@@ -114,7 +113,9 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAtOnceAndPaysThemWithThe
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 2000 + (credits - 2 * Bet + won) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), record.data(), 112, false),
+            112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 2u) << "the bonus spin and the automatic spin";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 8)), won) << "the automatic spin's win";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);

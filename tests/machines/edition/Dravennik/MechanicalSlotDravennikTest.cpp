@@ -4,6 +4,7 @@
 // bonus, the automatic spin on a meter holding less than one bet, and the 112-byte record.
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
+#include "machines/edition/Dravennik/DravennikStops.h"
 #include "machines/edition/Dravennik/HostCharacter.h"
 #include "slots/mechanical/MechanicalCaseLayout.h"
 #include "tools/StandInAssets/StandInManifest.h"
@@ -33,12 +34,13 @@
 #include <string>
 #include <vector>
 
+using namespace DravennikStops;
+
 namespace {
 
 namespace LE = LittleEndian;
 namespace T = MechanicalSlotDravennikTables;
 using D = MechanicalSlotDravennik;
-constexpr int32_t GameId = 280;
 constexpr int RecordSize = 112;
 
 // The machine with chosen stops for its next spins (the reel's stop s: rows s+2, s+3, s+4 in view).
@@ -82,18 +84,11 @@ bool RunUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, 
     return done();
 }
 
-// Real World stops (rows s+2..s+4), worked from the strips:
-//   reels 1 and 2 at 0: 8 5 8 (7A in the middle); reel 3 at 20: bonus, DB, 7B (bonus on top);
-//   reel 3 at 0: 8 5 8; reel 3 at 1: 5 8 3 (a blank in the middle).
-constexpr std::array<int, 3> BonusSpin = {0, 0, 20};  // pays nothing on any line
-constexpr std::array<int, 3> SevensLine = {0, 0, 0};  // line 1: three 7A = 30 x the bet per line
-constexpr std::array<int, 3> NothingSpin = {0, 0, 1}; // pays nothing on any line, no bonus
-
 struct Visit {
     // `stored`: the Real World record on file before the machine opens.
     explicit Visit(int coins = 5, const std::vector<uint8_t>& stored = {}) {
         if (!stored.empty()) {
-            EXPECT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(),
+            EXPECT_EQ(driver.Stats().WriteStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), stored.data(),
                                                 static_cast<int>(stored.size()), false),
                       1);
         }
@@ -200,7 +195,9 @@ TEST_P(DravennikLineTest, PaysTheHandWorkedAmountAtThreeCoinsWithItsAchievement)
                   "Line 3 Paid: " + FormatMoney(static_cast<int>(c.pay * 3), MoneyFormatUnitsNoSymbol));
     }
     for (int index = 0; index < 5; ++index)
-        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), GameId, index), index == c.achievement) << index;
+        EXPECT_EQ(achievements.IsEarned(driver.PlayerId(), MechanicalSlotDravennik::GameId, index),
+                  index == c.achievement)
+            << index;
     EXPECT_EQ(m->EvaluateLineSymbols({c.symbols[0], c.symbols[1], c.symbols[2]}, 0, 3), c.pay * 3);
     EXPECT_FALSE(m->IsTopJackpotWin());
 }
@@ -430,7 +427,9 @@ TEST(DravennikFeatureTest, LeavingDuringThePickBonusPaysTheFreeSpinsAndThePicksS
     // repay 100 + credits 200.
     EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 100 + 100 + 200) * cents);
     std::vector<uint8_t> stored(RecordSize, 0);
-    ASSERT_EQ(v.driver.Stats().ReadStats(GameId, v.driver.PlayerId(), stored.data(), RecordSize, false), RecordSize);
+    ASSERT_EQ(v.driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, v.driver.PlayerId(), stored.data(),
+                                         RecordSize, false),
+              RecordSize);
     EXPECT_EQ(LE::Get32(stored, 88), 1u);
     EXPECT_EQ(LE::Get64(stored, 96), 300u);
     EXPECT_EQ(LE::Get64(stored, 104), 300u);
@@ -455,7 +454,9 @@ TEST(DravennikFeatureTest, LeavingWhileTheThirdEmptyPickIsRevealedPaysTheConsola
     // consolation of three empty picks, the total bet 5.
     EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 100 + 5) * cents);
     std::vector<uint8_t> stored(RecordSize, 0);
-    ASSERT_EQ(v.driver.Stats().ReadStats(GameId, v.driver.PlayerId(), stored.data(), RecordSize, false), RecordSize);
+    ASSERT_EQ(v.driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, v.driver.PlayerId(), stored.data(),
+                                         RecordSize, false),
+              RecordSize);
     EXPECT_EQ(LE::Get32(stored, 88), 1u);
     EXPECT_EQ(LE::Get64(stored, 96), 5u);
     EXPECT_EQ(LE::Get64(stored, 104), 5u);
@@ -573,8 +574,8 @@ TEST(DravennikHostTest, TheGreetingPlaysOnTheFirstFrameAndTheBonusSymbolCallsThe
 // --- the record ----------------------------------------------------------------------------------------------
 
 TEST(DravennikRecordTest, TheLayoutTableKeeps280AsTheMechanicalRecordOf112Bytes) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), RecordSize);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(MechanicalSlotDravennik::GameId), RecordSize);
+    EXPECT_EQ(GetStatsPageFunction(MechanicalSlotDravennik::GameId), &BuildMechanicalBonusStatsPage);
 }
 
 // The pick bonus of a visit with its three items worth `credits`, picked in turn, up to the click
@@ -604,7 +605,8 @@ TEST(DravennikRecordTest, APickBonusMergesIntoTheStoredBonusBlockTotalBeforeLarg
     ASSERT_TRUE(v.driver.WaitForIdle(20000));
     ASSERT_TRUE(v.driver.CashOut());
     std::vector<uint8_t> written(RecordSize + 8, 0);
-    ASSERT_EQ(v.driver.Stats().ReadStats(GameId, v.driver.PlayerId(), written.data(), RecordSize + 8, false),
+    ASSERT_EQ(v.driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, v.driver.PlayerId(), written.data(),
+                                         RecordSize + 8, false),
               RecordSize);
     // The pick bonus paid 200 + 250 + 300 = 750: rounds 3, total 1,550, largest 750.
     EXPECT_EQ(LE::Get32(written, 88), 3u);
@@ -653,7 +655,9 @@ TEST(DravennikRecordTest, APaidSpinAddsToTheStoredRecordByteForByteKeepingTheBon
     LE::Put32(stored, 88, 2);    // bonus rounds
     LE::Put64(stored, 96, 800);  // total bonus winnings (before the largest)
     LE::Put64(stored, 104, 500); // largest bonus win
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), RecordSize, false), 1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), stored.data(), RecordSize, false),
+        1);
     auto* m = driver.Start<DravennikProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_EQ(m->GetDenominationIndex(), 3);
@@ -676,7 +680,9 @@ TEST(DravennikRecordTest, APaidSpinAddsToTheStoredRecordByteForByteKeepingTheBon
     LE::Put32(expected, 52, 1); // a high win (250 to 3,499 credits)
     LE::Put64(expected, 72, 750 + 300);
     std::vector<uint8_t> written(RecordSize + 8, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), written.data(), RecordSize + 8, false), RecordSize);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), written.data(),
+                                       RecordSize + 8, false),
+              RecordSize);
     written.resize(RecordSize);
     for (size_t i = 60; i < 64; ++i) // the seconds played are the test clock's
         expected[i] = written[i];
@@ -705,7 +711,7 @@ TEST(DravennikRecordTest, ThePageShowsSixtyFourBitValuesAndAZeroAverageWithoutRo
         LE::Put64(record, 96, c.total);
         LE::Put64(record, 104, c.largest);
         StatsPageLines lines;
-        GetStatsPageFunction(GameId)(record.data(), &lines, 1, 1, 1, 1);
+        GetStatsPageFunction(MechanicalSlotDravennik::GameId)(record.data(), &lines, 1, 1, 1, 1);
         const std::vector<std::string> all = lines.Texts();
         ASSERT_GE(all.size(), c.rows.size());
         EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<long>(c.rows.size()), all.end()), c.rows);
@@ -717,8 +723,12 @@ TEST(DravennikRecordTest, AWorldSwitchOpensWithTheNewWorldsDenominationAndStrips
     std::vector<uint8_t> real(RecordSize, 0), dream(RecordSize, 0);
     LE::Put32(real, 64, 2);
     LE::Put32(dream, 64, 5);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), RecordSize, false), 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), RecordSize, true), 1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), real.data(), RecordSize, false),
+        1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), dream.data(), RecordSize, true),
+        1);
     auto* m = driver.Start<DravennikProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 2);
@@ -730,12 +740,14 @@ TEST(DravennikRecordTest, AWorldSwitchOpensWithTheNewWorldsDenominationAndStrips
     m->MoveReelToStop(1, 16);
     EXPECT_EQ(m->GetReel(1).cells[2].symbol, T::Wild2X);
     std::vector<uint8_t> written(RecordSize, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), written.data(), RecordSize, false), RecordSize);
+    ASSERT_EQ(
+        driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), written.data(), RecordSize, false),
+        RecordSize);
     EXPECT_EQ(LE::Get32(written, 64), 2u);
 }
 
 TEST(DravennikRecordTest, DamagedFilesOpenSafely) {
-    ExpectDamagedRecordsLoadSafely<DravennikProbe>(GameId, RecordSize, 2800u, 88);
+    ExpectDamagedRecordsLoadSafely<DravennikProbe>(MechanicalSlotDravennik::GameId, RecordSize, 2800u, 88);
 }
 
 } // namespace

@@ -23,12 +23,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+using namespace DunmorrowTesting;
 
-constexpr int GameId = 285;
-constexpr int64_t TotalBet = 9;
-const DunmorrowProbe::Stops Trigger = {7, 7, 7};
-const DunmorrowProbe::Stops Money = {0, 0, 0};
+namespace {
 
 // What the machine had played once the leaving was settled (it is deleted right after).
 struct Left {
@@ -109,7 +106,9 @@ TEST(MechanicalSlotDunmorrowLeaveTest, LeavingTheFreeSpinsPlaysTheRestAtOncePays
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 2000 + (credits - TotalBet + won) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(MechanicalSlotDunmorrow::GameId, driver.PlayerId(), record.data(), 112, false),
+            112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin, the triggering one";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the round is booked once";

@@ -22,15 +22,13 @@
 #include <string>
 #include <vector>
 
+using namespace DunmorrowTesting;
+
 namespace {
 
-constexpr int GameId = 285;
-constexpr int64_t TotalBet = 9;
 constexpr int64_t TriggerPay = 10;
 constexpr int64_t MoneyLinePay = 218;
 constexpr int64_t BonusLinePay = 211;
-const DunmorrowProbe::Stops Trigger = {7, 7, 7};
-const DunmorrowProbe::Stops Money = {0, 0, 0};
 
 // The free spins' pay once n of them have been played.
 int64_t FreeSpinsOwed(int n) {
@@ -75,7 +73,9 @@ TEST(MechanicalSlotDunmorrowRoundTest, EightFreeSpinsWithoutRetriggerArePaidAndB
     const int64_t cents = v.m->GetDenominationValue();
     v.driver->Leave();
     std::vector<uint8_t> record(112, 0xEE);
-    ASSERT_EQ(v.driver->Stats().ReadStats(GameId, v.driver->PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(
+        v.driver->Stats().ReadStats(MechanicalSlotDunmorrow::GameId, v.driver->PlayerId(), record.data(), 112, false),
+        112);
     // The record written field by field from the ledger: one spin of 9 credits that won 1,747 (a
     // high win) with its round of 1,737. Dunmorrow only carries the counter at byte 80. The seconds
     // played depend on the frames run.
@@ -188,7 +188,9 @@ TEST(MechanicalSlotDunmorrowRoundTest, LeavingAtAnyMomentPaysWhatIsOwedOnce) {
             << "free spins started " << freeSpins;
         // The round is booked once, with what its eight spins won.
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(v.driver->Stats().ReadStats(GameId, v.driver->PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(v.driver->Stats().ReadStats(MechanicalSlotDunmorrow::GameId, v.driver->PlayerId(), record.data(), 112,
+                                              false),
+                  112);
         const int64_t round = FreeSpinsOwed(8);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round);

@@ -24,13 +24,12 @@
 
 namespace {
 
-constexpr int GameId = 285;
 // Symbols.
 constexpr int Bn = 0, SB = 1, DB = 2, Mo = 3, S7 = 4, W = 5, DW = 6, Bl = 7;
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+    return store && store->IsEarned(driver.PlayerId(), MechanicalSlotDunmorrow::GameId, index);
 }
 
 // --- strips ------------------------------------------------------------------------------------------
@@ -213,8 +212,8 @@ TEST(MechanicalSlotDunmorrowTest, DollarCuesCountPerSpinAndTheThirdReelSlowsForT
 // --- the statistics record -------------------------------------------------------------------------
 
 TEST(MechanicalSlotDunmorrowTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), 112);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(MechanicalSlotDunmorrow::GameId), 112);
+    EXPECT_EQ(GetStatsPageFunction(MechanicalSlotDunmorrow::GameId), &BuildMechanicalBonusStatsPage);
     // A visit that inserts money and leaves writes a record whose page averages 0.
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     driver.Start<DunmorrowProbe>();
@@ -222,7 +221,8 @@ TEST(MechanicalSlotDunmorrowTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
     ASSERT_TRUE(driver.Insert("5"));
     driver.Leave();
     std::vector<uint8_t> record(112, 0xEE);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotDunmorrow::GameId, driver.PlayerId(), record.data(), 112, false),
+              112);
     EXPECT_EQ(LittleEndian::Get32(record, 0), 0u);
     StatsPageLines page;
     BuildMechanicalBonusStatsPage(record.data(), &page, 0, 0, 0, 1);
@@ -240,7 +240,8 @@ TEST(MechanicalSlotDunmorrowTest, WorldSwitchSavesTheOldWorldAndOpensTheNew) {
     std::vector<uint8_t> dream(112, 0);
     LittleEndian::Put32(dream, 64, 3);
     LittleEndian::Put32(dream, 88, 2);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), 112, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(MechanicalSlotDunmorrow::GameId, driver.PlayerId(), dream.data(), 112, true),
+              1);
     auto* m = driver.Start<DunmorrowProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -252,15 +253,17 @@ TEST(MechanicalSlotDunmorrowTest, WorldSwitchSavesTheOldWorldAndOpensTheNew) {
     EXPECT_EQ(m->GetDenominationIndex(), 3);
     EXPECT_EQ(m->GetReelStrip(0, 5), W) << "the Dream World strips";
     std::vector<uint8_t> real(112, 0xEE);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), real.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotDunmorrow::GameId, driver.PlayerId(), real.data(), 112, false),
+              112);
     EXPECT_EQ(LittleEndian::Get32(real, 0), 1u) << "the Real World spin";
     std::vector<uint8_t> stored(112, 0xEE);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), 112, true), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotDunmorrow::GameId, driver.PlayerId(), stored.data(), 112, true),
+              112);
     EXPECT_EQ(stored, dream) << "the Dream World file is read, not written";
 }
 
 TEST(MechanicalSlotDunmorrowTest, DamagedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<DunmorrowProbe>(GameId, 112, 285);
+    ExpectDamagedRecordsLoadSafely<DunmorrowProbe>(MechanicalSlotDunmorrow::GameId, 112, 285);
 }
 
 } // namespace

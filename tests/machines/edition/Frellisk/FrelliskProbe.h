@@ -4,7 +4,11 @@
 // filled, the bonus game opened as the engine opens it and its songs set, the pointer's clicks on
 // the bonus screen, and a look at the machine as it leaves.
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
+#include "app/PlayerRecord.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/edition/Frellisk/VideoSlotFrelliskTables.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <deque>
@@ -137,3 +141,37 @@ public:
             femaleSong_[c].row = femaleRows[static_cast<size_t>(c)];
     }
 };
+
+// What the Frellisk tests share besides the probe: the symbols by letter, the driver's options, the
+// achievements earned, the balance on disk and free-spin stops that pay nothing.
+namespace FrelliskTesting {
+
+namespace Symbols = VideoSlotFrelliskTables;
+constexpr int A = Symbols::SymbolAce, J = Symbols::SymbolJack, K = Symbols::SymbolKing, N = Symbols::SymbolNote,
+              P = Symbols::SymbolPawPrints, C = Symbols::SymbolPineCone, Q = Symbols::SymbolQueen,
+              S = Symbols::SymbolScatter, X = Symbols::SymbolTen, W = Symbols::SymbolWild,
+              R = Symbols::SymbolWolfRunning, F = Symbols::SymbolWildFemale, M = Symbols::SymbolMoon;
+
+inline HeadlessMachineDriver::Options Options(bool developer = false) {
+    HeadlessMachineDriver::Options o;
+    o.draw = false;
+    o.developerMode = developer;
+    return o;
+}
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotFrellisk::GameId, index);
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+// Free-spin stops (row 1) that pay nothing: reel 1 shows Ace, Paw, Pine, Wolf and reel 2 Ten, King,
+// Queen, Moon (no symbol of reel 1 and no wild), so no line runs past reel 1; no Scatter, no wolf.
+// The free spins left when the player leaves are played at once; on these stops they add nothing.
+const std::array<int, 5> QuietFreeSpin{8, 28, 8, 8, 8};
+
+} // namespace FrelliskTesting

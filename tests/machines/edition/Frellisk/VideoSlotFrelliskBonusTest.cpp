@@ -23,37 +23,14 @@
 namespace T = VideoSlotFrelliskTables;
 using namespace LittleEndian;
 
+using namespace FrelliskTesting;
+
 namespace {
 
-constexpr int GameId = 279;
-constexpr int A = T::SymbolAce, J = T::SymbolJack, K = T::SymbolKing, Q = T::SymbolQueen, S = T::SymbolScatter,
-              X = T::SymbolTen, W = T::SymbolWild, F = T::SymbolWildFemale;
 constexpr int64_t TotalBet = 80; // 2 credits on 40 lines
-
-HeadlessMachineDriver::Options Options(bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.developerMode = developer;
-    return o;
-}
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // A window that pays nothing: a different symbol on every reel.
 const FrelliskProbe::Window Quiet{{{J, K, X, Q, A}, {J, K, X, Q, A}, {J, K, X, Q, A}, {J, K, X, Q, A}}};
-
-// Free-spin stops (row 1) that pay nothing: reel 1 shows Ace, Paw, Pine, Wolf and reel 2 Ten, King,
-// Queen, Moon (no symbol of reel 1 and no wild), so no line runs past reel 1; no Scatter, no wolf.
-// The free spins left when the player leaves are played at once; on these stops they add nothing.
-const std::array<int, 5> QuietFreeSpin{8, 28, 8, 8, 8};
 
 // The player's notes all on row 0; the female agrees on the columns listed, else answers row 1.
 std::array<int, 16> FemaleAgreeingOn(const std::vector<int>& columns) {
@@ -275,7 +252,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
         EXPECT_EQ(freeSpinsPlayed, 10) << "the spins left are played at once";
         EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 16 * b.totalBet + freeSpinsSoFar) * cents);
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(b.driver.Stats().ReadStats(GameId, b.driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(16 * b.totalBet));
         EXPECT_EQ(Get32(record, 112), 1u) << "the free-spin round played out at once is recorded";
@@ -353,7 +331,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingInTheMiddleOfTheBonusPlaysTheRestAndPays
     b.driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(b.driver.Stats().ReadStats(GameId, b.driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
+              136);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * b.totalBet));
 }

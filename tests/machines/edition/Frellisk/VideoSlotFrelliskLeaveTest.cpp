@@ -10,7 +10,7 @@
 //     reel 5 all WildFemale. The first Wild (reel 1) sends hearts to rows 1 and 3 of reel 3, the
 //     first WildFemale (reel 5) to rows 2 and 4: every line reads W W W W F, five WildFemales at
 //     750 (the Wild's four pay 200): 750 x 2 x 40 = 60,000;
-//   Quiet, free-spin stops 8, 28, 8, 8, 8: reel 1 Ace, Paw, Pine, Wolf, reel 2 Ten, King, Queen,
+//   QuietFreeSpin, free-spin stops 8, 28, 8, 8, 8: reel 1 Ace, Paw, Pine, Wolf, reel 2 Ten, King, Queen,
 //     Moon, no wild, no Scatter: nothing;
 //   the spin that started the bonus, on the restored reels: Plain (K K X Q A on every row) pays
 //     nothing; Wolves (K K X W F on every row) sends its four hearts again to rows 1 to 4 of reel 3:
@@ -37,11 +37,9 @@
 namespace T = VideoSlotFrelliskTables;
 using namespace LittleEndian;
 
-namespace {
+using namespace FrelliskTesting;
 
-constexpr int GameId = 279;
-constexpr int K = T::SymbolKing, Q = T::SymbolQueen, A = T::SymbolAce, X = T::SymbolTen, W = T::SymbolWild,
-              F = T::SymbolWildFemale;
+namespace {
 
 constexpr int64_t BonusWin = 1280;
 constexpr int64_t HeartsPays = 60000;
@@ -49,7 +47,6 @@ constexpr int64_t QuietPays = 0;
 constexpr int64_t WolvesPays = 6000;
 
 const std::array<int, 5> Hearts{0, 0, 8, 0, 0};
-const std::array<int, 5> Quiet{8, 28, 8, 8, 8};
 
 const FrelliskProbe::Window Plain{{{K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}, {K, K, X, Q, A}}};
 const FrelliskProbe::Window Wolves{{{K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}, {K, K, X, W, F}}};
@@ -79,11 +76,6 @@ struct FrelliskLeaveCase {
 
 void PrintTo(const FrelliskLeaveCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
 }
 
 // The player's notes all on row 0; the female agrees on columns 0 to 11 and answers row 1 on the rest.
@@ -160,7 +152,7 @@ TEST_P(VideoSlotFrelliskLeaveTest, TheFreeSpinsWonArePlayedAtOnceAndPaidOnce) {
     EXPECT_EQ(freeSpinsPlayed, 10);
     EXPECT_EQ(RealBalanceOnDisk(driver) - balance0, (BonusWin + freeSpinPays + c.restoredPays) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotFrellisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(record[80], 2) << "the bonus round and the free-spin round";
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(BonusWin));
@@ -176,36 +168,44 @@ std::vector<FrelliskLeaveCase> LeaveCases() {
         {"TriggerShowingHeartsOnTheLastSpin",
          &Plain,
          0,
-         {{Quiet, 9, QuietPays}, {Hearts, 1, HeartsPays}},
+         {{QuietFreeSpin, 9, QuietPays}, {Hearts, 1, HeartsPays}},
          LeaveAt::TriggerShowing,
          0},
         // The restored Wolves reels get their own hearts again, as the played-out end sends them.
         {"TriggerShowingWolvesComeBack",
          &Wolves,
          WolvesPays,
-         {{Hearts, 1, HeartsPays}, {Quiet, 9, QuietPays}},
+         {{Hearts, 1, HeartsPays}, {QuietFreeSpin, 9, QuietPays}},
          LeaveAt::TriggerShowing,
          0},
         // Hearts on screen first, then the same at once: the same 60,000 each.
         {"BetweenFreeSpinsAfterTwo",
          &Plain,
          0,
-         {{Hearts, 1, HeartsPays}, {Quiet, 1, QuietPays}, {Hearts, 1, HeartsPays}, {Quiet, 7, QuietPays}},
+         {{Hearts, 1, HeartsPays},
+          {QuietFreeSpin, 1, QuietPays},
+          {Hearts, 1, HeartsPays},
+          {QuietFreeSpin, 7, QuietPays}},
          LeaveAt::BetweenFreeSpins,
          2},
         {"WhileTheSecondFreeSpinTurns",
          &Plain,
          0,
-         {{Quiet, 1, QuietPays}, {Hearts, 1, HeartsPays}, {Quiet, 8, QuietPays}},
+         {{QuietFreeSpin, 1, QuietPays}, {Hearts, 1, HeartsPays}, {QuietFreeSpin, 8, QuietPays}},
          LeaveAt::WhileFreeSpinTurns,
          1},
         {"DuetEndedBeforeTheClick",
          &Plain,
          0,
-         {{Quiet, 4, QuietPays}, {Hearts, 1, HeartsPays}, {Quiet, 5, QuietPays}},
+         {{QuietFreeSpin, 4, QuietPays}, {Hearts, 1, HeartsPays}, {QuietFreeSpin, 5, QuietPays}},
          LeaveAt::DuetEnded,
          0},
-        {"SongComposedBeforeGo", &Plain, 0, {{Hearts, 2, HeartsPays}, {Quiet, 8, QuietPays}}, LeaveAt::SongComposed, 0},
+        {"SongComposedBeforeGo",
+         &Plain,
+         0,
+         {{Hearts, 2, HeartsPays}, {QuietFreeSpin, 8, QuietPays}},
+         LeaveAt::SongComposed,
+         0},
     };
 }
 

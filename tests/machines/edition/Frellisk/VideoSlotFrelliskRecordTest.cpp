@@ -25,10 +25,9 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 279;
 constexpr int Size = 136;
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
+HeadlessMachineDriver::Options WorldOptions(int world = RealWorld) {
     HeadlessMachineDriver::Options o;
     o.draw = false;
     o.moneyWorld = world;
@@ -38,8 +37,8 @@ HeadlessMachineDriver::Options Options(int world = RealWorld) {
 } // namespace
 
 TEST(VideoSlotFrelliskRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsOwnPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotFrellisk::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotFrellisk::GameId, &MergeTwoFeatureStats, &VideoSlotFrellisk::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotFrellisk::GameId), Size);
     EXPECT_EQ(VideoSlotFrellisk::StatsRecordSize, Size);
 }
 
@@ -68,7 +67,7 @@ TEST(VideoSlotFrelliskRecordTest, ThePagePrintsTheBonusThenTheFreeSpins) {
 // of 1,234 credits into the block at 112, byte for byte; the round counter at byte 80 counts both and
 // comes back on the next visit.
 TEST(VideoSlotFrelliskRecordTest, TheBonusAndFreeSpinRoundsAreWrittenIntoTheirBlocks) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(WorldOptions());
     auto* m = driver.Start<FrelliskProbe>();
     m->SetDeveloper(true);
     ASSERT_TRUE(driver.Load());
@@ -83,7 +82,7 @@ TEST(VideoSlotFrelliskRecordTest, TheBonusAndFreeSpinRoundsAreWrittenIntoTheirBl
     EXPECT_EQ(m->BonusRounds(), 2);
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotFrellisk::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 96), 1200u);
     EXPECT_EQ(Get64(record, 104), 1200u);
@@ -99,7 +98,7 @@ TEST(VideoSlotFrelliskRecordTest, TheBonusAndFreeSpinRoundsAreWrittenIntoTheirBl
 // Two free-spin rounds of one session, the larger first: the block at 112 counts both, keeps the
 // first as the largest (at 120) and adds both (at 128); the bonus block at 88 stays empty.
 TEST(VideoSlotFrelliskRecordTest, TwoFreeSpinRoundsKeepTheLargerAsTheLargestAndAddUp) {
-    HeadlessMachineDriver driver(Options());
+    HeadlessMachineDriver driver(WorldOptions());
     auto* m = driver.Start<FrelliskProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -120,15 +119,15 @@ TEST(VideoSlotFrelliskRecordTest, TwoFreeSpinRoundsKeepTheLargerAsTheLargestAndA
 // Each world keeps its own record: the denomination and the counter of the world switched to come
 // from that world's file, and the strips follow the world.
 TEST(VideoSlotFrelliskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(Options(RealWorld));
+    HeadlessMachineDriver driver(WorldOptions(RealWorld));
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     dream[80] = 9;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotFrellisk::GameId, driver.PlayerId(), dream.data(), Size, true), 1);
     std::vector<uint8_t> real(Size, 0);
     Put32(real, 64, 1);
     real[80] = 2;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotFrellisk::GameId, driver.PlayerId(), real.data(), Size, false), 1);
     auto* m = driver.Start<FrelliskProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 1);
@@ -141,5 +140,5 @@ TEST(VideoSlotFrelliskRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStri
 }
 
 TEST(VideoSlotFrelliskRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<FrelliskProbe>(GameId, Size, 2790u, 112);
+    ExpectDamagedRecordsLoadSafely<FrelliskProbe>(VideoSlotFrellisk::GameId, Size, 2790u, 112);
 }

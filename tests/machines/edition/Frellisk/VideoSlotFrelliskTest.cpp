@@ -16,19 +16,9 @@
 
 namespace T = VideoSlotFrelliskTables;
 
+using namespace FrelliskTesting;
+
 namespace {
-
-constexpr int GameId = 279;
-constexpr int A = T::SymbolAce, J = T::SymbolJack, K = T::SymbolKing, N = T::SymbolNote, P = T::SymbolPawPrints,
-              C = T::SymbolPineCone, Q = T::SymbolQueen, S = T::SymbolScatter, X = T::SymbolTen, W = T::SymbolWild,
-              R = T::SymbolWolfRunning, F = T::SymbolWildFemale, M = T::SymbolMoon;
-
-HeadlessMachineDriver::Options Options(bool developer = false) {
-    HeadlessMachineDriver::Options o;
-    o.draw = false;
-    o.developerMode = developer;
-    return o;
-}
 
 // An amount as the win texts write it: grouped in thousands.
 std::string Grouped(int64_t amount) {
@@ -36,11 +26,6 @@ std::string Grouped(int64_t amount) {
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
         digits.insert(static_cast<size_t>(i), ",");
     return digits;
-}
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 // opened as the engine opens it, and a hand-worked ledger of a window's line and scatter pays.
 #include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 
+#include "app/PlayerRecord.h"
+#include "machines/edition/Gallivrin/VideoSlotGallivrinTables.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -141,3 +146,36 @@ private:
     bool landQueued_ = false;
     int spinsPrepared_ = 0;
 };
+
+// What the Gallivrin tests share besides the probe: the symbols by short name, the achievements
+// earned and the balance on disk.
+namespace GallivrinTesting {
+
+namespace Symbols = VideoSlotGallivrinTables;
+enum : int {
+    Bon = Symbols::SymbolBonus,
+    BrH = Symbols::SymbolBrickHouse,
+    BrP = Symbols::SymbolBrickPig,
+    Mam = Symbols::SymbolMamaPig,
+    Mys = Symbols::SymbolMystery,
+    Pho = Symbols::SymbolPhoto,
+    Sca = Symbols::SymbolScatter,
+    StH = Symbols::SymbolStickHouse,
+    StP = Symbols::SymbolStickPig,
+    SwH = Symbols::SymbolStrawHouse,
+    SwP = Symbols::SymbolStrawPig,
+    W = Symbols::SymbolWild,
+    Wol = Symbols::SymbolWolf
+};
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotGallivrin::GameId, index);
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+} // namespace GallivrinTesting

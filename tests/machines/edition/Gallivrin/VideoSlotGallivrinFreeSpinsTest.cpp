@@ -21,30 +21,9 @@
 
 namespace T = VideoSlotGallivrinTables;
 
+using namespace GallivrinTesting;
+
 namespace {
-
-enum : int {
-    Bon = 0,
-    BrH = 1,
-    BrP = 2,
-    Mam = 3,
-    Mys = 4,
-    Pho = 5,
-    Sca = 6,
-    StH = 7,
-    StP = 8,
-    SwH = 9,
-    SwP = 10,
-    W = 11,
-    Wol = 12
-};
-
-constexpr int GameId = 276;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // A window without wilds, Bonus or Mystery: nothing lands that could be held.
 const GallivrinProbe::Window Plain = {
@@ -268,7 +247,8 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + RoundPerCredit * bet) * cents);
         // The round is in the stored record once, with what it won.
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         int32_t rounds = -1;
         int64_t roundTotal = -1;
         std::memcpy(&rounds, record.data() + 88, 4);

@@ -25,30 +25,9 @@
 namespace T = VideoSlotGallivrinTables;
 using namespace LittleEndian;
 
+using namespace GallivrinTesting;
+
 namespace {
-
-enum : int {
-    Bon = 0,
-    BrH = 1,
-    BrP = 2,
-    Mam = 3,
-    Mys = 4,
-    Pho = 5,
-    Sca = 6,
-    StH = 7,
-    StP = 8,
-    SwH = 9,
-    SwP = 10,
-    W = 11,
-    Wol = 12
-};
-
-constexpr int GameId = 276;
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // Wilds at (reel 2, row 1) and (reel 4, row 3), Bonus and Scatter symbols, the Mystery at reel 5
 // row 2.
@@ -231,7 +210,8 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
         m->windowAtLeaving = &end;
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 112), 1u);
         const int64_t paid = static_cast<int64_t>(Get64(record, 128));
         if (!running) {
@@ -280,7 +260,8 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAnd
         m->windowAtLeaving = &end;
         driver.Leave();
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 112), 1u);
         const int64_t bonus = static_cast<int64_t>(Get64(record, 128));
         EXPECT_EQ(bonus, GallivrinHandLedger::WindowPay(end, bet)) << "the revealed screen's ledger";

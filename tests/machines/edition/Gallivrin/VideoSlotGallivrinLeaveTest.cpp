@@ -19,9 +19,10 @@
 namespace T = VideoSlotGallivrinTables;
 using namespace LittleEndian;
 
+using namespace GallivrinTesting;
+
 namespace {
 
-constexpr int GameId = 276;
 using Stops = std::array<int, 5>;
 
 // Base stops 2, 16, 2, 46, 2: StickHouse Photo StickHouse StrawPig StickHouse / Bonus StrawPig Bonus
@@ -44,11 +45,6 @@ const Stops UnderTheWild = {14, 3, 58, 8, 58};
 const Stops Retrigger = {1, 0, 11, 4, 41};
 
 enum LeaveAt { AtTrigger, AtPopUp, BetweenSpins, WhileTurning };
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 } // namespace
 
@@ -143,7 +139,8 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
         EXPECT_EQ(spins[1], 1 + static_cast<int>(c.spins.size())) << "every queued spin, each once";
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 20) * cents);
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds
         EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(roundPaid));  // largest round

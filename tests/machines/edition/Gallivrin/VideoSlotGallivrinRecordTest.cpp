@@ -26,14 +26,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 276;
 constexpr int Size = 136;
 
 } // namespace
 
 TEST(VideoSlotGallivrinRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndItsOwnPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotGallivrin::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotGallivrin::GameId, &MergeTwoFeatureStats, &VideoSlotGallivrin::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotGallivrin::GameId), Size);
     EXPECT_EQ(VideoSlotGallivrin::StatsRecordSize, Size);
 }
 
@@ -75,7 +74,7 @@ TEST(VideoSlotGallivrinRecordTest, HuffAndPuffRoundsAreWrittenIntoTheBlockAt112A
     Put32(stored, 112, 1);
     Put64(stored, 120, 70);
     Put64(stored, 128, 70);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotGallivrin::GameId, driver.PlayerId(), stored.data(), Size, false), 1);
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("5"));
@@ -84,7 +83,8 @@ TEST(VideoSlotGallivrinRecordTest, HuffAndPuffRoundsAreWrittenIntoTheBlockAt112A
     m->RecordHuffAndPuffRound(0);
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     const std::vector<uint8_t> block(record.begin() + 112, record.end());
     const std::vector<uint8_t> expected = {4, 0, 0, 0, 0, 0, 0, 0, 70, 0, 0, 0, 0, 0, 0, 0, 125, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(block, expected);
@@ -100,11 +100,11 @@ TEST(VideoSlotGallivrinRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     dream[80] = 9;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotGallivrin::GameId, driver.PlayerId(), dream.data(), Size, true), 1);
     std::vector<uint8_t> real(Size, 0);
     Put32(real, 64, 1);
     real[80] = 2;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotGallivrin::GameId, driver.PlayerId(), real.data(), Size, false), 1);
     auto* m = driver.Start<GallivrinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 1);
@@ -122,5 +122,5 @@ TEST(VideoSlotGallivrinRecordTest, WithoutAStoredRecordEverythingStartsAtZero) {
 }
 
 TEST(VideoSlotGallivrinRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<GallivrinProbe>(GameId, Size, 2760u, 112);
+    ExpectDamagedRecordsLoadSafely<GallivrinProbe>(VideoSlotGallivrin::GameId, Size, 2760u, 112);
 }

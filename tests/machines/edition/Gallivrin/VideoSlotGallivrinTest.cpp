@@ -23,30 +23,9 @@
 
 namespace T = VideoSlotGallivrinTables;
 
+using namespace GallivrinTesting;
+
 namespace {
-
-enum : int {
-    Bon = 0,
-    BrH = 1,
-    BrP = 2,
-    Mam = 3,
-    Mys = 4,
-    Pho = 5,
-    Sca = 6,
-    StH = 7,
-    StP = 8,
-    SwH = 9,
-    SwP = 10,
-    W = 11,
-    Wol = 12
-};
-
-constexpr int GameId = 276;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 using Change = std::tuple<int, int, int>; // reel (1..5), stop, symbol
 

@@ -3,7 +3,10 @@
 // directly, the bet and lines, the free-spin state, stops fixed for the next spins, the time each
 // reel came to rest, and the spin's end handed to the engine as the reels would.
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
+#include "machines/edition/Gorvessa/VideoSlotGorvessaTables.h"
 #include "platform/Clock.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -93,3 +96,31 @@ public:
         VideoSlotGorvessa::OnReelStopped(reel);
     }
 };
+
+// What the Gorvessa tests share besides the probe: the symbols by short name and the achievements
+// earned.
+namespace GorvessaTesting {
+
+namespace Symbols = VideoSlotGorvessaTables;
+enum : int {
+    Ph = Symbols::SymbolPharoah,
+    Pr = Symbols::SymbolPrincess,
+    Mu = Symbols::SymbolMummy,
+    Ca = Symbols::SymbolCat,
+    Cm = Symbols::SymbolCamel,
+    Sn = Symbols::SymbolSnake,
+    Py = Symbols::SymbolPyramids,
+    Pa = Symbols::SymbolPainting,
+    Ti = Symbols::SymbolTitle,
+    W = Symbols::SymbolWild,
+    Sc = Symbols::SymbolScatter,
+    Bo = Symbols::SymbolBonus,
+    Sp = Symbols::SymbolSpecial
+};
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotGorvessa::GameId, index);
+}
+
+} // namespace GorvessaTesting

@@ -22,17 +22,11 @@
 
 using namespace LittleEndian;
 
+using namespace GorvessaTesting;
+
 namespace {
 
-enum : int { Ph = 0, Pr = 1, Mu = 2, Ca = 3, Cm = 4, Sn = 5, Py = 6, Pa = 7, Ti = 8, W = 9, Sc = 10, Bo = 11, Sp = 12 };
-
-constexpr int GameId = 271;
 using Window = std::array<std::array<int, 5>, 3>;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 // Frames until the gem bonus has handed back (or the frame budget is spent).
 void RunGemBonus(HeadlessMachineDriver& driver, GorvessaProbe& m, int maxFrames = 1000) {
@@ -341,7 +335,7 @@ TEST(VideoSlotGorvessaFeaturesTest, LeavingWhileAFreeSpinTurnsPaysTheColumnItsSp
     ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
     EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (TriggeringSpinPerCredit + 20) * cents);
     std::vector<uint8_t> record(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGorvessa::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), 20u);
 }
@@ -406,7 +400,8 @@ TEST(VideoSlotGorvessaFeaturesTest, LeavingDuringTheGemBonusPaysTheRoundOnce) {
                   (TriggeringSpinPerCredit + SpecialSpinPerCredit) * cents);
         // The round is recorded once either way: one round of 130, the counter at 1.
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGorvessa::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(SpecialSpinPerCredit));
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(SpecialSpinPerCredit));

@@ -21,8 +21,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 271;
-
 // What the machine held when it was left (it is gone when the test reads it).
 struct AtLeaving {
     int freeSpinsPlayed = -1;
@@ -140,7 +138,8 @@ TEST(VideoSlotGorvessaLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirGems
         EXPECT_FALSE(left.inFreeSpins);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 15) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGorvessa::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds
         EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(roundPaid));  // largest round

@@ -23,14 +23,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 271;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotGorvessaRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheFreeSpinPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &VideoSlotGorvessa::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotGorvessa::GameId, &MergeOneFeatureStats, &VideoSlotGorvessa::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotGorvessa::GameId), Size);
     // The merge adds rounds and totals and keeps the larger largest round.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
@@ -42,7 +41,7 @@ TEST(VideoSlotGorvessaRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAn
     Put64(session, 96, 900);
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
-    ASSERT_TRUE(MergeStatsForGame(GameId, stored.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotGorvessa::GameId, stored.data(), session.data()));
     EXPECT_EQ(Get32(stored, 0), 42u);
     EXPECT_EQ(Get32(stored, 88), 4u);
     EXPECT_EQ(Get64(stored, 96), 900u);
@@ -75,7 +74,7 @@ TEST(VideoSlotGorvessaRecordTest, ARoundIsWrittenIntoItsBlockAndEachWorldKeepsIt
     const int32_t denomination = m->GetDenominationIndex();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGorvessa::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(static_cast<int32_t>(Get32(record, 64)), denomination);
     EXPECT_EQ(record[80], 1);
     EXPECT_EQ(record[81], 0);
@@ -99,7 +98,7 @@ TEST(VideoSlotGorvessaRecordTest, ARoundIsWrittenIntoItsBlockAndEachWorldKeepsIt
 }
 
 TEST(VideoSlotGorvessaRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<GorvessaProbe>(GameId, Size, 2710u, 88,
+    ExpectDamagedRecordsLoadSafely<GorvessaProbe>(VideoSlotGorvessa::GameId, Size, 2710u, 88,
                                                   [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
                                                       if (!c.badDenomination) return;
                                                       // The free-spin block of the record is kept.

@@ -20,16 +20,9 @@
 
 namespace T = VideoSlotGorvessaTables;
 
+using namespace GorvessaTesting;
+
 namespace {
-
-enum : int { Ph = 0, Pr = 1, Mu = 2, Ca = 3, Cm = 4, Sn = 5, Py = 6, Pa = 7, Ti = 8, W = 9, Sc = 10, Bo = 11, Sp = 12 };
-
-constexpr int GameId = 271;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 int64_t LineWin(GorvessaProbe& m, const std::array<int, 5>& line) {
     m.ClearWinList();
@@ -77,7 +70,7 @@ const std::vector<Change> FreeDreamChanges = {{1, 11, Ph}, {1, 27, Pr}, {2, 11, 
 } // namespace
 
 TEST(VideoSlotGorvessaTest, TheRecordSizeIsTheLayoutTablesAndTheMachineIsAFifteenLineThreeRowMachine) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotGorvessa::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotGorvessa::GameId), VideoSlotGorvessa::StatsRecordSize);
     EXPECT_EQ(VideoSlotGorvessa::StatsRecordSize, 112);
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();

@@ -3,6 +3,7 @@
 // spins' stops fixed (developer mode), the bet and lines, the pick'em played by itself, and the
 // bonus-round count of the record.
 #include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -67,3 +68,18 @@ private:
     bool fixedOn_ = false;
     bool autoPick_ = true;
 };
+
+// What the Marrowfen tests share besides the probe: the bet the feature and leaving tests play (10
+// coins on 5 lines) and the driver's options (developer mode unless asked otherwise).
+namespace MarrowfenTesting {
+
+constexpr int64_t Bet = 50;
+
+inline HeadlessMachineDriver::Options Options(bool developer = true, int world = RealWorld) {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = developer;
+    o.moneyWorld = world;
+    return o;
+}
+
+} // namespace MarrowfenTesting

@@ -17,11 +17,12 @@
 #include <string>
 #include <vector>
 
+using namespace MarrowfenTesting;
+
 namespace {
 
 namespace T = MechanicalSlotMarrowfenTables;
 
-constexpr int64_t Bet = 50;             // 10 coins on 5 lines
 constexpr int64_t KeyOneFreeSpin = 400; // (30 + 10) x 10 coins, before the multiplier
 
 // The tests draw the frames they need themselves (see Feature::Frame).

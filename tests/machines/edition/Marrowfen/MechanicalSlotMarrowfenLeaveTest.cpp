@@ -27,11 +27,11 @@
 #include <functional>
 #include <vector>
 
+using namespace MarrowfenTesting;
+
 namespace {
 
 namespace T = MechanicalSlotMarrowfenTables;
-constexpr int GameId = 283;
-constexpr int64_t Bet = 50;
 using Probe = ThreeReelMechanicalProbe<MarrowfenProbe>;
 const Probe::Stops Bonus = {6, 6, 6};
 const Probe::Stops KeyOne = {9, 9, 9};
@@ -144,7 +144,9 @@ TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysThemAtOnceAndPaysTheF
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 10000 + (start - Bet + won) * cents);
         std::vector<uint8_t> record(128, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 128, false), 128);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(MechanicalSlotMarrowfen::GameId, driver.PlayerId(), record.data(), 128, false),
+            128);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin, the triggering one";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the pick'em is recorded once";

@@ -15,11 +15,12 @@
 #include <string>
 #include <vector>
 
+using namespace MarrowfenTesting;
+
 namespace {
 
 namespace LE = LittleEndian;
 using M = MechanicalSlotMarrowfen;
-constexpr int GameId = 283;
 constexpr size_t Size = 128;
 
 std::vector<uint8_t> Record(int32_t spins, int32_t denomination, int32_t rounds, int64_t total, int64_t largest,
@@ -59,7 +60,7 @@ TEST(MarrowfenRecordTest, MergeAddsRoundsTotalsAndTheThreeHitCountersAndKeepsThe
     std::vector<uint8_t> b = a;
     const std::vector<uint8_t> s = Record(1, 0, 1, 70, 70, 4, 5, 6);
     M::MergeStats(a.data(), s.data());
-    ASSERT_TRUE(MergeStatsForGame(GameId, b.data(), s.data()));
+    ASSERT_TRUE(MergeStatsForGame(M::GameId, b.data(), s.data()));
     EXPECT_EQ(a, b);
     EXPECT_EQ(LE::Get64(a, 104), 70u);
 }
@@ -87,19 +88,12 @@ TEST(MarrowfenRecordTest, PagePrintsSixtyFourBitValuesAndNoAverageWithoutRounds)
     }
 }
 
-HeadlessMachineDriver::Options Options(int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = true;
-    o.moneyWorld = world;
-    return o;
-}
-
 // One visit: the stored record is read, one losing spin at one coin on five lines (key 4: TB, bonus,
 // TB pays nothing), and the session merged back: every byte as worked out here.
 TEST(MarrowfenRecordTest, AVisitWritesTheWholeRecordBackByteForByte) {
     HeadlessMachineDriver driver(Options());
     const std::vector<uint8_t> stored = Record(10, 3, 2, 600, 400, 1, 0, 2);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), static_cast<int>(Size), false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(M::GameId, driver.PlayerId(), stored.data(), static_cast<int>(Size), false), 1);
     auto* m = driver.Start<MarrowfenProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 3);
@@ -117,7 +111,7 @@ TEST(MarrowfenRecordTest, AVisitWritesTheWholeRecordBackByteForByte) {
     driver.Leave();
     std::vector<uint8_t> written(Size + 8, 0);
     ASSERT_EQ(
-        driver.Stats().ReadStats(GameId, driver.PlayerId(), written.data(), static_cast<int>(written.size()), false),
+        driver.Stats().ReadStats(M::GameId, driver.PlayerId(), written.data(), static_cast<int>(written.size()), false),
         static_cast<int>(Size));
     written.resize(Size);
     std::vector<uint8_t> expected = stored;
@@ -156,7 +150,7 @@ TEST(MarrowfenRecordTest, TwoRoundsOfOneSessionAddUpAndKeepTheLargerAsTheLargest
 TEST(MarrowfenRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
     HeadlessMachineDriver driver(Options());
     const std::vector<uint8_t> dream = Record(1, 7, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), static_cast<int>(Size), true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(M::GameId, driver.PlayerId(), dream.data(), static_cast<int>(Size), true), 1);
     auto* m = driver.Start<MarrowfenProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -167,14 +161,14 @@ TEST(MarrowfenRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
     // The Dream World strips: reel 2 stop 2 is the 4x wild.
     EXPECT_EQ(m->GetReelStrip(1, 2), MechanicalSlotMarrowfenTables::SymbolFourXWild);
     std::vector<uint8_t> real(Size, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), real.data(), static_cast<int>(Size), false),
+    EXPECT_EQ(driver.Stats().ReadStats(M::GameId, driver.PlayerId(), real.data(), static_cast<int>(Size), false),
               static_cast<int>(Size));
     m->SwitchMoneyWorld();
     EXPECT_EQ(m->GetReelStrip(1, 2), MechanicalSlotMarrowfenTables::SymbolBlank);
 }
 
 TEST(MarrowfenRecordTest, DamagedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<MarrowfenProbe>(GameId, static_cast<int>(Size), 2830u, 88,
+    ExpectDamagedRecordsLoadSafely<MarrowfenProbe>(M::GameId, static_cast<int>(Size), 2830u, 88,
                                                    [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
                                                        if (c.badDenomination) {
                                                            EXPECT_EQ(written[80], 7);

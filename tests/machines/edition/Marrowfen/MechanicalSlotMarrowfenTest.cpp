@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace MarrowfenTesting;
+
 namespace {
 
 namespace T = MechanicalSlotMarrowfenTables;
@@ -75,13 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCaseName(p.param.name, &os);
         return os.str();
     });
-
-HeadlessMachineDriver::Options Options(bool developer = true, int world = RealWorld) {
-    HeadlessMachineDriver::Options o;
-    o.developerMode = developer;
-    o.moneyWorld = world;
-    return o;
-}
 
 struct StopsCase {
     const char* name;

@@ -4,6 +4,10 @@
 // engine's flow entered where the reels have stopped, and the reels of a respin landed on chosen stops.
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
+#include "app/PlayerRecord.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -114,3 +118,18 @@ private:
     bool queued_ = false;
     int spinsPrepared_ = 0;
 };
+
+// What the Nimbrecht tests share besides the probe: the achievements earned and the balance on disk.
+namespace NimbrechtTesting {
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotNimbrecht::GameId, index);
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+} // namespace NimbrechtTesting

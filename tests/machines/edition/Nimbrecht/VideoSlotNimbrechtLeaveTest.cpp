@@ -23,9 +23,9 @@
 
 using namespace LittleEndian;
 
-namespace {
+using namespace NimbrechtTesting;
 
-constexpr int GameId = 269;
+namespace {
 
 // Five of a kind on a line, credits per credit bet, as the pay chart prints them: Blonde, Blue,
 // Chandelier, Gold, Joker, Painting, Red, SilverMask, Venetian, VenetianPurple (the ten symbols a
@@ -83,11 +83,6 @@ const std::array<int, 5> Retrigger = {2, 43, 2, 63, 50};
 const std::array<int, 5> Blank = {50, 14, 47, 50, 57};
 
 enum LeaveAt { AtTrigger, BetweenSpins, WhileTurning, InTheRespins };
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // Every symbol the developer log says Specials turned into, in order.
 std::vector<int> LoggedReveals(HeadlessMachineDriver& driver) {
@@ -178,7 +173,8 @@ TEST(VideoSlotNimbrechtLeaveTest, LeavingPlaysTheFreeSpinsLeftWithTheirRevealsAn
         EXPECT_EQ(left.roundsEnded, 1);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), record.data(), 112, false),
+                  112);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(record[80], 1);                                        // free-spin rounds, ever
         EXPECT_EQ(record[81], 1);                                        // respin rounds, ever

@@ -26,20 +26,19 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 269;
 constexpr int Size = 112;
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dreamWorld) {
     std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dreamWorld);
+    driver.Stats().ReadStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), record.data(), Size, dreamWorld);
     return record;
 }
 
 } // namespace
 
 TEST(VideoSlotNimbrechtRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheFreeSpinPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotNimbrecht::GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotNimbrecht::GameId), Size);
     // The page prints the free-spin block after the common rows.
     std::vector<uint8_t> record(Size, 0);
     Put32(record, 88, 4);
@@ -70,7 +69,7 @@ TEST(VideoSlotNimbrechtRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
     Put32(stored, 88, 2);     // free-spin rounds of the block
     Put64(stored, 96, 900);   // largest
     Put64(stored, 104, 1000); // total
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), stored.data(), Size, false), 1);
     auto* m = driver.Start<NimbrechtProbe>();
     NimbrechtStageFrames frames(driver, m);
     ASSERT_TRUE(driver.Load());
@@ -118,7 +117,8 @@ TEST(VideoSlotNimbrechtRecordTest, AWorldSwitchRestoresThatWorldsDenominationAnd
         Put32(stored, 64, dream ? 7 : 2);
         stored[80] = dream ? 30 : 4;
         stored[81] = dream ? 26 : 1;
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
+        ASSERT_EQ(driver.Stats().WriteStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), stored.data(), Size, dream),
+                  1);
     }
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
@@ -135,7 +135,7 @@ TEST(VideoSlotNimbrechtRecordTest, AWorldSwitchRestoresThatWorldsDenominationAnd
 }
 
 TEST(VideoSlotNimbrechtRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<NimbrechtProbe>(GameId, Size, 2690u, 88,
+    ExpectDamagedRecordsLoadSafely<NimbrechtProbe>(VideoSlotNimbrecht::GameId, Size, 2690u, 88,
                                                    [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
                                                        std::vector<uint8_t> page = c.bytes;
                                                        page.resize(Size, 0);

@@ -30,25 +30,16 @@
 using namespace NimbrechtLedger;
 using namespace LittleEndian;
 
+using namespace NimbrechtTesting;
+
 namespace {
 
-constexpr int GameId = 269;
 const std::set<int> LineSymbols = {Blonde,   Blue, Chandelier, Gold,     Joker,
                                    Painting, Red,  SilverMask, Venetian, VenetianPurple};
 
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), record.data(), 112, false);
     return record;
 }
 

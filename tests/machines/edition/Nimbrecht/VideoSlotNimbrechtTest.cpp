@@ -20,14 +20,9 @@
 
 using namespace NimbrechtLedger;
 
+using namespace NimbrechtTesting;
+
 namespace {
-
-constexpr int GameId = 269;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 std::string Snd(const std::string& name) {
     return std::string(VideoSlotNimbrecht::SoundFolder) + name;
@@ -57,14 +52,14 @@ TEST(VideoSlotNimbrechtTest, IdentityLayoutAndSymbolRoles) {
     HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<NimbrechtProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), VideoSlotNimbrecht::GameId);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotNimbrecht");
     EXPECT_EQ(m->GetRows(), 4);
     EXPECT_EQ(m->GetMaxLines(), 40);
     EXPECT_EQ(m->GetPaylines().size(), 40u);
     EXPECT_EQ(m->GetStripLength(), 128);
     EXPECT_EQ(m->GetPayChartPages(), 4);
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotNimbrecht::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotNimbrecht::GameId), VideoSlotNimbrecht::StatsRecordSize);
     EXPECT_EQ(VideoSlotNimbrecht::StatsRecordSize, 112);
     for (int s = 0; s < 13; ++s) {
         SCOPED_TRACE(s);

@@ -13,6 +13,7 @@
 // The round: free spins 1 and 2 at 0, 0, 0, the third at 0, 0, 1 (8 more), then 13 at 0, 0, 0: 16
 // free spins paying 15 x 115 = 1,725, with 15 x 3 + 2 = 47 medals: multiplier 40 (45 to 49
 // medals), a medal win of 40 x 9 = 360.
+#include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 #include "machines/edition/Orvennes/OrvennesProbe.h"
 
 #include "app/PlayerRecord.h"
@@ -24,12 +25,9 @@
 
 #include <vector>
 
-namespace {
+using namespace OrvennesTesting;
 
-constexpr int GameId = 281;
-constexpr int64_t TotalBet = 9;
-const OrvennesProbe::Stops Trigger = {0, 0, 1};
-const OrvennesProbe::Stops Medals = {0, 0, 0};
+namespace {
 
 // What the machine had played once the leaving was settled (it is deleted right after).
 struct Left {
@@ -117,7 +115,9 @@ TEST(MechanicalSlotOrvennesLeaveTest, LeavingTheRoundPlaysTheRestAtOncePaysTheMe
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 2000 + (credits - TotalBet + won) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(MechanicalSlotOrvennes::GameId, driver.PlayerId(), record.data(), 112, false),
+            112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin, the triggering one";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);
         EXPECT_EQ(record[80], 1u) << "the finished-round counter";

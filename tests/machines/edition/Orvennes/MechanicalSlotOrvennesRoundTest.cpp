@@ -7,6 +7,7 @@
 //   of 8 x 9 = 72. A spin at stops 16, 2, 4 (the developer's key 2) pays nothing.
 // The medal win is paid once, whether the award screen is clicked away or the next spin starts
 // first, and leaving at any moment of the round pays what is owed by then, once.
+#include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 #include "machines/edition/Orvennes/OrvennesProbe.h"
 
 #include "progress/StatsPageBuilders.h"
@@ -23,13 +24,11 @@
 #include <string>
 #include <vector>
 
+using namespace OrvennesTesting;
+
 namespace {
 
-constexpr int GameId = 281;
-constexpr int64_t TotalBet = 9;
 constexpr int64_t FreeSpinPay = 115;
-const OrvennesProbe::Stops Trigger = {0, 0, 1};
-const OrvennesProbe::Stops Medals = {0, 0, 0};
 const OrvennesProbe::Stops Losing = {16, 2, 4};
 
 // The multiplier of a medal count, from the medal table as printed on the machine.
@@ -79,7 +78,8 @@ bool LeftClick(SlotMachineBase& m) {
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(112, 0xEE);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(driver.Stats().ReadStats(MechanicalSlotOrvennes::GameId, driver.PlayerId(), record.data(), 112, false),
+              112);
     return record;
 }
 

@@ -24,13 +24,12 @@
 
 namespace {
 
-constexpr int GameId = 281;
 // Symbols.
 constexpr int Bn = 0, SB = 1, DB = 2, TB = 3, MB = 4, MA = 5, S7 = 6, Bl = 7;
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+    return store && store->IsEarned(driver.PlayerId(), MechanicalSlotOrvennes::GameId, index);
 }
 
 // --- strips ------------------------------------------------------------------------------------------
@@ -262,8 +261,8 @@ TEST(MechanicalSlotOrvennesTest, FlyingMedalsReachTheMeterAndTheShownCountCatche
 // --- the statistics record -------------------------------------------------------------------------
 
 TEST(MechanicalSlotOrvennesTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), 112);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildMechanicalBonusStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(MechanicalSlotOrvennes::GameId), 112);
+    EXPECT_EQ(GetStatsPageFunction(MechanicalSlotOrvennes::GameId), &BuildMechanicalBonusStatsPage);
     // A visit without a round writes a record whose page averages 0.
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     driver.Start<OrvennesProbe>();
@@ -273,7 +272,8 @@ TEST(MechanicalSlotOrvennesTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
     ASSERT_TRUE(driver.WaitForIdle());
     driver.Leave();
     std::vector<uint8_t> record(112, 0xEE);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotOrvennes::GameId, driver.PlayerId(), record.data(), 112, false),
+              112);
     EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
     EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
     StatsPageLines page;
@@ -286,7 +286,7 @@ TEST(MechanicalSlotOrvennesTest, KeepsTheMechanicalRecordOfTheLayoutTable) {
 }
 
 TEST(MechanicalSlotOrvennesTest, DamagedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<OrvennesProbe>(GameId, 112, 281);
+    ExpectDamagedRecordsLoadSafely<OrvennesProbe>(MechanicalSlotOrvennes::GameId, 112, 281);
 }
 
 } // namespace

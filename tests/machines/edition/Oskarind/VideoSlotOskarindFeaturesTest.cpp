@@ -31,7 +31,6 @@ namespace T = VideoSlotOskarindTables;
 
 namespace {
 
-constexpr int GameId = 261;
 // Row-1 stops (Real World) found by hand from the strips:
 // House x5 on line 8 (21232), no other upgradable run of 4, fewer than 3 scatters or Bonus symbols.
 constexpr std::array<int, 5> FiveHouse = {60, 11, 32, 15, 56};
@@ -682,7 +681,9 @@ TEST_F(OskarindFeaturesTest, ChangeClearsThisWorldsUpgradesAndStoresTheSession) 
     EXPECT_EQ(m->GetUpgrade(1, T::SymbolHouse).level, 2); // the other world keeps its own
     EXPECT_EQ(m->GetCredits(), 0);
     std::vector<uint8_t> stored(112, 0);
-    ASSERT_EQ(driver->Stats().ReadStats(GameId, driver->PlayerId(), stored.data(), 112, false), 112);
+    ASSERT_EQ(
+        driver->Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver->PlayerId(), stored.data(), 112, false),
+        112);
     EXPECT_EQ(static_cast<int>(LittleEndian::Get32(stored, 64)), old + 1);
     EXPECT_EQ(LittleEndian::Get32(stored, 0), 1u); // the spin was stored
 }

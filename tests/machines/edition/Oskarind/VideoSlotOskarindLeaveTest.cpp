@@ -21,7 +21,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 261;
 constexpr int House = VideoSlotOskarindTables::SymbolHouse;
 
 // What the machine held when it was left (it is gone when the test reads it).
@@ -165,7 +164,9 @@ TEST(VideoSlotOskarindLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceDoubledAndRec
         }
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), record.data(), 112, false),
+            112);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(record[80], 1);                                        // the round counter
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds

@@ -30,8 +30,6 @@ namespace T = VideoSlotOskarindTables;
 
 namespace {
 
-constexpr int GameId = 261;
-
 // line (1-based, 0 for the scatter), count, symbol, amount
 using Win = std::tuple<int, int, int, int64_t>;
 
@@ -54,16 +52,16 @@ private:
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
     EXPECT_NE(store, nullptr);
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotOskarind::GameIdOskarind, index);
 }
 
 } // namespace
 
 TEST(VideoSlotOskarindTest, RecordSizeIsTheTablesAndIdentityAnswers) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotOskarind::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotOskarind::GameIdOskarind), VideoSlotOskarind::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<VideoSlotOskarind>();
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 261);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotOskarind");
     EXPECT_EQ(m->GetMaxLines(), 25);
     EXPECT_EQ(m->GetPayChartPages(), 3);
@@ -271,7 +269,8 @@ TEST(VideoSlotOskarindTest, FreeSpinRoundsGoIntoTheRecordByteForByte) {
     driver.Leave();
 
     std::vector<uint8_t> stored(112, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), 112, false), 112);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), stored.data(), 112, false),
+              112);
     EXPECT_EQ(stored[80], 25);
     EXPECT_EQ(LittleEndian::Get32(stored, 88), 25u);
     EXPECT_EQ(LittleEndian::Get64(stored, 96), 5000u);
@@ -290,7 +289,8 @@ TEST(VideoSlotOskarindTest, TheRoundCounterStopsAt255) {
         auto* m = driver.Start<OskarindProbe>();
         (void)m;
     }
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), record.data(), 112, false), 1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), record.data(), 112, false), 1);
     auto* m = driver.Start<OskarindProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_TRUE(driver.Insert("20"));
@@ -301,7 +301,7 @@ TEST(VideoSlotOskarindTest, TheRoundCounterStopsAt255) {
 
 TEST(VideoSlotOskarindTest, StatisticsPageOfGame261) {
     RegisterMachineStatsPages();
-    BuildStatsPageFunction page = GetStatsPageFunction(GameId);
+    BuildStatsPageFunction page = GetStatsPageFunction(VideoSlotOskarind::GameIdOskarind);
     ASSERT_NE(page, nullptr);
     auto tail = [page](int32_t rounds, int64_t largest, int64_t total) {
         std::vector<uint8_t> record(112, 0);
@@ -341,7 +341,9 @@ TEST(VideoSlotOskarindTest, DamagedRecordsGiveAPlayableMachine) {
         EXPECT_TRUE(IsValidDenominationIndex(m.GetDenominationIndex()));
         const int length = static_cast<int>(c.bytes.size());
         std::vector<uint8_t> after(c.bytes.size() + 8, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), after.data(), length + 8, false), length);
+        EXPECT_EQ(driver.Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), after.data(),
+                                           length + 8, false),
+                  length);
         EXPECT_TRUE(std::equal(c.bytes.begin(), c.bytes.end(), after.begin()));
     };
     with.play = [](HeadlessMachineDriver& driver, OskarindProbe& m) {
@@ -349,7 +351,7 @@ TEST(VideoSlotOskarindTest, DamagedRecordsGiveAPlayableMachine) {
         m.DoCommand(CommandMaxBet);
         EXPECT_TRUE(driver.WaitForIdle());
     };
-    ExpectDamagedRecordsLoadSafely<OskarindProbe>(GameId, 112, 99, with);
+    ExpectDamagedRecordsLoadSafely<OskarindProbe>(VideoSlotOskarind::GameIdOskarind, 112, 99, with);
 }
 
 TEST(VideoSlotOskarindTest, DenominationIndexOutOfTheTableChangesNothing) {
@@ -373,7 +375,7 @@ TEST(VideoSlotOskarindTest, DenominationIndexOutOfTheTableChangesNothing) {
         EXPECT_EQ(m->GetRequestedDenomination(), before);
         driver.Leave();
         std::vector<uint8_t> stored(112, 0);
-        driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), 112, false);
+        driver.Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), stored.data(), 112, false);
         EXPECT_EQ(static_cast<int>(LittleEndian::Get32(stored, 64)), before);
     }
 }

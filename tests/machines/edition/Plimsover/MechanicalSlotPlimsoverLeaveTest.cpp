@@ -13,6 +13,7 @@
 // The round: free spins 1 and 2 at 0, 0, 0 (x2, x3), the third at 6, 6, 6 (5 more, pays nothing at
 // x4), then 7 at 0, 0, 0 (x5 to x11): 150 x (2 + 3 + 5 + 6 + 7 + 8 + 9 + 10 + 11) = 9,150.
 #include "machines/edition/Plimsover/MechanicalSlotPlimsover.h"
+#include "machines/edition/Plimsover/PlimsoverProbe.h"
 
 #include "app/PlayerRecord.h"
 #include "support/HeadlessMachineDriver.h"
@@ -24,10 +25,10 @@
 
 #include <vector>
 
+using namespace PlimsoverTesting;
+
 namespace {
 
-constexpr int GameId = 282;
-constexpr int64_t Bet = 90;
 using Probe = ThreeReelMechanicalProbe<MechanicalSlotPlimsover>;
 const Probe::Stops Bonus = {6, 6, 6};
 const Probe::Stops KeyOne = {0, 0, 0};
@@ -107,7 +108,9 @@ TEST(PlimsoverLeaveTest, LeavingTheFreeSpinsPlaysTheRestAtOnceAtTheirMultipliers
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 10000 + (credits - Bet + round) * cents);
         std::vector<uint8_t> record(112, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false), 112);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(MechanicalSlotPlimsover::GameId, driver.PlayerId(), record.data(), 112, false),
+            112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin, the triggering one";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), round * cents);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the round is booked once";

@@ -1,5 +1,6 @@
 // Plimsover's 112-byte record (the shared mechanical record): the page its game id prints with,
 // a world switch, and damaged files.
+#include "machines/edition/Plimsover/MechanicalSlotPlimsover.h"
 #include "machines/edition/Plimsover/PlimsoverProbe.h"
 
 #include "app/SettingsClass.h"
@@ -18,7 +19,6 @@
 namespace {
 
 namespace LE = LittleEndian;
-constexpr int GameId = 282;
 constexpr int Size = 112;
 
 TEST(PlimsoverRecordTest, PagePrintsSixtyFourBitValuesAndNoAverageWithoutRounds) {
@@ -29,7 +29,7 @@ TEST(PlimsoverRecordTest, PagePrintsSixtyFourBitValuesAndNoAverageWithoutRounds)
         LE::Put64(record, 96, rounds ? 0x3'0000'0000ULL : 0);
         LE::Put64(record, 104, rounds ? 0x2'0000'0000ULL : 0);
         StatsPageLines lines;
-        BuildStatsPageFunction page = GetStatsPageFunction(GameId);
+        BuildStatsPageFunction page = GetStatsPageFunction(MechanicalSlotPlimsover::GameId);
         ASSERT_NE(page, nullptr);
         page(record.data(), &lines, 1, 1, 1, 1);
         const std::vector<std::string> texts = lines.Texts();
@@ -47,7 +47,8 @@ TEST(PlimsoverRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
     HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     std::vector<uint8_t> dream(Size, 0);
     LE::Put32(dream, 64, 6);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(MechanicalSlotPlimsover::GameId, driver.PlayerId(), dream.data(), Size, true),
+              1);
     auto* m = driver.Start<PlimsoverProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 0);
@@ -57,13 +58,14 @@ TEST(PlimsoverRecordTest, WorldSwitchSavesToTheOldWorldAndReadsTheNewOne) {
     EXPECT_EQ(m->GetDenominationIndex(), 6);
     EXPECT_EQ(m->GetReelStrip(0, 20), MechanicalSlotPlimsoverTables::SymbolDoubleWild);
     std::vector<uint8_t> real(Size, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), real.data(), Size, false), Size);
+    EXPECT_EQ(driver.Stats().ReadStats(MechanicalSlotPlimsover::GameId, driver.PlayerId(), real.data(), Size, false),
+              Size);
     m->SwitchMoneyWorld();
     EXPECT_EQ(m->GetReelStrip(0, 20), MechanicalSlotPlimsoverTables::SymbolBlank);
 }
 
 TEST(PlimsoverRecordTest, DamagedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<PlimsoverProbe>(GameId, Size, 2820u, 88,
+    ExpectDamagedRecordsLoadSafely<PlimsoverProbe>(MechanicalSlotPlimsover::GameId, Size, 2820u, 88,
                                                    [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
                                                        if (c.badDenomination) {
                                                            EXPECT_EQ(written[80], 7);

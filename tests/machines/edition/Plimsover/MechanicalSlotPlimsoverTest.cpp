@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace PlimsoverTesting;
+
 namespace {
 
 namespace T = MechanicalSlotPlimsoverTables;
@@ -33,7 +35,6 @@ using P = MechanicalSlotPlimsover;
 constexpr int SB = T::SymbolSingleBar, DB = T::SymbolDoubleBar, TB = T::SymbolTripleBar, S7 = T::SymbolSeven,
               CH = T::SymbolCherries, W = T::SymbolWild, DW = T::SymbolDoubleWild, BL = T::SymbolBlank,
               BO = T::SymbolBonus;
-constexpr int64_t Bet = 90;             // 10 coins on 9 lines
 constexpr int64_t KeyOneSpin = 15 * 10; // TB TB TB across the middle at 10 coins
 
 struct LineCase {

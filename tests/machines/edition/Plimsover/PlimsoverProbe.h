@@ -52,3 +52,11 @@ private:
     std::array<int, 3> fixed_{};
     bool fixedOn_ = false;
 };
+
+// What the Plimsover tests share besides the probe: the bet of their spins.
+namespace PlimsoverTesting {
+
+// Ten coins on each of the nine lines.
+constexpr int64_t Bet = 90;
+
+} // namespace PlimsoverTesting

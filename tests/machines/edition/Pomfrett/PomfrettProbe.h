@@ -4,6 +4,9 @@
 // the pick'em opened as the engine opens it.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 #include "engine/VarnixUtilities.h"
+#include "app/PlayerRecord.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <vector>
@@ -94,3 +97,25 @@ public:
         OnFreeSpinInput(event);
     }
 };
+
+// What the Pomfrett tests share besides the probe: the symbols' short names, the achievements earned
+// and the balance on disk.
+namespace PomfrettTesting {
+
+namespace Symbols = VideoSlotPomfrettTables;
+constexpr int Bag = Symbols::SymbolBag, Bin = Symbols::SymbolBinocs, Bon = Symbols::SymbolBonus,
+              Coo = Symbols::SymbolCookbook, How = Symbols::SymbolHowl, Igb = Symbols::SymbolInGameBonus,
+              Kni = Symbols::SymbolKnit, Ram = Symbols::SymbolRam, Rea = Symbols::SymbolReading,
+              Sca = Symbols::SymbolScatter, Sle = Symbols::SymbolSleep, W = Symbols::SymbolWild;
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotPomfrett::GameId, index);
+}
+
+inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
+    PlayerRecord record;
+    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+} // namespace PomfrettTesting

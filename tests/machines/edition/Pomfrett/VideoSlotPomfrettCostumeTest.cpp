@@ -22,22 +22,9 @@
 
 namespace T = VideoSlotPomfrettTables;
 
-namespace {
+using namespace PomfrettTesting;
 
-enum : int {
-    Bag = 0,
-    Bin = 1,
-    Bon = 2,
-    Coo = 3,
-    How = 4,
-    Igb = 5,
-    Kni = 6,
-    Ram = 7,
-    Rea = 8,
-    Sca = 9,
-    Sle = 10,
-    W = 11
-};
+namespace {
 
 // Frames until every piece has arrived.
 void LandPieces(HeadlessMachineDriver& driver, PomfrettProbe& m) {

@@ -3,8 +3,8 @@
 // ten spins, and the round is paid with the spin that started it and recorded once (ledgers worked
 // from the strips and the pay table by hand).
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+#include "machines/edition/Pomfrett/PomfrettProbe.h"
 
-#include "app/PlayerRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/FiveReelVideoProbe.h"
 #include "support/HeadlessMachineDriver.h"
@@ -19,9 +19,9 @@
 
 using namespace LittleEndian;
 
-namespace {
+using namespace PomfrettTesting;
 
-constexpr int GameId = 275;
+namespace {
 
 // What the machine held when it was left (it is gone when the test reads it).
 struct AtLeaving {
@@ -75,11 +75,6 @@ constexpr int64_t RetriggerPays = 15;
 const std::array<int, 5> Blank = {14, 32, 27, 60, 45};
 
 enum LeaveAt { AtTrigger, BetweenSpins, WhileTurning };
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 } // namespace
 
@@ -171,7 +166,8 @@ TEST(VideoSlotPomfrettLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAtTheLevelAnd
         EXPECT_EQ(left.roundsEnded, 1);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(record[80], 1);                                        // the round counter
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds

@@ -4,7 +4,6 @@
 // developer's insta-spin playing the round at once.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 
-#include "app/PlayerRecord.h"
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -22,19 +21,9 @@
 
 namespace T = VideoSlotPomfrettTables;
 
+using namespace PomfrettTesting;
+
 namespace {
-
-constexpr int GameId = 275;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
 
 // The window of outcome 2 with reels 4 and 5 at stop 0 pays, on the 25 lines, three Sleep on lines
 // 1, 24 and 25: 3 x 5 = 15 credits per credit bet on a line (worked out by hand from the strips).
@@ -270,7 +259,7 @@ TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
     driver.Leave();
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 40 + 70) * cents);
     std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(record[112], 1);
     EXPECT_EQ(record[128], 110);
 }

@@ -25,14 +25,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 275;
 constexpr int Size = 136;
 
 } // namespace
 
 TEST(VideoSlotPomfrettRecordTest, StartUpRegistersTheMachineTheTwoFeatureMergeAndTheSharedPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotPomfrett::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotPomfrett::GameId, &MergeTwoFeatureStats, &VideoSlotPomfrett::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotPomfrett::GameId), Size);
     EXPECT_EQ(VideoSlotPomfrett::StatsRecordSize, Size);
 }
 
@@ -79,7 +78,7 @@ TEST(VideoSlotPomfrettRecordTest, APickemRoundIsWrittenIntoTheBlockAt112) {
     EXPECT_EQ(m->BonusRounds(), 1);
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(Get32(record, 116), 0u);
     EXPECT_EQ(Get64(record, 120), 125u);
@@ -99,11 +98,11 @@ TEST(VideoSlotPomfrettRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 3);
     dream[80] = 9;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotPomfrett::GameId, driver.PlayerId(), dream.data(), Size, true), 1);
     std::vector<uint8_t> real(Size, 0);
     Put32(real, 64, 1);
     real[80] = 2;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotPomfrett::GameId, driver.PlayerId(), real.data(), Size, false), 1);
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 1);
@@ -115,5 +114,5 @@ TEST(VideoSlotPomfrettRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecord) {
 }
 
 TEST(VideoSlotPomfrettRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<PomfrettProbe>(GameId, Size, 2750u, 112);
+    ExpectDamagedRecordsLoadSafely<PomfrettProbe>(VideoSlotPomfrett::GameId, Size, 2750u, 112);
 }

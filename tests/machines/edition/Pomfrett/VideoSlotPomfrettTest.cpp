@@ -21,29 +21,9 @@
 
 namespace T = VideoSlotPomfrettTables;
 
+using namespace PomfrettTesting;
+
 namespace {
-
-enum : int {
-    Bag = 0,
-    Bin = 1,
-    Bon = 2,
-    Coo = 3,
-    How = 4,
-    Igb = 5,
-    Kni = 6,
-    Ram = 7,
-    Rea = 8,
-    Sca = 9,
-    Sle = 10,
-    W = 11
-};
-
-constexpr int GameId = 275;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 using Change = std::tuple<int, int, int>; // reel (1..5), stop, symbol
 

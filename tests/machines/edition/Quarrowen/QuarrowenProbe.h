@@ -4,8 +4,10 @@
 // feature screens opened as the engine opens them.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "platform/Clock.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,3 +92,22 @@ public:
         VideoSlotQuarrowen::EvaluateScatters();
     }
 };
+
+// What the Quarrowen tests share besides the probe: the symbols' short names and running frames.
+namespace QuarrowenTesting {
+
+namespace Symbols = VideoSlotQuarrowenTables;
+constexpr int Bt = Symbols::SymbolBoat, Bo = Symbols::SymbolBonus, Bu = Symbols::SymbolBuoy,
+              LB = Symbols::SymbolLargeBoat, Lh = Symbols::SymbolLighthouse, LK = Symbols::SymbolLighthouseKeeper,
+              Ma = Symbols::SymbolMarlin, Sc = Symbols::SymbolScatter, Sg = Symbols::SymbolSeagull,
+              Te = Symbols::SymbolTelescope, Wi = Symbols::SymbolWild;
+
+inline bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+} // namespace QuarrowenTesting

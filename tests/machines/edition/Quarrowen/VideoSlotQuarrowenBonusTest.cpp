@@ -16,24 +16,16 @@
 
 #include <OIS/OISKeyboard.h>
 
-#include <functional>
 #include <vector>
 
 using namespace LittleEndian;
 
+using namespace QuarrowenTesting;
+
 namespace {
 
 using Q = VideoSlotQuarrowen;
-constexpr int GameId = 268;
 constexpr int TotalBet = 20; // 1 credit on 20 lines
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
 
 void Release(QuarrowenProbe& m) {
     GUIEvent event;
@@ -187,7 +179,7 @@ TEST(VideoSlotQuarrowenBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) 
     EXPECT_EQ(m->BonusRounds(), 1);
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
+    driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), 136, false);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 120)), total);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 128)), total);
@@ -237,7 +229,7 @@ TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false);
+    driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), 136, false);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 5 * totalBet);
     // The round is recorded once, with what it paid.
     EXPECT_EQ(Get32(record, Q::OffsetBonusRounds), 1u);

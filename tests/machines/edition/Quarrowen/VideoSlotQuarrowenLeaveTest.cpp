@@ -22,7 +22,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 268;
 using Q = VideoSlotQuarrowen;
 
 // What the machine held when it was left (it is gone when the test reads it).
@@ -201,7 +200,8 @@ TEST(VideoSlotQuarrowenLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirLig
         EXPECT_EQ(left.roundsEnded, 1);
         EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 136, false), 136);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), 136, false),
+                  136);
         EXPECT_EQ(Get32(record, 0), 1u);                                 // spins
         EXPECT_EQ(record[80], 1);                                        // the round counter
         EXPECT_EQ(Get32(record, 88), 1u);                                // free-spin rounds

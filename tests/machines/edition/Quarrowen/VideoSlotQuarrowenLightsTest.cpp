@@ -12,22 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
+
+using namespace QuarrowenTesting;
 
 namespace {
 
 using Q = VideoSlotQuarrowen;
-enum : int { Bt = 0, Bo = 1, Bu = 2, LB = 3, Lh = 4, LK = 5, Ma = 6, Sc = 7, Sg = 8, Te = 9, Wi = 10 };
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
 
 // A machine in free spins at 1 credit on 20 lines, the reels on stop 0 (row 1 shows stop 1).
 QuarrowenProbe* StartInFreeSpins(HeadlessMachineDriver& driver) {

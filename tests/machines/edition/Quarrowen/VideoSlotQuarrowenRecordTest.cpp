@@ -27,14 +27,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 268;
 constexpr int Size = 136;
 
 } // namespace
 
 TEST(VideoSlotQuarrowenRecordTest, StartUpRegistersTheTwoFeatureMergeAndTheMachinesPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotQuarrowen::BuildStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotQuarrowen::GameId, &MergeTwoFeatureStats, &VideoSlotQuarrowen::BuildStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotQuarrowen::GameId), Size);
     // The merge adds both blocks and keeps the larger largest wins.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
@@ -52,7 +51,7 @@ TEST(VideoSlotQuarrowenRecordTest, StartUpRegistersTheTwoFeatureMergeAndTheMachi
     Put64(session, 120, 300);
     Put64(stored, 128, 9000);
     Put64(session, 128, 500);
-    ASSERT_TRUE(MergeStatsForGame(GameId, stored.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotQuarrowen::GameId, stored.data(), session.data()));
     EXPECT_EQ(Get32(stored, 0), 42u);
     EXPECT_EQ(Get32(stored, 88), 4u);
     EXPECT_EQ(Get64(stored, 96), 900u);
@@ -99,7 +98,8 @@ TEST(VideoSlotQuarrowenRecordTest, BonusAndFreeSpinRoundsAreWrittenIntoTheirBloc
     EXPECT_EQ(m->BonusRounds(), 1);
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(Get32(record, 116), 0u);
     EXPECT_EQ(Get64(record, 120), 40u);
@@ -114,7 +114,7 @@ TEST(VideoSlotQuarrowenRecordTest, BonusAndFreeSpinRoundsAreWrittenIntoTheirBloc
 }
 
 TEST(VideoSlotQuarrowenRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<QuarrowenProbe>(GameId, Size, 2680u, 112);
+    ExpectDamagedRecordsLoadSafely<QuarrowenProbe>(VideoSlotQuarrowen::GameId, Size, 2680u, 112);
 }
 
 namespace {
@@ -162,7 +162,8 @@ TEST(VideoSlotQuarrowenRecordTest, InstaSpinRoundsOfBothFeaturesAreRecorded) {
     EXPECT_GE(bonusRounds, 1u);
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     EXPECT_EQ(Get32(record, 88), freeSpinRounds);
     EXPECT_EQ(Get32(record, 112), bonusRounds);
     EXPECT_EQ(record[80], std::min<size_t>(freeSpinRounds + bonusRounds, 255));

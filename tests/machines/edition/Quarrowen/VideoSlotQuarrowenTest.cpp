@@ -20,9 +20,9 @@
 
 namespace T = VideoSlotQuarrowenTables;
 
-namespace {
+using namespace QuarrowenTesting;
 
-enum : int { Bt = 0, Bo = 1, Bu = 2, LB = 3, Lh = 4, LK = 5, Ma = 6, Sc = 7, Sg = 8, Te = 9, Wi = 10 };
+namespace {
 
 using Counts = std::array<std::array<int, 5>, 11>; // [symbol][reel]
 

@@ -5,9 +5,11 @@
 
 #include "engine/VarnixByteMap.h"
 #include "engine/VarnixImage.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QuenderlinProbe : public VideoSlotQuenderlin {
 public:
@@ -82,3 +84,16 @@ public:
         OnBonusInput(e);
     }
 };
+
+// What the Quenderlin tests share besides the probe: running frames until something is done.
+namespace QuenderlinTesting {
+
+inline bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+} // namespace QuenderlinTesting

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,15 +27,9 @@ using QuenderlinPayRules::Window;
 using Cells = std::vector<std::pair<int, int>>;
 using Q = VideoSlotQuenderlin;
 
-namespace {
+using namespace QuenderlinTesting;
 
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
+namespace {
 
 Cells PlannedCells(const Q::FreeFallDiver& diver) {
     Cells cells;

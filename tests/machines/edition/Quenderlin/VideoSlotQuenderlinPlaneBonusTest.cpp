@@ -17,22 +17,15 @@
 
 #include <OIS/OISKeyboard.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace T = VideoSlotQuenderlinTables;
 using Q = VideoSlotQuenderlin;
 
-namespace {
+using namespace QuenderlinTesting;
 
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
+namespace {
 
 // The bonus win of the divers dropped, worked out from the rules: each parachutist with a plain
 // chute pays the total bet (twice for the Double diver, type 2), gold adds 2 and silver 1 to a

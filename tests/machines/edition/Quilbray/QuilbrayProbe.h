@@ -2,9 +2,11 @@
 // The Quilbray machine with the hands a test needs: reels and cells set directly, stones laid by
 // hand, the bet and lines, the developer's options, and the bonus game's soldiers dealt by hand.
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QuilbrayProbe : public VideoSlotQuilbray {
 public:
@@ -49,3 +51,25 @@ public:
     int32_t StoredBonusRounds() const { return bonusRounds_; }
     int32_t Phase() const { return phase_; }
 };
+
+// What the Quilbray tests share besides the probe: running frames and the window as it pays.
+namespace QuilbrayTesting {
+
+inline bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        driver.Frame();
+    }
+    return done();
+}
+
+// The window as it pays, reel by reel, rows 1..3 top down.
+inline std::array<std::array<int, 3>, 5> EffectiveWindow(const QuilbrayProbe& m) {
+    std::array<std::array<int, 3>, 5> window{};
+    for (int r = 0; r < 5; ++r)
+        for (int row = 1; row <= 3; ++row)
+            window[static_cast<size_t>(r)][static_cast<size_t>(row - 1)] = m.EffectiveSymbol(r, row);
+    return window;
+}
+
+} // namespace QuilbrayTesting

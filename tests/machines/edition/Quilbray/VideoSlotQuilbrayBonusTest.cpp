@@ -17,30 +17,15 @@
 #include <OIS/OISKeyboard.h>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 using namespace QuilbrayPayRules;
 
+using namespace QuilbrayTesting;
+
 namespace {
 
 using Q = VideoSlotQuilbray;
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
-
-std::array<std::array<int, 3>, 5> WindowOf(const QuilbrayProbe& m) {
-    std::array<std::array<int, 3>, 5> window{};
-    for (int r = 0; r < 5; ++r)
-        for (int row = 1; row <= 3; ++row)
-            window[static_cast<size_t>(r)][static_cast<size_t>(row - 1)] = m.EffectiveSymbol(r, row);
-    return window;
-}
 
 struct BonusStart {
     QuilbrayProbe* m = nullptr;
@@ -60,7 +45,7 @@ BonusStart OpenBonus(HeadlessMachineDriver& driver) {
     if (!FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; })) return start;
     start.totalBet = int64_t{m->GetBetPerLine()} * m->GetLinesPlayed();
     start.creditsAfterBet = before - start.totalBet;
-    start.spinWin = WindowWin(WindowOf(*m), m->GetBetPerLine(), m->GetLinesPlayed());
+    start.spinWin = WindowWin(EffectiveWindow(*m), m->GetBetPerLine(), m->GetLinesPlayed());
     if (!FramesUntil(driver, [m] { return m->GetFeatureStep() == Q::BonusChoosing; })) return start;
     start.m = m;
     return start;
@@ -188,7 +173,7 @@ TEST(VideoSlotQuilbrayBonusTest, TheDevelopersAutoSpinPaysTwentyOneTotalBetsAtOn
     EXPECT_EQ(m->GetScreen(), ScreenReels);
     const int64_t totalBet = int64_t{m->GetBetPerLine()} * m->GetLinesPlayed();
     ASSERT_EQ(totalBet, 125) << "the developer outcome spins at the maximum bet";
-    const int64_t spinWin = WindowWin(WindowOf(*m), 5, 25);
+    const int64_t spinWin = WindowWin(EffectiveWindow(*m), 5, 25);
     EXPECT_EQ(m->BonusTotal(), 21 * 125);
     bool record = false;
     for (const WinRecord& win : m->GetWins())

@@ -21,14 +21,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 270;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotQuilbrayRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotQuilbray::GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotQuilbray::GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
     Put32(stored, 88, 3);
@@ -37,7 +36,7 @@ TEST(VideoSlotQuilbrayRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     Put64(session, 96, 900);
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
-    ASSERT_TRUE(MergeStatsForGame(GameId, stored.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotQuilbray::GameId, stored.data(), session.data()));
     EXPECT_EQ(Get32(stored, 88), 4u);
     EXPECT_EQ(Get64(stored, 96), 900u);
     EXPECT_EQ(Get64(stored, 104), 2400u);
@@ -59,7 +58,7 @@ TEST(VideoSlotQuilbrayRecordTest, ABonusRoundIsWrittenByteForByte) {
     const int64_t credits = m->GetCredits();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotQuilbray::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 0), 1u) << "one spin";
     EXPECT_EQ(record[80], 1);
     EXPECT_EQ(Get32(record, 88), 1u);
@@ -82,8 +81,8 @@ TEST(VideoSlotQuilbrayRecordTest, AWorldSwitchRestoresThatWorldsDenominationAndC
     std::vector<uint8_t> dream(Size, 0);
     Put32(dream, 64, 7);
     dream[80] = 2;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotQuilbray::GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(VideoSlotQuilbray::GameId, driver.PlayerId(), dream.data(), Size, true), 1);
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 3);
@@ -100,5 +99,5 @@ TEST(VideoSlotQuilbrayRecordTest, AWorldSwitchRestoresThatWorldsDenominationAndC
 }
 
 TEST(VideoSlotQuilbrayRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<QuilbrayProbe>(GameId, Size, 2700u);
+    ExpectDamagedRecordsLoadSafely<QuilbrayProbe>(VideoSlotQuilbray::GameId, Size, 2700u);
 }

@@ -17,28 +17,13 @@
 #include <OIS/OISKeyboard.h>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 using namespace QuilbrayPayRules;
 
+using namespace QuilbrayTesting;
+
 namespace {
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
-}
-
-std::array<std::array<int, 3>, 5> EffectiveWindow(const QuilbrayProbe& m) {
-    std::array<std::array<int, 3>, 5> window{};
-    for (int r = 0; r < 5; ++r)
-        for (int row = 1; row <= 3; ++row)
-            window[static_cast<size_t>(r)][static_cast<size_t>(row - 1)] = m.EffectiveSymbol(r, row);
-    return window;
-}
 
 int32_t SessionBets(const QuilbrayProbe& m) {
     return m.GetSessionStats() ? SlotStatsRecord::FromBytes(m.GetSessionStats()).bets : -1;

@@ -16,16 +16,15 @@
 #include <OIS/OISKeyboard.h>
 
 #include <array>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace QuilbrayPayRules;
 
-namespace {
+using namespace QuilbrayTesting;
 
-constexpr int GameId = 270;
+namespace {
 
 std::string Grouped(int64_t credits) {
     std::string digits = std::to_string(credits);
@@ -36,15 +35,7 @@ std::string Grouped(int64_t credits) {
 
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
-bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        driver.Frame();
-    }
-    return done();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotQuilbray::GameId, index);
 }
 
 // Rows 1 and 3 of this window pay nothing on their own: line 1 is the middle row.
@@ -81,11 +72,11 @@ class QuilbrayLineTest : public ::testing::TestWithParam<LineCase> {};
 } // namespace
 
 TEST(VideoSlotQuilbrayTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotQuilbray::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotQuilbray::GameId), VideoSlotQuilbray::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<QuilbrayProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 270);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotQuilbray");
     EXPECT_EQ(m->GetMaxLines(), 25);
     EXPECT_EQ(m->GetRows(), 3);

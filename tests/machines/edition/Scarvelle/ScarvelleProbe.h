@@ -4,6 +4,8 @@
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
 #include "engine/VarnixByteMap.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <memory>
@@ -69,3 +71,13 @@ public:
     }
     using VideoSlotScarvelle::PlayWinStinger;
 };
+
+// What the Scarvelle tests share besides the probe: the achievements earned.
+namespace ScarvelleTesting {
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotScarvelle::GameId, index);
+}
+
+} // namespace ScarvelleTesting

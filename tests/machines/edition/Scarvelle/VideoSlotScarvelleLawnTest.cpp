@@ -28,17 +28,13 @@
 
 using namespace LittleEndian;
 
+using namespace ScarvelleTesting;
+
 namespace {
 
-constexpr int GameId = 267;
 constexpr int Cherub = 0, Flamingo = 1, Frog = 2, Gnome = 3, Special = 4, Sphere = 5;
 constexpr int AwardInTotalBets[6] = {4, 2, 3, 5, 30, 1};
 constexpr int TotalBet = 40; // 1 credit on 40 lines
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -513,7 +509,7 @@ TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotScarvelle::GameId, driver.PlayerId(), record.data(), 112, false);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), base + bonus);
     // The bonus block and the counter of bonus rounds: one bonus of `bonus`.
     EXPECT_EQ(record[80], 1);

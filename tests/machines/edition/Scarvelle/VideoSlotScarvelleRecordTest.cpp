@@ -19,14 +19,13 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 267;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotScarvelleRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    ExpectRegisteredAtStartUp(VideoSlotScarvelle::GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotScarvelle::GameId), Size);
     // The table's merge for 267: counts added, the larger largest win, totals added.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
@@ -39,7 +38,7 @@ TEST(VideoSlotScarvelleRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotScarvelle::GameId, byTable.data(), session.data()));
     EXPECT_EQ(Get32(byTable, 0), 42u);
     EXPECT_EQ(Get32(byTable, 88), 4u);
     EXPECT_EQ(Get32(byTable, 92), 0u);
@@ -63,7 +62,8 @@ TEST(VideoSlotScarvelleRecordTest, ABonusIsWrittenIntoTheBonusBlockByteForByte) 
     m->RecordBonusStats();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotScarvelle::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     EXPECT_EQ(Get32(record, 88), 2u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 1240u);
@@ -76,10 +76,11 @@ TEST(VideoSlotScarvelleRecordTest, ABonusIsWrittenIntoTheBonusBlockByteForByte) 
 }
 
 TEST(VideoSlotScarvelleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<ScarvelleProbe>(
-        GameId, Size, 2670u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-            if (c.badDenomination) {
-                EXPECT_EQ(Get64(written, 104), 1234u) << "the bonus totals are not lost";
-            }
-        });
+    ExpectDamagedRecordsLoadSafely<ScarvelleProbe>(VideoSlotScarvelle::GameId, Size, 2670u, 88,
+                                                   [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+                                                       if (c.badDenomination) {
+                                                           EXPECT_EQ(Get64(written, 104), 1234u)
+                                                               << "the bonus totals are not lost";
+                                                       }
+                                                   });
 }

@@ -18,9 +18,10 @@
 
 namespace T = VideoSlotScarvelleTables;
 
+using namespace ScarvelleTesting;
+
 namespace {
 
-constexpr int GameId = 267;
 enum : int { Ac = 0, Bo, Ch, Fl, Gn, Ja, Ki, Lo, Qu, Sp, To, Wi };
 
 // Stops of each symbol (Ace .. Wild) on reels 1..5 of the 128-stop strips, by money world.
@@ -41,19 +42,14 @@ constexpr int Counts[2][5][12] = {
     },
 };
 
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
 } // namespace
 
 TEST(VideoSlotScarvelleTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotScarvelle::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotScarvelle::GameId), VideoSlotScarvelle::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<ScarvelleProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 267);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotScarvelle");
     EXPECT_EQ(m->GetRows(), 4);
     EXPECT_EQ(m->GetMaxLines(), 40);

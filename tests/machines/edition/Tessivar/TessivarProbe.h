@@ -4,6 +4,8 @@
 // record the machine adds.
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <deque>
 #include <vector>
@@ -96,3 +98,28 @@ private:
     bool forcedSet_ = false;
     std::deque<std::array<int, 5>> queued_;
 };
+
+// What the Tessivar tests share besides the probe: the statistics record's size, the symbols' short
+// names and the bet of their spins.
+namespace TessivarTesting {
+
+// The bytes of the statistics record.
+constexpr int Size = 112;
+
+namespace Symbols = VideoSlotTessivarTables;
+constexpr int Beaker = Symbols::SymbolBeaker, Bonus = Symbols::SymbolBonus, Brain = Symbols::SymbolBrain,
+              Crystals = Symbols::SymbolCrystals, Electrode = Symbols::SymbolElectrode, Litmus = Symbols::SymbolLitmus,
+              Molecule = Symbols::SymbolMolecule, Rock = Symbols::SymbolRock, Scatter = Symbols::SymbolScatter,
+              TestTube = Symbols::SymbolTestTube, Wild = Symbols::SymbolWild, Empty = Symbols::SymbolEmpty;
+
+// One credit on each of the twenty lines, through the machine's own commands.
+inline void BetOneOnTwentyLines(TessivarProbe* m) {
+    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
+        m->DoCommand(CommandBetOne);
+    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
+        m->DoCommand(CommandSelectLines);
+    EXPECT_EQ(m->GetBetPerLine(), 1);
+    EXPECT_EQ(m->GetLinesPlayed(), 20);
+}
+
+} // namespace TessivarTesting

@@ -25,11 +25,9 @@
 namespace T = VideoSlotTessivarTables;
 using namespace LittleEndian;
 
-namespace {
+using namespace TessivarTesting;
 
-constexpr int GameId = 263;
-constexpr int Size = 112;
-[[maybe_unused]] constexpr int Bonus = 1, Scatter = 8, Wild = 10, Empty = 11;
+namespace {
 
 // Credits per credit of line bet, as the pay sheet gives them (Scatter: times the total bet).
 constexpr int64_t Pays[11][5] = {{0, 0, 50, 80, 250},  {0, 0, 0, 0, 0},     {0, 0, 50, 75, 200},   {0, 0, 10, 40, 100},
@@ -76,15 +74,6 @@ std::array<int, 5> FindStops(TessivarProbe* m, int bonus, const std::function<bo
     }
     ADD_FAILURE() << "no stops found";
     return {0, 0, 0, 0, 0};
-}
-
-void BetOneOnTwentyLines(TessivarProbe* m) {
-    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
-        m->DoCommand(CommandBetOne);
-    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
-        m->DoCommand(CommandSelectLines);
-    EXPECT_EQ(m->GetBetPerLine(), 1);
-    EXPECT_EQ(m->GetLinesPlayed(), 20);
 }
 
 // Frames until the lab meter rests; false when it never does.
@@ -333,14 +322,14 @@ TEST(VideoSlotTessivarLabTest, FreeSpinRoundsAreRecordedWithTheirAchievements) {
     ASSERT_NE(store, nullptr);
     m->SetFreeSpinTotal(7499);
     m->OnFreeSpinsEnded();
-    EXPECT_FALSE(store->IsEarned(driver.PlayerId(), GameId, 24));
+    EXPECT_FALSE(store->IsEarned(driver.PlayerId(), VideoSlotTessivar::GameId, 24));
     m->SetFreeSpinTotal(7500);
     m->OnFreeSpinsEnded();
-    EXPECT_TRUE(store->IsEarned(driver.PlayerId(), GameId, 24));
+    EXPECT_TRUE(store->IsEarned(driver.PlayerId(), VideoSlotTessivar::GameId, 24));
     for (int round = 3; round <= 10; ++round) {
         m->SetFreeSpinTotal(100);
         m->OnFreeSpinsEnded();
-        EXPECT_EQ(store->IsEarned(driver.PlayerId(), GameId, 22), round >= 10) << round;
+        EXPECT_EQ(store->IsEarned(driver.PlayerId(), VideoSlotTessivar::GameId, 22), round >= 10) << round;
     }
     const uint8_t* session = m->GetSessionStats();
     ASSERT_NE(session, nullptr);
@@ -354,7 +343,7 @@ TEST(VideoSlotTessivarLabTest, FreeSpinRoundsAreRecordedWithTheirAchievements) {
     // Left, the round statistics are merged into the stored record byte for byte.
     driver.Leave();
     std::vector<uint8_t> stored(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotTessivar::GameId, driver.PlayerId(), stored.data(), Size, false), Size);
     EXPECT_EQ(Get32(stored, 88), 10u);
     EXPECT_EQ(Get64(stored, 96), 7500u);
     EXPECT_EQ(Get64(stored, 104), 7499u + 7500u + 8 * 100u);
@@ -387,7 +376,7 @@ TEST(VideoSlotTessivarLabTest, DamagedOrOddSizedRecordsLoadSafely) {
             EXPECT_EQ(Get32(written, 88), 5u);
         }
     };
-    ExpectDamagedRecordsLoadSafely<TessivarProbe>(GameId, Size, 2630u, with);
+    ExpectDamagedRecordsLoadSafely<TessivarProbe>(VideoSlotTessivar::GameId, Size, 2630u, with);
 }
 
 // A requested denomination outside the twelve (a damaged request) changes nothing and asks nothing.

@@ -19,10 +19,10 @@
 
 using namespace LittleEndian;
 
+using namespace TessivarTesting;
+
 namespace {
 
-constexpr int GameId = 263;
-constexpr int Size = 112;
 using Stops = std::array<int, 5>;
 
 // Real World reels, row-1 stops.
@@ -98,15 +98,6 @@ bool FrameUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done
         driver.Frame();
     }
     return done();
-}
-
-void BetOneOnTwentyLines(TessivarProbe* m) {
-    for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
-        m->DoCommand(CommandBetOne);
-    for (int i = 0; i < 50 && m->GetLinesPlayed() != 20; ++i)
-        m->DoCommand(CommandSelectLines);
-    ASSERT_EQ(m->GetBetPerLine(), 1);
-    ASSERT_EQ(m->GetLinesPlayed(), 20);
 }
 
 } // namespace
@@ -234,7 +225,8 @@ TEST(VideoSlotTessivarLeaveTest, FreeSpinsWonAndNotPlayedArePlayedAtOnceAndRecor
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(player));
         EXPECT_EQ(player.realWorldBalance, seat + (start - 20 + c.triggerWin + round) * cents);
         std::vector<uint8_t> stored(Size, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), stored.data(), Size, false), Size);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotTessivar::GameId, driver.PlayerId(), stored.data(), Size, false),
+                  Size);
         EXPECT_EQ(Get32(stored, 0), 1u);                                    // one spin bet
         EXPECT_EQ(Get64(stored, 72), static_cast<uint64_t>(c.triggerWin + round)); // credits won
         EXPECT_EQ(stored[80], 1);                                           // the round counter

@@ -19,11 +19,9 @@
 
 namespace T = VideoSlotTessivarTables;
 
-namespace {
+using namespace TessivarTesting;
 
-constexpr int GameId = 263;
-constexpr int Beaker = 0, Bonus = 1, Brain = 2, Crystals = 3, Electrode = 4, Litmus = 5, Molecule = 6, Rock = 7,
-              Scatter = 8, TestTube = 9, Wild = 10, Empty = 11;
+namespace {
 
 // Stops of each symbol 0..10 on reels 1..5, as the machine's pay sheets give them.
 using Counts = std::array<std::array<int, 11>, 5>;
@@ -54,7 +52,7 @@ private:
 bool Earned(HeadlessMachineDriver& driver, int index) {
     AchievementStore* store = GetAchievementStore();
     EXPECT_NE(store, nullptr);
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotTessivar::GameId, index);
 }
 
 std::array<int, 11> CountOf(const int32_t (&strip)[T::StripLength], bool& foreign) {
@@ -71,11 +69,11 @@ std::array<int, 11> CountOf(const int32_t (&strip)[T::StripLength], bool& foreig
 } // namespace
 
 TEST(VideoSlotTessivarTest, IdentityLayoutAndRecordRegistration) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotTessivar::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotTessivar::GameId), VideoSlotTessivar::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<VideoSlotTessivar>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 263);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotTessivar");
     EXPECT_EQ(m->GetMaxLines(), 20);
     EXPECT_EQ(m->GetPayChartPages(), 3);
@@ -93,7 +91,7 @@ TEST(VideoSlotTessivarTest, IdentityLayoutAndRecordRegistration) {
     EXPECT_EQ(m->GetTextureName(TestTube), "Tessivar/Gfx/Symbols/TestTube.png");
     // The record merges as every one-feature record does and prints the shared free-spin page.
     RegisterMachineStatsPages();
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildAmbrosethStatsPage);
+    EXPECT_EQ(GetStatsPageFunction(VideoSlotTessivar::GameId), &BuildAmbrosethStatsPage);
     ClearRegisteredStatsFunctions();
 }
 

@@ -5,6 +5,8 @@
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class TorrevalProbe : public VideoSlotTorrevalProgressive {
@@ -125,3 +127,23 @@ private:
     int stops_[5] = {};
     bool forced_ = false;
 };
+
+// What the Torreval tests share besides the probe: the symbols' short names and amounts as the
+// win texts show them.
+namespace TorrevalTesting {
+
+namespace Symbols = VideoSlotTorrevalProgressiveTables;
+constexpr int Ac = Symbols::SymbolAce, Da = Symbols::SymbolDagger, Ja = Symbols::SymbolJack, Ki = Symbols::SymbolKing,
+              Ma = Symbols::SymbolMask, Ne = Symbols::SymbolNecklace, Pa = Symbols::SymbolParrot,
+              Qu = Symbols::SymbolQueen, Sc = Symbols::SymbolScatter, Wi = Symbols::SymbolWild;
+
+// An amount as the win texts show it: thousands grouped by threes with commas, worked out apart from
+// the game's formatter.
+inline std::string Grouped(int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+} // namespace TorrevalTesting

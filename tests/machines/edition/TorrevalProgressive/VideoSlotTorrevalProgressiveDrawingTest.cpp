@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+using namespace TorrevalTesting;
+
 namespace {
 
 using TP = VideoSlotTorrevalProgressive;
@@ -410,14 +412,6 @@ int OrderOf(const RecordingDrawManager& draw, const std::string& texture) {
     for (size_t i = 0; i < quads.size(); ++i)
         if (quads[i].textureName == texture) return static_cast<int>(i);
     return -1;
-}
-
-// Digits grouped by threes with commas, worked out apart from the game's formatter.
-std::string Grouped(int64_t amount) {
-    std::string digits = std::to_string(amount);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return digits;
 }
 
 // Picks the first item dealt as `kind` with `steps` and plays its climb to the end at once.

@@ -27,11 +27,11 @@
 using namespace LittleEndian;
 using TP = VideoSlotTorrevalProgressive;
 
+using namespace TorrevalTesting;
+
 namespace {
 
-enum : int { Ac = 0, Da = 1, Ja = 2, Ki = 3, Ma = 4, Ne = 5, Pa = 6, Qu = 7, Sc = 8, Wi = 9 };
 enum : int { Salt = 0, SeaShell = 1, Obsidian = 2, Gold = 3 };
-constexpr int GameId = 278;
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 20000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -94,7 +94,7 @@ bool Dismiss(HeadlessMachineDriver& driver, TorrevalProbe& m) {
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(128, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 128, false);
+    driver.Stats().ReadStats(VideoSlotTorrevalProgressive::GameId, driver.PlayerId(), record.data(), 128, false);
     return record;
 }
 
@@ -317,8 +317,9 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, AJackpotPaysTheStepsSoFarPlusTheJ
     EXPECT_EQ(m->GetMeter(RealWorld, Obsidian).amount, 15000) << "back to its start once paid";
     ASSERT_TRUE(Settle(driver, *m));
     EXPECT_EQ(m->GetCredits(), credits + 3 * tb + jackpot);
-    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, 22));
-    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, 24)) << "5,000 credits or more";
+    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, 22));
+    EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, 24))
+        << "5,000 credits or more";
     for (int kind = 0; kind < 4; ++kind)
         EXPECT_EQ(m->GetProgressMeter(RealWorld, kind).value, 0.0);
     driver.Leave();

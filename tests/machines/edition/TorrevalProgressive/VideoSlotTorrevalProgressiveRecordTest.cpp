@@ -20,7 +20,6 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 278;
 constexpr int Size = 128;
 
 std::vector<std::string> PageOf(const std::vector<uint8_t>& record) {
@@ -49,12 +48,12 @@ public:
 } // namespace
 
 TEST(VideoSlotTorrevalProgressiveRecordTest, TheRecordIs128BytesAsTheLayoutTableSays) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotTorrevalProgressive::GameId), Size);
     EXPECT_EQ(VideoSlotTorrevalProgressive::StatsRecordSize, Size);
 }
 
 TEST(VideoSlotTorrevalProgressiveRecordTest, StartUpRegistersTheMachineItsMergeAndItsPage) {
-    ExpectRegisteredAtStartUp(GameId, &VideoSlotTorrevalProgressive::MergeStats,
+    ExpectRegisteredAtStartUp(VideoSlotTorrevalProgressive::GameId, &VideoSlotTorrevalProgressive::MergeStats,
                               &VideoSlotTorrevalProgressive::BuildStatsPage);
 }
 
@@ -89,7 +88,7 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, MergeAddsTheHitCountersAndTheBonusB
               std::vector<uint8_t>(expected.begin() + 88, expected.end()));
     EXPECT_EQ(Get32(merged, 0), 42u);
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotTorrevalProgressive::GameId, byTable.data(), session.data()));
     EXPECT_EQ(byTable, merged);
 }
 
@@ -126,8 +125,12 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, AWorldSwitchRestoresThatWorldsDenom
     real[80] = 4;
     Put32(dream, 64, 7);
     dream[80] = 9;
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(VideoSlotTorrevalProgressive::GameId, driver.PlayerId(), real.data(), Size, false),
+        1);
+    ASSERT_EQ(
+        driver.Stats().WriteStats(VideoSlotTorrevalProgressive::GameId, driver.PlayerId(), dream.data(), Size, true),
+        1);
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     ASSERT_EQ(m->GetMoneyWorld(), RealWorld);
@@ -154,7 +157,8 @@ TEST(VideoSlotTorrevalProgressiveRecordTest, DamagedOrOddSizedRecordsLoadSafely)
         ASSERT_EQ(m->CountSymbolOnReels(8, false), 0) << "and shows no ScatterKing";
     }
     ExpectDamagedRecordsLoadSafely<QuietSpinTorreval>(
-        GameId, Size, 2781u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        VideoSlotTorrevalProgressive::GameId, Size, 2781u, 88,
+        [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
             if (c.badDenomination) {
                 EXPECT_EQ(written[80], 7);
                 EXPECT_EQ(Get32(written, 88), 5u);

@@ -16,18 +16,9 @@
 #include <string>
 #include <vector>
 
+using namespace TorrevalTesting;
+
 namespace {
-
-// An amount as the win texts show it: thousands grouped with commas.
-std::string Grouped(int64_t amount) {
-    std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
-}
-
-enum : int { Ac = 0, Da = 1, Ja = 2, Ki = 3, Ma = 4, Ne = 5, Pa = 6, Qu = 7, Sc = 8, Wi = 9 };
-constexpr int GameId = 278;
 
 // The first stops of every Real World reel, typed from the machine's description.
 const int RealHead[5][8] = {{8, 1, 3, 6, 0, 3, 2, 7},
@@ -114,7 +105,7 @@ TEST_P(TorrevalLineTest, TheLinePaysItsRunOrItsLeadingWilds) {
     EXPECT_EQ(w.amount, c.amount);
     EXPECT_EQ(w.text, "Line 1 Paid:" + Grouped(c.amount));
     if (c.achievement >= 0) {
-        EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, c.achievement));
+        EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, c.achievement));
     }
 }
 
@@ -163,11 +154,11 @@ TEST(VideoSlotTorrevalProgressiveTest, ScattersPayTheTotalBetAndSixPayAsFiveWith
             }
         EXPECT_EQ(scatterPaid, c.amount);
         if (c.achievement >= 0) {
-            EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), GameId, c.achievement));
+            EXPECT_TRUE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, c.achievement));
         }
         if (c.scatters == 6) {
-            EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), GameId, 20));
-            EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), GameId, 21));
+            EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, 20));
+            EXPECT_FALSE(achievements.IsEarned(driver.PlayerId(), VideoSlotTorrevalProgressive::GameId, 21));
         }
     }
 }

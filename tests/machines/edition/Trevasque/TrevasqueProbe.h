@@ -3,6 +3,8 @@
 // put on chosen stops, the bet and lines, the rings, the board's piece, squares and scarabs, and
 // the bonus total.
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <vector>
@@ -62,3 +64,19 @@ public:
     void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
     void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
 };
+
+// What the Trevasque tests share besides the probe: the symbols' short names and the achievements
+// earned.
+namespace TrevasqueTesting {
+
+namespace Symbols = VideoSlotTrevasqueTables;
+constexpr int Ac = Symbols::SymbolAce, An = Symbols::SymbolAnubis, Bo = Symbols::SymbolBonus, Ca = Symbols::SymbolCamel,
+              Ct = Symbols::SymbolCat, Ja = Symbols::SymbolJack, Ki = Symbols::SymbolKing, Ph = Symbols::SymbolPharaoh,
+              Qu = Symbols::SymbolQueen, Sc = Symbols::SymbolScatter, Wi = Symbols::SymbolWild;
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotTrevasque::GameId, index);
+}
+
+} // namespace TrevasqueTesting

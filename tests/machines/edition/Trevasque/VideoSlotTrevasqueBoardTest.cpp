@@ -22,15 +22,9 @@
 
 using namespace LittleEndian;
 
+using namespace TrevasqueTesting;
+
 namespace {
-
-constexpr int GameId = 266;
-enum : int { Ac = 0, Bo = 2, Ca = 3, Ct = 4, Ja = 5, Ki = 6, Qu = 8 };
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -368,7 +362,7 @@ TEST(VideoSlotTrevasqueBoardTest, ABonusPlayedWithClicksPaysItsTotalTimesTheRing
     EXPECT_TRUE(found);
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotTrevasque::GameId, driver.PlayerId(), record.data(), 112, false);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 96), 120u);
     EXPECT_EQ(Get64(record, 104), 120u);
@@ -389,7 +383,7 @@ TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBefo
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotTrevasque::GameId, driver.PlayerId(), record.data(), 112, false);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 35 * 4);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), 140u);

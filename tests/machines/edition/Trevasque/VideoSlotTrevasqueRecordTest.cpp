@@ -19,13 +19,12 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 266;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotTrevasqueRecordTest, StartUpRegistersTheMachineWithTheSharedMergeAndBonusPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    ExpectRegisteredAtStartUp(VideoSlotTrevasque::GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
     Put32(stored, 0, 40);
@@ -37,7 +36,7 @@ TEST(VideoSlotTrevasqueRecordTest, StartUpRegistersTheMachineWithTheSharedMergeA
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotTrevasque::GameId, byTable.data(), session.data()));
     EXPECT_EQ(Get32(byTable, 0), 42u);
     EXPECT_EQ(Get32(byTable, 88), 4u);
     EXPECT_EQ(Get64(byTable, 96), 900u);
@@ -58,7 +57,8 @@ TEST(VideoSlotTrevasqueRecordTest, BoardBonusesAreWrittenIntoTheBonusBlock) {
     }
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotTrevasque::GameId, driver.PlayerId(), record.data(), Size, false),
+              Size);
     EXPECT_EQ(Get32(record, 88), 2u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 75u);
@@ -70,10 +70,11 @@ TEST(VideoSlotTrevasqueRecordTest, BoardBonusesAreWrittenIntoTheBonusBlock) {
 }
 
 TEST(VideoSlotTrevasqueRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<TrevasqueProbe>(
-        GameId, Size, 2660u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-            if (c.badDenomination) {
-                EXPECT_EQ(Get64(written, 104), 1234u) << "the bonus block is kept";
-            }
-        });
+    ExpectDamagedRecordsLoadSafely<TrevasqueProbe>(VideoSlotTrevasque::GameId, Size, 2660u, 88,
+                                                   [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+                                                       if (c.badDenomination) {
+                                                           EXPECT_EQ(Get64(written, 104), 1234u)
+                                                               << "the bonus block is kept";
+                                                       }
+                                                   });
 }

@@ -20,10 +20,9 @@
 
 namespace T = VideoSlotTrevasqueTables;
 
-namespace {
+using namespace TrevasqueTesting;
 
-constexpr int GameId = 266;
-enum : int { Ac = 0, An = 1, Bo = 2, Ca = 3, Ct = 4, Ja = 5, Ki = 6, Ph = 7, Qu = 8, Sc = 9, Wi = 10 };
+namespace {
 
 // Stops of each symbol (Ace .. Wild) on reels 1..5.
 constexpr int RealCounts[5][11] = {{8, 4, 6, 6, 5, 9, 9, 4, 9, 3, 1},
@@ -36,11 +35,6 @@ constexpr int DreamCounts[5][11] = {{7, 4, 6, 6, 5, 9, 8, 4, 9, 2, 4},
                                     {8, 5, 7, 5, 4, 9, 7, 5, 7, 3, 4},
                                     {6, 5, 9, 6, 4, 8, 7, 5, 7, 3, 4},
                                     {6, 5, 9, 6, 5, 7, 7, 4, 7, 4, 4}};
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 int64_t Evaluate(TrevasqueProbe& m) {
     m.ClearWins();
@@ -60,11 +54,11 @@ std::array<std::array<int, 5>, 3> Middle(const std::array<int, 5>& row2) {
 } // namespace
 
 TEST(VideoSlotTrevasqueTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotTrevasque::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotTrevasque::GameId), VideoSlotTrevasque::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<TrevasqueProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 266);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotTrevasque");
     EXPECT_EQ(m->GetMaxLines(), 20);
     EXPECT_EQ(m->GetPayChartPages(), 4);

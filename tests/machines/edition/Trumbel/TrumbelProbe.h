@@ -2,6 +2,8 @@
 // The Trumbel machine with the hands a test needs: reels put on chosen stops, the bet and lines,
 // the free-spin switch and totals, the battle state and the enemy army.
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <cstdint>
@@ -46,3 +48,17 @@ public:
     bool IsPlayerArmyChanged() const { return playerArmyChanged_; }
     const std::vector<BattleAttack>& GetAttacks() const { return attacks_; }
 };
+
+// What the Trumbel tests share besides the probe: the statistics record's size and the achievements
+// earned.
+namespace TrumbelTesting {
+
+// The bytes of the statistics record.
+constexpr int Size = 144;
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotTrumbel::GameId, index);
+}
+
+} // namespace TrumbelTesting

@@ -19,8 +19,6 @@ namespace T = VideoSlotTrumbelTables;
 
 namespace {
 
-constexpr int GameId = 260;
-
 WinRecord LineWin(int line, int symbol, int count) {
     WinRecord w;
     w.kind = WinKindPayline;
@@ -183,10 +181,10 @@ TEST_F(TrumbelArmyTest, AnArmyOfTwentyFiveThousandAwardsItsAchievement) {
     ASSERT_NE(store, nullptr);
     m->AddUnits(T::UnitSkeleton, 24999, true);
     m->UpdateArmyCounters();
-    EXPECT_FALSE(store->IsEarned(driver->PlayerId(), GameId, 24));
+    EXPECT_FALSE(store->IsEarned(driver->PlayerId(), VideoSlotTrumbel::GameId, 24));
     m->AddUnits(T::UnitMummy, 1, true);
     m->UpdateArmyCounters();
-    EXPECT_TRUE(store->IsEarned(driver->PlayerId(), GameId, 24));
+    EXPECT_TRUE(store->IsEarned(driver->PlayerId(), VideoSlotTrumbel::GameId, 24));
 }
 
 TEST_F(TrumbelArmyTest, RestoringClampsDamagedCountsAndCommitsTheArmy) {

@@ -19,10 +19,9 @@
 namespace T = VideoSlotTrumbelTables;
 using namespace LittleEndian;
 
-namespace {
+using namespace TrumbelTesting;
 
-constexpr int GameId = 260;
-constexpr int Size = 144;
+namespace {
 
 int64_t DreamBalanceOnDisk(HeadlessMachineDriver& driver) {
     PlayerRecord record;
@@ -31,13 +30,8 @@ int64_t DreamBalanceOnDisk(HeadlessMachineDriver& driver) {
 
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, true);
+    driver.Stats().ReadStats(VideoSlotTrumbel::GameId, driver.PlayerId(), record.data(), Size, true);
     return record;
-}
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
 }
 
 // The developer's first outcome armed for the next spin at any bet (the B key would spin at the

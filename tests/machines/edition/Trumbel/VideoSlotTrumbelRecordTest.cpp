@@ -17,14 +17,13 @@
 namespace T = VideoSlotTrumbelTables;
 using namespace LittleEndian;
 
-namespace {
+using namespace TrumbelTesting;
 
-constexpr int GameId = 260;
-constexpr int Size = 144;
+namespace {
 
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
     std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream);
+    driver.Stats().ReadStats(VideoSlotTrumbel::GameId, driver.PlayerId(), record.data(), Size, dream);
     return record;
 }
 
@@ -64,10 +63,10 @@ TEST(VideoSlotTrumbelRecordTest, MergeAddsTheFirst112BytesAndCopiesTheArmy) {
     // The table's field rules agree byte for byte, and the registered function is this one.
     ClearRegisteredStatsFunctions();
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotTrumbel::GameId, byTable.data(), session.data()));
     EXPECT_EQ(byTable, merged);
-    ASSERT_TRUE(RegisterStatsFunctions(GameId, VideoSlotTrumbel::MergeStats, BuildBonusStatsPage));
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &VideoSlotTrumbel::MergeStats);
+    ASSERT_TRUE(RegisterStatsFunctions(VideoSlotTrumbel::GameId, VideoSlotTrumbel::MergeStats, BuildBonusStatsPage));
+    EXPECT_EQ(GetStatsMergeFunction(VideoSlotTrumbel::GameId), &VideoSlotTrumbel::MergeStats);
     ClearRegisteredStatsFunctions();
 }
 
@@ -162,7 +161,7 @@ TEST(VideoSlotTrumbelRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
             EXPECT_EQ(m.GetUnitCount(T::UnitSphinx), 9);
         }
     };
-    ExpectDamagedRecordsLoadSafely<TrumbelProbe>(GameId, Size, 2604u, with);
+    ExpectDamagedRecordsLoadSafely<TrumbelProbe>(VideoSlotTrumbel::GameId, Size, 2604u, with);
 }
 
 TEST(VideoSlotTrumbelRecordTest, FinishedFreeSpinRoundsAreCountedWithTheirAchievements) {
@@ -177,12 +176,12 @@ TEST(VideoSlotTrumbelRecordTest, FinishedFreeSpinRoundsAreCountedWithTheirAchiev
     for (int round = 1; round <= 10; ++round) {
         m->SetFreeSpinTotal(round == 3 ? 1500 : 100);
         m->OnFreeSpinsEnded();
-        EXPECT_EQ(store->IsEarned(driver.PlayerId(), GameId, 22), round >= 10) << round;
+        EXPECT_EQ(store->IsEarned(driver.PlayerId(), VideoSlotTrumbel::GameId, 22), round >= 10) << round;
     }
-    EXPECT_FALSE(store->IsEarned(driver.PlayerId(), GameId, 23));
+    EXPECT_FALSE(store->IsEarned(driver.PlayerId(), VideoSlotTrumbel::GameId, 23));
     m->SetFreeSpinTotal(10000);
     m->OnFreeSpinsEnded();
-    EXPECT_TRUE(store->IsEarned(driver.PlayerId(), GameId, 23));
+    EXPECT_TRUE(store->IsEarned(driver.PlayerId(), VideoSlotTrumbel::GameId, 23));
     const uint8_t* session = m->GetSessionStats();
     ASSERT_NE(session, nullptr);
     std::vector<uint8_t> bytes(session, session + Size);

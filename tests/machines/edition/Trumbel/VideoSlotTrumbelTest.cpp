@@ -22,9 +22,10 @@
 
 namespace T = VideoSlotTrumbelTables;
 
+using namespace TrumbelTesting;
+
 namespace {
 
-constexpr int GameId = 260;
 using namespace TrumbelPayRules;
 
 std::vector<Win> WinsOf(const VideoSlotMachine& m) {
@@ -41,19 +42,14 @@ HeadlessMachineDriver::Options Options(int world = RealWorld) {
     return o;
 }
 
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
 } // namespace
 
 TEST(VideoSlotTrumbelTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotTrumbel::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotTrumbel::GameId), VideoSlotTrumbel::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<TrumbelProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 260);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotTrumbel");
     EXPECT_EQ(m->GetMaxLines(), 20);
     EXPECT_EQ(m->GetPayChartPages(), 4);

@@ -6,6 +6,8 @@
 #include "support/AnimationProbe.h"
 
 #include "engine/VarnixByteMap.h"
+#include "progress/AchievementStore.h"
+#include "support/HeadlessMachineDriver.h"
 
 #include <array>
 #include <memory>
@@ -55,3 +57,13 @@ public:
         return nullptr;
     }
 };
+
+// What the Vandrix tests share besides the probe: the achievements earned.
+namespace VandrixTesting {
+
+inline bool Earned(HeadlessMachineDriver& driver, int index) {
+    AchievementStore* store = GetAchievementStore();
+    return store && store->IsEarned(driver.PlayerId(), VideoSlotVandrix::GameId, index);
+}
+
+} // namespace VandrixTesting

@@ -25,14 +25,9 @@
 
 using namespace LittleEndian;
 
+using namespace VandrixTesting;
+
 namespace {
-
-constexpr int GameId = 264;
-
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
 
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done, int maxFrames = 30000) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -307,7 +302,7 @@ TEST(VideoSlotVandrixBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
     EXPECT_EQ(m->GetCredits(), credits + baseWin + total);
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotVandrix::GameId, driver.PlayerId(), record.data(), 112, false);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), total);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), total);
@@ -336,7 +331,7 @@ TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPaysTheBonusTotal) {
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), 112, false);
+    driver.Stats().ReadStats(VideoSlotVandrix::GameId, driver.PlayerId(), record.data(), 112, false);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + total);
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
     EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + total) * cents);

@@ -19,13 +19,12 @@ using namespace LittleEndian;
 
 namespace {
 
-constexpr int GameId = 264;
 constexpr int Size = 112;
 
 } // namespace
 
 TEST(VideoSlotVandrixRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    ExpectRegisteredAtStartUp(VideoSlotVandrix::GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
     // The table's merge for 264 is the same one, byte for byte.
     std::vector<uint8_t> stored(Size, 0);
     std::vector<uint8_t> session(Size, 0);
@@ -38,7 +37,7 @@ TEST(VideoSlotVandrixRecordTest, StartUpRegistersTheSharedMergeAndBonusPage) {
     Put64(stored, 104, 1500);
     Put64(session, 104, 900);
     std::vector<uint8_t> byTable = stored;
-    ASSERT_TRUE(MergeStatsForGame(GameId, byTable.data(), session.data()));
+    ASSERT_TRUE(MergeStatsForGame(VideoSlotVandrix::GameId, byTable.data(), session.data()));
     EXPECT_EQ(Get32(byTable, 0), 42u);
     EXPECT_EQ(Get32(byTable, 88), 4u);
     EXPECT_EQ(Get64(byTable, 96), 900u);
@@ -62,7 +61,7 @@ TEST(VideoSlotVandrixRecordTest, ABonusGameIsWrittenIntoTheBonusBlock) {
     m->RecordBonusStats();
     driver.Leave();
     std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVandrix::GameId, driver.PlayerId(), record.data(), Size, false), Size);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get32(record, 92), 0u);
     EXPECT_EQ(Get64(record, 96), 75u);
@@ -75,5 +74,5 @@ TEST(VideoSlotVandrixRecordTest, ABonusGameIsWrittenIntoTheBonusBlock) {
 }
 
 TEST(VideoSlotVandrixRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<VandrixProbe>(GameId, Size, 2640u);
+    ExpectDamagedRecordsLoadSafely<VandrixProbe>(VideoSlotVandrix::GameId, Size, 2640u);
 }

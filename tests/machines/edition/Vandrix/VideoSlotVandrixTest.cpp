@@ -21,9 +21,10 @@
 
 namespace T = VideoSlotVandrixTables;
 
+using namespace VandrixTesting;
+
 namespace {
 
-constexpr int GameId = 264;
 enum : int {
     Bi = 0,
     Bo = 1,
@@ -63,19 +64,14 @@ std::string Grouped(int amount) {
     return digits;
 }
 
-bool Earned(HeadlessMachineDriver& driver, int index) {
-    AchievementStore* store = GetAchievementStore();
-    return store && store->IsEarned(driver.PlayerId(), GameId, index);
-}
-
 } // namespace
 
 TEST(VideoSlotVandrixTest, IdentityLayoutAndSymbolRoles) {
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotVandrix::StatsRecordSize);
+    EXPECT_EQ(GetStatsRecordSize(VideoSlotVandrix::GameId), VideoSlotVandrix::StatsRecordSize);
     HeadlessMachineDriver driver;
     auto* m = driver.Start<VandrixProbe>();
     ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetGameId(), GameId);
+    EXPECT_EQ(m->GetGameId(), 264);
     EXPECT_EQ(m->GetMachineName(), "VideoSlotVandrix");
     EXPECT_EQ(m->GetMaxLines(), 25);
     EXPECT_EQ(m->GetPayChartPages(), 3);

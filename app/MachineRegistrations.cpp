@@ -13,6 +13,7 @@
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
+#include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
@@ -186,6 +187,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotTharkell::GameId, MergeThreeFeatureStats, VideoSlotTharkell::BuildStatsPage);
     Add<VideoSlotPomeret>(VideoSlotPomeret::GameId);
     RegisterStatsFunctions(VideoSlotPomeret::GameId, MergeTwoFeatureStats, VideoSlotPomeret::BuildStatsPage);
+    // The merge and the page of 109 are the table's (the shared bonus page).
+    Add<VideoSlotKelfisk>(VideoSlotKelfisk::GameId);
 }
 
 void UnregisterMachines() {

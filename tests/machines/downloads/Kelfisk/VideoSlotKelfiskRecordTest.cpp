@@ -1,0 +1,194 @@
+// The Kelfisk machine's 112-byte statistics record through the real store: the table's row (size,
+// the shared one-feature merge and bonus page), bonuses collected and written byte for byte at 88
+// with the page's bonus rows, merging into a stored record with the bytes at 80..84 kept, each money
+// world's own record and denomination, and damaged or odd-sized files.
+#include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
+
+#include "app/GameFactory.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
+#include "tests/machines/downloads/Kelfisk/KelfiskProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+
+namespace {
+
+namespace T = VideoSlotKelfiskTables;
+
+constexpr int GameId = 109;
+constexpr int Size = 112;
+
+// A window that pays nothing and starts nothing.
+const KelfiskProbe::Window Quiet = {
+    {{T::SymbolBowtie, T::SymbolPizza, T::SymbolBowtie, T::SymbolChess, T::SymbolStylopad},
+     {T::SymbolChess, T::SymbolRobot, T::SymbolChess, T::SymbolStylopad, T::SymbolBowtie},
+     {T::SymbolStylopad, T::SymbolTapewisp, T::SymbolStylopad, T::SymbolBowtie, T::SymbolChess}}};
+
+// A bonus opened at bet 1 on 20 lines (a total bet of 20) as the engine opens it, showing these
+// outfits, collected by the last click.
+void CollectBonus(KelfiskProbe& m, int shoes, int pants, int shirt, int hat) {
+    m.SetWindow(Quiet);
+    m.SetBetAndLines(1, 20);
+    m.EnterBonus();
+    m.SetOutfits(shoes, pants, shirt, hat);
+    m.Recompute();
+    m.SetStep(VideoSlotKelfisk::BonusCollect);
+    m.Release();
+}
+
+std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = false) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream), Size);
+    return record;
+}
+
+} // namespace
+
+TEST(VideoSlotKelfiskRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
+    ClearRegisteredStatsFunctions();
+    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotKelfisk::StatsRecordSize);
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<KelfiskProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+}
+
+// Three bonuses at a total bet of 20: all of outfit 0 (22 x 20 + 40 x 20 = 1240), three of outfit 0
+// and a hat of outfit 1 (5 + 5 + 6 + 4 = 20 total bets, 400: no outfit prize) and all of outfit 3
+// (6 x 20 + 15 x 20 = 420).
+TEST(VideoSlotKelfiskRecordTest, BonusesCountTheirRoundsLargestAndTotalAtByte88) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<KelfiskProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    CollectBonus(*m, 0, 0, 0, 0);
+    EXPECT_EQ(m->GetBonusStep(), VideoSlotKelfisk::BonusIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    EXPECT_EQ(m->PendingWin(), 1240) << "the bonus's record is paid with the trigger's spin";
+    ASSERT_FALSE(m->GetWins().empty());
+    EXPECT_EQ(m->GetWins().back().text, "Bonus Paid:1,240");
+    ASSERT_TRUE(driver.WaitForIdle());
+    CollectBonus(*m, 0, 0, 0, 1);
+    EXPECT_EQ(m->PendingWin(), 400);
+    ASSERT_TRUE(driver.WaitForIdle());
+    CollectBonus(*m, 3, 3, 3, 3);
+    EXPECT_EQ(m->PendingWin(), 420);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    // Rounds 3, reserved 0, largest 1240 (0x4D8), total 2060 (0x80C).
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {3, 0, 0, 0, 0,    0,    0, 0, 0xD8, 0x04, 0, 0,
+                                           0, 0, 0, 0, 0x0C, 0x08, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(record[80], 0) << "the machine keeps no round counter of its own";
+    StatsPageLines lines;
+    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
+    const std::vector<std::string> texts = lines.Texts();
+    ASSERT_GE(texts.size(), 5u);
+    const std::vector<std::string> tail(texts.end() - 5, texts.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Bonus Rounds:\t3", "Average Bonus Win:\t686",
+                                              "Largest Bonus Win:\t1240", "Total Bonus Winnings:\t2060"}));
+}
+
+TEST(VideoSlotKelfiskRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 64, 2); // the denomination index
+    stored[80] = 255;
+    stored[81] = 9;
+    stored[84] = 4;
+    Put32(stored, 88, 3); // rounds
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<KelfiskProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 2);
+    EXPECT_EQ(m->GetRequestedDenomination(), 2);
+    ASSERT_TRUE(driver.Insert("50"));
+    CollectBonus(*m, 0, 0, 0, 0);
+    ASSERT_TRUE(driver.WaitForIdle());
+    m->EndStatsSession(false);
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(Get32(record, 88), 4u);
+    EXPECT_EQ(Get64(record, 96), 1240u) << "the session's largest is larger";
+    EXPECT_EQ(Get64(record, 104), 2240u);
+    EXPECT_EQ(Get32(record, 92), 0u);
+    EXPECT_EQ(Get32(record, 64), 2u);
+    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
+    EXPECT_EQ(record[81], 9);
+    EXPECT_EQ(record[84], 4);
+    EXPECT_EQ(m->GetSessionStats(), nullptr);
+}
+
+TEST(VideoSlotKelfiskRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
+    std::vector<uint8_t> dream(Size, 0);
+    Put32(dream, 64, 3);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    std::vector<uint8_t> real(Size, 0);
+    Put32(real, 64, 1);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    auto* m = driver.Start<KelfiskProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    EXPECT_EQ(m->GetReelStrip(0, 18), T::SymbolConsole);
+    m->SwitchMoneyWorld();
+    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->GetRequestedDenomination(), 3);
+    EXPECT_EQ(m->GetReelStrip(0, 18), T::SymbolBoffel) << "the Dream World strips";
+    ASSERT_TRUE(driver.Insert("50"));
+    CollectBonus(*m, 3, 3, 3, 3);
+    ASSERT_TRUE(driver.WaitForIdle());
+    driver.Leave();
+    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
+    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 420u);
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
+    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+}
+
+// The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,
+// 200 bytes and a denomination index of 64: each loads with an index in range (0 for one out of
+// range, the rest of that record kept), plays and writes a whole record back.
+TEST(VideoSlotKelfiskRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<KelfiskProbe> with;
+    with.moreBadDenominations = {64};
+    with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        if (!c.badDenomination) return;
+        EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
+        EXPECT_EQ(written[80], 7);
+        EXPECT_EQ(Get32(written, 88), 5u);
+        EXPECT_EQ(Get64(written, 104), 1234u);
+    };
+    ExpectDamagedRecordsLoadSafely<KelfiskProbe>(GameId, Size, 1090u, with);
+}
+
+// Start-up builds the machine for 109 through the factory; the statistics screens find the table's
+// one-feature merge and the shared bonus page.
+TEST(VideoSlotKelfiskRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage, [&] {
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<VideoSlotKelfisk*>(made.get()), nullptr);
+    });
+}

@@ -74,3 +74,17 @@ public:
     const SpriteAnimation& Animation(int symbol) const { return animations_[symbol]; }
     const std::vector<std::string>& LoadedBonusTextures() const { return bonusTextures_; }
 };
+
+namespace KelfiskTesting {
+
+// A window that pays nothing and starts nothing.
+const KelfiskProbe::Window Quiet = {
+    {{VideoSlotKelfiskTables::SymbolBowtie, VideoSlotKelfiskTables::SymbolPizza, VideoSlotKelfiskTables::SymbolBowtie,
+      VideoSlotKelfiskTables::SymbolChess, VideoSlotKelfiskTables::SymbolStylopad},
+     {VideoSlotKelfiskTables::SymbolChess, VideoSlotKelfiskTables::SymbolRobot, VideoSlotKelfiskTables::SymbolChess,
+      VideoSlotKelfiskTables::SymbolStylopad, VideoSlotKelfiskTables::SymbolBowtie},
+     {VideoSlotKelfiskTables::SymbolStylopad, VideoSlotKelfiskTables::SymbolTapewisp,
+      VideoSlotKelfiskTables::SymbolStylopad, VideoSlotKelfiskTables::SymbolBowtie,
+      VideoSlotKelfiskTables::SymbolChess}}};
+
+} // namespace KelfiskTesting

@@ -24,16 +24,11 @@
 namespace T = VideoSlotKelfiskTables;
 using K = VideoSlotKelfisk;
 
+using namespace KelfiskTesting;
+
 namespace {
 
-constexpr int GameId = 109;
-constexpr int Size = 112;
 constexpr int N = KelfiskHandLedger::None;
-
-const KelfiskProbe::Window Quiet = {
-    {{T::SymbolBowtie, T::SymbolPizza, T::SymbolBowtie, T::SymbolChess, T::SymbolStylopad},
-     {T::SymbolChess, T::SymbolRobot, T::SymbolChess, T::SymbolStylopad, T::SymbolBowtie},
-     {T::SymbolStylopad, T::SymbolTapewisp, T::SymbolStylopad, T::SymbolBowtie, T::SymbolChess}}};
 
 struct LeaveCase {
     const char* name;
@@ -90,8 +85,9 @@ TEST_P(KelfiskLeavingTest, PaysWhatTheBonusHoldsOnceAndRecordsTheRound) {
     EXPECT_EQ(m->GetBonusStep(), K::BonusIdle);
     EXPECT_EQ(m->GetCredits(), 0);
     EXPECT_EQ(RealBalanceOnDisk(driver), balance + won * cents) << "the bonus paid once";
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(K::StatsRecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(K::GameId, driver.PlayerId(), record.data(), K::StatsRecordSize, false),
+              K::StatsRecordSize);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one round";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), won);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), won);

@@ -21,12 +21,9 @@
 namespace T = VideoSlotKelfiskTables;
 using K = VideoSlotKelfisk;
 
-namespace {
+using namespace KelfiskTesting;
 
-const KelfiskProbe::Window Quiet = {
-    {{T::SymbolBowtie, T::SymbolPizza, T::SymbolBowtie, T::SymbolChess, T::SymbolStylopad},
-     {T::SymbolChess, T::SymbolRobot, T::SymbolChess, T::SymbolStylopad, T::SymbolBowtie},
-     {T::SymbolStylopad, T::SymbolTapewisp, T::SymbolStylopad, T::SymbolBowtie, T::SymbolChess}}};
+namespace {
 
 int Played(const KelfiskProbe& m, int sample) {
     const std::vector<int>& played = m.GetOwnSoundsPlayed();

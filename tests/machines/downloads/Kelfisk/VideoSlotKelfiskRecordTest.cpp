@@ -24,18 +24,14 @@
 
 using namespace LittleEndian;
 
+using namespace KelfiskTesting;
+
 namespace {
 
 namespace T = VideoSlotKelfiskTables;
 
 constexpr int GameId = 109;
 constexpr int Size = 112;
-
-// A window that pays nothing and starts nothing.
-const KelfiskProbe::Window Quiet = {
-    {{T::SymbolBowtie, T::SymbolPizza, T::SymbolBowtie, T::SymbolChess, T::SymbolStylopad},
-     {T::SymbolChess, T::SymbolRobot, T::SymbolChess, T::SymbolStylopad, T::SymbolBowtie},
-     {T::SymbolStylopad, T::SymbolTapewisp, T::SymbolStylopad, T::SymbolBowtie, T::SymbolChess}}};
 
 // A bonus opened at bet 1 on 20 lines (a total bet of 20) as the engine opens it, showing these
 // outfits, collected by the last click.

@@ -218,6 +218,8 @@ public:
 protected:
     // More than `ms` (0 for a negative one) since `since`.
     static bool Elapsed(uint32_t since, int32_t ms);
+    // A movie that is missing, not open or no longer playing.
+    static bool MovieStopped(const VarnixBinkVideo* movie);
     void PlayOwn(VarnixSample* sample, int volume = 100);
     // Deletes the sample and opens it again from `path` (the samples opened on demand).
     void ReopenOwn(std::unique_ptr<VarnixSample>& sample, const std::string& path);

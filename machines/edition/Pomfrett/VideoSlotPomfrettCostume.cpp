@@ -30,11 +30,11 @@ constexpr VarnixPoint SheepHomes[6] = {{0.0f, 0.0f},
 constexpr float CentreSheepX = Px(513.0f);
 constexpr float SheepRise = Py(60.0f);
 
-bool MovieStopped(VarnixBinkVideo* movie) {
+} // namespace
+
+bool VideoSlotPomfrett::MovieStopped(const VarnixBinkVideo* movie) {
     return !movie || !movie->IsOpen() || !movie->IsPlaying();
 }
-
-} // namespace
 
 bool VideoSlotPomfrett::Elapsed(uint32_t since, int32_t ms) {
     return timeGetTime() - since > static_cast<uint32_t>(std::max(ms, 0));

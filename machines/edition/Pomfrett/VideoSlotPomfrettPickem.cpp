@@ -46,10 +46,6 @@ bool MouseOnSheep(int sheep) {
     return IsPointInRect(mouse.x, mouse.y, Px(r.x), Py(r.y), Px(r.w), Py(r.h));
 }
 
-bool MovieStopped(const VarnixBinkVideo* movie) {
-    return !movie || !movie->IsOpen() || !movie->IsPlaying();
-}
-
 } // namespace
 
 int VideoSlotPomfrett::CountSheepTaken() const {

@@ -138,6 +138,8 @@ void SinglePlayerDownloadsMenu::SetVisible(bool visible) {
             list_->SetInputEnabled(true);
             list_->SetScrollPosition(0.0f);
         }
+        // It opens at the top, which the line below says: only later moves are logged.
+        loggedScroll_ = list_->GetScrollPosition();
         VarnixGUIControl::SetVisible(true);
         SetInputEnabled(true);
         Platform::LogLine("Downloads: pop-up shown, " + std::to_string(GetShownTitles().size()) + " titles");
@@ -154,10 +156,12 @@ void SinglePlayerDownloadsMenu::Draw(int renderQueue) {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
     DrawAt(draw, BackgroundTexture, BackgroundCentre, renderQueue);
-    if (HasDownloadedGames())
+    if (HasDownloadedGames()) {
         list_->Draw(nullptr, renderQueue);
-    else
+        LogScrollPosition();
+    } else {
         DrawAt(draw, EmptyListTexture, EmptyListCentre, renderQueue);
+    }
     if (IsMouseIn(CloseRect)) DrawAt(draw, CloseHighlightTexture, CloseHighlightCentre, renderQueue);
     if (IsMouseIn(MoreSlotsRect)) {
         const VarnixRect r = PixelRectToScreen(MoreSlotsRect);
@@ -172,6 +176,15 @@ void SinglePlayerDownloadsMenu::Draw(int renderQueue) {
         if (HasDownloadedGames())
             ControlRegistry::RegisterPixels(list_.get(), "List", ListRect, list_->GetTextureName());
     }
+}
+
+void SinglePlayerDownloadsMenu::LogScrollPosition() {
+    const float scroll = list_->GetScrollPosition();
+    if (scroll == loggedScroll_) return;
+    loggedScroll_ = scroll;
+    Platform::LogLine(scroll >= 1.0f ? std::string("Downloads: list scrolled to its end")
+                                     : "Downloads: list scrolled to " +
+                                           std::to_string(static_cast<int>(scroll * 100.0f + 0.5f)) + "%");
 }
 
 bool SinglePlayerDownloadsMenu::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id) {

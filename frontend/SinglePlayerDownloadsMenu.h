@@ -93,8 +93,15 @@ public:
     std::vector<std::string> GetShownTitles() const;
 
 private:
+    // Logs where the list stands as it is drawn after a scroll ("Downloads: list scrolled to 40%",
+    // "... to its end"): the wheel moves it a step a frame however many notches came, and the
+    // end-to-end driver waits for the end before it picks a row near it.
+    void LogScrollPosition();
+
     VarnixGameEventListener* listener_;
     // Declared before the list, which draws with it, so it outlives the list.
     std::unique_ptr<VarnixBitmapFont> font_;
     std::unique_ptr<VarnixTextListArea> list_;
+    // The list's scroll position last logged.
+    float loggedScroll_ = 0.0f;
 };

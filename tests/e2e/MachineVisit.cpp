@@ -30,6 +30,7 @@ constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
 constexpr const char* MousePressed = "Input: mouse button 0 pressed";
 constexpr const char* DownloadsShown = "Downloads: pop-up shown";
+constexpr const char* ListScrolled = "Downloads: list scrolled to ";
 // The word every line the achievements introduction logs holds.
 constexpr const char* IntroductionWord = "introduction";
 // The insta-spin check box of the developer panel.
@@ -125,9 +126,13 @@ bool MachineVisit::ClickUntilLogged(float x, float y, const std::string& text, i
     return false;
 }
 
-int MachineVisit::GameTime(int gameMs, int leastMs) const { return std::max(gameMs / speed_, leastMs); }
+int MachineVisit::GameTime(int gameMs, int leastMs) const {
+    return std::max(gameMs / speed_, leastMs);
+}
 
-void MachineVisit::PauseGameTime(int gameMs) const { Pause(GameTime(gameMs, 100)); }
+void MachineVisit::PauseGameTime(int gameMs) const {
+    Pause(GameTime(gameMs, 100));
+}
 
 bool MachineVisit::AwaitMachine(int gameId) {
     const size_t introLines = Count(IntroductionWord);
@@ -163,11 +168,20 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     if (!game_.WaitForLog(DownloadsShown, 5000, shown + 1)) return false;
     float row = static_cast<float>(index);
     if (index >= shownRows) {
-        // The pop-up opens at the top of its list. The wheel over the list moves it a row a notch;
-        // turned past the end it stops there, with the last titles filling the last rows.
-        const int hidden = count - shownRows;
-        TurnWheel(list.x + list.width / 2, list.y + list.height / 2, hidden + 3);
-        row = static_cast<float>(index - hidden);
+        // The pop-up opens at the top of its list; the wheel over the list moves it a row a notch,
+        // and the list logs each move. The game reads the wheel once a frame, so notches within one
+        // frame would make one move: each notch goes in once the move before it is logged.
+        const int steps = std::min(index - shownRows + 1, count - shownRows);
+        for (int step = 0; step < steps; ++step) {
+            const size_t moves = Count(ListScrolled);
+            bool moved = false;
+            for (int turn = 0; turn < 3 && !moved; ++turn) {
+                TurnWheel(list.x + list.width / 2, list.y + list.height / 2, 1);
+                moved = game_.WaitForLog(ListScrolled, 2000, moves + 1);
+            }
+            if (!moved) return false;
+        }
+        row = static_cast<float>(index - steps);
     }
     Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
     return AwaitMachine(gameId);
@@ -175,12 +189,11 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
 
 void MachineVisit::TurnWheel(float x, float y, int notches) {
     MovePointer(x, y);
-    // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves the
-    // list one step for all the turning it saw, so the notches come a few frames apart.
+    // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves a
+    // list one step for all the turning it saw in it: the caller waits for each move it needs.
     const std::string button = notches > 0 ? "5" : "4";
-    RunAndCapture("xdotool click --repeat " + std::to_string(notches > 0 ? notches : -notches) +
-                  " --delay 150 " + button);
-    Pause(300);
+    RunAndCapture("xdotool click --repeat " + std::to_string(notches > 0 ? notches : -notches) + " --delay 150 " +
+                  button);
 }
 
 void MachineVisit::InsertMoney(const std::string& dollars) {

@@ -239,6 +239,36 @@ TEST_F(DownloadsMenuTest, ShowingStartsAtTheTopWithNoSelection) {
     EXPECT_EQ(menu->GetList()->GetSelectedRowTag(), 0);
 }
 
+TEST_F(DownloadsMenuTest, TheListLogsWhereItStandsOnceAfterEachScroll) {
+    for (const auto& row : DownloadGames)
+        Install(row.gameId);
+    Make();
+    ASSERT_TRUE(menu->GetList()->IsScrollable());
+    menu->SetVisible(true);
+    log.clear();
+    Frame();
+    EXPECT_TRUE(log.empty()) << "at the top, as it opened";
+    menu->GetList()->SetScrollPosition(0.5f);
+    Frame();
+    Frame();
+    menu->GetList()->SetScrollPosition(1.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Downloads: list scrolled to 50%", "Downloads: list scrolled to its end"}));
+    // Shown again, it starts at the top: the pop-up's own line says so, and only a move after it is
+    // logged.
+    log.clear();
+    menu->SetVisible(false);
+    menu->SetVisible(true);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Downloads: pop-up shown, " + std::to_string(DownloadGames.size()) +
+                                             " titles"}));
+    menu->GetList()->SetScrollPosition(1.0f);
+    Frame();
+    EXPECT_EQ(log.back(), "Downloads: list scrolled to its end");
+}
+
 // --- picking -------------------------------------------------------------------------------------------
 
 TEST_F(DownloadsMenuTest, EachPickSendsExactlyOneSwitchToItsMachineAndHidesThePopup) {

@@ -25,10 +25,10 @@
 
 using namespace LittleEndian;
 
-namespace {
-
 namespace T = VideoSlotDulgarthTables;
 using D = VideoSlotDulgarth;
+
+namespace {
 
 // Real World stops 2, 0, 0, 0, 0: the bonus symbol in row 1 of reels 2 to 4 and no line or scatter
 // pay:  row 1: Cap Bonus Bonus Bonus Microphone / row 2: Microphone Lightbulb Lightbulb Lightbulb

@@ -29,9 +29,9 @@
 
 using namespace TorrevalTesting;
 
-namespace {
-
 using TP = VideoSlotTorrevalProgressive;
+
+namespace {
 
 constexpr float PixelTolerance = 0.6f;
 constexpr float AlphaTolerance = 0.01f;
@@ -353,7 +353,6 @@ TEST(VideoSlotTorrevalProgressiveDrawingTest, ShatteredCellsFadeOnceTheMoviesEnd
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
     RecordingDrawManager& draw = driver.Draw();
-    enum : int { Ac = 0, Da = 1, Ja = 2, Ki = 3, Ma = 4, Ne = 5, Qu = 7 };
     // Five Masks across the middle row; the rows above and below pay nothing with it.
     m->SetWindow({{{Ac, Da, Ja, Ki, Qu}, {Ma, Ma, Ma, Ma, Ma}, {Ne, Qu, Ki, Da, Ac}}});
     m->SetBetAndLines(1, 15);

@@ -1,0 +1,260 @@
+#include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
+
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
+#include "machines/shared/LineWalk.h"
+#include "machines/shared/SpinMessages.h"
+#include "machines/shared/SymbolRoles.h"
+#include "platform/Clock.h"
+#include "progress/FeatureStatsRecord.h"
+#include "progress/SlotStatsRecord.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+namespace T = VideoSlotWimbrelTables;
+
+VideoSlotWimbrel::VideoSlotWimbrel(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
+                                   OIS::Keyboard* keyboard, OIS::Mouse* mouse)
+    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    ResetMachineState();
+    BuildPaylines();
+    InitCellPositions();
+    LoadReelStrips();
+    LoadPayTable();
+    InitReels();
+    // The overlays sit on the cells once the cells have their places.
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= T::RowCount; ++row) {
+            overlays_[reel][row].SetPositionToPoint(layout_.cellCentres[reel][row]);
+            overlays_[reel][row].SetAlpha(0.0f);
+        }
+    // The denomination of the stored record (an index outside 0..11 gives 0; no file gives 0).
+    LoadStoredStats(StatsRecordSize);
+}
+
+VideoSlotWimbrel::~VideoSlotWimbrel() = default;
+
+uint32_t VideoSlotWimbrel::Now() const {
+    return timeGetTime();
+}
+
+namespace {
+
+// One feature block of the page: " ", rounds, average ("0" without a round), largest, total.
+void AddBlock(const void* record, size_t offset, const char* rounds, const char* average, const char* largest,
+              const char* total, StatsPageLines* lines, const StatsColour& colour) {
+    const FeatureStatsRecord block =
+        FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + offset, FeatureBlockLayout::Video);
+    char text[256];
+    lines->Add(" ", colour);
+    std::snprintf(text, sizeof(text), "%s:\t%d", rounds, block.rounds);
+    lines->Add(text, colour);
+    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, average,
+                  block.rounds >= 1 ? block.totalWon / block.rounds : int64_t{0});
+    lines->Add(text, colour);
+    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, largest, block.largestWin);
+    lines->Add(text, colour);
+    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, total, block.totalWon);
+    lines->Add(text, colour);
+}
+
+} // namespace
+
+void VideoSlotWimbrel::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
+    if (!record || !lines) return;
+    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
+    AppendSlotStatsLines(&head, lines, r, g, b, a);
+    const StatsColour colour{r, g, b, a};
+    AddBlock(record, PickBlockOffset, "Bonus Rounds", "Average Bonus Win", "Largest Bonus Win", "Total Bonus Winnings",
+             lines, colour);
+    AddBlock(record, FreeSpinBlockOffset, "Free Spin Rounds", "Average Free Spins Win", "Largest Free Spins Win",
+             "Total Free Spins Winnings", lines, colour);
+}
+
+// --- tables ----------------------------------------------------------------------------------------------
+
+void VideoSlotWimbrel::ResetMachineState() {
+    VideoSlotMachine::ResetMachineState();
+    maxLines_ = T::LineCount;
+    maxBetPerLine_ = T::MaxBetPerLine;
+    payChartPages_ = T::PayChartPages;
+    stripLength_ = T::StripLength;
+    lastPageSound_ = -1;
+    lastCounterLoop_ = -1;
+    pickState_ = PickIdle;
+    for (int reel = 0; reel < MaxReels; ++reel)
+        for (int row = 0; row < 4; ++row) {
+            infected_[reel][row] = 0;
+            wild_[reel][row] = 0;
+            overlays_[reel][row].SetAlpha(0.0f);
+        }
+    virusA_.SetAlpha(0.0f);
+    virusB_.SetAlpha(0.0f);
+    walkPath_ = 0;
+    walkStep_ = 0;
+    savedFreeSpinWin_ = WinRecord();
+    savedFreeSpinWinPending_ = 0;
+    savedBonusWin_ = WinRecord();
+    savedBonusWinPending_ = 0;
+    bonusPlayed_ = 0;
+}
+
+void VideoSlotWimbrel::LoadPayTable() {
+    VideoSlotMachine::LoadPayTable();
+    CopyPayTable(T::PayTable, T::SymbolAchievements);
+}
+
+void VideoSlotWimbrel::LoadReelStrips() {
+    VideoSlotMachine::LoadReelStrips();
+    stripLength_ = T::StripLength;
+    CopyReelStrips(T::Strips[moneyWorld_ == DreamWorld ? 1 : 0]);
+}
+
+void VideoSlotWimbrel::LoadFreeSpinReelStrips() {
+    VideoSlotMachine::LoadFreeSpinReelStrips();
+    CopyReelStrips(T::FreeSpinStrips);
+}
+
+int VideoSlotWimbrel::GetForcedStop(int reel) {
+    return TableForcedStop(T::ForcedStops, T::ForcedOutcomeFirst, reel);
+}
+
+// --- symbols ---------------------------------------------------------------------------------------------
+
+bool VideoSlotWimbrel::IsWild(int symbol) {
+    return IsSymbol<T::SymbolWild>(symbol);
+}
+bool VideoSlotWimbrel::IsBonusGameSymbol(int symbol) {
+    return IsSymbol<T::SymbolBonus>(symbol);
+}
+bool VideoSlotWimbrel::IsFreeSpinSymbol(int symbol) {
+    return IsSymbol<T::SymbolVirus>(symbol);
+}
+int VideoSlotWimbrel::GetWildSymbol() {
+    return Symbol<T::SymbolWild>();
+}
+int VideoSlotWimbrel::GetScatterSymbol() {
+    return Symbol<-1>();
+}
+int VideoSlotWimbrel::GetBonusGameSymbol() {
+    return Symbol<T::SymbolBonus>();
+}
+int VideoSlotWimbrel::GetFreeSpinSymbol() {
+    return Symbol<T::SymbolVirus>();
+}
+int VideoSlotWimbrel::GetInGameBonusSymbol() {
+    return Symbol<-1>();
+}
+int VideoSlotWimbrel::GetJackpotSymbol() {
+    return Symbol<T::SymbolWild>();
+}
+
+std::string VideoSlotWimbrel::GetSpinMessage() {
+    return PickSpinMessage(T::SpinMessages);
+}
+
+// --- evaluation ------------------------------------------------------------------------------------------
+
+void VideoSlotWimbrel::EvaluatePaylines() {
+    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
+    std::vector<int32_t> symbols(MaxReels);
+    for (int i = 0; i < lines; ++i) {
+        for (int reel = 0; reel < MaxReels; ++reel) {
+            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, 3);
+            symbols[static_cast<size_t>(reel)] =
+                wild_[reel][row] ? static_cast<int32_t>(T::SymbolWild) : liveReels_[reel].cells[row].symbol;
+        }
+        EvaluateLine(symbols, i);
+    }
+}
+
+void VideoSlotWimbrel::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
+    const LineWalk walk = EvaluateWalkedLine(*this, symbols, line, payTable_, nullptr);
+    if (walk.count == 0 || walk.symbol == T::SymbolWild) return;
+    // A symbol's win that a wild helped make sounds the wild win too.
+    for (int i = 0; i < walk.count && i < static_cast<int>(symbols.size()); ++i)
+        if (IsWild(symbols[static_cast<size_t>(i)])) wildWin_ = 1;
+}
+
+int64_t VideoSlotWimbrel::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    uint8_t kept[MaxReels][4];
+    std::copy(&wild_[0][0], &wild_[0][0] + MaxReels * 4, &kept[0][0]);
+    std::fill(&wild_[0][0], &wild_[0][0] + MaxReels * 4, uint8_t{0});
+    const int64_t won = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
+    std::copy(&kept[0][0], &kept[0][0] + MaxReels * 4, &wild_[0][0]);
+    return won;
+}
+
+bool VideoSlotWimbrel::CheckBonusGameTrigger() {
+    // One pick a spin: the pick that ran in this spin does not start again.
+    if (bonusPlayed_) return false;
+    return CountSymbolOnReels(T::SymbolBonus, false) >= 3;
+}
+
+bool VideoSlotWimbrel::CheckFreeSpinsTrigger() {
+    const bool viruses =
+        CountSymbolOnReel(0, T::SymbolVirus, false) > 0 && CountSymbolOnReel(4, T::SymbolVirus, false) > 0;
+    if (!inFreeSpins_) {
+        if (!viruses) return false;
+        freeSpinsLeft_ = T::SpinsAdded;
+        return true;
+    }
+    // A free spin that starts a pick adds its spins at the end of its walk only.
+    if (CheckBonusGameTrigger() || !viruses) return false;
+    freeSpinsLeft_ += T::SpinsAdded;
+    WinRecord added;
+    added.kind = WinKindScatterAnywhere;
+    added.line = -1;
+    added.count = 2;
+    added.symbols = {T::SymbolVirus};
+    added.amount = 0;
+    added.text = "Spins Added:3";
+    AddWin(added);
+    return false;
+}
+
+bool VideoSlotWimbrel::CheckInGameBonusTrigger() {
+    // The walk follows every free spin.
+    return inFreeSpins_ != 0;
+}
+
+void VideoSlotWimbrel::OnBonusGameTriggered() {
+    ClearWins();
+}
+
+// --- statistics and leaving ----------------------------------------------------------------------------
+
+void VideoSlotWimbrel::BeginStatsSession() {
+    BeginTwoFeatureStatsSession();
+}
+
+void VideoSlotWimbrel::EndStatsSession(bool) {
+    EndTwoFeatureStatsSession();
+}
+
+void VideoSlotWimbrel::SwitchMoneyWorld() {
+    SwitchMoneyWorldReloadingStats();
+}
+
+void VideoSlotWimbrel::CashOut(bool leaving) {
+    if (leaving) {
+        // A spin still turning lands first, so a feature it starts is settled below.
+        EndSpinNow();
+        // The pick pays what it holds, as its summary's click would.
+        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && pickState_ != PickIdle) {
+            SettlePickValues();
+            FinishPick();
+        }
+        // A walk under way ends at once and its spin is paid with its wild cells.
+        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) FinishWalkNow();
+    }
+    VideoSlotMachine::CashOut(leaving);
+}

@@ -1,0 +1,300 @@
+// The Wimbrel machine's pill and virus pick: the tiers by the Bonus symbols in view, the pill choice,
+// the chain of pops, the doubler, the end and its record, and what leaving pays at each step against
+// a ledger worked out by hand.
+#include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
+
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "tests/machines/downloads/Wimbrel/WimbrelProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace T = VideoSlotWimbrelTables;
+using Pick = VideoSlotWimbrel;
+
+using namespace WimbrelTesting;
+
+namespace {
+
+// Windows with 3, 4 and 5 Bonus symbols that pay nothing on any line.
+WimbrelProbe::Window BonusWindow(int bonus) {
+    WimbrelProbe::Window w{std::array<int, 5>{B, 10, 6, 2, 4}, std::array<int, 5>{2, 4, 9, B, 6},
+                           std::array<int, 5>{6, 9, 4, 6, B}};
+    if (bonus >= 4) w[1][2] = B;
+    if (bonus >= 5) w[0][3] = B;
+    return w;
+}
+
+// Frames until the pick reaches `state` (or the frame budget runs out).
+bool FramesUntil(HeadlessMachineDriver& driver, WimbrelProbe* m, int state, int frames = 3000) {
+    for (int i = 0; i < frames && m->GetPickState() != state; ++i)
+        driver.Frame();
+    return m->GetPickState() == state;
+}
+
+// The pick opened on a window of `bonus` Bonus symbols at 1 credit on 25 lines, a pill taken and its
+// numbers shown: the viruses wait for their picks.
+WimbrelProbe* StartAtViruses(HeadlessMachineDriver& driver, int bonus = 3) {
+    auto* m = driver.Start<WimbrelProbe>();
+    if (!driver.Load() || !driver.Insert("5")) return nullptr;
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(BonusWindow(bonus));
+    m->EnterPick();
+    driver.Frame(60); // the select box fades in
+    m->PointAtPill(0);
+    m->Release();
+    m->PointAway();
+    if (!FramesUntil(driver, m, Pick::PickViruses)) return nullptr;
+    return m;
+}
+
+} // namespace
+
+TEST(VideoSlotWimbrelPickTest, TheBonusSymbolsInViewSetThePillsAndTheVirusValues) {
+    const std::vector<int> picks[3] = {{3, 3, 4, 4, 5, 6}, {4, 5, 6, 6, 7, 8}, {6, 6, 7, 7, 8, 9}};
+    for (int bonus = 3; bonus <= 5; ++bonus) {
+        SCOPED_TRACE(bonus);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        auto* m = driver.Start<WimbrelProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetBetAndLines(1, 25);
+        m->SetWindow(BonusWindow(bonus));
+        m->EnterPick();
+        EXPECT_EQ(m->GetPickState(), Pick::PickChoosePill);
+        std::vector<int> values;
+        for (int p = 0; p < 6; ++p)
+            values.push_back(m->GetPillValue(p));
+        std::sort(values.begin(), values.end());
+        EXPECT_EQ(values, picks[bonus - 3]);
+        const int multiplier = bonus == 3 ? 1 : bonus == 4 ? 2 : 4;
+        EXPECT_EQ(m->GetMultiplier(), multiplier);
+        // Every virus is worth 1 or 2 total bets times the multiplier: with 4 Bonus symbols 2 or 4,
+        // with 5 4 or 8 total bets; exactly one is the doubler.
+        std::set<int> seen;
+        int doublers = 0;
+        for (int v = 0; v < 63; ++v) {
+            seen.insert(m->GetVirus(v).value);
+            doublers += m->GetVirus(v).doubler;
+            EXPECT_EQ(m->GetVirus(v).state, Pick::VirusAlive);
+        }
+        EXPECT_EQ(seen, (std::set<int>{25 * multiplier, 50 * multiplier}));
+        EXPECT_EQ(doublers, 1);
+        EXPECT_TRUE(m->GetVirus(m->GetDoublerIndex()).doubler);
+        EXPECT_GE(m->GetVirusKind(), 0);
+        EXPECT_LT(m->GetVirusKind(), 3);
+    }
+}
+
+TEST(VideoSlotWimbrelPickTest, APillIsTakenOnceTheBoxHasFadedInAndSixPicksAndMorePlayTheSoundOfFive) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<WimbrelProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(BonusWindow(5)); // every pill holds 6..9 picks
+    m->EnterPick();
+    m->PointAtPill(2);
+    m->Release();
+    EXPECT_EQ(m->GetPickState(), Pick::PickChoosePill) << "the box is still fading in";
+    driver.Frame(60);
+    EXPECT_EQ(m->GetHoveredPill(), 2);
+    m->PointAway();
+    m->Release();
+    EXPECT_EQ(m->GetPickState(), Pick::PickChoosePill) << "a click beside every pill does nothing";
+    m->PointAtPill(2);
+    m->Release();
+    EXPECT_EQ(m->GetPickState(), Pick::PickPillChosen);
+    EXPECT_EQ(m->GetPicksAllowed(), m->GetPillValue(2));
+    EXPECT_EQ(m->GetPicksRemaining(), m->GetPillValue(2));
+    EXPECT_EQ(m->GetLastPlayedSound().substr(0, 25), "Bonus/WimbrelPicks5.ogg");
+    // Clicks while the numbers show do nothing; then the viruses wait.
+    m->PointAtVirus(10);
+    m->Release();
+    EXPECT_EQ(m->GetPicksUsed(), 0);
+    ASSERT_TRUE(FramesUntil(driver, m, Pick::PickViruses));
+}
+
+TEST(VideoSlotWimbrelPickTest, AClickPopsOneVirusAndEachAliveNeighbourChainsWithChanceSeventeenInAHundred) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<WimbrelProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(BonusWindow(3));
+    m->EnterPick();
+    // Virus 0's first neighbour, 8, pops 250 ms after it 17 times in 100.
+    int chained = 0;
+    const int trials = 5000;
+    for (int t = 0; t < trials; ++t) {
+        for (int v = 0; v < 63; ++v)
+            m->Virus(v).state = Pick::VirusAlive;
+        m->PopVirus(0, T::ChainChance, 0);
+        ASSERT_EQ(m->GetVirus(0).state, Pick::VirusPopping);
+        ASSERT_EQ(m->GetVirus(0).popDelay, 0u);
+        // Reached from 0 itself, a ring later (through 7 it would be two rings later).
+        if (m->GetVirus(8).state == Pick::VirusPopping && m->GetVirus(8).popDelay == 250u) ++chained;
+    }
+    EXPECT_GT(chained, 780);
+    EXPECT_LT(chained, 920);
+    // A sure chain reaches every virus that can be reached, each ring 250 ms after the one before;
+    // virus 20 touches none and pops alone.
+    for (int v = 0; v < 63; ++v)
+        m->Virus(v).state = Pick::VirusAlive;
+    m->PopVirus(20, 1.0f, 0);
+    for (int v = 0; v < 63; ++v)
+        EXPECT_EQ(m->GetVirus(v).state, v == 20 ? Pick::VirusPopping : Pick::VirusAlive) << v;
+    for (int v = 0; v < 63; ++v)
+        m->Virus(v).state = Pick::VirusAlive;
+    m->PopVirus(0, 1.0f, 0);
+    EXPECT_EQ(m->GetVirus(8).popDelay, 250u);
+    EXPECT_EQ(m->GetVirus(9).popDelay, 500u); // 0 -> 8 -> 9 (8's list: 0, 9, 10, 7)
+    EXPECT_EQ(m->GetVirus(20).state, Pick::VirusPopping) << "16 lists 20 as its neighbour";
+    // Chained pops use no picks.
+    EXPECT_EQ(m->GetPicksUsed(), 0);
+}
+
+TEST(VideoSlotWimbrelPickTest, TheDoublersValueIsNeverAddedAndItDoublesTheWholeTotalAlsoValuesCountedAfterIt) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    WimbrelProbe* m = StartAtViruses(driver);
+    ASSERT_NE(m, nullptr);
+    const int doubler = m->GetDoublerIndex();
+    const int first = doubler == 20 ? 19 : 20;
+    const int after = doubler == 38 ? 52 : 38;
+    m->PopVirus(first, 0.0f, 0);
+    driver.Frame(150);
+    EXPECT_EQ(m->GetPickTotal(), m->GetVirus(first).value);
+    EXPECT_EQ(m->GetBonusGameTotal(), m->GetVirus(first).value);
+    m->PopVirus(doubler, 0.0f, 0);
+    driver.Frame(150);
+    EXPECT_TRUE(m->IsDoubled());
+    EXPECT_EQ(m->GetPickTotal(), m->GetVirus(first).value) << "the doubler's own value is not added";
+    EXPECT_EQ(m->GetBonusGameTotal(), 2 * m->GetVirus(first).value);
+    m->PopVirus(after, 0.0f, 0);
+    driver.Frame(150);
+    const int64_t total = m->GetVirus(first).value + m->GetVirus(after).value;
+    EXPECT_EQ(m->GetPickTotal(), total);
+    EXPECT_EQ(m->GetBonusGameTotal(), 2 * total);
+    EXPECT_EQ(m->GetVirus(after).state, Pick::VirusGone);
+}
+
+TEST(VideoSlotWimbrelPickTest, ThePickEndsWhenThePicksAreUsedAndPaysItsRecordWithTheSpin) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    WimbrelProbe* m = StartAtViruses(driver);
+    ASSERT_NE(m, nullptr);
+    const int64_t credits = m->GetCredits();
+    // Every pick made on a virus away from the doubler and its ring, no chains kept: the values
+    // are the viruses clicked.
+    int64_t expected = 0;
+    bool doubled = false;
+    const int allowed = m->GetPicksAllowed();
+    for (int pick = 0; pick < allowed; ++pick) {
+        int target = -1;
+        for (int v = 0; v < 63 && target < 0; ++v)
+            if (m->GetVirus(v).state == Pick::VirusAlive) target = v;
+        ASSERT_GE(target, 0);
+        m->PointAtVirus(target);
+        m->Release();
+        driver.Frame(2);
+    }
+    // A click on a virus once the picks are used does nothing.
+    ASSERT_EQ(m->GetPickState(), Pick::PickViruses);
+    int spare = -1;
+    for (int v = 62; v >= 0 && spare < 0; --v)
+        if (m->GetVirus(v).state == Pick::VirusAlive) spare = v;
+    m->PointAtVirus(spare);
+    m->Release();
+    EXPECT_EQ(m->GetVirus(spare).state, Pick::VirusAlive);
+    m->PointAway();
+    ASSERT_TRUE(FramesUntil(driver, m, Pick::PickFinished, 6000));
+    // What popped, the clicked ones and their chains, by hand from the viruses' records.
+    for (int v = 0; v < 63; ++v) {
+        if (m->GetVirus(v).state == Pick::VirusAlive) continue;
+        if (m->GetVirus(v).doubler)
+            doubled = true;
+        else
+            expected += m->GetVirus(v).value;
+    }
+    if (doubled) expected *= 2;
+    EXPECT_EQ(m->GetPicksUsed(), allowed);
+    EXPECT_EQ(m->GetBonusGameTotal(), expected);
+    // The summary's click: the record with the spin, back to the reels, paid.
+    m->Release();
+    EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
+    EXPECT_TRUE(m->IsBonusPlayed());
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    ASSERT_FALSE(m->GetWins().empty());
+    EXPECT_EQ(m->GetWins()[0].text, "Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol));
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + expected);
+    EXPECT_EQ(m->GetPicksRemaining(), 0);
+}
+
+TEST(VideoSlotWimbrelPickTest, ThePickAlsoEndsWhenEveryVirusIsGoneAndItsPicksAreDropped) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    WimbrelProbe* m = StartAtViruses(driver);
+    ASSERT_NE(m, nullptr);
+    const int allowed = m->GetPicksAllowed();
+    m->PointAtVirus(0);
+    m->Release();
+    for (int v = 0; v < 63; ++v)
+        if (m->GetVirus(v).state == Pick::VirusAlive) m->PopVirus(v, 0.0f, 0);
+    ASSERT_TRUE(FramesUntil(driver, m, Pick::PickFinished, 6000));
+    EXPECT_EQ(m->GetPicksRemaining(), allowed - 1);
+    m->Release();
+    // The pill's picks end with the bonus.
+    EXPECT_EQ(m->GetPicksRemaining(), 0);
+    EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
+}
+
+// Leaving at each step of the pick pays what it holds, once: nothing before a pill is taken; the
+// counted total and every value already popping (the doubler doubling) while picking; the summary's
+// total at the end. The ledger: the seat gains the credits inserted and what the pick pays (1 cent a
+// credit), no spin being played.
+TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
+    struct Step {
+        const char* name;
+        int state;
+        int64_t counted;
+        int popping; // a virus popping whose value is not counted yet (-1 none)
+        bool doublerPopping;
+        int64_t paid; // by hand: counted + popping value, doubled with the doubler
+    };
+    const Step steps[] = {
+        {"choosing a pill", Pick::PickChoosePill, 0, -1, false, 0},
+        {"numbers shown", Pick::PickPillChosen, 0, -1, false, 0},
+        {"picking, one popping", Pick::PickViruses, 100, 5, false, 150},
+        {"picking, the doubler popping", Pick::PickViruses, 100, 5, true, 300},
+        {"summary", Pick::PickFinished, 175, -1, false, 175},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        auto* m = driver.Start<WimbrelProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t seat = m->GetSeatBalance();
+        ASSERT_TRUE(driver.Insert("5"));
+        m->SetBetAndLines(1, 25);
+        m->SetWindow(BonusWindow(3));
+        m->EnterPick();
+        m->SetPickState(s.state);
+        m->SetPickTotal(s.counted);
+        if (s.popping >= 0) {
+            m->Virus(s.popping).value = 50;
+            m->Virus(s.popping).doubler = 0;
+            m->PopVirus(s.popping, 0.0f, 0);
+        }
+        if (s.doublerPopping) m->PopVirus(m->GetDoublerIndex(), 0.0f, 0);
+        if (s.doublerPopping && m->GetDoublerIndex() == s.popping) continue; // the draw put both on one virus
+        m->CashOutNow(true);
+        EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
+        EXPECT_EQ(m->GetSeatBalance(), seat + s.paid);
+        EXPECT_EQ(m->GetCredits(), 0);
+        // Once: a second leave pays nothing more.
+        m->CashOutNow(true);
+        EXPECT_EQ(m->GetSeatBalance(), seat + s.paid);
+    }
+}

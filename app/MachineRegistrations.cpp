@@ -19,6 +19,7 @@
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
+#include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
@@ -32,6 +33,7 @@
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
+#include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
@@ -189,6 +191,10 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotPomeret::GameId, MergeTwoFeatureStats, VideoSlotPomeret::BuildStatsPage);
     // The merge and the page of 109 are the table's (the shared bonus page).
     Add<VideoSlotKelfisk>(VideoSlotKelfisk::GameId);
+    Add<VideoSlotWimbrel>(VideoSlotWimbrel::GameId);
+    RegisterStatsFunctions(VideoSlotWimbrel::GameId, MergeTwoFeatureStats, VideoSlotWimbrel::BuildStatsPage);
+    // The merge and the page of 257 are the table's (the shared two-feature page).
+    Add<VideoSlotOstavin>(VideoSlotOstavin::GameId);
 }
 
 void UnregisterMachines() {

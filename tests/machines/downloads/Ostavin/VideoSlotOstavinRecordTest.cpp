@@ -4,18 +4,22 @@
 // each money world, and damaged, short and long files.
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 
+#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
+#include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Ostavin/OstavinFlows.h"
 #include "tests/machines/downloads/Ostavin/OstavinProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,13 +41,17 @@ TEST(VideoSlotOstavinRecordTest, TheRecordSizeComesFromTheLayoutTable) {
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotOstavin::StatsRecordSize);
 }
 
-// The machine is not in the factory yet; its page is the shared one the game registers at start-up
-// for game 257, and the store merges its record by the two-feature layout of the table.
-TEST(VideoSlotOstavinRecordTest, StartUpGivesGame257TheSharedPage) {
-    ClearRegisteredStatsFunctions();
-    RegisterMachineStatsPages();
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildKinmoralStatsPage);
-    ClearRegisteredStatsFunctions();
+// Start-up builds the machine for 257 through the factory; its page is the shared one the game
+// registers at start-up for game 257, and the store merges its record by the table's two-feature
+// layout.
+TEST(VideoSlotOstavinRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &BuildKinmoralStatsPage, [&] {
+        RegisterMachineStatsPages();
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<VideoSlotOstavin*>(made.get()), nullptr);
+    });
 }
 
 TEST(VideoSlotOstavinRecordTest, ThePageShowsTheCoffinPickThenTheBiteBonus) {

@@ -3,17 +3,22 @@
 // stored byte for byte, the denomination of each money world, and damaged, short and long files.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
+#include "app/GameFactory.h"
+#include "machines/shared/MachineStatsPages.h"
+#include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Wimbrel/WimbrelProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,4 +185,16 @@ TEST(VideoSlotWimbrelRecordTest, ADenominationIndexOf64OpensAtZeroAndKeepsTheRes
     EXPECT_EQ(Get64(back, 104), 1234u);
     EXPECT_EQ(Get32(back, 112), 2u);
     EXPECT_EQ(Get64(back, 128), 99u);
+}
+
+// Start-up builds the machine for 219 through the factory and registers the two-feature merge and the
+// machine's own page (the pick, then the free spins).
+TEST(VideoSlotWimbrelRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotWimbrel::BuildStatsPage, [&] {
+        RegisterMachineStatsPages();
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<VideoSlotWimbrel*>(made.get()), nullptr);
+    });
 }

@@ -94,8 +94,8 @@ public:
 
 private:
     // Logs where the list stands as it is drawn after a scroll ("Downloads: list scrolled to 40%",
-    // "... to its end"): the wheel moves it a step a frame however many notches came, and the
-    // end-to-end driver waits for the end before it picks a row near it.
+    // "... to its end"): the wheel moves it a step a frame however many notches came, so the
+    // end-to-end driver turns it a notch at a time, each once the move before it is logged.
     void LogScrollPosition();
 
     VarnixGameEventListener* listener_;

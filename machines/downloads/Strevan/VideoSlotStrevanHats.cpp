@@ -187,6 +187,12 @@ void VideoSlotStrevan::StartInGameBonus() {
 
 void VideoSlotStrevan::UpdateInGameBonusScreen() {
     UpdateReelScreen();
+    // The insta-spin switched on while the tiles wait chooses as it does when the pick opens.
+    if (InstaSpinning() && (pickState_ == PickOverlayFadingIn || pickState_ == PickChoosing)) {
+        DrawPrizeAtOnce();
+        ClosePick();
+        return;
+    }
     overlay_.Update();
     prizeValue_.Update();
     bool tileAnimating = false;

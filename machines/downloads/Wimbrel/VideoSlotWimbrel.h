@@ -19,7 +19,9 @@
 // has ended, then pays it with the spin's lines. A free-spin round that ends with a pick still due
 // holds its "Free Spins Paid:" record until the pick has ended. Leaving pays what the pick holds:
 // the values of viruses already popping count (the doubler doubles), picks not made are not played;
-// a walk under way ends at once with its infected cells wild.
+// a walk under way ends at once with its infected cells wild; the free spins left are played at
+// once, and a pick one of them starts is played with it at random (as the developer's insta-spin
+// and auto play play every pick).
 #include "machines/downloads/Wimbrel/VideoSlotWimbrelTables.h"
 #include "engine/VarnixMovingTexture.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -145,8 +147,15 @@ public:
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
     void EndBonusScreen() override;
+    // The pick's deal: the pills of the tier in view, shuffled, and the viruses with their values and
+    // the doubler (their idle movies started when it is on screen).
+    void DealPick(bool onScreen);
     void OnBonusClick(const GUIEvent& event);
-    void PopVirus(int virus, float chance, uint32_t delay);
+    // The pill's picks; on screen its sound, numbers, cursor and the doctor's clip.
+    void TakePill(int pill, bool onScreen);
+    // The virus pops (on screen: its movie and sound now, or after its delay) and each alive neighbour
+    // chains with the chain chance a ring later.
+    void PopVirus(int virus, float chance, uint32_t delay, bool onScreen);
     void ShowVirusValue(float x, float y, bool doubler, int32_t value);
     int UpdateVirusValues();
     void DrawVirusValues();
@@ -155,6 +164,14 @@ public:
     void PlayDoctorClip(int kind);
     // The summary's click: the record, the round, back to the reels (or on to the walk).
     void FinishPick();
+    // The pick's end in its state: the total, no picks left, played in this spin.
+    void CloseDealtPick();
+    // The pill (if none is taken yet) and the picks left made at random, their values counted now
+    // (the developer's insta-spin and auto play).
+    void PlayPicksAtOnce();
+    // A pick a free spin played at once starts: dealt, played at random and paid into that spin's
+    // win with its round recorded.
+    void PlayPickAtOnce();
     // What leaving now pays of the pick: the total with every value already decided counted (the
     // viruses popping and the values still floating up), doubled when the doubler is among them.
     int64_t GetPickValueHeld() const;

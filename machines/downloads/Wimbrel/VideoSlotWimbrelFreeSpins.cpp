@@ -140,6 +140,8 @@ void VideoSlotWimbrel::EvaluateFreeSpinAtOnce() {
         for (int row = 1; row <= T::RowCount; ++row)
             wild_[reel][row] = infected_[reel][row];
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
+    // A pick the spin starts is played as well, its win paid with the spin's; its spins come after.
+    if (CheckBonusGameTrigger()) PlayPickAtOnce();
     if (CountSymbolOnReel(0, T::SymbolVirus, false) > 0 && CountSymbolOnReel(4, T::SymbolVirus, false) > 0)
         freeSpinsLeft_ += T::SpinsAdded;
 }

@@ -57,6 +57,49 @@ bool VideoSlotWimbrel::IsDoctorTalking() const {
 void VideoSlotWimbrel::StartBonusGame() {
     VideoSlotMachine::StartBonusGame();
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
+    DealPick(true);
+    for (int p = 0; p < T::PillCount; ++p) {
+        const float cx = T::PillRects[p][0] + T::PillRects[p][2] / 2.0f;
+        const float cy = T::PillRects[p][1] + T::PillRects[p][3] / 2.0f;
+        pills_[p] = VarnixMovingTexture();
+        pills_[p].SetPosition(cx, cy);
+        pills_[p].SetTexture(BonusFile("Pills/Pill" + std::to_string(p + 1) + ".png"));
+        pills_[p].FadeFromTo(0.0f, 1.0f, FadeMs);
+        if (pillNumberTexts_[p]) {
+            pillNumberTexts_[p]->SetText(std::to_string(pillValues_[p]));
+            pillNumberTexts_[p]->SetFont(pillFontGrey_.get());
+        }
+        pillNumbers_[p] = VarnixMovingTexture();
+        pillNumbers_[p].SetPosition(cx, cy);
+        pillNumbers_[p].SetTextArea(pillNumberTexts_[p].get());
+        pillNumbers_[p].SetAlpha(0.0f);
+    }
+    selectBox_ = VarnixMovingTexture();
+    selectBox_.SetPosition(BoxCentreX, BoxCentreY);
+    selectBox_.SetTexture(BonusFile("SelectPillBox.png"));
+    selectBox_.FadeFromTo(0.0f, 1.0f, FadeMs);
+    hoveredPill_ = -1;
+    hoveredVirus_ = -1;
+    endBox_ = VarnixMovingTexture();
+    endBox_.SetPosition(BoxCentreX, BoxCentreY);
+    endBox_.SetTexture(BonusFile("EndBox.png"));
+    endBox_.SetAlpha(0.0f);
+    for (auto& pop : sounds_.virusPop) {
+        pop = std::make_unique<VarnixSample>();
+        pop->OpenStreamString(BonusSound("WimbrelVirusPop" + std::to_string(1 + RandomUInt32() % 10) + ".ogg"),
+                              SoundGroupEffects);
+    }
+    PlayDoctorClip(0);
+    lastDoctorTime_ = Now();
+    if (twoXMovie_) {
+        twoXMovie_->ShowFrame(0);
+        twoXMovie_->Play(true);
+    }
+    if (inFreeSpins_) StopFreeSpinMusic();
+    if (sounds_.bonusMusic) sounds_.bonusMusic->FadeIn(static_cast<int>(FadeMs), 100, FadeInPlayLooped);
+}
+
+void VideoSlotWimbrel::DealPick(bool onScreen) {
     bonusGameTotal_ = 0;
     pickTotal_ = 0;
     doubled_ = 0;
@@ -97,7 +140,8 @@ void VideoSlotWimbrel::StartBonusGame() {
         v.texture.SetPosition(T::Viruses[i].x, T::Viruses[i].y);
         v.texture.SetBinkVideo(IdleMovie(i));
         v.texture.SetScale(VirusScale);
-        if (VarnixBinkVideo* idle = IdleMovie(i)) {
+        VarnixBinkVideo* idle = onScreen ? IdleMovie(i) : nullptr;
+        if (idle) {
             const int frames = idle->GetFrameCount();
             idle->ShowFrame(frames > 0 ? static_cast<int>(RandomUInt32() % static_cast<uint32_t>(frames)) : 0);
             idle->Play(true);
@@ -108,50 +152,18 @@ void VideoSlotWimbrel::StartBonusGame() {
         const int h = static_cast<int>(RandomUInt32() % T::PillCount);
         std::swap(pillValues_[g], pillValues_[h]);
     }
-    for (int p = 0; p < T::PillCount; ++p) {
-        const float cx = T::PillRects[p][0] + T::PillRects[p][2] / 2.0f;
-        const float cy = T::PillRects[p][1] + T::PillRects[p][3] / 2.0f;
-        pills_[p] = VarnixMovingTexture();
-        pills_[p].SetPosition(cx, cy);
-        pills_[p].SetTexture(BonusFile("Pills/Pill" + std::to_string(p + 1) + ".png"));
-        pills_[p].FadeFromTo(0.0f, 1.0f, FadeMs);
-        if (pillNumberTexts_[p]) {
-            pillNumberTexts_[p]->SetText(std::to_string(pillValues_[p]));
-            pillNumberTexts_[p]->SetFont(pillFontGrey_.get());
-        }
-        pillNumbers_[p] = VarnixMovingTexture();
-        pillNumbers_[p].SetPosition(cx, cy);
-        pillNumbers_[p].SetTextArea(pillNumberTexts_[p].get());
-        pillNumbers_[p].SetAlpha(0.0f);
-    }
-    selectBox_ = VarnixMovingTexture();
-    selectBox_.SetPosition(BoxCentreX, BoxCentreY);
-    selectBox_.SetTexture(BonusFile("SelectPillBox.png"));
-    selectBox_.FadeFromTo(0.0f, 1.0f, FadeMs);
-    hoveredPill_ = -1;
-    hoveredVirus_ = -1;
-    endBox_ = VarnixMovingTexture();
-    endBox_.SetPosition(BoxCentreX, BoxCentreY);
-    endBox_.SetTexture(BonusFile("EndBox.png"));
-    endBox_.SetAlpha(0.0f);
-    for (auto& pop : sounds_.virusPop) {
-        pop = std::make_unique<VarnixSample>();
-        pop->OpenStreamString(BonusSound("WimbrelVirusPop" + std::to_string(1 + RandomUInt32() % 10) + ".ogg"),
-                              SoundGroupEffects);
-    }
-    PlayDoctorClip(0);
-    lastDoctorTime_ = Now();
-    if (twoXMovie_) {
-        twoXMovie_->ShowFrame(0);
-        twoXMovie_->Play(true);
-    }
-    if (inFreeSpins_) StopFreeSpinMusic();
-    if (sounds_.bonusMusic) sounds_.bonusMusic->FadeIn(static_cast<int>(FadeMs), 100, FadeInPlayLooped);
     if (developerMode_)
         Platform::LogLine("Dev Mode: Wimbrel bonus triggered: " + std::to_string(bonusSymbols) + " Bonus symbols");
 }
 
 void VideoSlotWimbrel::UpdateBonusGameScreen() {
+    // The developer's insta-spin and auto play take a pill and pop viruses at random, and the pick
+    // ends at once.
+    if (developerMode_ && (instaSpin_ || autoPlay_) && pickState_ != PickIdle) {
+        PlayPicksAtOnce();
+        FinishPick();
+        return;
+    }
     const int busy = UpdateVirusValues();
     bonusGameTotal_ = doubled_ ? pickTotal_ * 2 : pickTotal_;
     for (auto& kind : idleMovies_)
@@ -302,29 +314,7 @@ void VideoSlotWimbrel::OnBonusClick(const GUIEvent& event) {
         if (selectBox_.GetAlpha() < 1.0f) return;
         const int chosen = FindPillAt(mouse);
         if (chosen < 0) return;
-        pickState_ = PickPillChosen;
-        picksRemaining_ = picksAllowed_ = pillValues_[chosen];
-        // Pills of six picks and more play the sound of five.
-        const int sound = std::clamp(picksAllowed_, 1, 5);
-        PlayOwn(sounds_.picks[sound - 1].get(), "Bonus/WimbrelPicks" + std::to_string(sound) + ".ogg");
-        for (int p = 0; p < T::PillCount; ++p) {
-            if (p == chosen) {
-                if (pillNumberTexts_[p]) pillNumberTexts_[p]->SetFont(pillFont_.get());
-                pills_[p].SetScale(1.0f);
-                pillNumbers_[p].PulseAlpha(0.0f, 1.0f, 500, 1500, 750, false, 1);
-            } else {
-                if (pillNumberTexts_[p]) pillNumberTexts_[p]->SetFont(pillFontGrey_.get());
-                pillNumbers_[p].PulseAlpha(0.0f, 1.0f, 1000, 1000, 750, false, 1);
-            }
-        }
-        if (MouseCursor* cursor = GetMouseCursor()) {
-            cursor->SetTexture(BonusFile("Pill" + std::to_string(chosen + 1) + "Mouse.png"));
-            cursor->SetHotspot(T::PillCursors[chosen][0], T::PillCursors[chosen][1]);
-            cursor->SetSize(T::PillCursors[chosen][2], T::PillCursors[chosen][3]);
-        }
-        if (developerMode_)
-            Platform::LogLine("Dev Mode: Wimbrel pill picked: " + std::to_string(picksAllowed_) + " picks");
-        PlayDoctorClip(1);
+        TakePill(chosen, true);
         break;
     }
     case PickViruses: {
@@ -336,7 +326,7 @@ void VideoSlotWimbrel::OnBonusClick(const GUIEvent& event) {
         ++picksUsed_;
         if (picksRemaining_ <= 0)
             if (MouseCursor* cursor = GetMouseCursor()) cursor->Reset();
-        PopVirus(virus, T::ChainChance, 0);
+        PopVirus(virus, T::ChainChance, 0, true);
         PlayDoctorClip(6);
         lastDoctorTime_ = Now();
         break;
@@ -349,10 +339,37 @@ void VideoSlotWimbrel::OnBonusClick(const GUIEvent& event) {
     }
 }
 
-void VideoSlotWimbrel::PopVirus(int virus, float chance, uint32_t delay) {
+void VideoSlotWimbrel::TakePill(int chosen, bool onScreen) {
+    pickState_ = PickPillChosen;
+    picksRemaining_ = picksAllowed_ = pillValues_[chosen];
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Wimbrel pill picked: " + std::to_string(picksAllowed_) + " picks");
+    if (!onScreen) return;
+    // Pills of six picks and more play the sound of five.
+    const int sound = std::clamp(picksAllowed_, 1, 5);
+    PlayOwn(sounds_.picks[sound - 1].get(), "Bonus/WimbrelPicks" + std::to_string(sound) + ".ogg");
+    for (int p = 0; p < T::PillCount; ++p) {
+        if (p == chosen) {
+            if (pillNumberTexts_[p]) pillNumberTexts_[p]->SetFont(pillFont_.get());
+            pills_[p].SetScale(1.0f);
+            pillNumbers_[p].PulseAlpha(0.0f, 1.0f, 500, 1500, 750, false, 1);
+        } else {
+            if (pillNumberTexts_[p]) pillNumberTexts_[p]->SetFont(pillFontGrey_.get());
+            pillNumbers_[p].PulseAlpha(0.0f, 1.0f, 1000, 1000, 750, false, 1);
+        }
+    }
+    if (MouseCursor* cursor = GetMouseCursor()) {
+        cursor->SetTexture(BonusFile("Pill" + std::to_string(chosen + 1) + "Mouse.png"));
+        cursor->SetHotspot(T::PillCursors[chosen][0], T::PillCursors[chosen][1]);
+        cursor->SetSize(T::PillCursors[chosen][2], T::PillCursors[chosen][3]);
+    }
+    PlayDoctorClip(1);
+}
+
+void VideoSlotWimbrel::PopVirus(int virus, float chance, uint32_t delay, bool onScreen) {
     VirusRecord& v = viruses_[virus];
     v.state = VirusPopping;
-    if (delay == 0) {
+    if (onScreen && delay == 0) {
         VarnixBinkVideo* pop = PopMovie(virus);
         if (pop) {
             pop->Stop();
@@ -374,7 +391,7 @@ void VideoSlotWimbrel::PopVirus(int virus, float chance, uint32_t delay) {
     for (int32_t neighbour : T::Viruses[virus].neighbours) {
         if (neighbour < 0 || viruses_[neighbour].state != VirusAlive) continue;
         const uint32_t r = RandomUInt32() % 100;
-        if (chance > static_cast<float>(r) * 0.01f) PopVirus(neighbour, chance, delay + T::ChainDelayMs);
+        if (chance > static_cast<float>(r) * 0.01f) PopVirus(neighbour, chance, delay + T::ChainDelayMs, onScreen);
     }
 }
 
@@ -553,23 +570,55 @@ int64_t VideoSlotWimbrel::GetPickValueHeld() const {
 }
 
 void VideoSlotWimbrel::FinishPick() {
-    pickState_ = PickIdle;
-    bonusGameTotal_ = doubled_ ? pickTotal_ * 2 : pickTotal_;
+    CloseDealtPick();
     if (inFreeSpins_) StartFreeSpinMusic();
     if (sounds_.bonusMusic) sounds_.bonusMusic->FadeOut(static_cast<int>(FadeMs), sounds_.bonusMusic->GetVolume(), FadeEndStop);
-    DeleteVirusValues();
-    // The picks end with the bonus, also when every virus popped before they ran out.
-    picksRemaining_ = 0;
     if (MouseCursor* cursor = GetMouseCursor()) cursor->Reset();
     AddWin(MakeFeatureWin(T::SymbolBonus));
     RecordBonusRoundAndShowStats();
-    bonusPlayed_ = 1;
     if (CheckInGameBonusTrigger()) {
         savedBonusWin_ = MakeFeatureWin(T::SymbolBonus);
         savedBonusWinPending_ = 1;
     }
     if (developerMode_) Platform::LogLine("Dev Mode: Wimbrel bonus paid " + std::to_string(bonusGameTotal_));
     EndBonusScreen();
+}
+
+void VideoSlotWimbrel::CloseDealtPick() {
+    pickState_ = PickIdle;
+    bonusGameTotal_ = doubled_ ? pickTotal_ * 2 : pickTotal_;
+    DeleteVirusValues();
+    // The picks end with the bonus, also when every virus popped before they ran out.
+    picksRemaining_ = 0;
+    bonusPlayed_ = 1;
+}
+
+void VideoSlotWimbrel::PlayPicksAtOnce() {
+    if (pickState_ == PickChoosePill) TakePill(static_cast<int>(RandomUInt32() % T::PillCount), false);
+    while (picksUsed_ < picksAllowed_) {
+        int alive = 0;
+        for (const VirusRecord& v : viruses_)
+            alive += v.state == VirusAlive;
+        if (alive == 0) break;
+        // The n-th virus still alive, counted in the stomach's order.
+        int nth = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(alive));
+        int virus = 0;
+        while (viruses_[virus].state != VirusAlive || nth-- > 0)
+            ++virus;
+        --picksRemaining_;
+        ++picksUsed_;
+        PopVirus(virus, T::ChainChance, 0, false);
+    }
+    SettlePickValues();
+}
+
+void VideoSlotWimbrel::PlayPickAtOnce() {
+    DealPick(false);
+    PlayPicksAtOnce();
+    CloseDealtPick();
+    AddWin(MakeFeatureWin(T::SymbolBonus));
+    RecordBonusRound();
+    if (developerMode_) Platform::LogLine("Dev Mode: Wimbrel bonus paid " + std::to_string(bonusGameTotal_));
 }
 
 void VideoSlotWimbrel::EndBonusScreen() {

@@ -219,6 +219,39 @@ TEST(VideoSlotStrevanHatsTest, AMultiplierPickScalesTheSpinThatOpenedIt) {
     EXPECT_EQ(m->GetPendingWin(), 25 * 2 * 2);
 }
 
+// The insta-spin switched on while the tiles wait for a click (the pick opened without it) makes
+// the choice at once: one prize, the pick closed, the hats needed raised.
+TEST(VideoSlotStrevanHatsTest, TheInstaSpinSwitchedOnDuringThePickChoosesAtOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<StrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("100"));
+    m->SetBetAndLines(2, 20);
+    m->SetInFreeSpinsForTest(true, 5);
+    m->SetWindow(NoWin);
+    m->SetHats(2, 2);
+    m->OpenPick();
+    for (int i = 0; i < 400 && m->GetPickState() != VideoSlotStrevan::PickChoosing; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetPickState(), VideoSlotStrevan::PickChoosing);
+    driver.Frame(5);
+    ASSERT_EQ(m->GetPickState(), VideoSlotStrevan::PickChoosing) << "without the insta-spin the tiles wait";
+    m->SetInstant(true);
+    driver.Frame();
+    EXPECT_EQ(m->GetPickState(), VideoSlotStrevan::PickIdle);
+    const bool credits = m->IsExtraCreditsActive();
+    const bool multiplier = m->GetFreeSpinMultiplier() == 2;
+    EXPECT_NE(credits, multiplier) << "one prize";
+    if (credits) {
+        EXPECT_EQ(m->GetExtraCreditsPerSpin(), 40);
+    }
+    EXPECT_EQ(m->GetHatsNeeded(), 3);
+    int prizes = 0;
+    for (const std::string& line : driver.LogLines())
+        prizes += line.rfind("Dev Mode: Strevan pick: ", 0) == 0;
+    EXPECT_EQ(prizes, 1);
+}
+
 } // namespace
 
 namespace {

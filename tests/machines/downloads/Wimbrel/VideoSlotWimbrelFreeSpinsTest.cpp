@@ -280,3 +280,87 @@ TEST(VideoSlotWimbrelFreeSpinsTest, LeavingDuringAWalkPaysTheSpinWithItsInfected
     m->CashOutNow(true);
     EXPECT_EQ(m->GetSeatBalance() - seat, 600);
 }
+
+// A free spin played at once (the player leaving) that shows three Bonus symbols plays its pick at
+// once: a pill and viruses at random, its "Bonus Paid:" record in the spin's win list, its round
+// recorded, and the viruses' three spins added once, after it (as after a walk). The ledger of the
+// pick is read off the viruses that popped.
+TEST(VideoSlotWimbrelFreeSpinsTest, AFreeSpinPlayedAtOncePlaysThePickItStarts) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<WimbrelProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("5"));
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(
+        {std::array<int, 5>{V, B, B, B, V}, std::array<int, 5>{2, 4, 9, 10, 6}, std::array<int, 5>{6, 9, 4, 6, 10}});
+    m->SetInFreeSpins(true);
+    m->SetFreeSpinsLeft(0);
+    m->ClearWinList();
+    m->EvaluateFreeSpinAtOnce();
+    int64_t expected = 0;
+    bool doubled = false;
+    for (int v = 0; v < 63; ++v) {
+        const auto& virus = m->GetVirus(v);
+        if (virus.state == VideoSlotWimbrel::VirusAlive) continue;
+        if (virus.doubler)
+            doubled = true;
+        else
+            expected += virus.value;
+    }
+    if (doubled) expected *= 2;
+    EXPECT_GT(expected, 0);
+    std::vector<std::string> bonusRecords;
+    for (const WinRecord& w : m->GetWins()) {
+        EXPECT_NE(w.text.rfind("Spins Added", 0), 0u) << "spins are added once, after the pick";
+        if (w.text.rfind("Bonus Paid:", 0) == 0) bonusRecords.push_back(w.text);
+    }
+    EXPECT_EQ(bonusRecords,
+              std::vector<std::string>{"Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol)});
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 3);
+    EXPECT_TRUE(m->IsBonusPlayed());
+    EXPECT_EQ(m->GetPickState(), VideoSlotWimbrel::PickIdle);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    ASSERT_EQ(session.size(), 136u);
+    EXPECT_EQ(LittleEndian::Get32(session, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), expected);
+    EXPECT_TRUE(std::any_of(driver.LogLines().begin(), driver.LogLines().end(), [](const std::string& line) {
+        return line == "Dev Mode: Wimbrel bonus triggered: 3 Bonus symbols";
+    }));
+}
+
+// Leaving during a round whose next free spin, played at once, shows five Bonus symbols: its pick is
+// played and paid into the round, and the record holds one pick round and one free-spin round whose
+// totals are the amounts the log gave for them.
+TEST(VideoSlotWimbrelFreeSpinsTest, LeavingPlaysThePickOfAFreeSpinPlayedAtOnceIntoTheRound) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<WimbrelProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2));
+    ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+    for (int i = 0; i < 20000 && m->GetScreen() != ScreenInGameBonus; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetScreen(), ScreenInGameBonus);
+    ASSERT_GT(m->GetFreeSpinsLeft(), 0);
+    // Row 1 of the free-spin strips' stop 3 is the Bonus symbol on every reel.
+    m->QueueStops({3, 3, 3, 3, 3});
+    driver.Leave();
+    auto amountAfter = [&](const std::string& prefix) {
+        std::vector<int64_t> amounts;
+        for (const std::string& line : driver.LogLines())
+            if (line.rfind(prefix, 0) == 0) amounts.push_back(std::stoll(line.substr(prefix.size())));
+        return amounts;
+    };
+    const std::vector<int64_t> picks = amountAfter("Dev Mode: Wimbrel bonus paid ");
+    const std::vector<int64_t> rounds = amountAfter("Dev Mode: Wimbrel free spins paid ");
+    ASSERT_EQ(picks.size(), 1u);
+    ASSERT_EQ(rounds.size(), 1u);
+    EXPECT_GT(picks[0], 0);
+    EXPECT_GE(rounds[0], picks[0]) << "the pick is paid into the round";
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(219, driver.PlayerId(), record.data(), 136, false), 136);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), picks[0]);
+    EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), rounds[0]);
+}

@@ -5,6 +5,7 @@
 
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Wimbrel/WimbrelProbe.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@ using Pick = VideoSlotWimbrel;
 using namespace WimbrelTesting;
 
 namespace {
-
-// Windows with 3, 4 and 5 Bonus symbols that pay nothing on any line.
-WimbrelProbe::Window BonusWindow(int bonus) {
-    WimbrelProbe::Window w{std::array<int, 5>{B, 10, 6, 2, 4}, std::array<int, 5>{2, 4, 9, B, 6},
-                           std::array<int, 5>{6, 9, 4, 6, B}};
-    if (bonus >= 4) w[1][2] = B;
-    if (bonus >= 5) w[0][3] = B;
-    return w;
-}
 
 // Frames until the pick reaches `state` (or the frame budget runs out).
 bool FramesUntil(HeadlessMachineDriver& driver, WimbrelProbe* m, int state, int frames = 3000) {
@@ -132,7 +124,7 @@ TEST(VideoSlotWimbrelPickTest, AClickPopsOneVirusAndEachAliveNeighbourChainsWith
     for (int t = 0; t < trials; ++t) {
         for (int v = 0; v < 63; ++v)
             m->Virus(v).state = Pick::VirusAlive;
-        m->PopVirus(0, T::ChainChance, 0);
+        m->PopVirus(0, T::ChainChance, 0, true);
         ASSERT_EQ(m->GetVirus(0).state, Pick::VirusPopping);
         ASSERT_EQ(m->GetVirus(0).popDelay, 0u);
         // Reached from 0 itself, a ring later (through 7 it would be two rings later).
@@ -144,12 +136,12 @@ TEST(VideoSlotWimbrelPickTest, AClickPopsOneVirusAndEachAliveNeighbourChainsWith
     // virus 20 touches none and pops alone.
     for (int v = 0; v < 63; ++v)
         m->Virus(v).state = Pick::VirusAlive;
-    m->PopVirus(20, 1.0f, 0);
+    m->PopVirus(20, 1.0f, 0, true);
     for (int v = 0; v < 63; ++v)
         EXPECT_EQ(m->GetVirus(v).state, v == 20 ? Pick::VirusPopping : Pick::VirusAlive) << v;
     for (int v = 0; v < 63; ++v)
         m->Virus(v).state = Pick::VirusAlive;
-    m->PopVirus(0, 1.0f, 0);
+    m->PopVirus(0, 1.0f, 0, true);
     EXPECT_EQ(m->GetVirus(8).popDelay, 250u);
     EXPECT_EQ(m->GetVirus(9).popDelay, 500u); // 0 -> 8 -> 9 (8's list: 0, 9, 10, 7)
     EXPECT_EQ(m->GetVirus(20).state, Pick::VirusPopping) << "16 lists 20 as its neighbour";
@@ -164,16 +156,16 @@ TEST(VideoSlotWimbrelPickTest, TheDoublersValueIsNeverAddedAndItDoublesTheWholeT
     const int doubler = m->GetDoublerIndex();
     const int first = doubler == 20 ? 19 : 20;
     const int after = doubler == 38 ? 52 : 38;
-    m->PopVirus(first, 0.0f, 0);
+    m->PopVirus(first, 0.0f, 0, true);
     driver.Frame(150);
     EXPECT_EQ(m->GetPickTotal(), m->GetVirus(first).value);
     EXPECT_EQ(m->GetBonusGameTotal(), m->GetVirus(first).value);
-    m->PopVirus(doubler, 0.0f, 0);
+    m->PopVirus(doubler, 0.0f, 0, true);
     driver.Frame(150);
     EXPECT_TRUE(m->IsDoubled());
     EXPECT_EQ(m->GetPickTotal(), m->GetVirus(first).value) << "the doubler's own value is not added";
     EXPECT_EQ(m->GetBonusGameTotal(), 2 * m->GetVirus(first).value);
-    m->PopVirus(after, 0.0f, 0);
+    m->PopVirus(after, 0.0f, 0, true);
     driver.Frame(150);
     const int64_t total = m->GetVirus(first).value + m->GetVirus(after).value;
     EXPECT_EQ(m->GetPickTotal(), total);
@@ -241,7 +233,7 @@ TEST(VideoSlotWimbrelPickTest, ThePickAlsoEndsWhenEveryVirusIsGoneAndItsPicksAre
     m->PointAtVirus(0);
     m->Release();
     for (int v = 0; v < 63; ++v)
-        if (m->GetVirus(v).state == Pick::VirusAlive) m->PopVirus(v, 0.0f, 0);
+        if (m->GetVirus(v).state == Pick::VirusAlive) m->PopVirus(v, 0.0f, 0, true);
     ASSERT_TRUE(FramesUntil(driver, m, Pick::PickFinished, 6000));
     EXPECT_EQ(m->GetPicksRemaining(), allowed - 1);
     m->Release();
@@ -285,9 +277,9 @@ TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
         if (s.popping >= 0) {
             m->Virus(s.popping).value = 50;
             m->Virus(s.popping).doubler = 0;
-            m->PopVirus(s.popping, 0.0f, 0);
+            m->PopVirus(s.popping, 0.0f, 0, true);
         }
-        if (s.doublerPopping) m->PopVirus(m->GetDoublerIndex(), 0.0f, 0);
+        if (s.doublerPopping) m->PopVirus(m->GetDoublerIndex(), 0.0f, 0, true);
         if (s.doublerPopping && m->GetDoublerIndex() == s.popping) continue; // the draw put both on one virus
         m->CashOutNow(true);
         EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
@@ -296,5 +288,65 @@ TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
         // Once: a second leave pays nothing more.
         m->CashOutNow(true);
         EXPECT_EQ(m->GetSeatBalance(), seat + s.paid);
+    }
+}
+
+// Under the developer's insta-spin the pick plays itself at once, from wherever it stands: a pill
+// taken at random when none is, the picks left made on viruses still alive, the chains drawn as a
+// click draws them. The ledger is read off the viruses that popped: their values, doubled when the
+// doubler is among them; the round is recorded once.
+TEST(VideoSlotWimbrelPickTest, UnderTheInstaSpinThePickPlaysItselfAtOnce) {
+    const std::vector<int> tierPicks = {4, 5, 6, 6, 7, 8};
+    for (const bool clickedFirst : {false, true}) {
+        SCOPED_TRACE(clickedFirst ? "one virus clicked first" : "no pill taken");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<WimbrelProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("5"));
+        m->SetBetAndLines(1, 25);
+        m->SetWindow(BonusWindow(4));
+        m->EnterPick();
+        if (clickedFirst) {
+            driver.Frame(60);
+            m->PointAtPill(2);
+            m->Release();
+            m->PointAway();
+            ASSERT_TRUE(FramesUntil(driver, m, Pick::PickViruses));
+            m->PointAtVirus(30);
+            m->Release();
+            m->PointAway();
+        }
+        ASSERT_EQ(m->SessionBytes().size(), 136u);
+        m->SetInstant(true);
+        driver.Frame();
+        ASSERT_EQ(m->GetPickState(), Pick::PickIdle);
+        EXPECT_EQ(m->GetScreen(), ScreenReels);
+        const int allowed = m->GetPicksAllowed();
+        EXPECT_NE(std::find(tierPicks.begin(), tierPicks.end(), allowed), tierPicks.end()) << allowed;
+        int64_t expected = 0;
+        bool doubled = false;
+        int popped = 0;
+        for (int v = 0; v < 63; ++v) {
+            const auto& virus = m->GetVirus(v);
+            if (virus.state == Pick::VirusAlive) continue;
+            ++popped;
+            if (virus.doubler)
+                doubled = true;
+            else
+                expected += virus.value;
+        }
+        if (doubled) expected *= 2;
+        // Every pick was made (chains can only pop more).
+        EXPECT_EQ(m->GetPicksUsed(), allowed);
+        EXPECT_GE(popped, allowed);
+        EXPECT_GT(expected, 0);
+        EXPECT_EQ(m->GetBonusGameTotal(), expected);
+        ASSERT_FALSE(m->GetWins().empty());
+        EXPECT_EQ(m->GetWins()[0].text, "Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol));
+        // The round in the session's pick block: one round of that total.
+        const std::vector<uint8_t> session = m->SessionBytes();
+        EXPECT_EQ(LittleEndian::Get32(session, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), expected);
+        EXPECT_EQ(m->GetPicksRemaining(), 0);
     }
 }

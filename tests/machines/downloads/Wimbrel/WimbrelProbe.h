@@ -8,6 +8,7 @@
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 #include "support/FiveReelVideoProbe.h"
 
+#include <array>
 #include <cstdint>
 
 class WimbrelProbe : public FiveReelVideoProbe<VideoSlotWimbrel> {
@@ -61,5 +62,14 @@ namespace WimbrelTesting {
 constexpr int W = VideoSlotWimbrelTables::SymbolWild;
 constexpr int B = VideoSlotWimbrelTables::SymbolBonus;
 constexpr int V = VideoSlotWimbrelTables::SymbolVirus;
+
+// Windows with 3, 4 and 5 Bonus symbols that pay nothing on any line.
+inline WimbrelProbe::Window BonusWindow(int bonus) {
+    WimbrelProbe::Window w{std::array<int, 5>{B, 10, 6, 2, 4}, std::array<int, 5>{2, 4, 9, B, 6},
+                           std::array<int, 5>{6, 9, 4, 6, B}};
+    if (bonus >= 4) w[1][2] = B;
+    if (bonus >= 5) w[0][3] = B;
+    return w;
+}
 
 } // namespace WimbrelTesting

@@ -1,9 +1,10 @@
 // Ostavin on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed). Its developer outcomes stop on line wins, so the visit inserts $50 and lets
-// the developer's insta-spin play at the maximum bet until a coffin pick (three bonus symbols) and a
-// bite bonus (the bite symbol on reel 3) are paid, each played out at once with its spin. The machine
-// cashes out back to the lobby and stores its 136-byte record with the coffin picks at 88 and the
-// bite bonuses at 112. A screenshot goes to test-artifacts.
+// lists it as installed). Its developer outcomes stop on line wins, so the visit fixes the
+// machine's seed, inserts $50 and lets the developer's insta-spin play at the maximum bet until a
+// coffin pick (three bonus symbols) and a bite bonus (the bite symbol on reel 3) are paid, each
+// played out at once with its spin. The machine cashes out back to the lobby and stores its
+// 136-byte record with the coffin picks at 88 and the bite bonuses at 112. A screenshot goes to
+// test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -18,12 +19,14 @@
 namespace {
 
 constexpr int GameId = 257;
+constexpr uint32_t Seed = 1;
 const MachineVisit::BonusLog Coffins{"Dev Mode: Ostavin coffin pick triggered", "Dev Mode: Ostavin bonus paid "};
 const MachineVisit::BonusLog Bites{"Dev Mode: Ostavin bite bonus triggered", "Dev Mode: Ostavin bite bonus paid "};
 
 } // namespace
 
 TEST_F(MachineTour, Ostavin) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ostavin", GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the maximum bets the outcome keys need.
     visit_.InsertMoney("50");

@@ -1,9 +1,10 @@
 // Strevan on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
 // lists it as installed). Its developer outcomes start the free spins only when reel 5 happens to
-// land on a bonus symbol, so the visit inserts $50 and lets the developer's insta-spin play at the
-// maximum bet until a round of free spins is paid (the hats its wild reels send, and a pick when
-// enough come, are played at once with it). The machine cashes out back to the lobby and stores its
-// 112-byte record with the free-spin rounds at 88. A screenshot goes to test-artifacts.
+// land on a bonus symbol, so the visit fixes the machine's seed, inserts $50 and lets the
+// developer's insta-spin play at the maximum bet until a round of free spins is paid (the hats its
+// wild reels send, and a pick when enough come, are played at once with it). The machine cashes out
+// back to the lobby and stores its 112-byte record with the free-spin rounds at 88. A screenshot
+// goes to test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -19,11 +20,13 @@
 namespace {
 
 constexpr int GameId = 218;
+constexpr uint32_t Seed = 1;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Strevan free spins triggered", "Dev Mode: Strevan free spins paid "};
 
 } // namespace
 
 TEST_F(MachineTour, Strevan) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Strevan", GameId)) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.

@@ -101,6 +101,10 @@ void VideoSlotTrumbel::UpdateFreeSpinsTriggered() {
         pumpUpLayer_.FadeFromTo(pumpUpLayer_.GetAlpha(), 0.0f, 250);
         if (IsInstant()) OnFreeSpinInput(GUIEvent());
         return;
+    case BattleWaitingForPlayer:
+        // The insta-spin switched on while the screen waits starts the round as a click would.
+        if (IsInstant()) OnFreeSpinInput(GUIEvent());
+        return;
     default:
         return;
     }

@@ -3,6 +3,7 @@
 // a ledger worked out by hand.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
+#include "engine/MouseCursor.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -225,10 +226,14 @@ TEST(VideoSlotWimbrelPickTest, ThePickEndsWhenThePicksAreUsedAndPaysItsRecordWit
     EXPECT_EQ(m->GetPicksRemaining(), 0);
 }
 
+// Every virus gone with picks left: the pick ends, its picks are dropped and the pill cursor goes
+// back to the game's own.
 TEST(VideoSlotWimbrelPickTest, ThePickAlsoEndsWhenEveryVirusIsGoneAndItsPicksAreDropped) {
+    MouseCursor cursor;
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     WimbrelProbe* m = StartAtViruses(driver);
     ASSERT_NE(m, nullptr);
+    EXPECT_EQ(cursor.GetTextureName(), std::string(VideoSlotWimbrel::BonusFolder) + "Pill1Mouse.png");
     const int allowed = m->GetPicksAllowed();
     m->PointAtVirus(0);
     m->Release();
@@ -237,9 +242,10 @@ TEST(VideoSlotWimbrelPickTest, ThePickAlsoEndsWhenEveryVirusIsGoneAndItsPicksAre
     ASSERT_TRUE(FramesUntil(driver, m, Pick::PickFinished, 6000));
     EXPECT_EQ(m->GetPicksRemaining(), allowed - 1);
     m->Release();
-    // The pill's picks end with the bonus.
+    // The pill's picks end with the bonus, and so does its cursor.
     EXPECT_EQ(m->GetPicksRemaining(), 0);
     EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
+    EXPECT_EQ(cursor.GetTextureName(), MouseCursor::DefaultTextureName);
 }
 
 // Leaving at each step of the pick pays what it holds, once: nothing before a pill is taken; the

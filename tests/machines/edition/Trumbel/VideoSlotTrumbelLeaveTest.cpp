@@ -45,6 +45,7 @@ public:
     }
     // The battle of the last free spin has been fought: no other starts before the next spin.
     void MarkBattleFoughtThisSpin() { battleRoundStartedThisSpin_ = true; }
+    void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
 };
 
 } // namespace
@@ -263,4 +264,29 @@ TEST(VideoSlotTrumbelLeaveTest, LeavingAtABattleResultPaysAndRecordsTheDecidedTo
         EXPECT_EQ(Get64(record, 120), 400u);                          // the mummies
         EXPECT_EQ(Earned(driver, 23), c.achievement23);
     }
+}
+
+// The battle screen waits for the player after the pump-up; the developer's insta-spin switched on
+// then starts the free spins at once, as a click would (it does not wait for ever).
+TEST(VideoSlotTrumbelLeaveTest, TheInstaSpinSwitchedOnWhileTheBattleScreenWaitsStartsTheFreeSpins) {
+    HeadlessMachineDriver::Options o;
+    o.developerMode = true;
+    o.moneyWorld = DreamWorld;
+    HeadlessMachineDriver driver(o);
+    auto* m = driver.Start<LeavingTrumbel>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("10"));
+    m->AddUnits(T::UnitMummy, 400, true);
+    m->SetBetAndLines(1, 1);
+    m->ArmFirstOutcome();
+    SeedRandom(7);
+    ASSERT_TRUE(driver.Spin());
+    for (int i = 0; i < 2000 && m->GetBattleState() != VideoSlotTrumbel::BattleWaitingForPlayer; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetBattleState(), VideoSlotTrumbel::BattleWaitingForPlayer);
+    driver.Frame(30);
+    ASSERT_FALSE(m->IsInFreeSpins()) << "without the insta-spin the screen waits";
+    m->SetInstant(true);
+    driver.Frame();
+    EXPECT_TRUE(m->IsInFreeSpins());
 }

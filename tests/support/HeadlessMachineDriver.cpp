@@ -181,3 +181,8 @@ bool HeadlessMachineDriver::ReadPlayerRecordFromDisk(PlayerRecord& record) {
     const int result = roster_.ReadPlayerRecord(roster_.GetOwnerId(), playerId_, record, PlayerRecordTypePlayer);
     return result != 0 && record.valid && !record.unreadable;
 }
+
+int64_t HeadlessMachineDriver::RealBalanceOnDisk() {
+    PlayerRecord record;
+    return ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}

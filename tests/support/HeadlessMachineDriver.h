@@ -110,6 +110,8 @@ public:
 
     // The current player's record as it stands in the file (read back through the roster).
     bool ReadPlayerRecordFromDisk(PlayerRecord& record);
+    // The current player's Real World balance as the file on disk holds it (-1 when it cannot be read).
+    int64_t RealBalanceOnDisk();
 
 private:
     void Attach(std::unique_ptr<SlotMachineBase> machine);

@@ -82,11 +82,6 @@ bool UntilPressing(HeadlessMachineDriver& driver, DulgarthProbe& m) {
     return FramesUntil(driver, [&m] { return m.GetQuizState() == D::QuizPressing; });
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 // --- the tables -------------------------------------------------------------------------------------------
@@ -480,7 +475,7 @@ TEST(VideoSlotDulgarthQuizTest, TheQuizIsPaidWithItsSpin) {
     ASSERT_TRUE(driver.WaitForIdle());
     EXPECT_EQ(m->GetCredits(), 2000 - 20 + 60);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + 60);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 20 + 60);
     std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotDulgarth::StatsRecordSize, false),
@@ -536,7 +531,7 @@ TEST_P(DulgarthLeavingTest, LeavingPaysWhatTheQuizHoldsOnce) {
         EXPECT_EQ(m->GetRung(), 1);
     }
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + c.paid);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 20 + c.paid);
     std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotDulgarth::StatsRecordSize, false),
@@ -644,7 +639,7 @@ TEST_P(DulgarthInstaSpinTest, TheInstaSpinPlaysTheQuizThroughAndPaysItOnce) {
         if (line.find("Dev Mode: Dulgarth quiz paid") != std::string::npos) paidLines.push_back(line);
     EXPECT_EQ(paidLines, std::vector<std::string>{"Dev Mode: Dulgarth quiz paid " + std::to_string(c.paid)});
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 20 + c.paid);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 20 + c.paid);
     std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotDulgarth::StatsRecordSize, false),

@@ -71,11 +71,6 @@ bool SettleAndCollect(HeadlessMachineDriver& driver, EnniskProbe& m) {
     return FramesUntil(driver, [&m] { return m.GetPendingWin() == 0; });
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // A seed under which the fishing bonus's start draws `prize` for fish 0 and gives some decoy `decoy`.
 uint32_t SeedForPrize(int64_t prize, int64_t decoy) {
     HeadlessMachineDriver driver(HeadlessOptions::Drawn());
@@ -132,7 +127,7 @@ TEST_P(EnniskFishTest, TheFishPaysTwoToTheIndexTimesTheTotalBet) {
     ASSERT_TRUE(SettleAndCollect(driver, *m));
     EXPECT_EQ(m->GetCredits(), credits + prize);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 25 + prize);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + prize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, EnniskFishTest, ::testing::Values(0, 1, 2, 3, 4));
@@ -332,7 +327,7 @@ TEST_P(EnniskLeaveFishTest, LeavingDuringTheFishPaysItOnce) {
     // Nothing is won while the trigger shows: the fish has not been drawn yet.
     const int64_t prize = state == 0 ? 0 : int64_t{25} << m->GetMultiplierIndex();
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 25 + prize);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + prize);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, EnniskLeaveFishTest,
@@ -357,7 +352,7 @@ TEST_P(EnniskLeaveFishingTest, LeavingDuringTheFishingBonusPaysAndRecordsItOnce)
     }
     driver.Leave();
     // The five bonus symbols (1,250) and the prize.
-    EXPECT_EQ(RealBalanceOnDisk(driver), 100000 - 25 + 1250 + prize);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + 1250 + prize);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotEnnisk::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(Get32(record, 88), state == 0 ? 0u : 1u);

@@ -73,11 +73,6 @@ void PickAndReveal(HeadlessMachineDriver& driver, FlimmetProbe& m, int item) {
     ASSERT_TRUE(FramesUntil(driver, m, V::BonusRoundDone));
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // A seed whose first draw is even (the tiki shows) or odd (it does not).
 uint32_t SeedWithFirstDraw(bool odd) {
     for (uint32_t seed = 1;; ++seed)
@@ -418,7 +413,7 @@ TEST(VideoSlotFlimmetBonusTest, LeavingAtEachStepPaysTheLedgerOnceAndRecordsTheR
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-        const int64_t before = RealBalanceOnDisk(driver);
+        const int64_t before = driver.RealBalanceOnDisk();
         auto* m = driver.Start<FlimmetProbe>();
         ASSERT_TRUE(driver.Load());
         PlayToDrumCircle(driver, *m);
@@ -505,7 +500,7 @@ TEST(VideoSlotFlimmetBonusTest, LeavingAtEachStepPaysTheLedgerOnceAndRecordsTheR
         }
         const int64_t bonus = won + (tiki && !guaranteed ? prize : 0);
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), before - TotalBet + 25 + bonus) << "bonus " << bonus;
+        EXPECT_EQ(driver.RealBalanceOnDisk(), before - TotalBet + 25 + bonus) << "bonus " << bonus;
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(108, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one round";
@@ -550,7 +545,7 @@ TEST(VideoSlotFlimmetBonusTest, InstaSpinsWithTheFeaturesOnKeepTheMoneyTheRecord
     HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
     options.frameMs = 2500;
     HeadlessMachineDriver driver(options);
-    const int64_t before = RealBalanceOnDisk(driver);
+    const int64_t before = driver.RealBalanceOnDisk();
     auto* m = driver.Start<FlimmetProbe>();
     ASSERT_TRUE(driver.Load());
     m->SetInstant(true); // also lifts the insertion cap
@@ -575,5 +570,5 @@ TEST(VideoSlotFlimmetBonusTest, InstaSpinsWithTheFeaturesOnKeepTheMoneyTheRecord
     EXPECT_GT(LittleEndian::Get32(record, 0), 500u) << "spins";
     EXPECT_GT(LittleEndian::Get32(record, 88), 2u) << "drum circles";
     EXPECT_GT(guaranteedSpins, 0);
-    EXPECT_EQ(RealBalanceOnDisk(driver), before - moneyBet + moneyWon);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), before - moneyBet + moneyWon);
 }

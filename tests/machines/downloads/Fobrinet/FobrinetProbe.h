@@ -106,8 +106,3 @@ const FobrinetProbe::Stops Trigger = {0, 0, 0, 4, 0};
 // Robodog CatFly Bust / Fobrinet Reer CatPhone Barrel CatPhone: no run of a paying length on any line.
 const FobrinetProbe::Stops NoWin = {54, 40, 59, 58, 46};
 
-// The player's Real World balance as the player file on disk holds it (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}

@@ -139,7 +139,7 @@ TEST(VideoSlotFobrinetFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<FobrinetProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         std::vector<FobrinetProbe::Landing> landed;
@@ -163,7 +163,7 @@ TEST(VideoSlotFobrinetFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
         }
         driver.Leave();
         EXPECT_EQ(landed.size(), 10u) << "every free spin of the round is played";
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + (TriggerPays + WildReelSpinPays) * 5) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + (TriggerPays + WildReelSpinPays) * 5) * cents);
         const std::vector<uint8_t> record = ReadRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), WildReelSpinPays * 5);

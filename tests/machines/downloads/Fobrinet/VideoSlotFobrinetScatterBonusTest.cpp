@@ -201,7 +201,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingAtEachStepPaysTheWholeBonusOnce) 
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<FobrinetProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("50"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         std::vector<FobrinetProbe::BonusStart> bonuses;
@@ -214,7 +214,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingAtEachStepPaysTheWholeBonusOnce) 
         driver.Leave();
         ASSERT_EQ(bonuses.size(), 1u);
         const int64_t sum = MultiplierSum(bonuses[0]);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + ThreeInRowOneLinePays * 5 + sum * 100) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + ThreeInRowOneLinePays * 5 + sum * 100) * cents);
     }
 }
 
@@ -224,7 +224,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingWhileTheReelsTurnPlaysTheBonusAtO
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<FobrinetProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("50"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     std::vector<FobrinetProbe::BonusStart> bonuses;
@@ -236,7 +236,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingWhileTheReelsTurnPlaysTheBonusAtO
     driver.Leave();
     ASSERT_EQ(bonuses.size(), 1u);
     const int64_t sum = MultiplierSum(bonuses[0]);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + ThreeInRowOneLinePays * 5 + sum * 100) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + ThreeInRowOneLinePays * 5 + sum * 100) * cents);
 }
 
 // Leaving while the free spins' trigger shows: the round is played at once, and its first free spin
@@ -246,7 +246,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, AFreeSpinPlayedAtOnceAsThePlayerLeavesPa
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<FobrinetProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("50"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->script = {Trigger, FreeSpinThreeScatters};
@@ -257,7 +257,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, AFreeSpinPlayedAtOnceAsThePlayerLeavesPa
         driver.Frame();
     ASSERT_EQ(m->GetPhase(), PhaseFreeSpinsTriggered);
     driver.Leave();
-    const int64_t won = (RealBalanceOnDisk(driver) - balance) / cents + 100 - 25 * 5;
+    const int64_t won = (driver.RealBalanceOnDisk() - balance) / cents + 100 - 25 * 5;
     EXPECT_GE(won, 3 * 100);
     EXPECT_LE(won, 9 * 100);
 }
@@ -269,7 +269,7 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingABonusOfAFreeSpinPaysItWithTheRou
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<FobrinetProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("50"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     std::vector<FobrinetProbe::BonusStart> bonuses;
@@ -286,5 +286,5 @@ TEST(VideoSlotFobrinetScatterBonusTest, LeavingABonusOfAFreeSpinPaysItWithTheRou
     driver.Leave();
     ASSERT_EQ(bonuses.size(), 1u);
     const int64_t sum = MultiplierSum(bonuses[0]);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + 25 * 5 + sum * 100) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + 25 * 5 + sum * 100) * cents);
 }

@@ -31,11 +31,6 @@ struct Step {
     LeaveAt at;
 };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 void PrintTo(const Step& step, std::ostream* os) {
     *os << step.name;
 }
@@ -53,7 +48,7 @@ TEST_P(GilvaneLeavingTest, PaysTheSpinAndTheRoundOnceAndRecordsTheRoundOnce) {
     HeadlessMachineDriver driver(options);
     auto* m = driver.Start<GilvaneProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, L::Lines);
@@ -98,7 +93,7 @@ TEST_P(GilvaneLeavingTest, PaysTheSpinAndTheRoundOnceAndRecordsTheRoundOnce) {
     driver.Leave();
     EXPECT_EQ(prepared, 1 + L::FreeSpins) << "the paid spin and every free spin, the hearts' too";
     const int64_t won = L::StartPays + L::RoundPays;
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - L::Lines) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - L::Lines) * cents);
     std::vector<uint8_t> record(VideoSlotGilvane::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGilvane::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotGilvane::StatsRecordSize, false),

@@ -29,11 +29,6 @@ constexpr int64_t TotalBet = 20; // 1 a line on 20 lines
 // Letters only: no line or scatter pays, so the spin evaluated after the round adds nothing.
 const HesterwickProbe::Window Quiet = {{{7, 8, 9, 10, 11}, {7, 8, 9, 10, 11}, {7, 8, 9, 10, 11}}};
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // $20 in (2,000 one-cent credits), the card confirmed, 1 a line on 20 lines, the quiet window, and
 // the bonus game opened as the engine opens it.
 void OpenRound(HeadlessMachineDriver& driver, HesterwickProbe& m) {
@@ -181,7 +176,7 @@ TEST(VideoSlotHesterwickBonusTest, LeavingAtEachStepPaysTheLedgerOnce) {
     for (int32_t step : steps) {
         SCOPED_TRACE(step);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().FrameMs(40));
-        const int64_t start = RealBalanceOnDisk(driver);
+        const int64_t start = driver.RealBalanceOnDisk();
         auto* m = driver.Start<HesterwickProbe>();
         OpenRound(driver, *m);
         m->SetCalledNumbers(SomeOnAndSomeOff(*m));
@@ -192,7 +187,7 @@ TEST(VideoSlotHesterwickBonusTest, LeavingAtEachStepPaysTheLedgerOnce) {
         const L::Round ledger = Ledger(*m, step != V::BingoChooseBall);
         ASSERT_TRUE(ledger.matched);
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), start + ledger.win);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), start + ledger.win);
         std::vector<uint8_t> record(VideoSlotHesterwick::StatsRecordSize, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotHesterwick::GameId, driver.PlayerId(), record.data(),
                                            VideoSlotHesterwick::StatsRecordSize, false),

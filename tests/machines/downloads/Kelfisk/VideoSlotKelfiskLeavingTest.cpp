@@ -44,11 +44,6 @@ void PrintTo(const LeaveCase& c, std::ostream* os) {
     PrintCaseName(c.name, os);
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 void Shows(KelfiskProbe& m, int shoes, int pants, int shirt, int hat) {
     m.SetOutfits(shoes, pants, shirt, hat);
     m.Recompute();
@@ -62,7 +57,7 @@ TEST_P(KelfiskLeavingTest, PaysWhatTheBonusHoldsOnceAndRecordsTheRound) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<KelfiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("50"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetWindow(Quiet);
@@ -84,7 +79,7 @@ TEST_P(KelfiskLeavingTest, PaysWhatTheBonusHoldsOnceAndRecordsTheRound) {
     EXPECT_GT(won, 0);
     EXPECT_EQ(m->GetBonusStep(), K::BonusIdle);
     EXPECT_EQ(m->GetCredits(), 0);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + won * cents) << "the bonus paid once";
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + won * cents) << "the bonus paid once";
     std::vector<uint8_t> record(K::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(K::GameId, driver.PlayerId(), record.data(), K::StatsRecordSize, false),
               K::StatsRecordSize);

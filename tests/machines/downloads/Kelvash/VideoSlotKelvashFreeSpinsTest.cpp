@@ -39,11 +39,6 @@ const KelvashProbe::Window ThreeScattersWindow = {{{12, 12, 12, 6, 6}, {2, 2, 2,
 // free spins below each count up tens of thousands of credits, 50 a step.
 constexpr uint32_t CountUpStepFrameMs = 130;
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(VideoSlotKelvash::StatsRecordSize, 0);
     driver.Stats().ReadStats(VideoSlotKelvash::GameId, driver.PlayerId(), record.data(),
@@ -179,7 +174,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<KelvashProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         std::vector<KelvashProbe::Landing> landed;
@@ -208,7 +203,7 @@ TEST(VideoSlotKelvashFreeSpinsTest, LeavingInTheMiddlePaysWhatIsOwedOnce) {
         // Every spin won was played: the 3 started and the ones the scatters added.
         EXPECT_GE(round.spins, 3);
         EXPECT_EQ(static_cast<int>(landed.size()) - 1, round.spins);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + 125 * 5 + round.won) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + 125 * 5 + round.won) * cents);
         const std::vector<uint8_t> record = ReadRecord(driver);
         // The round, played out at once where it was left, is recorded once.
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
@@ -258,7 +253,7 @@ TEST_P(KelvashLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<KelvashProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     std::vector<int> roundEnds;
@@ -274,7 +269,7 @@ TEST_P(KelvashLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     ASSERT_TRUE(c.when(*m));
     driver.Leave();
     EXPECT_EQ(roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + TriggerSpinPays + c.round) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + TriggerSpinPays + c.round) * cents);
     const std::vector<uint8_t> record = ReadRecord(driver);
     EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one paid spin";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)), TriggerSpinPays + c.round);

@@ -82,12 +82,6 @@ public:
     bool HasFonts() const { return whiteFont_ && greyFont_ && placeFont_; }
 };
 
-// The player's real-world balance in the record on disk (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Frames until the bonus reaches `state`, at most `limit` of them.
 inline bool FramesUntil(HeadlessMachineDriver& driver, LurmontProbe& m, int state, int limit = 3000) {
     for (int i = 0; i < limit && m.GetBonusState() != state; ++i)

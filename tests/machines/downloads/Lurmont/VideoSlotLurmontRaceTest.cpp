@@ -93,7 +93,7 @@ TEST(VideoSlotLurmontRaceTest, ARacePlayedByTheClockPaysItsPlaceTimesTheSlotWith
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<LurmontProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     PlayToRace(driver, *m);
     // Hovering a chariot lights it with the mouse-over sound; off every chariot nothing is lit.
     m->PointAtChariot(2);
@@ -151,7 +151,7 @@ TEST(VideoSlotLurmontRaceTest, ARacePlayedByTheClockPaysItsPlaceTimesTheSlotWith
     ASSERT_TRUE(driver.WaitForIdle());
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (RaceSpinLines + race - 15) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (RaceSpinLines + race - 15) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     EXPECT_EQ(LittleEndian::Get64(record, 96), static_cast<uint64_t>(race));
@@ -201,7 +201,7 @@ TEST(VideoSlotLurmontRaceTest, LeavingAtEachStepPaysTheRaceWithTheSpinOnce) {
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<LurmontProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayToRace(driver, *m);
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         int64_t race = 0;
@@ -250,7 +250,7 @@ TEST(VideoSlotLurmontRaceTest, LeavingAtEachStepPaysTheRaceWithTheSpinOnce) {
             ASSERT_TRUE(FramesUntil(driver, *m, states[step]));
         }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (RaceSpinLines + race - 15) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (RaceSpinLines + race - 15) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one race";

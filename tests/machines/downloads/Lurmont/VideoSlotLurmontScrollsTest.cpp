@@ -175,7 +175,7 @@ TEST(VideoSlotLurmontScrollsTest, LeavingAtEachStepPaysThePickWithTheSpinOnce) {
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<LurmontProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayToPick(driver, *m, {36, 36, 36, 36, 36});
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         const int twoX = ReelOfValue(*m, 50, false);
@@ -213,7 +213,7 @@ TEST(VideoSlotLurmontScrollsTest, LeavingAtEachStepPaysThePickWithTheSpinOnce) {
             pick = 2 * 150 * 15;
         }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (80 + pick - 15) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (80 + pick - 15) * cents);
         std::vector<uint8_t> record(112, 0);
         EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";

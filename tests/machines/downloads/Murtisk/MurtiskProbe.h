@@ -65,12 +65,6 @@ public:
     using VideoSlotMurtisk::PlanMeterSteps;
 };
 
-// The player's real-world balance in the record on disk (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // The first win record whose text starts with `prefix`, or null.
 inline const WinRecord* FindRecord(const MurtiskProbe& m, const std::string& prefix) {
     for (const WinRecord& w : m.GetWins())

@@ -254,7 +254,7 @@ TEST(VideoSlotMurtiskFooFooTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t credits = m->GetCredits();
@@ -283,7 +283,7 @@ TEST(VideoSlotMurtiskFooFooTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     driver.Frame(200);
     EXPECT_EQ(m->GetCredits(), credits - totalBet + 20 * bet + foo) << "paid once";
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + foo) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet + foo) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 112), 1u);
@@ -299,7 +299,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysOnce
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
@@ -329,7 +329,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysOnce
         for (int level = 0; level < 10; ++level)
             matches = matches || foo == picks * (level + 1);
     EXPECT_TRUE(matches) << foo;
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + foo) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet + foo) * cents);
 }
 
 // The developer's insta-spin plays the round at once: the picks, the level and the record agree.
@@ -372,7 +372,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
@@ -383,7 +383,7 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
     const int64_t bet = m->GetBetPerLine();
     const int64_t totalBet = bet * m->GetLinesPlayed();
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 112), 0u);

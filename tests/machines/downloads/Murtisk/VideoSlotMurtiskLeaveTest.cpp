@@ -68,7 +68,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(SpinIntoBonus(driver, *m, OIS::KC_2));
     ASSERT_EQ(m->GetBonusKind(), VideoSlotMurtisk::BonusSpeedPour);
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
@@ -83,7 +83,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly
         m->holdMovies = true;
     }
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 2 * totalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 2 * totalBet) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(2 * totalBet));
@@ -96,7 +96,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheSpeedPourFinishedScreenPaysOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(SpinIntoBonus(driver, *m, OIS::KC_2));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t totalBet = static_cast<int64_t>(m->GetBetPerLine()) * m->GetLinesPlayed();
@@ -106,7 +106,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheSpeedPourFinishedScreenPaysOnce) {
     driver.Frame(3);
     ASSERT_EQ(m->GetBonusState(), VideoSlotMurtisk::BonusFinished);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 2 * totalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 2 * totalBet) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(2 * totalBet));
@@ -118,7 +118,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInTheAssemblyPaysThePicksTimesThePlannedL
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(SpinIntoBonus(driver, *m, OIS::KC_1));
     ASSERT_EQ(m->GetBonusKind(), VideoSlotMurtisk::BonusFooFoo);
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
@@ -128,7 +128,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInTheAssemblyPaysThePicksTimesThePlannedL
     WaitForState(driver, *m, VideoSlotMurtisk::FooPlaceFruit, LeaveWaitFrames);
     ASSERT_EQ(m->GetBonusState(), VideoSlotMurtisk::FooPlaceFruit);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + 172 * bet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet + 172 * bet) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(Get64(record, 120), static_cast<uint64_t>(172 * bet));
@@ -141,7 +141,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheFooFooFinishedScreenPaysOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(SpinIntoBonus(driver, *m, OIS::KC_1));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int bet = m->GetBetPerLine();
@@ -150,7 +150,7 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingOnTheFooFooFinishedScreenPaysOnce) {
     WaitForState(driver, *m, VideoSlotMurtisk::BonusFinished, LeaveWaitFrames);
     ASSERT_EQ(m->GetBonusState(), VideoSlotMurtisk::BonusFinished);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 20 * bet + 172 * bet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet + 172 * bet) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(Get32(record, 112), 1u);
     EXPECT_EQ(Get64(record, 128), static_cast<uint64_t>(172 * bet));

@@ -22,10 +22,6 @@
 
 using namespace LittleEndian;
 
-namespace {
-
-} // namespace
-
 TEST(VideoSlotMurtiskSpeedPourTest, TheThirtySecondsStartWithTheFirstTap) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<MurtiskProbe>();
@@ -166,7 +162,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t credits = m->GetCredits();
@@ -193,7 +189,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     driver.Frame(200);
     EXPECT_EQ(m->GetCredits(), credits + totalBet) << "paid once";
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + totalBet * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + totalBet * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 88), 1u);
@@ -208,7 +204,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(driver.ReleaseKey(OIS::KC_2));
@@ -227,7 +223,7 @@ TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
         m->holdMovies = true;
     }
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-totalBet + 4 * totalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 4 * totalBet) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 88), 1u);

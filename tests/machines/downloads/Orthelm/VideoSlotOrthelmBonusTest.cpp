@@ -248,7 +248,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingDuringAPickPaysThePickedTilesAndTheRestOn
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(SpinIntoBonus(driver, *m));
@@ -268,7 +268,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingDuringAPickPaysThePickedTilesAndTheRestOn
     ASSERT_EQ(m->GetSubState(), VideoSlotOrthelm::SubOpening);
     ASSERT_EQ(m->GetBonusTotal(), 24);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 11 + 13 + 17 + 19) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + 11 + 13 + 17 + 19) * cents);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOrthelm::GameId, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
@@ -280,7 +280,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAfterTheKeyPaysThePotsTimesThree) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OrthelmProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(SpinIntoBonus(driver, *m));
@@ -299,7 +299,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAfterTheKeyPaysThePotsTimesThree) {
     ASSERT_EQ(m->GetSubState(), VideoSlotOrthelm::SubKeyAnimation);
     driver.Leave();
     // (20 + three mummy pots of 5) x 3.
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
 }
 
 // Leaving at each step after the key (the obelisks, the beams, the pause, the cross-fade, the pot
@@ -314,7 +314,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         ASSERT_TRUE(SpinIntoBonus(driver, *m));
@@ -344,7 +344,7 @@ TEST(VideoSlotOrthelmBonusTest, LeavingAtEachStepAfterTheKeyPaysTheSameOnce) {
         }
         ASSERT_TRUE(WaitFor(driver, *m, step, 6000));
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + 35 * 3) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOrthelm::GameId, driver.PlayerId(), record.data(), 112, false),
                   112);

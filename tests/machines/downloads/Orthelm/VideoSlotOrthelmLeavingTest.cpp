@@ -101,7 +101,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_3));
@@ -118,7 +118,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
         driver.Leave();
         std::array<bool, 5> reels{};
         ASSERT_TRUE(LoggedWildReels(driver, reels));
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (HandPay(OutcomeFour, reels) * bet - totalBet) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (HandPay(OutcomeFour, reels) * bet - totalBet) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);  // one spin
@@ -139,7 +139,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
@@ -175,7 +175,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
         driver.Leave();
         std::array<bool, 5> reels{};
         ASSERT_TRUE(LoggedWildReels(driver, reels));
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (HandPay(outcomeTwo, reels) * bet - totalBet + 27) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (HandPay(outcomeTwo, reels) * bet - totalBet + 27) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);    // one spin

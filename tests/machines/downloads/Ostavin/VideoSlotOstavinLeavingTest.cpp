@@ -37,11 +37,6 @@ namespace {
 
 constexpr int64_t TotalBet = 25;
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 enum class CoffinStep { BeforeAPick, WeaponInHand, Opening, Counting, LastPrompt };
 
 struct CoffinLeaveCase {
@@ -61,7 +56,7 @@ TEST_P(OstavinCoffinLeavingTest, TheCoffinsArePaidOnceAsWorkedByHand) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OstavinProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, 25);
@@ -103,7 +98,7 @@ TEST_P(OstavinCoffinLeavingTest, TheCoffinsArePaidOnceAsWorkedByHand) {
         break;
     }
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (c.ledger - TotalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (c.ledger - TotalBet) * cents);
     std::vector<uint8_t> record(VideoSlotOstavin::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOstavin::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotOstavin::StatsRecordSize, false),
@@ -141,7 +136,7 @@ TEST_P(OstavinBiteLeavingTest, TheBitesArePlayedAtOnceAndPaidOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<OstavinProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, 25);
@@ -188,7 +183,7 @@ TEST_P(OstavinBiteLeavingTest, TheBitesArePlayedAtOnceAndPaidOnce) {
     // The other machine seeded the generator: back to the draws worked out above.
     SetRandomState(state);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (bite + lines - TotalBet) * cents)
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (bite + lines - TotalBet) * cents)
         << "cell " << reel << "," << row << " symbol " << symbol;
     std::vector<uint8_t> record(VideoSlotOstavin::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotOstavin::GameId, driver.PlayerId(), record.data(),

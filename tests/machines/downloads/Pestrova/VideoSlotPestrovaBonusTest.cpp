@@ -52,11 +52,6 @@ void PlayRoll(HeadlessMachineDriver& driver, PestrovaProbe& m, int pins, int sta
     FramesUntil(driver, m, {State::PestrovaBonusAiming, State::PestrovaBonusFinished});
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 // --- the multiplier rolls of a trigger -------------------------------------------------------------------
@@ -386,7 +381,7 @@ TEST_P(PestrovaLeaveTest, LeavingPlaysTheRollsStillDueAndPaysOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PestrovaProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t startCents = RealBalanceOnDisk(driver);
+    const int64_t startCents = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->QueueStops({0, 0, 0, 0, 0});
@@ -454,7 +449,7 @@ TEST_P(PestrovaLeaveTest, LeavingPlaysTheRollsStillDueAndPaysOnce) {
     const int64_t bonus = 5 * multiplier * score;
     SeedRandom(seed);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (SpinPerCredit * 5 + bonus - 125) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (SpinPerCredit * 5 + bonus - 125) * cents);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(117, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(Get32(record, 0), 1u) << "one spin";

@@ -75,11 +75,6 @@ const WinRecord* BonusRecord(const PloderinProbe& m) {
     return nullptr;
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 // A run of three at 2 per line: a budget of 560; every price is 2 x a value of its item's range.
@@ -462,7 +457,7 @@ TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PloderinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t startCents = RealBalanceOnDisk(driver);
+        const int64_t startCents = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         ASSERT_TRUE(SpinIntoSale(driver, *m));
         const int64_t bet = m->GetBetPerLine();
@@ -507,7 +502,7 @@ TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
             EXPECT_EQ(m->GetProceeds(), bonus);
         }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(Get32(record, 88), 1u);
@@ -594,7 +589,7 @@ TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOn
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<PloderinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t startCents = RealBalanceOnDisk(driver);
+        const int64_t startCents = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
@@ -609,7 +604,7 @@ TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOn
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         driver.Leave();
         const int64_t bonus = 650 * bet;
-        EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(Get32(record, 0), 1u);                                                     // one spin bet
@@ -654,7 +649,7 @@ TEST_P(PloderinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PloderinProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t startCents = RealBalanceOnDisk(driver);
+    const int64_t startCents = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     int spinsPrepared = 0;
@@ -668,7 +663,7 @@ TEST_P(PloderinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     ASSERT_TRUE(c.when(*m));
     driver.Leave();
     EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
-    EXPECT_EQ(RealBalanceOnDisk(driver), startCents + (c.won - 125) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (c.won - 125) * cents);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
     EXPECT_EQ(Get32(record, 0), 1u);

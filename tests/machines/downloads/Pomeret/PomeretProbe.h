@@ -78,8 +78,3 @@ public:
     void CashOutNow(bool leaving) { CashOut(leaving); }
 };
 
-// The player's real-world balance in the record on disk (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}

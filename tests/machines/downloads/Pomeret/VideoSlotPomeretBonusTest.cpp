@@ -411,7 +411,7 @@ TEST_P(PomeretLeavingTest, LeavingPaysWhatTheBonusHoldsOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomeretProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(1, 25);
     m->ShowStops(ThreeBonusStops);
@@ -460,7 +460,7 @@ TEST_P(PomeretLeavingTest, LeavingPaysWhatTheBonusHoldsOnce) {
     const int64_t inserted = m->CreditMeter();
     driver.Leave();
     // One cent a credit: no spin was bet; the bonus and the reels' own lines were paid once.
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + ledger + ThreeBonusStopsPay) << "inserted " << inserted;
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + ledger + ThreeBonusStopsPay) << "inserted " << inserted;
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomeret::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     const size_t block = c.kind == P::BonusDoorPick ? 88 : 112;

@@ -151,7 +151,7 @@ TEST(VideoSlotPomeretWildReelTest, LeavingDuringTheBonusOfASpinWithBothTriggersP
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomeretProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(1, 25);
     m->LandNextSpinsOn({7, 7, 7, 1, 2});
@@ -162,14 +162,14 @@ TEST(VideoSlotPomeretWildReelTest, LeavingDuringTheBonusOfASpinWithBothTriggersP
     ASSERT_EQ(m->GetPickedDoor(), -1) << "no pick made yet";
     m->SetRunningTotal(250);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance - 25 + 250 + 309);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - 25 + 250 + 309);
 }
 
 TEST(VideoSlotPomeretWildReelTest, LeavingWhileTheReelTurnsPaysTheSpinWithReelFiveWildOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomeretProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     m->SetBetAndLines(1, 25);
     // Stops 61, 15, 21, 38, 2 of the Real World show
@@ -187,7 +187,7 @@ TEST(VideoSlotPomeretWildReelTest, LeavingWhileTheReelTurnsPaysTheSpinWithReelFi
     ASSERT_EQ(m->GetWindow()[1], (std::array<int, 5>{2, 2, 5, 2, 9}));
     const int64_t expected = 300;
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance - 25 + expected);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - 25 + expected);
 }
 
 // --- the bats -----------------------------------------------------------------------------------------------

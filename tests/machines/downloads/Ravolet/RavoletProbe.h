@@ -28,12 +28,6 @@ public:
     void LoadMainStrips() { LoadReelStrips(); }
 };
 
-// The player's real-world balance in the record on disk (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // The feature symbols by the short names the tests' windows use.
 constexpr int Sc = VideoSlotRavoletTables::SymbolScatter;
 constexpr int TA = VideoSlotRavoletTables::SymbolTowerA;

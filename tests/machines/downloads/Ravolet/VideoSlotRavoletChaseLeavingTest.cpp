@@ -106,7 +106,7 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
         auto* m = driver.Start<Probe>();
         ASSERT_TRUE(driver.Load());
         Probe::ClearRecords();
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("100"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->QueueStops(c.start);
@@ -172,7 +172,7 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
         if (playedOut) {
             EXPECT_EQ(credits, creditsBefore - totalBet + won) << "the round's own end pays the same";
         }
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - totalBet) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
         std::vector<uint8_t> record(V::StatsRecordSize, 0);
         ASSERT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
                   V::StatsRecordSize);

@@ -89,7 +89,7 @@ TEST(VideoSlotRavoletLeavingTest, LeavingTheScatterPickPaysItsPrizeWithTheSpinOn
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<RavoletFeatureProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayOutcomeToFeature(driver, *m, OIS::KC_2);
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         const auto window = m->GetWindow();
@@ -107,7 +107,7 @@ TEST(VideoSlotRavoletLeavingTest, LeavingTheScatterPickPaysItsPrizeWithTheSpinOn
         const int64_t prize = m->GetScatterPrize(picked) * static_cast<int64_t>(bet) * lines;
         driver.Leave();
         const int64_t won = RavoletHandLedger::BaseGamePay(window, bet, lines) + prize;
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - bet * lines) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - bet * lines) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
         EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
@@ -129,7 +129,7 @@ TEST(VideoSlotRavoletLeavingTest, LeavingTheWalkOutOrTheBonusGamePaysTheBoardWit
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<RavoletFeatureProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayOutcomeToFeature(driver, *m, OIS::KC_1);
         ASSERT_EQ(m->GetFeatureKind(), V::RavoletTowerBonus);
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
@@ -185,7 +185,7 @@ TEST(VideoSlotRavoletLeavingTest, LeavingTheWalkOutOrTheBonusGamePaysTheBoardWit
         if (where == Collected) {
             EXPECT_EQ(creditsBefore, credits + won);
         }
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - totalBet) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);

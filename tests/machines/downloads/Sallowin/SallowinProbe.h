@@ -81,11 +81,5 @@ public:
     }
 };
 
-// The player's real-world balance in the record on disk (-1 when it cannot be read).
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Developer outcome 2 pays Cop x3 on line 2 and Fireman x3 on line 3: 20 + 15 a credit a line.
 constexpr int64_t TriggerSpinPayPerBet = 35;

@@ -144,7 +144,7 @@ TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget)
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<SallowinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t inserted = m->CreditMeter();
         m->bothFeatures = withTour;
@@ -178,7 +178,7 @@ TEST_P(SallowinPublicityLeavingTest, LeavingDuringTheAwardPaysItOnceAtItsTarget)
             EXPECT_EQ(won, TriggerSpinPayPerBet * bet + tour + target * totalBet);
         }
         EXPECT_GE(won, target * totalBet);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance - totalBet + won);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance - totalBet + won);
         (void)inserted;
     }
 }
@@ -219,7 +219,7 @@ TEST_P(SallowinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     int spinsPrepared = 0;
@@ -250,7 +250,7 @@ TEST_P(SallowinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
     EXPECT_EQ(LittleEndian::Get32(record, 112), c.flashes != 0 ? 1u : 0u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), award);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (c.lines + award - 100) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (c.lines + award - 100) * cents);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -440,7 +440,7 @@ TEST_P(SallowinLeavingTest, LeavingInTheMiddleOfTheTourPaysItOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<SallowinProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t inserted = m->CreditMeter();
     ASSERT_TRUE(SpinIntoTour(driver, *m));
@@ -457,7 +457,7 @@ TEST_P(SallowinLeavingTest, LeavingInTheMiddleOfTheTourPaysItOnce) {
     EXPECT_GE(tour, paidSoFar);
     // One cent a credit: the balance moved by the bet, the spin's lines and the tour, once.
     const int64_t credits = inserted - totalBet + TriggerSpinPayPerBet * bet + tour;
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance - inserted + credits);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - inserted + credits);
     // The common part of the record agrees.
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 16)), totalBet);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), TriggerSpinPayPerBet * bet + tour);

@@ -44,11 +44,6 @@ struct Step {
     LeaveAt at;
 };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 class StrevanLeavingTest : public testing::TestWithParam<Step> {};
 
 // One round left at `step` with the generator seeded by `seed`; whether the pick was credits.
@@ -60,7 +55,7 @@ bool PlayAndLeave(const Step& step, uint32_t seed) {
     auto* m = driver.Start<StrevanProbe>();
     bool creditsPick = true;
     EXPECT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     EXPECT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t credits = m->GetCredits();
@@ -118,7 +113,7 @@ bool PlayAndLeave(const Step& step, uint32_t seed) {
     }();
     driver.Leave();
     const int64_t round = creditsPick ? 200 : 0;
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (StartPays + round - TotalBet) * cents)
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (StartPays + round - TotalBet) * cents)
         << (creditsPick ? "credits pick" : "multiplier pick");
     std::vector<uint8_t> record(VideoSlotStrevan::StatsRecordSize, 0);
     driver.Stats().ReadStats(VideoSlotStrevan::GameId, driver.PlayerId(), record.data(),
@@ -171,7 +166,7 @@ TEST(StrevanLeavingAtOnceTest, FreeSpinsPlayedAtOnceSendHatsAndMakeTheirPicks) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<StrevanProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, 20);
@@ -210,7 +205,7 @@ TEST(StrevanLeavingAtOnceTest, FreeSpinsPlayedAtOnceSendHatsAndMakeTheirPicks) {
     EXPECT_EQ(ledger.count(round), 1u) << round;
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), round);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (StartPays + round - TotalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (StartPays + round - TotalBet) * cents);
 }
 
 } // namespace

@@ -54,11 +54,6 @@ TharkellProbe::Window TriggerWindow(int wilds, int wild = W, bool special = true
     return w;
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& reached, int maxFrames = 100000) {
     for (int i = 0; i < maxFrames && !reached(); ++i)
         driver.Frame();
@@ -350,7 +345,7 @@ TEST_P(TharkellLeavingTest, TheRoundIsPaidOnceAsWorkedByHand) {
     std::vector<TharkellProbe::Landing> landings;
     m->keptLandings = &landings;
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, 20);
@@ -395,7 +390,7 @@ TEST_P(TharkellLeavingTest, TheRoundIsPaidOnceAsWorkedByHand) {
         break;
     }
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (StartPays + HeldSpinPays * 10 - TotalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (StartPays + HeldSpinPays * 10 - TotalBet) * cents);
     // Every free spin, shown or landed at once, kept reel 3 on the skeleton cells it got as the round
     // began.
     std::vector<TharkellProbe::Landing> freeSpins;

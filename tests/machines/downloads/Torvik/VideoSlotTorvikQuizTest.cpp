@@ -102,11 +102,6 @@ int64_t HandPay(const TorvikProbe::LandedSpin& spin) {
     return total;
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Developer outcome 2 (key 1, then B: a maximum bet) up to the quiz (its welcome, unless the quiz
 // plays itself).
 bool SpinIntoQuiz(HeadlessMachineDriver& driver, TorvikProbe& m) {
@@ -128,7 +123,7 @@ struct LeftVisit {
     void Open() {
         m = driver.Start<TorvikProbe>();
         ASSERT_TRUE(driver.Load());
-        startCents = RealBalanceOnDisk(driver);
+        startCents = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         cents = DenominationValues[m->GetDenominationIndex()];
     }
@@ -139,7 +134,7 @@ struct LeftVisit {
         driver.Leave();
     }
     // The player's real balance moved by `credits`.
-    void ExpectBalanceMovedBy(int64_t credits) { EXPECT_EQ(RealBalanceOnDisk(driver), startCents + credits * cents); }
+    void ExpectBalanceMovedBy(int64_t credits) { EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + credits * cents); }
 };
 
 } // namespace

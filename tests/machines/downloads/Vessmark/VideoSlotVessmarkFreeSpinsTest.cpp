@@ -34,11 +34,6 @@ const VessmarkProbe::Window OutcomeTwo = {
     {{FS, Stat, FS, Pot, FS}, {Mask, Jew, Mask, Stat, Logo}, {Lion, Lion, Lion, Mask, Mask}}};
 constexpr int64_t OutcomeTwoPerCredit = 10;
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 bool AllFreeSpinLook(const VessmarkProbe::Window& w) {
     for (const auto& row : w)
         for (int s : row)
@@ -337,7 +332,7 @@ class VessmarkLeaveTest : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     const LeaveCase& c = GetParam();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     auto* m = StartOutcomeTwo(driver);
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t bet = m->GetBetPerLine();
@@ -354,7 +349,7 @@ TEST_P(VessmarkLeaveTest, LeavingPaysWhatIsOwedOnce) {
     int retriggers = 0;
     const int64_t round = FreeSpinLedger(*stopped, bet, freeSpins, retriggers);
     EXPECT_EQ(freeSpins, 10 + 10 * retriggers) << "every spin won is played";
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (OutcomeTwoPerCredit * bet - totalBet + round) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (OutcomeTwoPerCredit * bet - totalBet + round) * cents);
     std::vector<uint8_t> record(VideoSlotVessmark::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVessmark::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotVessmark::StatsRecordSize, false),
@@ -451,7 +446,7 @@ TEST_P(VessmarkAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const auto roundEnds = m->roundEnds;
@@ -466,7 +461,7 @@ TEST_P(VessmarkAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     ASSERT_TRUE(c.when(*m));
     driver.Leave();
     EXPECT_EQ(*roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (-100 + TriggerSpinPays + c.round) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + TriggerSpinPays + c.round) * cents);
     std::vector<uint8_t> record(VideoSlotVessmark::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVessmark::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotVessmark::StatsRecordSize, false),

@@ -27,11 +27,6 @@ namespace {
 namespace T = VideoSlotYarrowinTables;
 using V = VideoSlotYarrowin;
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(V::StatsRecordSize, 0);
     EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
@@ -69,7 +64,7 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPaysWhatItHoldsWithTheSpinOnce
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<YarrowinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayOutcomeTo(driver, *m, OIS::KC_1, where == Trigger ? PhaseBonusGameTriggered : PhaseBonusGame);
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         const auto window = m->GetWindow();
@@ -119,7 +114,7 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPaysWhatItHoldsWithTheSpinOnce
         }
         driver.Leave();
         const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - static_cast<int64_t>(bet) * lines) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - static_cast<int64_t>(bet) * lines) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
         EXPECT_EQ(LittleEndian::Get32(record, 88), where == Trigger ? 0u : 1u);
@@ -138,7 +133,7 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheS
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<YarrowinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         PlayOutcomeTo(driver, *m, OIS::KC_2, where == Trigger ? PhaseInGameBonusTriggered : PhaseInGameBonus);
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         const auto window = m->GetWindow();
@@ -195,7 +190,7 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheS
         }
         driver.Leave();
         const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (won - totalBet) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
         EXPECT_EQ(LittleEndian::Get32(record, 112), where == Trigger ? 0u : 1u);

@@ -51,11 +51,6 @@ bool Earned(HeadlessMachineDriver& driver, int index) {
     return store && store->IsEarned(driver.PlayerId(), VideoSlotCrandle::GameId, index);
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 TEST(VideoSlotCrandleBonusTest, TheBoardHoldsTenCreditPrizesAndTheRestBothWaysOrTheFactory) {
@@ -340,7 +335,7 @@ TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
         HeadlessMachineDriver driver;
         auto* m = driver.Start<CrandleProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("10"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         SeedRandom(5);
@@ -372,6 +367,6 @@ TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
             }
         }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + c.owedCredits * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + c.owedCredits * cents);
     }
 }

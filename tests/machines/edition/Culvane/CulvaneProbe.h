@@ -126,11 +126,6 @@ inline bool Earned(HeadlessMachineDriver& driver, int index) {
     return store && store->IsEarned(driver.PlayerId(), VideoSlotCulvane::GameId, index);
 }
 
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Reel 1 shows only Jacks and reel 2 only Tens: no line wins.
 inline Window NoLineWin() {
     Window w{};

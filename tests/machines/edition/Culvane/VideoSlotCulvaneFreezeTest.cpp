@@ -370,7 +370,7 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
         HeadlessMachineDriver driver;
         auto* m = driver.Start<CulvaneProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("10"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 25);
@@ -420,7 +420,7 @@ TEST(VideoSlotCulvaneFreezeTest, LeavingInTheMiddleOfAFeaturePaysWhatItHoldsBefo
             EXPECT_GE(owed, 2500) << "thirteen Scatters or more";
         }
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + owed * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + owed * cents);
         EXPECT_FALSE(left.inFreeSpins);
         if (c.stage < 2) {
             EXPECT_EQ(left.freeSpinsPlayed, 10) << "the free spins the Scatters started, played at once";

@@ -75,7 +75,7 @@ TEST(VideoSlotCulvaneLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirReSpi
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().FrameMs(130));
         auto* m = driver.Start<CulvaneProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 25);
@@ -130,7 +130,7 @@ TEST(VideoSlotCulvaneLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirReSpi
         EXPECT_EQ(left.freeSpinsPlayed, c.freeSpins);
         EXPECT_EQ(left.landingsLeft, 0u) << "every queued landing, each once";
         EXPECT_FALSE(left.inFreeSpins);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (SevenPays + c.roundPays - 25) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (SevenPays + c.roundPays - 25) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotCulvane::GameId, driver.PlayerId(), record.data(), 112, false),
                   112);

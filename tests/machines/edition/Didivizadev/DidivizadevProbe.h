@@ -207,9 +207,4 @@ template <typename Done> bool FramesUntil(HeadlessMachineDriver& driver, Done do
     return done();
 }
 
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace DidivizadevTesting

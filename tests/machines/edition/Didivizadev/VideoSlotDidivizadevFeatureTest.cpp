@@ -464,7 +464,7 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOn
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<DidivizadevProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     const int64_t inserted = m->GetCredits();
@@ -496,7 +496,7 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingInTheMiddleOfAWhackPaysWhatIsOwedOn
         freeSpins += e.freeSpin;
     EXPECT_EQ(freeSpins, 10u);
     EXPECT_EQ(seen.size(), 10u + 1);
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - bet * cents + HandTotal(seen, paylines) * cents);
 }
 
 // A spin with three Bonus symbols and three Scatters: the free spins first, then the candy pick'em
@@ -561,7 +561,7 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysW
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         const int64_t inserted = m->GetCredits();
@@ -594,6 +594,6 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysW
             freeSpins += e.freeSpin;
         EXPECT_EQ(freeSpins, 10u);
         EXPECT_EQ(seen.size(), freeSpins + 1);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance - bet * cents + HandTotal(seen, paylines) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance - bet * cents + HandTotal(seen, paylines) * cents);
     }
 }

@@ -79,7 +79,7 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<DidivizadevProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 25);
@@ -158,7 +158,7 @@ TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnl
         }
         EXPECT_EQ(freeSpin, 10) << "each free spin evaluated once";
         EXPECT_EQ(seen.size(), 11u) << "and the spin that started them";
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 25) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 25) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDidivizadev::GameId, driver.PlayerId(), record.data(), 112, false),
                   112);

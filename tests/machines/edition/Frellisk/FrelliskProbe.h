@@ -164,11 +164,6 @@ inline bool Earned(HeadlessMachineDriver& driver, int index) {
     return store && store->IsEarned(driver.PlayerId(), VideoSlotFrellisk::GameId, index);
 }
 
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Free-spin stops (row 1) that pay nothing: reel 1 shows Ace, Paw, Pine, Wolf and reel 2 Ten, King,
 // Queen, Moon (no symbol of reel 1 and no wild), so no line runs past reel 1; no Scatter, no wolf.
 // The free spins left when the player leaves are played at once; on these stops they add nothing.

@@ -62,7 +62,7 @@ struct Bonus {
     bool Open(const std::vector<int>& matches, const FrelliskProbe::Window* window = nullptr) {
         m = driver.Start<FrelliskProbe>();
         if (!driver.Load()) return false;
-        balance0 = RealBalanceOnDisk(driver);
+        balance0 = driver.RealBalanceOnDisk();
         if (!driver.Insert("20")) return false;
         m->SetBetAndLines(2, 40);
         credits0 = m->GetCredits();
@@ -222,7 +222,7 @@ TEST(VideoSlotFrelliskBonusTest, TheSavedBonusWinIsPaidOnceAfterTheFreeSpins) {
         EXPECT_EQ(b.m->GetCredits(), b.credits0 + 16 * b.totalBet + 15 * b.totalBet + freeSpinsPaid);
         const int64_t cents = b.Cents();
         b.driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, ((16 + 15) * b.totalBet + freeSpinsPaid) * cents);
+        EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, ((16 + 15) * b.totalBet + freeSpinsPaid) * cents);
     }
 }
 
@@ -250,7 +250,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
         b.m->onLeaving = [&] { freeSpinsPlayed = b.m->FreeSpinsPrepared(); };
         b.driver.Leave();
         EXPECT_EQ(freeSpinsPlayed, 10) << "the spins left are played at once";
-        EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 16 * b.totalBet + freeSpinsSoFar) * cents);
+        EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 16 * b.totalBet + freeSpinsSoFar) * cents);
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
                   136);
@@ -288,7 +288,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsRunsTheHeartsAgainOnTh
         const int64_t freeSpinsSoFar = b.m->GetFreeSpinTotal() + b.m->GetPendingWin();
         b.m->QueueStops(QuietFreeSpin, b.m->FreeSpinsLeft());
         b.driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (6000 + 16 * b.totalBet + freeSpinsSoFar) * cents);
+        EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (6000 + 16 * b.totalBet + freeSpinsSoFar) * cents);
     }
 }
 
@@ -319,7 +319,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsLeavesTheirHeartsBehin
     ASSERT_EQ(b.m->GetHeartOverlays().size(), 4u);
     b.m->QueueStops(QuietFreeSpin, b.m->FreeSpinsLeft());
     b.driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (16 * b.totalBet + freeSpinsSoFar) * cents);
+    EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (16 * b.totalBet + freeSpinsSoFar) * cents);
 }
 
 // Leaving while the player is still composing: the rest of the duet is decided at once (the female's
@@ -329,7 +329,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingInTheMiddleOfTheBonusPlaysTheRestAndPays
     ASSERT_TRUE(b.Open(Range(0, 4)));
     const int64_t cents = b.Cents();
     b.driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
+    EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
               136);
@@ -354,7 +354,7 @@ TEST(VideoSlotFrelliskBonusTest, LeavingWithCreditValuesInFlightPaysThem) {
     b.m->onLeaving = [&] { freeSpinsPlayed = b.m->FreeSpinsPrepared(); };
     b.driver.Leave();
     EXPECT_EQ(freeSpinsPlayed, 10);
-    EXPECT_EQ(RealBalanceOnDisk(b.driver) - b.balance0, (b.spinWon + 20 * b.totalBet) * cents);
+    EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 20 * b.totalBet) * cents);
 }
 
 // The insta-spin: 15 total bets at once, the free spins with chance 0.40498711 (the generator's next

@@ -96,7 +96,7 @@ TEST_P(VideoSlotFrelliskLeaveTest, TheFreeSpinsWonArePlayedAtOnceAndPaidOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
     auto* m = driver.Start<FrelliskProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance0 = RealBalanceOnDisk(driver);
+    const int64_t balance0 = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(2, 40);
@@ -150,7 +150,7 @@ TEST_P(VideoSlotFrelliskLeaveTest, TheFreeSpinsWonArePlayedAtOnceAndPaidOnce) {
     driver.Leave();
 
     EXPECT_EQ(freeSpinsPlayed, 10);
-    EXPECT_EQ(RealBalanceOnDisk(driver) - balance0, (BonusWin + freeSpinPays + c.restoredPays) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk() - balance0, (BonusWin + freeSpinPays + c.restoredPays) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotFrellisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(record[80], 2) << "the bonus round and the free-spin round";

@@ -173,9 +173,4 @@ inline bool Earned(HeadlessMachineDriver& driver, int index) {
     return store && store->IsEarned(driver.PlayerId(), VideoSlotGallivrin::GameId, index);
 }
 
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace GallivrinTesting

@@ -215,7 +215,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->fixedOutcomeStops = true;
@@ -244,7 +244,7 @@ TEST(VideoSlotGallivrinFreeSpinsTest, LeavingDuringThePickOrTheRoundPaysWhatIsOw
         m->spinsAtLeaving = &spins;
         driver.Leave();
         EXPECT_EQ(spins[0], 10) << "free spins played";
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (125 * bet - totalBet + RoundPerCredit * bet) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (125 * bet - totalBet + RoundPerCredit * bet) * cents);
         // The round is in the stored record once, with what it won.
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),

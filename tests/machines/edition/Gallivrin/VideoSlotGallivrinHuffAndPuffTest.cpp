@@ -194,7 +194,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 20);
@@ -218,7 +218,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingAtAnyStepPaysTheRevealedScreenOnc
             EXPECT_LE(owed, paid);
         }
         // The round's win is the one paid: nothing else was won since the credits went in.
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + paid * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + paid * cents);
         EXPECT_EQ(Get64(record, 120), static_cast<uint64_t>(paid));
         // What was paid is the revealed screen's hand ledger, and that screen is a finished one.
         EXPECT_EQ(paid, GallivrinHandLedger::WindowPay(end, 1));
@@ -239,7 +239,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAnd
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->fixedOutcomeStops = true;
@@ -268,7 +268,7 @@ TEST(VideoSlotGallivrinHuffAndPuffTest, LeavingBeforeTheBonusOpensPaysTheSpinAnd
         for (const auto& row : end)
             for (int s : row)
                 EXPECT_TRUE(InT(s) || s == W) << s;
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (260 * bet - totalBet + bonus) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (260 * bet - totalBet + bonus) * cents);
         EXPECT_EQ(Get32(record, 0), 1u) << "one spin: the bonus is not one";
     }
 }

@@ -93,7 +93,7 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<GallivrinProbe>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 20);
@@ -137,7 +137,7 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
             roundPaid += spin.second;
         EXPECT_EQ(spins[0], static_cast<int>(c.spins.size())) << "free spins played";
         EXPECT_EQ(spins[1], 1 + static_cast<int>(c.spins.size())) << "every queued spin, each once";
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 20) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 20) * cents);
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGallivrin::GameId, driver.PlayerId(), record.data(), 136, false),
                   136);

@@ -61,11 +61,6 @@ const std::array<int, 5> Retrigger = {3, 3, 3, 3, 7};
 
 enum LeaveAt { AtTrigger, BetweenSpins, WhileTurning };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 // One credit on each of the 15 lines. The gems of a round start from none: the third Special
@@ -103,7 +98,7 @@ TEST(VideoSlotGorvessaLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirGems
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<LeavingGorvessa>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 15);
@@ -136,7 +131,7 @@ TEST(VideoSlotGorvessaLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirGems
         EXPECT_EQ(left.freeSpinsPlayed, static_cast<int>(c.pays.size()));
         EXPECT_EQ(left.spinsPrepared, 1 + static_cast<int>(c.pays.size())) << "every queued spin, each once";
         EXPECT_FALSE(left.inFreeSpins);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 15) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 15) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotGorvessa::GameId, driver.PlayerId(), record.data(), 112, false),
                   112);

@@ -33,11 +33,6 @@ HeadlessMachineDriver::Options DevOptions() {
     return o;
 }
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 int FirstAvailable(const MarrowfenProbe& m) {
     for (int b = 0; b < T::BasketCount; ++b)
         if (m.IsBasketAvailable(b)) return b;
@@ -91,7 +86,7 @@ struct Feature {
         m = driver.Start<MarrowfenProbe>();
         EXPECT_TRUE(driver.Load());
         m->SetAutoPick(autoPick);
-        balanceBefore = RealBalanceOnDisk(driver);
+        balanceBefore = driver.RealBalanceOnDisk();
         EXPECT_TRUE(driver.Insert("100"));
         start = m->GetCredits();
         m->FixStops({6, 6, 6});
@@ -137,7 +132,7 @@ struct Feature {
     }
     int64_t BalanceAfterLeaving() {
         driver.Leave();
-        return RealBalanceOnDisk(driver);
+        return driver.RealBalanceOnDisk();
     }
     // The balance the player must have after leaving with `credits` on the meter.
     int64_t ExpectedBalance(int64_t credits) const { return balanceBefore - 10000 + credits * DenominationCents(); }

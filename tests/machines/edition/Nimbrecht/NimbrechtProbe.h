@@ -127,9 +127,4 @@ inline bool Earned(HeadlessMachineDriver& driver, int index) {
     return store && store->IsEarned(driver.PlayerId(), VideoSlotNimbrecht::GameId, index);
 }
 
-inline int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace NimbrechtTesting

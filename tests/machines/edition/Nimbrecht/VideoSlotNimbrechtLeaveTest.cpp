@@ -122,7 +122,7 @@ TEST(VideoSlotNimbrechtLeaveTest, LeavingPlaysTheFreeSpinsLeftWithTheirRevealsAn
         HeadlessMachineDriver driver(options);
         auto* m = driver.Start<LeavingNimbrecht>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 1);
@@ -171,7 +171,7 @@ TEST(VideoSlotNimbrechtLeaveTest, LeavingPlaysTheFreeSpinsLeftWithTheirRevealsAn
         EXPECT_EQ(left.spinsPrepared, 1 + static_cast<int>(round.size())) << "every queued spin, each once";
         EXPECT_FALSE(left.inFreeSpins);
         EXPECT_EQ(left.roundsEnded, 1);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotNimbrecht::GameId, driver.PlayerId(), record.data(), 112, false),
                   112);

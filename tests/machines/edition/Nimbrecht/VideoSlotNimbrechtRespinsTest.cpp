@@ -400,7 +400,7 @@ TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
     auto* m = driver.Start<NimbrechtProbe>();
     NimbrechtStageFrames frames(driver, m); // the free spins and the respin drawn stage by stage
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     m->SetBetAndLines(1, 40);
@@ -447,7 +447,7 @@ TEST_P(NimbrechtLeaveTest, LeavingMidFeaturePaysTheLinesAndTheHeldRecordOnce) {
         driver.Leave();
     }
     EXPECT_EQ(before, credits) << "nothing is paid before the feature ends";
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance - credits * cents + (credits + freeSpins + lines) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - credits * cents + (credits + freeSpins + lines) * cents);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, NimbrechtLeaveTest,
@@ -601,7 +601,7 @@ TEST(VideoSlotNimbrechtRespinsTest, LeavingAtAnyFrameOfASpinPaysTheHandLedgerOfI
         auto* m = driver.Start<NimbrechtOneSpinProbe>();
         NimbrechtStageFrames frames(driver, m); // the spin's stages drawn, not each frame
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 40);
@@ -635,7 +635,7 @@ TEST(VideoSlotNimbrechtRespinsTest, LeavingAtAnyFrameOfASpinPaysTheHandLedgerOfI
         m->CashOut(true);
         const Window settled = m->GetWindow();
         driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (WindowPay(settled, 1) - 40) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (WindowPay(settled, 1) - 40) * cents);
     }
     EXPECT_GT(midRespins, 3) << "some leave in the middle of the respins";
 }

@@ -76,11 +76,6 @@ const std::array<int, 5> Blank = {5, 4, 25, 55, 6};
 
 enum LeaveAt { AtTrigger, BetweenSpins, WhileTurning };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 } // namespace
 
 // One credit on line 1.
@@ -124,7 +119,7 @@ TEST(VideoSlotOskarindLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceDoubledAndRec
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<LeavingOskarind>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 1);
@@ -162,7 +157,7 @@ TEST(VideoSlotOskarindLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceDoubledAndRec
         if (c.houseLevel > 0) {
             EXPECT_EQ(left.houseSpinsLeft, 4);
         }
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(
             driver.Stats().ReadStats(VideoSlotOskarind::GameIdOskarind, driver.PlayerId(), record.data(), 112, false),

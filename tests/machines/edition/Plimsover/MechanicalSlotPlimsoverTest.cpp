@@ -77,11 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, PlimsoverLineTest,
                              return os.str();
                          });
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 struct StopsCase {
     const char* name;
     int world;
@@ -188,7 +183,7 @@ struct FreeSpins {
     FreeSpins() {
         m = driver.Start<PlimsoverProbe>();
         EXPECT_TRUE(driver.Load());
-        balanceBefore = RealBalanceOnDisk(driver);
+        balanceBefore = driver.RealBalanceOnDisk();
         EXPECT_TRUE(driver.Insert("100"));
         start = m->GetCredits();
         // Row-0 stop 6 shows seven (reels 1, 2) and the bonus symbol (reel 3) across the middle,
@@ -293,7 +288,7 @@ TEST(PlimsoverFreeSpinsTest, LeavingDuringTheFreeSpinsPaysTheWholeRoundOnce) {
         for (int k = 1; k <= 5; ++k)
             won += KeyOneSpin * Multiplier(k);
         f.driver.Leave();
-        EXPECT_EQ(RealBalanceOnDisk(f.driver), f.balanceBefore - 10000 + (f.start - Bet + won) * denomination);
+        EXPECT_EQ(f.driver.RealBalanceOnDisk(), f.balanceBefore - 10000 + (f.start - Bet + won) * denomination);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(282, f.driver.PlayerId(), record.data(), 112, false), 112);
         // The round is booked once: one round, its total and its largest.

@@ -120,7 +120,7 @@ TEST(VideoSlotPomfrettLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAtTheLevelAnd
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<LeavingPomfrett>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 1);
@@ -164,7 +164,7 @@ TEST(VideoSlotPomfrettLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAtTheLevelAnd
         EXPECT_EQ(left.spinsPrepared, 1 + static_cast<int>(c.pays.size())) << "every queued spin, each once";
         EXPECT_FALSE(left.inFreeSpins);
         EXPECT_EQ(left.roundsEnded, 1);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false),
                   136);

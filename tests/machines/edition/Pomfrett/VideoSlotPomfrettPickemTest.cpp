@@ -240,7 +240,7 @@ TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
-    const int64_t balance = RealBalanceOnDisk(driver);
+    const int64_t balance = driver.RealBalanceOnDisk();
     ASSERT_TRUE(driver.Insert("20"));
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(SpinIntoPickem(driver, *m));
@@ -257,7 +257,7 @@ TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
     driver.Frame(3); // the wolf is on his way
     ASSERT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfApproaching);
     driver.Leave();
-    EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerSpinPayPerBet * bet - totalBet + 40 + 70) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + 40 + 70) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(record[112], 1);

@@ -87,11 +87,6 @@ const std::array<int, 5> Blank = {20, 62, 33, 54, 10};
 
 enum LeaveAt { AtTrigger, BetweenSpins, AtRespinChoice, WhileRespinning };
 
-int64_t RealBalanceOnDisk(HeadlessMachineDriver& driver) {
-    PlayerRecord record;
-    return driver.ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
-}
-
 // Frames until the free spin being shown offers its respin choice, which keeps the spin.
 bool KeepNextSpin(HeadlessMachineDriver& driver, LeavingQuarrowen* m) {
     for (int i = 0; i < 4000 && m->GetFeatureState() != Q::ChoosingRespin; ++i)
@@ -144,7 +139,7 @@ TEST(VideoSlotQuarrowenLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirLig
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<LeavingQuarrowen>();
         ASSERT_TRUE(driver.Load());
-        const int64_t balance = RealBalanceOnDisk(driver);
+        const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         m->SetBetAndLines(1, 1);
@@ -198,7 +193,7 @@ TEST(VideoSlotQuarrowenLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirLig
         EXPECT_EQ(left.spinsPrepared, 1 + static_cast<int>(c.pays.size())) << "every queued spin, each once";
         EXPECT_FALSE(left.inFreeSpins);
         EXPECT_EQ(left.roundsEnded, 1);
-        EXPECT_EQ(RealBalanceOnDisk(driver), balance + (TriggerPays + roundPaid - 1) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerPays + roundPaid - 1) * cents);
         std::vector<uint8_t> record(136, 0);
         ASSERT_EQ(driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), 136, false),
                   136);

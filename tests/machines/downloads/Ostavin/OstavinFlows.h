@@ -2,6 +2,7 @@
 // The Ostavin features played through the engine as a player plays them: a spin landed on stops
 // that start the feature, the picks made on its screen, frames until it has ended. The wins are
 // worked out here apart from the machine's own sums.
+#include "engine/VarnixUtilities.h"
 #include "support/HeadlessMachineDriver.h"
 #include "tests/machines/downloads/Ostavin/OstavinProbe.h"
 
@@ -55,6 +56,11 @@ inline bool PlayCoffinPick(HeadlessMachineDriver& driver, OstavinProbe& m, const
     m.ClickAnywhere();
     if (!driver.WaitForIdle()) return false;
     EXPECT_EQ(m.GetCredits() - before, expected);
+    // Paid by the spin's "Bonus Paid:" record.
+    int records = 0;
+    for (const WinRecord& w : m.GetWins())
+        records += w.text == "Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol);
+    EXPECT_EQ(records, 1);
     return m.GetCredits() - before == expected;
 }
 

@@ -309,3 +309,48 @@ TEST(VideoSlotOstavinDrawingTest, BothScreensDrawEveryStage) {
     EXPECT_EQ(stages.count(VideoSlotOstavin::StageRespinning), 1u);
     ASSERT_TRUE(driver.WaitForIdle());
 }
+
+// The developer's insta-spin switched on while a feature waits for the player plays it out at once
+// and its spin pays it once: the coffins with weapon i on coffin i (the free weapons go on the free
+// coffins in order), 6 + 2 x 12 + 3 x 18 + 4 x 25 + 5 x 31 = 339 at a total bet of 25; the bite
+// bonus with its cell drawn, paid what the log gives for it.
+TEST(VideoSlotOstavinCoffinTest, TheInstaSpinSwitchedOnWhileAFeatureWaitsPlaysItOutAndPaysOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<OstavinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    auto paidLines = [&](const std::string& prefix) {
+        std::vector<int64_t> amounts;
+        for (const std::string& line : driver.LogLines())
+            if (line.rfind(prefix, 0) == 0) amounts.push_back(std::stoll(line.substr(prefix.size())));
+        return amounts;
+    };
+
+    m->QueueStops(OstavinFlows::CoffinStops);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusStage() == VideoSlotOstavin::StageChooseWeapon; }));
+    m->SetCoffins({0, 1, 2, 3, 4}, {6, 12, 18, 25, 31});
+    int64_t before = m->GetCredits();
+    m->SetInstant(true);
+    driver.Frame();
+    m->SetInstant(false);
+    EXPECT_FALSE(m->IsCoffinBonusRunning());
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits() - before, 339);
+    EXPECT_EQ(paidLines("Dev Mode: Ostavin bonus paid "), std::vector<int64_t>{339});
+
+    m->QueueStops(OstavinFlows::BiteStops);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusStage() == VideoSlotOstavin::StageChooseBiteCell; }));
+    before = m->GetCredits();
+    m->SetInstant(true);
+    driver.Frame();
+    m->SetInstant(false);
+    EXPECT_FALSE(m->IsBiteBonusRunning());
+    ASSERT_TRUE(driver.WaitForIdle());
+    const std::vector<int64_t> bites = paidLines("Dev Mode: Ostavin bite bonus paid ");
+    ASSERT_EQ(bites.size(), 1u);
+    EXPECT_GT(bites[0], 0);
+    EXPECT_EQ(m->GetCredits() - before, bites[0]);
+}

@@ -2,7 +2,7 @@
 // Checks a five-reel video machine runs with its own probe (a FiveReelVideoProbe) and its own cases:
 // the loading stages, the reel art in its stand-in manifest, a line's win text, scatters paid
 // anywhere, fixed stops against their wins worked by hand, and the exact payback against a walk of
-// the first stops of every reel.
+// the first stops of every reel or of chosen stops.
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/ExactPayback.h"
@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,13 +151,18 @@ void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Pr
 
 // The exact payback's tables cut to the first eight stops of every reel agree to the credit with
 // the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
-template <typename Probe> void ExpectExactPaybackAgreesWithAPartialWalk(int bet, int lines) {
+// `transform` is the machine's reading of a stop's column for the exact figure (ExactPayback::TablesOf),
+// for a machine whose reels the stops change (a reel that shows a symbol turning wild).
+template <typename Probe>
+void ExpectExactPaybackAgreesWithAPartialWalk(
+    int bet, int lines,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe>();
         constexpr int Stops = 8;
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines);
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines, transform);
         for (size_t r = 0; r < tables.columns.size(); ++r) {
             tables.columns[r].resize(Stops);
             tables.scatterCounts[r].resize(Stops);
@@ -173,6 +179,53 @@ template <typename Probe> void ExpectExactPaybackAgreesWithAPartialWalk(int bet,
             }
             walked += m->EvaluateStops(stops, bet, lines);
         }
+        EXPECT_EQ(exact.Won(), walked);
+        EXPECT_GT(walked, 0);
+    }
+}
+
+// The exact payback of reels 1 and 2 whole and reels 3 to 5 on the four stops `kept` lists for each
+// (chosen where the wilds and feature symbols are) agrees to the credit with the walk of every one of
+// those 64 x 64 x 4 x 4 x 4 combinations through EvaluateStops, in both worlds. `prepare` sets the
+// loaded machine up first (a state of earlier spins the base game's evaluation must leave aside).
+template <typename Probe>
+void ExpectExactPaybackAgreesWithAWalkOfKeptStops(int bet, int lines, const std::array<std::array<int, 4>, 3>& kept,
+                                                  const std::function<void(Probe&)>& prepare = nullptr) {
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
+        auto* m = driver.Start<Probe>();
+        ASSERT_TRUE(driver.Load());
+        if (prepare) prepare(*m);
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines);
+        for (size_t r = 2; r < 5; ++r) {
+            std::vector<std::vector<int32_t>> columns;
+            std::vector<int32_t> scatters;
+            for (int stop : kept[r - 2]) {
+                columns.push_back(tables.columns[r][static_cast<size_t>(stop)]);
+                scatters.push_back(tables.scatterCounts[r][static_cast<size_t>(stop)]);
+            }
+            tables.columns[r] = columns;
+            tables.scatterCounts[r] = scatters;
+        }
+        const ExactPaybackResult exact = ExactPayback::Compute(tables);
+        int64_t walked = 0;
+        int64_t combinations = 0;
+        int stops[5];
+        for (int a = 0; a < 64; ++a)
+            for (int b = 0; b < 64; ++b)
+                for (int c : kept[0])
+                    for (int d : kept[1])
+                        for (int e : kept[2]) {
+                            stops[0] = a;
+                            stops[1] = b;
+                            stops[2] = c;
+                            stops[3] = d;
+                            stops[4] = e;
+                            walked += m->EvaluateStops(stops, bet, lines);
+                            ++combinations;
+                        }
+        EXPECT_EQ(exact.combinations, combinations);
         EXPECT_EQ(exact.Won(), walked);
         EXPECT_GT(walked, 0);
     }

@@ -4,7 +4,7 @@
 // the base game's exact payback against a partial walk of the stops.
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
-#include "machines/shared/ExactPayback.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
@@ -426,52 +426,10 @@ TEST(VideoSlotPomeretTest, TheWinSoundIsTheLargestWinsSymbolAndAWildWinSilencesT
 // --- payback ---------------------------------------------------------------------------------------------
 
 TEST(VideoSlotPomeretTest, TheExactPaybackAgreesWithAPartialWalkOfTheStops) {
-    for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
-        auto* m = driver.Start<PomeretProbe>();
-        ASSERT_TRUE(driver.Load());
-        // The wild reel of an earlier spin plays no part in a base-game evaluation.
-        m->SetWildCell(4, 2, true);
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, 1, 25);
-        // Reels 1 and 2 whole, reels 3 to 5 on four stops each (wilds, scatters, Bonus symbols and
-        // the InGameTrigger among them): the exact figure of that part against every combination.
-        const std::vector<int> kept[3] = {{4, 16, 29, 11}, {2, 11, 29, 18}, {3, 20, 12, 42}};
-        for (int r = 2; r < 5; ++r) {
-            std::vector<std::vector<int32_t>> columns;
-            std::vector<int32_t> scatters;
-            for (int stop : kept[r - 2]) {
-                columns.push_back(tables.columns[static_cast<size_t>(r)][static_cast<size_t>(stop)]);
-                scatters.push_back(tables.scatterCounts[static_cast<size_t>(r)][static_cast<size_t>(stop)]);
-            }
-            tables.columns[static_cast<size_t>(r)] = columns;
-            tables.scatterCounts[static_cast<size_t>(r)] = scatters;
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
-        int64_t walked = 0;
-        int64_t combinations = 0;
-        int stops[5];
-        for (int a = 0; a < 64; ++a)
-            for (int b = 0; b < 64; ++b)
-                for (int c : kept[0])
-                    for (int d : kept[1])
-                        for (int e : kept[2]) {
-                            stops[0] = a;
-                            stops[1] = b;
-                            stops[2] = c;
-                            stops[3] = d;
-                            stops[4] = e;
-                            walked += m->EvaluateStops(stops, 1, 25);
-                            ++combinations;
-                        }
-        EXPECT_EQ(exact.combinations, combinations) << world;
-        EXPECT_EQ(exact.Won(), walked) << world;
-        EXPECT_GT(walked, 0) << world;
-        EXPECT_TRUE(m->IsWildCell(4, 2)) << "the machine's own wild cells are put back";
-        // Given stops are evaluated as the base game: line 18 of stops 61, 15, 21, 38, 2 reads Cave
-        // Cave Wild Cave and the InGameTrigger, four Caves, 100, even while the reel on show is wild.
-        for (int cell = 1; cell <= 3; ++cell)
-            m->SetWildCell(4, cell, true);
-        const int shown[5] = {61, 15, 21, 38, 2};
-        EXPECT_EQ(m->EvaluateStops(shown, 1, 25), 100) << world;
-    }
+    // Reels 1 and 2 whole, reels 3 to 5 on four stops each (wilds, scatters, Bonus symbols and the
+    // InGameTrigger among them); the wild reel of an earlier spin plays no part in a base-game
+    // evaluation.
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<PomeretProbe>(
+        1, 25, {{{4, 16, 29, 11}, {2, 11, 29, 18}, {3, 20, 12, 42}}},
+        [](PomeretProbe& m) { m.SetWildCell(4, 2, true); });
 }

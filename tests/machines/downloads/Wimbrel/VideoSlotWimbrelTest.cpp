@@ -4,7 +4,7 @@
 // partial walk of the stops.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
-#include "machines/shared/ExactPayback.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LinePayCase.h"
@@ -323,42 +323,7 @@ TEST(VideoSlotWimbrelTest, TheSpinMessageIsSayAhhhOnceInThirteenDraws) {
 // --- payback ---------------------------------------------------------------------------------------------
 
 TEST(VideoSlotWimbrelTest, TheExactPaybackAgreesWithAPartialWalkOfTheStops) {
-    for (int world : {RealWorld, DreamWorld}) {
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
-        auto* m = driver.Start<WimbrelProbe>();
-        ASSERT_TRUE(driver.Load());
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, 1, 25);
-        // Reels 1 and 2 whole, reels 3 to 5 on four stops each (wilds and Bonus symbols among them).
-        const std::vector<int> kept[3] = {{33, 3, 14, 40}, {33, 3, 27, 40}, {33, 22, 11, 0}};
-        for (int r = 2; r < 5; ++r) {
-            std::vector<std::vector<int32_t>> columns;
-            std::vector<int32_t> scatters;
-            for (int stop : kept[r - 2]) {
-                columns.push_back(tables.columns[static_cast<size_t>(r)][static_cast<size_t>(stop)]);
-                scatters.push_back(tables.scatterCounts[static_cast<size_t>(r)][static_cast<size_t>(stop)]);
-            }
-            tables.columns[static_cast<size_t>(r)] = columns;
-            tables.scatterCounts[static_cast<size_t>(r)] = scatters;
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
-        int64_t walked = 0;
-        int64_t combinations = 0;
-        int stops[5];
-        for (int a = 0; a < 64; ++a)
-            for (int b = 0; b < 64; ++b)
-                for (int c : kept[0])
-                    for (int d : kept[1])
-                        for (int e : kept[2]) {
-                            stops[0] = a;
-                            stops[1] = b;
-                            stops[2] = c;
-                            stops[3] = d;
-                            stops[4] = e;
-                            walked += m->EvaluateStops(stops, 1, 25);
-                            ++combinations;
-                        }
-        EXPECT_EQ(exact.combinations, combinations) << world;
-        EXPECT_EQ(exact.Won(), walked) << world;
-        EXPECT_GT(walked, 0) << world;
-    }
+    // Reels 1 and 2 whole, reels 3 to 5 on four stops each (wilds and Bonus symbols among them).
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<WimbrelProbe>(
+        1, 25, {{{33, 3, 14, 40}, {33, 3, 27, 40}, {33, 22, 11, 0}}});
 }

@@ -30,11 +30,13 @@
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
+#include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
+#include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
@@ -195,6 +197,10 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotWimbrel::GameId, MergeTwoFeatureStats, VideoSlotWimbrel::BuildStatsPage);
     // The merge and the page of 257 are the table's (the shared two-feature page).
     Add<VideoSlotOstavin>(VideoSlotOstavin::GameId);
+    // The merge and the page of 133 are the table's (the shared Tumbrelle page).
+    Add<VideoSlotTumbrelle>(VideoSlotTumbrelle::GameId);
+    // The merge and the page of 225 are the table's (the shared bonus page).
+    Add<VideoSlotZephrin>(VideoSlotZephrin::GameId);
 }
 
 void UnregisterMachines() {

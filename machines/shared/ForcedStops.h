@@ -19,3 +19,8 @@ int32_t NorrevaleForcedStop(int32_t outcome, int reel);
 // VideoSlotGallivrin::GetForcedStop (also VideoSlotQuilbray's): outcome 2 stops reels 1, 3 and 5
 // at 3, outcome 3 reel 5 at 27; everything else RandomUInt32() % stripLength.
 int32_t GallivrinForcedStop(int32_t outcome, int reel, int stripLength);
+
+// VideoSlotZephrin::GetForcedStop (also VideoSlotSkellivar's), reels 0..4:
+//   outcome 2: 3, 3, 3, r, r;  outcome 3: 4, 2, 4, r, 4;  outcome 4: 3, 0, 3, 0, r;  any other: r
+// with r = RandomStopOf64().
+int32_t ZephrinForcedStop(int32_t outcome, int reel);

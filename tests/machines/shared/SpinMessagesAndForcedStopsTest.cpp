@@ -66,25 +66,42 @@ struct OutcomeRow {
     int expected[5];
 };
 
-TEST_F(ForcedStopsTest, CaldrexTableByDeveloperOutcome) {
-    const OutcomeRow rows[] = {
-        {2, {0, 0, 0, 4, 0}}, {3, {4, 2, 4, R, 4}}, {4, {3, 0, 3, 0, R}}, {5, {R, R, R, R, R}},
-        {6, {R, R, R, R, R}}, {7, {R, R, R, R, R}}, {0, {R, R, R, R, R}}, {1, {R, R, R, R, R}},
+// Caldrex's table (the placeholder machines') and Zephrin's differ in outcome 2 only.
+TEST_F(ForcedStopsTest, CaldrexAndZephrinTablesByDeveloperOutcome) {
+    struct Table {
+        const char* name;
+        int32_t (*stop)(int32_t outcome, int reel);
+        int outcomeTwo[5];
     };
-    for (const OutcomeRow& row : rows) {
-        SCOPED_TRACE(row.outcome);
-        SeedRandom(900 + static_cast<uint32_t>(row.outcome));
-        std::vector<int32_t> expected;
-        {
-            // The draws the random reels take, in reel order.
-            const RandomState before = GetRandomState();
+    const Table tables[] = {{"Caldrex", CaldrexForcedStop, {0, 0, 0, 4, 0}},
+                            {"Zephrin", ZephrinForcedStop, {3, 3, 3, R, R}}};
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        const OutcomeRow rows[] = {
+            {2, {table.outcomeTwo[0], table.outcomeTwo[1], table.outcomeTwo[2], table.outcomeTwo[3], table.outcomeTwo[4]}},
+            {3, {4, 2, 4, R, 4}},
+            {4, {3, 0, 3, 0, R}},
+            {5, {R, R, R, R, R}},
+            {6, {R, R, R, R, R}},
+            {7, {R, R, R, R, R}},
+            {0, {R, R, R, R, R}},
+            {1, {R, R, R, R, R}},
+        };
+        for (const OutcomeRow& row : rows) {
+            SCOPED_TRACE(row.outcome);
+            SeedRandom(900 + static_cast<uint32_t>(row.outcome));
+            std::vector<int32_t> expected;
+            {
+                // The draws the random reels take, in reel order.
+                const RandomState before = GetRandomState();
+                for (int reel = 0; reel < 5; ++reel)
+                    expected.push_back(row.expected[reel] == R ? static_cast<int32_t>(RandomUInt32() & 63u)
+                                                               : row.expected[reel]);
+                SetRandomState(before);
+            }
             for (int reel = 0; reel < 5; ++reel)
-                expected.push_back(row.expected[reel] == R ? static_cast<int32_t>(RandomUInt32() & 63u)
-                                                           : row.expected[reel]);
-            SetRandomState(before);
+                EXPECT_EQ(table.stop(row.outcome, reel), expected[static_cast<size_t>(reel)]) << "reel " << reel;
         }
-        for (int reel = 0; reel < 5; ++reel)
-            EXPECT_EQ(CaldrexForcedStop(row.outcome, reel), expected[static_cast<size_t>(reel)]) << "reel " << reel;
     }
 }
 

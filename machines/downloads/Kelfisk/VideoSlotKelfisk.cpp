@@ -36,7 +36,7 @@ void VideoSlotKelfisk::ResetMachineState() {
     // 20 lines and 3 pay-chart pages, the bonus step 0; three rows and strips of 64 as the engine has them.
     Base::ResetMachineState();
     stripLength_ = T::StripLength;
-    bonusAwarded_ = false;
+    ClearBonusAward();
 }
 
 void VideoSlotKelfisk::LoadPayTable() {
@@ -90,23 +90,14 @@ void VideoSlotKelfisk::EvaluateScatters() {
         win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
         AddWin(win);
     }
-    // Leaving in the middle of the bonus: it is played out at once and paid with its spin.
-    if (IsBonusRunning()) PlayBonusAtOnce();
     // The bonus played for the spin on the reels is paid with it, once.
-    if (bonusAwarded_) {
-        bonusAwarded_ = false;
-        AddWin(MakeFeatureWin(GetBonusGameSymbol()));
-        if (developerMode_) Platform::LogLine("Dev Mode: Kelfisk bonus paid " + std::to_string(bonusGameTotal_));
-    }
+    PayAwardedBonus("Dev Mode: Kelfisk bonus paid ");
 }
 
 int64_t VideoSlotKelfisk::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
-    const bool awarded = bonusAwarded_;
     const int32_t step = machineState_;
-    bonusAwarded_ = false;
     machineState_ = BonusIdle;
-    const int64_t total = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
-    bonusAwarded_ = awarded;
+    const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
     machineState_ = step;
     return total;
 }
@@ -133,24 +124,4 @@ void VideoSlotKelfisk::EndStatsSession(bool) {
 void VideoSlotKelfisk::SwitchMoneyWorld() {
     // The engine's switch (cash out, the other world's strips), then that world's record.
     ReloadOneFeatureStatsForWorld();
-}
-
-// --- leaving ---------------------------------------------------------------------------------------------
-
-void VideoSlotKelfisk::CashOut(bool leaving) {
-    // A spin still turning ends first, so a bonus it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == PhaseBonusGameTriggered && !IsBonusRunning() && !bonusAwarded_) {
-        // The bonus is won with its trigger: it opens and is played at once; its end evaluates the
-        // spin, which pays the lines and the "Bonus Paid:" record together.
-        EnterBonusGameNow();
-        if (IsBonusRunning()) {
-            PlayBonusAtOnce();
-            EndBonusScreen();
-        }
-    } else if (leaving && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
-        PlayBonusAtOnce();
-        EndBonusScreen();
-    }
-    VideoSlotMachine::CashOut(leaving);
 }

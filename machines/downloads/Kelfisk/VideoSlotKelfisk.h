@@ -33,9 +33,10 @@
 // (LargestSoundedWin), the 112-byte record's session and world switch (Begin/EndOneFeatureStatsSession,
 // ReloadOneFeatureStatsForWorld), the bonus round into the block at 88 with the session window shown
 // again (RecordBonusRoundAndShowStats), the denomination of the stored record (LoadStoredStats) and
-// settling on leaving (CashOut).
+// the bonus paid with its spin, also on leaving (BonusPaidAtEvaluation).
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfiskTables.h"
+#include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -49,9 +50,9 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotKelfisk : public TwentyLineReset<VideoSlotMachine> {
+class VideoSlotKelfisk : public TwentyLineReset<BonusPaidAtEvaluation<VideoSlotMachine>> {
 public:
-    using Base = TwentyLineReset<VideoSlotMachine>;
+    using Base = TwentyLineReset<BonusPaidAtEvaluation<VideoSlotMachine>>;
 
     // The bonus step (the machine's first state); 0 outside the bonus.
     enum KelfiskBonusStep : int32_t {
@@ -149,8 +150,8 @@ public:
     // The rest of the bonus at once (leaving, insta-spin): a spin under way lands, the first Spin
     // All is played when no item shows yet, and the items shown are collected (SettleBonus); the
     // caller goes back to the reels.
-    void PlayBonusAtOnce();
-    bool IsBonusRunning() const { return machineState_ != BonusIdle; }
+    void PlayBonusAtOnce() override;
+    bool IsBonusRunning() const override { return machineState_ != BonusIdle; }
 
     // --- sounds (VideoSlotKelfiskSounds.cpp) --------------------------------------------------------
     void LoadSounds() override;
@@ -180,7 +181,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetBonusStep() const { return machineState_; }
@@ -202,7 +202,6 @@ public:
     int32_t GetDiodeFrame() const { return diodeFrame_; }
     int32_t GetItemPrize(int outfit, int slot) const { return itemPrizes_[outfit][slot]; }
     int32_t GetOutfitPrize(int outfit) const { return outfitPrizes_[outfit]; }
-    bool IsBonusAwarded() const { return bonusAwarded_; }
     // The machine's own samples played, by index, in order (also without sound files).
     const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
     // The file of an own sample (its path below the sound folder).
@@ -265,7 +264,6 @@ protected:
     int32_t talkBubble_ = 0;
     int32_t itemPrizes_[VideoSlotKelfiskTables::OutfitCount][VideoSlotKelfiskTables::ItemSlots] = {};
     int32_t outfitPrizes_[VideoSlotKelfiskTables::OutfitCount] = {};
-    bool bonusAwarded_ = false; // the bonus is over and its win waits for the spin's evaluation
 
     // --- art, fonts and texts of the bonus screen ----------------------------------------------------
     std::vector<std::string> bonusTextures_; // full names, as loaded

@@ -105,7 +105,7 @@ void VideoSlotKelfisk::StartBonusGame() {
     const uint32_t now = timeGetTime();
     machineState_ = BonusIntro;
     bonusGameTotal_ = 0;
-    bonusAwarded_ = false;
+    ClearBonusAward();
     ComputeOutfitPrizes();
     firstRound_ = true;
     buttonChosen_ = false;
@@ -236,7 +236,7 @@ void VideoSlotKelfisk::EnterCollect() {
 void VideoSlotKelfisk::SettleBonus() {
     machineState_ = BonusIdle;
     // The win waits for the evaluation of the spin that won the bonus (EvaluateScatters).
-    bonusAwarded_ = true;
+    AwardBonus();
     // Rounds, total and largest into the record's block at 88, then the session window again.
     RecordBonusRoundAndShowStats();
     StopOwn(SampleBonusMusic);

@@ -39,7 +39,7 @@ void VideoSlotZephrin::ResetMachineState() {
     Base::ResetMachineState();
     stripLength_ = T::StripLength;
     bonusState_ = BonusIdle;
-    bonusAwarded_ = false;
+    ClearBonusAward();
     lastCounterLoop_ = -1;
 }
 
@@ -76,24 +76,14 @@ void VideoSlotZephrin::EvaluateLine(const std::vector<int32_t>& symbols, int lin
 
 void VideoSlotZephrin::EvaluateScatters() {
     AddScatterAnywhereWin(*this, T::SymbolScatter);
-    // Leaving in the middle of the bonus: it is played out at once and paid with its spin.
-    if (IsBonusRunning()) PlayBonusAtOnce();
     // The bonus played for the spin on the reels is paid with it, once.
-    if (bonusAwarded_) {
-        bonusAwarded_ = false;
-        AddWin(MakeFeatureWin(GetBonusGameSymbol()));
-        if (developerMode_)
-            Platform::LogLine("Dev Mode: Zephrin telescope bonus paid " + std::to_string(bonusGameTotal_));
-    }
+    PayAwardedBonus("Dev Mode: Zephrin telescope bonus paid ");
 }
 
 int64_t VideoSlotZephrin::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
-    const bool awarded = bonusAwarded_;
     const int32_t state = bonusState_;
-    bonusAwarded_ = false;
     bonusState_ = BonusIdle;
-    const int64_t total = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
-    bonusAwarded_ = awarded;
+    const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
     bonusState_ = state;
     return total;
 }
@@ -135,24 +125,4 @@ void VideoSlotZephrin::EndStatsSession(bool) {
 void VideoSlotZephrin::SwitchMoneyWorld() {
     // The engine's switch (cash out, the other world's strips), then that world's record.
     ReloadOneFeatureStatsForWorld();
-}
-
-// --- leaving ---------------------------------------------------------------------------------------------
-
-void VideoSlotZephrin::CashOut(bool leaving) {
-    // A spin still turning ends first, so a bonus it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == PhaseBonusGameTriggered && !IsBonusRunning() && !bonusAwarded_) {
-        // The bonus is won with its trigger: it opens and is played at once; its end evaluates the
-        // spin, which pays the lines and the "Bonus Paid:" record together.
-        EnterBonusGameNow();
-        if (IsBonusRunning()) {
-            PlayBonusAtOnce();
-            EndBonusScreen();
-        }
-    } else if (leaving && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
-        PlayBonusAtOnce();
-        EndBonusScreen();
-    }
-    Base::CashOut(leaving);
 }

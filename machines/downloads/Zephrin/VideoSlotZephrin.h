@@ -32,10 +32,11 @@
 // (ZephrinForcedStop), the 112-byte record's session and world switch (Begin/EndOneFeatureStatsSession,
 // ReloadOneFeatureStatsForWorld), the bonus round into the block at 88 with the session window shown
 // again (RecordBonusRoundAndShowStats), the denomination of the stored record (LoadStoredStats) and
-// settling on leaving (CashOut).
+// the bonus paid with its spin, also on leaving (BonusPaidAtEvaluation).
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrinTables.h"
+#include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -61,9 +62,9 @@ struct ZephrinPhoto {
     int32_t multiplier = 1; // 2 for kind 3, else 1
 };
 
-class VideoSlotZephrin : public ReelArtTextures<TieredWinStinger<VideoSlotMachine>> {
+class VideoSlotZephrin : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>> {
 public:
-    using Base = ReelArtTextures<TieredWinStinger<VideoSlotMachine>>;
+    using Base = ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>;
 
     enum ZephrinBonusState : int32_t {
         BonusIdle = 0,
@@ -153,8 +154,8 @@ public:
     // The rest of the bonus at once (leaving, insta-spin): the photos not yet taken are taken, every
     // photo not yet added is added to the bonus win, and the bonus is settled; the caller goes back to
     // the reels.
-    void PlayBonusAtOnce();
-    bool IsBonusRunning() const { return bonusState_ != BonusIdle; }
+    void PlayBonusAtOnce() override;
+    bool IsBonusRunning() const override { return bonusState_ != BonusIdle; }
 
     // --- sounds and the landing movies (VideoSlotZephrinSounds.cpp) ----------------------------------
     void LoadSounds() override;
@@ -185,7 +186,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
@@ -201,7 +201,6 @@ public:
     float GetFrontScrollY() const { return frontY_; }
     float GetBackScrollX() const { return backX_; }
     float GetBackScrollY() const { return backY_; }
-    bool IsBonusAwarded() const { return bonusAwarded_; }
     const std::string& GetValueText(int value) const { return valueTexts_[value]; }
     const std::string& GetRunningTotalText() const { return runningTotal_; }
     // The machine's own samples played, by index, in order (also without sound files).
@@ -254,7 +253,6 @@ protected:
     bool waiting_ = false;
     uint32_t stepStart_[VideoSlotZephrinTables::TallyItems] = {};
     std::vector<ZephrinPhoto> photos_;
-    bool bonusAwarded_ = false; // the bonus is over and its win waits for the spin's evaluation
     // The texts of the four values and of the running total, as last set.
     std::string valueTexts_[4];
     std::string runningTotal_;

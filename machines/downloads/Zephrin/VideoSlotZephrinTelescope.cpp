@@ -67,7 +67,7 @@ void VideoSlotZephrin::StartBonusGame() {
     tallyStep_ = 0;
     waiting_ = false;
     bonusGameTotal_ = 0;
-    bonusAwarded_ = false;
+    ClearBonusAward();
     frontX_ = frontY_ = backX_ = backY_ = T::SkySize;
     photosLeft_ = bonusRunLength_;
     hoveredArrow_ = -1;
@@ -400,7 +400,7 @@ void VideoSlotZephrin::SettleBonus() {
     for (int sample : {SampleBonusAmbience, SampleBonusMusic})
         if (VarnixSample* s = ownSamples_[sample].get()) s->FadeOut(static_cast<int>(T::MusicFadeMs), 100, FadeEndStop);
     // The win waits for the evaluation of the spin that won the bonus (EvaluateScatters).
-    bonusAwarded_ = true;
+    AwardBonus();
     // Rounds, total and largest into the record's block at 88, then the session window again.
     RecordBonusRoundAndShowStats();
 }

@@ -316,7 +316,8 @@ void VideoSlotTumbrelle::EndBonusScreen() {
         // The base game's 2X reels wait in the deferred flags for the end of the free spins; a free
         // spin that started the pick is paid now, with its own.
         if (!inFreeSpins_) std::fill(std::begin(twoXReels_), std::end(twoXReels_), uint8_t{0});
-        DevLog("free spins triggered: " + std::to_string(spins));
+        // A round starts, or the pick of a free spin adds its spins to the round under way.
+        DevLog((inFreeSpins_ ? "free spins added: " : "free spins triggered: ") + std::to_string(spins));
         StartFreeSpinsFromPick(spins);
     }
     stateTimer_ = timeGetTime();

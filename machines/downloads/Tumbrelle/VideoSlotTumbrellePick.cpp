@@ -344,7 +344,7 @@ void VideoSlotTumbrelle::PlayPickAtOnce() {
     if (freeSpinsWon_ < 1) {
         bonusGameTotal_ = 0;
     } else {
-        DevLog("free spins triggered: " + std::to_string(freeSpinsWon_));
+        DevLog("free spins added: " + std::to_string(freeSpinsWon_));
         freeSpinsLeft_ += freeSpinsWon_;
     }
 }

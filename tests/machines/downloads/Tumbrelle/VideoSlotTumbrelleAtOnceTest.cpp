@@ -207,8 +207,11 @@ TEST(VideoSlotTumbrelleAtOnceTest, LeavingPlaysThePickOfAFreeSpinPlayedAtOnceInt
     const std::string dev = "Dev Mode: Tumbrelle ";
     std::vector<std::pair<int64_t, int32_t>> closed; // credits, spins of each pick
     std::vector<int64_t> picksPaid, roundsPaid;
+    std::vector<std::string> roundMarks; // a round triggered, spins added to it
     int landings = 0, fireballLandings = 0;
     for (const std::string& line : driver.LogLines()) {
+        if (line.rfind(dev + "free spins triggered: ", 0) == 0 || line.rfind(dev + "free spins added: ", 0) == 0)
+            roundMarks.push_back(line.substr(dev.size()));
         long long credits = 0;
         int spins = 0;
         if (std::sscanf(line.c_str(), "Dev Mode: Tumbrelle pick bonus closed: %lld credits, %d free spins", &credits,
@@ -234,6 +237,8 @@ TEST(VideoSlotTumbrelleAtOnceTest, LeavingPlaysThePickOfAFreeSpinPlayedAtOnceInt
         spins > 0 ? std::vector<int64_t>{250 + credits}
                   : (credits > 0 ? std::vector<int64_t>{credits, 250} : std::vector<int64_t>{250});
     EXPECT_EQ(picksPaid, expectedPicks);
+    // One round: its trigger is logged once, the spins the second pick adds as added.
+    EXPECT_EQ(roundMarks, (std::vector<std::string>{"free spins triggered: 5", "free spins added: " + std::to_string(spins)}));
     ASSERT_EQ(roundsPaid.size(), 1u);
     EXPECT_EQ(roundsPaid[0], spins > 0 ? 0 : credits) << "credits alone are paid into the round";
     EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (250 + credits - MaxBetCredits) * cents) << "paid once";

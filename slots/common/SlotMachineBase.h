@@ -719,19 +719,22 @@ protected:
     void BeginOneFeatureStatsSessionWithCounters(); // 112 bytes, 80 and 84 from the counters
     void BeginTwoFeatureStatsSession();             // 136 bytes
     void BeginTwoFeatureStatsSessionWithCounters(); // 136 bytes, 80 and 84 from the counters
+    void BeginThreeFeatureStatsSession();           // 160 bytes
     void EndBaseOnlyStatsSession();                 // MergeBaseOnlyStats, 88 bytes
     // The session's spins (offset 0) and credits won (offset 72) go into the stored totals that the
     // spin achievements count, then the 112- or 136-byte ending.
     void EndOneFeatureStatsSessionWithTotals();
     void EndTwoFeatureStatsSessionWithTotals();
+    void EndThreeFeatureStatsSession(); // MergeThreeFeatureStats, 160 bytes
     // The session's spins and credits won into the stored totals alone (nothing without a session
     // record), for machines that end their sessions with a record and merge of their own.
     void AddSessionToStoredTotals();
     // The engine's world switch, then the new world's record (denomination, stored totals,
-    // counters) and the denomination buttons. One per record size: 88, 112 and 136 bytes.
+    // counters) and the denomination buttons. One per record size: 88, 112, 136 and 160 bytes.
     void SwitchMoneyWorldBaseOnly();
     void ReloadOneFeatureStatsForWorld();  // also the one-feature switch (SwitchMoneyWorldOneFeature)
     void SwitchMoneyWorldReloadingStats(); // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
+    void SwitchMoneyWorldReloadingThreeFeatureStats(); // 160 bytes
     // A finished free-spin round into the first feature block (offset 88) in the machine's block
     // layout (GetFeatureBlockLayout): rounds + 1, the round's total added, the larger largest kept.
     // A round that paid nothing still counts.

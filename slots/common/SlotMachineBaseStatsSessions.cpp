@@ -13,6 +13,7 @@ namespace {
 constexpr int BaseOnlyRecordSize = 88;
 constexpr int OneFeatureRecordSize = 112;
 constexpr int TwoFeatureRecordSize = 136;
+constexpr int ThreeFeatureRecordSize = 160;
 
 } // namespace
 
@@ -36,6 +37,14 @@ void SlotMachineBase::BeginTwoFeatureStatsSession() {
 
 void SlotMachineBase::BeginTwoFeatureStatsSessionWithCounters() {
     OpenStatsSession(TwoFeatureRecordSize, true);
+}
+
+void SlotMachineBase::BeginThreeFeatureStatsSession() {
+    OpenStatsSession(ThreeFeatureRecordSize, false);
+}
+
+void SlotMachineBase::EndThreeFeatureStatsSession() {
+    EndStatsSessionWithMerge(ThreeFeatureRecordSize, MergeThreeFeatureStats);
 }
 
 void SlotMachineBase::EndBaseOnlyStatsSession() {
@@ -76,6 +85,12 @@ void SlotMachineBase::ReloadOneFeatureStatsForWorld() {
 void SlotMachineBase::SwitchMoneyWorldReloadingStats() {
     SlotMachineBase::SwitchMoneyWorld();
     LoadStoredStats(TwoFeatureRecordSize);
+    RefreshDenominationButtons();
+}
+
+void SlotMachineBase::SwitchMoneyWorldReloadingThreeFeatureStats() {
+    SlotMachineBase::SwitchMoneyWorld();
+    LoadStoredStats(ThreeFeatureRecordSize);
     RefreshDenominationButtons();
 }
 

@@ -8,7 +8,6 @@
 #include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
-#include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 
 #include <algorithm>
@@ -153,18 +152,15 @@ WinRecord VideoSlotTharkell::MakeFeatureWin(int symbol) {
 // --- statistics -----------------------------------------------------------------------------------------
 
 void VideoSlotTharkell::BeginStatsSession() {
-    OpenStatsSession(StatsRecordSize, false);
+    BeginThreeFeatureStatsSession();
 }
 
 void VideoSlotTharkell::EndStatsSession(bool) {
-    EndStatsSessionWithMerge(StatsRecordSize, MergeThreeFeatureStats);
+    EndThreeFeatureStatsSession();
 }
 
 void VideoSlotTharkell::SwitchMoneyWorld() {
-    // The engine's switch by name (a virtual call would come back here), then the new world's record.
-    SlotMachineBase::SwitchMoneyWorld();
-    LoadStoredStats(StatsRecordSize);
-    RefreshDenominationButtons();
+    SwitchMoneyWorldReloadingThreeFeatureStats();
 }
 
 void VideoSlotTharkell::OnFreeSpinsEnded() {

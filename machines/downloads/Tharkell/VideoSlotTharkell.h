@@ -162,8 +162,7 @@ public:
     void ResetCreditCounter() override;
 
     // --- statistics ----------------------------------------------------------------------------------------
-    // OpenStatsSession(160) and EndStatsSessionWithMerge with the three-feature merge; the world switch
-    // is the engine's, then LoadStoredStats of the new world's record.
+    // The 160-byte record's session and world switch (the engine's three-feature bodies).
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;

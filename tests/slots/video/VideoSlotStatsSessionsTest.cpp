@@ -26,14 +26,17 @@ public:
     using SlotMachineBase::BeginOneFeatureStatsSessionWithCounters;
     using SlotMachineBase::BeginTwoFeatureStatsSession;
     using SlotMachineBase::BeginTwoFeatureStatsSessionWithCounters;
+    using SlotMachineBase::BeginThreeFeatureStatsSession;
     using SlotMachineBase::EndBaseOnlyStatsSession;
     using SlotMachineBase::EndFreeSpinsWithAchievements;
     using SlotMachineBase::EndOneFeatureStatsSessionWithTotals;
+    using SlotMachineBase::EndThreeFeatureStatsSession;
     using SlotMachineBase::EndTwoFeatureStatsSessionWithTotals;
     using SlotMachineBase::RecordFreeSpinRound;
     using SlotMachineBase::ReloadOneFeatureStatsForWorld;
     using SlotMachineBase::SwitchMoneyWorldBaseOnly;
     using SlotMachineBase::SwitchMoneyWorldReloadingStats;
+    using SlotMachineBase::SwitchMoneyWorldReloadingThreeFeatureStats;
 
     int32_t StoredSpins() const { return storedSpins_; }
     int64_t StoredCreditsWon() const { return storedCreditsWon_; }
@@ -129,6 +132,7 @@ TEST_F(StatsSessionsTest, OpeningsGiveAZeroedRecordAndOnlyTheCounterBodiesWrite8
         {"OneFeatureWithCounters", &FamilyMachine::BeginOneFeatureStatsSessionWithCounters, 112, true},
         {"TwoFeature", &FamilyMachine::BeginTwoFeatureStatsSession, 136, false},
         {"TwoFeatureWithCounters", &FamilyMachine::BeginTwoFeatureStatsSessionWithCounters, 136, true},
+        {"ThreeFeature", &FamilyMachine::BeginThreeFeatureStatsSession, 160, false},
     };
     Store(StatsRecordBytes(136));
     for (const Opening& o : openings) {
@@ -171,6 +175,8 @@ TEST_F(StatsSessionsTest, EndingsMergeByteForByteAndKeepBytes81To83) {
          &FamilyMachine::EndOneFeatureStatsSessionWithTotals, 112, true},
         {"TwoFeatureWithTotals", &FamilyMachine::BeginTwoFeatureStatsSession,
          &FamilyMachine::EndTwoFeatureStatsSessionWithTotals, 136, true},
+        {"ThreeFeature", &FamilyMachine::BeginThreeFeatureStatsSession, &FamilyMachine::EndThreeFeatureStatsSession,
+         160, false},
     };
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.name);
@@ -447,6 +453,7 @@ const Switch Switches[] = {
     {"BaseOnly", &FamilyMachine::SwitchMoneyWorldBaseOnly, 88},
     {"OneFeature", &FamilyMachine::ReloadOneFeatureStatsForWorld, 112},
     {"TwoFeature", &FamilyMachine::SwitchMoneyWorldReloadingStats, 136},
+    {"ThreeFeature", &FamilyMachine::SwitchMoneyWorldReloadingThreeFeatureStats, 160},
 };
 
 TEST_F(StatsSessionsTest, ASwitchRestoresEachWorldsOwnDenominationAndCounters) {

@@ -17,6 +17,7 @@
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
+#include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
@@ -197,6 +198,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotWimbrel::GameId, MergeTwoFeatureStats, VideoSlotWimbrel::BuildStatsPage);
     // The merge and the page of 257 are the table's (the shared two-feature page).
     Add<VideoSlotOstavin>(VideoSlotOstavin::GameId);
+    Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
+    RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).
     Add<VideoSlotTumbrelle>(VideoSlotTumbrelle::GameId);
     // The merge and the page of 225 are the table's (the shared bonus page).

@@ -108,7 +108,8 @@ void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, floa
     AppendSlotStatsLines(&head, lines, r, g, b, a);
     for (const NamedFeatureBlock& block : blocks) {
         const std::string name = block.name;
-        const std::string rounds = name + " Rounds", average = "Average " + name + " Win",
+        const std::string rounds = (block.roundsName ? std::string(block.roundsName) : name) + " Rounds",
+                          average = "Average " + name + " Win",
                           largest = "Largest " + name + " Win", total = "Total " + name + " Winnings";
         AddBlock(record, block.offset, BlockLabels{rounds.c_str(), average.c_str(), largest.c_str(), total.c_str()},
                  lines, StatsColour{r, g, b, a});

@@ -36,11 +36,13 @@ void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, f
 
 // A machine's own page of feature blocks named one way: the common slot rows, then each block in
 // turn as " ", "<name> Rounds", "Average <name> Win", "Largest <name> Win" and "Total <name>
-// Winnings" (VideoSlotMurtisk, VideoSlotPomeret, VideoSlotSallowin, VideoSlotTharkell and
-// VideoSlotWendrake print their pages so).
+// Winnings" (VideoSlotMurtisk, VideoSlotNarrowick, VideoSlotPomeret, VideoSlotSallowin,
+// VideoSlotTharkell and VideoSlotWendrake print their pages so). A block whose rounds row names it
+// otherwise ("Free Spin Rounds" beside "Average Free Spins Win") gives that name as `roundsName`.
 struct NamedFeatureBlock {
     size_t offset;
     const char* name;
+    const char* roundsName = nullptr;
 };
 void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
                                  std::initializer_list<NamedFeatureBlock> blocks);

@@ -1,0 +1,70 @@
+// Narrowick on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
+// lists it as installed). Developer outcome 5 (key 4, then B) stops three scatters: the Elf Party
+// opens; once its doors show, the developer's insta-spin plays it out and the spin pays it ("Elf Party
+// Paid:"). The insta-spin then plays on at the maximum bet until a free-spin round (every free spin with
+// its gift feature, played by the insta-spin) and a toy factory are paid. The machine cashes out back
+// to the lobby and stores its 160-byte record with the free-spin rounds at 88, the parties at 112 and
+// the factories at 136. A screenshot goes to test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int GameId = 216;
+const MachineVisit::BonusLog Party{"Dev Mode: Narrowick Elf Party triggered: ", "Dev Mode: Narrowick Elf Party paid "};
+const MachineVisit::BonusLog FreeSpins{"Dev Mode: Narrowick free spins triggered: ",
+                                       "Dev Mode: Narrowick free spins paid "};
+const MachineVisit::BonusLog Factory{"Dev Mode: Narrowick factory bonus triggered: ",
+                                     "Dev Mode: Narrowick factory bonus paid "};
+
+} // namespace
+
+TEST_F(MachineTour, Narrowick) {
+    ASSERT_TRUE(visit_.OpenDownloadedMachine("Narrowick", GameId)) << Log();
+    // $50 at one cent: 5,000 credits, enough for the maximum bets the outcome keys need.
+    visit_.InsertMoney("50");
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
+
+    // --- the Elf Party by developer outcome 5 ----------------------------------------------------------
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("4 b", Party.opened)) << Log();
+    EXPECT_EQ(visit_.LastNumber(Party.opened), 3) << visit_.LastLine(Party.opened);
+    PauseGameTime(2000);
+    Screenshot("narrowick-elf-party.png");
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(Party.paid, 30000)) << Log();
+
+    // --- free spins with their gifts and a toy factory, by the insta-spin ------------------------------
+    // The insta-spin plays on from the party's spin at its maximum bet.
+    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 240000)) << Log();
+    ASSERT_TRUE(WaitForLog(Factory.paid, 240000)) << Log();
+    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
+    visit_.Keys("z");
+    ASSERT_TRUE(visit_.StopInstaSpin({Party, FreeSpins, Factory})) << Log();
+    Screenshot("narrowick-after-features.png");
+    const int64_t parties = static_cast<int64_t>(visit_.Count(Party.paid));
+    const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));
+    const int64_t factories = static_cast<int64_t>(visit_.Count(Factory.paid));
+    EXPECT_GE(parties, 1);
+    EXPECT_GE(rounds, 1);
+    EXPECT_GE(factories, 1);
+    EXPECT_GE(visit_.Count("Dev Mode: Narrowick gift feature paid "), 6u) << "a gift feature a free spin";
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+
+    // The record: free-spin rounds at 88, Elf Parties at 112, factories at 136.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 160);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), parties) << "Elf Parties";
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 136)), factories) << "factories";
+}
+
+#endif

@@ -243,6 +243,8 @@ public:
     void RevealCandyCells();
     // A click at a point of the screen (normalised) during the pick'em; false when it picked nothing.
     bool ClickCandyCell(float x, float y);
+    // The insta-spin switched on while the pick'em waits: the picks left go to the first cells.
+    void PlayCandyPicksAtOnce();
     void PickCandyCell(int reel, int row);
     void LaunchCandy(int reel, int row, uint32_t delayMs);
     int UpdateFlyingCandies();
@@ -271,6 +273,9 @@ public:
     void FadeBonusSymbolGrid(uint32_t ms);
     // A click at a point of the screen during the Bonus-symbol pick; false when it picked nothing.
     bool ClickBonusSymbol(float x, float y);
+    void CloseFreeSpinInstructions();
+    // The insta-spin switched on while the Bonus-symbol pick waits: the first pickable symbol.
+    void PickBonusSymbolAtOnce();
     void PickBonusSymbol(int reel, int row);
     void MoveChosenPinataUp(int pinata, uint32_t ms);
 
@@ -286,6 +291,8 @@ public:
     void DrawWhackScreen();
     // A click during the Wack-or-Pass choice; false when it hit neither button.
     bool ClickWhackButtons(float x, float y);
+    // The insta-spin switched on while Wack or Pass waits: the pinata is whacked.
+    void WhackAtOnce();
     void LaunchWilds(int pinata, int count);
     int UpdateLandingWilds();
     void DrawLandingWilds();

@@ -77,6 +77,10 @@ void VideoSlotDidivizadev::UpdateFreeSpinsTriggered() {
         ClearWins();
         SetAllCellStates(CellShown);
         overlay_.FadeFromTo(0.0f, 1.0f, 750);
+    } else if (IsInstant() && featureStep_ == StepInstructions) {
+        CloseFreeSpinInstructions();
+    } else if (IsInstant() && featureStep_ == StepSelectBonusSymbol) {
+        PickBonusSymbolAtOnce();
     } else if (featureStep_ == StepBonusSymbolPicked && a == 0 && b == 0 && pinataBusy_ == 0) {
         featureStep_ = StepIdle;
         FadeBonusSymbolGrid(250);
@@ -86,16 +90,7 @@ void VideoSlotDidivizadev::UpdateFreeSpinsTriggered() {
 
 void VideoSlotDidivizadev::OnFreeSpinInput(GUIEvent event) {
     if (phase_ == PhaseFreeSpinsTriggered && featureStep_ == StepInstructions) {
-        overlay_.FadeFromTo(overlay_.GetAlpha(), 0.0f, 500);
-        featureStep_ = StepSelectBonusSymbol;
-        ShowBonusSymbolCells();
-        ClearWins();
-        SaveReels();
-        LoadFreeSpinReelStrips();
-        SetAllCellStates(CellShown);
-        winsAllShown_ = 1;
-        VideoSlotMachine::ResetCreditCounter();
-        ReopenCounterSamples();
+        CloseFreeSpinInstructions();
         return;
     }
     if (phase_ == PhaseFreeSpinsTriggered && featureStep_ == StepSelectBonusSymbol) {
@@ -114,6 +109,33 @@ void VideoSlotDidivizadev::OnFreeSpinInput(GUIEvent event) {
     }
     if (phase_ == PhaseFreeSpinsTriggered) return; // the pick is under way
     VideoSlotMachine::OnFreeSpinInput(event);
+}
+
+void VideoSlotDidivizadev::CloseFreeSpinInstructions() {
+    overlay_.FadeFromTo(overlay_.GetAlpha(), 0.0f, 500);
+    featureStep_ = StepSelectBonusSymbol;
+    ShowBonusSymbolCells();
+    ClearWins();
+    SaveReels();
+    LoadFreeSpinReelStrips();
+    SetAllCellStates(CellShown);
+    winsAllShown_ = 1;
+    VideoSlotMachine::ResetCreditCounter();
+    ReopenCounterSamples();
+}
+
+void VideoSlotDidivizadev::PickBonusSymbolAtOnce() {
+    for (int reel = 0; reel < MaxReels; ++reel) {
+        for (int row = 1; row <= T::Rows; ++row) {
+            const BonusSymbolCell& cell = bonusCells_[reel * CellsPerReel + row];
+            if (!IsFreeSpinSymbol(liveReels_[reel].cells[row].symbol) || cell.state == CandyCellHidden) continue;
+            roundPlaysItself_ = true; // the round that follows plays itself too, as when it opened instantly
+            featureStep_ = StepBonusSymbolPicked;
+            DropOtherBonusCells();
+            PickBonusSymbol(reel, row);
+            return;
+        }
+    }
 }
 
 bool VideoSlotDidivizadev::ClickBonusSymbol(float x, float y) {

@@ -114,6 +114,7 @@ void VideoSlotDidivizadev::UpdateInGameBonusScreen() {
         return;
     }
     UpdateReelScreen();
+    if (IsInstant() && featureStep_ == StepCandyPick) PlayCandyPicksAtOnce();
     const int a = UpdateCandyPickGrid();
     const int b = UpdateCelebrations();
     const int c = UpdateFlyingCandies();
@@ -413,6 +414,21 @@ bool VideoSlotDidivizadev::ClickCandyCell(float x, float y) {
         }
     }
     return false;
+}
+
+void VideoSlotDidivizadev::PlayCandyPicksAtOnce() {
+    for (int reel = 0; reel < MaxReels && picksRemaining_ > 0; ++reel) {
+        for (int row = 1; row <= T::Rows && picksRemaining_ > 0; ++row) {
+            const int32_t state = candyCells_[reel * CellsPerReel + row].state;
+            if (state == CandyCellPicked || state == CandyCellHidden) continue;
+            --picksRemaining_;
+            if (picksRemaining_ == 0) {
+                featureStep_ = StepCandyPickDone;
+                RevealCandyCells();
+            }
+            PickCandyCell(reel, row);
+        }
+    }
 }
 
 void VideoSlotDidivizadev::PickCandyCell(int reel, int row) {

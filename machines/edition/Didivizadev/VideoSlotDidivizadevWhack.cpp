@@ -73,6 +73,7 @@ void VideoSlotDidivizadev::UpdateWhackScreen() {
     const int c = UpdatePinataHits();
     whackButtons_.Update();
     const uint32_t now = timeGetTime();
+    if (IsInstant() && (featureStep_ == StepWhackIntro || featureStep_ == StepWackOrPass)) WhackAtOnce();
     switch (featureStep_) {
     case StepWhackIntro:
         if (!whackButtons_.IsAnimating() && c == 0) {
@@ -134,6 +135,13 @@ void VideoSlotDidivizadev::UpdateWhackScreen() {
     default:
         break;
     }
+}
+
+void VideoSlotDidivizadev::WhackAtOnce() {
+    whackButtons_.StopEffects();
+    whackButtons_.SetAlpha(0.0f);
+    featureStep_ = StepWhacking;
+    WhackPinata(chosenPinata_);
 }
 
 bool VideoSlotDidivizadev::ClickWhackButtons(float x, float y) {

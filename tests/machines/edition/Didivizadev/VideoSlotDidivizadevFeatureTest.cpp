@@ -597,3 +597,83 @@ TEST(VideoSlotDidivizadevFeatureTest, LeavingAtTheTotalPanelOrDuringThePickPaysW
         EXPECT_EQ(driver.RealBalanceOnDisk(), balance - bet * cents + HandTotal(seen, paylines) * cents);
     }
 }
+
+// The developer's insta-spin switched on while a feature waits for the player plays the rest of it
+// with no click: the free-spin instructions, the Bonus-symbol pick and Wack or Pass of a round
+// opened by hand, each paid as the windows pay by hand.
+TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinSwitchedOnWhileTheRoundWaitsPlaysItOut) {
+    for (const int step : {D::StepInstructions, D::StepSelectBonusSymbol, D::StepWackOrPass}) {
+        SCOPED_TRACE(step);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<DidivizadevProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 25);
+        for (int k = 0; k < 3; ++k)
+            m->SetPinataCandies(k, 9);
+        std::vector<DidivizadevProbe::Evaluated> seen;
+        m->evaluated = &seen;
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseFreeSpinsTriggered; }));
+        const int64_t credits = m->GetCredits();
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetFeatureStep() == D::StepInstructions; }));
+        if (step != D::StepInstructions) {
+            m->OnFreeSpinInput(Released());
+            ASSERT_EQ(m->GetFeatureStep(), D::StepSelectBonusSymbol);
+        }
+        if (step == D::StepWackOrPass) {
+            ASSERT_TRUE(m->ClickBonusSymbol(CellCentre(*m, 0, 1).x, CellCentre(*m, 0, 1).y));
+            ASSERT_TRUE(FramesUntil(
+                driver, [m] { return m->GetPhase() == PhaseInGameBonus && m->GetFeatureStep() == D::StepWackOrPass; },
+                200000));
+        }
+        m->SetInstant(true);
+        // Off again once the free-spin total has closed by itself, or it would go on spinning.
+        ASSERT_TRUE(FramesUntil(
+            driver,
+            [&] {
+                if (m->GetPhase() == PhaseFreeSpinsEnded && m->GetFeatureStep() != D::StepFreeSpinTotal)
+                    m->SetInstant(false);
+                return !m->IsInFreeSpins() && m->GetPhase() != PhaseFreeSpinsEnded && driver.IsIdle();
+            },
+            200000));
+        EXPECT_FALSE(m->IsInstaSpin());
+        if (m->GetPendingWin() > 0) m->DoCommand(CommandCollect);
+        size_t freeSpins = 0;
+        for (const auto& e : seen)
+            freeSpins += e.freeSpin;
+        EXPECT_EQ(freeSpins, 10u);
+        EXPECT_EQ(seen.size(), 11u);
+        EXPECT_EQ(m->GetCredits(), credits + HandTotal(seen, m->GetPaylines()));
+    }
+}
+
+// The insta-spin switched on while the candy pick'em waits spends the picks left on the first
+// Scatter cells, and their candy fills the pinatas.
+TEST(VideoSlotDidivizadevFeatureTest, TheInstaSpinSwitchedOnWhileThePickemWaitsSpendsThePicksLeft) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<DidivizadevProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(FiveScatters);
+    m->ReelsStoppedOnWindow();
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseInGameBonus; }));
+    // One pick by hand (reel 2's Scatter), then the insta-spin: reels 1 and 3 are the first left.
+    SetMousePosition(CellCentre(*m, 1, 2).x, CellCentre(*m, 1, 2).y);
+    driver.Frame();
+    int expected = m->GetCandyCell(1, 2).value;
+    m->OnBonusInput(Released());
+    ASSERT_EQ(m->GetPicksRemaining(), 2);
+    expected += m->GetCandyCell(0, 1).value + m->GetCandyCell(2, 1).value;
+    m->SetInstant(true);
+    const int64_t credits = m->GetCredits();
+    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetScreen() == ScreenReels; }));
+    EXPECT_EQ(m->GetPicksRemaining(), 0);
+    EXPECT_EQ(m->GetCandyCell(0, 1).state, D::CandyCellPicked);
+    EXPECT_EQ(m->GetCandyCell(2, 1).state, D::CandyCellPicked);
+    EXPECT_NE(m->GetCandyCell(4, 1).state, D::CandyCellPicked);
+    EXPECT_EQ(CandiesInPinatas(*m), expected);
+    EXPECT_EQ(m->GetPendingWin() + m->GetCredits() - credits, 75 * 25);
+}

@@ -27,11 +27,12 @@
 //   Symbols: IsWild / IsScatter / Is...Symbol and Get...Symbol (-1 = the machine has none),
 //     GetJackpotSymbol; texture names 0..39 (textureNames_) are the symbol images.
 //   Evaluation: EvaluateLine(symbols, line) receives the five symbols under played line `line`
-//     and appends WinKindPayline records with AddWin (amount = payTable_ x betPerLine_, text
-//     "Line N Paid:" and the amount); EvaluateScatters() appends scatter wins (amount a multiple of the
-//     total bet) and any feature win (MakeFeatureWin). The helpers CountLineRun, CountSymbolOn...,
-//     IsSymbolAt read the live reels. The engine adds the wins up, counts them into the credit
-//     meter and records the statistics.
+//     (GetLineCellSymbol of each cell, which a machine with wild cells overrides) and appends
+//     WinKindPayline records with AddWin (amount = payTable_ x betPerLine_, text "Line N Paid:" and
+//     the amount); EvaluateScatters() appends scatter wins (amount a multiple of the total bet) and
+//     any feature win (MakeFeatureWin). The helpers CountLineRun, CountSymbolOn..., IsSymbolAt read
+//     the live reels. The engine adds the wins up, counts them into the credit meter and records the
+//     statistics.
 //   Features: CheckFreeSpinsTrigger (also adds to freeSpinsLeft_), CheckBonusGameTrigger,
 //     CheckInGameBonusTrigger, CheckExtraFeatureTrigger; a feature's winnings go into its total
 //     (bonusGameTotal_ ...) and reach the credits as a MakeFeatureWin record.
@@ -158,6 +159,12 @@ public:
     void EvaluatePaylines() override;
     // The five symbols under played line `line` (0-based), reel by reel.
     virtual void EvaluateLine(const std::vector<int32_t>& symbols, int line) = 0;
+
+protected:
+    // The symbol a line reads in a cell (row 0..CellsPerReel - 1): a machine's wild cells override it.
+    virtual int32_t GetLineCellSymbol(int reel, int row) { return liveReels_[reel].cells[row].symbol; }
+
+public:
     int64_t EvaluateLineSymbols(const std::vector<int32_t>& symbols, int line, int betPerLine) override;
     virtual int CountLineRun(int symbol, int line, bool useWild);
     virtual int FindBestLine(int symbol, bool useWild);

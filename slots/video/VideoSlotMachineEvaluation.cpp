@@ -36,7 +36,7 @@ void VideoSlotMachine::EvaluatePaylines() {
     for (int i = 0; i < lines; ++i) {
         for (int reel = 0; reel < reels; ++reel) {
             const int row = std::clamp<int32_t>(paylines_[i].rows[reel], 0, CellsPerReel - 1);
-            lineSymbols_[static_cast<size_t>(reel)] = liveReels_[reel].cells[row].symbol;
+            lineSymbols_[static_cast<size_t>(reel)] = GetLineCellSymbol(reel, row);
         }
         EvaluateLine(lineSymbols_, i);
     }

@@ -90,7 +90,7 @@ public:
 
     // --- evaluation ------------------------------------------------------------------------------------
     // The reels under a wild reel count as wilds on every line.
-    void EvaluatePaylines() override;
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatter pays through its bonus alone. Only while the player leaves does a spin with three
     // or more scatters whose bonus never ran have it played at once here.

@@ -14,18 +14,9 @@
 
 namespace T = VideoSlotFobrinetTables;
 
-void VideoSlotFobrinet::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(MaxReels);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
-            // A wild reel covers the whole reel in free spins.
-            symbols[static_cast<size_t>(reel)] =
-                inFreeSpins_ && wildReels_[reel] ? T::SymbolWild : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotFobrinet::GetLineCellSymbol(int reel, int row) {
+    // A wild reel covers the whole reel in free spins.
+    return inFreeSpins_ && wildReels_[reel] ? T::SymbolWild : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotFobrinet::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -111,18 +111,9 @@ int VideoSlotOrthelm::GetForcedStop(int reel) {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotOrthelm::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(T::ReelCount);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < T::ReelCount; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[i].rows[reel], 0, CellsPerReel - 1);
-            const int32_t symbol = liveReels_[reel].cells[row].symbol;
-            symbols[static_cast<size_t>(reel)] =
-                wildReels_[reel] || symbol == T::SymbolWildTrigger ? T::SymbolWild : symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotOrthelm::GetLineCellSymbol(int reel, int row) {
+    const int32_t symbol = VideoSlotMachine::GetLineCellSymbol(reel, row);
+    return wildReels_[reel] || symbol == T::SymbolWildTrigger ? T::SymbolWild : symbol;
 }
 
 void VideoSlotOrthelm::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

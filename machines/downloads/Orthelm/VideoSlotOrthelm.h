@@ -115,8 +115,8 @@ public:
     int GetInGameBonusSymbol() override { return VideoSlotOrthelmTables::SymbolWildTrigger; }
 
     // --- evaluation ----------------------------------------------------------------------------------
-    // Each played line with a wild reel read as the wild and the wild trigger read as the wild.
-    void EvaluatePaylines() override;
+    // A wild reel and the wild trigger read as the wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override {}
     bool CheckInGameBonusTrigger() override;

@@ -126,17 +126,8 @@ int VideoSlotPomeret::GetJackpotSymbol() {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotPomeret::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(MaxReels);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, 5);
-            symbols[static_cast<size_t>(reel)] =
-                wildCells_[reel][row] ? static_cast<int32_t>(T::SymbolWild) : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotPomeret::GetLineCellSymbol(int reel, int row) {
+    return wildCells_[reel][row] ? static_cast<int32_t>(T::SymbolWild) : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotPomeret::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

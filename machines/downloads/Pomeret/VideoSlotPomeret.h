@@ -153,8 +153,8 @@ public:
     int GetJackpotSymbol() override;
 
     // --- evaluation and triggers ------------------------------------------------------------------------
-    // The lines with the wild cells read as Wild.
-    void EvaluatePaylines() override;
+    // The wild cells read as Wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
     // The base game on given stops: the wild cells play no part.

@@ -88,9 +88,8 @@ public:
     int GetJackpotSymbol() override { return Symbol<VideoSlotRavoletTables::SymbolPrisoner>(); }
 
     // --- evaluation (VideoSlotRavoletEvaluation.cpp) -----------------------------------------------------
-    // The engine's collection of each played line's symbols, with the marked cell read as 99 in
-    // free spins.
-    void EvaluatePaylines() override;
+    // The marked cell reads as 99 on the lines in free spins.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // No scatter pays. Outside free spins, a scatter pick's record kept for the end of the free spins
     // that followed it goes into the list here when the round is settled without its end (leaving).
@@ -373,7 +372,6 @@ protected:
     bool markedCellShown_ = false;
     bool chaseDue_ = true;
     bool scatterCheckOff_ = false;
-    std::vector<int32_t> lineScratch_; // the symbols of one line, for EvaluatePaylines
 
     // --- loading, sounds and drawing (members) ---
     // The machine's own loading stages (25 to 95), each one frame.

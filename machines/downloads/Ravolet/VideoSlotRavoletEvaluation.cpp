@@ -13,18 +13,9 @@ bool VideoSlotRavolet::MarkedCellOnRun(int line, int run) const {
     return paylines_[static_cast<size_t>(line)].rows[markedReel_] == markedRow_;
 }
 
-void VideoSlotRavolet::EvaluatePaylines() {
-    const int reels = std::min<int>(reelCount_, MaxReels);
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    lineScratch_.resize(static_cast<size_t>(reels));
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < reels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
-            const bool marked = inFreeSpins_ && reel == markedReel_ && row == markedRow_;
-            lineScratch_[static_cast<size_t>(reel)] = marked ? T::SymbolMarkedCell : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(lineScratch_, i);
-    }
+int32_t VideoSlotRavolet::GetLineCellSymbol(int reel, int row) {
+    const bool marked = inFreeSpins_ && reel == markedReel_ && row == markedRow_;
+    return marked ? T::SymbolMarkedCell : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotRavolet::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -83,20 +83,8 @@ bool VideoSlotTharkell::IsReelThreeHeld() const {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotTharkell::EvaluatePaylines() {
-    if (!IsReelThreeHeld()) {
-        VideoSlotMachine::EvaluatePaylines();
-        return;
-    }
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(T::ReelCount);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < T::ReelCount; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
-            symbols[static_cast<size_t>(reel)] = reel == 2 ? T::SymbolWildSkel : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotTharkell::GetLineCellSymbol(int reel, int row) {
+    return reel == 2 && IsReelThreeHeld() ? T::SymbolWildSkel : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotTharkell::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

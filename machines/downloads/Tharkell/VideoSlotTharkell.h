@@ -96,9 +96,8 @@ public:
     int GetJackpotSymbol() override { return Symbol<VideoSlotTharkellTables::SymbolWild>(); }
 
     // --- evaluation --------------------------------------------------------------------------------------
-    // In a round with reel 3 held wild every played line reads WildSkel on reel 3; otherwise the
-    // engine's collection of each played line's symbols.
-    void EvaluatePaylines() override;
+    // In a round with reel 3 held wild every played line reads WildSkel on reel 3.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     // The run and the choice between the line symbol's and the leading wilds' pays are the shared
     // RunOfLine and ChooseLinePay (LineWalk.h); the pay is clamped with ClampToWinAmount.
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;

@@ -127,17 +127,8 @@ int VideoSlotTumbrelle::GetJackpotSymbol() {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotTumbrelle::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(MaxReels);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
-            symbols[static_cast<size_t>(reel)] =
-                twoXReels_[reel] ? TwoXWildSymbol : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotTumbrelle::GetLineCellSymbol(int reel, int row) {
+    return twoXReels_[reel] ? TwoXWildSymbol : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotTumbrelle::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -162,8 +162,8 @@ public:
     int GetJackpotSymbol() override;
 
     // --- evaluation, triggers and the order of the features -----------------------------------------------
-    // The lines with every cell of a 2X reel read as TwoXWildSymbol.
-    void EvaluatePaylines() override;
+    // Every cell of a 2X reel reads as TwoXWildSymbol on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatters in view off the 2X reels; held pick credits whose free spins are over.
     void EvaluateScatters() override;

@@ -163,17 +163,10 @@ std::string VideoSlotWimbrel::GetSpinMessage() {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotWimbrel::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(MaxReels);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, 3);
-            symbols[static_cast<size_t>(reel)] =
-                wild_[reel][row] ? static_cast<int32_t>(T::SymbolWild) : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotWimbrel::GetLineCellSymbol(int reel, int row) {
+    // The wild marks hold cells 0..3; a line never goes below row 3.
+    const int cell = std::min(row, 3);
+    return wild_[reel][cell] ? static_cast<int32_t>(T::SymbolWild) : VideoSlotMachine::GetLineCellSymbol(reel, cell);
 }
 
 void VideoSlotWimbrel::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

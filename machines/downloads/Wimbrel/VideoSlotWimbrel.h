@@ -129,8 +129,8 @@ public:
     std::string GetSpinMessage() override;
 
     // --- evaluation and triggers ---------------------------------------------------------------------------
-    // The lines with the walk's wild cells read as Wild.
-    void EvaluatePaylines() override;
+    // The walk's wild cells read as Wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override {}
     // The base game on given stops: the wild cells play no part.

@@ -347,19 +347,8 @@ int VideoSlotDidivizadev::GetForcedStop(int reel) {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotDidivizadev::EvaluatePaylines() {
-    std::vector<int32_t> symbols(static_cast<size_t>(T::ReelCount));
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    for (int line = 0; line < lines; ++line) {
-        const Payline& payline = paylines_[static_cast<size_t>(line)];
-        for (int reel = 0; reel < T::ReelCount; ++reel) {
-            const int row = std::clamp<int32_t>(payline.rows[reel], 0, CellsPerReel - 1);
-            int symbol = liveReels_[reel].cells[row].symbol;
-            if (inFreeSpins_ && IsWildCell(reel, row)) symbol = T::SymbolWild;
-            symbols[static_cast<size_t>(reel)] = symbol;
-        }
-        EvaluateLine(symbols, line);
-    }
+int32_t VideoSlotDidivizadev::GetLineCellSymbol(int reel, int row) {
+    return inFreeSpins_ && IsWildCell(reel, row) ? T::SymbolWild : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotDidivizadev::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

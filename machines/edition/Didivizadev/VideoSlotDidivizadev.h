@@ -192,7 +192,8 @@ public:
     int GetJackpotSymbol() override { return VideoSlotDidivizadevTables::SymbolWild; }
 
     // --- evaluation -----------------------------------------------------------------------------------
-    void EvaluatePaylines() override;
+    // In free spins a wild cell reads as the Wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
 

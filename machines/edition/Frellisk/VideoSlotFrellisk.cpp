@@ -249,17 +249,9 @@ int VideoSlotFrellisk::GetForcedStop(int reel) {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotFrellisk::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(MaxReels);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[i].rows[reel], 0, CellsPerReel - 1);
-            symbols[static_cast<size_t>(reel)] =
-                IsHeartWildAt(reel, row) ? static_cast<int32_t>(T::SymbolWild) : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotFrellisk::GetLineCellSymbol(int reel, int row) {
+    return IsHeartWildAt(reel, row) ? static_cast<int32_t>(T::SymbolWild)
+                                    : VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
 void VideoSlotFrellisk::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -111,8 +111,8 @@ public:
     std::string GetSpinMessage() override;
 
     // --- evaluation -------------------------------------------------------------------------------------
-    // The played lines, a cell under a heart that is not fading reading as the Wild.
-    void EvaluatePaylines() override;
+    // A cell under a heart that is not fading reads as the Wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatters; then, outside free spins, the bonus win owed for the spin on the reels, once.
     void EvaluateScatters() override;

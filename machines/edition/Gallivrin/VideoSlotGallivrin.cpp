@@ -164,17 +164,8 @@ int VideoSlotGallivrin::EffectiveSymbol(int reel, int row) const {
     return IsCellHeld(reel, row) ? T::SymbolWild : liveReels_[reel].cells[row].symbol;
 }
 
-void VideoSlotGallivrin::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t>& symbols = lineScratch_;
-    symbols.resize(T::ReelCount);
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < T::ReelCount; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[i].rows[reel], 0, CellsPerReel - 1);
-            symbols[static_cast<size_t>(reel)] = EffectiveSymbol(reel, row);
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotGallivrin::GetLineCellSymbol(int reel, int row) {
+    return EffectiveSymbol(reel, row);
 }
 
 void VideoSlotGallivrin::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

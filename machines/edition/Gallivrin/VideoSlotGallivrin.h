@@ -102,7 +102,7 @@ public:
 
     // --- evaluation ---------------------------------------------------------------------------------------
     // In free spins a cell held by a sticky wild reads as the Wild.
-    void EvaluatePaylines() override;
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // Scatters (not under a held wild); in free spins also the Mystery's pay of 10 total bets.
     void EvaluateScatters() override;
@@ -225,7 +225,6 @@ protected:
     uint8_t resultByte_ = 0;
     int32_t lastCounterLoop_ = -1;
     std::vector<std::string> ownTextures_;
-    std::vector<int32_t> lineScratch_;
 
     // --- free spins --------------------------------------------------------------------------------------------
     GallivrinPickCell pickCells_[GridCells];

@@ -209,19 +209,10 @@ int VideoSlotGorvessa::GetForcedStop(int reel) {
 
 // --- evaluation ------------------------------------------------------------------------------------------
 
-void VideoSlotGorvessa::EvaluatePaylines() {
-    const int reels = std::min<int>(reelCount_, MaxReels);
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(static_cast<size_t>(reels));
-    for (int i = 0; i < lines; ++i) {
-        for (int reel = 0; reel < reels; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(i)].rows[reel], 0, CellsPerReel - 1);
-            int32_t symbol = liveReels_[reel].cells[row].symbol;
-            if (inFreeSpins_ && symbol >= 0 && symbol < T::SymbolCount && wildSymbols_[symbol]) symbol = T::SymbolWild;
-            symbols[static_cast<size_t>(reel)] = symbol;
-        }
-        EvaluateLine(symbols, i);
-    }
+int32_t VideoSlotGorvessa::GetLineCellSymbol(int reel, int row) {
+    const int32_t symbol = VideoSlotMachine::GetLineCellSymbol(reel, row);
+    if (inFreeSpins_ && symbol >= 0 && symbol < T::SymbolCount && wildSymbols_[symbol]) return T::SymbolWild;
+    return symbol;
 }
 
 void VideoSlotGorvessa::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -103,9 +103,8 @@ public:
     std::string GetSpinMessage() override;
 
     // --- evaluation ----------------------------------------------------------------------------------
-    // The engine's per-line walk, except that during free spins a symbol turned wild by the gem
-    // collection is passed as the Wild.
-    void EvaluatePaylines() override;
+    // During free spins a symbol turned wild by the gem collection reads as the Wild on the lines.
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
 

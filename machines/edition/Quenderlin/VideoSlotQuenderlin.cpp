@@ -248,17 +248,10 @@ int VideoSlotQuenderlin::GetForcedStop(int reel) {
 
 // --- evaluation ----------------------------------------------------------------------------------------
 
-void VideoSlotQuenderlin::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(T::ReelCount);
-    for (int line = 0; line < lines; ++line) {
-        for (int reel = 0; reel < T::ReelCount; ++reel) {
-            const int row = std::clamp<int32_t>(paylines_[static_cast<size_t>(line)].rows[reel], 1, rows_);
-            symbols[static_cast<size_t>(reel)] =
-                IsWindWildCell(reel + 1, row) ? T::SymbolWild : liveReels_[reel].cells[row].symbol;
-        }
-        EvaluateLine(symbols, line);
-    }
+int32_t VideoSlotQuenderlin::GetLineCellSymbol(int reel, int row) {
+    // A line reads the visible rows only.
+    const int cell = std::clamp<int32_t>(row, 1, rows_);
+    return IsWindWildCell(reel + 1, cell) ? T::SymbolWild : VideoSlotMachine::GetLineCellSymbol(reel, cell);
 }
 
 void VideoSlotQuenderlin::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

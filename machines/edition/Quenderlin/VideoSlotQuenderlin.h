@@ -202,7 +202,7 @@ public:
     int GetJackpotSymbol() override { return VideoSlotQuenderlinTables::SymbolWild; }
 
     // --- evaluation (a wind-wild cell reads as the wild on the lines) ---------------------------------
-    void EvaluatePaylines() override;
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
     // The base game alone: wind wilds standing on the reels are left out.

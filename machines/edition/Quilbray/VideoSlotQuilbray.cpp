@@ -216,15 +216,9 @@ int VideoSlotQuilbray::EffectiveSymbol(int reel, int row) const {
     return cell.stone ? cell.symbol : liveReels_[reel].cells[row].symbol;
 }
 
-void VideoSlotQuilbray::EvaluatePaylines() {
-    const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
-    std::vector<int32_t> symbols(T::ReelCount);
-    for (int line = 0; line < lines; ++line) {
-        for (int reel = 0; reel < T::ReelCount; ++reel)
-            symbols[static_cast<size_t>(reel)] =
-                EffectiveSymbol(reel, std::clamp<int32_t>(paylines_[static_cast<size_t>(line)].rows[reel], 1, rows_));
-        EvaluateLine(symbols, line);
-    }
+int32_t VideoSlotQuilbray::GetLineCellSymbol(int reel, int row) {
+    // A line reads the visible rows only.
+    return EffectiveSymbol(reel, std::clamp<int32_t>(row, 1, rows_));
 }
 
 void VideoSlotQuilbray::EvaluateLine(const std::vector<int32_t>& symbols, int line) {

@@ -109,7 +109,7 @@ public:
     int GetJackpotSymbol() override { return VideoSlotQuilbrayTables::SymbolWild; }
 
     // --- evaluation (a stone cell reads as its stone symbol) ------------------------------------------
-    void EvaluatePaylines() override;
+    int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
     int CountSymbolOnReel(int reel, int symbol, bool countWilds) override;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace EngineTest;
@@ -115,6 +118,46 @@ TEST_F(VideoSlotEvaluationTest, FourRowLineFortyReadsItsRows) {
     machine->EvaluatePaylines();
     ASSERT_EQ(machine->GetWins().size(), 1u);
     EXPECT_EQ(machine->GetWins()[0].line, 39);
+}
+
+// A machine with a wild reel: its cells read as the wild on the lines, whatever the reel shows.
+class WildReelMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+
+    int wildReel = -1;
+    std::vector<std::pair<int, int>> cellsRead; // (reel, row) in the order the lines read them
+
+protected:
+    int32_t GetLineCellSymbol(int reel, int row) override {
+        cellsRead.emplace_back(reel, row);
+        return reel == wildReel ? Wild : EngineTestMachine::GetLineCellSymbol(reel, row);
+    }
+};
+
+TEST_F(VideoSlotEvaluationTest, ALineReadsItsCellsThroughTheMachinesCellSymbol) {
+    WildReelMachine machine(&host);
+    machine.ForceLoaded();
+    Insert(machine, "100");
+    // Sevens along line 4 (rows 1 2 3 2 1) but a Blank on reel 3: two sevens pay nothing.
+    machine.SetCells({{Seven, Blank, Blank},
+                      {Blank, Seven, Blank},
+                      {Blank, Blank, Blank},
+                      {Blank, Seven, Blank},
+                      {Seven, Blank, Blank}});
+    machine.SetBet(2, 4);
+    machine.EvaluatePaylines();
+    EXPECT_TRUE(machine.GetWins().empty());
+    ASSERT_EQ(machine.cellsRead.size(), 20u);
+    const std::vector<std::pair<int, int>> lineFour(machine.cellsRead.end() - 5, machine.cellsRead.end());
+    EXPECT_EQ(lineFour, (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 2}, {4, 1}}));
+    // Reel 3 wild: the line pays five sevens.
+    machine.wildReel = 2;
+    machine.EvaluatePaylines();
+    ASSERT_EQ(machine.GetWins().size(), 1u);
+    EXPECT_EQ(machine.GetWins()[0].line, 3);
+    EXPECT_EQ(machine.GetWins()[0].count, 5);
+    EXPECT_EQ(machine.GetWins()[0].amount, 200);
 }
 
 TEST_F(VideoSlotEvaluationTest, ALosingSpinGoesToReadyWithoutCountUp) {

@@ -14,6 +14,13 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// Does `path` lie below some folder with the name `wanted` ("Dessimer/Gfx/A.png" in
+// "Downloads/Downloads08/Dessimer/Gfx/A.png", "A.png" anywhere)? Letter case ignored.
+bool EndsWithFolderAndName(const std::string& path, const std::string& wanted) {
+    if (path.size() <= wanted.size() || path[path.size() - wanted.size() - 1] != '/') return false;
+    return SameIgnoringCase(path.substr(path.size() - wanted.size()), wanted);
+}
+
 } // namespace
 
 RecordingDrawManager::RecordingDrawManager() : Varnix2DDrawManager(nullptr, nullptr) {
@@ -150,12 +157,16 @@ const VarnixImage* RecordingDrawManager::FindImageFile(const std::string& name, 
     if (missingFiles_.count(name) == 0) {
         auto it = imageFiles_.find(name);
         if (it == imageFiles_.end()) {
-            // As on the game's disk: separators as either slash, letter case ignored.
+            // As the game's root listing finds it: separators as either slash, letter case ignored,
+            // the path itself or else the first file (in path order) lying below a folder by that name.
             const std::string wanted = Platform::NormalisePath(name);
             it = imageFiles_.find(wanted);
             if (it == imageFiles_.end())
                 it = std::find_if(imageFiles_.begin(), imageFiles_.end(),
                                   [&](const auto& file) { return SameIgnoringCase(file.first, wanted); });
+            if (it == imageFiles_.end() && !wanted.empty())
+                it = std::find_if(imageFiles_.begin(), imageFiles_.end(),
+                                  [&](const auto& file) { return EndsWithFolderAndName(file.first, wanted); });
         }
         if (it != imageFiles_.end()) return &it->second;
         missingFiles_.insert(name);

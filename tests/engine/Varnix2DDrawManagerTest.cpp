@@ -759,6 +759,32 @@ TEST_F(Varnix2DDrawManagerTest, ImagesAreFoundWhateverTheLetterCaseAndSlashesOfT
     EXPECT_TRUE(draw.GetLogLines().empty());
 }
 
+// As the game's root listing: a name that is not a path from the root is the file lying below a
+// folder by that name (a bare file name, or the last folders of its path), the first in path order.
+TEST_F(Varnix2DDrawManagerTest, ANameBelowSomeFolderFindsTheFileThereAsTheGamesListingDoes) {
+    VarnixImage plate(4, 3, VarnixPixelFormat::RGBA8), other(2, 2, VarnixPixelFormat::RGBA8);
+    draw.AddImageFile("Downloads/Downloads08/Dessimer/Gfx/Reelplate.jpg", plate);
+    draw.AddImageFile("Zephyr/Gfx/Reelplate.jpg", other);
+    struct Case {
+        const char* name;
+        int width; // 0: refused
+    };
+    const Case cases[] = {{"Downloads/Downloads08/Dessimer/Gfx/Reelplate.jpg", 4},
+                          {"Downloads08/Dessimer/Gfx/Reelplate.jpg", 4},
+                          {"dessimer/GFX/reelplate.JPG", 4},
+                          {"Reelplate.jpg", 4}, // the first folder in path order
+                          {"Zephyr/Gfx/Reelplate.jpg", 2},
+                          {"essimer/Gfx/Reelplate.jpg", 0}, // not a whole folder name
+                          {"Other/Gfx/Reelplate.jpg", 0},
+                          {"Downloads08/Dessimer/Reelplate.jpg", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VarnixImage read;
+        EXPECT_EQ(draw.LoadImagePixels(c.name, "General", read), c.width != 0);
+        EXPECT_EQ(read.GetWidth(), c.width);
+    }
+}
+
 TEST_F(Varnix2DDrawManagerTest, AnExactSpellingWinsAndOtherNamesStayMissing) {
     VarnixImage red(1, 1, VarnixPixelFormat::RGBA8);
     red.SetPixel(0, 0, {255, 0, 0, 255});

@@ -88,13 +88,13 @@ public:
                     byPath_.emplace(PathKey(entry.path), entry);
         }
     }
-    // The entry of the picture a texture name loads: the path itself, or the one picture of that
-    // file name in some folder (a bare name is found through the folder holding it).
+    // The entry of the picture a texture name loads, as the game's resource location finds it: the
+    // path itself, or the first picture (in path order) whose path ends with "/" + the name (a bare
+    // name, or a path below some folder: "Dessimer/Gfx/X" in "Downloads/Downloads08/Dessimer/Gfx/X").
     const StandInAssetEntry* Find(const std::string& texture) const {
         const std::string key = PathKey(texture);
         const auto exact = byPath_.find(key);
         if (exact != byPath_.end()) return &exact->second;
-        if (key.find('/') != std::string::npos) return nullptr;
         for (const auto& [path, entry] : byPath_)
             if (path.size() > key.size() && path.compare(path.size() - key.size(), key.size(), key) == 0 &&
                 path[path.size() - key.size() - 1] == '/')

@@ -4,18 +4,21 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
+#include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
+#include "machines/downloads/Marloch/VideoSlotMarloch.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
@@ -28,6 +31,7 @@
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+#include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
@@ -194,16 +198,24 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotPomeret::GameId, MergeTwoFeatureStats, VideoSlotPomeret::BuildStatsPage);
     // The merge and the page of 109 are the table's (the shared bonus page).
     Add<VideoSlotKelfisk>(VideoSlotKelfisk::GameId);
+    // The merge and the page of 111 are the table's (the shared free-spin page).
+    Add<VideoSlotHaverelRemastered>(VideoSlotHaverelRemastered::GameId);
     Add<VideoSlotWimbrel>(VideoSlotWimbrel::GameId);
     RegisterStatsFunctions(VideoSlotWimbrel::GameId, MergeTwoFeatureStats, VideoSlotWimbrel::BuildStatsPage);
     // The merge and the page of 257 are the table's (the shared two-feature page).
     Add<VideoSlotOstavin>(VideoSlotOstavin::GameId);
+    // The merge and the page of 207 are the table's (the shared free-spin page).
+    Add<VideoSlotSolvaine>(VideoSlotSolvaine::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).
     Add<VideoSlotTumbrelle>(VideoSlotTumbrelle::GameId);
     // The merge and the page of 225 are the table's (the shared bonus page).
     Add<VideoSlotZephrin>(VideoSlotZephrin::GameId);
+    // The merge and the page of 258 are the table's (the shared bonus page).
+    Add<VideoSlotMarloch>(VideoSlotMarloch::GameId);
+    Add<VideoSlotDessimer>(VideoSlotDessimer::GameId);
+    RegisterStatsFunctions(VideoSlotDessimer::GameId, MergeTwoFeatureStats, VideoSlotDessimer::BuildStatsPage);
 }
 
 void UnregisterMachines() {

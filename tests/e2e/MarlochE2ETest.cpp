@@ -1,11 +1,11 @@
 // Marloch on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file lists
-// it as installed), its random seed fixed. Developer outcome 2 (key 1, then B) is a paid spin at the
-// maximum bet on stops 0, 0, 0, 4, 0. The developer outcomes fix no feature of this machine, so the
-// features come from the insta-spins that follow, drawn from the fixed seed: a lobster turns its reel
-// wild and the spin pays with it; the Bonus symbol on reels 1, 3 and 4 opens the net-casting bonus,
-// which the insta-spin fishes out at once and pays with its spin ("Bonus Paid:"). The machine cashes out
-// back to the lobby and stores its 112-byte record with the bonus rounds at 88. Screenshots go to
-// test-artifacts.
+// it as installed), its random seed fixed. The developer outcomes fix no feature of this machine, so
+// the features come from the insta-spins straight after it loads, drawn from the fixed seed: a lobster
+// turns its reel wild and the spin pays with it; the Bonus symbol on reels 1, 3 and 4 opens the
+// net-casting bonus, which the insta-spin fishes out at once and pays with its spin ("Bonus Paid:").
+// Then developer outcome 2 (key 1, then B) is a paid spin at the maximum bet on stops 0, 0, 0, 4, 0.
+// The machine cashes out back to the lobby and stores its 112-byte record with the bonus rounds at 88.
+// Screenshots go to test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -22,6 +22,9 @@ namespace {
 
 constexpr int GameId = 258;
 constexpr uint32_t Seed = 258;
+// The Bet Max button (it also spins).
+constexpr float BetMaxX = 535.0f;
+constexpr float BetMaxY = 564.0f;
 const MachineVisit::BonusLog Wild{"Dev Mode: Marloch full-reel wild triggered: ", "Dev Mode: Marloch full-reel wild paid "};
 const MachineVisit::BonusLog Nets{"Dev Mode: Marloch net-casting bonus triggered: ",
                                   "Dev Mode: Marloch net-casting bonus paid "};
@@ -36,19 +39,23 @@ TEST_F(MachineTour, Marloch) {
     visit_.InsertMoney("100");
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
 
-    // --- a paid spin ------------------------------------------------------------------------------------
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 0 0 0 4 0")) << Log();
-    PauseGameTime(1500);
-    Screenshot("marloch-paid-spin.png");
-
     // --- the features from the seeded insta-spins ------------------------------------------------------
-    // The insta-spin plays on by itself at the bet of the last spin (a click more could land on the
-    // developer panel while it hides and switch the insta-spin off again).
+    // The insta-spins come first, straight after the machine loads: an animated spin draws its reels'
+    // stop delays frame by frame, so after one the fixed seed's sequence would depend on the speed.
+    // Bet Max spins, and the insta-spin goes on from there; the click waits until the developer panel
+    // is out of the way (on it, it could switch the insta-spin off again).
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    PauseGameTime(500);
+    visit_.Click(BetMaxX, BetMaxY);
     ASSERT_TRUE(WaitForLog(Wild.paid, 120000)) << Log();
     ASSERT_TRUE(WaitForLog(Nets.paid, 240000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Wild, Nets})) << Log();
     Screenshot("marloch-after-features.png");
+
+    // --- a paid spin ------------------------------------------------------------------------------------
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 0 0 0 4 0")) << Log();
+    PauseGameTime(1500);
+    Screenshot("marloch-paid-spin.png");
     const std::string log = Log();
     int64_t rounds = 0;
     for (size_t at = log.find(Nets.paid); at != std::string::npos; at = log.find(Nets.paid, at + 1)) {

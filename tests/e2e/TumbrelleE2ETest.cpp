@@ -1,11 +1,11 @@
 // Tumbrelle on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed), its random seed fixed. Developer outcome 2 (key 1, then B) is a paid spin at
-// the maximum bet (5 on 25 lines) with Nines on reels 1, 3 and 5. The developer outcomes fix no
-// feature, so the features come from the insta-spins that follow, drawn from the fixed seed: the
-// devils turn their reels into 2X wild reels, and the fireball pick plays itself (the insta-spin
-// picks the fireballs in order until the second devil) and pays its credits, or holds them for the
-// free spins it gave, which the insta-spin plays out. The machine cashes out back to the lobby and
-// stores its 136-byte record: the free-spin rounds paid at 88, the picks that paid credits at 112.
+// lists it as installed), its random seed fixed. The developer outcomes fix no feature, so the
+// features come from the insta-spins straight after it loads, drawn from the fixed seed: the devils
+// turn their reels into 2X wild reels, and the fireball pick plays itself (the insta-spin picks the
+// fireballs in order until the second devil) and pays its credits, or holds them for the free spins it
+// gave, which the insta-spin plays out. Then developer outcome 2 (key 1, then B) is a paid spin at the
+// maximum bet (5 on 25 lines) with Nines on reels 1, 3 and 5. The machine cashes out back to the lobby
+// and stores its 136-byte record: the free-spin rounds paid at 88, the picks that paid credits at 112.
 // Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -44,14 +44,9 @@ TEST_F(MachineTour, Tumbrelle) {
     visit_.InsertMoney("100");
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
 
-    // --- a paid spin ------------------------------------------------------------------------------------
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 31 ")) << Log();
-    const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at 31 ");
-    EXPECT_NE(stopped.find(" 30 "), std::string::npos) << stopped;
-    PauseGameTime(1500);
-    Screenshot("tumbrelle-paid-spin.png");
-
     // --- the features from the seeded insta-spins ------------------------------------------------------
+    // The insta-spins come first, straight after the machine loads: an animated spin draws its reels'
+    // stop delays frame by frame, so after one the fixed seed's sequence would depend on the speed.
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Click(BetMaxX, BetMaxY);
     ASSERT_TRUE(WaitForLog(Devils.paid, 120000)) << Log();
@@ -59,6 +54,13 @@ TEST_F(MachineTour, Tumbrelle) {
     EXPECT_GE(visit_.LastNumber(Pick.opened + "total bet "), 125) << visit_.LastLine(Pick.opened);
     ASSERT_TRUE(visit_.StopInstaSpin({Devils, Pick, FreeSpins})) << Log();
     Screenshot("tumbrelle-after-features.png");
+
+    // --- a paid spin ------------------------------------------------------------------------------------
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 31 ")) << Log();
+    const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at 31 ");
+    EXPECT_NE(stopped.find(" 30 "), std::string::npos) << stopped;
+    PauseGameTime(1500);
+    Screenshot("tumbrelle-paid-spin.png");
     EXPECT_GE(visit_.Count(CountedUp), 1u);
     const int64_t picksPaid = static_cast<int64_t>(visit_.Count(PickPaid));
     const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));

@@ -197,11 +197,14 @@ void MachineVisit::TurnWheel(float x, float y, int notches) {
 }
 
 void MachineVisit::InsertMoney(const std::string& dollars) {
-    std::string keys;
-    for (char c : dollars)
-        keys += std::string(1, c) + " ";
+    // A key at a time, each given game time to arrive: on a loaded machine two presses of one key
+    // within a frame read as one ("100" went in as $10).
     const size_t before = Count(MoneyInserted);
-    Keys(keys + "Return");
+    for (char c : dollars) {
+        Keys(std::string(1, c));
+        Pause(GameTime(250, 250));
+    }
+    Keys("Return");
     game_.WaitForLog(MoneyInserted, 3000, before + 1);
 }
 

@@ -71,9 +71,11 @@ TEST_F(MachineTour, Solvaine) {
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Screenshot("solvaine-after-free-spins.png");
     ASSERT_GE(visit_.LastNumber(FreeSpins.paid), 0) << Log();
-    // Every free spin ended in a pick: ten and ten more for each landing awarded.
+    // Every free spin ended in a pick: ten a round (the insta-spin may open another before it stops)
+    // and ten more for each landing awarded.
     const size_t picks = visit_.Count(PickOpened);
-    EXPECT_EQ(picks, 10u + 10u * visit_.Count("Dev Mode: Solvaine extra spins awarded: 10")) << Log();
+    EXPECT_EQ(picks, 10u * visit_.Count(FreeSpins.opened) + 10u * visit_.Count("Dev Mode: Solvaine extra spins awarded: 10"))
+        << Log();
     EXPECT_EQ(visit_.Count("Dev Mode: Solvaine result kept"), picks - 1);
     const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));
     EXPECT_GE(visit_.Count(ReelsStopped), picks + 2);

@@ -82,6 +82,20 @@ bool WindowLost() {
     return g_lost;
 }
 
+bool ConfirmWindowPresent() {
+    if (g_lost)
+        return false;
+    if (!g_display || !g_window)
+        return true;
+    Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    // A destroyed window makes the request fail; the error handler above marks the window lost.
+    if (!XGetGeometry(g_display, g_window, &root, &x, &y, &width, &height, &border, &depth))
+        g_lost = true;
+    return !g_lost;
+}
+
 void StopWatchingWindowClose() {
     g_display = nullptr;
     g_window = 0;
@@ -98,6 +112,7 @@ bool WindowCloseRequested() { return false; }
 bool WindowLost() {
     return false;
 }
+bool ConfirmWindowPresent() { return true; }
 void StopWatchingWindowClose() {}
 } // namespace Platform
 

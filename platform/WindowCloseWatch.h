@@ -12,6 +12,10 @@ bool WindowCloseRequested();
 // exists: the window was destroyed under the game rather than asked to close. While watching, X
 // errors are logged instead of ending the program, so the game can still settle and save.
 bool WindowLost();
+// Asks the X server at once whether the watched window still exists (one round trip) and returns
+// false once it is lost. Called right before a frame is drawn: a graphics driver that finds the
+// window gone in the middle of a frame may read a size it never got back and crash.
+bool ConfirmWindowPresent();
 // Stops watching (before the window goes away).
 void StopWatchingWindowClose();
 

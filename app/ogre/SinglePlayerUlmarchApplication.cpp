@@ -23,13 +23,35 @@ namespace {
 
 // Ends the rendering loop once the window has been destroyed under the game (it cannot be drawn
 // into again): the game ends as if the window had been closed, and leaving settles and saves.
-class WindowLossListener : public Ogre::FrameListener {
+// The window is asked for before the frame starts and again right before it is drawn, so a window
+// destroyed meanwhile is not drawn into: the graphics driver reads the window's size from the
+// X server at the first draw of a frame, and a failed read there can crash it.
+class WindowLossListener : public Ogre::FrameListener, public Ogre::RenderTargetListener {
 public:
+    bool frameStarted(const Ogre::FrameEvent&) override {
+        return Present();
+    }
+    void preRenderTargetUpdate(const Ogre::RenderTargetEvent& event) override {
+        if (Present()) return;
+        // Nothing more of this frame reaches the window: neither its viewports nor the swap.
+        Ogre::RenderTarget* target = event.source;
+        for (unsigned short i = 0; i < target->getNumViewports(); ++i)
+            target->getViewport(i)->setAutoUpdated(false);
+        target->setAutoUpdated(false);
+    }
     bool frameEnded(const Ogre::FrameEvent&) override {
-        if (!Platform::WindowLost()) return true;
-        Ogre::LogManager::getSingleton().logMessage("Window lost: ending the game");
+        return Present(false);
+    }
+
+private:
+    // `ask`: ask the X server now; otherwise go by the errors it has already sent.
+    bool Present(bool ask = true) {
+        if (ask ? Platform::ConfirmWindowPresent() : !Platform::WindowLost()) return true;
+        if (!said_) Ogre::LogManager::getSingleton().logMessage("Window lost: ending the game");
+        said_ = true;
         return false;
     }
+    bool said_ = false;
 };
 WindowLossListener g_windowLossListener;
 
@@ -208,4 +230,5 @@ void SinglePlayerUlmarchApplication::createMainFrameListener() {
     frameListener_ = new SinglePlayerUlmarchFrameListener(sceneManager_, window_, camera_, true, true);
     root_->addFrameListener(frameListener_);
     root_->addFrameListener(&g_windowLossListener);
+    window_->addListener(&g_windowLossListener);
 }

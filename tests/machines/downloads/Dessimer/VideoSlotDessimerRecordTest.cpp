@@ -4,7 +4,6 @@
 // registration at start-up with the two-feature merge and its own page.
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Dessimer/DessimerProbe.h"
 
@@ -213,11 +212,5 @@ TEST(VideoSlotDessimerRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 }
 
 TEST(VideoSlotDessimerRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotDessimer::BuildStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotDessimer*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotDessimer>(GameId, &MergeTwoFeatureStats, &VideoSlotDessimer::BuildStatsPage);
 }

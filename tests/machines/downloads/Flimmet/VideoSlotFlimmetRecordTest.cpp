@@ -12,6 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StartUpRegistrationCheck.h"
 #include "tests/machines/downloads/Flimmet/FlimmetProbe.h"
 
@@ -44,15 +45,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = fals
 } // namespace
 
 TEST(VideoSlotFlimmetRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotFlimmet::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<FlimmetProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<FlimmetProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotFlimmetRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheBonusPage) {

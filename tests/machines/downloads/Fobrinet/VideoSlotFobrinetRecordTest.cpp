@@ -5,7 +5,6 @@
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 
 #include "FobrinetProbe.h"
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -50,15 +49,7 @@ TEST(VideoSlotFobrinetRecordTest, TheLayoutTableGivesTheSizeTheOneFeatureMergeAn
 // Start-up builds the machine for 145 through the factory; the statistics screens find the table's
 // one-feature merge and the shared free-spin page once the game's pages are registered, as start-up does.
 TEST(VideoSlotFobrinetRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildKelvarroStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        auto* machine = dynamic_cast<VideoSlotFobrinet*>(made.get());
-        ASSERT_NE(machine, nullptr);
-        EXPECT_EQ(machine->GetGameId(), GameId);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotFobrinet>(GameId, &MergeOneFeatureStats, &BuildKelvarroStatsPage);
 }
 
 TEST(VideoSlotFobrinetRecordTest, ThePageShowsTheFreeSpinBlockAfterTheCommonRows) {

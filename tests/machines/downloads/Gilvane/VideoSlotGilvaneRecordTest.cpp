@@ -7,7 +7,6 @@
 
 #include "GilvaneHandLedger.h"
 #include "GilvaneProbe.h"
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageLines.h"
@@ -16,7 +15,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -160,24 +159,10 @@ TEST(VideoSlotGilvaneRecordTest, ARoundPlayedThroughTheEngineIsRecordedAt88) {
 }
 
 TEST(VideoSlotGilvaneRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    HeadlessMachineDriver driver;
-    for (bool dream : {false, true}) {
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 64, dream ? 7 : 2);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
-    }
-    auto* m = driver.Start<GilvaneProbe>();
-    ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < 3; ++i) {
-        const bool dream = m->GetMoneyWorld() == DreamWorld;
-        SCOPED_TRACE(dream ? "Dream World" : "Real World");
-        EXPECT_EQ(m->GetDenominationIndex(), dream ? 7 : 2);
-        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 7 : 2);
+    ExpectEachWorldBringsItsOwnRecord<GilvaneProbe>(GameId, Size, [](GilvaneProbe& m, bool dream) {
         // Reel 1 stop 18: a Torch in the Real World, a wild in the Dream World.
-        EXPECT_EQ(m->GetReelStrip(0, 18), dream ? 13 : 9);
-        m->DoCommand(CommandSwitchMoneyWorld);
-        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
-    }
+        EXPECT_EQ(m.GetReelStrip(0, 18), dream ? 13 : 9);
+    });
 }
 
 TEST(VideoSlotGilvaneRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
@@ -203,11 +188,5 @@ TEST(VideoSlotGilvaneRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 107 through the factory; the statistics screens find the table's
 // one-feature merge and the shared free-spin page once the game's pages are registered, as start-up does.
 TEST(VideoSlotGilvaneRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotGilvane*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotGilvane>(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
 }

@@ -5,7 +5,6 @@
 // and the start-up registration.
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 
-#include "app/GameFactory.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -14,7 +13,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "tests/machines/downloads/HaverelRemastered/HaverelRemasteredProbe.h"
 
 #include <gtest/gtest.h>
@@ -66,15 +65,7 @@ std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotHaverelRemasteredRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndFreeSpinPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotHaverelRemastered::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<HaverelRemasteredProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<HaverelRemasteredProbe>(GameId, Size, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
 }
 
 // Three bonuses at a total bet of 20: Apples worth 20 and 100 with two Apples on each of four spins
@@ -178,10 +169,5 @@ TEST(VideoSlotHaverelRemasteredRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 111 through the factory; the statistics screens find the table's
 // one-feature merge and the shared free-spin page.
 TEST(VideoSlotHaverelRemasteredRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage, [&] {
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotHaverelRemastered*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotHaverelRemastered>(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
 }

@@ -4,7 +4,6 @@
 // world's own record and denomination, and damaged or odd-sized files.
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 
-#include "app/GameFactory.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "tests/machines/downloads/Kelfisk/KelfiskProbe.h"
 
 #include <gtest/gtest.h>
@@ -54,15 +53,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = fals
 } // namespace
 
 TEST(VideoSlotKelfiskRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotKelfisk::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<KelfiskProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<KelfiskProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 // Three bonuses at a total bet of 20: all of outfit 0 (22 x 20 + 40 x 20 = 1240), three of outfit 0
@@ -181,10 +172,5 @@ TEST(VideoSlotKelfiskRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 109 through the factory; the statistics screens find the table's
 // one-feature merge and the shared bonus page.
 TEST(VideoSlotKelfiskRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage, [&] {
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotKelfisk*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotKelfisk>(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }

@@ -10,6 +10,7 @@
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
@@ -91,24 +92,10 @@ TEST(VideoSlotKelvashRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte)
 }
 
 TEST(VideoSlotKelvashRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    HeadlessMachineDriver driver;
-    for (bool dream : {false, true}) {
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 64, dream ? 7 : 2);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
-    }
-    auto* m = driver.Start<KelvashProbe>();
-    ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < 3; ++i) {
-        const bool dream = m->GetMoneyWorld() == DreamWorld;
-        SCOPED_TRACE(dream ? "Dream World" : "Real World");
-        EXPECT_EQ(m->GetDenominationIndex(), dream ? 7 : 2);
-        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 7 : 2);
+    ExpectEachWorldBringsItsOwnRecord<KelvashProbe>(GameId, Size, [](KelvashProbe& m, bool dream) {
         // Reel 1 stop 15: 0 in the Real World, 6 in the Dream World.
-        EXPECT_EQ(m->GetReelStrip(0, 15), dream ? 6 : 0);
-        m->DoCommand(CommandSwitchMoneyWorld);
-        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
-    }
+        EXPECT_EQ(m.GetReelStrip(0, 15), dream ? 6 : 0);
+    });
 }
 
 TEST(VideoSlotKelvashRecordTest, DamagedOrOddSizedRecordsLoadSafely) {

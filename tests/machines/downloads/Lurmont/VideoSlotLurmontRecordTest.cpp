@@ -13,6 +13,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StartUpRegistrationCheck.h"
 #include "tests/machines/downloads/Lurmont/LurmontProbe.h"
 
@@ -46,15 +47,7 @@ std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream = fals
 } // namespace
 
 TEST(VideoSlotLurmontRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotLurmont::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<LurmontProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<LurmontProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 // Start-up builds the machine for 139 through the factory with the one-feature merge and the bonus page.

@@ -4,7 +4,6 @@
 // and denomination, damaged or odd-sized files, and the registration at start-up.
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 
-#include "app/GameFactory.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "tests/machines/downloads/Marloch/MarlochProbe.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +60,7 @@ std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotMarlochRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotMarloch::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<MarlochProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<MarlochProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 // Three bonuses at a total bet of 25: first place, 300 and two treasures (300 + 375 + 50 = 725); fifth
@@ -181,10 +172,5 @@ TEST(VideoSlotMarlochRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 258 through the factory; the statistics screens find the table's
 // one-feature merge and the shared bonus page.
 TEST(VideoSlotMarlochRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage, [&] {
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotMarloch*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotMarloch>(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }

@@ -4,7 +4,6 @@
 // damaged and odd-sized files, and its registration at start-up.
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -12,7 +11,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Narrowick/NarrowickProbe.h"
 
@@ -48,12 +47,11 @@ TEST(VideoSlotNarrowickRecordTest, TheLayoutTableGivesTheSizeAndTheThreeFeatureM
 TEST(VideoSlotNarrowickRecordTest, ThePageShowsTheFactoryThePartyAndTheFreeSpins) {
     std::vector<uint8_t> record(Size, 0);
     EXPECT_EQ(NarrowickPage(record),
-              (std::vector<std::string>{" ", "Factory Bonus Rounds:\t0", "Average Factory Bonus Win:\t0",
-                                        "Largest Factory Bonus Win:\t0", "Total Factory Bonus Winnings:\t0", " ",
-                                        "Elf Party Rounds:\t0", "Average Elf Party Win:\t0", "Largest Elf Party Win:\t0",
-                                        "Total Elf Party Winnings:\t0", " ", "Free Spin Rounds:\t0",
-                                        "Average Free Spins Win:\t0", "Largest Free Spins Win:\t0",
-                                        "Total Free Spins Winnings:\t0"}));
+              (std::vector<std::string>{
+                  " ", "Factory Bonus Rounds:\t0", "Average Factory Bonus Win:\t0", "Largest Factory Bonus Win:\t0",
+                  "Total Factory Bonus Winnings:\t0", " ", "Elf Party Rounds:\t0", "Average Elf Party Win:\t0",
+                  "Largest Elf Party Win:\t0", "Total Elf Party Winnings:\t0", " ", "Free Spin Rounds:\t0",
+                  "Average Free Spins Win:\t0", "Largest Free Spins Win:\t0", "Total Free Spins Winnings:\t0"}));
     Put32(record, 88, 3);
     Put32(record, 92, 0xFFFFFFFFu); // the reserved words are not read
     Put64(record, 96, 600);
@@ -197,11 +195,6 @@ TEST(VideoSlotNarrowickRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 216 through the factory and registers the three-feature merge and
 // its own page.
 TEST(VideoSlotNarrowickRecordTest, StartUpRegistersTheMachineWithTheThreeFeatureMergeAndItsPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeThreeFeatureStats, &VideoSlotNarrowick::BuildStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotNarrowick*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotNarrowick>(GameId, &MergeThreeFeatureStats,
+                                                   &VideoSlotNarrowick::BuildStatsPage);
 }

@@ -4,7 +4,6 @@
 // each money world, and damaged, short and long files.
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -12,7 +11,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Ostavin/OstavinFlows.h"
 #include "tests/machines/downloads/Ostavin/OstavinProbe.h"
@@ -45,13 +44,7 @@ TEST(VideoSlotOstavinRecordTest, TheRecordSizeComesFromTheLayoutTable) {
 // registers at start-up for game 257, and the store merges its record by the table's two-feature
 // layout.
 TEST(VideoSlotOstavinRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &BuildKinmoralStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotOstavin*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotOstavin>(GameId, &MergeTwoFeatureStats, &BuildKinmoralStatsPage);
 }
 
 TEST(VideoSlotOstavinRecordTest, ThePageShowsTheCoffinPickThenTheBiteBonus) {

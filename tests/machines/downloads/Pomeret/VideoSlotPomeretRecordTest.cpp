@@ -3,7 +3,6 @@
 // for byte by BonusKind, the denomination of each money world, and damaged, short and long files.
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -11,7 +10,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Pomeret/PomeretProbe.h"
 
@@ -178,11 +177,5 @@ TEST(VideoSlotPomeretRecordTest, ADenominationIndexOf64OpensAtZeroAndKeepsTheRes
 // Start-up builds the machine for 104 through the factory and registers the two-feature merge and the
 // machine's own page (its "Exit Bonus" and "Escape Bonus" rows).
 TEST(VideoSlotPomeretRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotPomeret::BuildStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotPomeret*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotPomeret>(GameId, &MergeTwoFeatureStats, &VideoSlotPomeret::BuildStatsPage);
 }

@@ -6,7 +6,6 @@
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 
 #include "SolvaineProbe.h"
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageLines.h"
@@ -15,7 +14,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
@@ -137,24 +136,13 @@ TEST(VideoSlotSolvaineRecordTest, ARoundPlayedThroughTheEngineIsRecordedAt88) {
 }
 
 TEST(VideoSlotSolvaineRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    HeadlessMachineDriver driver;
-    for (bool dream : {false, true}) {
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 64, dream ? 9 : 1);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
-    }
-    auto* m = driver.Start<SolvaineProbe>();
-    ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < 3; ++i) {
-        const bool dream = m->GetMoneyWorld() == DreamWorld;
-        SCOPED_TRACE(dream ? "Dream World" : "Real World");
-        EXPECT_EQ(m->GetDenominationIndex(), dream ? 9 : 1);
-        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 9 : 1);
-        // Reel 1 stop 15: a Hat in the Real World, a wild in the Dream World.
-        EXPECT_EQ(m->GetReelStrip(0, 15), dream ? 11 : 8);
-        m->DoCommand(CommandSwitchMoneyWorld);
-        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
-    }
+    ExpectEachWorldBringsItsOwnRecord<SolvaineProbe>(
+        GameId, Size,
+        [](SolvaineProbe& m, bool dream) {
+            // Reel 1 stop 15: a Hat in the Real World, a wild in the Dream World.
+            EXPECT_EQ(m.GetReelStrip(0, 15), dream ? 11 : 8);
+        },
+        1, 9);
 }
 
 TEST(VideoSlotSolvaineRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
@@ -179,13 +167,7 @@ TEST(VideoSlotSolvaineRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 }
 
 TEST(VideoSlotSolvaineRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        auto* machine = dynamic_cast<VideoSlotSolvaine*>(made.get());
-        ASSERT_NE(machine, nullptr);
-        EXPECT_EQ(machine->GetMachineName(), "VideoSlotSolvaine");
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotSolvaine>(
+        GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage,
+        [](VideoSlotSolvaine& machine) { EXPECT_EQ(machine.GetMachineName(), "VideoSlotSolvaine"); });
 }

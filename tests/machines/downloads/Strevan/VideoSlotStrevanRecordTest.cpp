@@ -14,6 +14,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
@@ -119,24 +120,10 @@ TEST(VideoSlotStrevanRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte)
 }
 
 TEST(VideoSlotStrevanRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    HeadlessMachineDriver driver;
-    for (bool dream : {false, true}) {
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 64, dream ? 7 : 2);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
-    }
-    auto* m = driver.Start<StrevanProbe>();
-    ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < 3; ++i) {
-        const bool dream = m->GetMoneyWorld() == DreamWorld;
-        SCOPED_TRACE(dream ? "Dream World" : "Real World");
-        EXPECT_EQ(m->GetDenominationIndex(), dream ? 7 : 2);
-        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 7 : 2);
+    ExpectEachWorldBringsItsOwnRecord<StrevanProbe>(GameId, Size, [](StrevanProbe& m, bool dream) {
         // Reel 1 stop 27: the Strevan (3) in the Real World, a wild in the Dream World.
-        EXPECT_EQ(m->IsWild(m->GetReelStrip(0, 27)), dream);
-        m->DoCommand(CommandSwitchMoneyWorld);
-        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
-    }
+        EXPECT_EQ(m.IsWild(m.GetReelStrip(0, 27)), dream);
+    });
 }
 
 TEST(VideoSlotStrevanRecordTest, DamagedOrOddSizedRecordsLoadSafely) {

@@ -4,7 +4,6 @@
 // start-up registration with the shared page.
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -12,7 +11,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Tumbrelle/TumbrelleProbe.h"
 
@@ -56,11 +55,11 @@ TEST(VideoSlotTumbrelleRecordTest, ThePageShowsTheFreeSpinThenTheBonusBlock) {
     Put32(record, 112, 2);
     Put64(record, 120, 4000000000LL);
     Put64(record, 128, 5000000001LL);
-    EXPECT_EQ(Page(record), (std::vector<std::string>{" ", "Free Spin Rounds:\t4", "Average Free Spin Win:\t250",
-                                                      "Largest Free Spin Win:\t900", "Total Free Spin Winnings:\t1001",
-                                                      " ", "Bonus Rounds:\t2", "Average Bonus Win:\t2500000000",
-                                                      "Largest Bonus Win:\t4000000000",
-                                                      "Total Bonus Winnings:\t5000000001"}));
+    EXPECT_EQ(Page(record),
+              (std::vector<std::string>{" ", "Free Spin Rounds:\t4", "Average Free Spin Win:\t250",
+                                        "Largest Free Spin Win:\t900", "Total Free Spin Winnings:\t1001", " ",
+                                        "Bonus Rounds:\t2", "Average Bonus Win:\t2500000000",
+                                        "Largest Bonus Win:\t4000000000", "Total Bonus Winnings:\t5000000001"}));
 }
 
 // Two sessions, each with a free-spin round and a pick round recorded through the machine, merged
@@ -171,11 +170,5 @@ TEST(VideoSlotTumbrelleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 133 through the factory; its merge and page are the table's (the
 // two-feature merge and the shared Tumbrelle page).
 TEST(VideoSlotTumbrelleRecordTest, StartUpRegistersTheMachineWithTheSharedPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &BuildTumbrelleStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotTumbrelle*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotTumbrelle>(GameId, &MergeTwoFeatureStats, &BuildTumbrelleStatsPage);
 }

@@ -14,6 +14,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
@@ -96,23 +97,8 @@ TEST(VideoSlotVessmarkRecordTest, FreeSpinRoundsAreWrittenIntoTheBlockAt88AndMer
 // Each world keeps its own record: the denomination of the world switched to comes from that
 // world's file, and that world's strips are loaded.
 TEST(VideoSlotVessmarkRecordTest, ASwitchOfWorldLoadsTheOtherWorldsRecordAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    for (bool dream : {false, true}) {
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 64, dream ? 7 : 2);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, dream), 1);
-    }
-    auto* m = driver.Start<VessmarkProbe>();
-    ASSERT_TRUE(driver.Load());
-    for (int i = 0; i < 3; ++i) {
-        const bool dream = m->GetMoneyWorld() == DreamWorld;
-        SCOPED_TRACE(dream ? "Dream World" : "Real World");
-        EXPECT_EQ(m->GetDenominationIndex(), dream ? 7 : 2);
-        EXPECT_EQ(m->GetRequestedDenomination(), dream ? 7 : 2);
-        EXPECT_EQ(m->GetReelStrip(0, 18), dream ? 10 : 4);
-        m->DoCommand(CommandSwitchMoneyWorld);
-        ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
-    }
+    ExpectEachWorldBringsItsOwnRecord<VessmarkProbe>(
+        GameId, Size, [](VessmarkProbe& m, bool dream) { EXPECT_EQ(m.GetReelStrip(0, 18), dream ? 10 : 4); });
 }
 
 TEST(VideoSlotVessmarkRecordTest, WithoutAStoredRecordTheDenominationIsTheFirst) {

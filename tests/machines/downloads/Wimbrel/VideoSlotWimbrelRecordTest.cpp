@@ -3,7 +3,6 @@
 // stored byte for byte, the denomination of each money world, and damaged, short and long files.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -11,7 +10,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Wimbrel/WimbrelProbe.h"
 
@@ -190,11 +189,5 @@ TEST(VideoSlotWimbrelRecordTest, ADenominationIndexOf64OpensAtZeroAndKeepsTheRes
 // Start-up builds the machine for 219 through the factory and registers the two-feature merge and the
 // machine's own page (the pick, then the free spins).
 TEST(VideoSlotWimbrelRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &VideoSlotWimbrel::BuildStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotWimbrel*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotWimbrel>(GameId, &MergeTwoFeatureStats, &VideoSlotWimbrel::BuildStatsPage);
 }

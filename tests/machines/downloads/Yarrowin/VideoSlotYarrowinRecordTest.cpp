@@ -5,7 +5,6 @@
 // money world, and damaged, short, empty and long files.
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 
-#include "app/GameFactory.h"
 #include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "support/StatsPageTail.h"
 #include "tests/machines/downloads/Yarrowin/YarrowinProbe.h"
 
@@ -50,15 +49,7 @@ TEST(VideoSlotYarrowinRecordTest, TheTableHoldsTheRecordSizeTheTwoFeatureMergeAn
 // Start-up builds the machine for 129 through the factory; the statistics screens find the table's
 // two-feature merge and the shared page once the game's pages are registered, as start-up does.
 TEST(VideoSlotYarrowinRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeTwoFeatureStats, &BuildKinmoralStatsPage, [&] {
-        RegisterMachineStatsPages();
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        auto* machine = dynamic_cast<VideoSlotYarrowin*>(made.get());
-        ASSERT_NE(machine, nullptr);
-        EXPECT_EQ(machine->GetGameId(), GameId);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotYarrowin>(GameId, &MergeTwoFeatureStats, &BuildKinmoralStatsPage);
 }
 
 TEST(VideoSlotYarrowinRecordTest, ThePageShowsTheClimbThenTheGeodeFeatureAfterTheCommonRows) {

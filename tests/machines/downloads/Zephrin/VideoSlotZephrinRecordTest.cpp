@@ -4,7 +4,6 @@
 // world's own record and denomination, damaged or odd-sized files, and the registration at start-up.
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 
-#include "app/GameFactory.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -13,7 +12,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
-#include "support/StartUpRegistrationCheck.h"
+#include "support/MachineRecordChecks.h"
 #include "tests/machines/downloads/Zephrin/ZephrinProbe.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +50,7 @@ std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
 } // namespace
 
 TEST(VideoSlotZephrinRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
-    ClearRegisteredStatsFunctions();
-    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotZephrin::StatsRecordSize);
-    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
-    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildBonusStatsPage);
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<ZephrinProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("5"));
-    EXPECT_EQ(m->GetSessionStatsSize(), Size);
+    ExpectTableRecordRow<ZephrinProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 // Three bonuses at a total bet of 25: 5 evidence photos of 5, 5, 5 (5 x 30 x 25 = 3750), three
@@ -172,10 +163,5 @@ TEST(VideoSlotZephrinRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 // Start-up builds the machine for 225 through the factory; the statistics screens find the table's
 // one-feature merge and the shared bonus page.
 TEST(VideoSlotZephrinRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage, [&] {
-        const std::unique_ptr<VarnixGameClass> made =
-            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
-        EXPECT_NE(dynamic_cast<VideoSlotZephrin*>(made.get()), nullptr);
-    });
+    ExpectMachineMadeAtStartUp<VideoSlotZephrin>(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }

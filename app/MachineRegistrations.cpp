@@ -24,6 +24,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
+#include "machines/downloads/Pantoric/VideoSlotPantoric.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
@@ -36,7 +37,9 @@
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
+#include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
+#include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
@@ -216,6 +219,12 @@ void RegisterMachines() {
     Add<VideoSlotMarloch>(VideoSlotMarloch::GameId);
     Add<VideoSlotDessimer>(VideoSlotDessimer::GameId);
     RegisterStatsFunctions(VideoSlotDessimer::GameId, MergeTwoFeatureStats, VideoSlotDessimer::BuildStatsPage);
+    Add<VideoSlotVellisk>(VideoSlotVellisk::GameId);
+    RegisterStatsFunctions(VideoSlotVellisk::GameId, MergeTwoFeatureStats, VideoSlotVellisk::BuildStatsPage);
+    // The merge and the page of 113 are the table's (the shared free-spin page).
+    Add<VideoSlotPantoric>(VideoSlotPantoric::GameId);
+    // The merge and the page of 118 are the table's (the shared Tumbrelle page).
+    Add<VideoSlotVozovera>(VideoSlotVozovera::GameId);
 }
 
 void UnregisterMachines() {

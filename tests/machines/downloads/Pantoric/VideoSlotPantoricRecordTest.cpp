@@ -1,0 +1,179 @@
+// The Pantoric machine's 112-byte statistics record through the real store: the table's one-feature
+// merge and the shared free-spin page of game 113 (its exact strings, "0" averages), a session merged
+// into the stored record byte for byte, a round played through the engine recorded in the block at 88,
+// each money world's own denomination and strips on a switch, damaged or odd-sized files, and the
+// start-up registration.
+#include "machines/downloads/Pantoric/VideoSlotPantoric.h"
+
+#include "PantoricProbe.h"
+#include "machines/shared/MachineStatsPages.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
+#include "support/StatsPageTail.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+using namespace PantoricTesting;
+
+namespace {
+
+constexpr int GameId = 113;
+constexpr int Size = 112;
+
+std::vector<uint8_t> PantoricStoredRecord(HeadlessMachineDriver& driver, bool dream = false) {
+    std::vector<uint8_t> record(Size + 16, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size + 16, dream), Size);
+    record.resize(Size);
+    return record;
+}
+
+} // namespace
+
+TEST(VideoSlotPantoricRecordTest, TheRecordIsTheOneFeatureLayoutWithTheFreeSpinPage) {
+    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(VideoSlotPantoric::StatsRecordSize, Size);
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
+    std::vector<uint8_t> record(Size, 0);
+    Put32(record, 88, 4);
+    Put64(record, 96, 6000000000LL);
+    Put64(record, 104, 8000000002LL);
+    std::vector<std::string> rows = StatsPageTail(GetStatsPageFunction(GameId), record);
+    ASSERT_GE(rows.size(), 5u);
+    std::vector<std::string> tail(rows.end() - 5, rows.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Free Spin Rounds:\t4", "Average Free Spin Win:\t2000000000",
+                                              "Largest Free Spin Win:\t6000000000",
+                                              "Total Free Spin Winnings:\t8000000002"}));
+    std::vector<uint8_t> empty(Size, 0);
+    rows = StatsPageTail(GetStatsPageFunction(GameId), empty);
+    ASSERT_GE(rows.size(), 5u);
+    tail.assign(rows.end() - 5, rows.end());
+    EXPECT_EQ(tail[1], "Free Spin Rounds:\t0");
+    EXPECT_EQ(tail[2], "Average Free Spin Win:\t0");
+}
+
+// A stored record and a session with two free-spin rounds (900 and 35 credits): rounds and totals
+// added, the larger largest kept, the requested denomination written back at 64, bytes 80..84 as
+// stored (255 stays 255), the block at 88 with its reserved int32 at 92 left 0.
+TEST(VideoSlotPantoricRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    for (int64_t largestStored : {int64_t{400}, int64_t{7000}}) {
+        SCOPED_TRACE(largestStored);
+        HeadlessMachineDriver driver;
+        std::vector<uint8_t> stored(Size, 0);
+        Put32(stored, 0, 9);
+        Put32(stored, 64, 3);
+        Put64(stored, 72, 250);
+        stored[80] = 255;
+        stored[83] = 2;
+        stored[84] = 4;
+        Put32(stored, 88, 6);
+        Put64(stored, 96, static_cast<uint64_t>(largestStored));
+        Put64(stored, 104, 15000);
+        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+        auto* m = driver.Start<PantoricProbe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_EQ(m->GetDenominationIndex(), 3);
+        EXPECT_EQ(m->GetRequestedDenomination(), 3);
+        ASSERT_TRUE(driver.Insert("20"));
+        for (int64_t round : {int64_t{900}, int64_t{35}}) {
+            m->SetFreeSpinTotal(round);
+            m->OnFreeSpinsEnded();
+        }
+        m->SetFreeSpinTotal(0);
+        const std::vector<uint8_t> session = m->SessionBytes();
+        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+        EXPECT_EQ(Get32(session, 88), 2u);
+        EXPECT_EQ(Get64(session, 96), 900u);
+        EXPECT_EQ(Get64(session, 104), 935u);
+        driver.Leave();
+        const std::vector<uint8_t> record = PantoricStoredRecord(driver);
+        EXPECT_EQ(Get32(record, 0), 9u);
+        EXPECT_EQ(Get32(record, 64), 3u);
+        EXPECT_EQ(Get64(record, 72), 250u);
+        EXPECT_EQ(record[80], 255);
+        EXPECT_EQ(record[83], 2);
+        EXPECT_EQ(record[84], 4);
+        EXPECT_EQ(Get32(record, 88), 8u);
+        EXPECT_EQ(Get32(record, 92), 0u);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 900));
+        EXPECT_EQ(Get64(record, 104), 15935u);
+    }
+}
+
+// A round played through the engine (Trigger, then five Orange free spins of 95 with no marks) is
+// recorded once at 88; the spin that started it counts once, and its credits won hold the round.
+TEST(VideoSlotPantoricRecordTest, ARoundPlayedThroughTheEngineIsRecordedAt88) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PantoricProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, Lines);
+    m->marksOff = true;
+    m->QueueStops(Trigger);
+    m->QueueStops(Orange, 5);
+    m->DoCommand(CommandPlay);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->IsInFreeSpins(); }));
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->SpinsPrepared(), 1 + 5);
+    const std::vector<std::string>& log = driver.LogLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Dev Mode: Pantoric free spins triggered: 5"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "Dev Mode: Pantoric free spins paid 475"), log.end());
+    driver.Leave();
+    const std::vector<uint8_t> record = PantoricStoredRecord(driver);
+    EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
+    EXPECT_EQ(Get64(record, 72), static_cast<uint64_t>(5 * OrangePays));
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(5 * OrangePays));
+    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * OrangePays));
+    EXPECT_EQ(record[80], 0) << "no round counter at 80";
+}
+
+TEST(VideoSlotPantoricRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<PantoricProbe>(
+        GameId, Size,
+        [](PantoricProbe& m, bool dream) {
+            // Reel 2 stop 30: blue gems in the Real World, a wild in the Dream World.
+            EXPECT_EQ(m.GetReelStrip(1, 30), dream ? 13 : 0);
+        },
+        2, 8);
+}
+
+TEST(VideoSlotPantoricRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<PantoricProbe> with;
+    with.moreCases.push_back({"no bytes", {}});
+    with.moreCases.push_back({"88 bytes", std::vector<uint8_t>(88, 0x03)});
+    with.moreCases.push_back({"200 bytes", std::vector<uint8_t>(200, 0x05)});
+    with.moreBadDenominations = {100, -7};
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        std::vector<uint8_t> page = c.bytes;
+        page.resize(Size, 0);
+        StatsPageLines lines;
+        BuildFreeSpinStatsPage(page.data(), &lines, 1, 1, 1, 1);
+        EXPECT_FALSE(lines.Texts().empty());
+        if (c.badDenomination) {
+            EXPECT_EQ(written[80], 7);
+            EXPECT_EQ(Get32(written, 88), 5u);
+            EXPECT_EQ(Get64(written, 104), 1234u);
+        }
+    };
+    ExpectDamagedRecordsLoadSafely<PantoricProbe>(GameId, Size, 1130u, with);
+}
+
+TEST(VideoSlotPantoricRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotPantoric>(
+        GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage,
+        [](VideoSlotPantoric& machine) { EXPECT_EQ(machine.GetMachineName(), "Pantoric"); });
+}

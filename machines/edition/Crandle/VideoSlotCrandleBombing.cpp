@@ -138,6 +138,8 @@ void VideoSlotCrandle::DropRemainingBombs() {
                 if (bombingPicksLeft_ <= 0) break;
                 if (pass == 0 && (row != 2 || reel < 1 || reel > 3)) continue;
                 BombingCell& c = bombingCells_[reel * CellsPerReel + row];
+                // A cell under the pointer is as free as any other.
+                if (c.state == CellHovered) SetCellHover(reel, row, false);
                 if (c.state != CellSelectable) continue;
                 c.state = CellBombed;
                 --bombingPicksLeft_;
@@ -217,6 +219,8 @@ bool VideoSlotCrandle::PickBombingCell(int reel, int row) {
     PlayOwn(sounds_[SoundButtonPress]);
     --bombingPicksLeft_;
     StartBombDrop(reel, row);
+    // Another cell under the pointer goes back to plain: the next update finds it again.
+    if (hoveredReel_ >= 0 && (hoveredReel_ != reel || hoveredRow_ != row)) SetCellHover(hoveredReel_, hoveredRow_, false);
     hoveredReel_ = hoveredRow_ = -1;
     if (bombingPicksLeft_ <= 0) {
         pickOverlay_.StopAlphaPulse();

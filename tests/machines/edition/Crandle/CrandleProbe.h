@@ -67,6 +67,12 @@ public:
     }
     void SetFactoryPicks(int picks) { factoryPicksLeft_ = picks; }
     void SetInstant(bool on) { instaSpin_ = on ? 1 : 0; }
+    // The middle of a cell on the screen, where the pointer hovers it.
+    VarnixPoint CellCentre(int reel, int row) const {
+        VarnixRect rect{};
+        GetCellRect(rect, reel, row);
+        return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+    }
     // Shows this win as the win list's only one, its boxes grown to full size.
     void ShowWinGrown(const WinRecord& win) {
         wins_ = {win};

@@ -5,6 +5,7 @@
 
 #include "app/PlayerRecord.h"
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixUtilities.h"
 #include "progress/AchievementStore.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
@@ -293,34 +294,45 @@ TEST(VideoSlotCrandleBonusTest, ABonusOpenedInInstaSpinPlaysItselfToTheEndOfTheF
     EXPECT_EQ(m->GetBothWaysSpinsLeft(), 10);
 }
 
+// The pointer may rest anywhere, also over a cell the insta-spin drops a bomb on.
 TEST(VideoSlotCrandleBonusTest, InstaSpinSwitchedOnMidBonusDropsTheBombsLeftAndPlaysOn) {
-    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
-    CrandleProbe* m = StartWithTenDollars(driver);
-    ASSERT_NE(m, nullptr);
-    m->EnterBombingBonus();
-    // Opened by hand: nothing drops by itself, however long the board waits.
-    for (int i = 0; i < 200; ++i)
+    for (bool overReelFour : {false, true}) {
+        SCOPED_TRACE(overReelFour ? "the pointer over reel 4's middle cell" : "the pointer off the board");
+        SetMousePosition(0.0f, 0.0f);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
+        CrandleProbe* m = StartWithTenDollars(driver);
+        ASSERT_NE(m, nullptr);
+        m->EnterBombingBonus();
+        if (overReelFour) {
+            const VarnixPoint at = m->CellCentre(3, 2);
+            SetMousePosition(at.x, at.y);
+        }
+        // Opened by hand: nothing drops by itself, however long the board waits.
+        for (int i = 0; i < 200; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetBombingPicksLeft(), 3);
+        EXPECT_EQ(m->GetBombingCell(3, 2).state, overReelFour ? C::CellHovered : C::CellSelectable);
+        // The player bombs the middle of reel 3, then the insta-spin goes on and drops the other two
+        // on the middle row; it goes off again and the bonus still ends by itself.
+        ASSERT_TRUE(m->PickBombingCell(2, 2));
+        m->SetCellPrize(1, 2, C::BombingPrizeCredits, 20);
+        m->SetCellPrize(2, 2, C::BombingPrizeCredits, 30);
+        m->SetCellPrize(3, 2, C::BombingPrizeCredits, 40);
+        m->SetCellPrize(4, 2, C::BombingPrizeCredits, 1000);
+        m->SetInstant(true);
         driver.Frame();
-    ASSERT_EQ(m->GetBombingPicksLeft(), 3);
-    // The player bombs the middle of reel 3, then the insta-spin goes on and drops the other two
-    // on the middle row; it goes off again and the bonus still ends by itself.
-    ASSERT_TRUE(m->PickBombingCell(2, 2));
-    m->SetCellPrize(1, 2, C::BombingPrizeCredits, 20);
-    m->SetCellPrize(2, 2, C::BombingPrizeCredits, 30);
-    m->SetCellPrize(3, 2, C::BombingPrizeCredits, 40);
-    m->SetCellPrize(4, 2, C::BombingPrizeCredits, 1000);
-    m->SetInstant(true);
-    driver.Frame();
-    EXPECT_EQ(m->GetBombingPicksLeft(), 0);
-    EXPECT_EQ(m->GetBombingCell(1, 2).state, C::CellBombed);
-    EXPECT_EQ(m->GetBombingCell(3, 2).state, C::CellBombed);
-    EXPECT_EQ(m->GetBombingCell(4, 2).state, C::CellSelectable);
-    m->SetInstant(false);
-    for (int i = 0; i < 20000 && m->GetBonusState() != C::BonusIdle; ++i)
-        driver.Frame();
-    ASSERT_EQ(m->GetBonusState(), C::BonusIdle);
-    ASSERT_FALSE(m->GetWins().empty());
-    EXPECT_EQ(m->GetWins().back().text, "Bombing Bonus Paid:90");
+        EXPECT_EQ(m->GetBombingPicksLeft(), 0);
+        EXPECT_EQ(m->GetBombingCell(1, 2).state, C::CellBombed);
+        EXPECT_EQ(m->GetBombingCell(3, 2).state, C::CellBombed);
+        EXPECT_EQ(m->GetBombingCell(4, 2).state, C::CellSelectable);
+        m->SetInstant(false);
+        for (int i = 0; i < 20000 && m->GetBonusState() != C::BonusIdle; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetBonusState(), C::BonusIdle);
+        ASSERT_FALSE(m->GetWins().empty());
+        EXPECT_EQ(m->GetWins().back().text, "Bombing Bonus Paid:90");
+    }
+    SetMousePosition(0.0f, 0.0f);
 }
 
 TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {

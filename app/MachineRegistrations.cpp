@@ -4,6 +4,8 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
+#include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
@@ -30,6 +32,7 @@
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
+#include "machines/downloads/Revereraz/VideoSlotRevereraz.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
@@ -37,6 +40,7 @@
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
+#include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
@@ -215,6 +219,10 @@ void RegisterMachines() {
     Add<VideoSlotTumbrelle>(VideoSlotTumbrelle::GameId);
     // The merge and the page of 225 are the table's (the shared bonus page).
     Add<VideoSlotZephrin>(VideoSlotZephrin::GameId);
+    // The merge and the page of 231 are the table's (the shared bonus page).
+    Add<VideoSlotVadavudo>(VideoSlotVadavudo::GameId);
+    // The merge and the page of 252 are the table's (the shared bonus page).
+    Add<VideoSlotRevereraz>(VideoSlotRevereraz::GameId);
     // The merge and the page of 258 are the table's (the shared bonus page).
     Add<VideoSlotMarloch>(VideoSlotMarloch::GameId);
     Add<VideoSlotDessimer>(VideoSlotDessimer::GameId);
@@ -225,6 +233,10 @@ void RegisterMachines() {
     Add<VideoSlotPantoric>(VideoSlotPantoric::GameId);
     // The merge and the page of 118 are the table's (the shared Tumbrelle page).
     Add<VideoSlotVozovera>(VideoSlotVozovera::GameId);
+    // The merge and the page of 209 are the table's (the shared free-spin page).
+    Add<VideoSlotCaldrex>(VideoSlotCaldrex::GameId);
+    // The merge and the page of 121 are the table's (the shared free-spin page).
+    Add<VideoSlotCaldrex2>(VideoSlotCaldrex2::GameId);
 }
 
 void UnregisterMachines() {

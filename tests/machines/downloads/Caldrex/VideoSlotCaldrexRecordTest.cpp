@@ -1,0 +1,184 @@
+// The Caldrex machine's 112-byte statistics record through the real store: the one-feature merge and
+// the shared free-spin page of game 209 (with "0" averages before any round), a session merged into
+// the stored record byte for byte, a round of free spins played through the engine recorded in the
+// block at 88 with the developer's log lines, each money world's own denomination and strips on a
+// switch, damaged or odd-sized files, and the machine made at start-up.
+#include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
+
+#include "CaldrexProbe.h"
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
+#include "support/StatsPageTail.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+using namespace CaldrexTesting;
+
+namespace {
+
+constexpr int GameId = 209;
+constexpr int Size = 112;
+
+std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver, bool dream = false) {
+    std::vector<uint8_t> record(Size + 16, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size + 16, dream), Size);
+    record.resize(Size);
+    return record;
+}
+
+std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
+    const std::vector<std::string> rows = StatsPageTail(GetStatsPageFunction(GameId), record);
+    EXPECT_GE(rows.size(), 5u);
+    if (rows.size() < 5) return {};
+    return std::vector<std::string>(rows.end() - 5, rows.end());
+}
+
+} // namespace
+
+TEST(VideoSlotCaldrexRecordTest, TheRecordIsTheOneFeatureLayoutWithTheFreeSpinPage) {
+    EXPECT_EQ(GetStatsRecordSize(GameId), Size);
+    EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotCaldrex::StatsRecordSize);
+    EXPECT_EQ(GetStatsMergeFunction(GameId), &MergeOneFeatureStats);
+    EXPECT_EQ(GetStatsPageFunction(GameId), &BuildFreeSpinStatsPage);
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(PageTail(record),
+              (std::vector<std::string>{" ", "Free Spin Rounds:\t0", "Average Free Spin Win:\t0",
+                                        "Largest Free Spin Win:\t0", "Total Free Spin Winnings:\t0"}));
+    Put32(record, 88, 4);
+    Put64(record, 96, 3000000000LL);
+    Put64(record, 104, 6000000002LL);
+    EXPECT_EQ(PageTail(record), (std::vector<std::string>{
+                                    " ", "Free Spin Rounds:\t4", "Average Free Spin Win:\t1500000000",
+                                    "Largest Free Spin Win:\t3000000000", "Total Free Spin Winnings:\t6000000002"}));
+}
+
+// A stored record and a session with two free-spin rounds (1,200 and 300 credits): rounds and totals
+// added, the larger largest kept, the denomination written back at 64, bytes 80..84 back as stored
+// (the machine keeps no counter there), one block at 88 and nothing after it.
+TEST(VideoSlotCaldrexRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
+        SCOPED_TRACE(largestStored);
+        HeadlessMachineDriver driver;
+        std::vector<uint8_t> stored(Size, 0);
+        Put32(stored, 0, 40);   // spins
+        Put32(stored, 64, 3);   // denomination index
+        Put64(stored, 72, 500); // credits won
+        stored[80] = 255;
+        stored[81] = 11;
+        stored[84] = 9;
+        Put32(stored, 88, 2);
+        Put32(stored, 92, 77);
+        Put64(stored, 96, static_cast<uint64_t>(largestStored));
+        Put64(stored, 104, 7000);
+        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+        auto* m = driver.Start<CaldrexProbe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_EQ(m->GetDenominationIndex(), 3);
+        EXPECT_EQ(m->GetRequestedDenomination(), 3);
+        ASSERT_TRUE(driver.Insert("20"));
+        for (int64_t round : {int64_t{1200}, int64_t{300}}) {
+            m->SetFreeSpinTotal(round);
+            m->OnFreeSpinsEnded();
+        }
+        m->SetFreeSpinTotal(0);
+        const std::vector<uint8_t> session = m->SessionBytes();
+        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+        EXPECT_EQ(Get32(session, 88), 2u);
+        EXPECT_EQ(Get64(session, 96), 1200u);
+        EXPECT_EQ(Get64(session, 104), 1500u);
+        driver.Leave();
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(Get32(record, 0), 40u);
+        EXPECT_EQ(Get32(record, 64), 3u);
+        EXPECT_EQ(Get64(record, 72), 500u);
+        EXPECT_EQ(record[80], 255) << "the counter stays at 255";
+        EXPECT_EQ(record[81], 11);
+        EXPECT_EQ(record[84], 9);
+        EXPECT_EQ(Get32(record, 88), 4u);
+        EXPECT_EQ(Get32(record, 92), 77u) << "the reserved field as stored";
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 1200));
+        EXPECT_EQ(Get64(record, 104), 8500u);
+    }
+}
+
+// The ledger's round through the engine in developer mode: the free spins start, play out and are
+// recorded once at 88 with their total; the developer's log names each step.
+TEST(VideoSlotCaldrexRecordTest, ARoundPlayedThroughTheEngineIsRecordedAt88) {
+    namespace L = CaldrexTesting::Ledger;
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+    options.seed = 2090;
+    HeadlessMachineDriver driver(options);
+    auto* m = driver.Start<CaldrexProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(2, L::Lines);
+    m->QueueStops(L::Start);
+    m->QueueStops(L::Retrigger);
+    m->QueueStops(L::Raise);
+    m->QueueStops(L::Quiet, 10);
+    ASSERT_TRUE(m->CanPlay());
+    m->DoCommand(CommandPlay);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_FALSE(m->IsInFreeSpins());
+    EXPECT_EQ(m->SpinsPrepared(), 1 + L::FreeSpins);
+    EXPECT_EQ(m->GetFreeSpinMultiplier(), L::LastMultiplier);
+    const std::vector<std::string> logged = {
+        "Dev Mode: Caldrex free spins triggered: 9 spins", "Dev Mode: Caldrex multiplier raised to 5",
+        "Dev Mode: Caldrex free spins added: 3", "Dev Mode: Caldrex multiplier raised to 8",
+        "Dev Mode: Caldrex free spins paid " + std::to_string(L::RoundPays * 2)};
+    for (const std::string& line : logged)
+        EXPECT_EQ(std::count(driver.LogLines().begin(), driver.LogLines().end(), line), 1) << line;
+    driver.Leave();
+    const std::vector<uint8_t> record = StoredRecord(driver);
+    EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
+    EXPECT_EQ(Get64(record, 72), static_cast<uint64_t>((L::StartPays + L::RoundPays) * 2));
+    EXPECT_EQ(Get32(record, 88), 1u);
+    EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(L::RoundPays * 2));
+    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(L::RoundPays * 2));
+    EXPECT_EQ(record[80], 0) << "no round counter at 80";
+}
+
+TEST(VideoSlotCaldrexRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<CaldrexProbe>(GameId, Size, [](CaldrexProbe& m, bool dream) {
+        // Reel 1 stop 0: a Warrior in the Real World, the chief in the Dream World.
+        EXPECT_EQ(m.GetReelStrip(0, 0), dream ? Chief : Warrior);
+    });
+}
+
+TEST(VideoSlotCaldrexRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<CaldrexProbe> with;
+    with.moreCases.push_back({"no bytes", {}});
+    with.moreCases.push_back({"200 bytes", std::vector<uint8_t>(200, 0x05)});
+    with.moreBadDenominations = {64, 1000}; // 12 and -1 are the shared cases
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        std::vector<uint8_t> page = c.bytes;
+        page.resize(Size, 0);
+        StatsPageLines lines;
+        BuildFreeSpinStatsPage(page.data(), &lines, 1, 1, 1, 1);
+        EXPECT_FALSE(lines.Texts().empty());
+        if (c.badDenomination) {
+            EXPECT_EQ(written[80], 7);
+            EXPECT_EQ(Get32(written, 88), 5u);
+            EXPECT_EQ(Get64(written, 104), 1234u);
+        }
+    };
+    ExpectDamagedRecordsLoadSafely<CaldrexProbe>(GameId, Size, 2090u, with);
+}
+
+// Start-up builds the machine for 209 through the factory; the statistics screens find the table's
+// one-feature merge and the shared free-spin page once the game's pages are registered, as start-up does.
+TEST(VideoSlotCaldrexRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotCaldrex>(GameId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
+}

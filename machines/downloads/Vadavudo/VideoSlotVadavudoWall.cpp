@@ -133,7 +133,9 @@ void VideoSlotVadavudo::UpdateBonusAt(uint32_t now, float mouseX) {
     resultPanel_.Update();
     if (keyMovie_) keyMovie_->Update();
     if (bonusState_ == BlockBonusPlaying) {
-        if (now - lastTickTime_ > static_cast<uint32_t>(T::TickMs)) {
+        // An empty clock (a lost ball took its last seconds) ticks no more: a frame that comes late
+        // must not bring the prize down to its floor.
+        if (timeLeftMs_ > 0 && now - lastTickTime_ > static_cast<uint32_t>(T::TickMs)) {
             TickPrize();
             timeLeftMs_ -= T::TickMs;
             lastTickTime_ = now;

@@ -194,6 +194,29 @@ TEST(VideoSlotVadavudoWallTest, ALostBallCostsTenSecondsAndWaitsASecond) {
     EXPECT_EQ(VV::SecondsText(m.GetTimeLeftMs()), "00");
 }
 
+// A loss that empties the clock, then a frame more than a second after the serve (a slow frame):
+// the clock ticks no more, and the game ends with the prize of the last tick before the loss, as it
+// does at the usual frame rate.
+TEST(VideoSlotVadavudoWallTest, ALateFrameAfterALossThatEmptiedTheClockKeepsTheLastTicksPrize) {
+    OpenBonus b(1);
+    VadavudoProbe& m = *b.m;
+    m.SetTimeLeft(9000);
+    m.SetLastTickTime(b.now);
+    m.PutBall(500, 500, 0, 0);
+    m.UpdateBonusAt(b.now + 1001, 0.5f);
+    ASSERT_EQ(m.BonusTotal(), 99) << "9 seconds' prize";
+    m.PutBall(200, 716.9f, 0.0f, 0.5f);
+    m.SetLastStepTime(b.now + 1001);
+    m.StepBall(b.now + 1017);
+    ASSERT_EQ(m.GetBonusState(), VV::BlockBonusBallLost);
+    ASSERT_EQ(m.GetTimeLeftMs(), -2000);
+    m.UpdateBonusAt(b.now + 2018, 0.5f);
+    ASSERT_EQ(m.GetBonusState(), VV::BlockBonusPlaying);
+    m.UpdateBonusAt(b.now + 3500, 0.5f);
+    EXPECT_EQ(m.GetBonusState(), VV::BlockBonusOver);
+    EXPECT_EQ(m.BonusTotal(), 99);
+}
+
 TEST(VideoSlotVadavudoWallTest, TheClockShowsMinutesAndTwoDigitSeconds) {
     struct Case {
         int32_t ms;

@@ -281,6 +281,9 @@ TEST_F(MachineTour, Yarrowin) {
         EXPECT_EQ(stops[3], 10);
     }
     ASSERT_TRUE(WaitForLog(RocksReady, 20000)) << Log();
+    // Counted before the first pick: the count-up may end while a slow screenshot is taken after the
+    // collect stone.
+    const size_t countedBefore = visit_.Count(CountedUp);
     PauseGameTime(300);
     Screenshot("yarrowin-geode-rocks.png");
     int64_t found = 0;
@@ -308,7 +311,6 @@ TEST_F(MachineTour, Yarrowin) {
     }
     ASSERT_TRUE(collected) << "five collect stones among fifteen rocks\n" << Log();
     const int64_t geodePrize = found > 0 ? found : TotalBet;
-    const size_t countedBefore = visit_.Count(CountedUp);
     ASSERT_TRUE(WaitForLog(GeodeOver, 20000)) << Log();
     EXPECT_EQ(visit_.LastNumber(GeodeOver), geodePrize) << Log();
     ASSERT_TRUE(WaitForLog(GeodeWithSpin, 20000)) << Log();

@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
+#include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
@@ -13,6 +14,7 @@
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
+#include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
@@ -42,6 +44,7 @@
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
+#include "machines/downloads/Verazorir/VideoSlotVerazorir.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
@@ -201,6 +204,8 @@ void RegisterMachines() {
     Add<VideoSlotGilvane>(VideoSlotGilvane::GameId);
     Add<VideoSlotTharkell>(VideoSlotTharkell::GameId);
     RegisterStatsFunctions(VideoSlotTharkell::GameId, MergeThreeFeatureStats, VideoSlotTharkell::BuildStatsPage);
+    Add<VideoSlotHarrowel>(VideoSlotHarrowel::GameId);
+    RegisterStatsFunctions(VideoSlotHarrowel::GameId, MergeThreeFeatureStats, VideoSlotHarrowel::BuildStatsPage);
     Add<VideoSlotPomeret>(VideoSlotPomeret::GameId);
     RegisterStatsFunctions(VideoSlotPomeret::GameId, MergeTwoFeatureStats, VideoSlotPomeret::BuildStatsPage);
     // The merge and the page of 109 are the table's (the shared bonus page).
@@ -237,6 +242,10 @@ void RegisterMachines() {
     Add<VideoSlotCaldrex>(VideoSlotCaldrex::GameId);
     // The merge and the page of 121 are the table's (the shared free-spin page).
     Add<VideoSlotCaldrex2>(VideoSlotCaldrex2::GameId);
+    // The merge and the page of 128 are the table's (the shared free-spin page).
+    Add<VideoSlotBrimmock>(VideoSlotBrimmock::GameId);
+    // The merge and the page of 126 are the table's (the shared bonus page).
+    Add<VideoSlotVerazorir>(VideoSlotVerazorir::GameId);
 }
 
 void UnregisterMachines() {

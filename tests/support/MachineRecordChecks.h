@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The table's row for `gameId` before anything registers: `size` bytes, `merge` and `page`; and a
@@ -56,6 +58,77 @@ void ExpectEachWorldBringsItsOwnRecord(int gameId, int size, const std::function
         m->DoCommand(CommandSwitchMoneyWorld);
         ASSERT_NE(m->GetMoneyWorld() == DreamWorld, dream);
     }
+}
+
+// A session merged into the stored one-feature record byte for byte. Stored in the Real World: 40
+// spins, denomination 3, 500 credits won, bytes 80..84 as 255, 11, 0, 0, 9, and at 88 two rounds,
+// 77 in the reserved field, a largest of `largestStored` and 7,000 in all. `playRounds` plays (or
+// records) rounds worth `rounds` in the session, the player asks for denomination 4 and leaves.
+// The stored block gains the rounds and keeps the larger largest (tried with the stored largest below
+// and above the session's), spins and credits won add the session's, 64 holds the denomination asked
+// for, and 80..87 and the reserved field stay as stored.
+template <class Probe>
+void ExpectOneFeatureSessionMerged(int gameId, const std::vector<int64_t>& rounds,
+                                   const std::function<void(HeadlessMachineDriver&, Probe&)>& playRounds,
+                                   const HeadlessMachineDriver::Options& options = HeadlessOptions::Undrawn()) {
+    constexpr int Size = 112;
+    ASSERT_FALSE(rounds.empty());
+    const int64_t largestRound = *std::max_element(rounds.begin(), rounds.end());
+    int64_t sum = 0;
+    for (int64_t r : rounds)
+        sum += r;
+    for (int64_t largestStored : {largestRound / 2, largestRound * 4 + 1}) {
+        SCOPED_TRACE("stored largest " + std::to_string(largestStored));
+        HeadlessMachineDriver driver(options);
+        std::vector<uint8_t> stored(Size, 0);
+        LittleEndian::Put32(stored, 0, 40);
+        LittleEndian::Put32(stored, 64, 3);
+        LittleEndian::Put64(stored, 72, 500);
+        const std::vector<uint8_t> counters = {255, 11, 0, 0, 9, 0, 0, 0};
+        std::copy(counters.begin(), counters.end(), stored.begin() + 80);
+        LittleEndian::Put32(stored, 88, 2);
+        LittleEndian::Put32(stored, 92, 77);
+        LittleEndian::Put64(stored, 96, static_cast<uint64_t>(largestStored));
+        LittleEndian::Put64(stored, 104, 7000);
+        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), Size, false), 1);
+        auto* m = driver.Start<Probe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_EQ(m->GetDenominationIndex(), 3);
+        EXPECT_EQ(m->GetRequestedDenomination(), 3);
+        ASSERT_TRUE(driver.Insert("50"));
+        playRounds(driver, *m);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const std::vector<uint8_t> session = m->SessionBytes();
+        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+        EXPECT_EQ(LittleEndian::Get32(session, 88), rounds.size());
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 96)), largestRound);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), sum);
+        m->SetRequestedDenomination(4);
+        driver.Leave();
+        std::vector<uint8_t> record(Size + 16, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), Size + 16, false), Size);
+        record.resize(Size);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 40 + LittleEndian::Get32(session, 0)) << "spins";
+        EXPECT_EQ(LittleEndian::Get32(record, 64), 4u) << "the denomination asked for";
+        EXPECT_EQ(LittleEndian::Get64(record, 72), 500 + LittleEndian::Get64(session, 72)) << "credits won";
+        EXPECT_EQ(std::vector<uint8_t>(record.begin() + 80, record.begin() + 88), counters) << "bytes 80..87";
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 2 + rounds.size());
+        EXPECT_EQ(LittleEndian::Get32(record, 92), 77u) << "the reserved field as stored";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), std::max(largestStored, largestRound));
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), 7000 + sum);
+    }
+}
+
+// The same with rounds of free spins worth `rounds`, recorded through the engine's end of free spins.
+template <class Probe>
+void ExpectFreeSpinSessionMerged(int gameId, const std::vector<int64_t>& rounds) {
+    ExpectOneFeatureSessionMerged<Probe>(gameId, rounds, [&rounds](HeadlessMachineDriver&, Probe& m) {
+        for (int64_t round : rounds) {
+            m.SetFreeSpinTotal(round);
+            m.OnFreeSpinsEnded();
+        }
+        m.SetFreeSpinTotal(0);
+    });
 }
 
 // Start-up, with the game's statistics pages registered as it registers them, makes `Machine` for

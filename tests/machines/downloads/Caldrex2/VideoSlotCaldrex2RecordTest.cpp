@@ -60,52 +60,9 @@ TEST(VideoSlotCaldrex2RecordTest, TheRecordIsTheOneFeatureLayoutWithTheFreeSpinP
     EXPECT_EQ(tail[4], "Total Free Spin Winnings:\t1000");
 }
 
-// A stored record and a session with two rounds (1,200 and 300 credits): rounds and totals added, the
-// larger largest kept, the denomination written back at 64, bytes 80..84 back as stored, one block at
-// 88 and nothing after it.
+// Free-spin rounds of the session merged into the stored record byte for byte.
 TEST(VideoSlotCaldrex2RecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 0, 40);
-        Put32(stored, 64, 3);
-        Put64(stored, 72, 500);
-        stored[80] = 255;
-        stored[81] = 11;
-        stored[84] = 9;
-        Put32(stored, 88, 2);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 7000);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-        auto* m = driver.Start<Caldrex2Probe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 3);
-        EXPECT_EQ(m->GetRequestedDenomination(), 3);
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int64_t round : {int64_t{1200}, int64_t{300}}) {
-            m->SetFreeSpinTotal(round);
-            m->OnFreeSpinsEnded();
-        }
-        m->SetFreeSpinTotal(0);
-        const std::vector<uint8_t> session = m->SessionBytes();
-        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
-        EXPECT_EQ(Get32(session, 88), 2u);
-        EXPECT_EQ(Get64(session, 96), 1200u);
-        EXPECT_EQ(Get64(session, 104), 1500u);
-        driver.Leave();
-        const std::vector<uint8_t> record = StoredCaldrex2Record(driver);
-        EXPECT_EQ(Get32(record, 0), 40u);
-        EXPECT_EQ(Get32(record, 64), 3u);
-        EXPECT_EQ(Get64(record, 72), 500u);
-        EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-        EXPECT_EQ(record[81], 11);
-        EXPECT_EQ(record[84], 9);
-        EXPECT_EQ(Get32(record, 88), 4u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 1200));
-        EXPECT_EQ(Get64(record, 104), 8500u);
-    }
+    ExpectFreeSpinSessionMerged<Caldrex2Probe>(GameId, {1200, 300});
 }
 
 // Developer outcome 2 through the keys: the free spins start at 2, play out with the hand ledger's

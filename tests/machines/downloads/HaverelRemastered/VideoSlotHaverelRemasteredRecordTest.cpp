@@ -94,34 +94,14 @@ TEST(VideoSlotHaverelRemasteredRecordTest, BonusesCountTheirRoundsLargestAndTota
                                         "Largest Free Spin Win:\t800", "Total Free Spin Winnings:\t960"}));
 }
 
-TEST(VideoSlotHaverelRemasteredRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2); // the denomination index
-    stored[80] = 255;
-    stored[81] = 9;
-    stored[84] = 4;
-    Put32(stored, 88, 3); // rounds
-    Put64(stored, 96, 900);
-    Put64(stored, 104, 1000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<HaverelRemasteredProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 2);
-    EXPECT_EQ(m->GetRequestedDenomination(), 2);
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 150, TwoApples); // 1200
-    m->EndStatsSession(false);
-    const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 4u);
-    EXPECT_EQ(Get64(record, 96), 1200u) << "the session's largest is larger";
-    EXPECT_EQ(Get64(record, 104), 2200u);
-    EXPECT_EQ(Get32(record, 92), 0u);
-    EXPECT_EQ(Get32(record, 64), 2u);
-    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-    EXPECT_EQ(record[81], 9);
-    EXPECT_EQ(record[84], 4);
-    EXPECT_EQ(m->GetSessionStats(), nullptr);
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotHaverelRemasteredRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<HaverelRemasteredProbe>(
+        GameId, {1200},
+        [](HeadlessMachineDriver& driver, HaverelRemasteredProbe& m) {
+            PlayBonus(driver, m, 150, TwoApples);
+        },
+        HeadlessOptions::Undrawn().Developer());
 }
 
 TEST(VideoSlotHaverelRemasteredRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {

@@ -94,35 +94,14 @@ TEST(VideoSlotKelfiskRecordTest, BonusesCountTheirRoundsLargestAndTotalAtByte88)
                                               "Largest Bonus Win:\t1240", "Total Bonus Winnings:\t2060"}));
 }
 
-TEST(VideoSlotKelfiskRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2); // the denomination index
-    stored[80] = 255;
-    stored[81] = 9;
-    stored[84] = 4;
-    Put32(stored, 88, 3); // rounds
-    Put64(stored, 96, 900);
-    Put64(stored, 104, 1000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<KelfiskProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 2);
-    EXPECT_EQ(m->GetRequestedDenomination(), 2);
-    ASSERT_TRUE(driver.Insert("50"));
-    CollectBonus(*m, 0, 0, 0, 0);
-    ASSERT_TRUE(driver.WaitForIdle());
-    m->EndStatsSession(false);
-    const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 4u);
-    EXPECT_EQ(Get64(record, 96), 1240u) << "the session's largest is larger";
-    EXPECT_EQ(Get64(record, 104), 2240u);
-    EXPECT_EQ(Get32(record, 92), 0u);
-    EXPECT_EQ(Get32(record, 64), 2u);
-    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-    EXPECT_EQ(record[81], 9);
-    EXPECT_EQ(record[84], 4);
-    EXPECT_EQ(m->GetSessionStats(), nullptr);
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotKelfiskRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<KelfiskProbe>(
+        GameId, {1240},
+        [](HeadlessMachineDriver& driver, KelfiskProbe& m) {
+            CollectBonus(m, 0, 0, 0, 0);
+            ASSERT_TRUE(driver.WaitForIdle());
+        });
 }
 
 TEST(VideoSlotKelfiskRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {

@@ -108,33 +108,14 @@ TEST(VideoSlotLurmontRecordTest, AScrollPickIsPaidButNotRecorded) {
     EXPECT_EQ(std::vector<uint8_t>(record.begin() + 88, record.end()), std::vector<uint8_t>(24, 0));
 }
 
-TEST(VideoSlotLurmontRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2); // the denomination index
-    stored[80] = 255;
-    stored[81] = 9;
-    stored[84] = 4;
-    Put32(stored, 88, 3); // rounds
-    Put64(stored, 96, 900);
-    Put64(stored, 104, 1000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<LurmontProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 2);
-    ASSERT_TRUE(driver.Insert("5"));
-    CollectRace(*m, 250);
-    ASSERT_TRUE(driver.WaitForIdle());
-    m->EndStatsSession(false);
-    const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 4u);
-    EXPECT_EQ(Get64(record, 96), 900u) << "the stored largest stays larger";
-    EXPECT_EQ(Get64(record, 104), 1250u);
-    EXPECT_EQ(Get32(record, 64), 2u);
-    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-    EXPECT_EQ(record[81], 9);
-    EXPECT_EQ(record[84], 4);
-    EXPECT_EQ(m->GetSessionStats(), nullptr);
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotLurmontRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<LurmontProbe>(
+        GameId, {250},
+        [](HeadlessMachineDriver& driver, LurmontProbe& m) {
+            CollectRace(m, 250);
+            ASSERT_TRUE(driver.WaitForIdle());
+        });
 }
 
 TEST(VideoSlotLurmontRecordTest, EachMoneyWorldKeepsItsOwnRecordAndDenomination) {

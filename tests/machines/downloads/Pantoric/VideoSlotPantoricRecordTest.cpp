@@ -65,52 +65,9 @@ TEST(VideoSlotPantoricRecordTest, TheRecordIsTheOneFeatureLayoutWithTheFreeSpinP
     EXPECT_EQ(tail[2], "Average Free Spin Win:\t0");
 }
 
-// A stored record and a session with two free-spin rounds (900 and 35 credits): rounds and totals
-// added, the larger largest kept, the requested denomination written back at 64, bytes 80..84 as
-// stored (255 stays 255), the block at 88 with its reserved int32 at 92 left 0.
+// Free-spin rounds of the session merged into the stored record byte for byte.
 TEST(VideoSlotPantoricRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{400}, int64_t{7000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 0, 9);
-        Put32(stored, 64, 3);
-        Put64(stored, 72, 250);
-        stored[80] = 255;
-        stored[83] = 2;
-        stored[84] = 4;
-        Put32(stored, 88, 6);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 15000);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-        auto* m = driver.Start<PantoricProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 3);
-        EXPECT_EQ(m->GetRequestedDenomination(), 3);
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int64_t round : {int64_t{900}, int64_t{35}}) {
-            m->SetFreeSpinTotal(round);
-            m->OnFreeSpinsEnded();
-        }
-        m->SetFreeSpinTotal(0);
-        const std::vector<uint8_t> session = m->SessionBytes();
-        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
-        EXPECT_EQ(Get32(session, 88), 2u);
-        EXPECT_EQ(Get64(session, 96), 900u);
-        EXPECT_EQ(Get64(session, 104), 935u);
-        driver.Leave();
-        const std::vector<uint8_t> record = PantoricStoredRecord(driver);
-        EXPECT_EQ(Get32(record, 0), 9u);
-        EXPECT_EQ(Get32(record, 64), 3u);
-        EXPECT_EQ(Get64(record, 72), 250u);
-        EXPECT_EQ(record[80], 255);
-        EXPECT_EQ(record[83], 2);
-        EXPECT_EQ(record[84], 4);
-        EXPECT_EQ(Get32(record, 88), 8u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 900));
-        EXPECT_EQ(Get64(record, 104), 15935u);
-    }
+    ExpectFreeSpinSessionMerged<PantoricProbe>(GameId, {900, 35});
 }
 
 // A round played through the engine (Trigger, then five Orange free spins of 95 with no marks) is

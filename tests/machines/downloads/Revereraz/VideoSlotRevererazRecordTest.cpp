@@ -79,33 +79,13 @@ TEST(VideoSlotRevererazRecordTest, ThePageOfARecordWithoutRoundsShowsAnAverageOf
                                                           "Largest Bonus Win:\t0", "Total Bonus Winnings:\t0"}));
 }
 
-TEST(VideoSlotRevererazRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2);
-    stored[80] = 255;
-    stored[81] = 9;
-    stored[84] = 4;
-    Put32(stored, 88, 3);
-    Put64(stored, 96, 5000);
-    Put64(stored, 104, 6000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<RevererazProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 2);
-    EXPECT_EQ(m->GetRequestedDenomination(), 2);
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 125);
-    m->SetRequestedDenomination(4);
-    m->EndStatsSession(false);
-    const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 4u);
-    EXPECT_EQ(Get64(record, 96), 5000u) << "the stored largest is larger";
-    EXPECT_EQ(Get64(record, 104), 6125u);
-    EXPECT_EQ(Get32(record, 64), 4u) << "the requested denomination at 64";
-    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-    EXPECT_EQ(record[81], 9);
-    EXPECT_EQ(record[84], 4);
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotRevererazRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<RevererazProbe>(
+        GameId, {125},
+        [](HeadlessMachineDriver& driver, RevererazProbe& m) {
+            PlayBonus(driver, m, 125);
+        });
 }
 
 TEST(VideoSlotRevererazRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {

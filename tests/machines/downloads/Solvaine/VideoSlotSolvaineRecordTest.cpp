@@ -65,52 +65,9 @@ TEST(VideoSlotSolvaineRecordTest, TheRecordIsTheOneFeatureLayoutWithTheFreeSpinP
     EXPECT_EQ(tail[2], "Average Free Spin Win:\t0");
 }
 
-// A stored record and a session with two free-spin rounds (700 and 40 credits): rounds and totals
-// added, the larger largest kept, the denomination written back at 64, bytes 80..84 as stored (255
-// stays 255), one block at 88 with its reserved int32 at 92 left 0.
+// Free-spin rounds of the session merged into the stored record byte for byte.
 TEST(VideoSlotSolvaineRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{500}, int64_t{9000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 0, 12);
-        Put32(stored, 64, 4);
-        Put64(stored, 72, 300);
-        stored[80] = 255;
-        stored[82] = 6;
-        stored[84] = 3;
-        Put32(stored, 88, 5);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 20000);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-        auto* m = driver.Start<SolvaineProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 4);
-        EXPECT_EQ(m->GetRequestedDenomination(), 4);
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int64_t round : {int64_t{700}, int64_t{40}}) {
-            m->SetFreeSpinTotal(round);
-            m->OnFreeSpinsEnded();
-        }
-        m->SetFreeSpinTotal(0);
-        const std::vector<uint8_t> session = m->SessionBytes();
-        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
-        EXPECT_EQ(Get32(session, 88), 2u);
-        EXPECT_EQ(Get64(session, 96), 700u);
-        EXPECT_EQ(Get64(session, 104), 740u);
-        driver.Leave();
-        const std::vector<uint8_t> record = StoredRecord(driver);
-        EXPECT_EQ(Get32(record, 0), 12u);
-        EXPECT_EQ(Get32(record, 64), 4u);
-        EXPECT_EQ(Get64(record, 72), 300u);
-        EXPECT_EQ(record[80], 255);
-        EXPECT_EQ(record[82], 6);
-        EXPECT_EQ(record[84], 3);
-        EXPECT_EQ(Get32(record, 88), 7u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 700));
-        EXPECT_EQ(Get64(record, 104), 20740u);
-    }
+    ExpectFreeSpinSessionMerged<SolvaineProbe>(GameId, {700, 40});
 }
 
 // A round played through the engine (Trigger, then FreeLanding and quiet spins: 20 spins paying 15

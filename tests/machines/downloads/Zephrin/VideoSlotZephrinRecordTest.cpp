@@ -85,37 +85,13 @@ TEST(VideoSlotZephrinRecordTest, ThePageOfARecordWithoutRoundsShowsAnAverageOf0)
                                                           "Largest Bonus Win:\t0", "Total Bonus Winnings:\t0"}));
 }
 
-// The stored record merges with the session: rounds and totals added, the larger largest kept, the
-// requested denomination at 64, the bytes at 80..84 as they were (the counter stays at 255).
-TEST(VideoSlotZephrinRecordTest, ASessionMergesIntoTheStoredRecordKeepingBytes80To84) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 2); // the denomination index
-    stored[80] = 255;
-    stored[81] = 9;
-    stored[84] = 4;
-    Put32(stored, 88, 3); // rounds
-    Put64(stored, 96, 5000);
-    Put64(stored, 104, 6000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<ZephrinProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 2);
-    EXPECT_EQ(m->GetRequestedDenomination(), 2);
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, std::vector<ZephrinPhoto>(3, Photo(2, 1, 1, 1))); // 225
-    m->SetRequestedDenomination(4);
-    m->EndStatsSession(false);
-    const std::vector<uint8_t> record = ReadZephrinRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 4u);
-    EXPECT_EQ(Get64(record, 96), 5000u) << "the stored largest is larger";
-    EXPECT_EQ(Get64(record, 104), 6225u);
-    EXPECT_EQ(Get32(record, 92), 0u);
-    EXPECT_EQ(Get32(record, 64), 4u) << "the requested denomination";
-    EXPECT_EQ(record[80], 255) << "the counter stays at 255";
-    EXPECT_EQ(record[81], 9);
-    EXPECT_EQ(record[84], 4);
-    EXPECT_EQ(m->GetSessionStats(), nullptr);
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotZephrinRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<ZephrinProbe>(
+        GameId, {225},
+        [](HeadlessMachineDriver& driver, ZephrinProbe& m) {
+            PlayBonus(driver, m, std::vector<ZephrinPhoto>(3, Photo(2, 1, 1, 1)));
+        });
 }
 
 TEST(VideoSlotZephrinRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {

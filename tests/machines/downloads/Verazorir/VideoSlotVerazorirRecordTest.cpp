@@ -1,0 +1,125 @@
+// The Verazorir machine's 112-byte statistics record through the real store: the table's row (size, the
+// shared one-feature merge and bonus page), bonuses played and written byte for byte at 88 with the
+// page's bonus rows, merging into a stored record with the bytes at 80..84 kept, each money world's
+// own record and denomination, damaged or odd-sized files, and the registration at start-up.
+#include "machines/downloads/Verazorir/VideoSlotVerazorir.h"
+
+#include "progress/StatsMergeFunctions.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
+#include "progress/StatsRecordLayouts.h"
+#include "support/DamagedRecordCheck.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+#include "support/MachineRecordChecks.h"
+#include "tests/machines/downloads/Verazorir/VerazorirProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace LittleEndian;
+using namespace VerazorirTesting;
+
+namespace {
+
+constexpr int GameId = 126;
+constexpr int Size = 112;
+
+std::vector<std::string> PageTail(const std::vector<uint8_t>& record) {
+    StatsPageLines lines;
+    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
+    const std::vector<std::string> texts = lines.Texts();
+    if (texts.size() < 4) return texts;
+    return std::vector<std::string>(texts.end() - 4, texts.end());
+}
+
+} // namespace
+
+TEST(VideoSlotVerazorirRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMergeAndBonusPage) {
+    ExpectTableRecordRow<VerazorirProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
+}
+
+// Three bonuses delivering 1375 (1 a line), 4125 (3 a line) and 500 (2 a line): rounds 3, largest 4125,
+// total 6000.
+TEST(VideoSlotVerazorirRecordTest, BonusesCountTheirRoundsLargestAndTotalAtByte88) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<VerazorirProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    ASSERT_TRUE(PlayBonusDelivering(driver, *m, 1, 1375));
+    ASSERT_TRUE(PlayBonusDelivering(driver, *m, 3, 4125));
+    ASSERT_TRUE(PlayBonusDelivering(driver, *m, 2, 500));
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadVerazorirRecord(driver);
+    // Rounds 3, reserved 0, largest 4125 (0x101D), total 6000 (0x1770).
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {3, 0, 0, 0, 0,    0,    0, 0, 0x1D, 0x10, 0, 0,
+                                           0, 0, 0, 0, 0x70, 0x17, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(PageTail(record), (std::vector<std::string>{"Bonus Rounds:\t3", "Average Bonus Win:\t2000",
+                                                          "Largest Bonus Win:\t4125", "Total Bonus Winnings:\t6000"}));
+}
+
+TEST(VideoSlotVerazorirRecordTest, ThePageOfARecordWithoutRoundsShowsAnAverageOf0) {
+    std::vector<uint8_t> record(Size, 0);
+    EXPECT_EQ(PageTail(record), (std::vector<std::string>{"Bonus Rounds:\t0", "Average Bonus Win:\t0",
+                                                          "Largest Bonus Win:\t0", "Total Bonus Winnings:\t0"}));
+}
+
+// A bonus round of the session merged into the stored record byte for byte.
+TEST(VideoSlotVerazorirRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
+    ExpectOneFeatureSessionMerged<VerazorirProbe>(GameId, {1375}, [](HeadlessMachineDriver& driver, VerazorirProbe& m) {
+        ASSERT_TRUE(PlayBonusDelivering(driver, m, 1, 1375));
+    });
+}
+
+TEST(VideoSlotVerazorirRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
+    std::vector<uint8_t> dream(Size, 0);
+    Put32(dream, 64, 3);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
+    std::vector<uint8_t> real(Size, 0);
+    Put32(real, 64, 1);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
+    auto* m = driver.Start<VerazorirProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    EXPECT_EQ(m->GetReelStrip(0, 24), V::SymbolCB);
+    m->SwitchMoneyWorld();
+    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->GetRequestedDenomination(), 3);
+    EXPECT_EQ(m->GetReelStrip(0, 24), V::SymbolWild) << "the Dream World strips";
+    ASSERT_TRUE(driver.Insert("50"));
+    ASSERT_TRUE(PlayBonusDelivering(driver, *m, 1, 800));
+    driver.Leave();
+    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, true), 88), 1u);
+    EXPECT_EQ(Get64(ReadVerazorirRecord(driver, true), 104), 800u);
+    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, false), 88), 0u) << "the Real World record is untouched";
+    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, false), 64), 1u);
+}
+
+// The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and
+// 200 bytes: each loads with an index in range (0 for one out of range, the rest of that record kept),
+// plays and writes a whole record back.
+TEST(VideoSlotVerazorirRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
+    DamagedRecordOptions<VerazorirProbe> with;
+    with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+        if (!c.badDenomination) return;
+        EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
+        EXPECT_EQ(written[80], 7);
+        EXPECT_EQ(Get32(written, 88), 5u);
+        EXPECT_EQ(Get64(written, 104), 1234u);
+    };
+    ExpectDamagedRecordsLoadSafely<VerazorirProbe>(GameId, Size, 126u, with);
+}
+
+// Start-up builds the machine for 126 through the factory; the statistics screens find the table's
+// one-feature merge and the shared bonus page.
+TEST(VideoSlotVerazorirRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotVerazorir>(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+}

@@ -60,6 +60,46 @@ void ExpectEachWorldBringsItsOwnRecord(int gameId, int size, const std::function
     }
 }
 
+// A feature round worth `round` played in the Dream World is recorded in that world's record only: the
+// machine opens in the Real World (stored denomination 1) and switches to the Dream World (3) before
+// `playRound`; after leaving, the Dream World's block at 88 holds the one round and its total, the
+// Real World's record is as it was.
+template <class Probe>
+void ExpectARoundRecordedInItsWorldOnly(int gameId, int size, int64_t round,
+                                        const std::function<void(HeadlessMachineDriver&, Probe&)>& playRound,
+                                        const HeadlessMachineDriver::Options& options = HeadlessOptions::Undrawn()) {
+    HeadlessMachineDriver::Options inRealWorld = options;
+    inRealWorld.moneyWorld = RealWorld;
+    HeadlessMachineDriver driver(inRealWorld);
+    for (bool dream : {false, true}) {
+        std::vector<uint8_t> stored(static_cast<size_t>(size), 0);
+        LittleEndian::Put32(stored, 64, dream ? 3u : 1u);
+        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), size, dream), 1);
+    }
+    auto* m = driver.Start<Probe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 1);
+    m->SwitchMoneyWorld();
+    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    ASSERT_TRUE(driver.Insert("50"));
+    playRound(driver, *m);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    driver.Leave();
+    auto read = [&](bool dream) {
+        std::vector<uint8_t> record(static_cast<size_t>(size) + 16, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size + 16, dream), size);
+        record.resize(static_cast<size_t>(size));
+        return record;
+    };
+    const std::vector<uint8_t> dreamRecord = read(true);
+    EXPECT_EQ(LittleEndian::Get32(dreamRecord, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(dreamRecord, 104)), round);
+    std::vector<uint8_t> realStored(static_cast<size_t>(size), 0);
+    LittleEndian::Put32(realStored, 64, 1u);
+    EXPECT_EQ(read(false), realStored) << "the Real World record is untouched";
+}
+
 // A session merged into the stored one-feature record byte for byte. Stored in the Real World: 40
 // spins, denomination 3, 500 credits won, bytes 80..84 as 255, 11, 0, 0, 9, and at 88 two rounds,
 // 77 in the reserved field, a largest of `largestStored` and 7,000 in all. `playRounds` plays (or

@@ -104,30 +104,21 @@ TEST(VideoSlotHaverelRemasteredRecordTest, ASessionIsMergedIntoTheStoredRecordBy
         HeadlessOptions::Undrawn().Developer());
 }
 
-TEST(VideoSlotHaverelRemasteredRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<HaverelRemasteredProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 32), T::SymbolKiwi);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 32), T::SymbolPineapple) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 30, TwoApples); // 240
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 240u);
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotHaverelRemasteredRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<HaverelRemasteredProbe>(GameId, Size, [](const HaverelRemasteredProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 32), dream ? T::SymbolPineapple : T::SymbolKiwi);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotHaverelRemasteredRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<HaverelRemasteredProbe>(
+        GameId, Size, 240,
+        [](HeadlessMachineDriver& driver, HaverelRemasteredProbe& m) {
+            PlayBonus(driver, m, 30, TwoApples);
+        },
+        HeadlessOptions::Undrawn().Developer());
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

@@ -104,31 +104,21 @@ TEST(VideoSlotKelfiskRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte)
         });
 }
 
-TEST(VideoSlotKelfiskRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<KelfiskProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 18), T::SymbolConsole);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 18), T::SymbolBoffel) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    CollectBonus(*m, 3, 3, 3, 3);
-    ASSERT_TRUE(driver.WaitForIdle());
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 420u);
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotKelfiskRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<KelfiskProbe>(GameId, Size, [](const KelfiskProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 18), dream ? T::SymbolBoffel : T::SymbolConsole);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotKelfiskRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<KelfiskProbe>(
+        GameId, Size, 420,
+        [](HeadlessMachineDriver& driver, KelfiskProbe& m) {
+            CollectBonus(m, 3, 3, 3, 3);
+            ASSERT_TRUE(driver.WaitForIdle());
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,

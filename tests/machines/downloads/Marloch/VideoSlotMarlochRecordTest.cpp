@@ -103,30 +103,20 @@ TEST(VideoSlotMarlochRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte)
         });
 }
 
-TEST(VideoSlotMarlochRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<MarlochProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 1), Grouper);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 1), Sextant) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 100, 4, 0);
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadMarlochRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadMarlochRecord(driver, true), 104), 125u);
-    EXPECT_EQ(Get32(ReadMarlochRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadMarlochRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotMarlochRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<MarlochProbe>(GameId, Size, [](const MarlochProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 1), dream ? Sextant : Grouper);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotMarlochRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<MarlochProbe>(
+        GameId, Size, 125,
+        [](HeadlessMachineDriver& driver, MarlochProbe& m) {
+            PlayBonus(driver, m, 100, 4, 0);
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

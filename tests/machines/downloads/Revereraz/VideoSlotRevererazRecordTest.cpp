@@ -88,30 +88,20 @@ TEST(VideoSlotRevererazRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
         });
 }
 
-TEST(VideoSlotRevererazRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<RevererazProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 25), Ca) << "the Real World strips";
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 25), W) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 125);
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 125u);
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotRevererazRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<RevererazProbe>(GameId, Size, [](const RevererazProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 25), dream ? W : Ca);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotRevererazRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<RevererazProbe>(
+        GameId, Size, 125,
+        [](HeadlessMachineDriver& driver, RevererazProbe& m) {
+            PlayBonus(driver, m, 125);
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

@@ -90,30 +90,20 @@ TEST(VideoSlotVadavudoRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte
         });
 }
 
-TEST(VideoSlotVadavudoRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<VadavudoProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 51), V::SymbolKing);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 51), V::SymbolWild) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, 1, 0);
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadVadavudoRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadVadavudoRecord(driver, true), 104), 1540u);
-    EXPECT_EQ(Get32(ReadVadavudoRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadVadavudoRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotVadavudoRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<VadavudoProbe>(GameId, Size, [](const VadavudoProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 51), dream ? V::SymbolWild : V::SymbolKing);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotVadavudoRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<VadavudoProbe>(
+        GameId, Size, 1540,
+        [](HeadlessMachineDriver& driver, VadavudoProbe& m) {
+            PlayBonus(driver, m, 1, 0);
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

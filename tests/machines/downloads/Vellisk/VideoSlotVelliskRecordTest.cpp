@@ -134,31 +134,21 @@ TEST(VideoSlotVelliskRecordTest, ASessionMergesIntoTheStoredRecordKeepingOffset6
     EXPECT_EQ(m->GetSessionStats(), nullptr);
 }
 
-TEST(VideoSlotVelliskRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<VelliskProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 38), T::SymbolBook);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 38), T::SymbolWild) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    EndBonus(*m, V::KindAuctioneer, 420);
-    ASSERT_TRUE(driver.WaitForIdle());
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadRecord(driver, true), 104), 420u);
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotVelliskRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<VelliskProbe>(GameId, Size, [](const VelliskProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 38), dream ? T::SymbolWild : T::SymbolBook);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotVelliskRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<VelliskProbe>(
+        GameId, Size, 420,
+        [](HeadlessMachineDriver& driver, VelliskProbe& m) {
+            EndBonus(m, V::KindAuctioneer, 420);
+            ASSERT_TRUE(driver.WaitForIdle());
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,

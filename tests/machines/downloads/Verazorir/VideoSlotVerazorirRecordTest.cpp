@@ -76,30 +76,20 @@ TEST(VideoSlotVerazorirRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
     });
 }
 
-TEST(VideoSlotVerazorirRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<VerazorirProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 24), V::SymbolCB);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 24), V::SymbolWild) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    ASSERT_TRUE(PlayBonusDelivering(driver, *m, 1, 800));
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadVerazorirRecord(driver, true), 104), 800u);
-    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadVerazorirRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotVerazorirRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<VerazorirProbe>(GameId, Size, [](const VerazorirProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 24), dream ? V::SymbolWild : V::SymbolCB);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotVerazorirRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<VerazorirProbe>(
+        GameId, Size, 800,
+        [](HeadlessMachineDriver& driver, VerazorirProbe& m) {
+            ASSERT_TRUE(PlayBonusDelivering(driver, m, 1, 800));
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

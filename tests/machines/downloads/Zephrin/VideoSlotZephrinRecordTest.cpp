@@ -94,30 +94,20 @@ TEST(VideoSlotZephrinRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte)
         });
 }
 
-TEST(VideoSlotZephrinRecordTest, EachMoneyWorldKeepsItsOwnRecordDenominationAndStrips) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
-    std::vector<uint8_t> dream(Size, 0);
-    Put32(dream, 64, 3);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), dream.data(), Size, true), 1);
-    std::vector<uint8_t> real(Size, 0);
-    Put32(real, 64, 1);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), real.data(), Size, false), 1);
-    auto* m = driver.Start<ZephrinProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 1);
-    EXPECT_EQ(m->GetReelStrip(0, 0), Z::SymbolLogo);
-    m->SwitchMoneyWorld();
-    ASSERT_EQ(m->GetMoneyWorld(), DreamWorld);
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    EXPECT_EQ(m->GetRequestedDenomination(), 3);
-    EXPECT_EQ(m->GetReelStrip(0, 0), Z::SymbolVoyager) << "the Dream World strips";
-    ASSERT_TRUE(driver.Insert("50"));
-    PlayBonus(driver, *m, std::vector<ZephrinPhoto>(3, Photo(2, 1, 1, 1)));
-    driver.Leave();
-    EXPECT_EQ(Get32(ReadZephrinRecord(driver, true), 88), 1u);
-    EXPECT_EQ(Get64(ReadZephrinRecord(driver, true), 104), 225u);
-    EXPECT_EQ(Get32(ReadZephrinRecord(driver, false), 88), 0u) << "the Real World record is untouched";
-    EXPECT_EQ(Get32(ReadZephrinRecord(driver, false), 64), 1u);
+// Each money world brings its own stored record: its denomination and its strips.
+TEST(VideoSlotZephrinRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
+    ExpectEachWorldBringsItsOwnRecord<ZephrinProbe>(GameId, Size, [](const ZephrinProbe& m, bool dream) {
+        EXPECT_EQ(m.GetReelStrip(0, 0), dream ? Z::SymbolVoyager : Z::SymbolLogo);
+    });
+}
+
+// A round played in the Dream World is recorded there, and only there.
+TEST(VideoSlotZephrinRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
+    ExpectARoundRecordedInItsWorldOnly<ZephrinProbe>(
+        GameId, Size, 225,
+        [](HeadlessMachineDriver& driver, ZephrinProbe& m) {
+            PlayBonus(driver, m, std::vector<ZephrinPhoto>(3, Photo(2, 1, 1, 1)));
+        });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

@@ -1,36 +1,20 @@
 #include "app/DeveloperFrameRate.h"
 
+#include "app/DeveloperNumberFile.h"
 #include "platform/FramePacer.h"
-#include "platform/Files.h"
-
-#include <cctype>
-#include <cstdint>
-#include <vector>
 
 namespace DeveloperFrameRate {
 
 double Parse(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    const size_t digitsAt = i;
-    long long rate = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - digitsAt < 6)
-        rate = rate * 10 + (text[i++] - '0');
-    if (i == digitsAt) return 0.0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i != text.size()) return 0.0;
-    const double hz = static_cast<double>(rate);
+    const double hz = static_cast<double>(DeveloperNumberFile::ParseWhole(text, 6));
     return hz >= FramePacer::LowestRefreshHz && hz <= FramePacer::HighestRefreshHz ? hz : 0.0;
 }
 
 double Read(std::string& logLine) {
     logLine.clear();
-    if (!Platform::FileExists(MarkerFile) || !Platform::FileExists(RateFile)) return 0.0;
-    std::vector<uint8_t> bytes;
-    const bool read = Platform::ReadFile(RateFile, bytes) && bytes.size() <= 64;
-    const double rate = read ? Parse(std::string(bytes.begin(), bytes.end())) : 0.0;
+    std::string text;
+    if (!DeveloperNumberFile::Read(MarkerFile, RateFile, text)) return 0.0;
+    const double rate = Parse(text);
     if (rate > 0.0)
         logLine = "Dev Mode: the frame rate file asks for " + std::to_string(static_cast<int>(rate)) +
                   " frames a second";

@@ -2,6 +2,7 @@
 
 #include "app/DeveloperClockSpeed.h"
 #include "app/DeveloperControlCheck.h"
+#include "app/DeveloperDrawRate.h"
 #include "app/DeveloperFrameRate.h"
 #include "app/DisplayFlags.h"
 #include "app/LocalPrefRecord.h"
@@ -55,6 +56,9 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     std::string speedLine;
     Platform::SetClockSpeed(DeveloperClockSpeed::Read(speedLine));
     if (!speedLine.empty()) Ogre::LogManager::getSingleton().logMessage(speedLine);
+    std::string drawLine;
+    drawEvery_ = DeveloperDrawRate::Read(drawLine);
+    if (!drawLine.empty()) Ogre::LogManager::getSingleton().logMessage(drawLine);
 
     Ogre::LogManager::getSingleton().logMessage("*** Initializing OIS ***");
     StartAudio();
@@ -205,6 +209,9 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     oisMouse_->capture();
     if (!FrameStarted(evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
         return false;
+    // A frame the developer's draw rate leaves undrawn has run its screen all the same; only the
+    // window is neither drawn nor shown. A control check reads every frame, so all are drawn then.
+    if (drawEvery_ > 1) window_->setAutoUpdated(controlCheck_ || DeveloperDrawRate::Drawn(frameCount_, drawEvery_));
     return continueRendering_;
 }
 

@@ -12,6 +12,7 @@
 #include <OISKeyboard.h>
 #include <OISMouse.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Ogre {
@@ -73,6 +74,7 @@ private:
     OIS::Keyboard* oisKeyboard_ = nullptr;
     bool continueRendering_ = true;
     unsigned frameCount_ = 0;
+    uint32_t drawEvery_ = 1; // the developer's draw rate: one frame in this many is drawn
     std::unique_ptr<FramePacer> framePacer_;
     std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only
 };

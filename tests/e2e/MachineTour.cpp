@@ -19,6 +19,7 @@ constexpr const char* Profile = "Ulmarch";
 constexpr const char* DeveloperMarker = "KMZ470.bin";
 constexpr const char* DeveloperSeed = "KMZ470.seed";
 constexpr const char* DeveloperFrameRate = "KMZ470.fps";
+constexpr const char* DeveloperDrawRate = "KMZ470.draw";
 constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 
 } // namespace
@@ -52,6 +53,7 @@ void MachineTour::SetUpTestSuite() {
     game.ClearPlayState();
     std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawRate) << DrawOneFrameIn << "\n";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperClockSpeed) << ClockSpeed() << "\n";
     Visit()->SetClockSpeed(ClockSpeed());
     playerId_ = game.MakePlayer("Tour", TourCents);

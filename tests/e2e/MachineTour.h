@@ -3,8 +3,8 @@
 // suite MachineTour (one TEST_F a machine, in the machine's own e2e file). Starting the game is
 // the costly part of an end-to-end check, so the suite starts it once: the staged game root,
 // developer mode on (the "KMZ470.bin" marker: the machines log where they are), the frame rate
-// FramesPerSecond, one player with TourCents in each money world, and the game waiting in the
-// lobby.
+// FramesPerSecond with one frame in DrawOneFrameIn drawn, one player with TourCents in each money
+// world, and the game waiting in the lobby.
 //
 // A visit starts in the lobby (its centre view) and ends there, cashed out: it opens its machine
 // (from its lobby place or the downloads pop-up), inserts money, plays a developer outcome and a
@@ -33,6 +33,10 @@ protected:
     // The tour's game paces itself to this many frames a second (the developer's frame rate file):
     // half the work of 60, so that lanes of the test run fit beside each other on two cores.
     static constexpr int FramesPerSecond = 30;
+    // Of those frames the game draws one in this many (the developer's draw rate file): drawing is
+    // most of a frame's work under the software renderer, and the visits wait on the game's log,
+    // not on its pictures (a screenshot's program takes longer to start than a frame lasts).
+    static constexpr int DrawOneFrameIn = 2;
     // The game's clock runs this many times as fast as real time (the developer's clock speed
     // file): spins, count-ups, triggers and fades take a quarter of their time.
     static constexpr int DefaultClockSpeed = 4;

@@ -279,10 +279,12 @@ protected:
         ASSERT_TRUE(ReadyToPlay());
         game_.ClearPlayState();
         root_ = game_.RootFolder();
-        // The test machine on F9, developer mode for its outcomes and log lines, a faster clock.
+        // The test machine on F9, developer mode for its outcomes and log lines, a faster clock, and
+        // one frame in two drawn (nothing here looks at the screen).
         std::ofstream(root_ / "DevTestMachine.bin") << TestMachineId << "\n";
         std::ofstream(root_ / "Bin" / "KMZ470.bin") << "dev";
         std::ofstream(root_ / "Bin" / "KMZ470.speed") << ClockSpeed << "\n";
+        std::ofstream(root_ / "Bin" / "KMZ470.draw") << "2\n";
         visit_.SetClockSpeed(ClockSpeed);
         InFolder(game_.WorkFolder(), [this] {
             PlayerRoster roster;
@@ -307,6 +309,7 @@ protected:
         fs::remove(root_ / "DevTestMachine.bin", ignored);
         fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
         fs::remove(root_ / "Bin" / "KMZ470.speed", ignored);
+        fs::remove(root_ / "Bin" / "KMZ470.draw", ignored);
     }
 
     std::string Log() const { return game_.Log(); }

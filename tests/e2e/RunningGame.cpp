@@ -65,6 +65,8 @@ void RunningGame::ClearPlayState() const {
     fs::remove(root_ / "Bin" / "KMZ470.bin", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.seed", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.fps", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.speed", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.draw", ignored);
 }
 
 int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {

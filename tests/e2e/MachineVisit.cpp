@@ -31,6 +31,8 @@ constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
 constexpr const char* MousePressed = "Input: mouse button 0 pressed";
 constexpr const char* DownloadsShown = "Downloads: pop-up shown";
 constexpr const char* ListScrolled = "Downloads: list scrolled to ";
+// Between two notches of the wheel: more than two frames at the tour's 30 frames a second.
+constexpr int WheelNotchGapMs = 80;
 // The word every line the achievements introduction logs holds.
 constexpr const char* IntroductionWord = "introduction";
 // The insta-spin check box of the developer panel.
@@ -169,31 +171,31 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     float row = static_cast<float>(index);
     if (index >= shownRows) {
         // The pop-up opens at the top of its list; the wheel over the list moves it a row a notch,
-        // and the list logs each move. The game reads the wheel once a frame, so notches within one
-        // frame would make one move: each notch goes in once the move before it is logged.
+        // and the list logs each move. The game reads the wheel once a frame and makes one move of
+        // all the notches it saw in it, so the notches go in a few frames apart, and those that
+        // shared a frame go in again once the moves on their way have been logged.
         const int steps = std::min(index - shownRows + 1, count - shownRows);
-        for (int step = 0; step < steps; ++step) {
-            const size_t moves = Count(ListScrolled);
-            bool moved = false;
-            for (int turn = 0; turn < 3 && !moved; ++turn) {
-                TurnWheel(list.x + list.width / 2, list.y + list.height / 2, 1);
-                moved = game_.WaitForLog(ListScrolled, 2000, moves + 1);
-            }
-            if (!moved) return false;
+        const size_t before = Count(ListScrolled);
+        int moved = 0;
+        for (int round = 0; round < 10 && moved < steps; ++round) {
+            TurnWheel(list.x + list.width / 2, list.y + list.height / 2, steps - moved, WheelNotchGapMs);
+            if (!game_.WaitForLog(ListScrolled, 1000, before + static_cast<size_t>(steps))) Pause(300);
+            moved = static_cast<int>(Count(ListScrolled) - before);
         }
+        if (moved != steps) return false;
         row = static_cast<float>(index - steps);
     }
     Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
     return AwaitMachine(gameId);
 }
 
-void MachineVisit::TurnWheel(float x, float y, int notches) {
+void MachineVisit::TurnWheel(float x, float y, int notches, int gapMs) {
     MovePointer(x, y);
     // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves a
     // list one step for all the turning it saw in it: the caller waits for each move it needs.
     const std::string button = notches > 0 ? "5" : "4";
-    RunAndCapture("xdotool click --repeat " + std::to_string(notches > 0 ? notches : -notches) + " --delay 150 " +
-                  button);
+    RunAndCapture("xdotool click --repeat " + std::to_string(notches > 0 ? notches : -notches) + " --delay " +
+                  std::to_string(gapMs) + " " + button);
 }
 
 void MachineVisit::InsertMoney(const std::string& dollars) {

@@ -29,8 +29,9 @@ public:
     // Moves the pointer to (x, y) of the 1024 x 768 screen and leaves it there, without a click.
     void Hover(float x, float y);
     void Keys(const std::string& keys) { game_.Keys(window_, keys); }
-    // Turns the mouse wheel over (x, y): positive notches towards the user (down a list).
-    void TurnWheel(float x, float y, int notches);
+    // Turns the mouse wheel over (x, y): positive notches towards the user (down a list), `gapMs`
+    // apart.
+    void TurnWheel(float x, float y, int notches, int gapMs = 150);
     static void Pause(int ms);
 
     // The game clock's speed the game was started with (the developer's clock speed file): the

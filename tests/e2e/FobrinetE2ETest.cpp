@@ -63,7 +63,9 @@ TEST_F(MachineTour, Fobrinet) {
     PauseGameTime(1000);
 
     // --- scatter bonus ------------------------------------------------------------------------------
+    // The free spins may have had a scatter bonus of their own: this one is paid by the next line.
     counted = visit_.Count(CountedUp);
+    const size_t paidBefore = visit_.Count(ScatterPaid);
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", ScatterBonus)) << Log();
     // Reel 4 stops anywhere: it may add a scatter.
     const int64_t scatters = visit_.LastNumber(ScatterBonus);
@@ -71,7 +73,7 @@ TEST_F(MachineTour, Fobrinet) {
     ASSERT_LE(scatters, 5) << visit_.LastLine(ScatterBonus);
     PauseGameTime(1500);
     Screenshot("fobrinet-scatter-bonus.png");
-    ASSERT_TRUE(WaitForLog(ScatterPaid, 60000)) << Log();
+    ASSERT_TRUE(WaitForLog(ScatterPaid, 60000, paidBefore + 1)) << Log();
     const int64_t bonus = visit_.LastNumber(ScatterPaid);
     // A multiplier a scatter: 1 to 3 total bets each of three, 2 to 10 each of four, 10 to 40 each of five.
     const int64_t lowest = scatters == 3 ? 1 : scatters == 4 ? 2 : 10;

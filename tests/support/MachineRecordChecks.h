@@ -111,7 +111,7 @@ template <class Probe>
 void ExpectOneFeatureSessionMerged(int gameId, const std::vector<int64_t>& rounds,
                                    const std::function<void(HeadlessMachineDriver&, Probe&)>& playRounds,
                                    const HeadlessMachineDriver::Options& options = HeadlessOptions::Undrawn()) {
-    constexpr int Size = 112;
+    constexpr int OneFeatureRecordSize = 112;
     ASSERT_FALSE(rounds.empty());
     const int64_t largestRound = *std::max_element(rounds.begin(), rounds.end());
     int64_t sum = 0;
@@ -120,7 +120,7 @@ void ExpectOneFeatureSessionMerged(int gameId, const std::vector<int64_t>& round
     for (int64_t largestStored : {largestRound / 2, largestRound * 4 + 1}) {
         SCOPED_TRACE("stored largest " + std::to_string(largestStored));
         HeadlessMachineDriver driver(options);
-        std::vector<uint8_t> stored(Size, 0);
+        std::vector<uint8_t> stored(OneFeatureRecordSize, 0);
         LittleEndian::Put32(stored, 0, 40);
         LittleEndian::Put32(stored, 64, 3);
         LittleEndian::Put64(stored, 72, 500);
@@ -130,7 +130,8 @@ void ExpectOneFeatureSessionMerged(int gameId, const std::vector<int64_t>& round
         LittleEndian::Put32(stored, 92, 77);
         LittleEndian::Put64(stored, 96, static_cast<uint64_t>(largestStored));
         LittleEndian::Put64(stored, 104, 7000);
-        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), Size, false), 1);
+        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), OneFeatureRecordSize, false),
+                  1);
         auto* m = driver.Start<Probe>();
         ASSERT_TRUE(driver.Load());
         EXPECT_EQ(m->GetDenominationIndex(), 3);
@@ -139,15 +140,17 @@ void ExpectOneFeatureSessionMerged(int gameId, const std::vector<int64_t>& round
         playRounds(driver, *m);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const std::vector<uint8_t> session = m->SessionBytes();
-        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+        ASSERT_EQ(session.size(), static_cast<size_t>(OneFeatureRecordSize));
         EXPECT_EQ(LittleEndian::Get32(session, 88), rounds.size());
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 96)), largestRound);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), sum);
         m->SetRequestedDenomination(4);
         driver.Leave();
-        std::vector<uint8_t> record(Size + 16, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), Size + 16, false), Size);
-        record.resize(Size);
+        std::vector<uint8_t> record(OneFeatureRecordSize + 16, 0);
+        ASSERT_EQ(
+            driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), OneFeatureRecordSize + 16, false),
+            OneFeatureRecordSize);
+        record.resize(OneFeatureRecordSize);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 40 + LittleEndian::Get32(session, 0)) << "spins";
         EXPECT_EQ(LittleEndian::Get32(record, 64), 4u) << "the denomination asked for";
         EXPECT_EQ(LittleEndian::Get64(record, 72), 500 + LittleEndian::Get64(session, 72)) << "credits won";

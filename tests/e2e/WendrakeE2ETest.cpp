@@ -321,10 +321,16 @@ TEST_F(MachineTour, Wendrake) {
     ASSERT_TRUE(visit_.ClickUntilLogged(TableX, TableY, Cleared)) << Log();
     EXPECT_EQ(visit_.LastNumber(Cleared), warChips);
     PauseGameTime(800);
-    ASSERT_TRUE(visit_.ClickUntilLogged(TakeAwardX, ButtonRowY, AwardTaken)) << Log();
-    EXPECT_EQ(visit_.LastNumber(AwardTaken), warChips);
-    PauseGameTime(800);
-    ASSERT_TRUE(visit_.ClickUntilLogged(TableX, TableY, GamePaid)) << Log();
+    if (warChips > 0) {
+        ASSERT_TRUE(visit_.ClickUntilLogged(TakeAwardX, ButtonRowY, AwardTaken)) << Log();
+        EXPECT_EQ(visit_.LastNumber(AwardTaken), warChips);
+        PauseGameTime(800);
+        ASSERT_TRUE(visit_.ClickUntilLogged(TableX, TableY, GamePaid)) << Log();
+    } else {
+        // A tie raised and lost leaves no chips (half the stake bet, the other half raised): there
+        // is no award to take, and the next click ends the game.
+        ASSERT_TRUE(visit_.ClickUntilLogged(TakeAwardX, ButtonRowY, GamePaid)) << Log();
+    }
     EXPECT_EQ(visit_.LastNumber(GamePaid), warChips);
     expectPaidWithSpin(warChips, counted, paidWithSpin);
     if (HasFatalFailure()) return;

@@ -27,6 +27,7 @@ constexpr const char* HandPay = "Dev Mode: hand pay of ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
+constexpr const char* FreeSpinsEnded = "Dev Mode: free spins ended";
 constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
 constexpr const char* MousePressed = "Input: mouse button 0 pressed";
 constexpr const char* DownloadsShown = "Downloads: pop-up shown";
@@ -302,7 +303,22 @@ bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& 
 
 bool MachineVisit::WaitForSettled(int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Free spins that ended count their total up after the end pause (the machine gets ready at
+    // once when they won nothing): until then the last free spin's count-up is not the last word.
+    size_t endsSeen = 0;
+    auto endSeenAt = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
+        if (LastOfIs(FreeSpinsEnded, CountedUp) && LastOfIs(FreeSpinsEnded, Ready)) {
+            const size_t ends = Count(FreeSpinsEnded);
+            if (ends != endsSeen) {
+                endsSeen = ends;
+                endSeenAt = std::chrono::steady_clock::now();
+            }
+            if (std::chrono::steady_clock::now() - endSeenAt < std::chrono::milliseconds(GameTime(8000, 5000))) {
+                Pause(100);
+                continue;
+            }
+        }
         if (LastOfIs(Ready, InstaOff)) return true;
         // The last spin's win is counted up, or the insta-spin went off after the last spin
         // stopped (a spin the insta-spin counted at once, or one that paid nothing, leaves the

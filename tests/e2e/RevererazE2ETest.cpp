@@ -39,18 +39,6 @@ TEST_F(MachineTour, Revereraz) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(House.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({House})) << Log();
-    // The insta-spin's own spins may have won free spins: once they end, their total counts up, and
-    // a key pressed before it is paid would only collect it. Z collects it now (a round that won
-    // nothing has nothing to count up).
-    const std::string sinceVisit = Log();
-    const size_t ended = sinceVisit.rfind("Dev Mode: free spins ended");
-    const size_t lastCounted = sinceVisit.rfind("Dev Mode: win counted up");
-    if (ended != std::string::npos && (lastCounted == std::string::npos || ended > lastCounted)) {
-        const size_t counted = visit_.Count("Dev Mode: win counted up");
-        visit_.Keys("z");
-        WaitForLog("Dev Mode: win counted up", 10000, counted + 1);
-        PauseGameTime(1000);
-    }
 
     // --- the free spins and their ghosts ----------------------------------------------------------------
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", "Dev Mode: Revereraz free spins triggered: 7 spins")) << Log();

@@ -2,11 +2,13 @@
 
 #include "app/GameFactory.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
+#include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
+#include "machines/downloads/Crostell/VideoSlotCrostell.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
@@ -30,6 +32,7 @@
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 #include "machines/downloads/Pantoric/VideoSlotPantoric.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
+#include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
@@ -44,6 +47,7 @@
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
+#include "machines/downloads/Velloran/VideoSlotVelloran.h"
 #include "machines/downloads/Verazorir/VideoSlotVerazorir.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
@@ -164,6 +168,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotKelvash::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
     Add<VideoSlotBrontavel>(VideoSlotBrontavel::GameId);
     RegisterStatsFunctions(VideoSlotBrontavel::GameId, VideoSlotBrontavel::MergeStats, BuildBonusStatsPage);
+    Add<VideoSlotCrostell>(VideoSlotCrostell::GameId);
+    RegisterStatsFunctions(VideoSlotCrostell::GameId, VideoSlotCrostell::MergeStats, BuildBonusStatsPage);
     Add<VideoSlotQuillon>(VideoSlotQuillon::GameId);
     Add<VideoSlotVessmark>(VideoSlotVessmark::GameId);
     RegisterStatsFunctions(VideoSlotVessmark::GameId, MergeOneFeatureStats, BuildFreeSpinStatsPage);
@@ -246,6 +252,12 @@ void RegisterMachines() {
     Add<VideoSlotBrimmock>(VideoSlotBrimmock::GameId);
     // The merge and the page of 126 are the table's (the shared bonus page).
     Add<VideoSlotVerazorir>(VideoSlotVerazorir::GameId);
+    // The merge and the page of 234 are the table's (the shared one-feature page).
+    Add<VideoSlotVelloran>(VideoSlotVelloran::GameId);
+    Add<VideoSlotPivarne>(VideoSlotPivarne::GameId);
+    RegisterStatsFunctions(VideoSlotPivarne::GameId, MergeTwoFeatureStats, VideoSlotPivarne::BuildStatsPage);
+    Add<VideoSlotAshmeric>(VideoSlotAshmeric::GameId);
+    RegisterStatsFunctions(VideoSlotAshmeric::GameId, MergeTwoFeatureStats, VideoSlotAshmeric::BuildStatsPage);
 }
 
 void UnregisterMachines() {

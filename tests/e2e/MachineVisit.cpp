@@ -27,6 +27,7 @@ constexpr const char* HandPay = "Dev Mode: hand pay of ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
+constexpr const char* FreeSpinsTriggered = "Dev Mode: free spins triggered";
 constexpr const char* FreeSpinsEnded = "Dev Mode: free spins ended";
 constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
 constexpr const char* MousePressed = "Input: mouse button 0 pressed";
@@ -308,6 +309,11 @@ bool MachineVisit::WaitForSettled(int timeoutMs) {
     size_t endsSeen = 0;
     auto endSeenAt = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < end) {
+        // Free spins under way (a retrigger logs its trigger again) are not settled either.
+        if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) {
+            Pause(100);
+            continue;
+        }
         if (LastOfIs(FreeSpinsEnded, CountedUp) && LastOfIs(FreeSpinsEnded, Ready)) {
             const size_t ends = Count(FreeSpinsEnded);
             if (ends != endsSeen) {
@@ -366,14 +372,27 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
     };
     for (int round = 0; round < rounds; ++round) {
         if (!SetInstaSpin(false)) return false;
+        // Off in the middle of free spins the insta-spin's own spins won, the rest would turn one by
+        // one at the machine's pace (a minute or more with a retrigger, and a bonus one of them opens
+        // would wait for picks): on again until they end, then off once more.
+        if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) {
+            const size_t ends = Count(FreeSpinsEnded);
+            if (!SetInstaSpin(true)) return false;
+            game_.WaitForLog(FreeSpinsEnded, 60000, ends + 1);
+            continue;
+        }
         // The machine says when it waits for the next spin after a spin that paid nothing; after
         // one that paid, the end of the last spin's count-up says it, and two and a half seconds
         // later a hand pay or an extra feature would have started (the machine looks for them two
         // seconds after the count-up). Every feature of the last spin is over by then.
         // (A bonus that is open already is not waited for here: it is paid or waits for picks.)
         if (paidNow() && WaitForSettled(GameTime(12000, 4000)) && paidNow()) return true;
+        // Free spins the last spin won (their trigger shows after its count-up): the next round
+        // plays them out.
+        if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) continue;
         // The last spin stops, counts its win up and shows its trigger before a bonus opens.
         Pause(GameTime(2000));
+        if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) continue;
         // A bonus that waits for the player's picks is not paid by waiting longer: the insta-spin
         // plays it.
         if (allPaid(GameTime(6000, 2000))) return true;

@@ -305,9 +305,9 @@ bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& 
 bool MachineVisit::WaitForSettled(int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     // Free spins that ended count their total up after the end pause (the machine gets ready at
-    // once when they won nothing): until then the last free spin's count-up is not the last word.
-    size_t endsSeen = 0;
-    auto endSeenAt = std::chrono::steady_clock::now();
+    // once when they won nothing), and a large total counts for seconds with nothing logged: until
+    // it is paid the last free spin's count-up is not the last word. Z collects it.
+    auto lastPress = std::chrono::steady_clock::now() - std::chrono::seconds(1);
     while (std::chrono::steady_clock::now() < end) {
         // Free spins under way (a retrigger logs its trigger again) are not settled either.
         if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) {
@@ -315,15 +315,12 @@ bool MachineVisit::WaitForSettled(int timeoutMs) {
             continue;
         }
         if (LastOfIs(FreeSpinsEnded, CountedUp) && LastOfIs(FreeSpinsEnded, Ready)) {
-            const size_t ends = Count(FreeSpinsEnded);
-            if (ends != endsSeen) {
-                endsSeen = ends;
-                endSeenAt = std::chrono::steady_clock::now();
+            if (std::chrono::steady_clock::now() - lastPress > std::chrono::milliseconds(500)) {
+                Keys("z");
+                lastPress = std::chrono::steady_clock::now();
             }
-            if (std::chrono::steady_clock::now() - endSeenAt < std::chrono::milliseconds(GameTime(8000, 5000))) {
-                Pause(100);
-                continue;
-            }
+            Pause(100);
+            continue;
         }
         if (LastOfIs(Ready, InstaOff)) return true;
         // The last spin's win is counted up, or the insta-spin went off after the last spin

@@ -72,6 +72,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     if (debugOverlay_)
         debugOverlay_->hide();
     OgreBites::WindowEventUtilities::addWindowEventListener(window_, this);
+    if (drawEvery_ > 1) window_->addListener(this);
     oisMouse_->setEventCallback(this);
     oisKeyboard_->setEventCallback(this);
 
@@ -112,6 +113,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 
 SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
     controlCheck_.reset();
+    if (drawEvery_ > 1) window_->removeListener(this);
     OgreBites::WindowEventUtilities::removeWindowEventListener(window_, this);
     windowClosed(window_);
     ShutDown();
@@ -210,9 +212,16 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     if (!FrameStarted(evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
         return false;
     // A frame the developer's draw rate leaves undrawn has run its screen all the same; only the
-    // window is neither drawn nor shown. A control check reads every frame, so all are drawn then.
-    if (drawEvery_ > 1) window_->setAutoUpdated(controlCheck_ || DeveloperDrawRate::Drawn(frameCount_, drawEvery_));
+    // window is neither drawn nor shown. A control check under way reads every frame, so all are
+    // drawn then.
+    if (drawEvery_ > 1)
+        window_->setAutoUpdated((controlCheck_ && controlCheck_->IsRunning()) ||
+                                DeveloperDrawRate::Drawn(frameCount_, drawEvery_));
     return continueRendering_;
+}
+
+void SinglePlayerUlmarchFrameListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&) {
+    ++framesDrawn_;
 }
 
 bool SinglePlayerUlmarchFrameListener::frameRenderingQueued(const Ogre::FrameEvent&) {
@@ -245,6 +254,9 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
     ++frameCount_;
     // Start-up is measured to this line (bench/ogre/StartUpBench.cpp).
     if (frameCount_ == 1) Ogre::LogManager::getSingleton().logMessage(FirstFrameLogLine);
+    if (drawEvery_ > 1 && frameCount_ % DrawnFramesLogEvery == 0)
+        Ogre::LogManager::getSingleton().logMessage(std::string(DrawnFramesLogLine) + " " + std::to_string(framesDrawn_) +
+                                                    " of " + std::to_string(frameCount_));
     const bool goOn = FrameEnded();
     // The frame has been shown (OGRE swaps the buffers before frameEnded).
     if (goOn && framePacer_) framePacer_->FrameShown();

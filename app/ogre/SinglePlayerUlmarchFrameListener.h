@@ -8,6 +8,7 @@
 #include "platform/FramePacer.h"
 
 #include <OgreFrameListener.h>
+#include <OgreRenderTargetListener.h>
 #include <OgreWindowEventUtilities.h>
 #include <OISKeyboard.h>
 #include <OISMouse.h>
@@ -28,6 +29,7 @@ class InputManager;
 class DeveloperControlCheck;
 
 class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
+                                         public Ogre::RenderTargetListener,
                                          public OgreBites::WindowEventListener,
                                          public OIS::MouseListener,
                                          public OIS::KeyListener,
@@ -35,6 +37,10 @@ class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
 public:
     // Logged once, when the first frame has been shown.
     static constexpr const char* FirstFrameLogLine = "First frame shown";
+    // With the developer's draw rate, logged every DrawnFramesLogEvery frames: "<line> D of F" (D
+    // frames drawn into the window of the F run since the start).
+    static constexpr const char* DrawnFramesLogLine = "Dev Mode: frames drawn:";
+    static constexpr unsigned DrawnFramesLogEvery = 150;
 
     SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager, Ogre::RenderWindow* window,
                                      Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
@@ -44,6 +50,8 @@ public:
     // The frame is rendered and not yet shown: the developers' control check reads it here.
     bool frameRenderingQueued(const Ogre::FrameEvent& evt) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
+    // The window was drawn (counted for the developer's draw rate).
+    void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
     void windowClosed(Ogre::RenderWindow* window) override;
 
@@ -74,6 +82,7 @@ private:
     OIS::Keyboard* oisKeyboard_ = nullptr;
     bool continueRendering_ = true;
     unsigned frameCount_ = 0;
+    unsigned framesDrawn_ = 0; // frames drawn into the window, counted with a draw rate only
     uint32_t drawEvery_ = 1; // the developer's draw rate: one frame in this many is drawn
     std::unique_ptr<FramePacer> framePacer_;
     std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only

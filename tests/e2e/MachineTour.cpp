@@ -5,9 +5,12 @@
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsManager.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -70,8 +73,31 @@ void MachineTour::SetUpTestSuite() {
     restart_ = true;
 }
 
+// The last game drew one frame in DrawOneFrameIn into its window: its last count of frames drawn
+// ("Dev Mode: frames drawn: D of F", every 150 frames) says so. A game that ran under ten seconds
+// may have logged none.
+void MachineTour::ExpectOneFrameInNDrawn() {
+    std::ifstream file(Game()->WorkFolder() / "Ogre.log", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string key = "Dev Mode: frames drawn: ";
+    const size_t at = log.rfind(key);
+    if (at == std::string::npos) {
+        size_t shown = 0;
+        for (size_t from = log.find("Frames shown: "); from != std::string::npos; from = log.find("Frames shown: ", from + 1))
+            ++shown;
+        EXPECT_LT(shown, 2u) << "the game ran for seconds and never counted the frames it drew";
+        return;
+    }
+    long drawn = -1, run = -1;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + key.size(), "%ld of %ld", &drawn, &run), 2) << log.substr(at, 80);
+    EXPECT_GT(run, 0);
+    EXPECT_LE(std::labs(drawn * DrawOneFrameIn - run), static_cast<long>(DrawOneFrameIn))
+        << drawn << " frames of " << run << " drawn: not one in " << DrawOneFrameIn;
+}
+
 void MachineTour::TearDownTestSuite() {
     RunningGame& game = *Game();
+    if (game.Process().IsRunning()) ExpectOneFrameInNDrawn();
     if (game.Process().IsRunning()) {
         // The window closed as the window manager closes it ends the game cleanly.
         const int status = Visit()->CloseWindow();
@@ -81,6 +107,7 @@ void MachineTour::TearDownTestSuite() {
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
     fs::remove(game.RootFolder() / "Bin" / DeveloperFrameRate);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperDrawRate);
     fs::remove(game.RootFolder() / "Bin" / DeveloperClockSpeed);
 }
 

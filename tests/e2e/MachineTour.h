@@ -45,6 +45,7 @@ protected:
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    static void ExpectOneFrameInNDrawn();
     void SetUp() override;
     void TearDown() override;
 

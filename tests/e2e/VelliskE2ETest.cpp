@@ -57,7 +57,7 @@ TEST_F(MachineTour, Vellisk) {
 
     // --- the click-a-scatter award -------------------------------------------------------------------------
     ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", Award.opened)) << Log();
-    EXPECT_EQ(visit_.LastNumber(Award.opened), 1) << "three scatters: a base of 1";
+    EXPECT_EQ(visit_.LastNumber(Award.opened), 1) << "three scatters: a base of 1\n" << Log();
     PauseGameTime(2000);
     Screenshot("vellisk-scatter-award.png");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();

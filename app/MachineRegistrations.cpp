@@ -4,6 +4,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
+#include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
@@ -12,6 +13,7 @@
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
+#include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
@@ -22,6 +24,7 @@
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
+#include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
@@ -30,6 +33,7 @@
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
+#include "machines/downloads/Ostrebel/VideoSlotOstrebel.h"
 #include "machines/downloads/Pantoric/VideoSlotPantoric.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
@@ -258,6 +262,15 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotPivarne::GameId, MergeTwoFeatureStats, VideoSlotPivarne::BuildStatsPage);
     Add<VideoSlotAshmeric>(VideoSlotAshmeric::GameId);
     RegisterStatsFunctions(VideoSlotAshmeric::GameId, MergeTwoFeatureStats, VideoSlotAshmeric::BuildStatsPage);
+    Add<VideoSlotFarrowind>(VideoSlotFarrowind::GameId);
+    RegisterStatsFunctions(VideoSlotFarrowind::GameId, VideoSlotFarrowind::MergeStats,
+                           VideoSlotFarrowind::BuildStatsPage);
+    Add<VideoSlotOstrebel>(VideoSlotOstrebel::GameId);
+    RegisterStatsFunctions(VideoSlotOstrebel::GameId, VideoSlotOstrebel::MergeStats, BuildBonusStatsPage);
+    // The merge and the page of 245 are the table's (the shared bonus page).
+    Add<VideoSlotBrenlock>(VideoSlotBrenlock::GameId);
+    // The merge and the page of 217 are the table's (the shared free-spin page BuildKelvarroStatsPage).
+    Add<VideoSlotKelvarro>(VideoSlotKelvarro::GameId);
 }
 
 void UnregisterMachines() {

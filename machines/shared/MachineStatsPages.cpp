@@ -102,15 +102,15 @@ void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, f
 }
 
 void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
-                                 std::initializer_list<NamedFeatureBlock> blocks) {
+                                 const std::vector<NamedFeatureBlock>& blocks) {
     if (!record || !lines) return;
     const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
     AppendSlotStatsLines(&head, lines, r, g, b, a);
     for (const NamedFeatureBlock& block : blocks) {
-        const std::string name = block.name;
-        const std::string rounds = (block.roundsName ? std::string(block.roundsName) : name) + " Rounds",
-                          average = "Average " + name + " Win",
-                          largest = "Largest " + name + " Win", total = "Total " + name + " Winnings";
+        const std::string& name = block.name;
+        const std::string rounds = (block.roundsName.empty() ? name : block.roundsName) + " Rounds",
+                          average = "Average " + name + " Win", largest = "Largest " + name + " Win",
+                          total = "Total " + (block.totalName.empty() ? name : block.totalName) + " Winnings";
         AddBlock(record, block.offset, BlockLabels{rounds.c_str(), average.c_str(), largest.c_str(), total.c_str()},
                  lines, StatsColour{r, g, b, a});
     }

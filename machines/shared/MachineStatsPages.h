@@ -7,7 +7,8 @@
 #include "progress/StatsPageBuilders.h"
 
 #include <cstddef>
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 // VideoSlotKelvarro::BuildStatsPage (games 145, 217, 234, 261, 271, 272): the free-spin block at
 // 88 as "Free Spin Rounds", "Average Free Spins Win", "Largest Free Spins Win",
@@ -38,14 +39,16 @@ void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, f
 // turn as " ", "<name> Rounds", "Average <name> Win", "Largest <name> Win" and "Total <name>
 // Winnings" (VideoSlotMurtisk, VideoSlotNarrowick, VideoSlotPomeret, VideoSlotSallowin,
 // VideoSlotTharkell and VideoSlotWendrake print their pages so). A block whose rounds row names it
-// otherwise ("Free Spin Rounds" beside "Average Free Spins Win") gives that name as `roundsName`.
+// otherwise ("Free Spin Rounds" beside "Average Free Spins Win") gives that name as `roundsName`, and
+// one whose total row does ("Total 2X Winnings" beside "Average 2X Spins Win") as `totalName`.
 struct NamedFeatureBlock {
     size_t offset;
-    const char* name;
-    const char* roundsName = nullptr;
+    std::string name;
+    std::string roundsName = std::string();
+    std::string totalName = std::string();
 };
 void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
-                                 std::initializer_list<NamedFeatureBlock> blocks);
+                                 const std::vector<NamedFeatureBlock>& blocks);
 
 // Registers the pages above for their game ids (StatsRecordLayouts' RegisterStatsFunctions); done
 // once at start-up.

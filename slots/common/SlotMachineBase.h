@@ -405,6 +405,11 @@ public:
     virtual void StartFreeSpinsFromBonusGame();
     virtual void StartFreeSpinsFromInGameBonus();
     virtual void StartFreeSpinsFromFeature();
+    // From a feature screen shown on a spin's stop into the bonus game: that spin is evaluated after
+    // the bonus, so it is marked unsettled (leaving before then settles it once). A bonus that follows
+    // a spin already paid (the last free spin, counted into the free spins' total) must not come
+    // through here, or leaving would pay that spin twice: the machine shows the bonus-game trigger
+    // itself (VideoSlotKelvarro::ShowStarPickTrigger).
     virtual void StartBonusGameFromFeature();
     virtual void OnLoaded() {}
     virtual void OnPrepareSpin() {}

@@ -4,6 +4,8 @@
 // denomination index lies outside 0..11 (12 and -1) with a bonus counter of 7 at byte 80, 5 rounds
 // at byte 88 and a total of 1,234 at byte 104 that the machine must keep.
 #include "support/HeadlessMachineDriver.h"
+#include "progress/StatsPageBuilders.h"
+#include "progress/StatsPageLines.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +66,13 @@ template <typename Probe> struct DamagedRecordOptions {
     std::function<void(HeadlessMachineDriver&, Probe&)> play;
     // Each case with the record written back.
     std::function<void(const DamagedRecordCase&, const std::vector<uint8_t>& written)> check;
+    // The machine's statistics page, built over each file as stored (cut or padded with zeros to the
+    // record's size): it must print its rows whatever the bytes hold.
+    BuildStatsPageFunction page = nullptr;
+    // The record written back after a denomination out of range still holds the shared counters it
+    // was stored with (7 at byte 80, 5 rounds at 88, 1,234 at 104): the play after the load won no
+    // feature round.
+    bool keepsSharedCounters = false;
 
     static HeadlessMachineDriver::Options UndrawnDriverOptions() {
         HeadlessMachineDriver::Options options;
@@ -123,6 +132,18 @@ void ExpectDamagedRecordsLoadSafely(int gameId, int size, uint32_t seed, const D
         record.resize(static_cast<size_t>(size));
         EXPECT_GE(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 0);
         EXPECT_LT(static_cast<int32_t>(LittleEndian::Get32(record, 64)), 12);
+        if (with.page) {
+            std::vector<uint8_t> stored = c.bytes;
+            stored.resize(static_cast<size_t>(size), 0);
+            StatsPageLines lines;
+            with.page(stored.data(), &lines, 1, 1, 1, 1);
+            EXPECT_FALSE(lines.Texts().empty()) << "the page printed nothing";
+        }
+        if (with.keepsSharedCounters && c.badDenomination) {
+            EXPECT_EQ(record[80], 7);
+            EXPECT_EQ(LittleEndian::Get32(record, 88), 5u);
+            EXPECT_EQ(LittleEndian::Get64(record, 104), 1234u);
+        }
         if (with.check) with.check(c, record);
     }
 }

@@ -1,0 +1,25 @@
+// VideoSlotFarrowind without a window: per money world, the base game's payback of its lines and its
+// Scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations) beside ten
+// million spins through the play command, with the spins per second of those spins. Features are off,
+// so every spin is a base-game spin: the magma meter (which pays nothing of its own) and the free games
+// are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
+
+namespace {
+
+namespace T = VideoSlotFarrowindTables;
+
+void BM_FarrowindBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotFarrowind>(state, T::LineCount, 10000000, nullptr,
+                                                                         RealWorld);
+}
+BENCHMARK(BM_FarrowindBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_FarrowindBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotFarrowind>(state, T::LineCount, 10000000, nullptr,
+                                                                         DreamWorld);
+}
+BENCHMARK(BM_FarrowindBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

@@ -1,0 +1,63 @@
+// Brenlock on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file lists
+// it as installed). Developer outcome 2 (key 1, then B) is a paid spin at the maximum bet that stops five
+// Bonus symbols on line 2: the drilling bonus opens on its instructions; once its screen shows, the
+// developer's insta-spin plays it out (bit A at every pick, the turns on their own clock, the rest of the
+// oil drained at once) and the spin pays what it won ("Bonus Paid:"). The machine cashes out back to the
+// lobby and stores its 112-byte record with the bonus rounds at 88. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int BrenlockGameId = 245;
+const MachineVisit::BonusLog Drilling{"Dev Mode: Brenlock drilling bonus triggered: ",
+                                      "Dev Mode: Brenlock drilling bonus paid "};
+
+} // namespace
+
+TEST_F(MachineTour, Brenlock) {
+    ASSERT_TRUE(visit_.OpenDownloadedMachine("Brenlock", BrenlockGameId)) << Log();
+    // $50 at one cent: 5,000 credits, enough for the maximum bets the outcome keys need.
+    visit_.InsertMoney("50");
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
+
+    // --- a paid spin that opens the bonus ----------------------------------------------------------------
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Drilling.opened)) << Log();
+    EXPECT_TRUE(WaitForLog("Dev Mode: reels stopped at 3 3 3 3 3", 1000)) << Log();
+    EXPECT_NE(visit_.LastLine(Drilling.opened).find("count 5, picks 6"), std::string::npos)
+        << visit_.LastLine(Drilling.opened);
+    PauseGameTime(300);
+    Screenshot("brenlock-drilling-bonus.png");
+
+    // --- the bonus played out by the insta-spin, paid with its spin ----------------------------------------
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(Drilling.paid, 30000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Drilling})) << Log();
+    PauseGameTime(300);
+    Screenshot("brenlock-after-bonus.png");
+    const std::string log = Log();
+    int64_t rounds = 0;
+    for (size_t at = log.find(Drilling.paid); at != std::string::npos; at = log.find(Drilling.paid, at + 1)) {
+        EXPECT_GT(LogNumbers::NumberAfter(log, Drilling.paid, at), 0) << log.substr(at, 60);
+        ++rounds;
+    }
+    EXPECT_EQ(static_cast<int64_t>(visit_.Count(Drilling.opened)), rounds) << "every bonus opened was paid";
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+
+    // The record: the bonus rounds paid, in the block at 88.
+    const std::vector<uint8_t> stats = PlayedRecord(BrenlockGameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
+}
+
+#endif

@@ -127,18 +127,8 @@ TEST(VideoSlotGilvaneRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     with.moreCases.push_back({"no bytes", {}});
     with.moreCases.push_back({"200 bytes", std::vector<uint8_t>(200, 0x05)});
     with.moreBadDenominations = {64, 1000};
-    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-        std::vector<uint8_t> page = c.bytes;
-        page.resize(Size, 0);
-        StatsPageLines lines;
-        BuildFreeSpinStatsPage(page.data(), &lines, 1, 1, 1, 1);
-        EXPECT_FALSE(lines.Texts().empty());
-        if (c.badDenomination) {
-            EXPECT_EQ(written[80], 7);
-            EXPECT_EQ(Get32(written, 88), 5u);
-            EXPECT_EQ(Get64(written, 104), 1234u);
-        }
-    };
+    with.page = &BuildFreeSpinStatsPage;
+    with.keepsSharedCounters = true;
     ExpectDamagedRecordsLoadSafely<GilvaneProbe>(GameId, Size, 1070u, with);
 }
 

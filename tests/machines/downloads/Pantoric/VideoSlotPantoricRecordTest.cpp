@@ -114,18 +114,8 @@ TEST(VideoSlotPantoricRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     with.moreCases.push_back({"88 bytes", std::vector<uint8_t>(88, 0x03)});
     with.moreCases.push_back({"200 bytes", std::vector<uint8_t>(200, 0x05)});
     with.moreBadDenominations = {100, -7};
-    with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-        std::vector<uint8_t> page = c.bytes;
-        page.resize(Size, 0);
-        StatsPageLines lines;
-        BuildFreeSpinStatsPage(page.data(), &lines, 1, 1, 1, 1);
-        EXPECT_FALSE(lines.Texts().empty());
-        if (c.badDenomination) {
-            EXPECT_EQ(written[80], 7);
-            EXPECT_EQ(Get32(written, 88), 5u);
-            EXPECT_EQ(Get64(written, 104), 1234u);
-        }
-    };
+    with.page = &BuildFreeSpinStatsPage;
+    with.keepsSharedCounters = true;
     ExpectDamagedRecordsLoadSafely<PantoricProbe>(GameId, Size, 1130u, with);
 }
 

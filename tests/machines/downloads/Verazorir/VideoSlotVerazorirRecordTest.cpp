@@ -98,12 +98,11 @@ TEST(VideoSlotVerazorirRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
 TEST(VideoSlotVerazorirRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     DamagedRecordOptions<VerazorirProbe> with;
     with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    with.keepsSharedCounters = true;
     with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-        if (!c.badDenomination) return;
-        EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
-        EXPECT_EQ(written[80], 7);
-        EXPECT_EQ(Get32(written, 88), 5u);
-        EXPECT_EQ(Get64(written, 104), 1234u);
+        if (c.badDenomination) {
+            EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);
+        }
     };
     ExpectDamagedRecordsLoadSafely<VerazorirProbe>(GameId, Size, 126u, with);
 }

@@ -20,12 +20,14 @@
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
+#include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
@@ -44,6 +46,7 @@
 #include "machines/downloads/Revereraz/VideoSlotRevereraz.h"
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
+#include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
@@ -271,6 +274,13 @@ void RegisterMachines() {
     Add<VideoSlotBrenlock>(VideoSlotBrenlock::GameId);
     // The merge and the page of 217 are the table's (the shared free-spin page BuildKelvarroStatsPage).
     Add<VideoSlotKelvarro>(VideoSlotKelvarro::GameId);
+    // The merge and the page of 259 are the table's (the shared bonus page).
+    Add<VideoSlotSivvermoor>(VideoSlotSivvermoor::GameId);
+    // The merge and the page of 224 are the table's (the shared bonus page).
+    Add<VideoSlotHemberlin>(VideoSlotHemberlin::GameId);
+    Add<VideoSlotLantroveRemastered>(VideoSlotLantroveRemastered::GameId);
+    RegisterStatsFunctions(VideoSlotLantroveRemastered::GameId, MergeTwoFeatureStats,
+                           VideoSlotLantroveRemastered::BuildStatsPage);
 }
 
 void UnregisterMachines() {

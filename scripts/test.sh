@@ -189,6 +189,14 @@ wait "$sanitizer_pid" || sanitizer_status=$?
 echo "== $(date +%T) sanitizer builds and runs (started after the main build)"
 cat build/sanitizers.log
 if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ]; then
+  # A lane's log can be long (a tour shard prints a whole game's visits): its failures again, last,
+  # so a run cut short in the middle still shows what failed.
+  for lane in $(seq 1 "$E2E_LANES"); do
+    if grep -q -e '^\[  FAILED  \]' -e 'Failure$' "build/e2e-tests-$lane.log"; then
+      echo "== failures in end-to-end lane $lane"
+      grep -A 12 -e 'Failure$' -e '^\[  FAILED  \]' "build/e2e-tests-$lane.log" | head -n 150
+    fi
+  done
   echo "FAILED: sanitizer runs exit $sanitizer_status, end-to-end lanes failed: $e2e_failed"
   exit 1
 fi

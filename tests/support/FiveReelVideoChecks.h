@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,22 +110,35 @@ template <typename Window> struct FixedStopsCase {
     int64_t total;   // at 1 credit a line
 };
 
+// What a table of fixed stops checks besides the windows, the wins and EvaluateStops.
+struct FixedStopsOptions {
+    // The wins end with the scatter-anywhere record (its pay the case's `scatter`); when false the
+    // wins are the line wins alone (the case's `scatter` then 0).
+    bool scatterRecordLast = true;
+    // What each window's CheckBonusGameTrigger() gives; not asked when unset.
+    std::optional<bool> bonusGameTrigger;
+    // What each window's CheckInGameBonusTrigger() gives (asked after the bonus-game trigger); not
+    // asked when unset.
+    std::optional<bool> inGameBonusTrigger;
+};
+
 // Each world's stops show their window; at 1 and 4 credits a line on `lines` lines the wins are the
-// line wins given in order and then the scatter record, and EvaluateStops gives the same total.
-// `noTrigger`: the window starts no feature either.
+// line wins given in order and then (as `options` say) the scatter record, they add up to the total,
+// EvaluateStops gives the same total, and the triggers give what `options` expect.
 template <typename Probe>
 void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Probe::Window>>& cases,
-                         bool noTrigger) {
+                         const FixedStopsOptions& options) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
         auto* m = driver.Start<Probe>();
         for (int bet : {1, 4}) {
+            SCOPED_TRACE(bet);
             m->ShowStops(c.stops);
             EXPECT_EQ(m->GetWindow(), c.window);
             m->SetBetAndLines(bet, lines);
             m->RunEvaluation();
-            ASSERT_EQ(m->GetWins().size(), c.lines.size() + 1);
+            ASSERT_EQ(m->GetWins().size(), c.lines.size() + (options.scatterRecordLast ? 1 : 0));
             int64_t total = 0;
             for (size_t k = 0; k < c.lines.size(); ++k) {
                 const WinRecord& win = m->GetWins()[k];
@@ -135,18 +149,36 @@ void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Pr
                 EXPECT_EQ(win.amount, c.lines[k].amount * bet);
                 total += win.amount;
             }
-            const WinRecord& scatter = m->GetWins().back();
-            EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
-            EXPECT_EQ(scatter.amount, c.scatter * bet);
-            total += scatter.amount;
+            if (options.scatterRecordLast) {
+                const WinRecord& scatter = m->GetWins().back();
+                EXPECT_EQ(scatter.kind, WinKindScatterAnywhere);
+                EXPECT_EQ(scatter.amount, c.scatter * bet);
+                total += scatter.amount;
+            } else {
+                EXPECT_EQ(c.scatter, 0) << "a case without a scatter record pays no scatter";
+            }
             EXPECT_EQ(total, c.total * bet);
             const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
             EXPECT_EQ(m->EvaluateStops(stops, bet, lines), c.total * bet);
-            if (noTrigger) {
-                EXPECT_FALSE(m->CheckBonusGameTrigger());
+            // Asked through the engine's interface, where both are public whatever the machine declares.
+            SlotMachineBase& engine = *m;
+            if (options.bonusGameTrigger) {
+                EXPECT_EQ(engine.CheckBonusGameTrigger(), *options.bonusGameTrigger);
+            }
+            if (options.inGameBonusTrigger) {
+                EXPECT_EQ(engine.CheckInGameBonusTrigger(), *options.inGameBonusTrigger);
             }
         }
     }
+}
+
+// As above with the scatter record last; `noTrigger`: the window starts no bonus game either.
+template <typename Probe>
+void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Probe::Window>>& cases,
+                         bool noTrigger) {
+    FixedStopsOptions options;
+    if (noTrigger) options.bonusGameTrigger = false;
+    ExpectFixedStopsPay<Probe>(lines, cases, options);
 }
 
 // The exact payback's tables cut to the first eight stops of every reel agree to the credit with

@@ -3,6 +3,8 @@
 #include "engine/Varnix2DQuad.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 struct QuadScreenRect {
     float x, y, w, h; // top-left corner and size, screen units
@@ -31,4 +33,19 @@ struct QuadUv {
 inline QuadUv UvOf(const Varnix2DQuad& quad) {
     return QuadUv{quad.uvs[Varnix2DCornerTopLeft][0], quad.uvs[Varnix2DCornerTopRight][0],
                   quad.uvs[Varnix2DCornerTopLeft][1], quad.uvs[Varnix2DCornerBottomLeft][1]};
+}
+
+// The quads of one texture among those drawn, in draw order.
+inline std::vector<Varnix2DQuad> QuadsOfTexture(const std::vector<Varnix2DQuad>& drawn, const std::string& texture) {
+    std::vector<Varnix2DQuad> found;
+    for (const Varnix2DQuad& quad : drawn)
+        if (quad.textureName == texture) found.push_back(quad);
+    return found;
+}
+
+// The draw order of a texture's first quad among those drawn; -1 when it was not drawn.
+inline int DrawOrderOfTexture(const std::vector<Varnix2DQuad>& drawn, const std::string& texture) {
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].textureName == texture) return static_cast<int>(i);
+    return -1;
 }

@@ -17,10 +17,11 @@
 //
 // Leaving pays what is won or decided, once: the dice are paid with their spin; a bonus round whose
 // trigger shows or which runs is played out at once and paid and recorded as its closing click would:
-// a game not chosen yet is Memory Match, which ends where it stands as when its time runs out (the time
-// award of the time left, the bonus-card award once the Bonus card is found); Pick-A-Pair's rounds are
-// played on with the cards turned in board order. The developer's insta-spin and auto play play it so
-// too, a game not chosen drawn at random.
+// a game not chosen yet is Memory Match, which ends as when its time runs out (the time award of no time
+// left, the bonus-card award once the Bonus card is found), unless the cards already turned clear the
+// board (the time award of the time left when they have dissolved); Pick-A-Pair's rounds are played on
+// with the cards turned in board order. The developer's insta-spin and auto play play it so too, a game
+// not chosen drawn at random.
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemasteredTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -233,7 +234,8 @@ protected:
     void DrawCompletionScreen(uint32_t since, float textScale);
     void DrawText(VarnixTextArea* text, const std::string& value, float scale, float alpha) const;
     void DrawTextCentred(VarnixTextArea* text, const std::string& value, float x, float y, float alpha) const;
-    // Memory Match ended where it stands, Pick-A-Pair played out in board order (auto play, leaving).
+    // Memory Match ended as by time (or by clearing when the cards turned clear the board), Pick-A-Pair
+    // played out in board order (auto play, leaving).
     void PlayMemoryMatchAtOnce();
     void PlayPickAPairAtOnce();
 

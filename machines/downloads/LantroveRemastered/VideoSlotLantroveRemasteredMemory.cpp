@@ -184,9 +184,13 @@ void VideoSlotLantroveRemastered::UpdateMemoryMatch() {
 }
 
 void VideoSlotLantroveRemastered::PlayMemoryMatchAtOnce() {
-    // A card being turned shows what it is at once, and a couple or the Bonus card found is taken off;
-    // then the game ends where it stands, as when its time runs out: the time award of the time left
-    // now, and the bonus-card award when the Bonus card has been found.
+    // The game is over now. A card being turned shows what it is at once, and a couple or the Bonus card
+    // it finds is taken off, its award lowered as the turn would lower it.
+    const uint32_t now = timeGetTime();
+    const uint32_t flipMs = static_cast<uint32_t>(T::FlipSteps) * T::FlipStepMs;
+    const uint32_t dissolveMs = static_cast<uint32_t>(T::DissolveSteps - 1) * T::DissolveStepMs;
+    const uint32_t sinceClock = now - cardClock_;
+    uint32_t toRest = 0; // ms until the cards on the move would have been taken off
     if (bonusState_ == BonusCardFlip) {
         const int turned = secondPick_ >= 0 ? secondPick_ : firstPick_;
         const int32_t face = cards_[turned].face;
@@ -196,6 +200,9 @@ void VideoSlotLantroveRemastered::PlayMemoryMatchAtOnce() {
             bonusState_ = BonusCardDissolve;
         else if (secondPick_ >= 0 && face == cards_[firstPick_].face)
             bonusState_ = BonusMatchDissolve;
+        toRest = flipMs - std::min(sinceClock, flipMs) + dissolveMs;
+    } else if (bonusState_ == BonusMatchDissolve || bonusState_ == BonusCardDissolve) {
+        toRest = dissolveMs - std::min(sinceClock, dissolveMs);
     }
     if (bonusState_ == BonusMatchDissolve) {
         cards_[firstPick_].removed = cards_[secondPick_].removed = true;
@@ -203,7 +210,19 @@ void VideoSlotLantroveRemastered::PlayMemoryMatchAtOnce() {
         cards_[secondPick_ >= 0 ? secondPick_ : firstPick_].removed = true;
     }
     firstPick_ = secondPick_ = hoveredIndex_ = -1;
-    EndMemoryMatch(CountCardsLeft() > 0);
+    if (CountCardsLeft() == 0) {
+        // The cards already turned clear the board: the time award of the time that will be left when
+        // the last of them has dissolved, as if the game had been left to finish.
+        if (countdown_.IsRunning()) countdown_.Update();
+        const uint32_t left = countdown_.GetRemainingMs();
+        runningAward_ = TimeAwardFor(left > toRest ? left - toRest : 0u);
+        EndMemoryMatch(false);
+        return;
+    }
+    // Cards still to find: the game ends as when its time runs out, with no time left to pay for (else
+    // leaving at once would take the best time award), the Bonus card paid when it has been found.
+    runningAward_ = TimeAwardFor(0);
+    EndMemoryMatch(true);
 }
 
 void VideoSlotLantroveRemastered::DrawMemoryMatch() {

@@ -48,7 +48,7 @@ const int32_t Strips[WorldCount][ReelCount][StripLength] = {
 };
 
 const int32_t ForcedStops[ForcedOutcomeCount][ReelCount] = {
-    {4, -1, -1, -1, 4},
+    {3, -1, -1, -1, 3},
     {13, 13, 13, -1, -1},
 };
 

@@ -46,8 +46,10 @@ extern const int32_t Strips[WorldCount][ReelCount][StripLength];
 
 // The developer outcomes (key k gives outcome k + 1): [outcome - ForcedOutcomeFirst][reel], the strip
 // index shown in row 1; -1 a random stop.
-//   2: Bonus in row 3 of reels 1 and 5 (both worlds): the bonus round;
-//   3: reels 1, 2 and 3 at stop 13, which shows three Scatters in row 1 in the Dream World (the dice).
+//   2: reels 1 and 5 at stop 3: Twins, Earrings, ChessPieces down both in either world (no Bonus shows;
+//      the Bonus lies at stop 6 of both reels, one below the window);
+//   3: reels 1, 2 and 3 at stop 13: three Scatters in row 1 in the Dream World (the dice); in the Real
+//      World reel 3 shows ChessPieces there, so two Scatters.
 constexpr int ForcedOutcomeFirst = 2;
 constexpr int ForcedOutcomeCount = 2;
 extern const int32_t ForcedStops[ForcedOutcomeCount][ReelCount];

@@ -109,19 +109,13 @@ public:
     }
     // The quads of one texture drawn since the frame began, in draw order.
     std::vector<Varnix2DQuad> Quads(const std::string& texture) const {
-        std::vector<Varnix2DQuad> found;
-        for (const Varnix2DQuad& quad : driver_.Draw().GetQuads())
-            if (quad.textureName == texture) found.push_back(quad);
-        return found;
+        return QuadsOfTexture(driver_.Draw().GetQuads(), texture);
     }
     int Count(const std::string& texture) const { return static_cast<int>(Quads(texture).size()); }
     int Bonus(const std::string& image) const { return Count(AshmericBonusGfx + image); }
     // The draw order of the first quad of a texture; -1 when not drawn.
     int Order(const std::string& texture) const {
-        const auto& quads = driver_.Draw().GetQuads();
-        for (size_t i = 0; i < quads.size(); ++i)
-            if (quads[i].textureName == texture) return static_cast<int>(i);
-        return -1;
+        return DrawOrderOfTexture(driver_.Draw().GetQuads(), texture);
     }
     // The quads of a text area; none when it is not drawn.
     std::vector<Varnix2DQuad> TextQuads(const VarnixTextArea* area) const {

@@ -99,10 +99,7 @@ public:
     }
     // The quads of one texture drawn since the frame began, in draw order.
     std::vector<Varnix2DQuad> Quads(const std::string& texture) const {
-        std::vector<Varnix2DQuad> found;
-        for (const Varnix2DQuad& quad : driver_.Draw().GetQuads())
-            if (quad.textureName == texture) found.push_back(quad);
-        return found;
+        return QuadsOfTexture(driver_.Draw().GetQuads(), texture);
     }
     // The same, left to right.
     std::vector<Varnix2DQuad> LeftToRight(const std::string& texture) const {

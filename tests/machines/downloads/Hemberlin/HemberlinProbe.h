@@ -130,6 +130,16 @@ public:
     const VarnixBinkVideo* FlashMovie(int reel, int row) const { return flashMovies_[reel * 6 + row].get(); }
     const VarnixBinkVideo* LandingMovie(int reel, int row) const { return landingMovies_[reel * 6 + row].get(); }
     const SpriteAnimation& Animation(int symbol) const { return animations_[symbol]; }
+
+    // What the screens draw with: the blink, the three text areas of the round, the movies.
+    bool BlinkOn() const { return blink_; }
+    const VarnixTextArea* RoundTotalText() const { return roundTotalText_.get(); }
+    const VarnixTextArea* FinalTotalText() const { return finalTotalText_.get(); }
+    const VarnixTextArea* PhotoAwardText() const { return photoAwardText_.get(); }
+    const VarnixBinkVideo* TransitionMovie() const { return transitionMovie_.get(); }
+    const VarnixBinkVideo* TipMovie() const { return tipMovie_.get(); }
+    const VarnixBinkVideo* CarpetMovie() const { return carpetMovie_.get(); }
+    const VarnixBinkVideo* StarsMovie() const { return starsMovie_.get(); }
 };
 
 namespace HemberlinTesting {

@@ -88,10 +88,7 @@ public:
     }
     void Begin() { driver_.Draw().BeginFrame(); }
     std::vector<Varnix2DQuad> Quads(const std::string& texture) const {
-        std::vector<Varnix2DQuad> found;
-        for (const Varnix2DQuad& quad : driver_.Draw().GetQuads())
-            if (quad.textureName == texture) found.push_back(quad);
-        return found;
+        return QuadsOfTexture(driver_.Draw().GetQuads(), texture);
     }
     int Count(const std::string& texture) const { return static_cast<int>(Quads(texture).size()); }
     // The quads of a texture drawn with some alpha.
@@ -103,10 +100,7 @@ public:
     }
     // The draw order of the first quad of a texture; -1 when not drawn.
     int Order(const std::string& texture) const {
-        const auto& quads = driver_.Draw().GetQuads();
-        for (size_t i = 0; i < quads.size(); ++i)
-            if (quads[i].textureName == texture) return static_cast<int>(i);
-        return -1;
+        return DrawOrderOfTexture(driver_.Draw().GetQuads(), texture);
     }
     size_t QuadCount() const { return driver_.Draw().GetQuads().size(); }
 

@@ -149,6 +149,24 @@ inline void StartMemoryMatch(HeadlessMachineDriver& driver, LantroveRemasteredPr
     driver.Frame();
 }
 
+// On 5 ms frames (so that the cards turn and dissolve in their own time), from the welcome: the Bonus card
+// turned first (its 160 kept) and the couples 0-1 to 10-11 cleared; then the clock moved on so that the last
+// couple, 12 and 13, turned at once, takes 1155 + 1155 + 1560 ms and clears the board with `leftAtClear` ms
+// on the countdown.
+inline void ClearAllButTheLastCouple(HeadlessMachineDriver& driver, LantroveRemasteredProbe* m, uint32_t leftAtClear) {
+    StartMemoryMatch(driver, m);
+    TurnCard(driver, m, 14);
+    for (int k = 0; k < 12; k += 2) {
+        TurnCard(driver, m, k);
+        TurnCard(driver, m, k + 1);
+    }
+    ASSERT_EQ(m->GetBonusState(), VideoSlotLantroveRemastered::BonusAwaitPick);
+    ASSERT_EQ(m->CountCardsLeft(), 2);
+    const uint32_t left = m->GetCountdownRemainingMs();
+    ASSERT_GT(left, leftAtClear + 3870u);
+    Wait(left - leftAtClear - 3870u);
+}
+
 inline LantroveRemasteredProbe* OpenPickAPair(HeadlessMachineDriver& driver) {
     auto* m = driver.Start<LantroveRemasteredProbe>();
     EXPECT_TRUE(driver.Load());

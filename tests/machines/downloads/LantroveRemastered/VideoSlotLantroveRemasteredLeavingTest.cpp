@@ -1,10 +1,11 @@
 // Leaving Lantrove's features at each of their steps, against a ledger worked apart from the code: the
 // dice rolled are paid with their spin; a bonus round is played out at once and paid once into the
 // balance with the spin that won it, and recorded once in its block (Memory Match at 88, Pick-A-Pair at
-// 112). Memory Match (also when no game was chosen yet) ends where it stands as when its time runs out:
-// the time award of the time left, trunc((left + 1000) x 0.0014285714 x 20), and 8 x 20 less 20 for each
-// card turned before the Bonus card once that has been found. Pick-A-Pair plays on, the cards after the own
-// card turned in board order.
+// 112). Memory Match (also when no game was chosen yet) left with cards still to find ends as when its
+// time runs out: no time left, trunc(1000 x 0.0014285714 x 20) = 28, and 8 x 20 less 20 for each card
+// turned before the Bonus card once that has been found; couples found pay nothing more. A board cleared
+// (or being cleared by the cards already turned) keeps the time award of the time left at its clearing.
+// Pick-A-Pair plays on, the cards after the own card turned in board order.
 //   Real World, 1 credit on 20 lines (total bet 20), the reels showing a window that pays nothing.
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 
@@ -29,16 +30,12 @@ using L = VideoSlotLantroveRemastered;
 
 namespace {
 
-// The time award at 20 a spin of a countdown with `left` ms to go, as the rule reads.
-int64_t TimeAwardAtTwenty(uint32_t left) {
-    return static_cast<int64_t>(static_cast<float>(left + 1000u) * 0.0014285714f * 20.0f);
-}
-
 struct BonusLeaveCase {
     const char* name;
     // Puts the machine (money in, 1 a line on 20 lines, the window quiet) in the step to leave at, and
     // gives what the round is worth by hand and its block.
     std::function<std::pair<int64_t, size_t>(HeadlessMachineDriver&, LantroveRemasteredProbe*&)> setUp;
+    uint32_t frameMs = 16;
 };
 
 void PrintTo(const BonusLeaveCase& c, std::ostream* os) {
@@ -67,7 +64,7 @@ class LantroveRemasteredBonusLeavingTest : public ::testing::TestWithParam<Bonus
 
 TEST_P(LantroveRemasteredBonusLeavingTest, PaysWhatTheRoundHoldsOnceAndRecordsIt) {
     const BonusLeaveCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(c.frameMs));
     const int64_t balance = driver.RealBalanceOnDisk();
     LantroveRemasteredProbe* m = nullptr;
     const std::pair<int64_t, size_t> worth = c.setUp(driver, m);
@@ -99,36 +96,35 @@ LantroveRemasteredProbe* OpenRoundOnQuietReels(HeadlessMachineDriver& driver) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, LantroveRemasteredBonusLeavingTest,
     ::testing::Values(
-        // No game chosen: Memory Match with the whole minute, (60000 + 1000) / 700 x 20 = 1742.
+        // No game chosen: Memory Match, left before it started: no time left, 28.
         BonusLeaveCase{"trigger shown",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenRoundOnQuietReels(driver);
                            m->SetPhase(PhaseBonusGameTriggered);
-                           return std::make_pair(int64_t{1742}, L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
                        }},
         BonusLeaveCase{"choice screen",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenRoundOnQuietReels(driver);
                            m->EnterBonusGameNow();
-                           return std::make_pair(int64_t{1742}, L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
                        }},
+        // The whole minute still on the clock pays no more than the time up.
         BonusLeaveCase{"memory welcome",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenMemoryMatch(driver);
-                           return std::make_pair(int64_t{1742}, L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
                        }},
-        // The Bonus card turned first and still turning: found, its 160 paid with the time left.
+        // The Bonus card turned first and still turning: found, its 160 beside the 28.
         BonusLeaveCase{"memory bonus card turning",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenMemoryMatch(driver);
                            StartMemoryMatch(driver, m);
                            m->ClickCard(14);
                            driver.Frame(10);
-                           return std::make_pair(TimeAwardAtTwenty(m->GetCountdownRemainingMs()) + 160,
-                                                 L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28 + 160}, L::MemoryBlockOffset);
                        }},
-        // A couple dissolving (two cards turned before the Bonus card, which is still hidden): the time
-        // award alone.
+        // A couple dissolving (two cards turned before the Bonus card, which is still hidden): 28 alone.
         BonusLeaveCase{"memory couple dissolving",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenMemoryMatch(driver);
@@ -137,10 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                            m->ClickCard(1);
                            FramesWhile(driver, m, L::BonusCardFlip);
                            EXPECT_EQ(m->GetBonusState(), L::BonusMatchDissolve);
-                           return std::make_pair(TimeAwardAtTwenty(m->GetCountdownRemainingMs()),
-                                                 L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
                        }},
-        // The Bonus card found after one card (140), then a mismatch turning back.
+        // The Bonus card found after one card (140), then a mismatch turning back: 28 + 140.
         BonusLeaveCase{"memory mismatch turning back",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = OpenMemoryMatch(driver);
@@ -150,8 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                            m->ClickCard(2);
                            FramesWhile(driver, m, L::BonusCardFlip);
                            EXPECT_EQ(m->GetBonusState(), L::BonusMismatch);
-                           return std::make_pair(TimeAwardAtTwenty(m->GetCountdownRemainingMs()) + 140,
-                                                 L::MemoryBlockOffset);
+                           return std::make_pair(int64_t{28 + 140}, L::MemoryBlockOffset);
+                       }},
+        // Two couples found and the Bonus card between them, after two cards (120), waiting for a pick:
+        // the couples pay nothing of their own, 28 + 120.
+        BonusLeaveCase{"memory couples and bonus card found",
+                       [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
+                           m = OpenMemoryMatch(driver);
+                           StartMemoryMatch(driver, m);
+                           for (int card : {0, 1, 14, 2, 3})
+                               TurnCard(driver, m, card);
+                           EXPECT_EQ(m->GetBonusState(), L::BonusAwaitPick);
+                           EXPECT_EQ(m->CountCardsLeft(), 10);
+                           return std::make_pair(int64_t{28 + 120}, L::MemoryBlockOffset);
                        }},
         // Time up: the completion screen shows the last second's 28 and waits for its click.
         BonusLeaveCase{"memory completion screen",
@@ -163,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(m->GetBonusState(), L::BonusComplete);
                            return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
                        }},
+        // The board cleared with 30 seconds left, the Bonus card turned first: the completion screen holds
+        // trunc(31000 x 0.0014285714 x 20) = 885 and 160.
+        BonusLeaveCase{"memory board cleared completion screen",
+                       [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
+                           m = OpenMemoryMatch(driver);
+                           ClearAllButTheLastCouple(driver, m, 30000);
+                           TurnCard(driver, m, 12);
+                           TurnCard(driver, m, 13);
+                           EXPECT_EQ(m->GetBonusState(), L::BonusComplete);
+                           return std::make_pair(int64_t{885 + 160}, L::MemoryBlockOffset);
+                       },
+                       5},
+        // The last couple dissolving, 100 ms into it: the board it clears pays as if left to finish, the
+        // 30 seconds left at its clearing, 885 + 160.
+        BonusLeaveCase{"memory last couple dissolving",
+                       [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
+                           m = OpenMemoryMatch(driver);
+                           ClearAllButTheLastCouple(driver, m, 30000);
+                           TurnCard(driver, m, 12);
+                           m->ClickCard(13);
+                           FramesWhile(driver, m, L::BonusCardFlip);
+                           EXPECT_EQ(m->GetBonusState(), L::BonusMatchDissolve);
+                           driver.Frame(20);
+                           return std::make_pair(int64_t{885 + 160}, L::MemoryBlockOffset);
+                       },
+                       5},
         BonusLeaveCase{"pick a pair two wrong cards",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
                            m = ThirdRoundTwoWrong(driver);
@@ -200,6 +232,30 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::make_pair(int64_t{1100}, L::PairsBlockOffset);
                        }}),
     CaseNameOf<BonusLeaveCase>);
+
+// The developer's insta-spin at the Memory Match welcome plays the game at once as a time-up: the last
+// second's 28 with the Bonus card not found, paid as "Bonus Paid:28" with the spin once and recorded once
+// in the Memory block.
+TEST(VideoSlotLantroveRemasteredLeavingTest, TheInstaSpinAtTheMemoryWelcomeEndsItAsATimeUp) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = OpenMemoryMatch(driver);
+    const int64_t credits = m->GetCredits();
+    m->SetInstant(true);
+    driver.Frame();
+    m->SetInstant(false);
+    EXPECT_EQ(m->GetBonusState(), L::BonusIdle);
+    EXPECT_EQ(m->GetScreen(), ScreenReels);
+    ASSERT_FALSE(m->GetWins().empty());
+    EXPECT_EQ(m->GetWins()[0].text, "Bonus Paid:28");
+    EXPECT_EQ(m->PendingWin(), 28);
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetCredits(), credits + 28);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    EXPECT_EQ(LittleEndian::Get32(session, 88), 1u);
+    EXPECT_EQ(LittleEndian::Get64(session, 96), 28u);
+    EXPECT_EQ(LittleEndian::Get64(session, 104), 28u);
+    EXPECT_EQ(LittleEndian::Get32(session, 112), 0u);
+}
 
 // Pick-A-Pair left in its first round's award display (Twins found at once: 700): the two rounds left are
 // dealt by the generator and played in board order. The ledger deals them apart: the target (draw % 7 + 1),

@@ -90,19 +90,8 @@ TEST(VideoSlotLantroveRemasteredMemoryTest, ClearingTheBoardPaysTheTimeLeftAndTh
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().FrameMs(5));
     auto* m = OpenMemoryMatch(driver);
     const int64_t credits = m->GetCredits();
-    StartMemoryMatch(driver, m);
-    TurnCard(driver, m, 14);
-    for (int k = 0; k < 12; k += 2) {
-        TurnCard(driver, m, k);
-        TurnCard(driver, m, k + 1);
-    }
-    ASSERT_EQ(m->GetBonusState(), L::BonusAwaitPick);
-    ASSERT_EQ(m->CountCardsLeft(), 2);
-    // The last couple takes 1155 + 1155 + 1560 ms: turned with 33870 ms left, the board clears with 30000
-    // left.
-    const uint32_t left = m->GetCountdownRemainingMs();
-    ASSERT_GT(left, 33870u);
-    Wait(left - 33870u);
+    ClearAllButTheLastCouple(driver, m, 30000);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     TurnCard(driver, m, 12);
     TurnCard(driver, m, 13);
     ASSERT_EQ(m->GetBonusState(), L::BonusComplete);

@@ -11,6 +11,7 @@
 #include "tests/machines/downloads/LantroveRemastered/LantroveRemasteredProbe.h"
 
 #include <gtest/gtest.h>
+#include <OIS/OISKeyboard.h>
 
 #include <array>
 #include <string>
@@ -127,57 +128,29 @@ TEST(VideoSlotLantroveRemasteredTest, FiveTwinsAreTheTopJackpotAndTheWinTextName
 // line 2 (row 1) Twins Twins Earrings: 10; line 6 (1,1,2,3,3) Twins Twins Twins Guns: 100; line 10
 // (1,1,2,1,1) Twins Twins Twins ChessPieces: 100. 210 in all.
 TEST(VideoSlotLantroveRemasteredTest, FixedStopsPayTheirWindowsLineByLineInEachWorld) {
-    struct PaidLine {
-        int line; // 0-based
-        int symbol;
-        int count;
-        int64_t amount; // at 1 credit a line
-    };
-    struct Case {
-        int world;
-        std::array<int, 5> stops;
-        LantroveRemasteredProbe::Window window;
-        std::vector<PaidLine> lines;
-        int64_t total;
-    };
-    const std::vector<Case> cases{
-        {RealWorld,
-         {10, 62, 27, 17, 48},
-         {std::array<int, 5>{Wi, Sh, Tw, Gu, Er}, std::array<int, 5>{Ey, Wi, Wi, A, Sh},
-          std::array<int, 5>{Er, Ch, Gu, Er, Go}},
-         {{3, Wi, 2, 5}, {13, Wi, 3, 50}, {19, Wi, 2, 5}},
-         60},
-        {DreamWorld,
-         {19, 14, 37, 23, 55},
-         {std::array<int, 5>{Tw, Tw, Er, Ch, Go}, std::array<int, 5>{Sh, A, Tw, Wi, A},
-          std::array<int, 5>{Ey, Er, Wi, Gu, Tw}},
-         {{1, Tw, 2, 10}, {5, Tw, 3, 100}, {9, Tw, 3, 100}},
-         210},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
-        auto* m = driver.Start<LantroveRemasteredProbe>();
-        for (int bet : {1, 4}) {
-            m->ShowStops(c.stops);
-            EXPECT_EQ(m->GetWindow(), c.window);
-            m->SetBetAndLines(bet, 20);
-            m->RunEvaluation();
-            ASSERT_EQ(m->GetWins().size(), c.lines.size());
-            for (size_t k = 0; k < c.lines.size(); ++k) {
-                const WinRecord& win = m->GetWins()[k];
-                EXPECT_EQ(win.line, c.lines[k].line);
-                ASSERT_FALSE(win.symbols.empty());
-                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
-                EXPECT_EQ(win.count, c.lines[k].count);
-                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
-            }
-            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
-            EXPECT_EQ(m->EvaluateStops(stops, bet, 20), c.total * bet);
-            EXPECT_FALSE(m->CheckBonusGameTrigger());
-            EXPECT_FALSE(m->CheckInGameBonusTrigger());
-        }
-    }
+    using Case = FiveReelVideoChecks::FixedStopsCase<LantroveRemasteredProbe::Window>;
+    // The machine adds no scatter record, and neither window starts the bonus round or the dice.
+    FiveReelVideoChecks::FixedStopsOptions options;
+    options.scatterRecordLast = false;
+    options.bonusGameTrigger = false;
+    options.inGameBonusTrigger = false;
+    FiveReelVideoChecks::ExpectFixedStopsPay<LantroveRemasteredProbe>(
+        20,
+        {Case{RealWorld,
+              {10, 62, 27, 17, 48},
+              {std::array<int, 5>{Wi, Sh, Tw, Gu, Er}, std::array<int, 5>{Ey, Wi, Wi, A, Sh},
+               std::array<int, 5>{Er, Ch, Gu, Er, Go}},
+              {{3, Wi, 2, 5}, {13, Wi, 3, 50}, {19, Wi, 2, 5}},
+              0,
+              60},
+         Case{DreamWorld,
+              {19, 14, 37, 23, 55},
+              {std::array<int, 5>{Tw, Tw, Er, Ch, Go}, std::array<int, 5>{Sh, A, Tw, Wi, A},
+               std::array<int, 5>{Ey, Er, Wi, Gu, Tw}},
+              {{1, Tw, 2, 10}, {5, Tw, 3, 100}, {9, Tw, 3, 100}},
+              0,
+              210}},
+        options);
 }
 
 // --- triggers and outcomes ---------------------------------------------------------------------------------
@@ -209,38 +182,88 @@ TEST(VideoSlotLantroveRemasteredTest, BonusOnReelsOneAndFiveInAnyRowsStartsTheBo
     }
 }
 
-// Outcome 2 shows the Bonus in row 3 of reels 1 and 5 in both worlds; outcome 3 puts reels 1 to 3 on stop
-// 13, three Scatters in row 1 in the Dream World.
+// The developer outcomes' stops as the table gives them, each the strip index shown in row 1, played
+// through the keys with developer mode on (key 1 or 2, then B, which bets the maximum).
+//   Outcome 2 stops reels 1 and 5 at 3: Twins, Earrings, ChessPieces down both in either world; the Bonus
+//   lies one stop below the window on both, so no bonus round opens.
+//   Outcome 3 stops reels 1, 2 and 3 at 13: Real World Scatter, Shoes, ChessPieces / Scatter,
+//   Eyeglasses, Aces / ChessPieces, Eyeglasses, Aces; Dream World Scatter, Guns, Twins / Scatter, Twins,
+//   Aces / Scatter, ChessPieces, Aces: three Scatters in row 1, the dice roll.
 TEST(VideoSlotLantroveRemasteredTest, DeveloperOutcomesStopWhereTheTableSays) {
-    for (int world : {RealWorld, DreamWorld}) {
-        SCOPED_TRACE(world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
+    using Column = std::array<int, 3>; // rows 1 to 3
+    struct Case {
+        int world;
+        OIS::KeyCode key;
+        int outcome;
+        std::array<int, 5> stops;      // -1 random
+        std::array<Column, 5> columns; // {-1, -1, -1}: a random reel
+        bool dice;
+    };
+    const Column any{-1, -1, -1};
+    const Column twinsEarringsChess{Tw, Er, Ch};
+    const std::vector<Case> cases{
+        {RealWorld, OIS::KC_1, 2, {3, -1, -1, -1, 3}, {twinsEarringsChess, any, any, any, twinsEarringsChess}, false},
+        {DreamWorld, OIS::KC_1, 2, {3, -1, -1, -1, 3}, {twinsEarringsChess, any, any, any, twinsEarringsChess}, false},
+        {RealWorld,
+         OIS::KC_2,
+         3,
+         {13, 13, 13, -1, -1},
+         {Column{S, Sh, Ch}, Column{S, Ey, A}, Column{Ch, Ey, A}, any, any},
+         false},
+        {DreamWorld,
+         OIS::KC_2,
+         3,
+         {13, 13, 13, -1, -1},
+         {Column{S, Gu, Tw}, Column{S, Tw, A}, Column{S, Ch, A}, any, any},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " outcome " + std::to_string(c.outcome));
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(c.world));
         auto* m = driver.Start<LantroveRemasteredProbe>();
         ASSERT_TRUE(driver.Load());
-        struct Case {
-            int outcome;
-            std::array<int, 5> stops; // -1 random
-        };
-        for (const Case& c : {Case{2, {4, -1, -1, -1, 4}}, Case{3, {13, 13, 13, -1, -1}}, Case{4, {-1, -1, -1, -1, -1}}}) {
-            m->SetForcedOutcome(c.outcome);
-            for (int r = 0; r < 5; ++r) {
-                const int stop = m->VideoSlotLantroveRemastered::GetForcedStop(r);
-                if (c.stops[r] >= 0) {
-                    EXPECT_EQ(stop, c.stops[r]) << c.outcome << " reel " << r;
-                } else {
-                    EXPECT_GE(stop, 0);
-                    EXPECT_LT(stop, 64);
-                }
+        m->SetForcedOutcome(c.outcome);
+        for (int r = 0; r < 5; ++r) {
+            const int stop = m->VideoSlotLantroveRemastered::GetForcedStop(r);
+            if (c.stops[r] >= 0) {
+                EXPECT_EQ(stop, c.stops[r]) << "reel " << r;
+            } else {
+                EXPECT_GE(stop, 0);
+                EXPECT_LT(stop, 64);
             }
         }
-        m->ShowStops({4, 20, 30, 40, 4});
-        EXPECT_EQ(m->GetWindow()[2][0], B);
-        EXPECT_EQ(m->GetWindow()[2][4], B);
-        EXPECT_TRUE(m->CheckBonusGameTrigger());
-        m->ShowStops({13, 13, 13, 40, 50});
-        EXPECT_EQ(m->GetWindow()[0][2] == S, world == DreamWorld);
-        EXPECT_EQ(m->GetWindow()[0][0], S);
-        EXPECT_EQ(m->GetWindow()[0][1], S);
+        ASSERT_TRUE(driver.Insert("20"));
+        ASSERT_TRUE(driver.ReleaseKey(c.key));
+        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+        for (int i = 0; i < 100 && m->GetPhase() != PhaseSpinning; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseSpinning);
+        for (int i = 0; i < 3000 && m->GetPhase() == PhaseSpinning; ++i)
+            driver.Frame();
+        const bool bonusRound = m->GetPhase() == PhaseBonusGameTriggered;
+        const LantroveRemasteredProbe::Window window = m->GetWindow();
+        for (int r = 0; r < 5; ++r)
+            for (int row = 0; row < 3; ++row) {
+                if (c.columns[r][row] >= 0) {
+                    EXPECT_EQ(window[row][r], c.columns[r][row]) << "reel " << r << " row " << row;
+                }
+            }
+        EXPECT_FALSE(bonusRound);
+        if (c.dice) {
+            bool rolled = false;
+            for (const std::string& line : driver.LogLines())
+                rolled = rolled || line.find("Dev Mode: Lantrove dice triggered: ") != std::string::npos;
+            EXPECT_TRUE(rolled);
+        }
+    }
+    // An outcome the table does not hold stops every reel at random.
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<LantroveRemasteredProbe>();
+    m->SetForcedOutcome(4);
+    for (int r = 0; r < 5; ++r) {
+        const int stop = m->VideoSlotLantroveRemastered::GetForcedStop(r);
+        EXPECT_GE(stop, 0);
+        EXPECT_LT(stop, 64);
     }
 }
 

@@ -29,13 +29,6 @@ int CountOn(const int32_t (&strip)[T::StripLength], int symbol) {
     return n;
 }
 
-struct PaidLine {
-    int line; // 0-based
-    int symbol;
-    int count;
-    int64_t amount; // at 1 credit a line
-};
-
 } // namespace
 
 TEST(VideoSlotPivarneTest, TheDreamWorldAddsThreeWildsAndTheFreeSpinStripsHoldNoBonus) {
@@ -185,51 +178,29 @@ TEST(VideoSlotPivarneTest, TheFreeSpinMultiplierMultipliesTheLineWin) {
 // (2,3,3,3,2) Wild Wild Ten King: the wilds' 25; line 17 (3,1,3,1,3) Ten Ten Ten Wild Tundrel: Ten x 4
 // = 10. 290 in all.
 TEST(VideoSlotPivarneTest, FixedStopsPayTheirWindowsLineByLineInEachWorld) {
-    struct Case {
-        int world;
-        std::array<int, 5> stops;
-        PivarneProbe::Window window;
-        std::vector<PaidLine> lines;
-        int64_t total;
-    };
-    const std::vector<Case> cases{
-        {RealWorld,
-         {10, 47, 54, 9, 10},
-         {std::array<int, 5>{Ten, W, Tun, Cor, Ten}, std::array<int, 5>{Tun, Q, Sax, Ten, Tun},
-          std::array<int, 5>{W, K, Horn, Tun, W}},
-         {{11, Tun, 3, 5}, {16, Horn, 3, 50}, {22, W, 2, 25}},
-         80},
-        {DreamWorld,
-         {46, 10, 28, 47, 49},
-         {std::array<int, 5>{Tun, Ten, Cor, W, K}, std::array<int, 5>{W, Tun, Sax, Q, Cor},
-          std::array<int, 5>{Ten, W, Ten, K, Tun}},
-         {{2, Ten, 3, 5}, {8, Sax, 4, 250}, {12, W, 2, 25}, {16, Ten, 4, 10}},
-         290},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.world);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
-        auto* m = driver.Start<PivarneProbe>();
-        for (int bet : {1, 4}) {
-            m->ShowStops(c.stops);
-            EXPECT_EQ(m->GetWindow(), c.window);
-            m->SetBetAndLines(bet, 25);
-            m->RunEvaluation();
-            ASSERT_EQ(m->GetWins().size(), c.lines.size());
-            for (size_t k = 0; k < c.lines.size(); ++k) {
-                const WinRecord& win = m->GetWins()[k];
-                EXPECT_EQ(win.line, c.lines[k].line);
-                ASSERT_FALSE(win.symbols.empty());
-                EXPECT_EQ(win.symbols[0], c.lines[k].symbol);
-                EXPECT_EQ(win.count, c.lines[k].count);
-                EXPECT_EQ(win.amount, c.lines[k].amount * bet);
-            }
-            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
-            EXPECT_EQ(m->EvaluateStops(stops, bet, 25), c.total * bet);
-            EXPECT_FALSE(m->CheckBonusGameTrigger());
-            EXPECT_FALSE(m->CheckInGameBonusTrigger());
-        }
-    }
+    using Case = FiveReelVideoChecks::FixedStopsCase<PivarneProbe::Window>;
+    // No scatter record follows the line wins, and neither window starts a feature.
+    FiveReelVideoChecks::FixedStopsOptions options;
+    options.scatterRecordLast = false;
+    options.bonusGameTrigger = false;
+    options.inGameBonusTrigger = false;
+    FiveReelVideoChecks::ExpectFixedStopsPay<PivarneProbe>(
+        25,
+        {Case{RealWorld,
+              {10, 47, 54, 9, 10},
+              {std::array<int, 5>{Ten, W, Tun, Cor, Ten}, std::array<int, 5>{Tun, Q, Sax, Ten, Tun},
+               std::array<int, 5>{W, K, Horn, Tun, W}},
+              {{11, Tun, 3, 5}, {16, Horn, 3, 50}, {22, W, 2, 25}},
+              0,
+              80},
+         Case{DreamWorld,
+              {46, 10, 28, 47, 49},
+              {std::array<int, 5>{Tun, Ten, Cor, W, K}, std::array<int, 5>{W, Tun, Sax, Q, Cor},
+               std::array<int, 5>{Ten, W, Ten, K, Tun}},
+              {{2, Ten, 3, 5}, {8, Sax, 4, 250}, {12, W, 2, 25}, {16, Ten, 4, 10}},
+              0,
+              290}},
+        options);
 }
 
 // --- triggers and outcomes ---------------------------------------------------------------------------------

@@ -3,10 +3,12 @@
 // bet and lines, the gavel opened as the engine opens it and stepped at chosen times, the jury opened
 // as the engine opens it, updated and clicked at chosen times (800 x 600 pixels), and a whole case played
 // by clicks with the player's verdict and the jurors chosen.
+#include "engine/VarnixRandom.h"
 #include "engine/VarnixTextArea.h"
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 #include "support/FiveReelVideoProbe.h"
 #include "support/HeadlessMachineDriver.h"
+#include "support/RandomPriming.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,43 @@ public:
         for (size_t j = 0; j < verdicts.size() && j < 6; ++j)
             jurorVerdicts_[j] = static_cast<uint8_t>(verdicts[j]);
     }
+
+    // --- drawing and the courtroom's looks ---
+    void SetGavelTarget(int32_t target) { targetMultiplier_ = target; }
+    // The case heard now (0 fat man .. 3 nervous man), its defendant at rest.
+    void SetCase(int c) {
+        case_ = c;
+        caseDone_[c] = 1;
+        ResetDefendantLook(fadeStart_);
+    }
+    // The defendant's reaction to juror `juror` saying `verdict` (0 guilty, 1 not guilty) at `now`.
+    void ReactTo(int juror, int verdict, uint32_t now) {
+        polled_ = juror;
+        jurorVerdicts_[juror] = static_cast<uint8_t>(verdict);
+        DefendantReacts(now);
+    }
+    // Juror `juror` deliberating from `now`, then updated once 200 ms on (the "Hmm" of jurors 1 to 3).
+    void Deliberate(int juror, uint32_t now) {
+        polled_ = juror;
+        jurors_[juror] = SivvermoorJurorLook{};
+        deliberating_ = 1;
+        verdictShown_ = paying_ = 0;
+        phaseStart_ = now;
+        PollJuror(now + 200);
+    }
+    // Juror `juror`'s verdict `verdict` (0 guilty, 1 not guilty) given at `now`.
+    void GiveVerdictOf(int juror, int verdict, uint32_t now) {
+        polled_ = juror;
+        jurorVerdicts_[juror] = static_cast<uint8_t>(verdict);
+        GiveVerdict(now);
+    }
+    const std::string& CounterLoopName() const { return creditCounter_.loopSoundName; }
+    const std::string& CounterEndName() const { return creditCounter_.endSoundName; }
+    VarnixSample* DefendantVoice() const { return defendantVoice_.get(); }
+    const VarnixTextArea* PayoutArea(int juror) const { return payoutAreas_[juror].get(); }
+    const VarnixTextArea* BottomArea(int k) const { return bottomAreas_[k].get(); }
+    const VarnixTextArea* TotalArea() const { return totalArea_.get(); }
+    const VarnixTextArea* CellArea(int reel, int row) const { return cellAreas_[reel][row - 1].get(); }
 };
 
 namespace SivvermoorTesting {
@@ -91,6 +130,20 @@ inline uint32_t UpdateWhile(SivvermoorProbe& m, uint32_t now, int32_t state, uin
     return now;
 }
 
+// From the court in session (the charges read at a click 1100 ms after the fade began) or the charges'
+// reading to the verdict's question; returns the time it shows.
+inline uint32_t ToTheVerdict(SivvermoorProbe& m, uint32_t now) {
+    if (m.GetJuryState() == VS::JuryCourtInSession) {
+        now = m.FadeStart() + 1100;
+        m.UpdateJuryAt(now, 0, 0);
+        m.OnJuryClick(0, 0, now);
+    }
+    EXPECT_EQ(m.GetJuryState(), VS::JuryReadCharges);
+    now = UpdateWhile(m, now, VS::JuryReadCharges, 60);
+    EXPECT_EQ(m.GetJuryState(), VS::JuryAwaitVerdict);
+    return now;
+}
+
 // Jurors of the case's verdict `verdict` (0 guilty, 1 not guilty) in button order.
 inline std::vector<int> JurorsSaying(const SivvermoorProbe& m, int verdict) {
     std::vector<int> jurors;
@@ -102,14 +155,7 @@ inline std::vector<int> JurorsSaying(const SivvermoorProbe& m, int verdict) {
 // One case by clicks from the court in session or the charge's reading: the verdict, then the jurors
 // polled in order; returns the time once the case's end shows (or the bonus has ended).
 inline uint32_t PlayCase(SivvermoorProbe& m, uint32_t now, int verdict, const std::vector<int>& jurors) {
-    if (m.GetJuryState() == VS::JuryCourtInSession) {
-        now = m.FadeStart() + 1100;
-        m.UpdateJuryAt(now, 0, 0);
-        m.OnJuryClick(0, 0, now);
-    }
-    EXPECT_EQ(m.GetJuryState(), VS::JuryReadCharges);
-    now = UpdateWhile(m, now, VS::JuryReadCharges, 60);
-    EXPECT_EQ(m.GetJuryState(), VS::JuryAwaitVerdict);
+    now = ToTheVerdict(m, now);
     if (verdict == 0) {
         m.OnJuryClick(V::GuiltyButton[0], V::GuiltyButton[1], now);
     } else {
@@ -126,6 +172,16 @@ inline uint32_t PlayCase(SivvermoorProbe& m, uint32_t now, int verdict, const st
     }
     now = UpdateWhile(m, now, VS::JuryGavelVerdict);
     return now;
+}
+
+// The generator's next outputs are exactly `draws`, in order.
+inline void PrimeDraws(const std::vector<uint32_t>& draws) {
+    SeedRandom(1);
+    RandomState state = GetRandomState();
+    state.position = 0;
+    for (size_t i = 0; i < draws.size() && i < static_cast<size_t>(RandomStateWords); ++i)
+        state.words[i] = RandomPriming::Untemper(draws[i]);
+    SetRandomState(state);
 }
 
 // Whether the win list holds a record with this text.

@@ -111,3 +111,96 @@ TEST(VideoSlotSivvermoorAssetsTest, TheCourtroomDrawsInEveryState) {
                           VS::JuryShowJurors, VS::JuryChooseJuror, VS::JuryPollJuror})
         EXPECT_EQ(drawn.count(state), 1u) << state;
 }
+
+// Every sound the machine can ask for, asked for: the engine's cues, the spin loop, the feature symbols,
+// the win sound of every sounded symbol, the three stinger tiers with all three counter loops, the
+// machine's own samples, every juror's "Hmm" and verdicts and every defendant's lines. They are exactly
+// the sounds of the machine's rules, and the manifest stands in for each.
+TEST(VideoSlotSivvermoorAssetsTest, EverySoundTheMachineAsksForIsInTheManifest) {
+    const std::set<std::string> paths = ManifestPaths(ManifestName);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<SivvermoorProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(1, 25);
+    const std::string folder = VideoSlotSivvermoor::SoundFolder;
+    std::set<std::string> asked;
+    auto ask = [&](const std::string& full) {
+        if (full.empty()) return;
+        ASSERT_EQ(full.rfind(folder, 0), 0u) << full;
+        asked.insert(full.substr(folder.size()));
+    };
+    for (int type = 0; type < 3; ++type)
+        ask(m->GetSoundName(type));
+    EXPECT_EQ(m->GetSoundName(3), "");
+    ask(m->GetReelSpinLoopName());
+    ask(m->GetWildWinSoundName());
+    for (int s = 0; s < V::SymbolCount; ++s) {
+        ask(m->GetFeatureSymbolSoundName(s));
+        m->RunLine({s, s, s, s, s});
+        ask(m->GetWinSoundName());
+    }
+    // Tiers by the win in total bets (25 credits): below 25, 25 to 99, 100 and more.
+    for (int64_t win : {25 * 100, 25 * 25}) {
+        m->SetPendingWin(win);
+        m->PlayWinStinger();
+        ask(m->CounterLoopName());
+        ask(m->CounterEndName());
+    }
+    for (int k = 0; k < 30; ++k) {
+        m->SetPendingWin(24 * 25);
+        m->PlayWinStinger();
+        ask(m->CounterLoopName());
+        ask(m->CounterEndName());
+    }
+    // The machine's own samples, the jurors and the defendants.
+    m->SetWindow(BonusInView());
+    m->OpenBonus();
+    uint32_t now = m->FadeStart();
+    for (int sample = 0; sample < VideoSlotSivvermoor::OwnSampleCount; ++sample)
+        asked.insert(VideoSlotSivvermoor::OwnSampleFile(sample));
+    for (int juror = 0; juror < 6; ++juror) {
+        m->Deliberate(juror, now += 300);
+        for (int verdict = 0; verdict < 2; ++verdict)
+            m->GiveVerdictOf(juror, verdict, now += 300);
+    }
+    for (int c = 0; c < 4; ++c) {
+        m->SetCase(c);
+        for (int verdict = 0; verdict < 2; ++verdict)
+            for (uint32_t draw = 0; draw < 12; ++draw) {
+                PrimeDraws({draw, draw});
+                m->ReactTo(0, verdict, now += 10);
+            }
+    }
+    for (const std::string& sound : m->GetSoundsPlayed())
+        asked.insert(sound);
+
+    const std::set<std::string> rules{
+        "YarbelIntro.ogg", "YarbelLeverPull.ogg", "YarbelReelStop.ogg", "YarbelStoryboard.ogg", "YarbelWild.ogg",
+        "YarbelBonus.ogg", "YarbelScatter.ogg", "YarbelBailiff.ogg", "YarbelDistrictCourtLogo.ogg",
+        "YarbelEvidence.ogg", "YarbelJudge.ogg", "YarbelLawBook.ogg", "YarbelSivvermoor.ogg", "YarbelVulture.ogg",
+        "YarbelLargeJackLoop.ogg", "YarbelLargeJackStinger.ogg", "YarbelSmallJackLoop.ogg",
+        "YarbelSmallJackStinger.ogg", "YarbelCounterLoop1.ogg", "YarbelCounterLoop2.ogg", "YarbelCounterLoop3.ogg",
+        "YarbelCounterLoopStinger.ogg", "YarbelBonusTrig1.ogg", "YarbelBonusTrig2.ogg", "YarbelBonusTrig3.ogg",
+        "Bonus/YarbelJuryDutyMusic.ogg", "Bonus/YarbelJudgeInSession.ogg", "Bonus/YarbelJudgeAdjourned.ogg",
+        "Bonus/YarbelJudgeOrder1.ogg", "Bonus/YarbelJudgeOrder2.ogg", "Bonus/YarbelJudgeOrder3.ogg",
+        "Bonus/YarbelJudgeOrder4.ogg", "Bonus/YarbelCourtNoise.ogg", "Bonus/YarbelCourtNoiseShort.ogg",
+        "Bonus/YarbelGavelTwirl.ogg", "Bonus/YarbelStenographer.ogg", "Bonus/YarbelCheckOff.ogg",
+        "Bonus/YarbelDumbGuyGuilty.ogg", "Bonus/YarbelDumbGuyNotGuilty.ogg", "Bonus/YarbelFemale1Hmm.ogg",
+        "Bonus/YarbelFemale1Guilty.ogg", "Bonus/YarbelFemale1NotGuilty.ogg", "Bonus/YarbelHickGuyHmm.ogg",
+        "Bonus/YarbelHickGuyGuilty.ogg", "Bonus/YarbelHickGuyNotGuilty.ogg", "Bonus/YarbelFemale2Hmm.ogg",
+        "Bonus/YarbelFemale2Guilty.ogg", "Bonus/YarbelFemale2NotGuilty.ogg", "Bonus/YarbelNormalGuyGuilty.ogg",
+        "Bonus/YarbelNormalGuyNotGuilty.ogg", "Bonus/YarbelOldLadyGuilty.ogg", "Bonus/YarbelOldLadyNotGuilty.ogg",
+        "Bonus/YarbelFatDefendantGuilty.ogg", "Bonus/YarbelFatDefendantGuilty2.ogg",
+        "Bonus/YarbelFatDefendantNotGuilty.ogg", "Bonus/YarbelFatDefendantNotGuilty2.ogg",
+        "Bonus/YarbelOldGuyGuilty1.ogg", "Bonus/YarbelOldGuyGuilty2.ogg", "Bonus/YarbelOldGuyGuilty3.ogg",
+        "Bonus/YarbelOldGuyGuilty4.ogg", "Bonus/YarbelOldGuyNotGuilty1.ogg", "Bonus/YarbelOldGuyNotGuilty2.ogg",
+        "Bonus/YarbelOldGuyNotGuilty3.ogg", "Bonus/YarbelOldGuyNotGuilty4.ogg", "Bonus/YarbelDefendant1Guilty.ogg",
+        "Bonus/YarbelDefendant1Guilty2.ogg", "Bonus/YarbelDefendant1NotGuilty.ogg",
+        "Bonus/YarbelDefendant1NotGuilty2.ogg", "Bonus/YarbelDefendant2Guilty.ogg",
+        "Bonus/YarbelDefendant2Guilty2.ogg", "Bonus/YarbelDefendant2NotGuilty.ogg",
+        "Bonus/YarbelDefendant2NotGuilty2.ogg", "Bonus/YarbelDefendant2Laugh.ogg"};
+    EXPECT_EQ(asked, rules);
+    for (const std::string& sound : asked)
+        EXPECT_EQ(paths.count("Slots/Downloads/Downloads10/Sivvermoor/Sounds/" + sound), 1u) << sound;
+}

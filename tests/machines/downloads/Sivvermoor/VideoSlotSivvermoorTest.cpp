@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,11 +230,21 @@ TEST(VideoSlotSivvermoorTest, TheTriggersCountTheirSymbolsInView) {
     twoBonus[1][0] = twoBonus[1][2] = B;
     SivvermoorProbe::Window wildForBonus = BonusInView();
     wildForBonus[2][4] = W;
+    // The strips never show more than three (reels 1, 3 and 5, one each); a set window does.
+    SivvermoorProbe::Window fourBonus = BonusInView();
+    fourBonus[0][0] = B;
+    SivvermoorProbe::Window fourOnFourReels = BonusInView();
+    fourOnFourReels[1][1] = B;
+    SivvermoorProbe::Window fiveBonus = fourBonus;
+    fiveBonus[0][2] = B;
     SivvermoorProbe::Window twoScatters = Quiet;
     twoScatters[0][0] = twoScatters[2][3] = S;
     for (const TriggerCase& c : {TriggerCase{"three Bonus", BonusInView(), true, false},
                                  TriggerCase{"both", both, true, true},
                                  TriggerCase{"two Bonus", twoBonus, false, false},
+                                 TriggerCase{"four Bonus, two on reel 1", fourBonus, false, false},
+                                 TriggerCase{"four Bonus on four reels", fourOnFourReels, false, false},
+                                 TriggerCase{"five Bonus", fiveBonus, false, false},
                                  TriggerCase{"a wild for the third Bonus", wildForBonus, false, false},
                                  TriggerCase{"two scatters", twoScatters, false, false},
                                  TriggerCase{"three scatters", ScattersInView(3), false, true},
@@ -242,6 +253,34 @@ TEST(VideoSlotSivvermoorTest, TheTriggersCountTheirSymbolsInView) {
         m->SetWindow(c.window);
         EXPECT_EQ(m->CheckBonusGameTrigger(), c.bonus);
         EXPECT_EQ(m->CheckInGameBonusTrigger(), c.gavel);
+    }
+}
+
+// No stop of either world's strips shows more than three Bonus symbols: none on reels 2 and 4, at most one
+// in the three rows of reels 1, 3 and 5. Stopped on three, the jury opens.
+TEST(VideoSlotSivvermoorTest, TheStripsShowAtMostThreeBonusSymbols) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<SivvermoorProbe>();
+    for (int world = 0; world < V::WorldCount; ++world) {
+        SCOPED_TRACE(world);
+        std::vector<int> threeAt;
+        for (int reel = 0; reel < 5; ++reel) {
+            int most = 0;
+            for (int stop = 0; stop < V::StripLength; ++stop) {
+                int shown = 0;
+                for (int row = 0; row < 3; ++row)
+                    shown += V::Strips[world][reel][(stop + row) % V::StripLength] == B ? 1 : 0;
+                most = std::max(most, shown);
+                if (shown == 1 && static_cast<int>(threeAt.size()) == reel) threeAt.push_back(stop);
+            }
+            EXPECT_EQ(most, reel % 2 == 0 ? 1 : 0) << "reel " << reel + 1;
+            if (static_cast<int>(threeAt.size()) == reel) threeAt.push_back(0);
+        }
+        m->SetMoneyWorldFlag(world == 0 ? RealWorld : DreamWorld);
+        m->LoadReelStrips();
+        m->ShowStops({threeAt[0], threeAt[1], threeAt[2], threeAt[3], threeAt[4]});
+        EXPECT_EQ(m->CountSymbolOnReels(B, false), 3);
+        EXPECT_TRUE(m->CheckBonusGameTrigger());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
 #include "machines/downloads/Crostell/VideoSlotCrostell.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
+#include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
@@ -281,6 +282,8 @@ void RegisterMachines() {
     Add<VideoSlotLantroveRemastered>(VideoSlotLantroveRemastered::GameId);
     RegisterStatsFunctions(VideoSlotLantroveRemastered::GameId, MergeTwoFeatureStats,
                            VideoSlotLantroveRemastered::BuildStatsPage);
+    // The merge and the page of 35 are the table's (the shared bonus page).
+    Add<VideoSlotDrovecantRemastered>(VideoSlotDrovecantRemastered::GameId);
 }
 
 void UnregisterMachines() {

@@ -83,6 +83,7 @@ void VarnixBinkVideo::Close() {
 
 void VarnixBinkVideo::MakeTexture() {
     RemoveTexture();
+    shownFrame_ = 0;
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
         hasTexture_ = draw->CreateTexture(textureName_, "General", movie_->Width(), movie_->Height(), kTextureUsage,
                                           true);
@@ -154,9 +155,12 @@ void VarnixBinkVideo::ShowFrame(int frame) {
     if (!IsOpen())
         return;
     const int target = std::max(1, std::min(frame, movie_->FrameCount()));
-    if (movie_->CurrentFrame() == target)
+    // Nothing to do only when the texture already holds that frame: being on a frame is not the
+    // same as showing it (after opening, or after a stop rewound a movie that played through).
+    if (movie_->CurrentFrame() == target && shownFrame_ == target)
         return;
-    Seek(target);
+    if (movie_->CurrentFrame() != target)
+        Seek(target); // on the frame already, the movie's clock is left as it runs
     if (movie_->DoFrame())
         CopyFrame(false);
 }
@@ -189,8 +193,9 @@ void VarnixBinkVideo::CopyFrame(bool movieRectOnly) {
     if (!locked)
         return;
     Platform::MoviePixelFormat format;
-    if (box.data && ToMovieFormat(box.format, format))
-        movie_->CopyToBuffer(box.data, box.rowPitchBytes, box.width, box.height, format);
+    if (box.data && ToMovieFormat(box.format, format) &&
+        movie_->CopyToBuffer(box.data, box.rowPitchBytes, box.width, box.height, format))
+        shownFrame_ = movie_->CurrentFrame();
     draw->UnlockTexture(textureName_);
 }
 
@@ -216,8 +221,8 @@ void VarnixBinkVideo::Update() {
         } else {
             ++loopsPlayed_;
             if (loopLimitOn_ && loopsPlayed_ >= loopLimit_) {
+                // The last pass is over: like any stop, the texture keeps the pass's last frame.
                 Seek(loopStartFrame_);
-                ShowFrame(loopStartFrame_);
                 Stop();
             } else if (endHoldMs_ > 0) {
                 holding_ = true;

@@ -63,7 +63,7 @@ private:
     void MakeTexture();
     void RemoveTexture();
     // Copies the decoded current frame into the texture; `movieRectOnly` locks just the movie's
-    // own pixels (a padded texture is larger than the movie).
+    // own pixels (a padded texture is larger than the movie). Remembers the frame on success.
     void CopyFrame(bool movieRectOnly);
     void Seek(int frame);
     // Options as the movie must be drawn: a movie without alpha never blends.
@@ -89,4 +89,7 @@ private:
     int endFrame_ = 0;
     int loopLimit_ = 0;
     int loopsPlayed_ = 0;
+    // The frame the texture holds, 0 while it holds none (a texture just made is blank, and a movie
+    // just opened stands on its first frame without having decoded it).
+    int shownFrame_ = 0;
 };

@@ -42,6 +42,8 @@ protected:
         video.Update();
     }
     int Grey(const VarnixBinkVideo& video) { return draw.GetTexturePixel(video.GetTextureName(), 5, 5).r; }
+    // 0 while the texture is still blank, 255 once a frame of a movie without alpha is in it.
+    int Alpha(const VarnixBinkVideo& video) { return draw.GetTexturePixel(video.GetTextureName(), 5, 5).a; }
 
     TempGameRoot root;
     RecordingDrawManager draw;
@@ -95,6 +97,8 @@ TEST_F(VarnixBinkVideoTest, PlayLoopsStopsAfterItsPasses) {
     EXPECT_FALSE(video.IsLoopLimitOn());
     EXPECT_EQ(video.GetLoopsPlayed(), 3);
     EXPECT_EQ(updates, 3 * 6);
+    EXPECT_EQ(video.GetCurrentFrame(), 1);
+    EXPECT_GT(Grey(video), 200); // like any stop, the texture keeps the last pass's last frame
 }
 
 TEST_F(VarnixBinkVideoTest, EndHoldShowsTheHoldFrameBetweenPasses) {
@@ -143,6 +147,49 @@ TEST_F(VarnixBinkVideoTest, ShowFrameOfTheCurrentFrameDecodesNothing) {
     video.ShowFrame(99); // past the end: the last frame
     EXPECT_EQ(video.GetCurrentFrame(), 6);
     EXPECT_FALSE(video.IsPlaying());
+}
+
+// Standing on a frame is not showing it: a movie just opened (or opened again at a new rate) has a
+// blank texture, and one stopped after playing through is back on its first frame with its last
+// picture in the texture. Showing the first frame puts it in, once.
+TEST_F(VarnixBinkVideoTest, ShowFrameOfTheFirstFrameShowsItWhenTheTextureDoesNotHoldIt) {
+    enum class Before { JustOpened, PlayedThrough, NewFrameRate };
+    const struct {
+        const char* name;
+        Before before;
+    } cases[] = {{"just opened", Before::JustOpened},
+                 {"stopped after playing through", Before::PlayedThrough},
+                 {"opened again at a new rate", Before::NewFrameRate}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VarnixBinkVideo video;
+        ASSERT_TRUE(video.Open("../../Intro.bik", "IntroMovie", false));
+        if (c.before == Before::PlayedThrough) {
+            video.Play(false);
+            for (int i = 0; i < 10 && video.IsPlaying(); ++i)
+                Tick(video);
+            ASSERT_FALSE(video.IsPlaying());
+            ASSERT_GT(Grey(video), 200); // the last picture
+        } else if (c.before == Before::NewFrameRate) {
+            video.ShowFrame(0);
+            video.SetFrameRate(50);
+            ASSERT_EQ(Alpha(video), 0); // a new, blank texture
+        } else {
+            ASSERT_EQ(Alpha(video), 0);
+        }
+        ASSERT_EQ(video.GetCurrentFrame(), 1);
+        ASSERT_NE(lastDecoder, nullptr);
+        const int decoded = lastDecoder->DecodeCount();
+
+        video.ShowFrame(0);
+        EXPECT_EQ(Alpha(video), 255);
+        EXPECT_LT(Grey(video), 20); // frame 1, the darkest
+        EXPECT_EQ(video.GetCurrentFrame(), 1);
+        EXPECT_FALSE(video.IsPlaying());
+        EXPECT_EQ(lastDecoder->DecodeCount(), decoded + 1);
+        video.ShowFrame(1); // now it is shown: nothing more
+        EXPECT_EQ(lastDecoder->DecodeCount(), decoded + 1);
+    }
 }
 
 TEST_F(VarnixBinkVideoTest, PauseThenPlayResumesWhereItPaused) {

@@ -42,6 +42,7 @@
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
+#include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 #include "machines/downloads/Revereraz/VideoSlotRevereraz.h"
@@ -284,6 +285,8 @@ void RegisterMachines() {
                            VideoSlotLantroveRemastered::BuildStatsPage);
     // The merge and the page of 35 are the table's (the shared bonus page).
     Add<VideoSlotDrovecantRemastered>(VideoSlotDrovecantRemastered::GameId);
+    Add<VideoSlotQuavenor>(VideoSlotQuavenor::GameId);
+    RegisterStatsFunctions(VideoSlotQuavenor::GameId, MergeTwoFeatureStats, VideoSlotQuavenor::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -9,12 +9,14 @@
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
+#include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 #include "machines/downloads/Crostell/VideoSlotCrostell.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 #include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
+#include "machines/downloads/Ferrowick/VideoSlotFerrowick.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
@@ -287,6 +289,10 @@ void RegisterMachines() {
     Add<VideoSlotDrovecantRemastered>(VideoSlotDrovecantRemastered::GameId);
     Add<VideoSlotQuavenor>(VideoSlotQuavenor::GameId);
     RegisterStatsFunctions(VideoSlotQuavenor::GameId, MergeTwoFeatureStats, VideoSlotQuavenor::BuildStatsPage);
+    // The merge and the page of 220 are the table's (the shared bonus page).
+    Add<VideoSlotCambrisk>(VideoSlotCambrisk::GameId);
+    Add<VideoSlotFerrowick>(VideoSlotFerrowick::GameId);
+    RegisterStatsFunctions(VideoSlotFerrowick::GameId, MergeTwoFeatureStats, VideoSlotFerrowick::BuildStatsPage);
 }
 
 void UnregisterMachines() {

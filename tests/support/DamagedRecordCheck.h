@@ -47,6 +47,18 @@ inline std::vector<DamagedRecordCase> DamagedRecordCases(int size, uint32_t seed
     return cases;
 }
 
+// Appends files of random bytes, one of each size in `sizes` in turn, drawn from one generator seeded
+// with `seed` and named "<size> random bytes": a machine's own odd sizes beside the shared cases.
+inline void AppendRandomByteCases(std::vector<DamagedRecordCase>& cases, const std::vector<int>& sizes, uint32_t seed) {
+    std::mt19937 gen(seed);
+    for (int size : sizes) {
+        std::vector<uint8_t> bytes(static_cast<size_t>(size));
+        for (uint8_t& b : bytes)
+            b = static_cast<uint8_t>(gen());
+        cases.push_back({std::to_string(size) + " random bytes", bytes});
+    }
+}
+
 // What a machine adds to the shared check: cases of its own, its own counters in the records with a
 // denomination out of range, a driver set up its way, a look at the machine right after the load, its
 // own play, and a look at the record written back.

@@ -20,7 +20,6 @@
 
 #include <array>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -193,13 +192,7 @@ TEST(VideoSlotDessimerRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(driver.WaitForIdle());
     };
-    std::mt19937 gen(33u);
-    for (int size : {0, 88, 200}) {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        for (uint8_t& b : bytes)
-            b = static_cast<uint8_t>(gen());
-        options.moreCases.push_back({std::to_string(size) + " random bytes", bytes});
-    }
+    AppendRandomByteCases(options.moreCases, {0, 88, 200}, 33u);
     options.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
         std::vector<uint8_t> page = written;
         page.resize(Size, 0);

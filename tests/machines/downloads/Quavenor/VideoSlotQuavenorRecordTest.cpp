@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -141,13 +140,7 @@ TEST(VideoSlotQuavenorRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(driver.WaitForIdle());
     };
-    std::mt19937 gen(105u);
-    for (int size : {0, 88, 112, 135, 137, 200}) {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        for (uint8_t& b : bytes)
-            b = static_cast<uint8_t>(gen());
-        options.moreCases.push_back({std::to_string(size) + " random bytes", bytes});
-    }
+    AppendRandomByteCases(options.moreCases, {0, 88, 112, 135, 137, 200}, 105u);
     options.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
         std::vector<uint8_t> page = written;
         page.resize(QuavenorSize, 0);

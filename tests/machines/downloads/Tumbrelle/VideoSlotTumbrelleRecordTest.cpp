@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -145,13 +144,7 @@ TEST(VideoSlotTumbrelleRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(driver.WaitForIdle());
     };
-    std::mt19937 gen(133u);
-    for (int size : {0, 136 - 1, 400}) {
-        std::vector<uint8_t> bytes(static_cast<size_t>(size));
-        for (uint8_t& b : bytes)
-            b = static_cast<uint8_t>(gen());
-        options.moreCases.push_back({std::to_string(size) + " random bytes", bytes});
-    }
+    AppendRandomByteCases(options.moreCases, {0, 136 - 1, 400}, 133u);
     options.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
         ASSERT_EQ(written.size(), static_cast<size_t>(Size)) << c.name;
         EXPECT_EQ(Page(written).size(), 10u) << c.name;

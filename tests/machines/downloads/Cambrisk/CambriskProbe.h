@@ -33,7 +33,7 @@ public:
     }
     bool Triggers() { return CheckBonusGameTrigger(); }
     // A cell lit as part of a win, drawn with its symbol's animation.
-    void AnimateCell(int reel, int row) { SetCellState(reel, row, CellAnimated); }
+    void SetCellAnimated(int reel, int row) { SetCellState(reel, row, CellAnimated); }
     void SetDenomination(int index) { denominationIndex_ = index; }
     void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
 

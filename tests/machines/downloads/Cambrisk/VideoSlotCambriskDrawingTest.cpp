@@ -116,9 +116,9 @@ TEST(VideoSlotCambriskDrawingTest, TheCellPhoneAndNailClippersAnimateAboveTheRee
     w[1][1] = Clippers;
     w[2][2] = Compact;
     m.SetWindow(w);
-    m.AnimateCell(0, 1);
-    m.AnimateCell(1, 2);
-    m.AnimateCell(2, 3);
+    m.SetCellAnimated(0, 1);
+    m.SetCellAnimated(1, 2);
+    m.SetCellAnimated(2, 3);
     const std::string phone = "CAMBRISK_SYMBOL_CELLPHONE_Bink", clippers = "CAMBRISK_SYMBOL_NAILCLIPPERS_Bink",
                       compact = "CAMBRISK_SYMBOL_COMPACT_Bink";
     screen.Begin();

@@ -53,6 +53,7 @@
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
+#include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
@@ -293,6 +294,8 @@ void RegisterMachines() {
     Add<VideoSlotCambrisk>(VideoSlotCambrisk::GameId);
     Add<VideoSlotFerrowick>(VideoSlotFerrowick::GameId);
     RegisterStatsFunctions(VideoSlotFerrowick::GameId, MergeTwoFeatureStats, VideoSlotFerrowick::BuildStatsPage);
+    // The merge and the page of 140 are the table's (the shared bonus page).
+    Add<VideoSlotTalvessin>(VideoSlotTalvessin::GameId);
 }
 
 void UnregisterMachines() {

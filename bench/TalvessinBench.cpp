@@ -1,0 +1,40 @@
+// VideoSlotTalvessin without a window: per money world, the base game's payback of its lines and its
+// scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations) beside ten
+// million spins through the play command, with the spins per second of those spins. Features are off,
+// so every spin is a base-game spin: the potion bonus is not part of the figure.
+//
+// Every spin draws the wild multiplier 1, 2 or 3, and a line's pay is linear in it (a win with a wild in
+// it is the pay table's times the multiplier; wilds alone pay nothing, so the multiplier never changes
+// which win a line takes): the payback averaged over the three multipliers is the payback at 2. The
+// exact figure is taken at 2; the measured spins draw their own multipliers.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
+
+#include <utility>
+
+namespace {
+
+namespace T = VideoSlotTalvessinTables;
+
+// The machine as built, its multiplier standing at the mean of the three draws until the first spin.
+class TalvessinAtMeanMultiplier : public VideoSlotTalvessin {
+public:
+    template <typename... Args>
+    explicit TalvessinAtMeanMultiplier(Args&&... args) : VideoSlotTalvessin(std::forward<Args>(args)...) {
+        wildMultiplier_ = 2;
+    }
+};
+
+void BM_TalvessinBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<TalvessinAtMeanMultiplier>(state, T::LineCount, 10000000, nullptr,
+                                                                                RealWorld);
+}
+BENCHMARK(BM_TalvessinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_TalvessinBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<TalvessinAtMeanMultiplier>(state, T::LineCount, 10000000, nullptr,
+                                                                                DreamWorld);
+}
+BENCHMARK(BM_TalvessinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

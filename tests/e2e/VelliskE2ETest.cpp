@@ -6,6 +6,7 @@
 // (key 3) stops scatters on reels 1 to 3: the click-a-scatter award opens and the insta-spin ends it
 // at its prize. The machine cashes out back to the lobby and stores its 136-byte record with the
 // auctioneer rounds at 88 and the seller rounds at 112. Screenshots go to test-artifacts.
+#include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -57,15 +58,24 @@ TEST_F(MachineTour, Vellisk) {
 
     // --- the click-a-scatter award -------------------------------------------------------------------------
     ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", Award.opened)) << Log();
-    EXPECT_EQ(visit_.LastNumber(Award.opened), 1) << "three scatters: a base of 1\n" << Log();
+    // Outcome 4 shows scatters on reels 1 to 3 and stops reel 5 at random, which may show one or two
+    // more: the base is 1, 10 or 60 total bets for 3, 4 or 5 scatters, and the prize that base plus
+    // an extra of 1 to 10, 0 to 20 or 0 to 30.
+    const int64_t base = visit_.LastNumber(Award.opened);
+    ASSERT_TRUE(base == 1 || base == 10 || base == 60) << visit_.LastLine(Award.opened) << "\n" << Log();
+    const int64_t fewest = base == 1 ? 2 : base;
+    const int64_t most = base == 1 ? 11 : base == 10 ? 30 : 90;
+    // The award's own payment is the first after it opened (the insta-spin's spins may open more).
+    const size_t openedAt = Log().rfind(Award.opened);
     PauseGameTime(2000);
     Screenshot("vellisk-scatter-award.png");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(Award.paid, 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Auctioneer, Seller, Award})) << Log();
-    // Three scatters pay 2 to 11 total bets of 125.
-    EXPECT_GE(visit_.LastNumber(Award.paid), 2 * 125) << visit_.LastLine(Award.paid);
-    EXPECT_LE(visit_.LastNumber(Award.paid), 11 * 125) << visit_.LastLine(Award.paid);
+    // The prize times the total bet of 125.
+    const int64_t paid = LogNumbers::NumberAfter(Log(), Award.paid, openedAt);
+    EXPECT_GE(paid, fewest * 125) << "base " << base;
+    EXPECT_LE(paid, most * 125) << "base " << base;
 
     const int64_t auctioneerRounds = static_cast<int64_t>(visit_.Count(Auctioneer.paid));
     const int64_t sellerRounds = static_cast<int64_t>(visit_.Count(Seller.paid));

@@ -21,6 +21,7 @@
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
+#include "machines/downloads/Grisembre/VideoSlotGrisembre.h"
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
@@ -35,6 +36,7 @@
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
+#include "machines/downloads/Ombrathe/VideoSlotOmbrathe.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
@@ -296,6 +298,10 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotFerrowick::GameId, MergeTwoFeatureStats, VideoSlotFerrowick::BuildStatsPage);
     // The merge and the page of 140 are the table's (the shared bonus page).
     Add<VideoSlotTalvessin>(VideoSlotTalvessin::GameId);
+    // The merge and the page of 229 are the table's (the shared free-spin page).
+    Add<VideoSlotOmbrathe>(VideoSlotOmbrathe::GameId);
+    Add<VideoSlotGrisembre>(VideoSlotGrisembre::GameId);
+    RegisterStatsFunctions(VideoSlotGrisembre::GameId, MergeOneFeatureStats, VideoSlotGrisembre::BuildStatsPage);
 }
 
 void UnregisterMachines() {

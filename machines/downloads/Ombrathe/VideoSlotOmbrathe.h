@@ -1,0 +1,269 @@
+#pragma once
+// VideoSlotOmbrathe (game 229): a railway yard; five reels of three rows, 20 lines and 13 symbols.
+//   Lines: a run from reel 1 with the wild (12) standing in; leading wilds pay on their own row when
+//   that pays strictly more. The scatter (11) and the bonus letters BO, NU and S (0..2) never pay.
+//   The window of a reel at stop t shows stops t, t + 1 and t + 2 in rows 1..3.
+//   Scatter pick: three or more scatters in view; each reel's prize tier (1, 10 or 50 total bets) is
+//   drawn from the table of the scatters counted, and the clicked scatter's reel decides the tier.
+//   Train bonus game: BO, NU, S in this order on one row of three neighbouring reels. Three cars of
+//   1..8 free spins each and an engine whose value 1..5 becomes the free-spin multiplier.
+//   Free spins play on strips of their own (no letters); line wins and the scatter pick's pay are
+//   multiplied by the multiplier.
+//
+// Money: a line pay is worked out in 64 bits before it becomes a win; the free spins' total reaches
+// the credits through the engine's "Free Spins Paid:" record.
+#include "machines/downloads/Ombrathe/VideoSlotOmbratheTables.h"
+#include "machines/shared/ImmediateInGameBonus.h"
+#include "slots/video/VideoSlotMachine.h"
+
+#include "engine/GUIEvent.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VarnixBitmapFont;
+class VarnixSample;
+class VarnixTextArea;
+
+// The scatter pick starts as soon as the reels stop, without a trigger display.
+class VideoSlotOmbrathe : public ImmediateInGameBonus<VideoSlotMachine> {
+public:
+    static constexpr int32_t GameId = 229;
+    static constexpr int StatsRecordSize = 112;
+
+    enum OmbratheFeatureState : int32_t {
+        FeatureIdle = 0,
+        FeaturePickCars = 1,
+        FeatureCarsChosen = 2,
+        FeaturePickEngine = 3,
+        FeatureEngineChosen = 4,
+        FeatureShowTotal = 5,
+        FeatureTrainDeparting = 6,
+        FeatureClickToContinue = 7,
+        FeatureScatterPick = 8,
+        FeatureScatterReveal = 9,
+    };
+
+    VideoSlotOmbrathe(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
+                      OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
+    ~VideoSlotOmbrathe() override;
+
+    int32_t GetGameId() override { return GameId; }
+    std::string GetMachineName() { return "VideoSlotOmbrathe"; }
+
+    // --- loading and release -------------------------------------------------------------------------
+    void LoadStep() override;
+    void LoadSounds() override;
+    void ReleaseSounds() override;
+    void UnloadTextures() override;
+    void DestroyControls() override;
+    // Over the engine's plates: the free spins left and the multiplier, faded with the free-spin plate.
+    void DrawReelPlate() override;
+    VarnixTextArea* GetSpinsLeftText() const { return spinsLeftText_.get(); }
+    VarnixTextArea* GetMultiplierText() const { return multiplierText_.get(); }
+    // The free-spin plate the engine fades in and out over the reel plate.
+    std::string GetFreeSpinReelPlateName() override { return Gfx("Bonus/BonusReelPlate.jpg"); }
+    // The tunnels at both sides of the reel window, over the reels.
+    void DrawReelOverlay() override;
+
+    // --- tables -------------------------------------------------------------------------------------
+    // The engine's defaults, then 20 lines, 3 rows, 3 pay-chart pages, the multiplier 1 and no
+    // feature under way.
+    void ResetMachineState() override;
+    void LoadPayTable() override;
+    // The main strips of the money world in force.
+    void LoadReelStrips() override;
+    // The free-spin strips, whatever the world.
+    void LoadFreeSpinReelStrips() override;
+    int GetForcedStop(int reel) override;
+
+    // --- symbols --------------------------------------------------------------------------------------
+    bool IsWild(int symbol) override { return symbol == VideoSlotOmbratheTables::SymbolWild; }
+    bool IsScatter(int symbol) override { return symbol == VideoSlotOmbratheTables::SymbolScatter; }
+    bool IsInGameBonusSymbol(int symbol) override { return symbol == VideoSlotOmbratheTables::SymbolScatter; }
+    bool IsBonusGameSymbol(int symbol) override { return IsLetter(symbol); }
+    bool IsFreeSpinSymbol(int symbol) override { return IsLetter(symbol); }
+    int GetWildSymbol() override { return VideoSlotOmbratheTables::SymbolWild; }
+    int GetJackpotSymbol() override { return VideoSlotOmbratheTables::SymbolWild; }
+    int GetScatterSymbol() override { return VideoSlotOmbratheTables::SymbolScatter; }
+    int GetInGameBonusSymbol() override { return VideoSlotOmbratheTables::SymbolScatter; }
+    int GetBonusGameSymbol() override { return VideoSlotOmbratheTables::SymbolLetterBo; }
+    int GetFreeSpinSymbol() override { return VideoSlotOmbratheTables::SymbolLetterBo; }
+
+    // --- evaluation -------------------------------------------------------------------------------------
+    void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    // Scatters never pay as such.
+    void EvaluateScatters() override {}
+    // For a bonus letter: the cells of the first BO, NU, S found (reel by reel, then row by row) with
+    // the free spins' total and its "Free Spins Paid:" text; without the letters in view the same
+    // record without cells, so a summary never loses the total. Other symbols: the engine's record.
+    WinRecord MakeFeatureWin(int symbol) override;
+
+    // --- feature rules ----------------------------------------------------------------------------------
+    // The first place (reel 0..2, then row 1..3) where BO, NU, S stand in order on one row of three
+    // neighbouring reels; reel -1 when there is none.
+    CellPos FindBonusLetters() const;
+    // Whether the letters would start the train game now (never while the game is blocked after
+    // free spins, until the next paid spin starts).
+    bool BonusLettersTrigger() const;
+    // The scatters anywhere in the window.
+    int CountScattersInView() const;
+    // The prize tier (0..2) a draw gives a reel, from the table of `scatters` in view.
+    static int ScatterPickTier(int scatters, uint32_t draw);
+    // Each reel's tier, one draw a reel from reel 1 on.
+    std::array<int32_t, VideoSlotOmbratheTables::ReelCount> DrawScatterPickTiers(int scatters) const;
+    // The pick's pay for `tier` at the bet in force, times the multiplier during free spins.
+    int64_t ScatterPickPay(int tier) const;
+
+    // --- the scatter pick (VideoSlotOmbratheScatterPick.cpp) ----------------------------------------------
+    // Three or more scatters in view (counted for the pick's table).
+    bool CheckInGameBonusTrigger() override;
+    void StartInGameBonus() override;
+    void UpdateInGameBonusScreen() override;
+    void DrawInGameBonusScreen() override;
+    // The click on a scatter of the window: its reel's tier is paid once its movie has played.
+    void PickScatter(int reel, int row);
+    // The pick made at once (a scatter drawn at random when none is picked yet) and paid: leaving, and
+    // the developer's insta-spin and auto play.
+    void PlayScatterPickAtOnce();
+    // A free spin played at once (leaving) whose scatters open the pick: the pick played at once too.
+    void EvaluateFreeSpinAtOnce() override;
+    static void PanelInputCallback(void* context, GUIEvent event);
+    void OnPanelInput(GUIEvent event);
+    // Leaving: a spin still turning lands first; a pick under way is played out at once.
+    void CashOut(bool leaving) override;
+    int32_t GetScatterCount() const { return scatterCount_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::ReelCount>& GetScatterPickValues() const {
+        return scatterPickValues_;
+    }
+    int32_t GetPickedScatterReel() const { return pickedScatterReel_; }
+    int32_t GetPickedScatterRow() const { return pickedScatterRow_; }
+    bool IsScatterPromptVisible() const { return scatterPromptVisible_ != 0; }
+    // The pointer-over sounds the pick has played since the machine started (tests and tools).
+    int32_t GetScatterHoverSounds() const { return scatterHoverSounds_; }
+
+    // --- the train bonus game (VideoSlotOmbratheTrainGame.cpp) ------------------------------------------
+    // BO, NU, S in order on one row of three neighbouring reels, unless blocked after free spins.
+    bool CheckBonusGameTrigger() override { return BonusLettersTrigger(); }
+    void StartBonusGame() override;
+    void UpdateBonusGameScreen() override;
+    void DrawBonusGameScreen() override;
+    // A car of the yard taken into the train (three in all), then an engine; the click that
+    // continues once the train is complete adds its free spins and sets the multiplier.
+    void TakeCar(int car);
+    void TakeEngine(int engine);
+    void ContinueFromTrain();
+    // The train completed at once (cars and an engine drawn at random where none was taken yet) and
+    // its free spins started: leaving, and the developer's insta-spin and auto play.
+    void PlayTrainGameAtOnce();
+    int32_t GetCarsPicked() const { return carsPicked_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::CarsTaken>& GetPickedCars() const { return pickedCars_; }
+    int32_t GetPickedEngine() const { return pickedEngine_; }
+
+    // The train game's yard, dealt as the game starts: two draws a car (its free spins 1..8, then its
+    // colour), then two an engine (its multiplier 1..5, then its type).
+    void DealYard();
+    // The taken cars' free spins and the taken engine's multiplier: the spins are added, the multiplier
+    // replaces the one before (it outlives the free spins; only a reset brings back 1).
+    int AwardTrain(const std::array<int, VideoSlotOmbratheTables::CarsTaken>& cars, int engine);
+
+    // --- sounds -------------------------------------------------------------------------------------------
+    // Rows have their own landing sounds; the engine's per-reel stop sound stays silent.
+    void PlayReelStopSound(int) override {}
+    // 2: one of five reel-stop files, drawn at every call.
+    std::string GetSoundName(int type) override;
+    std::string GetReelSpinLoopName() override;
+    // The largest payline win of a coach, coal, cows, engine or first-class run sounds its symbol.
+    std::string GetWinSoundName() override;
+    std::string GetFreeSpinMusicName() override;
+    std::string GetFeatureSymbolSoundName(int symbol) override;
+    void ResetCreditCounter() override;
+    // By the win's total bets outside free spins (ChooseWinStinger: two small wins in a row never
+    // share a loop); the engine's counter on the samples as opened during free spins.
+    void PlayWinStinger() override;
+    int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
+
+    // --- row landing sounds -------------------------------------------------------------------------------
+    // The landing sounds of visible row `row` (0 top): the bonus-letter sample of the longest run of
+    // BO, NU, S in order from any reel (1..3 letters), and the scatter sample while three scatters can
+    // still land (the cells examined so far this spin counted in row order). Every row sounds as the
+    // reels have stopped, top row first.
+    void PlayRowStopSounds(int row);
+    void OnReelsStopped() override;
+    // The row landing sounds played since the machine started: "letters n" and "scatter" (tests).
+    const std::vector<std::string>& GetRowStopSoundsPlayed() const { return rowStopSoundsPlayed_; }
+
+    // --- spins and statistics ---------------------------------------------------------------------------
+    // Every spin: the row-stop counters cleared; outside free spins the train game is no longer blocked.
+    void OnSpinStarted() override;
+    // The round into the free-spin block; the letters of the restored reels may not start the game again.
+    void OnFreeSpinsEnded() override;
+    void BeginStatsSession() override;
+    void EndStatsSession(bool leaving) override;
+    void SwitchMoneyWorld() override;
+
+    // --- read access for tests and tools -------------------------------------------------------------------
+    int32_t GetFreeSpinMultiplier() const { return freeSpinMultiplier_; }
+    bool IsBonusGameBlocked() const { return bonusGameBlocked_ != 0; }
+    int32_t GetFeatureState() const { return featureState_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::YardCars>& GetCarValues() const { return carValues_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::YardCars>& GetCarColours() const { return carColours_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::YardEngines>& GetEngineValues() const { return engineValues_; }
+    const std::array<int32_t, VideoSlotOmbratheTables::YardEngines>& GetEngineTypes() const { return engineTypes_; }
+
+protected:
+    static bool IsLetter(int symbol) {
+        return symbol >= VideoSlotOmbratheTables::SymbolLetterBo && symbol <= VideoSlotOmbratheTables::SymbolLetterS;
+    }
+    std::string Gfx(const std::string& name) const;
+    static std::string Sound(const std::string& name);
+
+    int32_t freeSpinMultiplier_ = 1;
+    uint8_t bonusGameBlocked_ = 0;
+    int32_t featureState_ = FeatureIdle;
+    int32_t rowStopCellsSeen_ = 0;    // cells of the spin's arrived rows examined for the scatter sound
+    int32_t rowStopScattersSeen_ = 0; // scatters among them
+    int32_t lastCounterLoop_ = -1;
+    // The scatter pick.
+    bool FindScatterAt(float x, float y, int& reel, int& row);
+    void FinishScatterPick();
+    // The pick's "Scatter Paid:" record for the picked cell.
+    WinRecord ScatterPickRecord() const;
+    int32_t scatterCount_ = 0;
+    std::array<int32_t, VideoSlotOmbratheTables::ReelCount> scatterPickValues_{};
+    int32_t pickedScatterReel_ = -1;
+    int32_t pickedScatterRow_ = -1;
+    uint8_t scatterPromptVisible_ = 0;
+    int32_t scatterHoverSounds_ = 0;
+    std::unique_ptr<VarnixSample> tierSounds_[VideoSlotOmbratheTables::ScatterPickTiers];
+    std::unique_ptr<VarnixSample> mouseOverSound_;
+
+    // The train game.
+    void EndTrainGame();
+    int CarAt(float x, float y) const;
+    int EngineAt(float x, float y) const;
+    std::string BonusGfx(const std::string& name) const { return Gfx("Bonus/" + name); }
+    static std::vector<std::string> BonusImages();
+    int32_t hoveredCar_ = -1;
+    int32_t hoveredEngine_ = -1;
+    int32_t carsPicked_ = 0;
+    int32_t pickedEngine_ = -1;
+    std::array<uint8_t, VideoSlotOmbratheTables::YardCars> carPicked_{};
+    std::array<int32_t, VideoSlotOmbratheTables::CarsTaken> pickedCars_{{-1, -1, -1}};
+    std::unique_ptr<VarnixSample> wagonClicks_[3];
+    std::unique_ptr<VarnixSample> bonusMusic_;
+    std::unique_ptr<VarnixSample> letterSounds_[3];
+    std::unique_ptr<VarnixSample> scatterLandSound_;
+    std::vector<std::string> rowStopSoundsPlayed_;
+    std::unique_ptr<VarnixBitmapFont> freeSpinFont_;
+    std::unique_ptr<VarnixTextArea> spinsLeftText_;
+    std::unique_ptr<VarnixTextArea> multiplierText_;
+
+    std::array<int32_t, VideoSlotOmbratheTables::YardCars> carValues_{};
+    std::array<int32_t, VideoSlotOmbratheTables::YardCars> carColours_{};
+    std::array<int32_t, VideoSlotOmbratheTables::YardEngines> engineValues_{};
+    std::array<int32_t, VideoSlotOmbratheTables::YardEngines> engineTypes_{};
+};

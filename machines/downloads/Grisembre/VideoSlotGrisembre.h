@@ -30,14 +30,16 @@
 // (the mirror feature), ...Presentation.cpp (loading, sounds and drawing); the tables in
 // VideoSlotGrisembreTables.{h,cpp}.
 //
-// Relies on the engine and the shared bodies for: the line walk (WalkLine), the win highlight of
-// lines read both ways (BothWaysWinHighlight, VideoSlotCrandle's), the scatters anywhere
+// Relies on the engine and the shared bodies for: the line walk (WalkLine), the win highlight and
+// the payline drawing of lines read both ways (BothWaysWinHighlight, BothWaysPaylineDrawing, both
+// VideoSlotCrandle's too: a win read from reel 5 lights and boxes its last cells), the scatters anywhere
 // (AddScatterAnywhereWin), the developer outcomes (TableForcedStop), the win stinger's tiers
 // (TieredWinStinger), the win sound (LargestSoundedWin), the 112-byte record's session and world
 // switch (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld), the free-spin round into
 // the block at 88 (RecordFreeSpinRound) and the denomination of the stored record (LoadStoredStats).
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Grisembre/VideoSlotGrisembreTables.h"
+#include "machines/shared/BothWaysPaylineDrawing.h"
 #include "machines/shared/BothWaysWinHighlight.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -52,9 +54,10 @@ class VarnixBinkVideo;
 class VarnixSample;
 class StatsPageLines;
 
-class VideoSlotGrisembre : public TieredWinStinger<BothWaysWinHighlight<VideoSlotMachine>> {
+class VideoSlotGrisembre
+    : public TieredWinStinger<BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>>> {
 public:
-    using Base = TieredWinStinger<BothWaysWinHighlight<VideoSlotMachine>>;
+    using Base = TieredWinStinger<BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>>>;
 
     enum GrisembreSpinType : int32_t { SpinTypeNormal = 0, SpinTypeReflected = 1, SpinTypeBoth = 2 };
     enum GrisembreFeatureState : int32_t {
@@ -161,7 +164,10 @@ public:
     void LoadStep() override;
     void DestroyControls() override;
     void UnloadTextures() override;
+    // The engine's cell drawing, a cell showing a mirror image drawn with the reversed picture in
+    // every state (its win movie when animated); then the wild overlays.
     void DrawReelSymbols() override;
+    void DrawSymbolAnimation(int animation, int reel, int row) override;
     void UpdateSymbolAnimations() override;
     void DrawReelOverlay() override;
     void DrawExtraAnimations() override;

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace T = VideoSlotGrisembreTables;
 
@@ -364,25 +365,61 @@ void VideoSlotGrisembre::DrawReelOverlay() {
 }
 
 void VideoSlotGrisembre::DrawReelSymbols() {
-    VideoSlotMachine::DrawReelSymbols();
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (!draw) return;
-    // A copied cell and the broken mirror show their reversed picture, or its win movie when lit.
+    // A copied cell and the broken mirror show their mirror image. The engine draws the cells in two
+    // passes: the others first, then these alone with the reversed pictures in place of the symbols'
+    // pictures, so every state (shown, lit, fading, cut to the window) draws as the engine draws it;
+    // a lit one shows its reversed win movie (DrawSymbolAnimation).
+    bool anyReversed = false;
     for (int reel = 0; reel < Reels; ++reel)
-        for (int row = 1; row <= rows_ && row < Cells; ++row) {
-            if (!reversedCells_[reel][row]) continue;
-            const ReelCell& cell = liveReels_[reel].cells[row];
-            if (cell.symbol < 0 || cell.symbol >= T::SymbolCount || cell.state == CellHidden) continue;
-            const VarnixPoint centre = layout_.cellCentres[reel][row];
-            SpriteAnimation& reversed = reversedSymbolAnimations_[cell.symbol];
-            if (cell.state == CellAnimated && reversed.GetFrameCount() > 0)
-                reversed.Draw(centre.x, centre.y);
-            else
-                draw->DrawImage(reversedSymbolTextureNames_[cell.symbol], centre.x, centre.y);
+        for (int row = 0; row < Cells; ++row)
+            anyReversed = anyReversed || reversedCells_[reel][row] != 0;
+    if (!anyReversed) {
+        Base::DrawReelSymbols();
+    } else {
+        int32_t kept[Reels][Cells];
+        auto keepOnly = [this, &kept](bool reversed) {
+            for (int reel = 0; reel < Reels; ++reel)
+                for (int row = 0; row < Cells; ++row) {
+                    ReelCell& cell = liveReels_[reel].cells[row];
+                    cell.state = (reversedCells_[reel][row] != 0) == reversed ? kept[reel][row] : CellHidden;
+                }
+        };
+        for (int reel = 0; reel < Reels; ++reel)
+            for (int row = 0; row < Cells; ++row)
+                kept[reel][row] = liveReels_[reel].cells[row].state;
+        keepOnly(false);
+        Base::DrawReelSymbols();
+        keepOnly(true);
+        std::string pictures[T::SymbolCount];
+        for (int s = 0; s < T::SymbolCount; ++s) {
+            pictures[s] = std::move(textureNames_[TexSymbolFirst + s]);
+            textureNames_[TexSymbolFirst + s] = reversedSymbolTextureNames_[s];
         }
+        Base::DrawReelSymbols();
+        for (int s = 0; s < T::SymbolCount; ++s)
+            textureNames_[TexSymbolFirst + s] = std::move(pictures[s]);
+        for (int reel = 0; reel < Reels; ++reel)
+            for (int row = 0; row < Cells; ++row)
+                liveReels_[reel].cells[row].state = kept[reel][row];
+    }
     for (int reel = 0; reel < Reels; ++reel)
         for (int row = 1; row <= rows_ && row < Cells; ++row)
             wildOverlayTextures_[reel][row].Draw();
+}
+
+void VideoSlotGrisembre::DrawSymbolAnimation(int animation, int reel, int row) {
+    if (reel < 0 || reel >= Reels || row < 0 || row >= Cells || !reversedCells_[reel][row] || animation < 0 ||
+        animation >= T::SymbolCount) {
+        Base::DrawSymbolAnimation(animation, reel, row);
+        return;
+    }
+    // A lit mirror image plays its reversed win movie; a symbol without one keeps its reversed picture.
+    const VarnixPoint centre = layout_.cellCentres[reel][row];
+    SpriteAnimation& reversed = reversedSymbolAnimations_[animation];
+    if (reversed.GetFrameCount() > 0)
+        reversed.DrawAtPoint(centre);
+    else if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
+        draw->DrawImageAtPoint(reversedSymbolTextureNames_[animation], centre);
 }
 
 void VideoSlotGrisembre::DrawInGameBonusScreen() {
@@ -420,6 +457,10 @@ void VideoSlotGrisembre::DrawExtraFeatureScreen() {
     DrawExtraAnimations();
     DrawCaseButtons();
     DrawUnderReelsHook();
+    // The reels as the feature shows them, in three layers: the symbols (and a mirror breaking), the
+    // flip movies, the wild overlays. A flip movie stands centred on the cell it flips from and is
+    // wide enough to reach the neighbours on both sides, so the symbol lands on the reel it is
+    // copied onto whichever side that is.
     for (auto* grid : {&flipSymbolTextures_, &flipMovieTextures_, &wildOverlayTextures_})
         for (int reel = 0; reel < Reels; ++reel)
             for (int row = 1; row <= rows_ && row < Cells; ++row)

@@ -32,7 +32,7 @@ const char* const SoundFolder = "../../Slots/Quessaly/Crandle/Sounds/";
 
 VideoSlotCrandle::VideoSlotCrandle(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                    OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : BothWaysWinHighlight<VideoSlotMachine>(host, sceneManager, keyboard, mouse) {
+    : BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>>(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();

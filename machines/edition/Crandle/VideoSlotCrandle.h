@@ -8,8 +8,9 @@
 // Files of the class, by concern: VideoSlotCrandle.cpp (construction, loading, tables, evaluation,
 // sounds, texts, drawing of the reel screen, leaving mid-feature), ...Bombing.cpp (the bombing bonus
 // on screen 4), ...Factory.cpp (the bomb factory on screen 3 and the progressive meters),
-// ...Stats.cpp (the 160-byte statistics record, its merge and page), ...WinDisplay.cpp (a line
-// paid from the right drawn mirrored). Tables are in VideoSlotCrandleTables.
+// ...Stats.cpp (the 160-byte statistics record, its merge and page). A line paid from the right is
+// lit and drawn mirrored by the shared BothWaysWinHighlight and BothWaysPaylineDrawing. Tables are
+// in VideoSlotCrandleTables.
 //
 // The wins of both bonuses are paid after the spin that opened them was counted up: their
 // records are counted into the credits without counting or betting that spin again, and the
@@ -18,6 +19,7 @@
 #include "engine/ProgressiveMeter.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Crandle/VideoSlotCrandleTables.h"
+#include "machines/shared/BothWaysPaylineDrawing.h"
 #include "machines/shared/BothWaysWinHighlight.h"
 #include "slots/video/VideoSlotMachine.h"
 #include "slots/video/WinRecord.h"
@@ -34,7 +36,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotCrandle : public BothWaysWinHighlight<VideoSlotMachine> {
+class VideoSlotCrandle : public BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>> {
 public:
     static constexpr int32_t GameId = VideoSlotCrandleTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotCrandleTables::StatsRecordSize;
@@ -159,10 +161,7 @@ public:
     void UpdateFrame(float seconds) override;
     void DrawReelOverlay() override;
     void DrawForeground() override;
-    // The engine's drawing of the played lines and the shown win, except that a payline win paid
-    // from the right is drawn mirrored: its reels from reel 5 leftwards, its line image cut to the
-    // gaps between them and the part left of them.
-    void DrawPaylines() override;
+    // DrawPaylines: BothWaysPaylineDrawing's (a payline win paid from the right drawn mirrored).
 
     // --- the bombing bonus (screen 4) -----------------------------------------------------------------
     void StartExtraFeature() override;
@@ -263,7 +262,6 @@ protected:
     // bombing bonus, so there is nothing left of it to evaluate.
     void EnterFactoryFromBombing();
     int FindBombingCellAt(float x, float y) const;
-    void DrawMirroredPaylineWin(const WinRecord& win);
     void ClearFactoryOverlays();
     void ClearFactoryBombs();
     void UnveilLevel(int level);

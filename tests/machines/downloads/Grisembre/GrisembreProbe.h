@@ -64,6 +64,16 @@ public:
             flipDirections_[reel][row] = direction;
     }
     void SetWindowFlags() {}
+    // Shows win `index` of the list as the displayed one, its boxes grown to full size.
+    void ShowWinGrown(int index) {
+        displayedWin_ = index;
+        showPlayedLines_ = 0;
+        SetPhase(PhaseShowingWin);
+        winDisplayChanged_ = 1;
+        lastWinStep_ = timeGetTime() - 1000;
+    }
+    // Marks a cell as showing a mirror image, as the mirror feature leaves it.
+    void SetReversed(int reel, int row, bool on) { reversedCells_[reel][row] = on ? 1 : 0; }
     int64_t PaidMeter() const { return paidMeter_; }
     void SetCredits(int64_t credits) { creditMeter_ = credits; }
 };
@@ -72,6 +82,8 @@ namespace GrisembreTesting {
 
 namespace T = VideoSlotGrisembreTables;
 using G = VideoSlotGrisembre;
+// The machine's stand-in manifest, from the source tree.
+const std::string ManifestName = "machines/downloads/Grisembre/VideoSlotGrisembre.assets";
 // The machine's sound folder as its sound names start.
 const std::string Sounds = "../../Slots/Downloads/Downloads10/Grisembre/Sounds/";
 constexpr int A = T::SymbolAce, B = T::SymbolBonus, CD = T::SymbolCD, DB = T::SymbolDiscoBall,

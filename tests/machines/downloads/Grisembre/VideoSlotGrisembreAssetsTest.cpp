@@ -17,12 +17,6 @@
 
 using namespace GrisembreTesting;
 
-namespace {
-
-const std::string ManifestName = "machines/downloads/Grisembre/VideoSlotGrisembre.assets";
-
-} // namespace
-
 TEST(VideoSlotGrisembreAssetsTest, LoadingTakesOneStagePerFrameTo100) {
     FiveReelVideoChecks::ExpectLoadingTakesOneStagePerFrameTo100<GrisembreProbe>();
 }

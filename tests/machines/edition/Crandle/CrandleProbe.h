@@ -82,6 +82,8 @@ public:
         winDisplayChanged_ = 1;
         lastWinStep_ = timeGetTime() - 1000;
     }
+    // The shown win's boxes as `ms` after it was first shown (they grow for 200 ms).
+    void ShowWinGrowingFor(uint32_t ms) { lastWinStep_ = timeGetTime() - ms; }
     int64_t GetExtraFeatureTotal() const { return extraFeatureTotal_; }
     // The totals the statistics take at the end of a bombing bonus and of a factory.
     void SetExtraFeatureTotal(int64_t total) { extraFeatureTotal_ = total; }

@@ -141,3 +141,38 @@ TEST(VideoSlotCrandleWinDisplayTest, AWinFromTheLeftIsDrawnAsTheEngineDrawsIt) {
     EXPECT_NEAR(xs[1], 277.0f, Tolerance);
     EXPECT_NEAR(xs[2], 427.0f, Tolerance);
 }
+
+// A win paid from the right is framed in its line's colour (line 2: yellow) and its boxes grow from
+// nothing to full size in 200 ms (65 px half way), the line image left out until they have grown.
+TEST(VideoSlotCrandleWinDisplayTest, AWinFromTheRightIsFramedInItsLineColourAndItsBoxesGrowFirst) {
+    HeadlessMachineDriver driver;
+    auto* m = driver.Start<CrandleProbe>();
+    ASSERT_TRUE(driver.Load());
+    RecordingDrawManager& draw = driver.Draw();
+    const std::string box = m->GetTextureName(VideoSlotMachine::TexPayBox);
+    draw.AddTexture(box, 130, 130);
+    draw.AddTexture(m->GetTextureName(VideoSlotMachine::TexPayBoxOverlay), 130, 130);
+    const int line = 1;
+    const std::string image = m->GetTextureName(VideoSlotMachine::TexPaylineThreeRowFirst + line);
+    draw.AddTexture(image, static_cast<int>(ImageWidth), static_cast<int>(ImageHeight));
+    m->ShowWinGrown(FlaggedWin(line, 3));
+    m->ShowWinGrowingFor(100);
+    draw.BeginFrame();
+    m->DrawPaylines();
+    const VarnixColour8 frame = draw.GetTexturePixel(box, 0, 0);
+    EXPECT_EQ(frame.r, 255);
+    EXPECT_EQ(frame.g, 255);
+    EXPECT_EQ(frame.b, 0);
+    EXPECT_EQ(draw.CountQuads(image), 0) << "no line while the boxes grow";
+    std::vector<int> reels;
+    for (const Varnix2DQuad& quad : draw.GetQuads()) {
+        if (quad.textureName != box) continue;
+        const QuadScreenRect r = ScreenRectOf(quad);
+        EXPECT_NEAR(r.w * 1024.0f, 65.0f, Tolerance);
+        for (int reel = 0; reel < 5; ++reel)
+            if (std::abs(r.CentreX() - m->GetLayout().cellCentres[reel][1].x) * 1024.0f < 0.5f &&
+                std::abs(r.CentreY() - m->GetLayout().cellCentres[reel][1].y) * 768.0f < 0.5f)
+                reels.push_back(reel);
+    }
+    EXPECT_EQ(reels, (std::vector<int>{4, 3, 2}));
+}

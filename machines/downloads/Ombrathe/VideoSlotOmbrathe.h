@@ -17,6 +17,8 @@
 #include "slots/video/VideoSlotMachine.h"
 
 #include "engine/GUIEvent.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixMovingTexture.h"
 
 #include <array>
 #include <cstdint>
@@ -170,6 +172,54 @@ public:
     // replaces the one before (it outlives the free spins; only a reset brings back 1).
     int AwardTrain(const std::array<int, VideoSlotOmbratheTables::CarsTaken>& cars, int engine);
 
+    // --- the train's departure and its numbers (VideoSlotOmbratheDeparture.cpp) -----------------------------
+    enum ValueDisplayState : int32_t { ValueWaiting = 0, ValueFlying = 1, ValueTotalFadingIn = 2, ValueSettled = 3 };
+    // One number of the departure: a taken car's free spins, their total or the engine's multiplier,
+    // with the images drawn for it (one digit; two for a total above 9; the digit and an X for the
+    // multiplier) and the movies that play while it flies.
+    struct BonusValueDisplay {
+        ValueDisplayState state = ValueWaiting;
+        int32_t value = 0;
+        uint8_t isMultiplier = 0;
+        uint8_t isTotal = 0;
+        std::unique_ptr<VarnixBinkVideo> digitMovie;
+        std::unique_ptr<VarnixBinkVideo> xMovie;
+        std::vector<VarnixMovingTexture> textures;
+    };
+    // Empties the numbers (the game's start).
+    void ClearValueDisplays();
+    // The five numbers, invisible: the three cars' spins in train order, their total, the multiplier.
+    void BuildValueDisplays();
+    // The pulling-away sound; the taken cars and engine set off one screen width to the right, the
+    // engine as its running movie.
+    void StartDeparture();
+    // One frame of the departure: a number shows and one flies as the engine passes their marks.
+    void StepDeparture();
+    // Every number one frame on; the total fades in once the three cars' spins have landed. Returns
+    // how many movies, images and flights are still under way.
+    int32_t UpdateValueDisplays();
+    void RevealNextValue(int32_t step);
+    void LaunchValue(int32_t step);
+    // The spins sound (1..5) of a car's value by its size against the yard's largest car.
+    void PlayCarValueSound(int32_t value);
+    // The multiplier sound (1..5) by its size against the yard's largest engine, on streams opened anew.
+    void PlayMultiplierSound(int32_t value);
+    void DrawValueDisplays();
+    // The numbers' movies closed and the numbers gone (the game's end).
+    void ReleaseValueDisplays();
+    const std::vector<BonusValueDisplay>& GetValueDisplays() const { return valueDisplays_; }
+    int32_t GetValuesRevealed() const { return valuesRevealed_; }
+    int32_t GetValuesLaunched() const { return valuesLaunched_; }
+    const VarnixMovingTexture& GetBonusCar(int car) const { return bonusCars_[static_cast<size_t>(car)]; }
+    const VarnixMovingTexture& GetBonusEngine(int engine) const { return bonusEngines_[static_cast<size_t>(engine)]; }
+    const VarnixMovingTexture& GetBonusPrompt() const { return bonusPrompt_; }
+    const VarnixMovingTexture& GetTotalFrameImage() const { return totalFrameImage_; }
+    VarnixBinkVideo* GetEngineMovie(int type) const { return engineMovies_[type].get(); }
+    // The departure's sound files played since the machine started (tests and tools).
+    const std::vector<std::string>& GetDepartureSoundsPlayed() const { return departureSoundsPlayed_; }
+    // The yard's pointer-over sounds played since the machine started (tests and tools).
+    int32_t GetYardHoverSounds() const { return yardHoverSounds_; }
+
     // --- sounds -------------------------------------------------------------------------------------------
     // Rows have their own landing sounds; the engine's per-reel stop sound stays silent.
     void PlayReelStopSound(int) override {}
@@ -261,6 +311,29 @@ protected:
     std::unique_ptr<VarnixBitmapFont> freeSpinFont_;
     std::unique_ptr<VarnixTextArea> spinsLeftText_;
     std::unique_ptr<VarnixTextArea> multiplierText_;
+
+    // The train game's pictures and the departure.
+    static std::vector<std::string> BonusFontImages();
+    void LoadBonusStep();
+    void UpdateTrainPictures(int& carsAnimating, int& enginesAnimating);
+    void HoverYard(int car, int engine);
+    void PulsePrompt();
+    void FadePromptOut();
+    std::string CarImage(int car, const std::string& size, const std::string& ending) const;
+    std::string EngineImage(int engine, const std::string& ending) const;
+    int32_t yardHoverSounds_ = 0;
+    std::array<VarnixMovingTexture, VideoSlotOmbratheTables::YardCars> bonusCars_;
+    std::array<VarnixMovingTexture, VideoSlotOmbratheTables::YardEngines> bonusEngines_;
+    VarnixMovingTexture bonusPrompt_;
+    VarnixMovingTexture totalFrameImage_;
+    std::unique_ptr<VarnixBinkVideo> engineMovies_[3];
+    std::vector<BonusValueDisplay> valueDisplays_;
+    int32_t valuesRevealed_ = 0;
+    int32_t valuesLaunched_ = 0;
+    std::unique_ptr<VarnixSample> trainPullingAwaySound_;
+    std::unique_ptr<VarnixSample> spinsSounds_[5];
+    std::unique_ptr<VarnixSample> multiplierSounds_[5];
+    std::vector<std::string> departureSoundsPlayed_;
 
     std::array<int32_t, VideoSlotOmbratheTables::YardCars> carValues_{};
     std::array<int32_t, VideoSlotOmbratheTables::YardCars> carColours_{};

@@ -43,7 +43,8 @@ namespace T = VideoSlotOmbratheTables;
 
 // The train game's images under the bonus folder.
 std::vector<std::string> VideoSlotOmbrathe::BonusImages() {
-    std::vector<std::string> images = {"BonusBack.jpg", "SelectCars.jpg", "SelectEngine.jpg", "ClickToContinue.jpg"};
+    std::vector<std::string> images = {"BonusBack.jpg", "SelectCars.jpg", "SelectEngine.jpg", "ClickToContinue.jpg",
+                                       "TotalFrame.jpg"};
     for (int type = 1; type <= 3; ++type)
         for (const char* size : {"Big.png", "Small.png", "SmallMO.png"})
             images.push_back("BonusEngine" + std::to_string(type) + size);
@@ -60,6 +61,12 @@ std::vector<std::string> VideoSlotOmbrathe::BonusImages() {
 void VideoSlotOmbrathe::LoadStep() {
     if (loadProgress_ < 25) {
         VideoSlotMachine::LoadStep();
+        return;
+    }
+    if (loadProgress_ >= 60 && loadProgress_ <= 85) {
+        // The train game's side.
+        LoadBonusStep();
+        loadProgress_ += 5;
         return;
     }
     if (loadProgress_ >= 60) {
@@ -137,11 +144,6 @@ void VideoSlotOmbrathe::LoadStep() {
         multiplierText_ = counter(T::MultiplierRect);
         break;
     }
-    case 50:
-        load(GetFreeSpinReelPlateName());
-        for (const std::string& image : BonusImages())
-            load(BonusGfx(image));
-        break;
     default:
         break;
     }
@@ -168,6 +170,16 @@ void VideoSlotOmbrathe::LoadSounds() {
         letterSounds_[n]->OpenStreamString(Sound("OmbratheBonusTrig" + std::to_string(n + 1) + ".ogg"),
                                            SoundGroupEffects);
     }
+    // The departure's sounds.
+    trainPullingAwaySound_ = std::make_unique<VarnixSample>();
+    trainPullingAwaySound_->OpenStreamString(Sound("Bonus/OmbratheTrainPullingAway.ogg"), SoundGroupEffects);
+    for (int n = 0; n < 5; ++n) {
+        const std::string number = std::to_string(n + 1);
+        multiplierSounds_[n] = std::make_unique<VarnixSample>();
+        multiplierSounds_[n]->OpenStreamString(Sound("Bonus/OmbratheMult" + number + ".ogg"), SoundGroupEffects);
+        spinsSounds_[n] = std::make_unique<VarnixSample>();
+        spinsSounds_[n]->OpenStreamString(Sound("Bonus/OmbratheSpins" + number + ".ogg"), SoundGroupEffects);
+    }
 }
 
 void VideoSlotOmbrathe::ReleaseSounds() {
@@ -181,6 +193,11 @@ void VideoSlotOmbrathe::ReleaseSounds() {
     for (auto& sample : letterSounds_)
         sample.reset();
     scatterLandSound_.reset();
+    trainPullingAwaySound_.reset();
+    for (auto& sample : spinsSounds_)
+        sample.reset();
+    for (auto& sample : multiplierSounds_)
+        sample.reset();
 }
 
 void VideoSlotOmbrathe::OnReelsStopped() {
@@ -228,6 +245,8 @@ void VideoSlotOmbrathe::UnloadTextures() {
             draw->UnloadTexture(BonusGfx(image));
         draw->UnloadTexture(Gfx("TunnelOverlayL.png"));
         draw->UnloadTexture(Gfx("TunnelOverlayR.png"));
+        for (const std::string& digit : BonusFontImages())
+            draw->UnloadTexture(Gfx(digit));
     }
 }
 
@@ -236,6 +255,8 @@ void VideoSlotOmbrathe::DestroyControls() {
     spinsLeftText_.reset();
     multiplierText_.reset();
     freeSpinFont_.reset();
+    for (auto& movie : engineMovies_)
+        movie.reset();
 }
 
 void VideoSlotOmbrathe::DrawReelPlate() {

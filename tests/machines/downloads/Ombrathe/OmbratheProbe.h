@@ -42,6 +42,13 @@ public:
     void LoadMainStrips() { LoadReelStrips(); }
     int32_t FreeSpinsLeft() const { return freeSpinsLeft_; }
     WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
+
+    // The train game's departure: a train put together directly (three cars, then an engine).
+    void SetPickedTrain(const std::array<int32_t, 3>& cars, int32_t engine) {
+        pickedCars_ = cars;
+        carsPicked_ = 3;
+        pickedEngine_ = engine;
+    }
 };
 
 // The symbols by name.

@@ -50,7 +50,11 @@ TEST(VideoSlotOmbratheAssetsTest, TheManifestHoldsEverythingTheMachineLoads) {
     int bonusImages = 0;
     for (const std::string& path : paths)
         if (path.rfind(bonus, 0) == 0) ++bonusImages;
-    EXPECT_EQ(bonusImages, 4 + 9 + 12 + 1) << "screens, engines, cars and the free-spin plate";
+    EXPECT_EQ(bonusImages, 4 + 9 + 12 + 1 + 1 + 22)
+        << "screens, engines, cars, the free-spin plate, the total's frame and the departure's digits";
+    for (const char* image : {"TotalFrame.jpg", "BonusFont/BonusFont0Big.png", "BonusFont/BonusFont9Small.png",
+                              "BonusFont/BonusFontXBig.png", "BonusFont/BonusFontXSmall.png"})
+        EXPECT_EQ(paths.count(bonus + image), 1u) << image;
     for (const char* image : {"BonusBack.jpg", "SelectCars.jpg", "SelectEngine.jpg", "ClickToContinue.jpg",
                               "BonusEngine2SmallMO.png", "CarBigRed.png", "CarSmallGoldMO.png"})
         EXPECT_EQ(paths.count(bonus + image), 1u) << image;

@@ -31,6 +31,7 @@
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "machines/downloads/Kinmoral/VideoSlotKinmoral.h"
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
@@ -302,6 +303,8 @@ void RegisterMachines() {
     Add<VideoSlotOmbrathe>(VideoSlotOmbrathe::GameId);
     Add<VideoSlotGrisembre>(VideoSlotGrisembre::GameId);
     RegisterStatsFunctions(VideoSlotGrisembre::GameId, MergeOneFeatureStats, VideoSlotGrisembre::BuildStatsPage);
+    // The merge and the page of 253 are the table's (the shared two-feature page BuildKinmoralStatsPage).
+    Add<VideoSlotKinmoral>(VideoSlotKinmoral::GameId);
 }
 
 void UnregisterMachines() {

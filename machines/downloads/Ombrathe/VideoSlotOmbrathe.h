@@ -12,6 +12,7 @@
 //
 // Money: a line pay is worked out in 64 bits before it becomes a win; the free spins' total reaches
 // the credits through the engine's "Free Spins Paid:" record.
+#include "machines/downloads/Ombrathe/TrainRow.h"
 #include "machines/downloads/Ombrathe/VideoSlotOmbratheTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -20,6 +21,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixMovingTexture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -239,13 +241,82 @@ public:
     // --- row landing sounds -------------------------------------------------------------------------------
     // The landing sounds of visible row `row` (0 top): the bonus-letter sample of the longest run of
     // BO, NU, S in order from any reel (1..3 letters), and the scatter sample while three scatters can
-    // still land (the cells examined so far this spin counted in row order). Every row sounds as the
-    // reels have stopped, top row first.
+    // still land (the cells examined so far this spin counted in row order). Called as each train
+    // arrives, on the row it has just written.
     void PlayRowStopSounds(int row);
-    void OnReelsStopped() override;
     // The row landing sounds played since the machine started: "letters n" and "scatter" (tests).
     const std::vector<std::string>& GetRowStopSoundsPlayed() const { return rowStopSoundsPlayed_; }
 
+    // --- the train reels (VideoSlotOmbratheTrains.cpp) ------------------------------------------------------
+    // The reels are three trains, one a visible row, that run through the tunnels and stop with one car
+    // under each column; the engine's cells take the landed cars' symbols as each train arrives, so
+    // evaluation, triggers and highlighting read the engine's cells as on any machine. The engine's
+    // saved-reel and cell-state operations act on its cells first, then on the cars.
+    // The engine's reels, then nine standing cars a train: the window's symbols under the columns and
+    // fillers from the strips on both sides.
+    void InitReels() override;
+    void BuildInitialTrains();
+    // Each reel's stop drawn (a developer outcome, the stepped stops or the generator), and every train
+    // given new cars that end with the row's five results; the trains then run until they arrive, from
+    // the top down. The developer's insta-spin lands at once without running the trains.
+    void StartSpin() override;
+    // Symbol animations, cell fades, and every train moved on; an arriving train writes its row.
+    void UpdateReelMotion() override;
+    // The spin ends when every train stands.
+    void UpdateSpinning() override;
+    // Every running train arrives at once, without its sounds (leaving, settling).
+    void LandReelsNow() override;
+    // A new spin landed at once: its stops drawn as a spin draws them, the landed cars and the cells
+    // written, every train standing.
+    void LandNewSpinNow() override;
+    // The developer's reel sliders: the reel's cells and its landed cars.
+    void MoveReelToStop(int reel, int stop) override;
+    void InitSavedReels() override;
+    void SaveReels() override;
+    void RestoreReels() override;
+    void FadeInSavedCells(int ms) override;
+    void FadeOutSavedCells(int ms) override;
+    void FadeInReelCells(int ms) override;
+    void FadeOutReelCells(int ms) override;
+    void SetAllCellStates(int state) override;
+    void SetCellState(int reel, int row, int state) override;
+    void FadeInCell(int reel, int row, int ms) override;
+    void FadeOutCell(int reel, int row, int ms) override;
+    void UpdateSavedCellFades() override;
+    // Every symbol animation but the scatter's restarts, and the middle train's engine.
+    void UpdateSymbolAnimations() override;
+    // The live trains and the saved ones, cut to the reel window's band.
+    void DrawReelSymbols() override;
+    void DrawSavedReels() override;
+    // Read access for tests and tools: the live and saved train of visible row `row` (0 top), the index
+    // of the car that stands (or will stand) under reel `reel` in visible row `visibleRow` (1..3), and
+    // where car `car` of a train stands across the screen.
+    const TrainRow& GetTrain(int row) const { return trains_[ClampTrain(row)]; }
+    const TrainRow& GetSavedTrain(int row) const { return savedTrains_[ClampTrain(row)]; }
+    static int LandedCar(const TrainRow& train, int reel, int visibleRow);
+    static float CarX(const TrainRow& train, int row, int car);
+    const SpriteAnimation& GetMiddleEngineAnimation() const { return middleEngineAnimation_; }
+
+protected:
+    static int ClampTrain(int row) { return std::clamp(row, 0, VideoSlotOmbratheTables::VisibleRows - 1); }
+    // A reel's stop for the spin (shown in row 1): the developer outcome, the stepped stop or a draw.
+    int ChooseTrainStop(int reel);
+    // The cells of reel `reel` shown from stop `stop` in row 1.
+    void ShowReelFromRowOneStop(int reel, int stop);
+    // Writes every train's landed cars from the engine's cells (the trains then show the window).
+    void LandCarsFromCells();
+    // A train's arrival: it is put at its stop and the engine's cells of its row take the landed symbols.
+    void ArriveTrain(int row);
+    void DrawTrains(const TrainRow (&trains)[VideoSlotOmbratheTables::VisibleRows]);
+    // The loader's stages of the trains (the middle engine's movie, the motion images) and their release.
+    void LoadTrainStage(int stage);
+    void UnloadTrainTextures();
+    TrainRow trains_[VideoSlotOmbratheTables::VisibleRows];
+    TrainRow savedTrains_[VideoSlotOmbratheTables::VisibleRows];
+    // The engine of the middle train faces the other way and has a movie of its own.
+    SpriteAnimation middleEngineAnimation_;
+
+public:
     // --- spins and statistics ---------------------------------------------------------------------------
     // Every spin: the row-stop counters cleared; outside free spins the train game is no longer blocked.
     void OnSpinStarted() override;

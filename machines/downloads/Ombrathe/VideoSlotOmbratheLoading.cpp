@@ -73,6 +73,8 @@ void VideoSlotOmbrathe::LoadStep() {
         AdvanceEmptyLoadSteps();
         return;
     }
+    // The trains' own work of the stage (VideoSlotOmbratheTrains.cpp).
+    LoadTrainStage(loadProgress_);
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     auto load = [draw](const std::string& name) {
         if (draw && !name.empty()) draw->LoadTexture(name, OmbratheTextureGroup);
@@ -200,12 +202,6 @@ void VideoSlotOmbrathe::ReleaseSounds() {
         sample.reset();
 }
 
-void VideoSlotOmbrathe::OnReelsStopped() {
-    for (int row = 0; row < T::VisibleRows; ++row)
-        PlayRowStopSounds(row);
-    VideoSlotMachine::OnReelsStopped();
-}
-
 void VideoSlotOmbrathe::PlayRowStopSounds(int row) {
     if (row < 0 || row >= T::VisibleRows) return;
     const int cell = row + 1;
@@ -238,6 +234,7 @@ void VideoSlotOmbrathe::PlayRowStopSounds(int row) {
 
 void VideoSlotOmbrathe::UnloadTextures() {
     VideoSlotMachine::UnloadTextures();
+    UnloadTrainTextures();
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
         draw->UnloadTexture(Gfx("PickOne.png"));
         draw->UnloadTexture(GetFreeSpinReelPlateName());
@@ -252,6 +249,7 @@ void VideoSlotOmbrathe::UnloadTextures() {
 
 void VideoSlotOmbrathe::DestroyControls() {
     VideoSlotMachine::DestroyControls();
+    middleEngineAnimation_.Unload();
     spinsLeftText_.reset();
     multiplierText_.reset();
     freeSpinFont_.reset();

@@ -1,5 +1,6 @@
 // VideoSlotOmbrathe: the scatter pick played on the reels.
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixColour.h"
 #include "engine/VarnixSample.h"
@@ -117,8 +118,10 @@ void VideoSlotOmbrathe::UpdateInGameBonusScreen() {
     }
     if (featureState_ != FeatureScatterReveal) return;
     const SpriteAnimation& movie = animations_[T::SymbolScatter];
-    // A movie that did not open has no frames: the reveal is over at once.
-    if (movie.GetFrameCount() > 0 && movie.GetCurrentFrame() < movie.GetFrameCount() - 1) return;
+    // A movie that did not open has no frames: the reveal is over at once. A movie that skipped past
+    // its last frame in a slow frame has stopped (and gone back to its first frame): over as well.
+    const bool stopped = movie.IsVideo() && movie.GetVideo() && !movie.GetVideo()->IsPlaying();
+    if (movie.GetFrameCount() > 0 && !stopped && movie.GetCurrentFrame() < movie.GetFrameCount() - 1) return;
     FinishScatterPick();
 }
 
@@ -211,12 +214,8 @@ void VideoSlotOmbrathe::DrawInGameBonusScreen() {
         freeSpinWinText_->SetText("Free Spins Win:" + FormatMoney64(freeSpinTotal_, MoneyFormatUnitsNoSymbol));
         freeSpinWinText_->Draw(nullptr);
     }
+    // The trains show the hovered scatter enlarged and mark the scatters while the prompt shows.
     DrawReelSymbols();
-    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager(); draw && scatterPromptVisible_)
-        for (int reel = 0; reel < T::ReelCount; ++reel)
-            for (int row = 1; row <= rows_; ++row)
-                if (IsInGameBonusSymbol(GetReel(reel).cells[row].symbol))
-                    draw->DrawImageAtPoint(Gfx("PickOne.png"), layout_.cellCentres[reel][row]);
     DrawReelOverlay();
     DrawPaylines();
     DrawAfterPaylinesHook();

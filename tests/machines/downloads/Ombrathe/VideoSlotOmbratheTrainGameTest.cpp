@@ -55,6 +55,23 @@ void FramesUntil(HeadlessMachineDriver& driver, OmbratheProbe& m, int state) {
     EXPECT_EQ(m.GetFeatureState(), state);
 }
 
+// Frames until the machine waits for the player; a scatter pick that a free spin opens is answered on
+// its first scatter (reel by reel, rows top down).
+bool PlayRoundOut(HeadlessMachineDriver& driver, OmbratheProbe& m) {
+    for (int i = 0; i < 200000 && !driver.IsIdle(); ++i) {
+        driver.Frame();
+        if (m.GetFeatureState() != VideoSlotOmbrathe::FeatureScatterPick) continue;
+        const Window window = m.GetWindow();
+        for (int reel = 0; reel < 5 && m.GetFeatureState() == VideoSlotOmbrathe::FeatureScatterPick; ++reel)
+            for (int row = 0; row < 3; ++row)
+                if (window[static_cast<size_t>(row)][static_cast<size_t>(reel)] == Sc) {
+                    m.PickScatter(reel, row + 1);
+                    break;
+                }
+    }
+    return driver.IsIdle();
+}
+
 TEST(VideoSlotOmbratheTrainGameTest, ThreeCarsAndAnEngineMakeTheFreeSpinsPaidOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t balance = 0;
@@ -95,13 +112,16 @@ TEST(VideoSlotOmbratheTrainGameTest, ThreeCarsAndAnEngineMakeTheFreeSpinsPaidOnc
     EXPECT_EQ(m->GetFeatureState(), VideoSlotOmbrathe::FeatureIdle);
     EXPECT_EQ(m->FreeSpinsLeft(), spins);
     EXPECT_EQ(m->GetFreeSpinMultiplier(), multiplier);
-    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_TRUE(PlayRoundOut(driver, *m));
     EXPECT_FALSE(m->IsInFreeSpins());
     EXPECT_EQ(m->GetFreeSpinMultiplier(), multiplier) << "kept after its round";
     // The restored letters do not start the game again.
     EXPECT_NE(m->PhaseNow(), PhaseBonusGameTriggered);
     EXPECT_NE(m->PhaseNow(), PhaseBonusGame);
-    EXPECT_EQ(m->GetFeatureState(), VideoSlotOmbrathe::FeatureIdle);
+    // No train step under way (a pick that a free spin opened leaves its reveal state behind).
+    EXPECT_TRUE(m->GetFeatureState() == VideoSlotOmbrathe::FeatureIdle ||
+                m->GetFeatureState() == VideoSlotOmbrathe::FeatureScatterReveal)
+        << m->GetFeatureState();
     driver.Leave();
     const std::vector<uint8_t> record = ReadTrainRecord(driver);
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);

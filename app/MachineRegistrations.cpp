@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
+#include "machines/downloads/Bastrel/VideoSlotBastrel.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
@@ -305,6 +306,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotGrisembre::GameId, MergeOneFeatureStats, VideoSlotGrisembre::BuildStatsPage);
     // The merge and the page of 253 are the table's (the shared two-feature page BuildKinmoralStatsPage).
     Add<VideoSlotKinmoral>(VideoSlotKinmoral::GameId);
+    Add<VideoSlotBastrel>(VideoSlotBastrel::GameId);
+    RegisterStatsFunctions(VideoSlotBastrel::GameId, VideoSlotBastrel::MergeStats, VideoSlotBastrel::BuildStatsPage);
 }
 
 void UnregisterMachines() {

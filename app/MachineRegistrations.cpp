@@ -10,6 +10,7 @@
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
+#include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemastered.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 #include "machines/downloads/Crostell/VideoSlotCrostell.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
@@ -70,6 +71,7 @@
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
+#include "machines/downloads/Wistrove/VideoSlotWistrove.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
@@ -308,6 +310,10 @@ void RegisterMachines() {
     Add<VideoSlotKinmoral>(VideoSlotKinmoral::GameId);
     Add<VideoSlotBastrel>(VideoSlotBastrel::GameId);
     RegisterStatsFunctions(VideoSlotBastrel::GameId, VideoSlotBastrel::MergeStats, VideoSlotBastrel::BuildStatsPage);
+    // The merge and the page of 123 are the table's (the shared free-spin page).
+    Add<VideoSlotWistrove>(VideoSlotWistrove::GameId);
+    // The merge and the page of 36 are the table's (the shared bonus page).
+    Add<VideoSlotCalloquinRemastered>(VideoSlotCalloquinRemastered::GameId);
 }
 
 void UnregisterMachines() {

@@ -75,14 +75,18 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
 // generator in place of the driver's default (several seeds show whether the measured figure leans
 // to one side of the exact one). A machine whose line pays
 // the tables cannot describe (it pays its lines on the reel cells, with no EvaluateLineSymbols)
-// takes ExactFrom::Walk: the walk of every combination is then the exact figure.
+// takes ExactFrom::Walk: the walk of every combination is then the exact figure. A machine whose
+// strips change at each spin by a draw of their own (a stop turning wild at set odds) gives
+// `weightedExact`: its exact figure, the tables' figures weighted by those odds, in place of the
+// tables' one reading of the strips as they stand.
 enum class ExactFrom { Tables, Walk };
 
 template <class Machine>
 void RunMachineBaseGamePayback(
     benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
     const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
-    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables, uint32_t seed = 0) {
+    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables, uint32_t seed = 0,
+    const std::function<double(Machine&)>& weightedExact = nullptr) {
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver::Options options = BenchOptions();
@@ -113,6 +117,7 @@ void RunMachineBaseGamePayback(
         }
         if (fromWalk) exact = walked;
         const bool walkDisagrees = walks && walked.Won() != exact.Won();
+        const double exactFigure = weightedExact ? weightedExact(*machine) : exact.Payback();
 
         // Measured: spins through the play command with the reels drawn by the engine, features
         // off (so every spin is a base-game spin) and each win collected at once.
@@ -150,9 +155,9 @@ void RunMachineBaseGamePayback(
         const double mean = static_cast<double>(won) / lines / spins;
         const double sd = std::sqrt(std::max(measuredSquares / spins - mean * mean, 0.0));
         const double standardError = sd / std::sqrt(spins);
-        const double z = standardError > 0.0 ? (measured - exact.Payback()) / standardError : 0.0;
+        const double z = standardError > 0.0 ? (measured - exactFigure) / standardError : 0.0;
 
-        state.counters["exact_payback"] = exact.Payback();
+        state.counters["exact_payback"] = exactFigure;
         if (walks) state.counters["walked_payback"] = walked.Payback();
         state.counters["measured_payback"] = measured;
         state.counters["std_error"] = standardError;

@@ -174,6 +174,103 @@ void ExpectFreeSpinSessionMerged(int gameId, const std::vector<int64_t>& rounds)
     });
 }
 
+// Free-spin rounds of 1,200, 300 and 0 credits merged into a stored record of `size` bytes holding
+// two rounds (largest 900, total 1,000): the block at 88 written byte for byte (five rounds, largest
+// 1,200, total 2,500, the reserved field 0), the denomination at 64 and the bytes at 80..84 kept.
+template <class Probe>
+void ExpectFreeSpinRoundsWrittenAt88ByteForByte(int gameId, int size) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    std::vector<uint8_t> stored(static_cast<size_t>(size), 0);
+    LittleEndian::Put32(stored, 64, 3);
+    stored[80] = 6;
+    stored[82] = 0xA5;
+    stored[84] = 9;
+    LittleEndian::Put32(stored, 88, 2);
+    LittleEndian::Put64(stored, 96, 900);
+    LittleEndian::Put64(stored, 104, 1000);
+    ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), size, false), 1);
+    auto* m = driver.Start<Probe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    EXPECT_EQ(m->GetRequestedDenomination(), 3);
+    ASSERT_TRUE(driver.Insert("20"));
+    for (int64_t round : {1200, 300, 0}) {
+        m->SetFreeSpinTotal(round);
+        m->OnFreeSpinsEnded();
+    }
+    m->SetFreeSpinTotal(0);
+    driver.Leave();
+    std::vector<uint8_t> record(static_cast<size_t>(size), 0);
+    ASSERT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size, false), size);
+    const std::vector<uint8_t> block(record.begin() + 88, record.end());
+    const std::vector<uint8_t> expected = {5, 0, 0, 0, 0,    0,    0, 0, 0xB0, 0x04, 0, 0,
+                                           0, 0, 0, 0, 0xC4, 0x09, 0, 0, 0,    0,    0, 0};
+    EXPECT_EQ(block, expected);
+    EXPECT_EQ(LittleEndian::Get32(record, 64), 3u);
+    EXPECT_EQ(record[80], 6);
+    EXPECT_EQ(record[82], 0xA5);
+    EXPECT_EQ(record[84], 9);
+}
+
+// Free-spin rounds worth `rounds` merged into a stored Real World record of `size` bytes: 40 spins,
+// denomination 3, 500 credits won, bytes 80, 81 and 84 as 6, 11 and 9, and at 88 two rounds, a
+// largest of 900 or of 5,000 (below and above the session's) and 7,000 in all. The session's block
+// holds the rounds; the record read back is `size` bytes, one block at 88 and nothing after it: the
+// rounds and totals added, the larger largest kept, the reserved field 0, and spins, the
+// denomination, credits won and bytes 80..84 as stored (the machine keeps no counter there).
+template <class Probe>
+void ExpectFreeSpinRoundsMergedOverTheStoredRecord(int gameId, int size, const std::vector<int64_t>& rounds) {
+    ASSERT_FALSE(rounds.empty());
+    const int64_t largestRound = *std::max_element(rounds.begin(), rounds.end());
+    int64_t sum = 0;
+    for (int64_t r : rounds)
+        sum += r;
+    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
+        SCOPED_TRACE(largestStored);
+        HeadlessMachineDriver driver;
+        std::vector<uint8_t> stored(static_cast<size_t>(size), 0);
+        LittleEndian::Put32(stored, 0, 40);   // spins
+        LittleEndian::Put32(stored, 64, 3);   // denomination index
+        LittleEndian::Put64(stored, 72, 500); // credits won
+        stored[80] = 6;
+        stored[81] = 11;
+        stored[84] = 9;
+        LittleEndian::Put32(stored, 88, 2);
+        LittleEndian::Put64(stored, 96, static_cast<uint64_t>(largestStored));
+        LittleEndian::Put64(stored, 104, 7000);
+        ASSERT_EQ(driver.Stats().WriteStats(gameId, driver.PlayerId(), stored.data(), size, false), 1);
+        auto* m = driver.Start<Probe>();
+        ASSERT_TRUE(driver.Load());
+        EXPECT_EQ(m->GetDenominationIndex(), 3);
+        EXPECT_EQ(m->GetRequestedDenomination(), 3);
+        ASSERT_TRUE(driver.Insert("20"));
+        for (int64_t round : rounds) {
+            m->SetFreeSpinTotal(round);
+            m->OnFreeSpinsEnded();
+        }
+        m->SetFreeSpinTotal(0);
+        const std::vector<uint8_t> session = m->SessionBytes();
+        ASSERT_EQ(session.size(), static_cast<size_t>(size));
+        EXPECT_EQ(LittleEndian::Get32(session, 88), rounds.size());
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 96)), largestRound);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), sum);
+        driver.Leave();
+        std::vector<uint8_t> record(static_cast<size_t>(size) + 16, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(gameId, driver.PlayerId(), record.data(), size + 16, false), size);
+        record.resize(static_cast<size_t>(size));
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 40u);
+        EXPECT_EQ(LittleEndian::Get32(record, 64), 3u);
+        EXPECT_EQ(LittleEndian::Get64(record, 72), 500u);
+        EXPECT_EQ(record[80], 6);
+        EXPECT_EQ(record[81], 11);
+        EXPECT_EQ(record[84], 9);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 2 + rounds.size());
+        EXPECT_EQ(LittleEndian::Get32(record, 92), 0u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), std::max(largestStored, largestRound));
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), 7000 + sum);
+    }
+}
+
 // Start-up, with the game's statistics pages registered as it registers them, makes `Machine` for
 // `gameId` through the factory and hands the statistics screens `merge` and `page`; `alsoCheck`
 // looks further at the machine made.

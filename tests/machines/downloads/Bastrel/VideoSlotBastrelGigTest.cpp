@@ -7,6 +7,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
+#include "support/StopRuns.h"
 
 #include "engine/RecordingDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
@@ -33,6 +34,22 @@ constexpr Stops StandardBonus = {19, 62, 53, 5, 9};
 constexpr Stops ArenaQuiet = {57, 7, 45, 58, 6};
 constexpr Stops ArenaBonus = {42, 7, 1, 59, 44};
 constexpr Stops ArenaPays = {17, 18, 14, 37, 29};
+
+// The trigger, then a gig of ten quiet spins on the standard strips.
+std::vector<Stops> TenQuietStandardSpins() {
+    return StopRuns({{Trigger, 1}, {StandardQuiet, 10}});
+}
+
+// The trigger, then an arena gig whose first spin pays line 8's three Aces (20), the rest quiet.
+std::vector<Stops> ArenaPaysFirst() {
+    return StopRuns({{Trigger, 1}, {ArenaPays, 1}, {ArenaQuiet, 9}});
+}
+
+// The player's stored Real World record (168 bytes), read once the machine is gone.
+bool ReadStoredRecord(HeadlessMachineDriver& driver, std::vector<uint8_t>& record) {
+    record.assign(168, 0);
+    return driver.Stats().ReadStats(226, driver.PlayerId(), record.data(), 168, false) == 168;
+}
 
 TEST(VideoSlotBastrelGigTest, AThousandCreditGigEarnsFansByItsKind) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
@@ -173,12 +190,8 @@ bool OpenMapAndChoose(HeadlessMachineDriver& driver, BastrelProbe* m, int kind, 
 
 TEST(VideoSlotBastrelGigTest, AnArenaGigWithTenSpinsAddedOnTheFourthPaysItsFourteenthSpinTimesFourteen) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<Stops> stops = {Trigger, ArenaQuiet, ArenaQuiet, ArenaQuiet, ArenaBonus};
-    for (int spin = 5; spin <= 13; ++spin)
-        stops.push_back(ArenaQuiet);
-    stops.push_back(ArenaPays);
-    for (int spin = 15; spin <= 20; ++spin)
-        stops.push_back(ArenaQuiet);
+    const std::vector<Stops> stops =
+        StopRuns({{Trigger, 1}, {ArenaQuiet, 3}, {ArenaBonus, 1}, {ArenaQuiet, 9}, {ArenaPays, 1}, {ArenaQuiet, 6}});
     auto* m = Begin(driver, stops);
     ASSERT_NE(m, nullptr);
     const int64_t credits = m->GetCredits();
@@ -213,10 +226,8 @@ TEST(VideoSlotBastrelGigTest, AnArenaGigWithTenSpinsAddedOnTheFourthPaysItsFourt
 TEST(VideoSlotBastrelGigTest, AGigThatWinsNothingEarnsNoFansAndItsBonusSymbolsAddTenSpins) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     // A standard normal gig: three Bonus symbols on the first spin (ten more), a quiet rest.
-    std::vector<Stops> stops = {Trigger, StandardBonus};
-    for (int spin = 2; spin <= 20; ++spin)
-        stops.push_back(StandardQuiet);
-    auto* m = Begin(driver, stops, K::FanLevelThresholds[4] - 1);
+    auto* m =
+        Begin(driver, StopRuns({{Trigger, 1}, {StandardBonus, 1}, {StandardQuiet, 19}}), K::FanLevelThresholds[4] - 1);
     ASSERT_NE(m, nullptr);
     const int64_t credits = m->GetCredits();
     ASSERT_TRUE(OpenMapAndChoose(driver, m, K::GigKindNormal, K::VenueBar));
@@ -234,11 +245,8 @@ TEST(VideoSlotBastrelGigTest, AGigThatWinsNothingEarnsNoFansAndItsBonusSymbolsAd
 
 TEST(VideoSlotBastrelGigTest, LeavingOnTheMapPlaysTheFirstGigAtOnceAndPaysOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<Stops> stops = {Trigger, ArenaPays};
-    for (int spin = 2; spin <= 10; ++spin)
-        stops.push_back(ArenaQuiet);
     const int64_t balance = driver.RealBalanceOnDisk();
-    auto* m = Begin(driver, stops);
+    auto* m = Begin(driver, ArenaPaysFirst());
     ASSERT_NE(m, nullptr);
     const int64_t cents = m->GetDenominationValue();
     ASSERT_TRUE(m->CanPlay());
@@ -249,8 +257,8 @@ TEST(VideoSlotBastrelGigTest, LeavingOnTheMapPlaysTheFirstGigAtOnceAndPaysOnce) 
     m->SetSelected(-1);
     driver.Leave();
     EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (20 - 25) * cents);
-    std::vector<uint8_t> record(168, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(226, driver.PlayerId(), record.data(), 168, false), 168);
+    std::vector<uint8_t> record;
+    ASSERT_TRUE(ReadStoredRecord(driver, record));
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the benefit round";
     EXPECT_EQ(LittleEndian::Get64(record, 104), 20u);
     EXPECT_EQ(LittleEndian::Get32(record, 160), 40u) << "the gig's fans counted before the record was saved";
@@ -258,12 +266,9 @@ TEST(VideoSlotBastrelGigTest, LeavingOnTheMapPlaysTheFirstGigAtOnceAndPaysOnce) 
 
 TEST(VideoSlotBastrelGigTest, LeavingInTheCrowdCountCountsTheRestAppliesTheMilestoneAndPaysOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<Stops> stops = {Trigger, ArenaPays};
-    for (int spin = 2; spin <= 10; ++spin)
-        stops.push_back(ArenaQuiet);
     // 40 fans to come from 28,740: level 4 on the way (x2).
     const int64_t balance = driver.RealBalanceOnDisk();
-    auto* m = Begin(driver, stops, K::FanLevelThresholds[4] - 10);
+    auto* m = Begin(driver, ArenaPaysFirst(), K::FanLevelThresholds[4] - 10);
     ASSERT_NE(m, nullptr);
     const int64_t cents = m->GetDenominationValue();
     ASSERT_TRUE(OpenMapAndChoose(driver, m, K::GigKindBenefit, K::VenueArena));
@@ -272,8 +277,8 @@ TEST(VideoSlotBastrelGigTest, LeavingInTheCrowdCountCountsTheRestAppliesTheMiles
     EXPECT_EQ(m->GetFreeSpinTotal(), 20);
     driver.Leave();
     EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (40 - 25) * cents);
-    std::vector<uint8_t> record(168, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(226, driver.PlayerId(), record.data(), 168, false), 168);
+    std::vector<uint8_t> record;
+    ASSERT_TRUE(ReadStoredRecord(driver, record));
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     EXPECT_EQ(LittleEndian::Get64(record, 104), 40u) << "the round with its milestone";
     EXPECT_EQ(LittleEndian::Get32(record, 160), static_cast<uint32_t>(K::FanLevelThresholds[4] - 10 + 40));
@@ -281,10 +286,7 @@ TEST(VideoSlotBastrelGigTest, LeavingInTheCrowdCountCountsTheRestAppliesTheMiles
 
 TEST(VideoSlotBastrelGigTest, AClubGigRunsADrumSoloAfterEverySpinAndPaysWhatItsReelsShowOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<Stops> stops = {Trigger};
-    for (int spin = 1; spin <= 10; ++spin)
-        stops.push_back(StandardQuiet);
-    auto* m = Begin(driver, stops);
+    auto* m = Begin(driver, TenQuietStandardSpins());
     ASSERT_NE(m, nullptr);
     const int64_t credits = m->GetCredits();
     ASSERT_TRUE(OpenMapAndChoose(driver, m, K::GigKindSellOut, K::VenueClub));
@@ -327,11 +329,8 @@ TEST(VideoSlotBastrelGigTest, LeavingInADrumSoloLandsItsDropsPlaysTheRestAndPays
         HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
         options.seed = seed;
         HeadlessMachineDriver driver(options);
-        std::vector<Stops> stops = {Trigger};
-        for (int spin = 1; spin <= 10; ++spin)
-            stops.push_back(StandardQuiet);
         const int64_t balance = driver.RealBalanceOnDisk();
-        auto* m = Begin(driver, stops);
+        auto* m = Begin(driver, TenQuietStandardSpins());
         ASSERT_NE(m, nullptr);
         const int64_t cents = m->GetDenominationValue();
         ASSERT_TRUE(OpenMapAndChoose(driver, m, K::GigKindBenefit, K::VenueClub));
@@ -339,9 +338,9 @@ TEST(VideoSlotBastrelGigTest, LeavingInADrumSoloLandsItsDropsPlaysTheRestAndPays
         driver.Frame(30);
         ASSERT_EQ(m->GetScreen(), ScreenInGameBonus);
         // What the gig paid is what its round records; the player's balance moves by it less the bet.
-        std::vector<uint8_t> record(168, 0);
+        std::vector<uint8_t> record;
         driver.Leave();
-        ASSERT_EQ(driver.Stats().ReadStats(226, driver.PlayerId(), record.data(), 168, false), 168);
+        ASSERT_TRUE(ReadStoredRecord(driver, record));
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
         const int64_t total = static_cast<int64_t>(LittleEndian::Get64(record, 104));
         EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (total - 25) * cents);
@@ -363,10 +362,7 @@ TEST(VideoSlotBastrelGigTest, LeavingInADrumSoloLandsItsDropsPlaysTheRestAndPays
 
 TEST(VideoSlotBastrelGigTest, AtAnAuditoriumTheLockedReelNeverTurnsAndReelFivesRowThreeShowsABonusOrAnEncore) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<Stops> stops = {Trigger};
-    for (int spin = 1; spin <= 10; ++spin)
-        stops.push_back(StandardQuiet);
-    auto* m = Begin(driver, stops);
+    auto* m = Begin(driver, TenQuietStandardSpins());
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(OpenMapAndChoose(driver, m, K::GigKindNormal, K::VenueAuditorium));
     ASSERT_TRUE(FramesUntil(driver, [&] { return m->IsInFreeSpins(); }));
@@ -451,10 +447,7 @@ struct BastrelScriptedMovies {
 TEST(VideoSlotBastrelGigTest, TheTransitionPlaysIntoAndOutOfTheMapAndTheMapsBackgroundLoopsUnderIt) {
     BastrelScriptedMovies movies;
     HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
-    std::vector<Stops> stops = {Trigger};
-    for (int spin = 1; spin <= 10; ++spin)
-        stops.push_back(StandardQuiet);
-    auto* m = Begin(driver, stops);
+    auto* m = Begin(driver, TenQuietStandardSpins());
     ASSERT_NE(m, nullptr);
     VarnixBinkVideo* transition = m->GetTransitionMovie();
     VarnixBinkVideo* background = m->GetMapBackgroundMovie();

@@ -14,6 +14,7 @@
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/MachineRecordChecks.h"
+#include "support/StatsPageTail.h"
 #include "tests/machines/downloads/CalloquinRemastered/CalloquinProbe.h"
 
 #include <gtest/gtest.h>
@@ -75,25 +76,21 @@ TEST(VideoSlotCalloquinRemasteredRecordTest, ARunIsRecordedAtItsEndWithItsSpinCo
                                            0, 0, 0, 0, 0xA6, 0x14, 0, 0, 0,    0,    0, 0};
     EXPECT_EQ(block, expected);
     EXPECT_EQ(record[80], 0) << "the machine keeps no round counter of its own";
-    StatsPageLines lines;
-    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
-    const std::vector<std::string> texts = lines.Texts();
-    ASSERT_GE(texts.size(), 5u);
-    const std::vector<std::string> tail(texts.end() - 5, texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Bonus Rounds:\t2", "Average Bonus Win:\t2643",
-                                              "Largest Bonus Win:\t2643", "Total Bonus Winnings:\t5286"}));
+    const std::vector<std::string> tail = StatsPageTail(&BuildBonusStatsPage, record);
+    ASSERT_GE(tail.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(tail.end() - 5, tail.end()),
+              (std::vector<std::string>{" ", "Bonus Rounds:\t2", "Average Bonus Win:\t2643", "Largest Bonus Win:\t2643",
+                                        "Total Bonus Winnings:\t5286"}));
 }
 
 // Before any run the page reads 0 rounds and a "0" average.
 TEST(VideoSlotCalloquinRemasteredRecordTest, ThePageOfARecordWithoutRunsShowsAZeroAverage) {
     std::vector<uint8_t> record(Size, 0);
-    StatsPageLines lines;
-    BuildBonusStatsPage(record.data(), &lines, 1, 1, 1, 1);
-    const std::vector<std::string> texts = lines.Texts();
-    ASSERT_GE(texts.size(), 5u);
-    const std::vector<std::string> tail(texts.end() - 5, texts.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{" ", "Bonus Rounds:\t0", "Average Bonus Win:\t0", "Largest Bonus Win:\t0",
-                                              "Total Bonus Winnings:\t0"}));
+    const std::vector<std::string> tail = StatsPageTail(&BuildBonusStatsPage, record);
+    ASSERT_GE(tail.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(tail.end() - 5, tail.end()),
+              (std::vector<std::string>{" ", "Bonus Rounds:\t0", "Average Bonus Win:\t0", "Largest Bonus Win:\t0",
+                                        "Total Bonus Winnings:\t0"}));
 }
 
 // A run of the session merged into the stored record byte for byte.

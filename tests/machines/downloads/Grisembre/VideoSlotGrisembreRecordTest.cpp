@@ -64,6 +64,27 @@ void QueueRound(GrisembreProbe& m) {
         m.QueueStops(spin == 2 || spin == 5 || spin == 10 ? ScatterFreeStops : QuietFreeStops);
 }
 
+// A developer machine loaded with 20 in the Real World at 1 credit on 25 lines; `balance` the Real
+// World balance on disk before the money went in, `cents` a credit's worth.
+GrisembreProbe* LoadAtOneCreditOnEveryLine(HeadlessMachineDriver& driver, int64_t& balance, int64_t& cents) {
+    auto* m = driver.Start<GrisembreProbe>();
+    if (!driver.Load()) return nullptr;
+    balance = driver.RealBalanceOnDisk();
+    if (!driver.Insert("20")) return nullptr;
+    cents = m->GetDenominationValue();
+    m->SetBetAndLines(1, 25);
+    return m;
+}
+
+// After leaving: the round worth `round` and the paid spin's 25 in the balance once, and one round of
+// `round` in the record.
+void ExpectOneRoundPaidOnce(HeadlessMachineDriver& driver, int64_t balance, int64_t cents, int64_t round) {
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (round - 25) * cents) << "the round paid once";
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(Get32(record, 88), 1u) << "one round";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), round);
+}
+
 } // namespace
 
 TEST(VideoSlotGrisembreRecordTest, TheTableRowIs112BytesWithTheSharedOneFeatureMerge) {
@@ -110,12 +131,10 @@ TEST(VideoSlotGrisembreRecordTest, LeavingDuringTheSymbolSpinPlaysItsFreeSpinsAt
     for (int frames : {1, 60, 200}) {
         SCOPED_TRACE(frames);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-        auto* m = driver.Start<GrisembreProbe>();
-        ASSERT_TRUE(driver.Load());
-        const int64_t balance = driver.RealBalanceOnDisk();
-        ASSERT_TRUE(driver.Insert("20"));
-        const int64_t cents = m->GetDenominationValue();
-        m->SetBetAndLines(1, 25);
+        int64_t balance = 0;
+        int64_t cents = 0;
+        auto* m = LoadAtOneCreditOnEveryLine(driver, balance, cents);
+        ASSERT_NE(m, nullptr);
         QueueRound(*m);
         ASSERT_TRUE(driver.Spin());
         for (int i = 0; i < 2000 && m->Phase() != PhaseInGameBonusTriggered; ++i)
@@ -124,10 +143,7 @@ TEST(VideoSlotGrisembreRecordTest, LeavingDuringTheSymbolSpinPlaysItsFreeSpinsAt
         driver.Frame(frames);
         ASSERT_TRUE(m->Phase() == PhaseInGameBonusTriggered || m->GetFeatureState() == G::FeatureSymbolSpin);
         driver.Leave();
-        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (225 - 25) * cents) << "the round paid once";
-        const std::vector<uint8_t> record = ReadRecord(driver);
-        EXPECT_EQ(Get32(record, 88), 1u) << "one round";
-        EXPECT_EQ(Get64(record, 104), 225u);
+        ExpectOneRoundPaidOnce(driver, balance, cents, 225);
     }
 }
 
@@ -136,12 +152,10 @@ TEST(VideoSlotGrisembreRecordTest, LeavingDuringTheSymbolSpinPlaysItsFreeSpinsAt
 // 20: 5 x 75 = 375; the paid spin 25. The player leaves once four spins have begun.
 TEST(VideoSlotGrisembreRecordTest, LeavingDuringFreeSpinsPlaysTheSpinsLeftWithARetriggersTen) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<GrisembreProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    const int64_t cents = m->GetDenominationValue();
-    m->SetBetAndLines(1, 25);
+    int64_t balance = 0;
+    int64_t cents = 0;
+    auto* m = LoadAtOneCreditOnEveryLine(driver, balance, cents);
+    ASSERT_NE(m, nullptr);
     m->QueueStops(TriggerStops);
     m->QueueStops(RetriggerFreeStops);
     for (int spin = 2; spin <= 20; ++spin)
@@ -153,10 +167,7 @@ TEST(VideoSlotGrisembreRecordTest, LeavingDuringFreeSpinsPlaysTheSpinsLeftWithAR
     EXPECT_GE(m->GetFreeSpinsLeft(), 10) << "the retrigger's ten added";
     driver.Leave();
     // Spins 11 to 20 pay 150 of the 375: only the retrigger's ten bring them.
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (375 - 25) * cents);
-    const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(Get64(record, 104), 375u);
+    ExpectOneRoundPaidOnce(driver, balance, cents, 375);
 }
 
 // Before any round the page reads 0 rounds and a "0" average.

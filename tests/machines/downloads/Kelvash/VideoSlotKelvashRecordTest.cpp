@@ -27,12 +27,6 @@ namespace {
 constexpr int GameId = 132;
 constexpr int Size = 112;
 
-std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dreamWorld) {
-    std::vector<uint8_t> record(Size, 0);
-    driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dreamWorld);
-    return record;
-}
-
 } // namespace
 
 TEST(VideoSlotKelvashRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheFreeSpinPage) {
@@ -54,41 +48,7 @@ TEST(VideoSlotKelvashRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMerg
 // rounds and totals added, the larger largest kept, the denomination written back at 64,
 // bytes 80..84 back as stored (the machine keeps no counter there).
 TEST(VideoSlotKelvashRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 0, 40);   // spins
-        Put32(stored, 64, 3);   // denomination index
-        Put64(stored, 72, 500); // credits won
-        stored[80] = 6;
-        stored[81] = 11;
-        stored[84] = 9;
-        Put32(stored, 88, 2);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 7000);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-        auto* m = driver.Start<KelvashProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 3);
-        EXPECT_EQ(m->GetRequestedDenomination(), 3);
-        ASSERT_TRUE(driver.Insert("20"));
-        m->SetFreeSpinTotal(1200);
-        m->OnFreeSpinsEnded();
-        m->SetFreeSpinTotal(0);
-        driver.Leave();
-        const std::vector<uint8_t> record = ReadRecord(driver, false);
-        EXPECT_EQ(Get32(record, 0), 40u);
-        EXPECT_EQ(Get32(record, 64), 3u);
-        EXPECT_EQ(Get64(record, 72), 500u);
-        EXPECT_EQ(record[80], 6);
-        EXPECT_EQ(record[81], 11);
-        EXPECT_EQ(record[84], 9);
-        EXPECT_EQ(Get32(record, 88), 3u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 1200));
-        EXPECT_EQ(Get64(record, 104), 8200u);
-    }
+    ExpectFreeSpinRoundsMergedOverTheStoredRecord<KelvashProbe>(GameId, Size, {1200});
 }
 
 TEST(VideoSlotKelvashRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {

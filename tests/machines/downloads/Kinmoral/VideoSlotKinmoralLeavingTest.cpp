@@ -40,6 +40,15 @@ int64_t PlayedOnAtPlaceZero(int64_t total, int shotsLeft, int shotsFired) {
     return total;
 }
 
+// The same worked ahead of the machine: the generator is left as it stood, for the machine to deal
+// the shots from.
+int64_t PlayedOnAtPlaceZeroAhead(int64_t total, int shotsLeft, int shotsFired) {
+    const RandomState before = GetRandomState();
+    const int64_t ledger = PlayedOnAtPlaceZero(total, shotsLeft, shotsFired);
+    SetRandomState(before);
+    return ledger;
+}
+
 std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
     std::vector<uint8_t> record(VideoSlotKinmoral::StatsRecordSize, 0);
     EXPECT_EQ(driver.Stats().ReadStats(VideoSlotKinmoral::GameId, driver.PlayerId(), record.data(),
@@ -47,6 +56,57 @@ std::vector<uint8_t> StoredRecord(HeadlessMachineDriver& driver) {
               VideoSlotKinmoral::StatsRecordSize);
     return record;
 }
+
+// A feature left at one of its steps: the machine loaded with 20 in the Real World at 1 credit on
+// 25 lines, the feature opened by a spin; on leaving, one spin and one round of the feature's
+// block recorded, the other feature's block empty, and the round paid once into the balance.
+template <class Case> class KinmoralLeavingTest : public ::testing::TestWithParam<Case> {
+protected:
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
+    KinmoralProbe* m = nullptr;
+    int64_t balance = 0;
+    int64_t cents = 0;
+
+    void LoadAtOneCreditOnEveryLine() {
+        m = driver.Start<KinmoralProbe>();
+        ASSERT_TRUE(driver.Load());
+        balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(driver.Insert("20"));
+        cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, 25);
+    }
+
+    // Just the trigger shown (the spin on `stops` stopped in `triggeredPhase`), or the feature opened.
+    void OpenFeature(bool triggerOnly, const KinmoralProbe::Stops& stops, MachinePhase triggeredPhase,
+                     bool (*openBySpin)(HeadlessMachineDriver&, KinmoralProbe&)) {
+        if (triggerOnly) {
+            m->QueueStops(stops);
+            ASSERT_TRUE(driver.Spin());
+            ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == triggeredPhase; }));
+        } else {
+            ASSERT_TRUE(openBySpin(driver, *m));
+        }
+    }
+
+    // Leaves, then checks the record's round in the block at `blockAt` (its count, then the largest
+    // round and the total won at +8 and +16) against `ledger`, or, where the ledger is not known
+    // (-1), at least `leastWon`; the block at `otherBlockAt` empty.
+    void LeaveAndExpectOneRoundPaidOnce(int blockAt, int otherBlockAt, int64_t ledger, int64_t leastWon) {
+        driver.Leave();
+        const std::vector<uint8_t> record = StoredRecord(driver);
+        EXPECT_EQ(LittleEndian::Get32(record, blockAt), 1u) << "one round";
+        const int64_t won = static_cast<int64_t>(LittleEndian::Get64(record, blockAt + 16));
+        if (ledger >= 0) {
+            EXPECT_EQ(won, ledger);
+        } else {
+            EXPECT_GE(won, leastWon);
+        }
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, blockAt + 8)), won);
+        EXPECT_EQ(LittleEndian::Get32(record, otherBlockAt), 0u);
+        EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - LeaveTotalBet) * cents);
+    }
+};
 
 enum class ShootStep {
     TriggerShown,
@@ -71,44 +131,27 @@ void PrintTo(const ShootLeaveCase& c, std::ostream* os) {
 
 } // namespace
 
-class KinmoralShootLeavingTest : public ::testing::TestWithParam<ShootLeaveCase> {};
+class KinmoralShootLeavingTest : public KinmoralLeavingTest<ShootLeaveCase> {};
 
 TEST_P(KinmoralShootLeavingTest, TheShootIsPlayedOnAtOnceAndPaidOnce) {
     const ShootLeaveCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<KinmoralProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
+    ASSERT_NO_FATAL_FAILURE(LoadAtOneCreditOnEveryLine());
     int64_t ledger = -1; // -1: worked from the record (the shoot opened at the leave)
-    if (c.step == ShootStep::TriggerShown) {
-        m->QueueStops(KinmoralFlows::ShootStops);
-        ASSERT_TRUE(driver.Spin());
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseBonusGameTriggered; }));
-    } else {
-        ASSERT_TRUE(KinmoralFlows::OpenShootBySpin(driver, *m));
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenFeature(c.step == ShootStep::TriggerShown, KinmoralFlows::ShootStops,
+                                        PhaseBonusGameTriggered, KinmoralFlows::OpenShootBySpin));
     int pouch3 = 0;
     for (int p = 0; p < 5; ++p)
         if (m->GetPouchValue(p) == 3) pouch3 = p;
     switch (c.step) {
     case ShootStep::TriggerShown:
         break;
-    case ShootStep::PickPouch: {
-        const RandomState before = GetRandomState();
-        ledger = PlayedOnAtPlaceZero(0, m->GetPouchValue(0), 0);
-        SetRandomState(before);
+    case ShootStep::PickPouch:
+        ledger = PlayedOnAtPlaceZeroAhead(0, m->GetPouchValue(0), 0);
         break;
-    }
-    case ShootStep::PouchReveal: {
+    case ShootStep::PouchReveal:
         m->ClickPouch(pouch3);
-        const RandomState before = GetRandomState();
-        ledger = PlayedOnAtPlaceZero(0, 3, 0);
-        SetRandomState(before);
+        ledger = PlayedOnAtPlaceZeroAhead(0, 3, 0);
         break;
-    }
     case ShootStep::Aim:
     case ShootStep::ShotClicked:
     case ShootStep::PrizeShown:
@@ -119,9 +162,7 @@ TEST_P(KinmoralShootLeavingTest, TheShootIsPlayedOnAtOnceAndPaidOnce) {
         ASSERT_TRUE(KinmoralFlows::ShootAndSettle(driver, *m, 7, LeaveTotalBet, total));
         ASSERT_EQ(m->GetShootTotal(), total);
         if (c.step == ShootStep::Aim) {
-            const RandomState before = GetRandomState();
-            ledger = PlayedOnAtPlaceZero(total, 2, 1);
-            SetRandomState(before);
+            ledger = PlayedOnAtPlaceZeroAhead(total, 2, 1);
             break;
         }
         // The second shot's deal, from the generator as it stands: a place without a tiger for the
@@ -150,9 +191,7 @@ TEST_P(KinmoralShootLeavingTest, TheShootIsPlayedOnAtOnceAndPaidOnce) {
             ASSERT_EQ(m->GetPrizeKind(place), 99);
             ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusState() == VideoSlotKinmoral::TigerSurrender; }));
         }
-        const RandomState before = GetRandomState();
-        ledger = PlayedOnAtPlaceZero(afterShot, 1, 2);
-        SetRandomState(before);
+        ledger = PlayedOnAtPlaceZeroAhead(afterShot, 1, 2);
         break;
     }
     case ShootStep::EndBox: {
@@ -165,19 +204,8 @@ TEST_P(KinmoralShootLeavingTest, TheShootIsPlayedOnAtOnceAndPaidOnce) {
         break;
     }
     }
-    driver.Leave();
-    const std::vector<uint8_t> record = StoredRecord(driver);
-    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "one round";
-    const int64_t won = static_cast<int64_t>(LittleEndian::Get64(record, 104));
-    if (ledger >= 0) {
-        EXPECT_EQ(won, ledger);
-    } else {
-        EXPECT_GT(won, 0);
-    }
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), won);
-    EXPECT_EQ(LittleEndian::Get32(record, 112), 0u);
-    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - LeaveTotalBet) * cents);
+    // The shoot's block at 88 (a round opened at the leave wins something), the hunt's at 112.
+    LeaveAndExpectOneRoundPaidOnce(88, 112, ledger, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, KinmoralShootLeavingTest,
@@ -206,25 +234,14 @@ void PrintTo(const HuntLeaveCase& c, std::ostream* os) {
 
 } // namespace
 
-class KinmoralHuntLeavingTest : public ::testing::TestWithParam<HuntLeaveCase> {};
+class KinmoralHuntLeavingTest : public KinmoralLeavingTest<HuntLeaveCase> {};
 
 TEST_P(KinmoralHuntLeavingTest, TheHuntIsPlayedOnAtOnceAndPaidOnce) {
     const HuntLeaveCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<KinmoralProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    m->SetBetAndLines(1, 25);
+    ASSERT_NO_FATAL_FAILURE(LoadAtOneCreditOnEveryLine());
     int64_t ledger = -1;
-    if (c.step == HuntStep::TriggerShown) {
-        m->QueueStops(KinmoralFlows::HuntStops);
-        ASSERT_TRUE(driver.Spin());
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }));
-    } else {
-        ASSERT_TRUE(KinmoralFlows::OpenHuntBySpin(driver, *m));
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenFeature(c.step == HuntStep::TriggerShown, KinmoralFlows::HuntStops,
+                                        PhaseInGameBonusTriggered, KinmoralFlows::OpenHuntBySpin));
     switch (c.step) {
     case HuntStep::TriggerShown:
         break;
@@ -254,19 +271,8 @@ TEST_P(KinmoralHuntLeavingTest, TheHuntIsPlayedOnAtOnceAndPaidOnce) {
         ledger = 80;
         break;
     }
-    driver.Leave();
-    const std::vector<uint8_t> record = StoredRecord(driver);
-    EXPECT_EQ(LittleEndian::Get32(record, 112), 1u) << "one round";
-    const int64_t won = static_cast<int64_t>(LittleEndian::Get64(record, 128));
-    if (ledger >= 0) {
-        EXPECT_EQ(won, ledger);
-    } else {
-        EXPECT_GE(won, 0);
-    }
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 120)), won);
-    EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
-    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - LeaveTotalBet) * cents);
+    // The hunt's block at 112, the shoot's at 88.
+    LeaveAndExpectOneRoundPaidOnce(112, 88, ledger, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, KinmoralHuntLeavingTest,

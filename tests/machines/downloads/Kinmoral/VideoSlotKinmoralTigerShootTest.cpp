@@ -1,4 +1,4 @@
-// The tiger shoot in the Part's draw order: the pouches shuffled by 100 swaps, the prizes of every
+// The tiger shoot in the order it draws: the pouches shuffled by 100 swaps, the prizes of every
 // place dealt anew at each shot (kind = draw % 6, r = draw & 1 but for the coconut), tigers only from
 // the second shot (three distinct places, 3 in 16), a tiger doubling the total; whole rounds played
 // by clicks against a ledger worked from the generator's draws and the prize table.

@@ -28,12 +28,6 @@ namespace {
 constexpr int OmbratheId = 229;
 constexpr int OmbratheSize = 112;
 
-std::vector<uint8_t> ReadOmbratheRecord(HeadlessMachineDriver& driver, bool dreamWorld) {
-    std::vector<uint8_t> record(OmbratheSize, 0);
-    driver.Stats().ReadStats(OmbratheId, driver.PlayerId(), record.data(), OmbratheSize, dreamWorld);
-    return record;
-}
-
 TEST(VideoSlotOmbratheRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMergeAndTheFreeSpinPage) {
     ExpectRegisteredAtStartUp(OmbratheId, &MergeOneFeatureStats, &BuildFreeSpinStatsPage);
     EXPECT_EQ(GetStatsRecordSize(OmbratheId), OmbratheSize);
@@ -69,43 +63,7 @@ TEST(VideoSlotOmbratheRecordTest, StartUpRegistersTheMachineWithTheOneFeatureMer
 // A stored record and a session with free-spin rounds of 1,200 and 300 credits: rounds and totals
 // added, the larger largest kept, the denomination written back at 64, bytes 80..84 as stored.
 TEST(VideoSlotOmbratheRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(OmbratheSize, 0);
-        Put32(stored, 0, 40);   // spins
-        Put32(stored, 64, 3);   // denomination index
-        Put64(stored, 72, 500); // credits won
-        stored[80] = 6;
-        stored[81] = 11;
-        stored[84] = 9;
-        Put32(stored, 88, 2);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 7000);
-        ASSERT_EQ(driver.Stats().WriteStats(OmbratheId, driver.PlayerId(), stored.data(), OmbratheSize, false), 1);
-        auto* m = driver.Start<OmbratheProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 3);
-        EXPECT_EQ(m->GetRequestedDenomination(), 3);
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int64_t round : {int64_t{1200}, int64_t{300}}) {
-            m->SetFreeSpinTotal(round);
-            m->OnFreeSpinsEnded();
-        }
-        m->SetFreeSpinTotal(0);
-        driver.Leave();
-        const std::vector<uint8_t> record = ReadOmbratheRecord(driver, false);
-        EXPECT_EQ(Get32(record, 0), 40u);
-        EXPECT_EQ(Get32(record, 64), 3u);
-        EXPECT_EQ(Get64(record, 72), 500u);
-        EXPECT_EQ(record[80], 6);
-        EXPECT_EQ(record[81], 11);
-        EXPECT_EQ(record[84], 9);
-        EXPECT_EQ(Get32(record, 88), 4u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 1200));
-        EXPECT_EQ(Get64(record, 104), 8500u);
-    }
+    ExpectFreeSpinRoundsMergedOverTheStoredRecord<OmbratheProbe>(OmbratheId, OmbratheSize, {1200, 300});
 }
 
 TEST(VideoSlotOmbratheRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {

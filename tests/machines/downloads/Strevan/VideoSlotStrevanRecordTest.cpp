@@ -73,50 +73,7 @@ TEST(VideoSlotStrevanRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAnd
 }
 
 TEST(VideoSlotStrevanRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByte) {
-    for (int64_t largestStored : {int64_t{900}, int64_t{5000}}) {
-        SCOPED_TRACE(largestStored);
-        HeadlessMachineDriver driver;
-        std::vector<uint8_t> stored(Size, 0);
-        Put32(stored, 0, 40);   // spins
-        Put32(stored, 64, 3);   // denomination index
-        Put64(stored, 72, 500); // credits won
-        stored[80] = 6;
-        stored[81] = 11;
-        stored[84] = 9;
-        Put32(stored, 88, 2);
-        Put64(stored, 96, static_cast<uint64_t>(largestStored));
-        Put64(stored, 104, 7000);
-        ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-        auto* m = driver.Start<StrevanProbe>();
-        ASSERT_TRUE(driver.Load());
-        EXPECT_EQ(m->GetDenominationIndex(), 3);
-        EXPECT_EQ(m->GetRequestedDenomination(), 3);
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int64_t round : {int64_t{1200}, int64_t{300}}) {
-            m->SetFreeSpinTotal(round);
-            m->OnFreeSpinsEnded();
-        }
-        m->SetFreeSpinTotal(0);
-        const std::vector<uint8_t> session = m->SessionBytes();
-        ASSERT_EQ(session.size(), static_cast<size_t>(Size));
-        EXPECT_EQ(Get32(session, 88), 2u);
-        EXPECT_EQ(Get64(session, 96), 1200u);
-        EXPECT_EQ(Get64(session, 104), 1500u);
-        driver.Leave();
-        std::vector<uint8_t> record(Size + 16, 0);
-        EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size + 16, false), Size);
-        record.resize(Size);
-        EXPECT_EQ(Get32(record, 0), 40u);
-        EXPECT_EQ(Get32(record, 64), 3u);
-        EXPECT_EQ(Get64(record, 72), 500u);
-        EXPECT_EQ(record[80], 6);
-        EXPECT_EQ(record[81], 11);
-        EXPECT_EQ(record[84], 9);
-        EXPECT_EQ(Get32(record, 88), 4u);
-        EXPECT_EQ(Get32(record, 92), 0u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), std::max<int64_t>(largestStored, 1200));
-        EXPECT_EQ(Get64(record, 104), 8500u);
-    }
+    ExpectFreeSpinRoundsMergedOverTheStoredRecord<StrevanProbe>(GameId, Size, {1200, 300});
 }
 
 TEST(VideoSlotStrevanRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {

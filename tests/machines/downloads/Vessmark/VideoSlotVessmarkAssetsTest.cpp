@@ -19,21 +19,10 @@ namespace {
 
 const std::string ManifestName = "machines/downloads/Vessmark/VideoSlotVessmark.assets";
 
-std::set<std::string> ManifestPaths() {
-    StandInManifest manifest;
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + ManifestName, ManifestName));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    std::set<std::string> paths;
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-    return paths;
-}
-
 } // namespace
 
 TEST(VideoSlotVessmarkAssetsTest, TheManifestListsEverythingTheMachineLoads) {
-    const std::set<std::string> paths = ManifestPaths();
+    const std::set<std::string> paths = ManifestPaths(ManifestName);
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<VessmarkProbe>();
     ASSERT_TRUE(driver.Load());

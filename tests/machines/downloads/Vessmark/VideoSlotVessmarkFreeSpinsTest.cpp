@@ -13,6 +13,8 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/SpinsLeftAtOnceCheck.h"
+#include "support/StopRuns.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -415,14 +417,6 @@ const Stops FirePots = {2, 7, 2, 47, 32};
 const Stops Scatters = {55, 12, 13, 41, 42};
 const Stops TenMore = {25, 16, 6, 7, 52};
 
-// Runs of the same stops, in order.
-std::vector<Stops> Spins(std::initializer_list<std::pair<Stops, int>> runs) {
-    std::vector<Stops> spins;
-    for (const auto& run : runs)
-        spins.insert(spins.end(), static_cast<size_t>(run.second), run.first);
-    return spins;
-}
-
 struct AtOnceCase {
     const char* name;
     std::vector<Stops> freeSpins;                   // the stops of the free spins, in order
@@ -443,34 +437,7 @@ class VessmarkAtOnceLeaveTest : public ::testing::TestWithParam<AtOnceCase> {};
 // the round is recorded once with every spin.
 TEST_P(VessmarkAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     const AtOnceCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<VessmarkProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    const auto roundEnds = m->roundEnds;
-    m->QueueStops(TriggerStops);
-    for (const Stops& stops : c.freeSpins)
-        m->QueueStops(stops);
-    ASSERT_TRUE(driver.MaxBet());
-    ASSERT_EQ(m->GetBetPerLine(), 5);
-    ASSERT_EQ(m->GetLinesPlayed(), 20);
-    for (int i = 0; i < 20000 && !c.when(*m); ++i)
-        driver.Frame();
-    ASSERT_TRUE(c.when(*m));
-    driver.Leave();
-    EXPECT_EQ(*roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + TriggerSpinPays + c.round) * cents);
-    std::vector<uint8_t> record(VideoSlotVessmark::StatsRecordSize, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotVessmark::GameId, driver.PlayerId(), record.data(),
-                                       VideoSlotVessmark::StatsRecordSize, false),
-              VideoSlotVessmark::StatsRecordSize);
-    EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerSpinPays + c.round);
-    EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), c.round);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), c.round);
+    ExpectLeavingPlaysTheSpinsLeftAtOnce<VessmarkProbe>(TriggerStops, TriggerSpinPays, c.freeSpins, c.when, c.round);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -478,19 +445,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Fire pots at 1, scatters at 10: 50 + 3,000.
         AtOnceCase{
-            "while the trigger shows", Spins({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
+            "while the trigger shows", StopRuns({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionWaiting; },
             50 + 3000},
         AtOnceCase{
-            "while the door opens on the free spins", Spins({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
+            "while the door opens on the free spins", StopRuns({{FirePots, 1}, {Blank, 8}, {Scatters, 1}}),
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionOpeningOnFree; },
             50 + 3000},
         // Fire pots at 2 and 3, scatters at 10: 100 + 150 + 3,000.
-        AtOnceCase{"with the third free spin turning", Spins({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
+        AtOnceCase{"with the third free spin turning", StopRuns({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
                    [](const VessmarkProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; },
                    100 + 150 + 3000},
         AtOnceCase{"with the second free spin's win counting up",
-                   Spins({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
+                   StopRuns({{Blank, 1}, {FirePots, 2}, {Blank, 6}, {Scatters, 1}}),
                    [](const VessmarkProbe& m) {
                        return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0;
                    },
@@ -499,14 +466,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 30th both at the top multiplier 20: 1,000 + 6,000.
         AtOnceCase{
             "ten more spins twice among the spins played at once and the multiplier held at twenty",
-            Spins({{Blank, 1},
-                   {TenMore, 1},
-                   {Blank, 9},
-                   {TenMore, 1},
-                   {Blank, 12},
-                   {FirePots, 1},
-                   {Blank, 4},
-                   {Scatters, 1}}),
+            StopRuns({{Blank, 1},
+                      {TenMore, 1},
+                      {Blank, 9},
+                      {TenMore, 1},
+                      {Blank, 12},
+                      {FirePots, 1},
+                      {Blank, 4},
+                      {Scatters, 1}}),
             [](const VessmarkProbe& m) { return m.GetTransitionState() == VideoSlotVessmark::TransitionWaiting; },
             1000 + 6000}),
     CaseNameOf<AtOnceCase>);

@@ -30,12 +30,6 @@ namespace {
 constexpr int GameId = 103;
 constexpr int Size = 112;
 
-std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver, bool dream) {
-    std::vector<uint8_t> record(Size, 0);
-    EXPECT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, dream), Size);
-    return record;
-}
-
 } // namespace
 
 TEST(VideoSlotVessmarkRecordTest, StartUpRegistersTheMachineTheOneFeatureMergeAndTheFreeSpinPage) {
@@ -63,35 +57,7 @@ TEST(VideoSlotVessmarkRecordTest, ThePagePrintsTheFreeSpinBlock) {
 // holding two rounds (largest 900, total 1,000): the block at 88 written byte for byte, the
 // denomination and the bytes at 80..84 kept, the reserved field 0.
 TEST(VideoSlotVessmarkRecordTest, FreeSpinRoundsAreWrittenIntoTheBlockAt88AndMerged) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    std::vector<uint8_t> stored(Size, 0);
-    Put32(stored, 64, 3);
-    stored[80] = 6;
-    stored[82] = 0xA5;
-    stored[84] = 9;
-    Put32(stored, 88, 2);
-    Put64(stored, 96, 900);
-    Put64(stored, 104, 1000);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
-    auto* m = driver.Start<VessmarkProbe>();
-    ASSERT_TRUE(driver.Load());
-    EXPECT_EQ(m->GetDenominationIndex(), 3);
-    ASSERT_TRUE(driver.Insert("20"));
-    for (int64_t round : {1200, 300, 0}) {
-        m->SetFreeSpinTotal(round);
-        m->OnFreeSpinsEnded();
-    }
-    m->SetFreeSpinTotal(0);
-    driver.Leave();
-    const std::vector<uint8_t> record = ReadRecord(driver, false);
-    const std::vector<uint8_t> block(record.begin() + 88, record.end());
-    const std::vector<uint8_t> expected = {5, 0, 0, 0, 0,    0,    0, 0, 0xB0, 0x04, 0, 0,
-                                           0, 0, 0, 0, 0xC4, 0x09, 0, 0, 0,    0,    0, 0};
-    EXPECT_EQ(block, expected); // 5 rounds, largest 1,200, total 2,500
-    EXPECT_EQ(Get32(record, 64), 3u);
-    EXPECT_EQ(record[80], 6);
-    EXPECT_EQ(record[82], 0xA5);
-    EXPECT_EQ(record[84], 9);
+    ExpectFreeSpinRoundsWrittenAt88ByteForByte<VessmarkProbe>(GameId, Size);
 }
 
 // Each world keeps its own record: the denomination of the world switched to comes from that

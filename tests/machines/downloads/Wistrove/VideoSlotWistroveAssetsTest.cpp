@@ -25,17 +25,6 @@ namespace {
 
 const std::string ManifestName = "machines/downloads/Wistrove/VideoSlotWistrove.assets";
 
-std::set<std::string> ManifestPaths() {
-    StandInManifest manifest;
-    EXPECT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + ManifestName, ManifestName));
-    for (const StandInManifestError& error : manifest.Errors())
-        ADD_FAILURE() << error.Text();
-    std::set<std::string> paths;
-    for (const StandInAssetEntry& entry : manifest.Entries())
-        paths.insert(entry.path);
-    return paths;
-}
-
 } // namespace
 
 TEST(VideoSlotWistroveAssetsTest, LoadingTakesOneStagePerFrameTo100) {
@@ -70,7 +59,7 @@ TEST(VideoSlotWistroveAssetsTest, TheStagesNameTheMachinesArt) {
 }
 
 TEST(VideoSlotWistroveAssetsTest, TheManifestListsEverythingTheMachineLoads) {
-    const std::set<std::string> paths = ManifestPaths();
+    const std::set<std::string> paths = ManifestPaths(ManifestName);
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<WistroveProbe>();
     ASSERT_TRUE(driver.Load());

@@ -11,6 +11,8 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/SpinsLeftAtOnceCheck.h"
+#include "support/StopRuns.h"
 #include "support/TestCaseName.h"
 
 #include <gtest/gtest.h>
@@ -314,13 +316,6 @@ const Stops Dogs = {63, 43, 23, 11, 62};
 const Stops Scatters = {16, 52, 13, 21, 55};
 const Stops More = {52, 47, 59, 18, 20};
 
-std::vector<Stops> Spins(std::initializer_list<std::pair<Stops, int>> runs) {
-    std::vector<Stops> spins;
-    for (const auto& run : runs)
-        spins.insert(spins.end(), static_cast<size_t>(run.second), run.first);
-    return spins;
-}
-
 struct AtOnceCase {
     const char* name;
     std::vector<Stops> freeSpins;                   // the stops of the free spins, in order
@@ -340,54 +335,27 @@ class WistroveAtOnceLeaveTest : public ::testing::TestWithParam<AtOnceCase> {};
 // and the spin that started it are paid once, and the round is recorded once with every spin.
 TEST_P(WistroveAtOnceLeaveTest, LeavingPlaysTheSpinsLeftAtOnce) {
     const AtOnceCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<WistroveProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-    const auto roundEnds = m->roundEnds;
-    m->QueueStops(TriggerStops);
-    for (const Stops& stops : c.freeSpins)
-        m->QueueStops(stops);
-    ASSERT_TRUE(driver.MaxBet());
-    ASSERT_EQ(m->GetBetPerLine(), 5);
-    ASSERT_EQ(m->GetLinesPlayed(), 20);
-    for (int i = 0; i < 20000 && !c.when(*m); ++i)
-        driver.Frame();
-    ASSERT_TRUE(c.when(*m));
-    driver.Leave();
-    EXPECT_EQ(*roundEnds, std::vector<int>{static_cast<int>(c.freeSpins.size())}) << "one round, every spin played";
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-100 + TriggerSpinPays + c.round) * cents);
-    std::vector<uint8_t> record(VideoSlotWistrove::StatsRecordSize, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(VideoSlotWistrove::GameId, driver.PlayerId(), record.data(),
-                                       VideoSlotWistrove::StatsRecordSize, false),
-              VideoSlotWistrove::StatsRecordSize);
-    EXPECT_EQ(Get32(record, 0), 1u) << "one paid spin";
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerSpinPays + c.round);
-    EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), c.round);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), c.round);
+    ExpectLeavingPlaysTheSpinsLeftAtOnce<WistroveProbe>(TriggerStops, TriggerSpinPays, c.freeSpins, c.when, c.round);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WistroveAtOnceLeaveTest,
     ::testing::Values(
-        AtOnceCase{"while the trigger shows", Spins({{Dogs, 1}, {Blank, 13}, {Scatters, 1}}),
+        AtOnceCase{"while the trigger shows", StopRuns({{Dogs, 1}, {Blank, 13}, {Scatters, 1}}),
                    [](const WistroveProbe& m) { return m.GetPhase() == PhaseFreeSpinsTriggered; }, 450 + 900},
-        AtOnceCase{"while the transition plays", Spins({{Dogs, 1}, {Blank, 13}, {Scatters, 1}}),
+        AtOnceCase{"while the transition plays", StopRuns({{Dogs, 1}, {Blank, 13}, {Scatters, 1}}),
                    [](const WistroveProbe& m) { return m.IsTransitionPlaying(); }, 450 + 900},
-        AtOnceCase{"with the third free spin turning", Spins({{Blank, 1}, {Dogs, 2}, {Blank, 11}, {Scatters, 1}}),
+        AtOnceCase{"with the third free spin turning", StopRuns({{Blank, 1}, {Dogs, 2}, {Blank, 11}, {Scatters, 1}}),
                    [](const WistroveProbe& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; },
                    900 + 900},
         AtOnceCase{"with the second free spin's win counting up",
-                   Spins({{Blank, 1}, {Dogs, 2}, {Blank, 11}, {Scatters, 1}}),
+                   StopRuns({{Blank, 1}, {Dogs, 2}, {Blank, 11}, {Scatters, 1}}),
                    [](const WistroveProbe& m) {
                        return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseShowingWin && m.PendingWin() > 0;
                    },
                    900 + 900},
         // 15 more on the 2nd spin: 30 spins, the dogs on the 15th and the scatters on the 30th.
         AtOnceCase{"fifteen more spins among the spins played at once",
-                   Spins({{Blank, 1}, {More, 1}, {Blank, 12}, {Dogs, 1}, {Blank, 14}, {Scatters, 1}}),
+                   StopRuns({{Blank, 1}, {More, 1}, {Blank, 12}, {Dogs, 1}, {Blank, 14}, {Scatters, 1}}),
                    [](const WistroveProbe& m) { return m.GetPhase() == PhaseFreeSpinsTriggered; }, 450 + 900}),
     CaseNameOf<AtOnceCase>);

@@ -60,6 +60,7 @@
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
+#include "machines/downloads/Tiberoth/VideoSlotTiberoth.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
@@ -314,6 +315,8 @@ void RegisterMachines() {
     Add<VideoSlotWistrove>(VideoSlotWistrove::GameId);
     // The merge and the page of 36 are the table's (the shared bonus page).
     Add<VideoSlotCalloquinRemastered>(VideoSlotCalloquinRemastered::GameId);
+    Add<VideoSlotTiberoth>(VideoSlotTiberoth::GameId);
+    RegisterStatsFunctions(VideoSlotTiberoth::GameId, MergeTwoFeatureStats, VideoSlotTiberoth::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -43,8 +43,15 @@ begin "install packages"
 bash scripts/install-deps.sh
 end "install packages"
 
+# The end-to-end tests mostly wait on their games, and a game under Xvfb takes about a third of a core
+# on the machines' tour (it draws one frame in four), so they run in lanes, a lane for every two
+# cores, at least three (on two cores the sanitizer builds take what the three games leave) and at
+# most four; the machines' tour is built as one shard a lane, so each lane ends with one game's tour.
+E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS < 2 ? 1 : (JOBS / 2 < 3 ? 3 : (JOBS / 2 > 4 ? 4 : JOBS / 2))))}
+
 begin "main build (RelWithDebInfo)"
-cmake -S . -B build -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNIX_UNIT_TESTS=OFF >/dev/null
+cmake -S . -B build -G Ninja -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNIX_UNIT_TESTS=OFF \
+  -DVARNIX_TOUR_SHARDS="$E2E_LANES" >/dev/null
 cmake --build build -j "$JOBS"
 end "main build (RelWithDebInfo)"
 
@@ -130,14 +137,11 @@ kill_tree() {
 }
 
 # The end-to-end tests of one run share a game root and its players, so they go one at a time; they
-# run in lanes instead, each with a root and an X display of its own (lane 1 takes every lane-th
-# test from the first, lane 2 from the second, ...). A game under Xvfb keeps most of a core busy
-# and the tests mostly wait on it, so there is a lane for every two cores, at least two (on two
-# cores the sanitizer builds take what the two games leave) and at most four. The lanes' roots are
-# hard-linked copies of the first (the tests replace files, never write into them), but for the
-# working folder, whose files the game writes in place (ogre.cfg), and the game's one-copy lock,
+# run in lanes instead (E2E_LANES, set before the main build), each with a root and an X display of
+# its own (lane 1 takes every lane-th test from the first, lane 2 from the second, ...). The lanes'
+# roots are hard-linked copies of the first (the tests replace files, never write into them), but for
+# the working folder, whose files the game writes in place (ogre.cfg), and the game's one-copy lock,
 # which each root keeps for itself.
-E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS < 2 ? 1 : (JOBS / 2 < 2 ? 2 : (JOBS / 2 > 4 ? 4 : JOBS / 2))))}
 lane_root() { if [ "$1" -eq 1 ]; then echo e2e-gameroot; else echo "e2e-gameroot-$1"; fi; }
 begin "staging the end-to-end game root"
 rm -rf build/e2e-gameroot build/e2e-gameroot-*/

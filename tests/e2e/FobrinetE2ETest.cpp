@@ -39,11 +39,13 @@ TEST_F(MachineTour, Fobrinet) {
     ASSERT_TRUE(WaitForLog(Ready, 10000)) << Log();
 
     // Waits for the count-up after `before` count-ups, collecting it with Z now and then (a Z while
-    // the free spins still turn does nothing).
+    // the free spins still turn does nothing): the first Z half a second in, the rest two seconds apart.
     const auto awaitCountUp = [this](size_t before) {
-        for (int waited = 0; waited < 120000; waited += 2000) {
-            if (WaitForLog(CountedUp, 2000, before + 1)) return true;
+        for (int waited = 0; waited < 120000;) {
+            const int wait = waited == 0 ? 500 : 2000;
+            if (WaitForLog(CountedUp, wait, before + 1)) return true;
             visit_.Keys("z");
+            waited += wait;
         }
         return false;
     };

@@ -49,6 +49,13 @@ int MachineTour::ClockSpeed() {
     return speed ? std::atoi(speed) : DefaultClockSpeed;
 }
 
+int MachineTour::DrawOneFrameIn() {
+    // The game takes 1 to 4 from its draw file.
+    const char* draw = std::getenv("VARNIX_TOUR_DRAW");
+    const int n = draw ? std::atoi(draw) : 0;
+    return n >= 1 && n <= 4 ? n : DefaultDrawOneFrameIn;
+}
+
 void MachineTour::SetUpTestSuite() {
     staged_ = RunningGame::Stage();
     if (!staged_) return;
@@ -56,7 +63,7 @@ void MachineTour::SetUpTestSuite() {
     game.ClearPlayState();
     std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
-    std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawRate) << DrawOneFrameIn << "\n";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawRate) << DrawOneFrameIn() << "\n";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperClockSpeed) << ClockSpeed() << "\n";
     Visit()->SetClockSpeed(ClockSpeed());
     playerId_ = game.MakePlayer("Tour", TourCents);
@@ -91,8 +98,8 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     long drawn = -1, run = -1;
     ASSERT_EQ(std::sscanf(log.c_str() + at + key.size(), "%ld of %ld", &drawn, &run), 2) << log.substr(at, 80);
     EXPECT_GT(run, 0);
-    EXPECT_LE(std::labs(drawn * DrawOneFrameIn - run), static_cast<long>(DrawOneFrameIn))
-        << drawn << " frames of " << run << " drawn: not one in " << DrawOneFrameIn;
+    EXPECT_LE(std::labs(drawn * DrawOneFrameIn() - run), static_cast<long>(DrawOneFrameIn()))
+        << drawn << " frames of " << run << " drawn: not one in " << DrawOneFrameIn();
 }
 
 void MachineTour::TearDownTestSuite() {

@@ -46,21 +46,26 @@ TEST_F(MachineTour, Pestrova) {
     PauseGameTime(800);
     Screenshot("pestrova-bowling.png");
 
+    // Clicks there until the log holds `text` `times` times, a try every two thirds of a second or so:
+    // the alley takes a click only once the ball and the pins of the last roll have stopped (about
+    // 45 frames), and a click before that does nothing.
+    auto clickUntil = [this](float x, float y, const std::string& text, size_t times) {
+        for (int tries = 0; tries < 80; ++tries) {
+            visit_.Click(x, y);
+            if (WaitForLog(text, 350, times)) return true;
+        }
+        return false;
+    };
     // The roll button takes a click while the ball is aimed: each roll is clicked until it is logged.
     const int rolls = T::FrameCount + static_cast<int>(multiplierRolls);
     for (int roll = 0; roll < rolls; ++roll) {
-        bool rolled = false;
-        for (int tries = 0; tries < 30 && !rolled; ++tries) {
-            visit_.Click(RollX, RollY);
-            rolled = WaitForLog(Rolled, 1500, static_cast<size_t>(roll) + 1);
-        }
-        ASSERT_TRUE(rolled) << Log();
+        ASSERT_TRUE(clickUntil(RollX, RollY, Rolled, static_cast<size_t>(roll) + 1)) << Log();
         if (roll == 4) Screenshot("pestrova-frames.png");
     }
     PauseGameTime(1000);
     Screenshot("pestrova-end-box.png");
     const size_t countedBefore = visit_.Count(CountedUp);
-    ASSERT_TRUE(visit_.ClickUntilLogged(512.0f, 384.0f, Won)) << Log();
+    ASSERT_TRUE(clickUntil(512.0f, 384.0f, Won, 1)) << Log();
 
     // The ledger from the log: each roll's pins, doubled when a star hit follows it before the next
     // roll; the frames' sum is the score, the multiplier rolls' sum the multiplier.

@@ -142,7 +142,12 @@ TEST_F(MachineTour, Ravolet) {
     }
     int64_t credits = 0;
     int64_t multiplier = 1;
+    // A window takes no click while the one opened before shows what it hid (two seconds, after the
+    // prisoner's dive when it hid one): the next click waits for that rather than missing.
+    bool opened = false;
     auto open = [&](int index) {
+        if (opened) PauseGameTime(2000);
+        opened = true;
         return visit_.ClickUntilLogged(WindowX(index), WindowY(index, view.scroll),
                                        "Dev Mode: Ravolet window " + std::to_string(index) + " opened");
     };

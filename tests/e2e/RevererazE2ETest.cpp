@@ -3,8 +3,8 @@
 // Outcome 2 (key 1, then B) stops a Bonus symbol on reels 1, 3 and 5: the haunted-house bonus opens;
 // once its screen shows, the developer's insta-spin plays it out (the first window, every pick on the
 // floor's first object) and the spin pays what it won ("Bonus Paid:"). Outcome 3 (key 2, then B) stops a
-// gravestone on reels 1 and 5: seven free spins, each with its ghosts turned wild at once under the
-// insta-spin. The machine cashes out back to the lobby and stores its 112-byte record with the bonus
+// gravestone on reels 1 and 5: seven free spins, each that opens nothing else with its ghosts turned
+// wild at once under the insta-spin. The machine cashes out back to the lobby and stores its 112-byte record with the bonus
 // rounds at 88. Screenshots go to test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
@@ -42,10 +42,14 @@ TEST_F(MachineTour, Revereraz) {
 
     // --- the free spins and their ghosts ----------------------------------------------------------------
     ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", "Dev Mode: Revereraz free spins triggered: 7 spins")) << Log();
+    const size_t housesBefore = visit_.Count(House.opened);
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Revereraz free spins ended", 120000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({House})) << Log();
-    EXPECT_GE(visit_.Count("Dev Mode: Revereraz ghosts paid: "), 7u) << "the ghosts after every free spin";
+    // A free spin that opens the haunted house shows no ghosts (the bonus is its feature).
+    const size_t housesInFreeSpins = visit_.Count(House.opened) - housesBefore;
+    EXPECT_GE(visit_.Count("Dev Mode: Revereraz ghosts paid: ") + housesInFreeSpins, 7u)
+        << "the ghosts after every free spin that opens nothing else";
     Screenshot("revereraz-after-free-spins.png");
 
     const std::string log = Log();

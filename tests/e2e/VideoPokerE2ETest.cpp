@@ -201,8 +201,14 @@ TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Screenshot("video-poker-insert-money.png");
 
-    // $100 typed into the box, which has the keyboard, and Enter: 100 credits of a dollar.
-    RunAndCapture("xdotool key --delay 80 --window " + window + " 1 0 0 Return");
+    // $100 typed into the box, which has the keyboard, and Enter: 100 credits of a dollar. A key at a
+    // time, as the machines' visits type: on a loaded machine two presses of one key close together
+    // read as one ("100" went in as $10).
+    for (const char* key : {"1", "0", "0"}) {
+        RunAndCapture("xdotool key --window " + window + " " + key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    RunAndCapture("xdotool key --window " + window + " Return");
     ASSERT_TRUE(WaitForLog("Video poker: inserted 100 credits, balance $900.00")) << Log();
     RestPointer(window);
     Screenshot("video-poker-idle.png");

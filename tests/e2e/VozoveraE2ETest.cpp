@@ -89,6 +89,9 @@ TEST_F(MachineTour, Vozovera) {
     }
     ASSERT_TRUE(WaitForLog(Patch.paid, 10000, paid + 1)) << Log();
     EXPECT_GT(visit_.LastNumber(Patch.paid), 0) << visit_.LastLine(Patch.paid);
+    // The spin counts the total up with its own wins; Z collects it at once.
+    PauseGameTime(500);
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog(CountedUp, 60000, countedUps + 1)) << Log();
     PauseGameTime(1000);
 

@@ -64,7 +64,9 @@ TEST_F(MachineTour, Wimbrel) {
     }
     ASSERT_TRUE(WaitForLog(Pick.paid, 10000, paid + 1)) << Log();
     EXPECT_GT(visit_.LastNumber(Pick.paid), 0) << visit_.LastLine(Pick.paid);
-    // The spin's count-up over, the machine takes the next outcome's key.
+    // The spin's count-up over (Z collects it at once), the machine takes the next outcome's key.
+    PauseGameTime(500);
+    visit_.Keys("z");
     ASSERT_TRUE(WaitForLog(CountedUp, 60000, countedUps + 1)) << Log();
     PauseGameTime(1000);
 

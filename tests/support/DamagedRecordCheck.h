@@ -1,8 +1,9 @@
 #pragma once
 // The damaged or odd-sized statistics records a machine must load safely, and the check every
 // machine runs over them: records of random bytes, files too short and too long, and records whose
-// denomination index lies outside 0..11 (12 and -1) with a bonus counter of 7 at byte 80, 5 rounds
-// at byte 88 and a total of 1,234 at byte 104 that the machine must keep.
+// denomination index lies outside 0..11 (12 and -1) with a bonus counter of 7 at byte 80 and, in a
+// record of 112 bytes or more, 5 rounds at byte 88 and a total of 1,234 at byte 104 that the machine
+// must keep.
 #include "support/HeadlessMachineDriver.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
@@ -40,8 +41,11 @@ inline std::vector<DamagedRecordCase> DamagedRecordCases(int size, uint32_t seed
         std::vector<uint8_t> record(static_cast<size_t>(size), 0);
         LittleEndian::Put32(record, 64, static_cast<uint32_t>(index));
         record[80] = 7;
-        LittleEndian::Put32(record, 88, 5);
-        LittleEndian::Put64(record, 104, 1234);
+        // The first feature block, where the record has one (an 88-byte record ends at the counters).
+        if (size >= 112) {
+            LittleEndian::Put32(record, 88, 5);
+            LittleEndian::Put64(record, 104, 1234);
+        }
         cases.push_back({"denomination " + std::to_string(index), record, true});
     }
     return cases;

@@ -4,6 +4,7 @@
 #include "avatar/PlayerFrameManagerClass.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/TestSoundDevice.h"
@@ -25,8 +26,11 @@ HeadlessMachineDriver::HeadlessMachineDriver(Options options)
     : options_(std::move(options)), stats_(&host_, ProfileFolder) {
     oldSink_ = Platform::SetLogSink([this](const std::string& line) { log_.push_back(line); });
     Platform::SetTestClock(options_.startClockMs);
-    // Each driven machine reports its missing sounds afresh, whatever ran before it in the process.
+    // Each driven machine reports its missing sounds afresh, whatever ran before it in the process,
+    // and finds the pointer in the corner, wherever the last test's clicks left it (a machine that
+    // lights what lies under the pointer would otherwise light what the last test clicked).
     VarnixSample::ForgetReportedFailures();
+    SetMousePosition(0.0f, 0.0f);
     auto device = std::make_unique<Platform::TestSoundDevice>();
     sound_ = device.get();
     StartAudioOn(std::move(device));

@@ -1,6 +1,7 @@
 #include "app/MachineRegistrations.h"
 
 #include "app/GameFactory.h"
+#include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemastered.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
@@ -16,8 +17,11 @@
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
+#include "machines/downloads/Dunvarrow/VideoSlotDunvarrow.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
+#include "machines/downloads/Errisketh/VideoSlotErrisketh.h"
 #include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
+#include "machines/downloads/Fennimar/VideoSlotFennimar.h"
 #include "machines/downloads/Ferrowick/VideoSlotFerrowick.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
@@ -25,6 +29,7 @@
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 #include "machines/downloads/Grisembre/VideoSlotGrisembre.h"
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
+#include "machines/downloads/Hasketh/VideoSlotHasketh.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
@@ -39,6 +44,7 @@
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
+#include "machines/downloads/Norrevale/VideoSlotNorrevale.h"
 #include "machines/downloads/Ombrathe/VideoSlotOmbrathe.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
@@ -56,6 +62,7 @@
 #include "machines/downloads/Ruddlemere/VideoSlotRuddlemere.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
+#include "machines/downloads/Skellivar/VideoSlotSkellivar.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 #include "machines/downloads/Strevan/VideoSlotStrevan.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
@@ -68,6 +75,7 @@
 #include "machines/downloads/Velloran/VideoSlotVelloran.h"
 #include "machines/downloads/Verazorir/VideoSlotVerazorir.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
+#include "machines/downloads/Vorrandel/VideoSlotVorrandel.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 #include "machines/downloads/Wallomir/VideoSlotWallomir.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
@@ -243,12 +251,16 @@ void RegisterMachines() {
     Add<VideoSlotOstavin>(VideoSlotOstavin::GameId);
     // The merge and the page of 207 are the table's (the shared free-spin page).
     Add<VideoSlotSolvaine>(VideoSlotSolvaine::GameId);
+    // The merge and the page of 135 are the table's (the shared free-spin page).
+    Add<VideoSlotFennimar>(VideoSlotFennimar::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).
     Add<VideoSlotTumbrelle>(VideoSlotTumbrelle::GameId);
     // The merge and the page of 225 are the table's (the shared bonus page).
     Add<VideoSlotZephrin>(VideoSlotZephrin::GameId);
+    // The merge and the page of 233 are the table's (the shared bonus page).
+    Add<VideoSlotSkellivar>(VideoSlotSkellivar::GameId);
     // The merge and the page of 231 are the table's (the shared bonus page).
     Add<VideoSlotVadavudo>(VideoSlotVadavudo::GameId);
     // The merge and the page of 252 are the table's (the shared bonus page).
@@ -288,8 +300,12 @@ void RegisterMachines() {
     Add<VideoSlotKelvarro>(VideoSlotKelvarro::GameId);
     // The merge and the page of 259 are the table's (the shared bonus page).
     Add<VideoSlotSivvermoor>(VideoSlotSivvermoor::GameId);
+    // The merge and the page of 38 are the table's (the base-only record, the plain page).
+    Add<VideoSlotAbrethinRemastered>(VideoSlotAbrethinRemastered::GameId);
     // The merge and the page of 224 are the table's (the shared bonus page).
     Add<VideoSlotHemberlin>(VideoSlotHemberlin::GameId);
+    // The merge and the page of 142 are the table's (the shared free-spin page).
+    Add<VideoSlotHasketh>(VideoSlotHasketh::GameId);
     Add<VideoSlotLantroveRemastered>(VideoSlotLantroveRemastered::GameId);
     RegisterStatsFunctions(VideoSlotLantroveRemastered::GameId, MergeTwoFeatureStats,
                            VideoSlotLantroveRemastered::BuildStatsPage);
@@ -317,6 +333,15 @@ void RegisterMachines() {
     Add<VideoSlotCalloquinRemastered>(VideoSlotCalloquinRemastered::GameId);
     Add<VideoSlotTiberoth>(VideoSlotTiberoth::GameId);
     RegisterStatsFunctions(VideoSlotTiberoth::GameId, MergeTwoFeatureStats, VideoSlotTiberoth::BuildStatsPage);
+    // The merge and the page of 228 are the table's (the shared bonus page).
+    Add<VideoSlotErrisketh>(VideoSlotErrisketh::GameId);
+    Add<VideoSlotVorrandel>(VideoSlotVorrandel::GameId);
+    RegisterStatsFunctions(VideoSlotVorrandel::GameId, MergeTwoFeatureStats, VideoSlotVorrandel::BuildStatsPage);
+    Add<VideoSlotDunvarrow>(VideoSlotDunvarrow::GameId);
+    RegisterStatsFunctions(VideoSlotDunvarrow::GameId, VideoSlotDunvarrow::MergeStats,
+                           VideoSlotDunvarrow::BuildStatsPage);
+    // The merge and the page of 138 are the table's (the shared bonus page).
+    Add<VideoSlotNorrevale>(VideoSlotNorrevale::GameId);
 }
 
 void UnregisterMachines() {

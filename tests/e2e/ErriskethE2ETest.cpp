@@ -1,0 +1,75 @@
+// Errisketh on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file lists
+// it as installed). Outcome 2 (key 1, then B) is a paid spin that shows Bus, Bell and Books across reels 1
+// to 3 and pays its lines. Outcome 4 (key 3, then B) stops Errisketh in row 1 of reel 1 and nerd 2 in row
+// 1 of reel 3: the rampage runs on the reels (its movies stand-ins) and leaves three wild cells, with
+// which the spin pays. Then the developer's insta-spin (the random seed fixed) plays spins until a locker
+// bonus opens, plays it out and pays it with its spin ("Bonus Paid:"). The machine cashes out back to the
+// lobby and stores its 112-byte record with the locker rounds paid at 88. Screenshots go to
+// test-artifacts.
+#include "e2e/MachineTour.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#if defined(VARNIX_MARQUELL_PATH)
+
+namespace {
+
+constexpr int GameId = 228;
+constexpr const char* RampageOpened = "Dev Mode: Errisketh rampage triggered: ";
+constexpr const char* RampageOver = "Dev Mode: Errisketh rampage over: ";
+constexpr uint32_t Seed = 7;
+const MachineVisit::BonusLog Lockers{"Dev Mode: Errisketh locker bonus triggered: ",
+                                     "Dev Mode: Errisketh locker bonus paid "};
+const MachineVisit::BonusLog Rampage{"Dev Mode: Errisketh rampage triggered: ", "Dev Mode: Errisketh rampage over: "};
+constexpr const char* Ready = "Dev Mode: ready for a spin";
+constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
+
+} // namespace
+
+TEST_F(MachineTour, Errisketh) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
+    ASSERT_TRUE(visit_.OpenDownloadedMachine("Errisketh", GameId)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
+    visit_.InsertMoney("50");
+    ASSERT_TRUE(WaitForLog(Ready, 10000)) << Log();
+
+    // --- a paid spin with three of a kind on the first three reels -------------------------------------
+    const size_t countedUp = visit_.Count(CountedUp);
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", CountedUp)) << Log();
+    EXPECT_GT(visit_.Count(CountedUp), countedUp);
+    EXPECT_GT(visit_.LastNumber(CountedUp), 0) << visit_.LastLine(CountedUp);
+    PauseGameTime(500);
+
+    // --- the rampage ----------------------------------------------------------------------------------
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", RampageOpened)) << Log();
+    EXPECT_GE(visit_.LastNumber(RampageOpened), 1) << visit_.LastLine(RampageOpened);
+    PauseGameTime(600);
+    Screenshot("errisketh-rampage.png");
+    ASSERT_TRUE(WaitForLog(RampageOver, 30000)) << Log();
+    EXPECT_EQ(visit_.LastNumber(RampageOver), 1 + 2 * visit_.LastNumber(RampageOpened))
+        << visit_.LastLine(RampageOver);
+    PauseGameTime(300);
+    Screenshot("errisketh-rampage-wilds.png");
+
+    // --- the locker bonus: the developer's insta-spins (the seed fixed) until one is paid -------------------
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(Lockers.paid, 60000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Lockers, Rampage})) << Log();
+    const int64_t rounds = static_cast<int64_t>(visit_.Count(Lockers.paid));
+    EXPECT_EQ(static_cast<int64_t>(visit_.Count(Lockers.opened)), rounds) << "every locker bonus opened was paid";
+    EXPECT_GT(visit_.LastNumber(Lockers.paid), 0) << visit_.LastLine(Lockers.paid);
+
+    ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+
+    // The record: the locker rounds paid, in the block at 88.
+    const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "locker bonus rounds";
+}
+
+#endif

@@ -167,7 +167,7 @@ void VideoSlotDunvarrow::DrawExtraFeatureScreen() {
     awardScreen_.Draw(-1, 0.0f);
     if (awardAmountText_) {
         awardAmountText_->SetAlpha(awardScreen_.GetAlpha());
-        awardAmountText_->Render();
+        awardAmountText_->Draw(nullptr);
     }
 }
 

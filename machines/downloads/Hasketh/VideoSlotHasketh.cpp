@@ -94,8 +94,12 @@ void VideoSlotHasketh::EvaluatePaylines() {
 int32_t VideoSlotHasketh::GetLineCellSymbol(int reel, int row) {
     if (reel >= 0 && reel < MaxReels && !inFreeSpins_) {
         if (fullWildReels_[reel]) return T::SymbolWild;
-        // The wild decided to drop onto this reel counts already (a spin settled before it lands).
-        if (wildFeatureState_ != WildIdle && (reel == 1 || reel == 3) && WildReelShowsWild(reel)) return T::SymbolWild;
+        // A wild in view on reel 2 or 4 makes the whole reel wild; the drop only shows it. So a spin
+        // settled before its wild has dropped (one landed at once when the player leaves, or the spin
+        // that started respins, restored when leaving cuts them short) pays the wild reel as well.
+        // With the features off (developer) no wild drops, and none is read.
+        if ((reel == 1 || reel == 3) && !(developerMode_ && featuresOff_) && WildReelShowsWild(reel))
+            return T::SymbolWild;
     }
     return VideoSlotMachine::GetLineCellSymbol(reel, row);
 }

@@ -13,8 +13,9 @@
 // Money: the respins' total reaches the credits through the engine's "Free Spins Paid:" record with
 // the spin that started them; when the full-reel wild follows the respins, the machine keeps that
 // record and adds it back once the wild has dropped. The held reels are cleared when a series starts
-// and when it ends, so no reel stays held into the next series or the base game. Leaving while the
-// wild drops pays the spin with its wild reels, as the end of the drop would.
+// and when it ends, so no reel stays held into the next series or the base game. A spin settled
+// before its wild has dropped (leaving while the reels turn, while the wild drops or in the middle
+// of respins) pays its wild reels, as the end of the drop would.
 //
 // Files of the class: VideoSlotHasketh.cpp (construction, tables, evaluation, statistics),
 // ...Features.cpp (respins and the full-reel wild), ...Presentation.cpp (loading, release, sounds

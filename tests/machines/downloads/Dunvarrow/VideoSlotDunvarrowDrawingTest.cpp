@@ -168,4 +168,8 @@ TEST(VideoSlotDunvarrowDrawingTest, TheAwardScreenIsDrawnOverTheReels) {
               screen.Order(DunvarrowGfx + "Bonus/NavyFreeBonus/FreeReelRim.png"));
     ASSERT_NE(m.GetAwardAmountText(), nullptr);
     EXPECT_EQ(m.GetAwardAmountText()->GetText(), "4321");
+    // The total is drawn, on the award screen.
+    const std::string total = m.GetAwardAmountText()->GetTextureName();
+    EXPECT_EQ(screen.Count(total), 1);
+    EXPECT_GT(screen.Order(total), screen.Order(DunvarrowGfx + "Bonus/NavyFreeBonus/NavyAwardScreen.png"));
 }

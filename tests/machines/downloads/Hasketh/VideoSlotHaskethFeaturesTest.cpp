@@ -216,6 +216,45 @@ TEST(VideoSlotHaskethFeaturesTest, LeavingMidSeriesPaysItOnce) {
     }
 }
 
+// Leaving before the wild has dropped pays the spin with its wild reel, once: while the reels still
+// turn, and in the middle of respins whose trigger shows a wild on reel 4 (the series, its two
+// scatters a respin, and the trigger with reel 4 wild).
+TEST(VideoSlotHaskethFeaturesTest, LeavingBeforeTheWildDropsPaysTheWildReel) {
+    struct Case {
+        const char* name;
+        std::vector<Stops> stops;
+        bool untilRespins; // leave once respinning, else on the first frame
+        HaskethProbe::Window window;
+        std::array<bool, 5> wildReels;
+        int64_t series;
+    };
+    const Case cases[] = {
+        {"reels turning", {{0, 16, 0, 0, 0}}, false, {{{4, 9, 4, 4, 4}, {1, 6, 1, 1, 1}, {7, 7, 7, 8, 7}}},
+         {false, true, false, false, false}, 0},
+        {"mid-series", {ScattersAndWild, NoScatter, NoScatter, NoScatter}, true, ScattersAndWildWindow,
+         {false, false, false, true, false}, 3 * 2 * 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<HaskethProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(driver.Insert("100"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        for (const Stops& s : c.stops)
+            m->QueueStops(s);
+        ASSERT_TRUE(driver.MaxBet());
+        driver.Frame();
+        for (int i = 0; i < 200000 && c.untilRespins && !m->IsInFreeSpins(); ++i)
+            driver.Frame();
+        ASSERT_EQ(m->IsInFreeSpins(), c.untilRespins);
+        const int64_t ledger = m->LedgerPay(c.window, 5, 25, c.wildReels) + c.series;
+        driver.Leave();
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (ledger - 125) * cents) << "paid once, with the wild reel";
+    }
+}
+
 // Leaving while the wild drops onto reel 2 pays the spin with reel 2 wild, once.
 TEST(VideoSlotHaskethFeaturesTest, LeavingWhileTheWildDropsPaysTheWildReel) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());

@@ -301,8 +301,10 @@ TEST(VideoSlotHaskethTest, RespinStopDelaysByHeldReels) {
 }
 
 // A wild on reel 2 or 4 starts the full-reel wild (never during respins); reels 1, 3 and 5 do not.
+// The lines read that whole reel as wild whether the wild has dropped yet or not (a spin settled at
+// once pays it too), but not with the developer's features off, where no wild drops.
 TEST(VideoSlotHaskethTest, FullReelWildTriggerAndLines) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<HaskethProbe>();
     for (int reel = 0; reel < 5; ++reel) {
         for (int row = 0; row < 3; ++row) {
@@ -321,20 +323,22 @@ TEST(VideoSlotHaskethTest, FullReelWildTriggerAndLines) {
     m->SetWindow(w);
     m->SetInFreeSpins(false);
     m->SetBetAndLines(2, 25);
-    const int64_t plain = m->RunEvaluation();
-    EXPECT_EQ(plain, m->LedgerPay(w, 2, 25));
-    m->SetFullWild(3, true);
-    const int64_t withWild = m->RunEvaluation();
-    EXPECT_EQ(withWild, m->LedgerPay(w, 2, 25, {false, false, false, true, false}));
+    const int64_t plain = m->LedgerPay(w, 2, 25);
+    const int64_t withWild = m->LedgerPay(w, 2, 25, {false, false, false, true, false});
     EXPECT_GT(withWild, plain);
+    EXPECT_EQ(m->RunEvaluation(), withWild) << "before the drop";
+    m->SetWildFeatureState(VideoSlotHasketh::WildDropping);
+    EXPECT_EQ(m->RunEvaluation(), withWild) << "while it drops";
+    m->SetWildFeatureState(VideoSlotHasketh::WildIdle);
+    m->SetFullWild(3, true);
+    EXPECT_EQ(m->RunEvaluation(), withWild) << "after the drop";
     // The next spin starts with no wild reel.
     m->SpinStarted();
     for (int r = 0; r < 5; ++r)
         EXPECT_FALSE(m->IsFullWild(r));
-    // While the wild is still dropping the reel already counts (a spin settled before it lands).
-    m->SetWildFeatureState(VideoSlotHasketh::WildDropping);
-    EXPECT_EQ(m->RunEvaluation(), withWild);
-    m->SetWildFeatureState(VideoSlotHasketh::WildIdle);
+    m->SetFeaturesOff(true);
+    EXPECT_EQ(m->RunEvaluation(), plain) << "features off";
+    m->SetFeaturesOff(false);
 }
 
 struct StingerCase {

@@ -164,6 +164,17 @@ const char* const kAnimationNames[] = {
     "Head_Turn_90_L",     "Head_Turn_90_R",
 };
 
+// The buffer of an animated mesh's positions holds positions and normals only: skinning and poses
+// write into a fresh copy of it, and the texture coordinates would be drawn from what that copy held.
+void ExpectPositionsApart(const Ogre::Mesh& mesh) {
+    const Ogre::VertexDeclaration& declaration = *mesh.sharedVertexData->vertexDeclaration;
+    const Ogre::VertexElement* position = declaration.findElementBySemantic(Ogre::VES_POSITION);
+    ASSERT_NE(position, nullptr);
+    for (const Ogre::VertexElement& element : declaration.findElementsBySource(position->getSource()))
+        EXPECT_TRUE(element.getSemantic() == Ogre::VES_POSITION || element.getSemantic() == Ogre::VES_NORMAL)
+            << "element " << element.getSemantic() << " shares the positions' buffer";
+}
+
 TEST_F(AvatarSceneTest, StandInBodiesCarryTheSkeletonAnimationsAndPoses) {
     Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
     for (const char* name : {"M_PantsTShirtLOD.mesh", "F_PantsTShirtLOD.mesh", "16BIT/M_PantsTShirtLOD.mesh"}) {
@@ -179,11 +190,13 @@ TEST_F(AvatarSceneTest, StandInBodiesCarryTheSkeletonAnimationsAndPoses) {
         ASSERT_GE(body->getPoseList().size(), 60u);
         for (int slot = 2; slot < Casino3DCharacter::PoseSlotCount; ++slot)
             EXPECT_GE(Casino3DCharacter::FindPoseIndex(body, PoseSlotNames[slot]), 2) << PoseSlotNames[slot];
+        ExpectPositionsApart(*body);
     }
     // The default hair, a beard with the face poses, the body material and the tags' font.
     EXPECT_TRUE(Ogre::ResourceGroupManager::getSingleton().resourceExists("General", "M_Hair_PartedA.mesh"));
     Ogre::MeshPtr beard = meshes.load("FullBeard.mesh", "General");
     EXPECT_GE(Casino3DCharacter::FindPoseIndex(beard, "Mouth_Grin"), 0);
+    ExpectPositionsApart(*beard);
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists("CharacterSh", "General"));
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists("MaleHairParted5", "General"));
     EXPECT_TRUE(Ogre::FontManager::getSingleton().resourceExists("BlueHighway", "General"));

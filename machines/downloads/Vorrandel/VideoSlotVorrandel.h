@@ -26,6 +26,7 @@
 #include "machines/downloads/Vorrandel/VideoSlotVorrandelTables.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "engine/SpriteAnimation.h"
+#include "engine/VarnixColour.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstdint>
@@ -200,6 +201,8 @@ protected:
     void ClearExtraSpinCells();
     // The Hyper bonus's end: its record into the win list, the music out, the counter, the statistics.
     void FinishHyper(bool endScreen);
+    // The two status texts in black while the Hyper shows them (true), back in their own colours after.
+    void UseHyperTextColours(bool hyper);
     void ClearHyperCells();
     // One Hyper spin's result drawn at once (leaving): the stop delay, each reel's target and landing.
     void LandHyperSpinNow();
@@ -252,6 +255,8 @@ protected:
     std::unique_ptr<VarnixSample> hyperTrig_[2];
     std::unique_ptr<VarnixSample> freeSpinMusic_;
     std::unique_ptr<VarnixSample> hyperMusic_;
+    bool hyperTextColours_ = false;
+    VarnixColour savedTextColours_[2];
     std::unique_ptr<VarnixSample> hyperTransition_[6];
     std::unique_ptr<VarnixSample> addMult_[VideoSlotVorrandelTables::AddMultSounds];
     std::unique_ptr<VarnixSample> addFreeSpin_[3];

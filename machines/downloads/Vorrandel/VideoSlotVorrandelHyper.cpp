@@ -438,7 +438,23 @@ void VideoSlotVorrandel::FinishHyper(bool endScreen) {
     RecordFeatureRound(HyperBlockOffset, inGameBonusTotal_);
     DevLog("Hyper bonus paid " + std::to_string(inGameBonusTotal_));
     hyperStage_ = HyperIdle;
+    UseHyperTextColours(false);
     if (endScreen) EndInGameBonusScreen();
+}
+
+void VideoSlotVorrandel::UseHyperTextColours(bool hyper) {
+    if (hyper == hyperTextColours_) return;
+    VarnixTextArea* texts[2] = {statusText_.get(), freeSpinWinText_.get()};
+    for (int i = 0; i < 2; ++i) {
+        if (!texts[i]) continue;
+        if (hyper) {
+            savedTextColours_[i] = texts[i]->GetTextColour();
+            texts[i]->SetTextColour(VarnixColour(0.0f, 0.0f, 0.0f, 1.0f));
+        } else {
+            texts[i]->SetTextColour(savedTextColours_[i]);
+        }
+    }
+    hyperTextColours_ = hyper;
 }
 
 void VideoSlotVorrandel::LandHyperSpinNow() {
@@ -618,6 +634,7 @@ void VideoSlotVorrandel::DrawInGameBonusScreen() {
     DrawPaylines();
     DrawAfterPaylinesHook();
     DrawMeters();
+    UseHyperTextColours(hyperStage_ != HyperIdle);
     if (statusText_) {
         statusText_->SetText(GetHyperWinText());
         statusText_->Draw(nullptr);

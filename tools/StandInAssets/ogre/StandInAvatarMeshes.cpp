@@ -124,7 +124,8 @@ bool IsFaceSlot(int slot) {
     return slot >= 10; // "Eyes_Large" onwards
 }
 
-Ogre::MeshPtr BuildMesh(const std::string& name, const Geometry& g, const std::string& material, bool skinned) {
+Ogre::MeshPtr BuildMesh(const std::string& name, const Geometry& g, const std::string& material, bool skinned,
+                        bool poses) {
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
     auto* data = new Ogre::VertexData();
     mesh->sharedVertexData = data;
@@ -151,6 +152,11 @@ Ogre::MeshPtr BuildMesh(const std::string& name, const Geometry& g, const std::s
         offset, data->vertexCount, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
     vertices->writeData(0, vertices->getSizeInBytes(), floats.data(), true);
     data->vertexBufferBinding->setBinding(0, vertices);
+    // Skinning and poses run in software into fresh copies of the buffer that holds the positions,
+    // and they write the positions and normals only: anything else in that buffer (the texture
+    // coordinates) would be drawn from whatever the copy held. Animated meshes keep their positions
+    // apart, as OGRE lays them out.
+    if (skinned || poses) data->reorganiseBuffers(decl->getAutoOrganisedDeclaration(skinned, poses, false));
 
     Ogre::SubMesh* sub = mesh->createSubMesh();
     sub->useSharedVertices = true;
@@ -622,7 +628,7 @@ StandInAvatarMeshes::Report StandInAvatarMeshes::Run(const std::string& gameRoot
                               : i == 1 ? false
                                        : AvatarBodyMeshName::PresetIsMale(static_cast<int>(i) - 2);
             const Geometry g = BodyGeometry(male);
-            Ogre::MeshPtr mesh = BuildMesh("StandInBody" + std::to_string(i), g, "CharacterSh", true);
+            Ogre::MeshPtr mesh = BuildMesh("StandInBody" + std::to_string(i), g, "CharacterSh", true, true);
             mesh->_notifySkeleton(skeleton);
             AddBodyPoses(*mesh, g);
             ExportMesh(writer, mesh, meshes / bodies[i]);
@@ -635,7 +641,8 @@ StandInAvatarMeshes::Report StandInAvatarMeshes::Run(const std::string& gameRoot
             const Geometry g = AttachmentGeometry(def.piece);
             const bool faceFollower = def.piece == Piece::Beard || def.piece == Piece::Glasses;
             const std::string material = def.piece == Piece::Beard ? "BeardColor1" : "HairSh";
-            Ogre::MeshPtr mesh = BuildMesh("StandInAttachment" + std::to_string(made++), g, material, false);
+            Ogre::MeshPtr mesh =
+                BuildMesh("StandInAttachment" + std::to_string(made++), g, material, false, faceFollower);
             if (faceFollower) AddAttachmentPoses(*mesh, g);
             ExportMesh(writer, mesh, meshes / def.mesh);
             ExportMesh(writer, mesh, sixteen / def.mesh);

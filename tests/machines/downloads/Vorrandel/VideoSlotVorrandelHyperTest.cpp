@@ -6,6 +6,7 @@
 #include "machines/downloads/Vorrandel/VideoSlotVorrandel.h"
 
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixTextArea.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -146,6 +147,34 @@ TEST(VideoSlotVorrandelHyperTest, TwentySpinsWithoutASuckerPayOneTotalBet) {
     EXPECT_EQ(m->GetHyperMultiplier(), 1);
     EXPECT_EQ(m->InGameBonusTotal(), 20);
     EXPECT_EQ(m->CreditMeter(), start - 20 + 20);
+}
+
+// The Hyper draws its two status texts in black; once it has ended they are back in the reel
+// screen's own colour.
+TEST(VideoSlotVorrandelHyperTest, TheHyperWritesItsStatusTextsInBlack) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = SpinToHyperTrigger(driver, NoWild);
+    ASSERT_NE(m->StatusText(), nullptr);
+    ASSERT_NE(m->FreeSpinWinText(), nullptr);
+    const VarnixColour own[2] = {m->StatusText()->GetTextColour(), m->FreeSpinWinText()->GetTextColour()};
+    ASSERT_GT(own[0].r + own[0].g + own[0].b, 0.0f) << "the reel screen's own colour is not black";
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetHyperStage() == V::HyperPause; }));
+    driver.Draw().BeginFrame();
+    m->DrawInGameBonusScreen();
+    for (VarnixTextArea* text : {m->StatusText(), m->FreeSpinWinText()}) {
+        const VarnixColour c = text->GetTextColour();
+        EXPECT_EQ(c.r + c.g + c.b, 0.0f) << text->GetText();
+        EXPECT_EQ(driver.Draw().CountQuads(text->GetTextureName()), 1) << text->GetText();
+    }
+    EXPECT_EQ(m->StatusText()->GetText(), "Total Hyper Win:20");
+    ASSERT_TRUE(FramesUntil(driver, [&] { return driver.IsIdle(); }, 60000));
+    const VarnixTextArea* texts[2] = {m->StatusText(), m->FreeSpinWinText()};
+    for (int i = 0; i < 2; ++i) {
+        const VarnixColour c = texts[i]->GetTextColour();
+        EXPECT_EQ(c.r, own[i].r);
+        EXPECT_EQ(c.g, own[i].g);
+        EXPECT_EQ(c.b, own[i].b);
+    }
 }
 
 // The intro: the trigger symbol of each outer reel spreads to the other two rows (reel 1's trigger in row

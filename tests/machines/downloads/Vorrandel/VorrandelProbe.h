@@ -23,6 +23,9 @@ class VorrandelProbe : public FiveReelVideoProbe<VideoSlotVorrandel> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
     using HyperStops = std::array<int, 3>; // row-1 stops of Hyper reels 2, 3 and 4
+    // The engine's two status texts (the Hyper's win and spins left).
+    VarnixTextArea* StatusText() const { return statusText_.get(); }
+    VarnixTextArea* FreeSpinWinText() const { return freeSpinWinText_.get(); }
 
     // The next spin shows this window once its last reel has landed (before the triggers are asked).
     void LayWindowOnLanding(const Window& window) { landingWindows_.push_back(window); }

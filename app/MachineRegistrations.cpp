@@ -81,6 +81,7 @@
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 #include "machines/downloads/Wistrove/VideoSlotWistrove.h"
+#include "machines/downloads/Wrenmoor/VideoSlotWrenmoor.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
@@ -342,6 +343,9 @@ void RegisterMachines() {
                            VideoSlotDunvarrow::BuildStatsPage);
     // The merge and the page of 138 are the table's (the shared bonus page).
     Add<VideoSlotNorrevale>(VideoSlotNorrevale::GameId);
+    Add<VideoSlotWrenmoor>(VideoSlotWrenmoor::GameId);
+    RegisterStatsFunctions(VideoSlotWrenmoor::GameId, VideoSlotWrenmoor::MergeStats,
+                           VideoSlotWrenmoor::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -31,7 +31,7 @@ const std::map<std::string, double>& VisitTable() {
         {"Tharkell", 25}, {"Tiberoth", 19}, {"TorrevalProgressive", 10}, {"Torvik", 17}, {"Trevasque", 16},
         {"Trumbel", 19}, {"Tumbrelle", 16}, {"Vadavudo", 20}, {"Vandrix", 11}, {"Vantrelle", 9}, {"Vellisk", 29},
         {"Velloran", 19}, {"Verazorir", 16}, {"Vessmark", 14}, {"Vorrandel", 17}, {"Vozovera", 38}, {"Wendrake", 46},
-        {"Wimbrel", 29}, {"Wistrove", 16}, {"Yarrowin", 26}, {"Zephrin", 24}
+        {"Wimbrel", 29}, {"Wistrove", 16}, {"Wrenmoor", 24}, {"Yarrowin", 26}, {"Zephrin", 24}
     };
     return table;
 }

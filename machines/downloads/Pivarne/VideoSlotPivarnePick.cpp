@@ -278,7 +278,7 @@ void VideoSlotPivarne::DrawInGameBonusReels() {
                 if (stage_ == StagePickExplode && explodeMovie_) explodeMovie_->DrawAtPoint(at);
                 if (text) {
                     text->SetAlpha(1.0f);
-                    text->Render();
+                    text->Draw(nullptr);
                 }
             } else if (pickReel_ < 0 || chosen) {
                 draw->DrawImageAtPoint(scatter, at);
@@ -290,7 +290,7 @@ void VideoSlotPivarne::DrawInGameBonusReels() {
                     draw->DrawImageAtPoint(pickLabel_, at);
                 } else if (text) {
                     text->SetAlpha(stage_ == StagePickReveal ? revealMover_.GetProgress() : 1.0f);
-                    text->Render();
+                    text->Draw(nullptr);
                 }
             }
         }
@@ -307,7 +307,7 @@ void VideoSlotPivarne::DrawReelOverlay() {
                                    layout_.cellCentres[reel][row]);
             if (VarnixTextArea* text = pickTextAreas_[reel].get()) {
                 text->SetAlpha(1.0f);
-                text->Render();
+                text->Draw(nullptr);
             }
         }
 }

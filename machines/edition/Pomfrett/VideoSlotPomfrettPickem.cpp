@@ -593,7 +593,7 @@ void VideoSlotPomfrett::DrawBonusGameScreen() {
     }
     dog_.Draw();
     draw->DrawImageAtPoint(featureTextures_[20], LedgePoint);
-    if (bonusWinText_) bonusWinText_->Render();
+    if (bonusWinText_) bonusWinText_->Draw(nullptr);
     for (PomfrettPrizeText& text : prizeTexts_)
         text.texture.Draw();
     directions_.Draw();
@@ -601,6 +601,6 @@ void VideoSlotPomfrett::DrawBonusGameScreen() {
     endBox_.Draw();
     if (endBoxText_) {
         endBoxText_->SetAlpha(endBox_.GetAlpha());
-        endBoxText_->Render();
+        endBoxText_->Draw(nullptr);
     }
 }

@@ -736,7 +736,7 @@ void VideoSlotQuarrowen::DrawBonusGameScreen() {
     draw->DrawImageAtPoint(bonusImages_[ImageTotalTag], TotalTagPoint);
     if (totalText_) {
         totalText_->SetText(std::to_string(bonusGameTotal_));
-        totalText_->Render();
+        totalText_->Draw(nullptr);
     }
     DrawBeam();
     const VarnixPoint mouse = GetMousePosition();
@@ -753,6 +753,6 @@ void VideoSlotQuarrowen::DrawBonusGameScreen() {
         finalTotalText_->SetPosition(FinalTotalPoint.x - TotalRect.width / 2.0f,
                                      FinalTotalPoint.y - TotalRect.height / 2.0f);
         finalTotalText_->SetAlpha(congratsPopup_.GetAlpha());
-        finalTotalText_->Render();
+        finalTotalText_->Draw(nullptr);
     }
 }

@@ -481,7 +481,7 @@ void VideoSlotQuarrowen::DrawMultiplierPops() {
     for (int r = 0; r < 5; ++r) {
         if (pops_[r].state != 2 || !popTexts_[r]) continue;
         popTexts_[r]->SetAlpha(pops_[r].alpha.x);
-        popTexts_[r]->Render();
+        popTexts_[r]->Draw(nullptr);
     }
 }
 

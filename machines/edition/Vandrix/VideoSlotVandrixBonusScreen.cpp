@@ -733,12 +733,12 @@ void VideoSlotVandrix::DrawBonusGameScreen() {
     if (totalMeterText_) {
         totalMeterText_->SetPosition(meterPanel_.x - 27.0f / 512.0f - TotalMeterRect.width / 2,
                                      meterPanel_.y - 13.0f / 256.0f - TotalMeterRect.height / 2);
-        totalMeterText_->Render();
+        totalMeterText_->Draw(&options);
     }
     if (multiplierMeterText_) {
         multiplierMeterText_->SetPosition(meterPanel_.x - 27.0f / 512.0f - MultiplierMeterRect.width / 2,
                                           meterPanel_.y + 43.0f / 768.0f - MultiplierMeterRect.height / 2);
-        multiplierMeterText_->Render();
+        multiplierMeterText_->Draw(&options);
     }
     for (BonusPiece& piece : pieces_) {
         piece.valueLabel.Draw();
@@ -759,7 +759,11 @@ void VideoSlotVandrix::DrawBonusGameScreen() {
     boardPrompt_.Draw();
     instructionPopup_.Draw();
     awardScreen_.Draw();
-    if (awardText_ && awardScreen_.GetAlpha() > 0.0f) awardText_->Render();
+    if (awardText_ && awardScreen_.GetAlpha() > 0.0f) {
+        Varnix2DDrawOptions award;
+        award.alpha = awardScreen_.GetAlpha();
+        awardText_->Draw(&award);
+    }
     if (bonusState_ == BonusExitTransition) DrawForeground();
 }
 

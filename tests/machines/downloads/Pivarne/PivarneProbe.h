@@ -3,12 +3,14 @@
 // bet and lines, the memory game and the scatter pick opened as the engine opens them, their state
 // set, the pointer on a bar or a cell and the left button as the input handlers pass it on.
 #include "engine/GUIEvent.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 #include "support/FiveReelVideoProbe.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class PivarneProbe : public FiveReelVideoProbe<VideoSlotPivarne> {
@@ -48,6 +50,15 @@ public:
     }
     const CreditCounterState& Counter() const { return creditCounter_; }
     void RunFreeSpinsEnded() { OnFreeSpinsEnded(); }
+    // What the pick draws: a reel's prize text, the cells, the Scatter and the picked prize's
+    // background, and how far the other prizes have faded in.
+    const VarnixTextArea* PickTextArea(int reel) const { return pickTextAreas_[reel].get(); }
+    VarnixPoint CellCentre(int reel, int row) const { return layout_.cellCentres[reel][row]; }
+    const std::string& ScatterTexture() const {
+        return textureNames_[TexSymbolFirst + VideoSlotPivarneTables::SymbolScatter];
+    }
+    const std::string& PrizeBackgroundTexture() const { return pickBackground_; }
+    float RevealProgress() { return revealMover_.GetProgress(); }
 };
 
 namespace PivarneTesting {

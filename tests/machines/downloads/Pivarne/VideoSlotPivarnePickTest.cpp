@@ -1,18 +1,23 @@
 // The scatter pick: the prizes dealt per Scatter from the total bet, the click that picks one, the
 // count-up that never shows more than the prize, the payment with the spin's lines (never multiplied
-// in free spins), the prizes left on the reels until the next spin, and leaving mid-pick.
+// in free spins), the prizes left on the reels until the next spin, the prizes drawn over their cells,
+// and leaving mid-pick.
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/QuadGeometry.h"
+#include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Pivarne/PivarneProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 using namespace PivarneTesting;
@@ -159,5 +164,123 @@ TEST(VideoSlotPivarnePickTest, LeavingAtEachStepPaysThePrizeOnce) {
                                  VideoSlotPivarne::StatsRecordSize, false);
         EXPECT_EQ(Get32(record, 112), 1u);
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 128)), paid);
+    }
+}
+
+namespace {
+
+bool RunFramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i)
+        driver.Frame();
+    return done();
+}
+
+// The pick drawn into the recording draw manager, every picture of the manifest given an 8 x 8 image.
+class PivarneDrawnPick {
+public:
+    PivarneDrawnPick() : driver_(HeadlessOptions::Undrawn().FrameMs(40)) {
+        m_ = driver_.Start<PivarneProbe>();
+        for (const std::string& name : ManifestPaths("machines/downloads/Pivarne/VideoSlotPivarne.assets")) {
+            const bool image = name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos;
+            if (image && name.find("Pivarne/Gfx/") != std::string::npos && name.rfind("Slots/", 0) != 0)
+                driver_.Draw().AddImageFile(name, 8, 8);
+        }
+        EXPECT_TRUE(driver_.Load());
+        EXPECT_TRUE(driver_.Insert("20"));
+        m_->SetBetAndLines(2, 25);
+        m_->SetWindow(ThreeScatterWindow());
+        m_->EnterPick();
+    }
+    PivarneProbe& M() { return *m_; }
+    HeadlessMachineDriver& Driver() { return driver_; }
+    // One frame of the machine drawn as the game draws it.
+    void DrawFrame() {
+        driver_.Draw().BeginFrame();
+        m_->Draw();
+    }
+    std::vector<Varnix2DQuad> TextQuads(int reel) const {
+        return QuadsOfTexture(driver_.Draw().GetQuads(), m_->PickTextArea(reel)->GetTextureName());
+    }
+    int TextOrder(int reel) const {
+        return DrawOrderOfTexture(driver_.Draw().GetQuads(), m_->PickTextArea(reel)->GetTextureName());
+    }
+    // The draw order of the last quad of `texture` centred on a cell; -1 when none was drawn.
+    int LastOrderOnCell(const std::string& texture, int reel, int row) const {
+        const VarnixPoint at = m_->CellCentre(reel, row);
+        const std::vector<Varnix2DQuad>& quads = driver_.Draw().GetQuads();
+        int found = -1;
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const QuadScreenRect r = ScreenRectOf(quads[i]);
+            if (quads[i].textureName == texture && std::fabs(r.CentreX() - at.x) < 1e-4f &&
+                std::fabs(r.CentreY() - at.y) < 1e-4f)
+                found = static_cast<int>(i);
+        }
+        return found;
+    }
+    // The prize text lies over the art of its cell: that art is drawn, and last before the text.
+    void ExpectOverCellArt(const std::string& art, int reel, int row) const {
+        const int under = LastOrderOnCell(art, reel, row);
+        EXPECT_GE(under, 0) << art;
+        EXPECT_GT(TextOrder(reel), under) << art;
+    }
+    void ExpectCentredOnCell(const Varnix2DQuad& quad, int reel, int row) const {
+        const QuadScreenRect r = ScreenRectOf(quad);
+        EXPECT_NEAR(r.CentreX(), m_->CellCentre(reel, row).x, 1e-4f);
+        EXPECT_NEAR(r.CentreY(), m_->CellCentre(reel, row).y, 1e-4f);
+    }
+
+private:
+    mutable HeadlessMachineDriver driver_;
+    PivarneProbe* m_ = nullptr;
+};
+
+} // namespace
+
+// Once a Scatter is picked the other prizes fade in over their Scatters as the reveal runs, then the
+// picked prize counts up over its prize background.
+TEST(VideoSlotPivarnePickTest, ThePrizesAreDrawnOverTheirScattersAsThePickPlays) {
+    PivarneDrawnPick screen;
+    PivarneProbe& m = screen.M();
+    m.ClickCell(2, 2);
+    screen.Driver().Frame(10); // 400 ms of the one-second reveal
+    ASSERT_EQ(m.GetBonusStage(), VideoSlotPivarne::StagePickReveal);
+    screen.DrawFrame();
+    const float progress = m.RevealProgress();
+    ASSERT_GT(progress, 0.0f);
+    ASSERT_LT(progress, 1.0f);
+    for (auto [reel, row] : {std::pair{0, 1}, std::pair{4, 3}}) {
+        SCOPED_TRACE(reel);
+        const std::vector<Varnix2DQuad> quads = screen.TextQuads(reel);
+        ASSERT_EQ(quads.size(), 1u) << "the prize is drawn, not only written into its texture";
+        EXPECT_FLOAT_EQ(quads[0].alpha, progress);
+        screen.ExpectCentredOnCell(quads[0], reel, row);
+        screen.ExpectOverCellArt(m.ScatterTexture(), reel, row);
+    }
+
+    ASSERT_TRUE(
+        RunFramesUntil(screen.Driver(), [&] { return m.GetBonusStage() == VideoSlotPivarne::StagePickCountUp; }));
+    screen.DrawFrame();
+    const std::vector<Varnix2DQuad> picked = screen.TextQuads(2);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_FLOAT_EQ(picked[0].alpha, 1.0f);
+    screen.ExpectCentredOnCell(picked[0], 2, 2);
+    screen.ExpectOverCellArt(m.PrizeBackgroundTexture(), 2, 2);
+}
+
+// Back on the reels the prizes stay drawn over their cells, opaque, until the next spin.
+TEST(VideoSlotPivarnePickTest, ThePrizesLeftOnTheReelsAreDrawnOverTheirCells) {
+    PivarneDrawnPick screen;
+    PivarneProbe& m = screen.M();
+    m.ClickCell(2, 2);
+    ASSERT_TRUE(RunFramesUntil(screen.Driver(), [&] { return m.GetScreen() == ScreenReels; }));
+    ASSERT_TRUE(m.IsPrizeOverlayOn());
+    screen.DrawFrame();
+    for (auto [reel, row] : {std::pair{0, 1}, std::pair{2, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(reel);
+        const std::vector<Varnix2DQuad> quads = screen.TextQuads(reel);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_FLOAT_EQ(quads[0].alpha, 1.0f);
+        screen.ExpectCentredOnCell(quads[0], reel, row);
+        screen.ExpectOverCellArt(reel == 2 ? m.PrizeBackgroundTexture() : m.ScatterTexture(), reel, row);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The Pomfrett machine with the hands a test needs: the window's cells and the reels' stops set
-// directly, the bet and lines, the free-spin state, the costume level and the pick'em's sheep, and
-// the pick'em opened as the engine opens it.
+// directly, the bet and lines, the free-spin state, the costume level and the pick'em's sheep, the
+// pick'em opened as the engine opens it, and the texts it draws.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "app/PlayerRecord.h"
 #include "progress/AchievementStore.h"
@@ -91,6 +92,9 @@ public:
         if (atOnceWindows) atOnceWindows->push_back(Window());
         VideoSlotPomfrett::EvaluateFreeSpinAtOnce();
     }
+    // The pick'em's total, on the ledge and in the end box.
+    const VarnixTextArea* BonusWinText() const { return bonusWinText_.get(); }
+    const VarnixTextArea* EndBoxText() const { return endBoxText_.get(); }
     void ClickFreeSpinPanel() {
         GUIEvent event;
         event.eventCode = GUIEventLeftReleased;

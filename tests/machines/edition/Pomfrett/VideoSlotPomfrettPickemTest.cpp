@@ -1,7 +1,7 @@
 // The sheepdog pick'em: the sheep field's prizes and marks, a marked sheep ending the round with its
 // prize paid, the end box, the round's win paid once with the spin that started it (also when the
-// player leaves in the middle), achievement 24 and the free spins' multiplier not applied, and the
-// developer's insta-spin playing the round at once.
+// player leaves in the middle), achievement 24 and the free spins' multiplier not applied, the
+// developer's insta-spin playing the round at once, and the round's total drawn on its screen.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 
 #include "machines/edition/Pomfrett/PomfrettProbe.h"
@@ -9,7 +9,9 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 #include "support/ScriptedMovieDecoder.h"
+#include "support/StandInManifestPaths.h"
 #include "engine/VarnixUtilities.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace T = VideoSlotPomfrettTables;
 
@@ -168,6 +171,62 @@ TEST(VideoSlotPomfrettPickemTest, TheCaughtWolfsWaitsEndWhenSlowFramesSkipTheFra
         EXPECT_EQ(m->GetDogState(), VideoSlotPomfrett::DogBell);
         EXPECT_EQ(m->BonusTotal(), 25);
     }
+}
+
+// The round's total is drawn over the pick'em's hillside all round, and over the end box as it
+// fades in, with the box's opacity.
+TEST(VideoSlotPomfrettPickemTest, TheTotalIsDrawnOverTheFieldAndOverTheEndBox) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PomfrettProbe>();
+    for (const std::string& name : ManifestPaths("machines/edition/Pomfrett/VideoSlotPomfrett.assets")) {
+        const bool image = name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos;
+        if (image && name.rfind("Pomfrett/Gfx/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    }
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->EnterPickem();
+    for (int s = 0; s < 14; ++s)
+        m->SetSheep(s, 25 * (s + 1), s == 12 || s == 13);
+    m->Click();
+    m->ClickSheep(5);
+    WaitForState(driver, *m, VideoSlotPomfrett::PickemChoosing);
+    ASSERT_EQ(m->BonusTotal(), 25 * 6);
+    ASSERT_NE(m->BonusWinText(), nullptr);
+    ASSERT_NE(m->EndBoxText(), nullptr);
+    const std::string land = "Pomfrett/Gfx/Bonus/Land.png";
+    const std::string ledge = "Pomfrett/Gfx/Bonus/Ledge.png";
+    auto quads = [&driver](const std::string& texture) { return QuadsOfTexture(driver.Draw().GetQuads(), texture); };
+    auto order = [&driver](const std::string& texture) {
+        return DrawOrderOfTexture(driver.Draw().GetQuads(), texture);
+    };
+
+    driver.Draw().BeginFrame();
+    m->Draw();
+    EXPECT_EQ(m->BonusWinText()->GetText(), "150");
+    const std::vector<Varnix2DQuad> total = quads(m->BonusWinText()->GetTextureName());
+    ASSERT_EQ(total.size(), 1u) << "the total is drawn, not only written into its texture";
+    EXPECT_FLOAT_EQ(total[0].alpha, 1.0f);
+    ASSERT_GE(order(land), 0);
+    ASSERT_GE(order(ledge), 0);
+    EXPECT_GT(order(m->BonusWinText()->GetTextureName()), order(land));
+    EXPECT_GT(order(m->BonusWinText()->GetTextureName()), order(ledge));
+
+    m->ClickSheep(12);
+    WaitForState(driver, *m, VideoSlotPomfrett::PickemEndBox);
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotPomfrett::PickemEndBox);
+    driver.Frame(10); // the end box part of the way in
+    driver.Draw().BeginFrame();
+    m->Draw();
+    const std::vector<Varnix2DQuad> box = quads(m->GetEndBoxImage());
+    ASSERT_EQ(box.size(), 1u);
+    ASSERT_GT(box[0].alpha, 0.0f);
+    ASSERT_LT(box[0].alpha, 1.0f);
+    EXPECT_EQ(m->EndBoxText()->GetText(), std::to_string(25 * (6 + 13)));
+    const std::vector<Varnix2DQuad> boxTotal = quads(m->EndBoxText()->GetTextureName());
+    ASSERT_EQ(boxTotal.size(), 1u);
+    EXPECT_FLOAT_EQ(boxTotal[0].alpha, box[0].alpha);
+    EXPECT_GT(order(m->EndBoxText()->GetTextureName()), order(m->GetEndBoxImage()));
+    EXPECT_EQ(quads(m->BonusWinText()->GetTextureName()).size(), 1u);
 }
 
 // Three sheep taken before the marked one: the big end box, four prizes.

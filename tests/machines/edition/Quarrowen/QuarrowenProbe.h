@@ -1,7 +1,8 @@
 #pragma once
 // The Quarrowen machine with the hands a test needs: the window's cells and the reels' stops set
-// directly, the bet and lines, the free-spin state, the lighthouses and stop marks, and the two
-// feature screens opened as the engine opens them.
+// directly, the bet and lines, the free-spin state, the lighthouses and stop marks, the two
+// feature screens opened as the engine opens them, and the texts they draw.
+#include "engine/VarnixTextArea.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 #include "platform/Clock.h"
 #include "support/HeadlessMachineDriver.h"
@@ -79,6 +80,11 @@ public:
         beam_.lastUpdate = timeGetTime();
     }
     void SetBeamStop(int position) { beamStopPosition_ = position; }
+    // The texts the screens draw: the boat bonus's running and final totals, a reel's multiplier pop.
+    const VarnixTextArea* TotalText() const { return totalText_.get(); }
+    const VarnixTextArea* FinalTotalText() const { return finalTotalText_.get(); }
+    const VarnixTextArea* PopText(int reel) const { return popTexts_[reel].get(); }
+    const std::string& SymbolTexture(int symbol) const { return textureNames_[TexSymbolFirst + symbol]; }
     // Where the evaluations see the window of the free spins: reel by reel, rows 1..3.
     std::vector<std::array<int, 15>>* evaluatedFreeSpinWindows = nullptr;
     void EvaluateScatters() override {

@@ -1,7 +1,7 @@
 // The Quarrowen boat bonus: saves and misses paid through their tags (a ledger worked out here from
 // the total bet and the multipliers 2, 3, 5, 7, 10, 15, 20, 50), the end of the round, the beam's
-// stop on a coarse clock, the whole bonus through its screen, the developer's insta-spin, and
-// leaving in the middle of it with tags still on their way.
+// stop on a coarse clock, the whole bonus through its screen, the developer's insta-spin, leaving
+// in the middle of it with tags still on their way, and its totals drawn on the screen.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
 #include "engine/GUIEvent.h"
@@ -10,12 +10,15 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/QuadGeometry.h"
+#include "support/StandInManifestPaths.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <OIS/OISKeyboard.h>
 
+#include <string>
 #include <vector>
 
 using namespace LittleEndian;
@@ -62,6 +65,14 @@ bool StopOn(HeadlessMachineDriver& driver, QuarrowenProbe& m, int position) {
     return FramesUntil(driver, [&m] {
         return m.GetFeatureState() == Q::BonusAwaitingSpin || m.GetFeatureState() == Q::BonusFinished;
     });
+}
+
+// Every picture of the manifest given an 8 x 8 image, so that the screens' draws are recorded.
+void AddImages(HeadlessMachineDriver& driver) {
+    for (const std::string& name : ManifestPaths("machines/edition/Quarrowen/VideoSlotQuarrowen.assets")) {
+        const bool image = name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos;
+        if (image && name.rfind("Quarrowen/Gfx/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    }
 }
 
 int FirstAfloat(const QuarrowenProbe& m) {
@@ -251,4 +262,52 @@ TEST(VideoSlotQuarrowenBonusTest, AnglesBelowTheFirstPositionBelongToTheLastSect
     EXPECT_EQ(m->GetBeamSector(330.0f), 7);
     EXPECT_EQ(m->GetBeamSector(40.0f), 0);
     EXPECT_EQ(m->GetBeamSector(100.0f), 1);
+}
+
+// The boat screen draws the running total over its tag, and once the round is over the final total
+// over the congratulations, fading in with them.
+TEST(VideoSlotQuarrowenBonusTest, TheTotalsAreDrawnOverTheBoatScreen) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<QuarrowenProbe>();
+    AddImages(driver);
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->EnterBoatBonus();
+    ASSERT_TRUE(StopOn(driver, *m, 0));
+    ASSERT_NE(m->TotalText(), nullptr);
+    ASSERT_NE(m->FinalTotalText(), nullptr);
+    const std::string background = "Quarrowen/Gfx/Bonus/BonusScreenBG.jpg";
+    const std::string tag = "Quarrowen/Gfx/Bonus/BonusAmountTag.png";
+    const std::string congrats = "Quarrowen/Gfx/Bonus/CongratsPopup.png";
+    auto quads = [&driver](const std::string& texture) { return QuadsOfTexture(driver.Draw().GetQuads(), texture); };
+    auto order = [&driver](const std::string& texture) {
+        return DrawOrderOfTexture(driver.Draw().GetQuads(), texture);
+    };
+
+    driver.Draw().BeginFrame();
+    m->Draw();
+    EXPECT_EQ(m->TotalText()->GetText(), std::to_string(2 * TotalBet));
+    const std::vector<Varnix2DQuad> total = quads(m->TotalText()->GetTextureName());
+    ASSERT_EQ(total.size(), 1u) << "the total is drawn, not only written into its texture";
+    EXPECT_FLOAT_EQ(total[0].alpha, 1.0f);
+    ASSERT_GE(order(background), 0);
+    ASSERT_GE(order(tag), 0);
+    EXPECT_GT(order(m->TotalText()->GetTextureName()), order(background));
+    EXPECT_GT(order(m->TotalText()->GetTextureName()), order(tag));
+
+    for (int i = 1; i < 8; ++i)
+        ASSERT_TRUE(StopOn(driver, *m, i)) << i;
+    ASSERT_EQ(m->GetFeatureState(), Q::BonusFinished);
+    driver.Frame(5); // the congratulations part of the way in
+    driver.Draw().BeginFrame();
+    m->Draw();
+    const std::vector<Varnix2DQuad> popup = quads(congrats);
+    ASSERT_EQ(popup.size(), 1u);
+    ASSERT_GT(popup[0].alpha, 0.0f);
+    ASSERT_LT(popup[0].alpha, 1.0f);
+    EXPECT_EQ(m->FinalTotalText()->GetText(), std::to_string(112 * TotalBet));
+    const std::vector<Varnix2DQuad> finalTotal = quads(m->FinalTotalText()->GetTextureName());
+    ASSERT_EQ(finalTotal.size(), 1u);
+    EXPECT_FLOAT_EQ(finalTotal[0].alpha, popup[0].alpha);
+    EXPECT_GT(order(m->FinalTotalText()->GetTextureName()), order(congrats));
 }

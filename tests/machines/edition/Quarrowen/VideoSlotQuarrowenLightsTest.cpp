@@ -1,12 +1,16 @@
 // The Quarrowen free spins: the light multiplier of line and scatter wins (worked out here from the
 // marks and lighthouses set by hand), broken lighthouses, the respin choice and its trigger, a
-// respun spin whose scatters add their spins again, and the light choice through the input.
+// respun spin whose scatters add their spins again, the light choice through the input, and the
+// multiplier pops drawn over the reels.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/Clock.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
+#include "support/StandInManifestPaths.h"
 #include "machines/edition/Quarrowen/QuarrowenProbe.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +90,61 @@ TEST(VideoSlotQuarrowenLightsTest, AllLighthousesOffAndFiveOfAKindOnDarkStopsMul
     m->ClearWinList();
     m->EvaluateLine({Bt, Bt, Bt, Bt, Bt}, line);
     EXPECT_EQ(m->GetWins()[0].amount, 400);
+}
+
+// The pops rise over the reels' cells in front of the reels, each fading in as it starts.
+TEST(VideoSlotQuarrowenLightsTest, TheMultiplierPopsAreDrawnOverTheReels) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<QuarrowenProbe>();
+    for (const std::string& name : ManifestPaths("machines/edition/Quarrowen/VideoSlotQuarrowen.assets")) {
+        const bool image = name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos;
+        if (image && name.rfind("Quarrowen/Gfx/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    }
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->ShowStops({1, 1, 1, 1, 1});
+    m->SetInFreeSpins(true);
+    // Five Boats along line 1 on dark stops, every lighthouse OFF: a pop of 6 over each reel.
+    const int line = 0;
+    const Payline& payline = m->GetPaylines()[line];
+    std::array<std::array<int, 5>, 3> window{};
+    for (auto& row : window)
+        row = {Ma, Sg, Te, LK, Bu};
+    for (int r = 0; r < 5; ++r) {
+        m->SetLighthouse(r, Q::LighthouseOff);
+        m->SetAllMarks(r, 1);
+        m->SetMark(r, (m->GetReel(r).stop + payline.rows[r]) % 64, 0);
+        window[static_cast<size_t>(payline.rows[r] - 1)][static_cast<size_t>(r)] = Bt;
+    }
+    m->SetWindow(window);
+    m->ClearWinList();
+    m->EvaluateLine({Bt, Bt, Bt, Bt, Bt}, line);
+    m->ShowWinMultiplierPops();
+    m->UpdateMultiplierPops(); // no wait: they start rising and fading in
+    Platform::AdvanceTestClock(100);
+    m->UpdateMultiplierPops();
+
+    driver.Draw().BeginFrame();
+    m->Draw();
+    const std::vector<Varnix2DQuad>& drawn = driver.Draw().GetQuads();
+    int lastSymbol = -1;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (int s = 0; s < Symbols::SymbolCount; ++s)
+            if (drawn[i].textureName == m->SymbolTexture(s)) lastSymbol = static_cast<int>(i);
+    ASSERT_GE(lastSymbol, 0) << "the reels are drawn";
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(m->GetMultiplierPop(r).state, 2);
+        const float alpha = m->GetMultiplierPop(r).alpha.x;
+        ASSERT_GT(alpha, 0.0f);
+        ASSERT_LT(alpha, 1.0f);
+        ASSERT_NE(m->PopText(r), nullptr);
+        EXPECT_EQ(m->PopText(r)->GetText(), "6:");
+        const std::vector<Varnix2DQuad> pop = QuadsOfTexture(drawn, m->PopText(r)->GetTextureName());
+        ASSERT_EQ(pop.size(), 1u) << "the pop is drawn, not only written into its texture";
+        EXPECT_FLOAT_EQ(pop[0].alpha, alpha);
+        EXPECT_GT(DrawOrderOfTexture(drawn, m->PopText(r)->GetTextureName()), lastSymbol);
+    }
 }
 
 // Scatter wins count every visible cell of the scatter whose mark matches its lighthouse.

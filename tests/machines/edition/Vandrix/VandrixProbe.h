@@ -1,11 +1,12 @@
 #pragma once
 // The Vandrix machine with the hands a test needs: the window's cells set directly, the reels put
-// on chosen stops, the bet and lines, the frame's cell, the forced outcome, the bonus's multiplier,
-// the board's hit map and the animations.
+// on chosen stops, the bet and lines, the frame's cell, the forced outcome, the bonus opened and its
+// state, the bonus's multiplier, the board's hit map, the bonus screen's texts and the animations.
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 #include "support/AnimationProbe.h"
 
 #include "engine/VarnixByteMap.h"
+#include "engine/VarnixTextArea.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
 
@@ -48,6 +49,13 @@ public:
     void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
     void AddWinForTest(const WinRecord& win) { AddWin(win); }
     const CreditCounterState& Counter() const { return creditCounter_; }
+    // The bonus opened as the engine opens it; a state of the bonus set as its own steps set it.
+    void OpenBonus() { EnterBonusGameNow(); }
+    using VideoSlotVandrix::SetBonusState;
+    // The bonus screen's texts: the total and multiplier meters, and the award's total.
+    const VarnixTextArea* TotalMeterText() const { return totalMeterText_.get(); }
+    const VarnixTextArea* MultiplierMeterText() const { return multiplierMeterText_.get(); }
+    const VarnixTextArea* AwardText() const { return awardText_.get(); }
     using VideoSlotVandrix::PlayWinStinger;
     using VideoSlotVandrix::StepPieces;
     // The live piece of this type, for scripting its move.

@@ -1,17 +1,23 @@
 // The Vandrix chessboard bonus: the board, the rounds and their payouts (a ledger worked out here
 // from the piece values and the round), the pick and the tray, the hit map, the whole game played
-// through its screen with clicks, the developer's insta-spin, and leaving in the middle of it.
+// through its screen with clicks, the developer's insta-spin, leaving in the middle of it, and the
+// screen's meters and award total drawn over their panels.
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 
 #include "engine/GUIEvent.h"
 #include "engine/VarnixByteMap.h"
 #include "engine/VarnixImage.h"
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/MovieDecoder.h"
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/QuadGeometry.h"
+#include "support/ScriptedMovieDecoder.h"
+#include "support/StandInManifestPaths.h"
 #include "machines/edition/Vandrix/VandrixProbe.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace LittleEndian;
@@ -367,4 +374,75 @@ TEST(VideoSlotVandrixBonusTest, InstaSpinPlaysTheBonusAtOnce) {
         EXPECT_EQ(m->GetCredits() + m->GetPendingWin(), credits + baseWin + total);
         EXPECT_EQ(m->BonusRounds(), 1);
     }
+}
+
+namespace {
+
+// Every movie the machine opens plays 24 frames of 16 x 16.
+struct VandrixScriptedMovies {
+    VandrixScriptedMovies() {
+        Platform::SetMovieDecoderFactory([]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ScriptedMovieDecoder>(24, 16, 16);
+        });
+    }
+    ~VandrixScriptedMovies() { Platform::SetMovieDecoderFactory(nullptr); }
+};
+
+} // namespace
+
+// The meters are drawn over their panel with its opacity, and the award's total over the award
+// screen as it fades in, with the screen's opacity.
+TEST(VideoSlotVandrixBonusTest, TheMetersAndTheAwardTotalAreDrawnOverTheirPanels) {
+    VandrixScriptedMovies movies;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<VandrixProbe>();
+    for (const std::string& name : ManifestPaths("machines/edition/Vandrix/VideoSlotVandrix.assets")) {
+        const bool image = name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos;
+        if (image && name.rfind("Vandrix/Gfx/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    }
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 25);
+    m->OpenBonus();
+    m->SetMultiplier(3);
+    driver.Frame();
+    ASSERT_NE(m->TotalMeterText(), nullptr);
+    ASSERT_NE(m->MultiplierMeterText(), nullptr);
+    ASSERT_NE(m->AwardText(), nullptr);
+    const std::string meters = std::string(VideoSlotVandrix::BonusImageFolder) + "BonusMeters.png";
+    const std::string awardScreen = "VANDRIXAwardScreenBink";
+    auto quads = [&driver](const std::string& texture) { return QuadsOfTexture(driver.Draw().GetQuads(), texture); };
+    auto order = [&driver](const std::string& texture) {
+        return DrawOrderOfTexture(driver.Draw().GetQuads(), texture);
+    };
+
+    driver.Draw().BeginFrame();
+    m->Draw();
+    const std::vector<Varnix2DQuad> panel = quads(meters);
+    ASSERT_EQ(panel.size(), 1u);
+    EXPECT_EQ(m->TotalMeterText()->GetText(), "0");
+    EXPECT_EQ(m->MultiplierMeterText()->GetText(), "3");
+    for (const VarnixTextArea* meter : {m->TotalMeterText(), m->MultiplierMeterText()}) {
+        SCOPED_TRACE(meter->GetText());
+        const std::vector<Varnix2DQuad> text = quads(meter->GetTextureName());
+        ASSERT_EQ(text.size(), 1u) << "the meter is drawn, not only written into its texture";
+        EXPECT_FLOAT_EQ(text[0].alpha, panel[0].alpha);
+        EXPECT_GT(order(meter->GetTextureName()), order(meters));
+    }
+    EXPECT_EQ(quads(m->AwardText()->GetTextureName()).size(), 0u) << "no award before the game is over";
+
+    m->SetBonusState(BonusGameOver);
+    ASSERT_TRUE(FramesUntil(
+        driver, [m] { return m->GetBonusState() == BonusAward; }, 500));
+    driver.Frame(10); // the award screen part of the way in
+    driver.Draw().BeginFrame();
+    m->Draw();
+    const std::vector<Varnix2DQuad> award = quads(awardScreen);
+    ASSERT_EQ(award.size(), 1u);
+    ASSERT_GT(award[0].alpha, 0.0f);
+    ASSERT_LT(award[0].alpha, 1.0f);
+    EXPECT_EQ(m->AwardText()->GetText(), std::to_string(m->GetBonusTotal()));
+    const std::vector<Varnix2DQuad> total = quads(m->AwardText()->GetTextureName());
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_FLOAT_EQ(total[0].alpha, award[0].alpha);
+    EXPECT_GT(order(m->AwardText()->GetTextureName()), order(awardScreen));
 }

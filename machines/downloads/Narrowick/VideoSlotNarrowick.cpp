@@ -3,6 +3,7 @@
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 
 #include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixButton.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"

@@ -13,7 +13,7 @@ namespace {
 // visit goes in once measured.
 const std::map<std::string, double>& VisitTable() {
     static const std::map<std::string, double> table{
-        {"AbrethinRemastered", 15}, {"Ashmeric", 21}, {"Bastrel", 18}, {"Beldrossa", 20}, {"Brackwen", 14},
+        {"AbrethinRemastered", 15}, {"Ashmeric", 21}, {"Bastrel", 18}, {"Beldrossa", 18}, {"Brackwen", 14},
         {"Brenlock", 12}, {"Brimmock", 16}, {"Brontavel", 6}, {"Caldrex", 11}, {"Caldrex2", 21},
         {"CalloquinRemastered", 14},
         {"Cambrisk", 11}, {"Crandle", 14}, {"Crostell", 14}, {"Culvane", 11}, {"Dessimer", 15}, {"Didivizadev", 12},

@@ -5,6 +5,7 @@
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
+#include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
 #include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
@@ -307,6 +308,8 @@ void RegisterMachines() {
     Add<VideoSlotHemberlin>(VideoSlotHemberlin::GameId);
     // The merge and the page of 142 are the table's (the shared free-spin page).
     Add<VideoSlotHasketh>(VideoSlotHasketh::GameId);
+    // The merge and the page of 215 are the table's (the shared bonus page).
+    Add<VideoSlotBeldrossa>(VideoSlotBeldrossa::GameId);
     Add<VideoSlotLantroveRemastered>(VideoSlotLantroveRemastered::GameId);
     RegisterStatsFunctions(VideoSlotLantroveRemastered::GameId, MergeTwoFeatureStats,
                            VideoSlotLantroveRemastered::BuildStatsPage);

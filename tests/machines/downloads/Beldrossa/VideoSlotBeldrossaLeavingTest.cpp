@@ -1,0 +1,144 @@
+// Leaving the Beldrossa machine in the middle of its features pays what they hold, once, before the
+// cash-out: checked on the player's balance on disk against a ledger worked apart from the code (the
+// window's lines from BeldrossaProbe.h, the prizes of the turkeys shot, the turkeys' multipliers), and
+// on the rounds recorded.
+#include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
+
+#include "BeldrossaFlows.h"
+#include "BeldrossaProbe.h"
+#include "progress/StatsManager.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace BeldrossaTesting;
+using B = VideoSlotBeldrossa;
+
+namespace {
+
+constexpr int64_t StartCents = 100000;
+
+struct Visit {
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
+    BeldrossaProbe* m = nullptr;
+    Visit() {
+        m = driver.Start<BeldrossaProbe>();
+        EXPECT_TRUE(driver.Load());
+        EXPECT_TRUE(driver.Insert("20"));
+    }
+    // Leaves and returns what the visit won: the balance on disk against the start and the bet.
+    int64_t LeaveAndWon() {
+        driver.Leave();
+        return driver.RealBalanceOnDisk() - StartCents + 20;
+    }
+    // The rounds of the shoot in the stored record, and their total.
+    std::pair<uint32_t, int64_t> StoredRounds() {
+        std::vector<uint8_t> record(112, 0);
+        driver.Stats().ReadStats(215, driver.PlayerId(), record.data(), 112, false);
+        return {LittleEndian::Get32(record, 88), static_cast<int64_t>(LittleEndian::Get64(record, 104))};
+    }
+};
+
+} // namespace
+
+// Leaving at each step of a shoot: on the directions (nothing shot), after two shots with the second
+// turkey still running, and on the end box. The shoot pays the prizes of the turkeys shot, the spin
+// its lines, each once; one round is recorded with the shoot's total.
+TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPaysWhatItHoldsOnce) {
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Visit v;
+        auto& m = *v.m;
+        ASSERT_TRUE(SpinOn(v.driver, m, ShootStops));
+        ASSERT_TRUE(RunUntil(v.driver, [&] { return m.GetBonusStage() == B::ShootDirections; }));
+        const int64_t spin = BeldrossaProbe::LedgerPay(m.GetWindow(), 1, 20);
+        const std::vector<int64_t> prizes = ArrangeFourShotShoot(m);
+        int64_t shoot = 0;
+        if (step == 1) {
+            m.ClickAt(0.5f, 0.5f);
+            ASSERT_TRUE(ShootAndSettle(v.driver, m, 0));
+            ASSERT_TRUE(RunUntil(v.driver, [&] { return m.GetBonusStage() == B::ShootAiming; }));
+            m.ClickTurkey(5);
+            ASSERT_EQ(m.GetBonusStage(), B::ShootShot);
+            shoot = prizes[0] + prizes[5];
+        } else if (step == 2) {
+            m.ClickAt(0.5f, 0.5f);
+            for (int shot = 0; shot < 4; ++shot)
+                ASSERT_TRUE(ShootAndSettle(v.driver, m, shot));
+            ASSERT_EQ(m.GetBonusStage(), B::ShootEndBox);
+            shoot = prizes[0] + prizes[1] + prizes[2] + prizes[3];
+        }
+        EXPECT_EQ(v.LeaveAndWon(), spin + shoot);
+        const auto stored = v.StoredRounds();
+        EXPECT_EQ(stored.first, 1u);
+        EXPECT_EQ(stored.second, shoot);
+    }
+}
+
+// Leaving in the middle of a hunt: every marked turkey falls at once with the shots it drew, and the
+// spin is paid with their multipliers.
+TEST(VideoSlotBeldrossaLeavingTest, LeavingTheHuntFellsTheTurkeysAtOnce) {
+    for (int frames : {0, 20, 60}) {
+        SCOPED_TRACE(frames);
+        Visit v;
+        auto& m = *v.m;
+        ASSERT_TRUE(SpinOn(v.driver, m, TwoWildStops));
+        ASSERT_TRUE(RunUntil(v.driver, [&] { return m.GetPhase() == PhaseInGameBonus; }));
+        v.driver.Frame(frames);
+        ASSERT_EQ(m.GetPhase(), PhaseInGameBonus);
+        const BeldrossaProbe::FallenCells marked = m.Marked();
+        ASSERT_EQ(marked.size(), 2u);
+        const BeldrossaProbe::Window window = m.GetWindow();
+        EXPECT_EQ(v.LeaveAndWon(), BeldrossaProbe::LedgerPay(window, 1, 20, marked));
+        EXPECT_EQ(v.StoredRounds().first, 0u);
+    }
+}
+
+// A spin starting both: leaving while the shoot's trigger shows (the shoot has won nothing, the hunt's
+// turkeys fall at once), in the shoot (it pays what it holds, then the hunt is settled), and in the
+// hunt after the shoot (the held record is paid once with the multiplied lines).
+TEST(VideoSlotBeldrossaLeavingTest, LeavingASpinWithBothFeatures) {
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Visit v;
+        auto& m = *v.m;
+        ASSERT_TRUE(SpinOn(v.driver, m, BothStops));
+        int64_t shoot = 0;
+        if (step == 0) {
+            ASSERT_TRUE(RunUntil(v.driver, [&] { return m.GetPhase() == PhaseBonusGameTriggered; }));
+        } else {
+            ASSERT_TRUE(RunUntil(v.driver, [&] { return m.GetBonusStage() == B::ShootDirections; }));
+        }
+        const BeldrossaProbe::Window window = m.GetWindow();
+        if (step > 0) {
+            const std::vector<int64_t> prizes = ArrangeFourShotShoot(m);
+            m.ClickAt(0.5f, 0.5f);
+            ASSERT_TRUE(ShootAndSettle(v.driver, m, 0));
+            shoot = prizes[0];
+            if (step == 2) {
+                for (int shot = 1; shot < 4; ++shot)
+                    ASSERT_TRUE(ShootAndSettle(v.driver, m, shot));
+                shoot = prizes[0] + prizes[1] + prizes[2] + prizes[3];
+                ASSERT_TRUE(RunUntil(v.driver, [&] {
+                    m.ClickAt(0.5f, 0.5f);
+                    return m.GetPhase() == PhaseInGameBonus;
+                }));
+                ASSERT_TRUE(m.IsBonusWinHeldBack());
+                v.driver.Frame(10);
+            }
+        }
+        // The spin's one marked turkey: the wild on reel 1, row 1.
+        BeldrossaProbe::FallenCells fallen;
+        m.fallenAtCashOut = &fallen;
+        const int64_t won = v.LeaveAndWon();
+        ASSERT_EQ(fallen.size(), 1u);
+        ASSERT_EQ(fallen.count({0, 1}), 1u);
+        EXPECT_EQ(won, shoot + BeldrossaProbe::LedgerPay(window, 1, 20, fallen));
+        EXPECT_EQ(v.StoredRounds().first, step == 0 ? 0u : 1u);
+    }
+}

@@ -11,13 +11,6 @@
 
 namespace T = VideoSlotBeldrossaTables;
 
-namespace {
-
-constexpr int TopChickenCounterMovie = 21;
-constexpr int TopTurkeyCounterMovie = 22;
-
-} // namespace
-
 void VideoSlotBeldrossa::DrawBonusGameScreen() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
@@ -26,15 +19,15 @@ void VideoSlotBeldrossa::DrawBonusGameScreen() {
         shootWinText_->SetText(std::to_string(bonusGameTotal_));
         shootWinText_->Draw(nullptr);
     }
-    if (movies_[TopTurkeyCounterMovie])
-        movies_[TopTurkeyCounterMovie]->DrawAtPoint(
+    if (movies_[T::TopTurkeyCounterMovie])
+        movies_[T::TopTurkeyCounterMovie]->DrawAtPoint(
             VarnixPoint{Nx(T::TopTurkeyCounter[0]), Ny(T::TopTurkeyCounter[1])});
     const int live = std::clamp(CountLiveTurkeys(), 0, 20);
     draw->DrawImageAtPoint(countNumberImages_[live],
                            VarnixPoint{Nx(T::TurkeyCountNumber[0]), Ny(T::TurkeyCountNumber[1])});
     draw->DrawImageAtPoint(turkeyCountImage_, VarnixPoint{Nx(T::TurkeyCountImage[0]), Ny(T::TurkeyCountImage[1])});
-    if (movies_[TopChickenCounterMovie])
-        movies_[TopChickenCounterMovie]->DrawAtPoint(
+    if (movies_[T::TopChickenCounterMovie])
+        movies_[T::TopChickenCounterMovie]->DrawAtPoint(
             VarnixPoint{Nx(T::TopChickenCounter[0]), Ny(T::TopChickenCounter[1])});
     if (chickenCountText_) {
         chickenCountText_->SetText(std::to_string(chickens_.size()));

@@ -16,7 +16,6 @@ namespace T = VideoSlotBeldrossaTables;
 
 namespace {
 
-constexpr int AlignCentreMiddle = 18;
 
 struct MovieName {
     const char* file;
@@ -60,7 +59,6 @@ const char* const SampleFiles[30] = {
     "Bonus/QWDTurkeyRun2.ogg",  "Bonus/QWDTurkeyRun3.ogg",  "Bonus/QWDTurkeyRun4.ogg",  "Bonus/QWDTurkeyRun5.ogg",
     "Bonus/QWDCredits1.ogg",    "Bonus/QWDCredits2.ogg",    "Bonus/QWDCredits3.ogg",    "Bonus/QWDCredits4.ogg",
     "Bonus/QWDCredits5.ogg",    "Bonus/QWDBonusAmb.ogg"};
-constexpr int SampleBonusMusic = 12;
 
 std::string TwoDigits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -80,7 +78,7 @@ std::unique_ptr<VarnixTextArea> MakeText(const float (&rect)[4], VarnixBitmapFon
     auto area = std::make_unique<VarnixTextArea>();
     area->Create(rect[0] / 1024.0f, rect[1] / 768.0f, rect[2] / 1024.0f, rect[3] / 768.0f);
     area->SetFont(font);
-    area->SetAlignment(AlignCentreMiddle);
+    area->SetAlignment(T::AlignCentreMiddle);
     area->SetText("");
     return area;
 }
@@ -244,7 +242,7 @@ void VideoSlotBeldrossa::LoadSounds() {
     for (int i = 0; i < SampleCount; ++i) {
         ownSamples_[i] = std::make_unique<VarnixSample>();
         ownSamples_[i]->OpenStreamString(Sound(SampleFiles[i]),
-                                         i == SampleBonusMusic ? SoundGroupMusic : SoundGroupEffects);
+                                         i == T::SampleBonusMusic ? SoundGroupMusic : SoundGroupEffects);
     }
 }
 

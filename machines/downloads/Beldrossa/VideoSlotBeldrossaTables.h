@@ -7,6 +7,14 @@
 
 namespace VideoSlotBeldrossaTables {
 
+// The movies' and samples' places in their lists that more than one file names, and the text areas'
+// centred alignment.
+constexpr int TopChickenCounterMovie = 21;
+constexpr int TopTurkeyCounterMovie = 22;
+constexpr int SampleBonusMusic = 12;
+constexpr int AlignCentreMiddle = 18;
+
+
 constexpr int32_t GameId = 215;
 constexpr int StatsRecordSize = 112;
 constexpr int ReelCount = 5;

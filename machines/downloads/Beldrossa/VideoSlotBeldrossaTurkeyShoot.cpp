@@ -27,15 +27,11 @@ constexpr int ChickenRunMovie = 10;
 constexpr int ChickensGoneMovie = 11;
 constexpr int CongratsMovie = 14;
 constexpr int DirectionsMovie = 18;
-constexpr int TopChickenCounterMovie = 21;
-constexpr int TopTurkeyCounterMovie = 22;
-constexpr int SampleBonusMusic = 12;
 constexpr int SampleChickenRun = 13;
 constexpr int SampleMouseOver = 18;
 constexpr int SampleTurkeyRun = 19;
 constexpr int SampleCredits = 24;
 constexpr int SampleAmbience = 29;
-constexpr int AlignCentreMiddle = 18;
 
 // 500 ms and a few more, as the idle pauses are drawn.
 int32_t DrawPauseLength() {
@@ -71,7 +67,7 @@ void VideoSlotBeldrossa::StartBonusGame() {
     creditPopups_.clear();
     chickensAtLastScore_ = CountIdleChickens();
     Restart(movies_[ChickenRunMovie].get(), true);
-    for (int movie : {TopTurkeyCounterMovie, TopChickenCounterMovie}) {
+    for (int movie : {T::TopTurkeyCounterMovie, T::TopChickenCounterMovie}) {
         const uint32_t hold = 1500 + RandomUInt32() % 1001;
         if (movies_[movie]) {
             movies_[movie]->SetEndHold(hold);
@@ -84,7 +80,7 @@ void VideoSlotBeldrossa::StartBonusGame() {
     ShowInfoBox(InfoDirections, static_cast<int>(RandomUInt32() % 3), 2000);
     hoveredTurkey_ = -1;
     runningTurkeys_ = busyChickens_ = busyPopups_ = 0;
-    for (int sample : {SampleBonusMusic, SampleAmbience}) {
+    for (int sample : {T::SampleBonusMusic, SampleAmbience}) {
         if (!ownSamples_[sample]) continue;
         ownSamples_[sample]->SetVolume(0);
         ownSamples_[sample]->FadeIn(500, 100, FadeInPlayLooped);
@@ -162,7 +158,7 @@ void VideoSlotBeldrossa::UpdateBonusGameScreen() {
     UpdateTurkeys();
     UpdateChickens();
     UpdateCreditPopups();
-    for (int movie : {ChickenRunMovie, TopChickenCounterMovie, TopTurkeyCounterMovie})
+    for (int movie : {ChickenRunMovie, T::TopChickenCounterMovie, T::TopTurkeyCounterMovie})
         if (movies_[movie]) movies_[movie]->Update();
     if (VarnixBinkVideo* info = infoBoxTexture_.GetBinkVideo()) info->Update();
     boxTexture_.Update();
@@ -429,7 +425,7 @@ void VideoSlotBeldrossa::SpawnCreditPopup(float x, float y) {
     popup.text = std::make_unique<VarnixTextArea>();
     popup.text->Create(Nx(T::WinDisplay[0]), Ny(T::WinDisplay[1]), Nx(T::WinDisplay[2]), Ny(T::WinDisplay[3]));
     popup.text->SetFont(winFont_.get());
-    popup.text->SetAlignment(AlignCentreMiddle);
+    popup.text->SetAlignment(T::AlignCentreMiddle);
     popup.text->SetText(std::to_string(popup.value));
     popup.sprite.SetTextArea(popup.text.get());
     popup.sprite.SetPosition(x, y);
@@ -516,7 +512,7 @@ void VideoSlotBeldrossa::PlayTurkeyShootAtOnce() {
 
 void VideoSlotBeldrossa::FinishTurkeyShoot() {
     bonusStage_ = StageIdle;
-    for (int sample : {SampleBonusMusic, SampleAmbience})
+    for (int sample : {T::SampleBonusMusic, SampleAmbience})
         if (ownSamples_[sample]) ownSamples_[sample]->FadeOut(750, -1, FadeEndStop);
     RecordBonusRoundAndShowStats();
     if (developerMode_) Platform::LogLine("Dev Mode: Beldrossa turkey shoot paid " + std::to_string(bonusGameTotal_));

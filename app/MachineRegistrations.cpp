@@ -55,6 +55,7 @@
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
+#include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
@@ -310,6 +311,8 @@ void RegisterMachines() {
     Add<VideoSlotHasketh>(VideoSlotHasketh::GameId);
     // The merge and the page of 215 are the table's (the shared bonus page).
     Add<VideoSlotBeldrossa>(VideoSlotBeldrossa::GameId);
+    // The merge and the page of 130 are the table's (the shared free-spin page).
+    Add<VideoSlotPoltravey>(VideoSlotPoltravey::GameId);
     Add<VideoSlotLantroveRemastered>(VideoSlotLantroveRemastered::GameId);
     RegisterStatsFunctions(VideoSlotLantroveRemastered::GameId, MergeTwoFeatureStats,
                            VideoSlotLantroveRemastered::BuildStatsPage);

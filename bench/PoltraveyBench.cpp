@@ -1,0 +1,25 @@
+// VideoSlotPoltravey without a window: per money world, the base game's payback of its 40 lines and
+// its scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations, too
+// many to walk one by one) beside ten million spins through the play command, with the spins per
+// second of those spins. Features are off, so every spin is a base-game spin as it lands: the free
+// spins and the wild diamond drop are not part of the figure.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
+
+namespace {
+
+namespace T = VideoSlotPoltraveyTables;
+
+void BM_PoltraveyBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(state, T::LineCount, 10000000, nullptr,
+                                                                         RealWorld);
+}
+BENCHMARK(BM_PoltraveyBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PoltraveyBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(state, T::LineCount, 10000000, nullptr,
+                                                                         DreamWorld);
+}
+BENCHMARK(BM_PoltraveyBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

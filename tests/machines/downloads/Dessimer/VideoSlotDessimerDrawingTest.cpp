@@ -5,6 +5,7 @@
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 
 #include "engine/RecordingDrawManager.h"
+#include "engine/VarnixTextArea.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/StandInManifestPaths.h"

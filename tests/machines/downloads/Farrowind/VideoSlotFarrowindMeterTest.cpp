@@ -2,6 +2,7 @@
 // level sound of the band reached), nothing at 80, fireballs counted at once when free games start,
 // one meter per money world kept only while the machine is open; and the bet-change warning.
 #include "machines/downloads/Farrowind/FarrowindProbe.h"
+#include "engine/VarnixTextArea.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"

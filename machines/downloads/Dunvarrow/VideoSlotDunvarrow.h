@@ -176,6 +176,9 @@ public:
     void PlayOwnSoundLooped(OwnSound& sound, int volume = 100);
     void StopOwnSound(OwnSound& sound);
     const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // Notes a sound as played; the record is for tests and tools, and a long session keeps only the
+    // latest.
+    void NoteOwnSoundPlayed(const std::string& file);
     static std::string Sound(const std::string& name) {
         return std::string(VideoSlotDunvarrowTables::SoundFolder) + name;
     }

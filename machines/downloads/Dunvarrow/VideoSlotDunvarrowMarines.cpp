@@ -248,7 +248,7 @@ void VideoSlotDunvarrow::PlayCreditsSoundFor(int64_t prize, const int64_t* value
 }
 
 void VideoSlotDunvarrow::FadeInBonusSound(OwnSound& sound) {
-    ownSoundsPlayed_.push_back(sound.file);
+    NoteOwnSoundPlayed(sound.file);
     if (sound.sample) sound.sample->FadeIn(static_cast<int>(MusicFadeMs), 100, FadeInPlayLooped);
 }
 
@@ -360,7 +360,7 @@ void VideoSlotDunvarrow::UpdateHelicopters() {
     marinesHelicopter_.SetFlipX(helicopterSide_ == 0);
     marinesHelicopter_.MoveToPointAtSpeed(marinesLayout_[end], helicopterSpeed_);
     helicopterFlying_ = true;
-    ownSoundsPlayed_.push_back(marinesChopperLoopSound_.file);
+    NoteOwnSoundPlayed(marinesChopperLoopSound_.file);
     if (VarnixSample* loop = marinesChopperLoopSound_.sample.get()) loop->FadeIn(750, 100, FadeInPlayLooped);
 }
 

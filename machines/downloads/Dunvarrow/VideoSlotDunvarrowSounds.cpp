@@ -157,13 +157,18 @@ void VideoSlotDunvarrow::ReleaseSounds() {
         sound->sample.reset();
 }
 
+void VideoSlotDunvarrow::NoteOwnSoundPlayed(const std::string& file) {
+    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
+    ownSoundsPlayed_.push_back(file);
+}
+
 void VideoSlotDunvarrow::PlayOwnSound(OwnSound& sound, int volume) {
-    ownSoundsPlayed_.push_back(sound.file);
+    NoteOwnSoundPlayed(sound.file);
     if (sound.sample) sound.sample->Play(volume);
 }
 
 void VideoSlotDunvarrow::PlayOwnSoundLooped(OwnSound& sound, int volume) {
-    ownSoundsPlayed_.push_back(sound.file);
+    NoteOwnSoundPlayed(sound.file);
     if (sound.sample) sound.sample->PlayLooped(volume);
 }
 

@@ -1,0 +1,119 @@
+// The Mars capsules through the engine: a paid spin showing the Mars symbol, four losing respins
+// that each add a reel, and a fifth respin of all five reels that wins and ends the feature. The
+// credits and the record against a ledger worked from the windows that landed.
+#include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
+
+#include "MordrevikProbe.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace MordrevikTesting;
+
+// The respins land on queued stops (row 1), one entry a respin; the windows that landed are kept.
+class CapsuleFlowProbe : public MordrevikProbe {
+public:
+    using MordrevikProbe::MordrevikProbe;
+    std::deque<Stops> respins;
+    std::vector<Window> landed;
+    std::vector<std::set<int>> respunReels;
+    int GetForcedStop(int reel) override {
+        if (IsMarsActive() && !respins.empty()) return respins.front()[static_cast<size_t>(reel)];
+        return MordrevikProbe::GetForcedStop(reel);
+    }
+    // The respins take their stops from the queue (the developer's chosen stops, armed again for
+    // every step).
+    void StartExtraFeature() override {
+        forcedOutcomeArmed_ = 1;
+        MordrevikProbe::StartExtraFeature();
+    }
+    void OnReelsStopped() override {
+        landed.push_back(GetWindow());
+        if (IsMarsActive()) {
+            std::set<int> chosen;
+            for (int r = 0; r < 5; ++r)
+                if (IsCapsuleReel(r)) chosen.insert(r);
+            respunReels.push_back(chosen);
+            if (!respins.empty()) respins.pop_front();
+        }
+        MordrevikProbe::OnReelsStopped();
+    }
+};
+
+int64_t WindowPay(const MordrevikProbe& m, const MordrevikProbe::Window& w, int bet) {
+    int64_t pay = 0;
+    for (const Payline& line : m.GetPaylines()) {
+        std::array<int, 5> s{};
+        for (int r = 0; r < 5; ++r)
+            s[static_cast<size_t>(r)] = w[static_cast<size_t>(line.rows[r] - 1)][static_cast<size_t>(r)];
+        pay += LinePay(s) * bet;
+    }
+    int scatters = 0;
+    for (const auto& row : w)
+        for (int s : row)
+            scatters += s == Scatter ? 1 : 0;
+    return pay + Pays[Scatter][std::min(std::max(scatters, 1), 5) - 1] * bet * 20;
+}
+
+TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNotBetOn) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<CapsuleFlowProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    const int bet = 1;
+    m->SetBetAndLines(bet, 20);
+    // A losing window with the Mars symbol on reel 5 (stop 27), nothing else starting.
+    MordrevikProbe::Stops losing{};
+    bool found = false;
+    for (int a = 0; a < 64 && !found; ++a)
+        for (int b = 0; b < 64 && !found; b += 7) {
+            losing = {a, b, (a + 20) % 64, (b + 33) % 64, 27};
+            m->ShowStops(losing);
+            found = m->RunEvaluation() == 0 && !m->InGameBonusTrigger() && !m->BonusTrigger();
+        }
+    ASSERT_TRUE(found);
+    m->ShowStops(losing);
+    const MordrevikProbe::Window losingWindow = m->GetWindow();
+    ASSERT_EQ(WindowPay(*m, losingWindow, bet), 0);
+    // All five reels at stop 5: BigBen, Eye and Man five of a kind on the rows.
+    const MordrevikProbe::Stops winning = {5, 5, 5, 5, 5};
+    m->respins = {losing, losing, losing, losing, winning};
+    const int64_t creditsBefore = m->CreditMeter();
+    m->QueueStops(losing);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(driver.WaitForIdle());
+
+    ASSERT_EQ(m->landed.size(), 6u) << "the paid spin and five respins";
+    EXPECT_EQ(m->landed[0], losingWindow);
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_EQ(m->landed[i], losingWindow) << i;
+    ASSERT_EQ(m->respunReels.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(m->respunReels[i].size(), i + 1) << "one more reel each step";
+    const int64_t won = WindowPay(*m, m->landed[5], bet);
+    EXPECT_GE(won, 350);
+    EXPECT_EQ(m->CreditMeter(), creditsBefore - 20 * bet + won) << "one bet, the winning respin paid once";
+    EXPECT_FALSE(m->IsMarsActive());
+    EXPECT_EQ(m->SpinsPrepared(), 1);
+
+    using namespace LittleEndian;
+    const std::vector<uint8_t> s = m->SessionBytes();
+    ASSERT_EQ(s.size(), 136u);
+    const int64_t d = m->GetDenominationValue();
+    EXPECT_EQ(Get32(s, 0), 1u) << "one spin";
+    EXPECT_EQ(static_cast<int64_t>(Get64(s, 16)), 20 * bet * d) << "one bet";
+    EXPECT_EQ(Get32(s, 32), 1u) << "the winning respin";
+    EXPECT_EQ(Get32(s, 36), 1u) << "the paid spin lost";
+    EXPECT_EQ(static_cast<int64_t>(Get64(s, 72)), won);
+    EXPECT_EQ(static_cast<int64_t>(Get64(s, 24)), won * d);
+}
+
+} // namespace

@@ -32,7 +32,7 @@ constexpr int32_t TierWidth[7] = {21, 21, 21, 21, 21, 101, 101};
 
 VideoSlotMordrevik::VideoSlotMordrevik(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
                                        OIS::Keyboard* keyboard, OIS::Mouse* mouse)
-    : VideoSlotMachine(host, sceneManager, keyboard, mouse) {
+    : Base(host, sceneManager, keyboard, mouse) {
     ResetMachineState();
     BuildPaylines();
     InitCellPositions();
@@ -96,6 +96,8 @@ int32_t VideoSlotMordrevik::GetLineCellSymbol(int reel, int row) {
 }
 
 void VideoSlotMordrevik::EvaluateScatters() {
+    // The tripod bonus's win, once, with the spin that won it.
+    PayAwardedBonus("Dev Mode: Mordrevik tripod bonus paid ");
     int count = 0;
     for (int r = 0; r < MaxReels; ++r)
         for (int row = 1; row <= rows_; ++row)
@@ -134,6 +136,9 @@ bool VideoSlotMordrevik::CheckInGameBonusTrigger() {
 }
 
 bool VideoSlotMordrevik::CheckExtraFeatureTrigger() {
+    // The developer's features-off spins start no capsules (the engine asks after the spin rather
+    // than when the reels stop).
+    if (developerMode_ && featuresOff_) return false;
     if (marsWon_) return false;
     if (marsActive_) return true;
     return CountSymbolOnReel(4, T::SymbolSpecialMars, false) >= 1;
@@ -251,6 +256,95 @@ int VideoSlotMordrevik::GetReelStopDelay(int reel) {
 void VideoSlotMordrevik::OnSpinWon() {
     if (marsActive_) marsWon_ = 1;
     VideoSlotMachine::OnSpinWon();
+}
+
+// --- tripod bonus play -----------------------------------------------------------------------------------
+
+void VideoSlotMordrevik::StartBonusGame() {
+    if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
+    ClearBonusAward();
+    bonusState_ = TripodInstructions;
+    bonusGameTotal_ = 0;
+    shieldActive_ = 0;
+    tripodAlive_ = 1;
+    BuildTripodBoard();
+}
+
+VarnixRect VideoSlotMordrevik::GetBuildingHitRect(int index) const {
+    if (index < 0 || index >= static_cast<int>(buildings_.size())) return VarnixRect{-1.0f, -1.0f, 0.0f, 0.0f};
+    const TripodBuilding& b = buildings_[static_cast<size_t>(index)];
+    if (b.picture < 5) return VarnixRect{b.x - 0.068359375f, b.y - 0.2747396f, 0.13671875f, 0.7239583f};
+    return VarnixRect{b.x - 0.1279296875f, b.y - 0.37890625f, 0.25390625f, 0.828125f};
+}
+
+int VideoSlotMordrevik::FindBuildingAt(float x, float y) const {
+    for (int i = static_cast<int>(buildings_.size()) - 1; i >= 0; --i) {
+        if (buildings_[static_cast<size_t>(i)].revealed) continue;
+        const VarnixRect r = GetBuildingHitRect(i);
+        if (IsPointInRect(x, y, r.x, r.y, r.width, r.height)) return i;
+    }
+    return -1;
+}
+
+void VideoSlotMordrevik::ResolvePick(int index) {
+    TripodBuilding& b = buildings_[static_cast<size_t>(index)];
+    b.revealed = 1;
+    switch (b.prize) {
+    case PrizeCredits:
+        bonusGameTotal_ += b.amount;
+        return;
+    case PrizeShield:
+        shieldActive_ = 1;
+        return;
+    default:
+        if (shieldActive_) {
+            shieldActive_ = 0;
+            return;
+        }
+        // The tripod dies: a game that won nothing pays 10 times the bet per line.
+        tripodAlive_ = 0;
+        bonusState_ = TripodFinished;
+        if (bonusGameTotal_ == 0) bonusGameTotal_ = static_cast<int64_t>(10) * betPerLine_;
+        return;
+    }
+}
+
+void VideoSlotMordrevik::OnBonusClick(float x, float y) {
+    switch (bonusState_) {
+    case TripodInstructions:
+        bonusState_ = TripodPicking;
+        return;
+    case TripodPicking: {
+        const int index = FindBuildingAt(x, y);
+        if (index >= 0) ResolvePick(index);
+        return;
+    }
+    case TripodFinished:
+        FinishTripodBonus();
+        EndBonusScreen();
+        return;
+    default:
+        return;
+    }
+}
+
+void VideoSlotMordrevik::FinishTripodBonus() {
+    bonusState_ = TripodOff;
+    RecordBonusRoundAndShowStats();
+    AwardBonus();
+}
+
+void VideoSlotMordrevik::PlayBonusAtOnce() {
+    if (!IsBonusRunning()) return;
+    while (bonusState_ != TripodFinished) {
+        int index = -1;
+        for (int i = static_cast<int>(buildings_.size()) - 1; i >= 0 && index < 0; --i)
+            if (!buildings_[static_cast<size_t>(i)].revealed) index = i;
+        if (index < 0) break; // never: both viruses stand on every board
+        bonusState_ = TripodPicking;
+        ResolvePick(index);
+    }
+    FinishTripodBonus();
 }
 
 // --- tripod board ----------------------------------------------------------------------------------------

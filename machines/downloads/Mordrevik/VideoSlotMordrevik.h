@@ -14,11 +14,17 @@
 //   Tripod bonus (the engine's bonus game): three or more Bonus symbols on a played line from
 //   reel 1 (wilds do not help); the run's length weighs the prizes of the board.
 //
+// Money: the tripod bonus's win reaches the credits by its "Bonus Paid:" record in the evaluation of
+// the spin that won it, once (leaving in its middle plays it out first). The capsule respins take
+// no bet; a respin's win is paid and counted like a spin's, without counting a spin.
+//
 // This folder holds the machine's rules so far: the tables, the evaluation, the triggers, the
 // sticky wilds, the capsule steps, the tripod board's deal and the statistics record. The screens
 // of the features, the loading and the sounds are not built yet, and the machine is not
 // registered at start-up.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevikTables.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -26,8 +32,9 @@
 #include <string>
 #include <vector>
 
-class VideoSlotMordrevik : public VideoSlotMachine {
+class VideoSlotMordrevik : public BonusPaidAtEvaluation<VideoSlotMachine> {
 public:
+    using Base = BonusPaidAtEvaluation<VideoSlotMachine>;
     enum BuildingPrize : int32_t { PrizeCredits = 0, PrizeVirus = 1, PrizeShield = 2 };
     // The value of bonusState_ while a capsule movie runs.
     static constexpr int32_t CapsuleMoviePlaying = 11;
@@ -103,6 +110,31 @@ public:
     int GetReelStopDelay(int reel) override;
     void OnSpinWon() override;
 
+    // --- tripod bonus play ----------------------------------------------------------------------------
+    // The states of bonusState_ while the tripod bonus runs (CapsuleMoviePlaying belongs to the
+    // capsules).
+    enum TripodBonusState : int32_t {
+        TripodOff = 0,
+        TripodInstructions = 1,
+        TripodPicking = 2,
+        TripodFinished = 10,
+    };
+    void StartBonusGame() override;
+    // A click on the bonus screen at (x, y) (normalised units): the instructions go, a building is
+    // picked, or the finished game hands its win to the engine.
+    void OnBonusClick(float x, float y);
+    // The building under (x, y): the front one of two overlapping; -1 for none.
+    int FindBuildingAt(float x, float y) const;
+    VarnixRect GetBuildingHitRect(int index) const;
+    bool IsBonusRunning() const override {
+        return bonusState_ >= TripodInstructions && bonusState_ <= TripodFinished;
+    }
+    // Leaving mid-game: the front building left is picked until the tripod dies, and the game is
+    // recorded and awarded as at its normal end.
+    void PlayBonusAtOnce() override;
+    bool IsShieldActive() const { return shieldActive_ != 0; }
+    bool IsTripodAlive() const { return tripodAlive_ != 0; }
+
     // --- tripod bonus board ---------------------------------------------------------------------------
     // Places four big and eight small buildings on the 16 cells, deals 9 credit prizes, 2 viruses
     // and a shield, and the amounts (weighed by the Bonus run); sorted back row first.
@@ -149,4 +181,12 @@ protected:
     int32_t bonusState_ = 0;
     int32_t bonusSymbolCount_ = 0;
     std::vector<TripodBuilding> buildings_;
+    uint8_t shieldActive_ = 0;
+    uint8_t tripodAlive_ = 1;
+
+    // A picked building's prize at once: credits into the bonus win, the shield worn, a virus
+    // taking the shield or ending the game.
+    void ResolvePick(int index);
+    // The game's end: recorded, and its win waits for the evaluation of the spin that won it.
+    void FinishTripodBonus();
 };

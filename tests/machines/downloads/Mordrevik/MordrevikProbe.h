@@ -80,6 +80,7 @@ public:
     bool MarsTrigger() { return CheckExtraFeatureTrigger(); }
     void SpinWon() { OnSpinWon(); }
     void Record() { RecordSpinStats(true); }
+    using VideoSlotMordrevik::StartBonusGame;
     void SetBonusTotalForTest(int64_t credits) { bonusGameTotal_ = credits; }
     WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
     int StopDelay(int reel) { return GetReelStopDelay(reel); }

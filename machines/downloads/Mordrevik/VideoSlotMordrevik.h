@@ -19,11 +19,12 @@
 // no bet; a respin's win is paid and counted like a spin's, without counting a spin.
 //
 // This folder holds the machine's rules so far: the tables, the evaluation, the triggers, the
-// sticky wilds, the capsule steps, the tripod board's deal and the statistics record. The screens
-// of the features, the loading and the sounds are not built yet, and the machine is not
-// registered at start-up.
-#include "machines/downloads/Mordrevik/VideoSlotMordrevikTables.h"
+// sticky wilds, the capsule steps, the tripod board's deal and its picks (a pick settles at once),
+// and the statistics record. Not built yet: the art, movies and sounds (loading, drawing, the weed,
+// capsule, laser and explosion animations), the bonus screen's input panel, the assets manifest and
+// the start-up registration; until they are, the machine is not offered in the game.
 #include "engine/VarnixUtilities.h"
+#include "machines/downloads/Mordrevik/VideoSlotMordrevikTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"

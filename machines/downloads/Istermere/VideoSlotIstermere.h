@@ -122,6 +122,19 @@ public:
     // noted also without sound files.
     const std::vector<std::string>& GetLandingCuesPlayed() const { return landingCuesPlayed_; }
 
+    // --- the ingredient gathering's rules (VideoSlotIstermereGathering.cpp) ------------------------------
+    // Shares the ingredients out under the scatters in view (cells reel by reel, rows top down) and
+    // clears any earlier pick.
+    void StartGathering();
+    // The ingredients hidden under a visible cell (row 1..3); 0 where no scatter stands.
+    int32_t GetCellIngredients(int reel, int row) const;
+    // Picks the scatter at (reel, row 1..3): its landing sample (1..3), or 0 when the cell shows no
+    // scatter or a scatter is already picked.
+    int32_t PickScatter(int reel, int row);
+    // The picked scatter's ingredients into the count, with its "Ingredients Gathered:" record
+    // (amount 0); false when nothing is picked or it was collected already.
+    bool CollectGathering();
+
     // --- statistics -----------------------------------------------------------------------------------
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
@@ -149,6 +162,10 @@ protected:
     std::array<bool, 5> wildReels_{};
     bool freeSpinsJustEnded_ = false;
     std::vector<std::string> landingCuesPlayed_;
+    int32_t cellIngredients_[5][3] = {};
+    int32_t pickedReel_ = -1;
+    int32_t pickedRow_ = -1;
+    bool gatheringCollected_ = false;
     std::string freeSpinPlateName_;
     // "IMRBonusTrig1..3", then "Bonus/IMRHourglassTrig1..5".
     std::unique_ptr<VarnixSample> landingSamples_[8];

@@ -135,6 +135,27 @@ public:
     // (amount 0); false when nothing is picked or it was collected already.
     bool CollectGathering();
 
+    // --- the cauldron round's and the potions' rules (VideoSlotIstermereCauldron.cpp) --------------------
+    // A round with the gathered ingredients as picks: 3 free spins, multiplier 1, no wealth
+    // multiplier, and its potion drawn (two draws) before any pick.
+    void StartCauldron();
+    // One ingredient dropped: its award drawn and added to the spins or the multiplier; false when
+    // no pick is left.
+    bool DropIngredient();
+    // The round's end: the ingredients are spent and the free spins left become the spins won.
+    void FinishCauldron();
+    int32_t GetPicksLeft() const { return picksLeft_; }
+    // The last award drawn: {kind (0 spins, 1 multiplier), value}.
+    std::array<int32_t, 2> GetLastAward() const { return lastAward_; }
+    // The wealth potion's multiplier for the coming free spin, 1..5.
+    int32_t DrawWealthMultiplier();
+    // The longevity skulls of one free spin: the cells showing the longevity symbol (reel by reel,
+    // rows top down), each picked in turn: the skull's 1..3 spins join the free spins left with a
+    // "Spins Added:" record that pays nothing. PickSkull returns the spins added (0: none left).
+    int StartSkulls();
+    int32_t PickSkull(int skull);
+    const std::array<int32_t, 3>& GetSkullSpins() const { return skullSpins_; }
+
     // --- statistics -----------------------------------------------------------------------------------
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
@@ -163,6 +184,11 @@ protected:
     bool freeSpinsJustEnded_ = false;
     std::vector<std::string> landingCuesPlayed_;
     int32_t cellIngredients_[5][3] = {};
+    int32_t picksLeft_ = 0;
+    std::array<int32_t, 2> lastAward_{};
+    std::array<int32_t, 3> skullSpins_{};
+    std::vector<std::array<int, 2>> longevityCells_;
+    size_t nextLongevityCell_ = 0;
     int32_t pickedReel_ = -1;
     int32_t pickedRow_ = -1;
     bool gatheringCollected_ = false;

@@ -98,7 +98,7 @@ public:
     // "IMRAwardIngredients" + k + ".ogg": the landing sample k for value v among n scatters.
     static int32_t IngredientLandingSample(int scatters, int32_t value);
 
-    // --- loading and release (VideoSlotIstermereSounds.cpp) ---------------------------------------------
+    // --- loading and release (VideoSlotIstermerePresentation.cpp) ---------------------------------------------
     // Stages 25..40: the reel plates, symbols, pay-chart pages, line-bet overlays, symbol movies and
     // the logo.
     void LoadStep() override;
@@ -107,7 +107,7 @@ public:
     void UnloadTextures() override;
     std::string GetFreeSpinReelPlateName() override { return freeSpinPlateName_; }
 
-    // --- sounds (VideoSlotIstermereSounds.cpp) ----------------------------------------------------------
+    // --- sounds (VideoSlotIstermerePresentation.cpp) ----------------------------------------------------------
     // The bonus symbol's landing cue on reels 1, 3 and 5 while the round can still open; in longevity
     // free spins the hourglass cue by the longevity symbols so far.
     void PlayReelStopSound(int reel) override;

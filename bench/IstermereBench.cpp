@@ -17,13 +17,13 @@ namespace T = VideoSlotIstermereTables;
 
 void BM_IstermereBaseGamePaybackRealWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+                                                                         RealWorld);
 }
 BENCHMARK(BM_IstermereBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_IstermereBaseGamePaybackDreamWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+                                                                         DreamWorld);
 }
 BENCHMARK(BM_IstermereBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -32,8 +32,8 @@ BENCHMARK(BM_IstermereBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
     for (int world : {RealWorld, DreamWorld}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             const std::string name = std::string("BM_IstermereBaseGamePayback") +
-                                     (world == RealWorld ? "RealWorld" : "DreamWorld") + "/seed:" +
-                                     std::to_string(seed);
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") +
+                                     "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
                                              SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(

@@ -82,7 +82,8 @@ int64_t VideoSlotIstermere::WinMultiplier() const {
 void VideoSlotIstermere::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
     const LineRun run = RunOfLine(*this, symbols);
     if (run.count == 0 || IsScatter(run.symbol)) return;
-    const int64_t symbolPay = IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
+    const int64_t symbolPay =
+        IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
     const int64_t wildPay =
         run.leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, run.leadingWilds)) * betPerLine_ : 0;
     const LineWalk walk = ChooseLinePay(run, symbolPay, T::SymbolWild, wildPay);
@@ -145,8 +146,7 @@ bool VideoSlotIstermere::CheckInGameBonusTrigger() {
 }
 
 int VideoSlotIstermere::GetInGameBonusTriggerTime() {
-    if (inFreeSpins_ && (inGameBonusKind_ == T::BonusKindLongevity || inGameBonusKind_ == T::BonusKindVoodoo))
-        return 0;
+    if (inFreeSpins_ && (inGameBonusKind_ == T::BonusKindLongevity || inGameBonusKind_ == T::BonusKindVoodoo)) return 0;
     return Base::GetInGameBonusTriggerTime();
 }
 

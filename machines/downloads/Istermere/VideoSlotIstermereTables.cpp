@@ -2,18 +2,18 @@
 
 namespace VideoSlotIstermereTables {
 const int32_t PayTable[SymbolCount][5] = {
-    {0, 0, 50, 250, 750},   // 0 nine of swords
-    {0, 0, 0, 0, 0},        // 1 bonus
-    {0, 2, 8, 20, 100},     // 2 cauldron
-    {0, 0, 12, 40, 150},    // 3 drums
-    {0, 0, 12, 30, 100},    // 4 elixir
-    {0, 0, 0, 0, 0},        // 5 longevity
-    {0, 2, 3, 25, 100},     // 6 scatter (times the total bet)
-    {0, 2, 8, 20, 50},      // 7 skull
-    {0, 0, 15, 50, 200},    // 8 skull man
-    {0, 0, 25, 75, 250},    // 9 the fool
-    {0, 0, 15, 50, 250},    // 10 the moon
-    {0, 0, 30, 100, 300},   // 11 the tower
+    {0, 0, 50, 250, 750},    // 0 nine of swords
+    {0, 0, 0, 0, 0},         // 1 bonus
+    {0, 2, 8, 20, 100},      // 2 cauldron
+    {0, 0, 12, 40, 150},     // 3 drums
+    {0, 0, 12, 30, 100},     // 4 elixir
+    {0, 0, 0, 0, 0},         // 5 longevity
+    {0, 2, 3, 25, 100},      // 6 scatter (times the total bet)
+    {0, 2, 8, 20, 50},       // 7 skull
+    {0, 0, 15, 50, 200},     // 8 skull man
+    {0, 0, 25, 75, 250},     // 9 the fool
+    {0, 0, 15, 50, 250},     // 10 the moon
+    {0, 0, 30, 100, 300},    // 11 the tower
     {0, 15, 100, 500, 3000}, // 12 wild
 };
 
@@ -49,22 +49,40 @@ const int32_t FreeSpinStrips[ReelCount][StripLength] = {
 
 const int32_t ForcedStops[3][ReelCount] = {{3, 0, 3, 4, 3}, {54, 54, 54, -1, 54}, {3, 0, 3, 0, -1}};
 
-const char* const SpinMessages[SpinMessageCount] = {
-    "Good Luck", "Istermere", "Do That Voodoo", "Potion of Wealth", "Potion of Longevity",
-    "Potion of Voodoo", "Beware the Voodoo Hex", "Good Luck", "Good Luck", "Good Luck",
-    "Good Luck", "Good Luck", "Good Luck"};
+const char* const SpinMessages[SpinMessageCount] = {"Good Luck",
+                                                    "Istermere",
+                                                    "Do That Voodoo",
+                                                    "Potion of Wealth",
+                                                    "Potion of Longevity",
+                                                    "Potion of Voodoo",
+                                                    "Beware the Voodoo Hex",
+                                                    "Good Luck",
+                                                    "Good Luck",
+                                                    "Good Luck",
+                                                    "Good Luck",
+                                                    "Good Luck",
+                                                    "Good Luck"};
 
-const char* const SymbolImages[SymbolCount] = {"9ofSwords", "Bonus",    "Cauldron",     "Drums",        "Elixir",
-                                               "LongevitySymbol", "Scatter", "Skull", "SkullMan", "TarotTheFool",
+const char* const SymbolImages[SymbolCount] = {"9ofSwords",       "Bonus",    "Cauldron", "Drums",    "Elixir",
+                                               "LongevitySymbol", "Scatter",  "Skull",    "SkullMan", "TarotTheFool",
                                                "TarotTheMoon",    "TheTower", "Wild"};
-const char* const SymbolMovieTextures[SymbolCount] = {
-    "ISTERMERE_SYMBOL_9OSWORDS_Bink", "ISTERMERE_SYMBOL_BONUS_Bink", "ISTERMERE_SYMBOL_CAULDRON_Bink",
-    "ISTERMERE_SYMBOL_DRUMS_Bink", nullptr, nullptr, "ISTERMERE_SYMBOL_SCATTER_Bink", nullptr,
-    "ISTERMERE_SYMBOL_SKULLMAN_Bink", "ISTERMERE_SYMBOL_FOOL_Bink", "ISTERMERE_SYMBOL_MOON_Bink",
-    "ISTERMERE_SYMBOL_TOWER_Bink", "ISTERMERE_SYMBOL_WILD_Bink"};
+const char* const SymbolMovieTextures[SymbolCount] = {"ISTERMERE_SYMBOL_9OSWORDS_Bink",
+                                                      "ISTERMERE_SYMBOL_BONUS_Bink",
+                                                      "ISTERMERE_SYMBOL_CAULDRON_Bink",
+                                                      "ISTERMERE_SYMBOL_DRUMS_Bink",
+                                                      nullptr,
+                                                      nullptr,
+                                                      "ISTERMERE_SYMBOL_SCATTER_Bink",
+                                                      nullptr,
+                                                      "ISTERMERE_SYMBOL_SKULLMAN_Bink",
+                                                      "ISTERMERE_SYMBOL_FOOL_Bink",
+                                                      "ISTERMERE_SYMBOL_MOON_Bink",
+                                                      "ISTERMERE_SYMBOL_TOWER_Bink",
+                                                      "ISTERMERE_SYMBOL_WILD_Bink"};
 const char* const SymbolWinSounds[SymbolCount] = {
-    "IMR9ofSwords.ogg", nullptr, "IMRCauldron.ogg", "IMRDrums.ogg", nullptr, nullptr, "IMRScatter.ogg", nullptr,
-    "IMRSkullMan.ogg", "IMRTheFool.ogg", "IMRTheMoon.ogg", "IMRTheTower.ogg", "IMRWild.ogg"};
+    "IMR9ofSwords.ogg", nullptr, "IMRCauldron.ogg", "IMRDrums.ogg",   nullptr,          nullptr,
+    "IMRScatter.ogg",   nullptr, "IMRSkullMan.ogg", "IMRTheFool.ogg", "IMRTheMoon.ogg", "IMRTheTower.ogg",
+    "IMRWild.ogg"};
 
 const int32_t IngredientValues[3][5] = {{1, 1, 2, 0, 0}, {1, 2, 3, 4, 0}, {2, 3, 4, 5, 6}};
 

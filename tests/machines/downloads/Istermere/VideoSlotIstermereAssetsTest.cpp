@@ -65,7 +65,8 @@ TEST(VideoSlotIstermereAssetsTest, TheManifestHoldsEverythingTheMachineLoads) {
     for (const char* name : {"IMRIntro", "IMRLeverPull", "IMRStoryboard", "IMRSpinMusic", "IMRWild", "IMR9ofSwords",
                              "IMRCauldron", "IMRDrums", "IMRScatter", "IMRSkullMan", "IMRTheFool", "IMRTheMoon",
                              "IMRTheTower", "IMRBonus", "IMRBonusTrig1", "IMRBonusTrig3", "Bonus/IMRHourglassTrig5"})
-        EXPECT_EQ(paths.count(std::string("Slots/Downloads/Downloads10/Istermere/Sounds/") + name + ".ogg"), 1u) << name;
+        EXPECT_EQ(paths.count(std::string("Slots/Downloads/Downloads10/Istermere/Sounds/") + name + ".ogg"), 1u)
+            << name;
     for (const char* movie : {"9ofSwords", "Bonus", "Cauldron", "Drums", "Scatter", "SkullMan", "TarotTheFool",
                               "TarotTheMoon", "TheTower", "Wild"})
         EXPECT_EQ(paths.count(std::string("Slots/Downloads/Downloads10/Istermere/Gfx/Symbols/") + movie + ".bik"), 1u)

@@ -51,26 +51,28 @@ TEST(VideoSlotIstermereRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
 }
 
 TEST(VideoSlotIstermereRecordTest, AWorldSwitchBringsThatWorldsDenominationStripsAndTwoIngredients) {
-    ExpectEachWorldBringsItsOwnRecord<IstermereProbe>(IstermereGameId, IstermereSize, [](IstermereProbe& m, bool dream) {
-        // Reel 1 stop 29: the elixir in the Real World, a wild in the Dream World.
-        EXPECT_EQ(m.GetReelStrip(0, 29), dream ? 12 : 4);
-        EXPECT_EQ(m.GetIngredientCount(), 2);
-        m.SetIngredients(8);
-    });
+    ExpectEachWorldBringsItsOwnRecord<IstermereProbe>(IstermereGameId, IstermereSize,
+                                                      [](IstermereProbe& m, bool dream) {
+                                                          // Reel 1 stop 29: the elixir in the Real World, a wild in the
+                                                          // Dream World.
+                                                          EXPECT_EQ(m.GetReelStrip(0, 29), dream ? 12 : 4);
+                                                          EXPECT_EQ(m.GetIngredientCount(), 2);
+                                                          m.SetIngredients(8);
+                                                      });
 }
 
 TEST(VideoSlotIstermereRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
-    ExpectDamagedRecordsLoadSafely<IstermereProbe>(
-        IstermereGameId, IstermereSize, 2540u, 88, [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
-            std::vector<uint8_t> page = c.bytes;
-            page.resize(IstermereSize, 0);
-            StatsPageLines lines;
-            BuildBonusStatsPage(page.data(), &lines, 1, 1, 1, 1);
-            EXPECT_FALSE(lines.Texts().empty());
-            if (c.badDenomination) {
-                EXPECT_EQ(written[80], 7);
-                EXPECT_EQ(Get32(written, 88), 5u);
-                EXPECT_EQ(Get64(written, 104), 1234u);
-            }
-        });
+    ExpectDamagedRecordsLoadSafely<IstermereProbe>(IstermereGameId, IstermereSize, 2540u, 88,
+                                                   [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
+                                                       std::vector<uint8_t> page = c.bytes;
+                                                       page.resize(IstermereSize, 0);
+                                                       StatsPageLines lines;
+                                                       BuildBonusStatsPage(page.data(), &lines, 1, 1, 1, 1);
+                                                       EXPECT_FALSE(lines.Texts().empty());
+                                                       if (c.badDenomination) {
+                                                           EXPECT_EQ(written[80], 7);
+                                                           EXPECT_EQ(Get32(written, 88), 5u);
+                                                           EXPECT_EQ(Get64(written, 104), 1234u);
+                                                       }
+                                                   });
 }

@@ -67,10 +67,10 @@ TEST(VideoSlotIstermereTest, StripsOfBothWorldsAndTheFreeSpins) {
         int reel, stop, real;
         bool dreamWild;
     };
-    const Spot spots[] = {{0, 0, 10, false}, {0, 3, 1, false},  {0, 29, 4, true},  {0, 39, 3, true},
-                          {1, 14, 3, true},  {1, 19, 2, true},  {1, 29, 4, true},  {2, 31, 7, true},
-                          {2, 36, 2, true},  {3, 13, 8, true},  {3, 36, 7, true},  {3, 43, 2, true},
-                          {4, 14, 3, true},  {4, 31, 7, true},  {4, 63, 7, false}, {3, 63, 8, false}};
+    const Spot spots[] = {{0, 0, 10, false}, {0, 3, 1, false}, {0, 29, 4, true},  {0, 39, 3, true},
+                          {1, 14, 3, true},  {1, 19, 2, true}, {1, 29, 4, true},  {2, 31, 7, true},
+                          {2, 36, 2, true},  {3, 13, 8, true}, {3, 36, 7, true},  {3, 43, 2, true},
+                          {4, 14, 3, true},  {4, 31, 7, true}, {4, 63, 7, false}, {3, 63, 8, false}};
     HeadlessMachineDriver real(HeadlessOptions::Undrawn());
     auto* r = real.Start<IstermereProbe>();
     HeadlessMachineDriver dream(HeadlessOptions::Undrawn().InWorld(DreamWorld));
@@ -217,8 +217,8 @@ TEST(VideoSlotIstermereTest, ScattersPayAnywhere) {
     auto* m = driver.Start<IstermereProbe>();
     const int64_t perTotalBet[6] = {0, 0, 2, 3, 25, 100};
     // The texts as the meter shows them: 2 x 40 = 80 ... 100 x 40 x 5 = 20,000.
-    const std::map<int64_t, std::string> texts = {{80, "80"},       {120, "120"},     {1000, "1,000"}, {4000, "4,000"},
-                                                  {400, "400"},     {600, "600"},     {5000, "5,000"}, {20000, "20,000"}};
+    const std::map<int64_t, std::string> texts = {{80, "80"},   {120, "120"}, {1000, "1,000"}, {4000, "4,000"},
+                                                  {400, "400"}, {600, "600"}, {5000, "5,000"}, {20000, "20,000"}};
     for (bool free : {false, true})
         for (int n = 0; n <= 5; ++n) {
             SCOPED_TRACE(std::to_string(n) + (free ? " free" : ""));
@@ -251,8 +251,8 @@ TEST(VideoSlotIstermereTest, ScattersPayAnywhere) {
 
 // Fixed windows from the Real World strips, paid as the ledger works them out line by line.
 TEST(VideoSlotIstermereTest, FixedStopsPayAsTheLedger) {
-    const IstermereProbe::Stops stopsList[] = {{0, 0, 0, 0, 0}, {33, 3, 25, 22, 25}, {54, 54, 54, 26, 54},
-                                               {12, 28, 12, 19, 12}, {9, 9, 9, 9, 9}};
+    const IstermereProbe::Stops stopsList[] = {
+        {0, 0, 0, 0, 0}, {33, 3, 25, 22, 25}, {54, 54, 54, 26, 54}, {12, 28, 12, 19, 12}, {9, 9, 9, 9, 9}};
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<IstermereProbe>();
     for (const auto& stops : stopsList) {
@@ -292,8 +292,11 @@ TEST(VideoSlotIstermereTest, TheCauldronOpensOnReelsOneThreeAndFiveOnly) {
         std::array<int, 5> rowsOfBonus; // 0: none on that reel, else the row 1..3
         bool opens;
     };
-    const Case cases[] = {{{1, 0, 1, 0, 1}, true},  {{3, 0, 2, 0, 1}, true}, {{1, 0, 1, 0, 0}, false},
-                          {{0, 0, 1, 0, 1}, false}, {{1, 0, 0, 0, 1}, false}};
+    const Case cases[] = {{{1, 0, 1, 0, 1}, true},
+                          {{3, 0, 2, 0, 1}, true},
+                          {{1, 0, 1, 0, 0}, false},
+                          {{0, 0, 1, 0, 1}, false},
+                          {{1, 0, 0, 0, 1}, false}};
     for (const Case& c : cases) {
         IstermereProbe::Window w{};
         for (auto& row : w)
@@ -401,8 +404,9 @@ TEST(VideoSlotIstermereTest, InstaSpinGathersAtOnce) {
             m->SetIngredients(2);
             SeedRandom(seed);
             const uint32_t draw = RandomUInt32();
-            const int expected = n == 3 ? 1 + (draw % 3 == 0 ? 1 : 0) : n == 4 ? static_cast<int>(draw & 3) + 1
-                                                                               : static_cast<int>(draw % 5) + 2;
+            const int expected = n == 3   ? 1 + (draw % 3 == 0 ? 1 : 0)
+                                 : n == 4 ? static_cast<int>(draw & 3) + 1
+                                          : static_cast<int>(draw % 5) + 2;
             SeedRandom(seed);
             EXPECT_FALSE(m->CheckInGameBonusTrigger());
             EXPECT_EQ(m->GetIngredientCount(), 2 + expected);
@@ -578,8 +582,9 @@ TEST(VideoSlotIstermereTest, VoodooReelsAndSkulls) {
 TEST(VideoSlotIstermereTest, SpinMessages) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<IstermereProbe>();
-    const std::vector<std::string> texts = {"Good Luck", "Istermere", "Do That Voodoo", "Potion of Wealth",
-                                            "Potion of Longevity", "Potion of Voodoo", "Beware the Voodoo Hex"};
+    const std::vector<std::string> texts = {
+        "Good Luck",           "Istermere",        "Do That Voodoo",       "Potion of Wealth",
+        "Potion of Longevity", "Potion of Voodoo", "Beware the Voodoo Hex"};
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         SeedRandom(seed);
         const uint32_t k = RandomUInt32() % 13;

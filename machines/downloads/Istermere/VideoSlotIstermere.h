@@ -1,0 +1,203 @@
+#pragma once
+// VideoSlotIstermere (game 254, download pack 10): a witch's cauldron on five reels of three rows,
+// 20 lines and 13 symbols.
+//   Lines: runs from reel 1, the wild standing in for all but the scatter and the bonus symbol;
+//   leading wilds pay on their own row when that pays strictly more. Scatters pay anywhere: 2, 3, 25
+//   or 100 total bets for 2..5 in view. In free spins line and scatter pays are multiplied by the
+//   cauldron's multiplier plus the wealth multiplier in force.
+//   Ingredients: three or more scatters in the base game open the gathering (the engine's in-game
+//   bonus); the picked scatter's ingredients are added to the count, which starts at 2 and goes back
+//   to 2 after a denomination or money-world change and after the free spins.
+//   Cauldron round (the engine's bonus game): the bonus symbol on reels 1, 3 and 5; every ingredient
+//   is one pick of free spins or multiplier, and a potion is brewed for the free spins that follow.
+//   The reels shown again after the free spins never reopen the round.
+//
+// This file set holds the game's rules and draws: construction, tables, evaluation, triggers, the
+// developer's stops and the statistics record; the draws of the features are members so the
+// feature screens and the developer's insta-spin share them.
+#include "machines/downloads/Istermere/VideoSlotIstermereTables.h"
+#include "machines/shared/SymbolRoles.h"
+#include "machines/shared/TieredWinStinger.h"
+#include "slots/video/VideoSlotMachine.h"
+
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class VarnixSample;
+
+class VideoSlotIstermere : public TieredWinStinger<VideoSlotMachine> {
+public:
+    using Base = TieredWinStinger<VideoSlotMachine>;
+
+    static constexpr int32_t GameId = VideoSlotIstermereTables::GameId;
+    static constexpr int StatsRecordSize = VideoSlotIstermereTables::StatsRecordSize;
+
+    VideoSlotIstermere(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
+                       OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
+    ~VideoSlotIstermere() override;
+
+    int32_t GetGameId() override { return GameId; }
+    std::string GetMachineName() const { return "VideoSlotIstermere"; }
+
+    // --- tables ---------------------------------------------------------------------------------------
+    void ResetMachineState() override;
+    void LoadPayTable() override;
+    void LoadReelStrips() override;
+    // The free-spin strips; the longevity potion puts its symbol at stop 17 of reels 1, 3 and 5.
+    void LoadFreeSpinReelStrips() override;
+    int GetForcedStop(int reel) override;
+    std::string GetSpinMessage() override;
+
+    // --- symbols --------------------------------------------------------------------------------------
+    bool IsWild(int symbol) override { return IsSymbol<VideoSlotIstermereTables::SymbolWild>(symbol); }
+    bool IsScatter(int symbol) override { return IsSymbol<VideoSlotIstermereTables::SymbolScatter>(symbol); }
+    bool IsBonusGameSymbol(int symbol) override { return IsSymbol<VideoSlotIstermereTables::SymbolBonus>(symbol); }
+    bool IsFreeSpinSymbol(int symbol) override { return IsSymbol<VideoSlotIstermereTables::SymbolBonus>(symbol); }
+    bool IsInGameBonusSymbol(int symbol) override { return symbol == GetInGameBonusSymbol(); }
+    int GetWildSymbol() override { return Symbol<VideoSlotIstermereTables::SymbolWild>(); }
+    int GetJackpotSymbol() override { return Symbol<VideoSlotIstermereTables::SymbolWild>(); }
+    int GetScatterSymbol() override { return Symbol<VideoSlotIstermereTables::SymbolScatter>(); }
+    int GetFreeSpinSymbol() override { return Symbol<VideoSlotIstermereTables::SymbolBonus>(); }
+    int GetBonusGameSymbol() override { return Symbol<VideoSlotIstermereTables::SymbolBonus>(); }
+    // The scatter while the gathering is the in-game bonus kind, else the longevity symbol.
+    int GetInGameBonusSymbol() override;
+
+    // --- evaluation -----------------------------------------------------------------------------------
+    void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    void EvaluateScatters() override;
+    // The multiplier of a free spin's wins (1 outside free spins).
+    int64_t WinMultiplier() const;
+
+    // --- triggers -------------------------------------------------------------------------------------
+    bool CheckBonusGameTrigger() override;
+    bool CheckInGameBonusTrigger() override;
+    int GetInGameBonusTriggerTime() override;
+    void OnSpinStarted() override;
+    void OnFreeSpinsFinishing() override;
+    void OnFreeSpinsEnded() override;
+
+    // --- the features' draws, in the order the game draws them ----------------------------------------
+    // The ingredients under each of `scatters` scatters (3..5), in cell order (reels 1 to 5, rows
+    // top down): one value of the table each, without replacement. One draw is discarded first.
+    std::vector<int32_t> ShareOutIngredients(int scatters);
+    // The developer's insta-spin gathering: the ingredients `scatters` scatters add at once.
+    int32_t InstantGatheringValue(int scatters);
+    // The potion of a cauldron round with `ingredients` picks.
+    int32_t DrawPotion(int ingredients);
+    // One cauldron award: {kind (0 spins, 1 multiplier), value}.
+    std::array<int32_t, 2> DrawIngredientAward();
+    // The voodoo wild reels of one free spin (five flags; none 20 % of the time).
+    std::array<bool, 5> DrawVoodooReels();
+    // The free spins under one skull: 1 half the time, 2 or 3 a quarter each.
+    int32_t DrawSkullSpins();
+    // The picture a gathered value shows (values above 5 show the picture of 5).
+    static int32_t IngredientPicture(int32_t value);
+    // "IMRAwardIngredients" + k + ".ogg": the landing sample k for value v among n scatters.
+    static int32_t IngredientLandingSample(int scatters, int32_t value);
+
+    // --- loading and release (VideoSlotIstermerePresentation.cpp) ---------------------------------------------
+    // Stages 25..40: the reel plates, symbols, pay-chart pages, line-bet overlays, symbol movies and
+    // the logo.
+    void LoadStep() override;
+    void LoadSounds() override;
+    void ReleaseSounds() override;
+    void UnloadTextures() override;
+    std::string GetFreeSpinReelPlateName() override { return freeSpinPlateName_; }
+
+    // --- sounds (VideoSlotIstermerePresentation.cpp) ----------------------------------------------------------
+    // The bonus symbol's landing cue on reels 1, 3 and 5 while the round can still open; in longevity
+    // free spins the hourglass cue by the longevity symbols so far.
+    void PlayReelStopSound(int reel) override;
+    std::string GetSoundName(int type) override;
+    std::string GetReelSpinLoopName() override;
+    std::string GetFreeSpinMusicName() override;
+    std::string GetWildWinSoundName() override;
+    std::string GetFeatureSymbolSoundName(int symbol) override;
+    std::string GetWinSoundName() override;
+    void ResetCreditCounter() override;
+    // The landing cues played, in order: "IMRBonusTrig" + n (1..3) and "IMRHourglassTrig" + n (1..5),
+    // noted also without sound files.
+    const std::vector<std::string>& GetLandingCuesPlayed() const { return landingCuesPlayed_; }
+
+    // --- the ingredient gathering's rules (VideoSlotIstermereGathering.cpp) ------------------------------
+    // Shares the ingredients out under the scatters in view (cells reel by reel, rows top down) and
+    // clears any earlier pick.
+    void StartGathering();
+    // The ingredients hidden under a visible cell (row 1..3); 0 where no scatter stands.
+    int32_t GetCellIngredients(int reel, int row) const;
+    // Picks the scatter at (reel, row 1..3): its landing sample (1..3), or 0 when the cell shows no
+    // scatter or a scatter is already picked.
+    int32_t PickScatter(int reel, int row);
+    // The picked scatter's ingredients into the count, with its "Ingredients Gathered:" record
+    // (amount 0); false when nothing is picked or it was collected already.
+    bool CollectGathering();
+
+    // --- the cauldron round's and the potions' rules (VideoSlotIstermereCauldron.cpp) --------------------
+    // A round with the gathered ingredients as picks: 3 free spins, multiplier 1, no wealth
+    // multiplier, and its potion drawn (two draws) before any pick.
+    void StartCauldron();
+    // One ingredient dropped: its award drawn and added to the spins or the multiplier; false when
+    // no pick is left.
+    bool DropIngredient();
+    // The round's end: the ingredients are spent and the free spins left become the spins won.
+    void FinishCauldron();
+    int32_t GetPicksLeft() const { return picksLeft_; }
+    // The last award drawn: {kind (0 spins, 1 multiplier), value}.
+    std::array<int32_t, 2> GetLastAward() const { return lastAward_; }
+    // The wealth potion's multiplier for the coming free spin, 1..5.
+    int32_t DrawWealthMultiplier();
+    // The longevity skulls of one free spin: the cells showing the longevity symbol (reel by reel,
+    // rows top down), each picked in turn: the skull's 1..3 spins join the free spins left with a
+    // "Spins Added:" record that pays nothing. PickSkull returns the spins added (0: none left).
+    int StartSkulls();
+    int32_t PickSkull(int skull);
+    const std::array<int32_t, 3>& GetSkullSpins() const { return skullSpins_; }
+
+    // --- statistics -----------------------------------------------------------------------------------
+    void BeginStatsSession() override;
+    void EndStatsSession(bool leaving) override;
+    // The engine's switch, that world's record (its denomination) and the ingredients back to 2.
+    void SwitchMoneyWorld() override;
+    void OnDenominationChanged() override;
+
+    // --- read access for tests and tools --------------------------------------------------------------
+    int32_t GetIngredientCount() const { return ingredientCount_; }
+    int32_t GetPotion() const { return potion_; }
+    int32_t GetInGameBonusKind() const { return inGameBonusKind_; }
+    int32_t GetBonusFreeSpins() const { return bonusFreeSpins_; }
+    int32_t GetBonusMultiplier() const { return bonusMultiplier_; }
+    int32_t GetWealthMultiplier() const { return wealthMultiplier_; }
+    bool IsWildReel(int reel) const { return reel >= 0 && reel < 5 && wildReels_[static_cast<size_t>(reel)]; }
+    bool FreeSpinsJustEnded() const { return freeSpinsJustEnded_; }
+
+protected:
+    int32_t ingredientCount_ = VideoSlotIstermereTables::StartingIngredients;
+    int32_t potion_ = VideoSlotIstermereTables::PotionNone;
+    int32_t inGameBonusKind_ = VideoSlotIstermereTables::BonusKindLongevity;
+    int32_t bonusFreeSpins_ = VideoSlotIstermereTables::StartingBonusFreeSpins;
+    int32_t bonusMultiplier_ = VideoSlotIstermereTables::StartingBonusMultiplier;
+    int32_t wealthMultiplier_ = 0;
+    std::array<bool, 5> wildReels_{};
+    bool freeSpinsJustEnded_ = false;
+    std::vector<std::string> landingCuesPlayed_;
+    int32_t cellIngredients_[5][3] = {};
+    int32_t picksLeft_ = 0;
+    std::array<int32_t, 2> lastAward_{};
+    std::array<int32_t, 3> skullSpins_{};
+    std::vector<std::array<int, 2>> longevityCells_;
+    size_t nextLongevityCell_ = 0;
+    int32_t pickedReel_ = -1;
+    int32_t pickedRow_ = -1;
+    bool gatheringCollected_ = false;
+    std::string freeSpinPlateName_;
+    // "IMRBonusTrig1..3", then "Bonus/IMRHourglassTrig1..5".
+    std::unique_ptr<VarnixSample> landingSamples_[8];
+
+    static std::string Gfx(const std::string& name);
+
+    static std::string Sound(const std::string& name);
+    const WinStingerSounds& GetWinStingerSounds() const override;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The tables of VideoSlotIstermere: thirteen symbols (1 the bonus symbol of the cauldron round, 5 the
+// longevity symbol of the free spins, 6 the scatter, 12 the wild), the pay table, the main strips of
+// both money worlds, the free-spin strips, the developer's forced stops and the draws of its
+// features (ingredients under the scatters, cauldron awards, potions, voodoo reels, skulls).
+#include <cstdint>
+
+namespace VideoSlotIstermereTables {
+
+constexpr int32_t GameId = 254;
+constexpr int StatsRecordSize = 112;
+constexpr int ReelCount = 5;
+constexpr int StripLength = 64;
+constexpr int SymbolCount = 13;
+constexpr int WorldCount = 2;
+constexpr int LineCount = 20;
+constexpr int PayChartPages = 3;
+// Ingredients a player holds when arriving, after a denomination or money-world change and after
+// the free spins.
+constexpr int StartingIngredients = 2;
+// Free spins and multiplier the cauldron round starts from.
+constexpr int StartingBonusFreeSpins = 3;
+constexpr int StartingBonusMultiplier = 1;
+
+enum Symbol : int32_t {
+    SymbolNineOfSwords = 0,
+    SymbolBonus = 1,
+    SymbolCauldron = 2,
+    SymbolDrums = 3,
+    SymbolElixir = 4,
+    SymbolLongevity = 5,
+    SymbolScatter = 6,
+    SymbolSkull = 7,
+    SymbolSkullMan = 8,
+    SymbolFool = 9,
+    SymbolMoon = 10,
+    SymbolTower = 11,
+    SymbolWild = 12,
+};
+
+enum Potion : int32_t { PotionNone = 0, PotionWealth = 1, PotionLongevity = 2, PotionVoodoo = 3 };
+enum BonusKind : int32_t { BonusKindLongevity = 0, BonusKindVoodoo = 1, BonusKindIngredients = 2 };
+
+// Credits per credit bet on the line for 1..5 of a kind; the scatter's row is in total bets.
+extern const int32_t PayTable[SymbolCount][5];
+extern const int32_t SymbolAchievements[SymbolCount];
+
+// [money world][reel][stop]: 0 Real World, 1 Dream World.
+extern const int32_t Strips[WorldCount][ReelCount][StripLength];
+// The free-spin strips of both worlds; with the longevity potion stop 17 of reels 1, 3 and 5 holds
+// the longevity symbol instead.
+extern const int32_t FreeSpinStrips[ReelCount][StripLength];
+constexpr int LongevityStop = 17;
+
+// Developer outcomes 2..4: the stop shown in row 1 of reels 1..5 (-1: a random stop).
+//   2: the bonus symbol on reels 1, 3 and 5 (the cauldron round); 3: four scatters (the gathering);
+//   4: the bonus symbol on reels 1 and 3 only.
+constexpr int FirstForcedOutcome = 2;
+extern const int32_t ForcedStops[3][ReelCount];
+
+constexpr int SpinMessageCount = 13;
+extern const char* const SpinMessages[SpinMessageCount];
+
+// Symbol images ("Symbols/" + name + ".png"); movie textures (null: no movie); win sounds (null: none).
+extern const char* const SymbolImages[SymbolCount];
+extern const char* const SymbolMovieTextures[SymbolCount];
+extern const char* const SymbolWinSounds[SymbolCount];
+
+// Ingredients the scatters hide, by the number of scatters in view (3, 4, 5): each scatter takes
+// one value. Pictures exist for 1..5; the value 6 shows the picture of 5 and counts 6.
+constexpr int IngredientValueCount[3] = {3, 4, 5};
+extern const int32_t IngredientValues[3][5];
+constexpr int HighestIngredientPicture = 5;
+
+// Cauldron awards by `RandomUInt32() % 6`: kind 0 free spins, kind 1 multiplier.
+extern const int32_t AwardValues[2][6];
+
+// Voodoo: wild reels by r = RandomUInt32() % 100: 3 below 2, 2 below 32, 1 below 80, else 0.
+constexpr int VoodooThreeBelow = 2;
+constexpr int VoodooTwoBelow = 32;
+constexpr int VoodooOneBelow = 80;
+
+constexpr const char* GfxFolder = "Downloads10/Istermere/Gfx/";
+constexpr const char* MovieFolder = "../../Slots/Downloads/Downloads10/Istermere/Gfx/";
+constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads10/Istermere/Sounds/";
+
+} // namespace VideoSlotIstermereTables

@@ -1,0 +1,75 @@
+#pragma once
+// VideoSlotIstermere with the hands a test needs (the shared five-reel probe, the feature state set
+// directly), and a ledger worked out apart from the machine: the pay chart typed again and the
+// line rule of this game written plainly.
+#include "machines/downloads/Istermere/VideoSlotIstermere.h"
+#include "support/FiveReelVideoProbe.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace IstermereTesting {
+
+constexpr int Bonus = 1;
+constexpr int Longevity = 5;
+constexpr int Scatter = 6;
+constexpr int Skull = 7;
+constexpr int Tower = 11;
+constexpr int Wild = 12;
+
+// Credits per credit bet on a line for 1..5 of a kind (the scatter's row: times the total bet).
+constexpr int64_t Pays[13][5] = {
+    {0, 0, 50, 250, 750}, {0, 0, 0, 0, 0},      {0, 2, 8, 20, 100},      {0, 0, 12, 40, 150}, {0, 0, 12, 30, 100},
+    {0, 0, 0, 0, 0},      {0, 2, 3, 25, 100},   {0, 2, 8, 20, 50},       {0, 0, 15, 50, 200}, {0, 0, 25, 75, 250},
+    {0, 0, 15, 50, 250},  {0, 0, 30, 100, 300}, {0, 15, 100, 500, 3000},
+};
+
+// One line, reel 1 first, in credits per credit bet: the run from reel 1 (the wild stands in for
+// all but the scatter and the bonus symbol), leading wilds paying on their own when strictly more.
+inline int64_t LinePay(const std::array<int, 5>& s) {
+    int base = s[0];
+    if (base == Scatter) return 0;
+    int run = 1;
+    int wilds = base == Wild ? 1 : 0;
+    bool allWild = base == Wild;
+    for (size_t k = 1; k < 5; ++k) {
+        const int x = s[k];
+        if (allWild && x == Wild) {
+            ++run;
+            ++wilds;
+        } else if (allWild && x != Scatter && x != Bonus) {
+            base = x;
+            allWild = false;
+            ++run;
+        } else if (!allWild && (x == base || (x == Wild && base != Bonus))) {
+            ++run;
+        } else {
+            break;
+        }
+    }
+    const int64_t symbolPay = base == Wild ? 0 : Pays[base][run - 1];
+    const int64_t wildPay = wilds > 0 ? Pays[Wild][wilds - 1] : 0;
+    return wildPay > symbolPay ? wildPay : symbolPay;
+}
+
+} // namespace IstermereTesting
+
+class IstermereProbe : public FiveReelVideoProbe<VideoSlotIstermere> {
+public:
+    using FiveReelVideoProbe::FiveReelVideoProbe;
+
+    void SetMultipliers(int bonus, int wealth) {
+        bonusMultiplier_ = bonus;
+        wealthMultiplier_ = wealth;
+    }
+    void SetPotion(int potion) { potion_ = potion; }
+    void SetIngredients(int count) { ingredientCount_ = count; }
+    void SetInGameBonusKind(int kind) { inGameBonusKind_ = kind; }
+    void SetDeveloper(bool on) { developerMode_ = on ? 1 : 0; }
+    void SpinStarted() { OnSpinStarted(); }
+    void FreeSpinsFinishing() { OnFreeSpinsFinishing(); }
+    void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
+    void LoadMainStrips() { LoadReelStrips(); }
+    void DenominationChanged() { OnDenominationChanged(); }
+};

@@ -14,7 +14,11 @@
 //
 // This file set holds the game's rules and draws: construction, tables, evaluation, triggers, the
 // developer's stops and the statistics record; the draws of the features are members so the
-// feature screens and the developer's insta-spin share them.
+// feature screens and the developer's insta-spin share them. Not built yet: the feature screens and
+// their wiring into the engine's bonus and in-game bonus (the gathering, the cauldron, the potions,
+// the longevity skulls and the voodoo reels, their input panels, drawing and art), the rules for
+// leaving in their middle, the stand-in data file and the start-up registration; until they are,
+// the machine is not offered in the game.
 #include "machines/downloads/Istermere/VideoSlotIstermereTables.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"

@@ -8,6 +8,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -49,6 +50,7 @@ void VideoSlotCravennel::StartInGameBonus() {
     LoopOwn(SampleBubbleMusic);
     LoopOwn(SampleBubbleAmbience);
     bonusTimer_ = now;
+    if (developerMode_) Platform::LogLine("Dev Mode: Cravennel bubble spins opened");
 }
 
 void VideoSlotCravennel::LandBubbleReel(int reel) {
@@ -88,6 +90,12 @@ int64_t VideoSlotCravennel::BubbleCountStep(int64_t remaining) {
 }
 
 void VideoSlotCravennel::UpdateInGameBonusScreen() {
+    // The developer's insta-spin and auto play pick for the player: the spins are played out at once.
+    if (developerMode_ && (instaSpin_ || autoPlay_) && IsBubbleSpinsRunning()) {
+        PlayBubbleSpinsAtOnce();
+        EndInGameBonusScreen();
+        return;
+    }
     const uint32_t now = timeGetTime();
     const uint32_t since = now - bonusTimer_;
     switch (bonusState_) {

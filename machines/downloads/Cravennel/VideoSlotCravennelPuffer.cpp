@@ -7,6 +7,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "progress/StatsManager.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void VideoSlotCravennel::StartBonusGame() {
     LoopOwn(SamplePufferMusic);
     LoopOwn(SampleBubbleAmbience);
     bonusTimer_ = timeGetTime();
+    if (developerMode_) Platform::LogLine("Dev Mode: Cravennel puffer bonus opened");
 }
 
 void VideoSlotCravennel::InitPuffers() {
@@ -110,6 +112,12 @@ void VideoSlotCravennel::StepSelectedPuffer() {
 }
 
 void VideoSlotCravennel::UpdateBonusGameScreen() {
+    // The developer's insta-spin and auto play pick for the player: the game is played out at once.
+    if (developerMode_ && (instaSpin_ || autoPlay_) && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        EndBonusScreen();
+        return;
+    }
     UpdatePuffers();
     if (bonusState_ != PufferInflating || selectedPuffer_ < 0) return;
     const PufferRecord& p = puffers_[selectedPuffer_];

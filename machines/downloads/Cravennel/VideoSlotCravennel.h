@@ -198,6 +198,10 @@ public:
     std::string GetWildWinSoundName() override;
     std::string GetFeatureSymbolSoundName(int symbol) override;
     void PlayReelStopSound(int reel) override;
+    // The stinger by the win in total bets: from 100 the large jackpot's, from 25 the small one's, else
+    // the plain stinger over counter loops 1, 2 and 3 taking turns win after win.
+    void PlayWinStinger() override;
+    int32_t GetCounterLoopIndex() const { return counterLoopIndex_; }
     // The file of an own sample below the sound folder.
     static std::string OwnSampleFile(int sample);
     // The machine's own samples played, by index, in order (also without sound files).
@@ -247,6 +251,7 @@ protected:
     int32_t bonusState_ = StateNone;
     int32_t reelBonusTrigCount_ = 0;
     uint32_t bonusTimer_ = 0;
+    int32_t counterLoopIndex_ = 0;
     // The Puffer Bonus.
     PufferRecord puffers_[VideoSlotCravennelTables::PufferCount];
     int32_t selectedPuffer_ = -1;

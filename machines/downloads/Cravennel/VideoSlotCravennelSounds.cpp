@@ -146,3 +146,29 @@ void VideoSlotCravennel::PlayReelStopSound(int reel) {
         ++reelBonusTrigCount_;
     }
 }
+
+void VideoSlotCravennel::PlayWinStinger() {
+    // Free spins (none here) would count with the engine's own counter; a paid spin's win chooses its
+    // tier, the counter samples opened again on the names.
+    CounterStingerOptions options;
+    options.freeSpins = CounterStingerOptions::FreeSpinsEngineCounter;
+    options.endSoundOn = true;
+    options.freshSamples = true;
+    PlayCounterStinger(options, [this](int64_t ratio) {
+        if (ratio >= 100) {
+            creditCounter_.loopLength = 375.0f;
+            creditCounter_.endSoundName = CravennelSound("CVNLargeJackStinger.ogg");
+            creditCounter_.loopSoundName = CravennelSound("CVNLargeJackLoop.ogg");
+        } else if (ratio >= 25) {
+            creditCounter_.loopLength = 428.0f;
+            creditCounter_.endSoundName = CravennelSound("CVNSmallJackStinger.ogg");
+            creditCounter_.loopSoundName = CravennelSound("CVNSmallJackLoop.ogg");
+        } else {
+            if (counterLoopIndex_ > 2 || counterLoopIndex_ < 0) counterLoopIndex_ = 0;
+            creditCounter_.loopLength = 500.0f;
+            creditCounter_.endSoundName = CravennelSound("CVNStinger.ogg");
+            creditCounter_.loopSoundName = CravennelSound("CVNCounterLoop" + std::to_string(counterLoopIndex_ + 1) + ".ogg");
+            ++counterLoopIndex_;
+        }
+    });
+}

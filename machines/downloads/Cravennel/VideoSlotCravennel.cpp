@@ -49,6 +49,7 @@ void VideoSlotCravennel::ResetMachineState() {
     selectedPuffer_ = -1;
     inflateLimit_ = 0;
     bubblesAwarded_ = false;
+    InitReelBubbles();
 }
 
 void VideoSlotCravennel::LoadPayTable() {

@@ -17,6 +17,7 @@
 // and world switch (Begin/EndTwoFeatureStatsSession, SwitchMoneyWorldReloadingStats) and the stored
 // denomination (LoadStoredStats).
 #include "engine/GUIEvent.h"
+#include "machines/downloads/Cravennel/CravennelBubbleSet.h"
 #include "machines/downloads/Cravennel/VideoSlotCravennelTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/SymbolRoles.h"
@@ -219,6 +220,35 @@ public:
     static std::vector<std::string> OwnMovieFiles();
     bool HasBonusFont() const { return bonusFont_ != nullptr; }
 
+    // --- the bubble effects (VideoSlotCravennelBubbleEffects.cpp) -------------------------------------
+    // A burst controller: bubbles per burst, how many are up, the timer and the wait.
+    struct BubbleBurst {
+        uint8_t bursting = 0;
+        int32_t target = 1;
+        int32_t count = 0;
+        uint32_t timer = 0;
+        int32_t interval = 0;
+    };
+    void DrawForeground() override;
+    void InitReelBubbles();
+    void UpdateReelBubbles();
+    void SpawnReelBubble();
+    void InitSpinBubbles();
+    void SpawnSpinBubbles();
+    void UpdateSpinBubbles();
+    void InitStreamBubbles();
+    void UpdateStreamBubbles();
+    void InitBurstBubbles();
+    // A burst at puffer `puffer`: the bubbles it starts, the first at once.
+    void StartBurstBubbles(int puffer);
+    void SpawnBurstBubble();
+    void UpdateBurstBubbles();
+    const CravennelBubbleSet& GetReelBubbles() const { return reelBubbles_; }
+    const BubbleBurst& GetReelBubbleBurst() const { return reelBurst_; }
+    const CravennelBubbleSet& GetSpinBubbles() const { return spinBubbles_; }
+    const CravennelBubbleSet& GetBurstBubbles() const { return burstBubbles_; }
+    const BubbleBurst& GetBurstBubbleBurst() const { return burstBurst_; }
+
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetTriggerRun() const { return triggerRun_; }
     int32_t GetBonusState() const { return bonusState_; }
@@ -267,6 +297,17 @@ protected:
     uint32_t countStepTime_ = 0;
     bool bubblesAwarded_ = false;
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
+    // The bubbles: over the reels, in the Bubble Spins, the Puffer Bonus' five streams, a burst's.
+    CravennelBubbleSet reelBubbles_{CravennelBubbleSet::ReelStyle()};
+    BubbleBurst reelBurst_;
+    CravennelBubbleSet spinBubbles_{CravennelBubbleSet::SpinStyle()};
+    int32_t spinBurstSize_ = 3;
+    uint32_t spinBubbleTimer_ = 0;
+    std::vector<CravennelBubbleSet> streamBubbles_;
+    BubbleBurst streamBursts_[5];
+    CravennelBubbleSet burstBubbles_{CravennelBubbleSet::BurstStyle()};
+    BubbleBurst burstBurst_;
+    int32_t burstPuffer_ = 0;
     // Loaded from stage 85 on, deleted with the controls.
     std::unique_ptr<VarnixBitmapFont> bonusFont_;
     std::unique_ptr<VarnixTextArea> bonusWinText_;

@@ -46,6 +46,7 @@ void VideoSlotCravennel::StartInGameBonus() {
         if (reel <= 3) bubbleReelStopped_[reel] = 1;
     }
     ResetBubbleCells();
+    InitSpinBubbles();
     bonusState_ = BubblesFadeIn;
     LoopOwn(SampleBubbleMusic);
     LoopOwn(SampleBubbleAmbience);
@@ -96,6 +97,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
         EndInGameBonusScreen();
         return;
     }
+    if (bonusState_ >= BubblesShake && bonusState_ <= BubblesResult && spinBubbles_.LiveCount() > 0) UpdateSpinBubbles();
     const uint32_t now = timeGetTime();
     const uint32_t since = now - bonusTimer_;
     switch (bonusState_) {
@@ -121,6 +123,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
                 bubbleReelStopped_[reel] = 0;
             }
             LoopOwn(SampleBubbleSpinLoop);
+            SpawnSpinBubbles();
             bonusTimer_ = now;
         }
         break;
@@ -155,6 +158,8 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
         if (since <= T::BubbleResultMs) break;
         if (bubbleSpinsLeft_ > 0) {
             bonusState_ = BubblesShake;
+            InitSpinBubbles();
+            SpawnSpinBubbles();
         } else {
             for (int reel = 0; reel < T::ReelCount; ++reel)
                 for (int row = 1; row <= T::RowCount; ++row)

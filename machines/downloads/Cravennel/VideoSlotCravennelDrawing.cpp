@@ -77,10 +77,14 @@ void VideoSlotCravennel::DrawBonusGameScreen() {
         DrawCravennelCentred("PufferBonus/Collect.png", puffers_[burst].x + 0.166015625f, puffers_[burst].y + 0.20572917f,
                              Ramp(now - bonusTimer_, 1000));
     }
+    const std::string bubble = CravennelArt("Bubble.png");
+    burstBubbles_.Draw(bubble, now);
     if (bonusWinText_) {
         bonusWinText_->SetText(std::to_string(bonusGameTotal_));
         bonusWinText_->Draw(nullptr);
     }
+    for (const CravennelBubbleSet& stream : streamBubbles_)
+        stream.Draw(bubble, now);
 }
 
 void VideoSlotCravennel::DrawInGameBonusScreen() {

@@ -23,6 +23,8 @@ void VideoSlotCravennel::StartBonusGame() {
     inflateLimit_ = 0;
     bonusGameTotal_ = 0;
     ClearBonusAward();
+    InitBurstBubbles();
+    InitStreamBubbles();
     InitPuffers();
     LoopOwn(SamplePufferMusic);
     LoopOwn(SampleBubbleAmbience);
@@ -100,6 +102,7 @@ void VideoSlotCravennel::StepSelectedPuffer() {
         PlayOwn(SamplePop);
         p.burst = 1;
         p.burstTime = now;
+        StartBurstBubbles(selectedPuffer_);
     } else if (p.steps == static_cast<int32_t>(inflateLimit_ * 2.0666666)) {
         // The stop compares with an absolute step count: a puffer picked again after it passed the
         // new stop inflates until it bursts.
@@ -119,6 +122,8 @@ void VideoSlotCravennel::UpdateBonusGameScreen() {
         return;
     }
     UpdatePuffers();
+    UpdateStreamBubbles();
+    UpdateBurstBubbles();
     if (bonusState_ != PufferInflating || selectedPuffer_ < 0) return;
     const PufferRecord& p = puffers_[selectedPuffer_];
     if (!p.burst && timeGetTime() - p.stepTime > T::PufferStepMs) StepSelectedPuffer();

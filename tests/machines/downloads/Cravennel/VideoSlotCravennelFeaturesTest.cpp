@@ -77,7 +77,7 @@ TEST(VideoSlotCravennelFeaturesTest, PufferBelowItsLimitBurstsAndEndsTheGame) {
     EXPECT_NE(m->Screen(), ScreenBonusGame);
 }
 
-// The puffers' draws in order: direction, size, fin frame, the first leg's nudge, the leg's period.
+// The puffers' draws in order, after the bubble streams': direction, size, fin frame, the first leg's nudge, the leg's period.
 TEST(VideoSlotCravennelFeaturesTest, PuffersTakeTheirDrawsInOrderFromTheSeededGenerator) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<CravennelProbe>();
@@ -85,11 +85,12 @@ TEST(VideoSlotCravennelFeaturesTest, PuffersTakeTheirDrawsInOrderFromTheSeededGe
     m->ShowStops(PufferStops);
     SeedRandom(4242);
     std::vector<uint32_t> draws;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 80; ++i)
         draws.push_back(RandomUInt32());
     SeedRandom(4242);
     m->OpenBonus();
-    size_t at = 0;
+    // The five bubble streams take two draws each first (their first burst's size and wait).
+    size_t at = 10;
     for (int i = 0; i < 10; ++i) {
         const V::PufferRecord& p = m->GetPuffer(i);
         EXPECT_EQ(p.bobUp, draws[at++] & 1u) << i;

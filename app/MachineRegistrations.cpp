@@ -14,6 +14,7 @@
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemastered.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
+#include "machines/downloads/Cravennel/VideoSlotCravennel.h"
 #include "machines/downloads/Crostell/VideoSlotCrostell.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
@@ -256,6 +257,8 @@ void RegisterMachines() {
     Add<VideoSlotSolvaine>(VideoSlotSolvaine::GameId);
     // The merge and the page of 135 are the table's (the shared free-spin page).
     Add<VideoSlotFennimar>(VideoSlotFennimar::GameId);
+    Add<VideoSlotCravennel>(VideoSlotCravennel::GameId);
+    RegisterStatsFunctions(VideoSlotCravennel::GameId, MergeTwoFeatureStats, VideoSlotCravennel::BuildStatsPage);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

@@ -1,0 +1,154 @@
+// VideoSlotCravennel: the Puffer Bonus screen and the Bubble Spins over the reels.
+#include "machines/downloads/Cravennel/VideoSlotCravennel.h"
+
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUtilities.h"
+#include "machines/shared/StandardInGameBonusScreen.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <string>
+
+namespace T = VideoSlotCravennelTables;
+
+namespace {
+
+constexpr float PufferWidth = 0.3375f;
+constexpr float PufferHeight = 0.41f;
+
+std::string CravennelArt(const std::string& name) {
+    return std::string(VideoSlotCravennel::ImageFolder) + name;
+}
+
+void DrawCravennelRect(const std::string& name, float x, float y, float w, float h, float alpha = 1.0f) {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    draw->DrawImageRect(CravennelArt(name), x, y, w, h, &options);
+}
+
+void DrawCravennelCentred(const std::string& name, float x, float y, float alpha = 1.0f) {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    Varnix2DDrawOptions options;
+    options.alpha = alpha;
+    draw->DrawImage(CravennelArt(name), x, y, &options);
+}
+
+void DrawGreenText(VarnixTextArea* area, const std::string& text) {
+    if (!area) return;
+    area->SetTextColour(VarnixColour{0.0f, 1.0f, 0.0f, 1.0f});
+    area->SetText(text);
+    area->Draw(nullptr);
+}
+
+float Ramp(uint32_t elapsed, uint32_t span) {
+    return std::min(static_cast<float>(elapsed) / static_cast<float>(span), 1.0f);
+}
+
+} // namespace
+
+void VideoSlotCravennel::DrawBonusGameScreen() {
+    const uint32_t now = timeGetTime();
+    DrawCravennelRect("PufferBonus/PufferBonusBack.jpg", 0.0f, 0.0f, 1.0f, 1.0f);
+    if (bonusState_ == PufferPick)
+        DrawCravennelCentred("PufferBonus/SelectaFish.jpg", T::PickPromptPosition[0], T::PickPromptPosition[1]);
+    for (int i = 0; i < T::PufferCount; ++i) {
+        const PufferRecord& p = puffers_[i];
+        if (p.burst) {
+            DrawCravennelRect("PufferBonus/PufferBurst.png", p.x, p.y, PufferWidth, PufferHeight);
+            continue;
+        }
+        if (p.popped) continue;
+        const std::string frame = FormatTwoDigits(PufferFrame(p.steps));
+        DrawCravennelRect("PufferBonus/Puffer/Puffer." + frame + ".png", p.x, p.y, PufferWidth, PufferHeight);
+        static const char* const fins[4] = {"Fins2", "Fins1", "Fins2", nullptr};
+        if (const char* fin = fins[p.finFrame & 3])
+            DrawCravennelRect(std::string("PufferBonus/") + fin + "/" + fin + "." + frame + ".png", p.x, p.y, PufferWidth,
+                              PufferHeight);
+    }
+    if (bonusState_ == PufferBurst) {
+        // The collect prompt over the puffer that burst, fading in over a second.
+        int burst = 0;
+        for (int i = 0; i < T::PufferCount; ++i)
+            if (puffers_[i].popped && puffers_[i].steps == 2 * puffers_[i].size) burst = i;
+        DrawCravennelCentred("PufferBonus/Collect.png", puffers_[burst].x + 0.166015625f, puffers_[burst].y + 0.20572917f,
+                             Ramp(now - bonusTimer_, 1000));
+    }
+    const std::string bubble = CravennelArt("Bubble.png");
+    burstBubbles_.Draw(bubble, now);
+    if (bonusWinText_) {
+        bonusWinText_->SetText(std::to_string(bonusGameTotal_));
+        bonusWinText_->Draw(nullptr);
+    }
+    for (const CravennelBubbleSet& stream : streamBubbles_)
+        stream.Draw(bubble, now);
+}
+
+void VideoSlotCravennel::DrawInGameBonusScreen() {
+    DrawStandardInGameBonusScreen(*this);
+    if (!IsBubbleSpinsRunning()) return;
+    const uint32_t now = timeGetTime();
+    const uint32_t since = now - bonusTimer_;
+    // The middle bubble cells: their symbols while they stand, fading with the screen.
+    float alpha = 1.0f;
+    if (bonusState_ == BubblesFadeIn) alpha = Ramp(since, T::BubbleFadeMs);
+    if (bonusState_ == BubblesFadeOut) alpha = 1.0f - Ramp(since, T::BubbleFadeMs);
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            VarnixRect rect{};
+            GetCellRect(rect, reel, row);
+            const bool standing = bonusState_ != BubblesSpinning && (bonusState_ != BubblesStopping || bubbleReelStopped_[reel]);
+            // A spinning reel shows its symbols flicking past (drawing takes nothing from the generator).
+            const int32_t symbol =
+                standing ? bubbleCells_[reel][row]
+                         : T::BubbleSymbols[(now / 60u + static_cast<uint32_t>(reel * 3 + row)) % T::BubbleSymbolChoices];
+            if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
+                Varnix2DDrawOptions options;
+                options.alpha = alpha;
+                draw->DrawImageRect(textureNames_[TexSymbolFirst + symbol], rect.x, rect.y, rect.width, rect.height,
+                                    &options);
+            }
+            VarnixTextArea* value = bubbleValueTexts_[(reel - 1) * 3 + (row - 1)].get();
+            const int32_t picked = bubbleCells_[bubblePickReel_][bubblePickRow_];
+            const bool showPrize = bonusState_ == BubblesMenu ||
+                                   (bonusState_ == BubblesResult && picked != T::SymbolPlus3 && bubbleCells_[reel][row] == picked);
+            if (value && showPrize) {
+                value->SetText(std::to_string(static_cast<int64_t>(GetBubblePrize(bubbleCells_[reel][row])) * betPerLine_));
+                Varnix2DDrawOptions options;
+                options.alpha = Ramp(since, 500);
+                value->Draw(&options);
+            }
+        }
+    // The selector over the cell under the pointer while spinning, over the picked cell after.
+    int selReel = bubblePickReel_, selRow = bubblePickRow_;
+    bool selector = bonusState_ == BubblesStopping || bonusState_ == BubblesResult;
+    if (bonusState_ == BubblesSpinning) {
+        const VarnixPoint p = GetMousePosition();
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                if (IsPointInRect(p.x, p.y, rect.x, rect.y, rect.width, rect.height)) {
+                    selReel = reel;
+                    selRow = row;
+                    selector = true;
+                }
+            }
+    }
+    if (selector) {
+        VarnixRect rect{};
+        GetCellRect(rect, selReel, selRow);
+        DrawCravennelRect("BubbleBonus/SymbolSelector.png", rect.x, rect.y, 0.134765625f, 0.1796875f);
+    }
+    if (bonusState_ == BubblesResult) DrawGreenText(winText_.get(), GetBubbleResultText());
+    DrawGreenText(freeSpinWinText_.get(), "Spins:" + std::to_string(bubbleSpinsLeft_));
+    DrawGreenText(statusText_.get(), "Total:" + std::to_string(inGameBonusTotal_));
+    float prompt = 1.0f;
+    if (bonusState_ == BubblesFadeIn) prompt = Ramp(since, T::BubbleFadeMs);
+    if (bonusState_ == BubblesFadeOut) prompt = 1.0f - Ramp(since, T::BubbleFadeMs);
+    DrawCravennelCentred("BubbleBonus/BonusPromptL.jpg", 0.20703125f, 0.33203125f, prompt);
+    DrawCravennelCentred("BubbleBonus/BonusPromptR.jpg", 0.79296875f, 0.33203125f, prompt);
+}

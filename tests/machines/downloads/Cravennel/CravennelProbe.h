@@ -1,0 +1,74 @@
+#pragma once
+// VideoSlotCravennel with the hands its tests need: the window set, the triggers and the feature
+// records reached directly, the feature totals set.
+#include "machines/downloads/Cravennel/VideoSlotCravennel.h"
+#include "platform/Clock.h"
+#include "support/FiveReelVideoProbe.h"
+
+#include <string>
+
+namespace CravennelTesting {
+
+namespace T = VideoSlotCravennelTables;
+
+constexpr int GameId = 208;
+constexpr int Size = 136;
+constexpr int Lobster = T::SymbolLobster, Octopus = T::SymbolOctopus, Star = T::SymbolStarfish,
+              Clown = T::SymbolClownfish, Crab = T::SymbolCrab, Mermaid = T::SymbolMermaid, Shark = T::SymbolShark,
+              Zebra = T::SymbolZebra, B1 = T::SymbolBonus1, B2 = T::SymbolBonus2, S = T::SymbolScatter,
+              Plus3 = T::SymbolPlus3, W = T::SymbolWild;
+
+class CravennelProbe : public FiveReelVideoProbe<VideoSlotCravennel> {
+public:
+    using FiveReelVideoProbe::FiveReelVideoProbe;
+    int TableStop(int reel) { return VideoSlotCravennel::GetForcedStop(reel); }
+    bool BonusGameTriggers() { return CheckBonusGameTrigger(); }
+    bool InGameTriggers() { return CheckInGameBonusTrigger(); }
+    WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
+    void SetInGameTotal(int64_t credits) { inGameBonusTotal_ = credits; }
+    void SetTriggerRun(int run) { triggerRun_ = run; }
+    using VideoSlotCravennel::SetPhase;
+    // The Bubble Spins' trigger shown as the engine shows it after the reels stop.
+    void ShowInGameBonusTrigger() { EnterInGameBonus(); }
+    int32_t Screen() const { return screen_; }
+    // The Puffer Bonus opened as the engine opens it, its puffers then given these sizes.
+    void SetPufferSize(int i, int size) { puffers_[i].size = size; }
+    void SetInflateLimit(int limit) { inflateLimit_ = limit; }
+    // A puffer picked with this limit instead of the drawn one.
+    void PickWithLimit(int puffer, int limit) {
+        PickPuffer(puffer);
+        inflateLimit_ = limit;
+    }
+    void Step() { StepSelectedPuffer(); }
+    // The burst seen by the per-frame update (67 ms after it).
+    void PopNow() {
+        for (auto& p : puffers_)
+            if (p.burst) p.burstTime = timeGetTime() - 1000;
+        UpdatePuffers();
+    }
+    void Click() {
+        GUIEvent e;
+        e.eventCode = GUIEventLeftReleased;
+        if (screen_ == ScreenBonusGame)
+            OnPufferInput(e);
+        else
+            OnBubblePickInput(e);
+    }
+    void SetBubbleCell(int reel, int row, int symbol) { bubbleCells_[reel][row] = symbol; }
+    void SetBubbleState(int state) { bonusState_ = state; }
+    void SetBubbleSpinsLeft(int left) { bubbleSpinsLeft_ = left; }
+    void SetPick(int reel, int row) {
+        bubblePickReel_ = reel;
+        bubblePickRow_ = row;
+    }
+    void EvaluateBubbles() { EvaluateBubbleSpin(); }
+    void SetSpinWin(int64_t credits) { spinWin_ = credits; }
+    // The Bubble Spins' frame with its waits already passed.
+    void BubbleFrameLate() {
+        bonusTimer_ = timeGetTime() - 10000;
+        countStepTime_ = timeGetTime() - 1000;
+        UpdateInGameBonusScreen();
+    }
+};
+
+} // namespace CravennelTesting

@@ -1,0 +1,324 @@
+// The Cravennel machine's features without a window: the puffers' inflation, stops and bursts with
+// their total bets, the puffers' draws from a seeded generator, the Bubble Spins' prizes, the +3
+// symbol and the count-up steps, and both features paid once with the spin that started them, by a
+// ledger worked from the pay table and the features' rules by hand.
+#include "tests/machines/downloads/Cravennel/CravennelProbe.h"
+
+#include "engine/VarnixRandom.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace CravennelTesting;
+
+namespace {
+
+using V = VideoSlotCravennel;
+
+// Stops 25 on every Real World reel: Bonus2 on reels 2, 3 and 4 in row 1, five crabs on row 3
+// (line 3: 150 per bet on the line).
+const CravennelProbe::Stops PufferStops = {25, 25, 25, 25, 25};
+
+CravennelProbe* StartPufferBonus(HeadlessMachineDriver& driver) {
+    auto* m = driver.Start<CravennelProbe>();
+    m->SetBetAndLines(2, 3);
+    m->ShowStops(PufferStops);
+    EXPECT_TRUE(m->BonusGameTriggers());
+    m->OpenBonus();
+    EXPECT_EQ(m->GetBonusState(), V::PufferPick);
+    return m;
+}
+
+} // namespace
+
+TEST(VideoSlotCravennelFeaturesTest, PufferSizeThreeLimitTwoStopsAtFourThenBurstsAtSix) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = StartPufferBonus(driver); // total bet 6
+    m->SetPufferSize(0, 3);
+    m->PickWithLimit(0, 2);
+    const int64_t expectedTotals[] = {0, 6, 6, 12};
+    for (int step = 1; step <= 4; ++step) {
+        m->Step();
+        EXPECT_EQ(m->GetPuffer(0).steps, step);
+        EXPECT_EQ(m->BonusTotal(), expectedTotals[step - 1]);
+    }
+    EXPECT_EQ(m->GetBonusState(), V::PufferPick) << "stopped at twice the limit";
+    EXPECT_EQ(m->GetSelectedPuffer(), -1);
+    // Picked again with the same limit: its steps carry on past 4 and it bursts at 6.
+    m->PickWithLimit(0, 2);
+    m->Step();
+    m->Step();
+    EXPECT_EQ(m->GetPuffer(0).steps, 6);
+    EXPECT_EQ(m->BonusTotal(), 18) << "a third total bet";
+    EXPECT_TRUE(m->GetPuffer(0).burst);
+    m->PopNow();
+    EXPECT_EQ(m->GetBonusState(), V::PufferBurst);
+    EXPECT_TRUE(m->GetPuffer(0).popped);
+}
+
+TEST(VideoSlotCravennelFeaturesTest, PufferBelowItsLimitBurstsAndEndsTheGame) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = StartPufferBonus(driver);
+    m->SetPufferSize(4, 3);
+    m->PickWithLimit(4, 5);
+    for (int step = 0; step < 6; ++step)
+        m->Step();
+    EXPECT_EQ(m->BonusTotal(), 18) << "three total bets of 6";
+    EXPECT_TRUE(m->GetPuffer(4).burst);
+    m->PopNow();
+    EXPECT_EQ(m->GetBonusState(), V::PufferBurst);
+    // A click on the popped puffer's area does nothing more; the collect click ends the game.
+    m->Click();
+    EXPECT_EQ(m->GetBonusState(), V::StateNone);
+    EXPECT_NE(m->Screen(), ScreenBonusGame);
+}
+
+// The puffers' draws in order, after the bubble streams': direction, size, fin frame, the first leg's nudge, the leg's period.
+TEST(VideoSlotCravennelFeaturesTest, PuffersTakeTheirDrawsInOrderFromTheSeededGenerator) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    m->SetBetAndLines(1, 20);
+    m->ShowStops(PufferStops);
+    SeedRandom(4242);
+    std::vector<uint32_t> draws;
+    for (int i = 0; i < 80; ++i)
+        draws.push_back(RandomUInt32());
+    SeedRandom(4242);
+    m->OpenBonus();
+    // The five bubble streams take two draws each first (their first burst's size and wait).
+    size_t at = 10;
+    for (int i = 0; i < 10; ++i) {
+        const V::PufferRecord& p = m->GetPuffer(i);
+        EXPECT_EQ(p.bobUp, draws[at++] & 1u) << i;
+        EXPECT_EQ(p.size, static_cast<int32_t>(draws[at++] % 14u + 3u)) << i;
+        EXPECT_EQ(p.finFrame, static_cast<int32_t>(draws[at++] & 3u)) << i;
+        ++at; // the nudge of the first leg
+        EXPECT_EQ(p.bobPeriod, static_cast<int32_t>((draws[at++] & 3u) + 3u) * 250) << i;
+        EXPECT_GE(p.size, 3);
+        EXPECT_LE(p.size, 16);
+        EXPECT_EQ(p.steps, 0);
+    }
+    // A pick draws the limit next: 2..9.
+    m->PickPuffer(3);
+    EXPECT_EQ(m->GetInflateLimit(), static_cast<int32_t>(draws[at] & 7u) + 2);
+}
+
+TEST(VideoSlotCravennelFeaturesTest, APufferOfSizeSixteenShowsTheLastFrameAtStep31) {
+    EXPECT_EQ(V::PufferFrame(0), 0);
+    EXPECT_EQ(V::PufferFrame(30), 30);
+    EXPECT_EQ(V::PufferFrame(31), 30);
+    EXPECT_EQ(V::PufferFrame(32), 30);
+}
+
+// Run 5 at 2 a line: the picked wild and two more wilds pay 3 x 120 x 2.
+TEST(VideoSlotCravennelFeaturesTest, BubbleSpinPaysThePickedSymbolOncePerMatchingCell) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    m->SetBetAndLines(2, 20);
+    m->SetTriggerRun(5);
+    const int grid[3][3] = {{W, Lobster, W}, {Star, W, Plus3}, {Zebra, Shark, Plus3}};
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            m->SetBubbleCell(reel, row, grid[reel - 1][row - 1]);
+    m->SetPick(2, 2);
+    m->EvaluateBubbles();
+    EXPECT_EQ(m->GetLastSpinPaid(), 720);
+    EXPECT_EQ(m->GetBubbleResultText(), "Spin Paid:720");
+    // The lobster picked: one cell, run 5's 10 x 2.
+    m->SetPick(1, 2);
+    m->EvaluateBubbles();
+    EXPECT_EQ(m->GetLastSpinPaid(), 20);
+    // The +3 symbol picked: no credits, three spins more, whatever other +3 cells show.
+    m->SetBubbleSpinsLeft(2);
+    m->SetPick(2, 3);
+    m->EvaluateBubbles();
+    EXPECT_EQ(m->GetLastSpinPaid(), 0);
+    EXPECT_EQ(m->GetBubbleSpinsLeft(), 5);
+    EXPECT_EQ(m->GetBubbleResultText(), "Spins Awarded: 3");
+}
+
+// 620 credits move in steps of 50 while 500 or more remain, then 10, 5 and 1.
+TEST(VideoSlotCravennelFeaturesTest, TheCountUpStepsFollowWhatRemains) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    m->SetBetAndLines(1, 20);
+    m->SetBubbleState(V::BubblesResult);
+    m->SetBubbleSpinsLeft(1);
+    m->SetSpinWin(620);
+    std::vector<int64_t> remaining;
+    for (int i = 0; i < 200 && m->GetSpinWin() > 0; ++i) {
+        m->BubbleFrameLate();
+        remaining.push_back(m->GetSpinWin());
+    }
+    ASSERT_GE(remaining.size(), 4u);
+    EXPECT_EQ(remaining[0], 570);
+    EXPECT_EQ(remaining[1], 520);
+    EXPECT_EQ(remaining[2], 470);
+    EXPECT_EQ(remaining[3], 460);
+    EXPECT_EQ(remaining.back(), 0);
+    EXPECT_EQ(m->GetInGameBonusTotal(), 620);
+    // Counted in, the pause passed, spins left: the next spin's shake.
+    m->BubbleFrameLate();
+    EXPECT_EQ(m->GetBonusState(), V::BubblesShake);
+}
+
+// A Bubble Spins round from its trigger to its end: the player picks the top middle cell every spin;
+// the round's total is paid once with the trigger spin, by a ledger worked from each spin's grid.
+TEST(VideoSlotCravennelFeaturesTest, BubbleSpinsArePaidOnceWithTheirSpin) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    const int64_t before = m->CreditMeter();
+    m->SetBetAndLines(2, 20);
+    // Bonus1 x5 on line 1 (row 2); no line pays.
+    m->SetWindow({{{Octopus, Crab, Lobster, Octopus, Crab}, {B1, B1, B1, B1, B1}, {Octopus, Crab, Lobster, Octopus, Crab}}});
+    ASSERT_TRUE(m->InGameTriggers());
+    EXPECT_EQ(m->GetTriggerRun(), 5);
+    m->ShowInGameBonusTrigger();
+    // Run 5's prizes per bet on the line, typed from the prize table.
+    const int prize[13] = {10, 14, 20, 24, 30, 40, 50, 80, 0, 0, 0, 0, 120};
+    int64_t ledger = 0;
+    int spins = 0;
+    int previous = -1;
+    VarnixRect cell{};
+    m->GetCellRect(cell, 2, 1);
+    for (int frame = 0; frame < 40000; ++frame) {
+        const int state = m->GetBonusState();
+        if (state == V::BubblesSpinning) {
+            SetMousePosition(cell.x + cell.width / 2, cell.y + cell.height / 2);
+            m->Click();
+        }
+        if (state == V::BubblesResult && previous != V::BubblesResult) {
+            ++spins;
+            const int picked = m->GetBubbleCell(2, 1);
+            for (int reel = 1; reel <= 3; ++reel)
+                for (int row = 1; row <= 3; ++row)
+                    if (picked != Plus3 && m->GetBubbleCell(reel, row) == picked) ledger += prize[picked] * 2;
+        }
+        previous = state;
+        if (state == V::StateNone && spins > 0 && driver.IsIdle()) break;
+        driver.Frame();
+    }
+    EXPECT_GE(spins, 5);
+    EXPECT_EQ(m->GetInGameBonusTotal(), ledger);
+    EXPECT_EQ(m->CreditMeter(), before + ledger) << "the round paid once, no bet taken";
+    int records = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("In Game Bonus Paid:", 0) == 0) {
+            ++records;
+            EXPECT_EQ(w.line, 0);
+            EXPECT_EQ(w.count, 5);
+        }
+    EXPECT_EQ(records, 1);
+}
+
+// The Puffer Bonus from its trigger spin to the collect click: the spin's own line and the bonus's
+// total bets paid together once, after the bet, by the ledger.
+TEST(VideoSlotCravennelFeaturesTest, PufferBonusIsPaidWithItsSpinOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(2, 3); // total bet 6
+    const int64_t before = m->CreditMeter();
+    m->LandNextSpinsOn(PufferStops);
+    ASSERT_TRUE(driver.Spin());
+    for (int frame = 0; frame < 5000 && m->Screen() != ScreenBonusGame; ++frame)
+        driver.Frame();
+    ASSERT_EQ(m->Screen(), ScreenBonusGame);
+    ASSERT_EQ(m->GetBonusState(), V::PufferPick);
+    // Puffer 2 of size 5 picked with limit 3: stops at 6 (3 total bets); again with limit 2: bursts at 10.
+    m->SetPufferSize(2, 5);
+    m->PickWithLimit(2, 3);
+    for (int frame = 0; frame < 2000 && m->GetBonusState() == V::PufferInflating; ++frame)
+        driver.Frame();
+    EXPECT_EQ(m->GetPuffer(2).steps, 6);
+    m->PickWithLimit(2, 2);
+    for (int frame = 0; frame < 2000 && m->GetBonusState() != V::PufferBurst; ++frame)
+        driver.Frame();
+    ASSERT_EQ(m->GetBonusState(), V::PufferBurst);
+    EXPECT_EQ(m->GetPuffer(2).steps, 10);
+    EXPECT_EQ(m->BonusTotal(), 5 * 6);
+    m->Click();
+    ASSERT_TRUE(driver.WaitForIdle());
+    // Line 3's five crabs: 150 x 2; the bonus: 5 total bets of 6.
+    EXPECT_EQ(m->CreditMeter(), before - 6 + 300 + 30);
+    int bonusRecords = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text == "Bonus Paid:30") ++bonusRecords;
+    EXPECT_EQ(bonusRecords, 1);
+}
+
+// Leaving in the middle of the Puffer Bonus plays it out and pays it once with its spin's lines.
+TEST(VideoSlotCravennelFeaturesTest, LeavingMidPufferBonusPaysItOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t diskBefore = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("50"));
+    ASSERT_EQ(m->GetDenominationIndex(), 0); // a credit is a cent
+    m->SetBetAndLines(1, 3); // total bet 3
+    m->ShowStops(PufferStops);
+    m->OpenBonus();
+    for (int i = 0; i < 10; ++i)
+        m->SetPufferSize(i, 3);
+    m->PickWithLimit(0, 9);
+    m->Step();
+    m->Step(); // one total bet held
+    m->CashOut(true);
+    // Puffer 0 inflates on to its burst at 6: three total bets (9); line 3's five crabs pay 150.
+    EXPECT_EQ(m->BonusTotal(), 9);
+    EXPECT_EQ(m->GetBonusState(), V::StateNone);
+    EXPECT_EQ(m->CreditMeter(), 0);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + 150 + 9);
+    m->CashOut(true);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + 150 + 9) << "nothing paid twice";
+}
+
+// Leaving during the Bubble Spins' menu plays the five spins at once with the first cell kept as the
+// pick; the generator's draws, replayed here, give the ledger.
+TEST(VideoSlotCravennelFeaturesTest, LeavingMidBubbleSpinsPaysThemOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t diskBefore = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("50"));
+    ASSERT_EQ(m->GetDenominationIndex(), 0); // a credit is a cent
+    m->SetBetAndLines(1, 20);
+    m->SetWindow({{{Octopus, Crab, Lobster, Octopus, Crab}, {B1, B1, B1, Crab, Lobster}, {Octopus, Crab, Lobster, Octopus, Crab}}});
+    ASSERT_TRUE(m->InGameTriggers());
+    EXPECT_EQ(m->GetTriggerRun(), 3);
+    m->ShowInGameBonusTrigger();
+    for (int frame = 0; frame < 5000 && m->Screen() != ScreenInGameBonus; ++frame)
+        driver.Frame();
+    ASSERT_EQ(m->Screen(), ScreenInGameBonus);
+    ASSERT_EQ(m->GetBubbleSpinsLeft(), 5);
+    SeedRandom(777);
+    const int choices[10] = {0, 1, 2, 3, 4, 5, 6, 7, Plus3, W};
+    const int prize[13] = {2, 3, 4, 5, 6, 10, 20, 25, 0, 0, 0, 0, 50}; // run 3
+    int64_t ledger = 0;
+    for (int left = 5; left > 0; --left) {
+        int grid[9];
+        for (int& cellSymbol : grid)
+            cellSymbol = choices[RandomUInt32() % 10u];
+        const int picked = grid[0]; // reel 1, row 1
+        if (picked == Plus3) {
+            left += 3;
+            continue;
+        }
+        for (int cellSymbol : grid)
+            if (cellSymbol == picked) ledger += prize[picked];
+    }
+    SeedRandom(777);
+    m->CashOut(true);
+    EXPECT_EQ(m->GetInGameBonusTotal(), ledger);
+    EXPECT_EQ(m->CreditMeter(), 0);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + ledger);
+    m->CashOut(true);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + ledger) << "nothing paid twice";
+}

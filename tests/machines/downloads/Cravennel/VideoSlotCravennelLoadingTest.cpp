@@ -1,0 +1,51 @@
+// The Cravennel machine's loading: the engine's five stages and the machine's fifteen, one a frame, and
+// every texture, movie and sound it names listed in its stand-in manifest.
+#include "tests/machines/downloads/Cravennel/CravennelProbe.h"
+
+#include "support/FiveReelVideoChecks.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/StandInManifestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using namespace CravennelTesting;
+
+TEST(VideoSlotCravennelLoadingTest, LoadingTakesOneStageAFrameTo100) {
+    FiveReelVideoChecks::ExpectLoadingTakesOneStagePerFrameTo100<CravennelProbe>();
+}
+
+TEST(VideoSlotCravennelLoadingTest, EverythingLoadedIsInTheManifest) {
+    const std::set<std::string> paths = ManifestPaths("machines/downloads/Cravennel/VideoSlotCravennel.assets");
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const std::string folder = VideoSlotCravennel::ImageFolder;
+    EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + Plus3), folder + "BubbleBonus/Plus3Spins.png");
+    EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexPayChartFirst + 2), folder + "Payglasses/Payglass3.jpg");
+    for (int s = 0; s < 13; ++s)
+        EXPECT_EQ(paths.count(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s)), 1u) << s;
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(paths.count(m->GetTextureName(VideoSlotMachine::TexPayChartFirst + page)), 1u) << page;
+    EXPECT_EQ(paths.count(folder + "Reelplate.jpg"), 1u);
+    for (const std::string& name : VideoSlotCravennel::BonusTextureNames()) {
+        EXPECT_EQ(paths.count(name), 1u) << name;
+        EXPECT_GE(driver.Draw().GetLoadAttempts(name), 1) << name;
+    }
+    const std::string files = "Slots/Downloads/Downloads09/Cravennel/";
+    EXPECT_EQ(paths.count(files + "Gfx/CravennelSlotObj.raw"), 1u);
+    EXPECT_EQ(paths.count(files + "Fonts/BubbleBonusFont.png"), 1u);
+    EXPECT_TRUE(m->HasBonusFont());
+    for (const std::string& movie : VideoSlotCravennel::OwnMovieFiles())
+        EXPECT_EQ(paths.count(files + movie), 1u) << movie;
+    for (int type = 0; type < 5; ++type)
+        EXPECT_EQ(paths.count(m->GetSoundName(type).substr(6)), 1u) << type;
+    for (const std::string& name : {m->GetReelSpinLoopName(), m->GetWildWinSoundName(), m->GetFeatureSymbolSoundName(B1),
+                                    m->GetFeatureSymbolSoundName(B2)})
+        EXPECT_EQ(paths.count(name.substr(6)), 1u) << name;
+    for (int s = 0; s < VideoSlotCravennel::OwnSampleCount; ++s)
+        EXPECT_EQ(paths.count(files + "Sounds/" + VideoSlotCravennel::OwnSampleFile(s)), 1u) << s;
+}

@@ -29,6 +29,9 @@ const MachineVisit::BonusLog LantroveMemory{"Dev Mode: Lantrove memory match tri
 const MachineVisit::BonusLog LantrovePairs{"Dev Mode: Lantrove pick-a-pair triggered: ",
                                            "Dev Mode: Lantrove pick-a-pair paid "};
 constexpr const char* LantroveRoundOpened = "Dev Mode: Lantrove bonus round triggered";
+// A round opens before its game is chosen (the choice waits for a click once the insta-spin is off):
+// the round's own lines tell a round still open from one paid.
+const MachineVisit::BonusLog LantroveRound{LantroveRoundOpened, "Dev Mode: Lantrove bonus round paid "};
 constexpr const char* ReelsStoppedAt = "Dev Mode: reels stopped at ";
 
 } // namespace
@@ -49,7 +52,7 @@ TEST_F(MachineTour, LantroveRemastered) {
     visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog(LantroveMemory.paid, 240000)) << Log();
     ASSERT_TRUE(WaitForLog(LantroveDice.paid, 240000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({LantroveDice, LantroveMemory, LantrovePairs})) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({LantroveDice, LantroveMemory, LantrovePairs, LantroveRound})) << Log();
     Screenshot("lantrove-after-features.png");
     EXPECT_GE(visit_.LastNumber(LantroveDice.opened), 3) << visit_.LastLine(LantroveDice.opened);
     EXPECT_GT(visit_.LastNumber(LantroveDice.paid), 0) << visit_.LastLine(LantroveDice.paid);
@@ -63,7 +66,7 @@ TEST_F(MachineTour, LantroveRemastered) {
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", std::string(ReelsStoppedAt) + "3 ")) << Log();
     const std::string stopped = visit_.LastLine(ReelsStoppedAt);
     EXPECT_EQ(stopped.substr(stopped.size() - 2), " 3") << stopped;
-    ASSERT_TRUE(visit_.StopInstaSpin({LantroveDice, LantroveMemory, LantrovePairs})) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({LantroveDice, LantroveMemory, LantrovePairs, LantroveRound})) << Log();
     PauseGameTime(300);
     Screenshot("lantrove-outcome-2.png");
     EXPECT_EQ(visit_.Count(LantroveRoundOpened), rounds) << "outcome 2 shows no Bonus";

@@ -171,6 +171,8 @@ void VideoSlotLantroveRemastered::CloseBonusRound() {
     if (bonusMusic_) bonusMusic_->Stop();
     DevLog(std::string(mode == ModeMemoryMatch ? "memory match" : "pick-a-pair") + " paid " +
            std::to_string(bonusGameTotal_));
+    // The round as a whole, whichever game was chosen: a round opens before its game is chosen.
+    DevLog("bonus round paid " + std::to_string(bonusGameTotal_));
 }
 
 void VideoSlotLantroveRemastered::PlayBonusRoundAtOnce(bool drawGame) {

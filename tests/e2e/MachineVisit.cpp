@@ -347,6 +347,12 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
             if (Count(bonus.paid) < Count(bonus.opened)) return false;
         return true;
     };
+    auto paidTotal = [&] {
+        size_t paid = 0;
+        for (const BonusLog& bonus : bonuses)
+            paid += Count(bonus.paid);
+        return paid;
+    };
     // True once every bonus that opened is paid and none opened in the four seconds after (a
     // bonus can open another one: it shows its own trigger first).
     auto allPaid = [&](int timeoutMs) {
@@ -383,7 +389,17 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
         // later a hand pay or an extra feature would have started (the machine looks for them two
         // seconds after the count-up). Every feature of the last spin is over by then.
         // (A bonus that is open already is not waited for here: it is paid or waits for picks.)
-        if (paidNow() && WaitForSettled(GameTime(12000, 4000)) && paidNow()) return true;
+        // A bonus paid while the machine looked quiet (its screen plays without a log line for
+        // seconds) is followed by its spin's count-up: settled again after it.
+        if (paidNow()) {
+            bool settled = false;
+            for (int wait = 0; wait < 5 && !settled; ++wait) {
+                const size_t paid = paidTotal();
+                if (!WaitForSettled(GameTime(12000, 4000))) break;
+                settled = paidTotal() == paid;
+            }
+            if (settled && paidNow()) return true;
+        }
         // Free spins the last spin won (their trigger shows after its count-up): the next round
         // plays them out.
         if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) continue;

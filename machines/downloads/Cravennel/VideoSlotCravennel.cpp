@@ -6,6 +6,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineStatsPages.h"
@@ -104,19 +105,7 @@ void VideoSlotCravennel::EvaluateScatters() {
         AddWin(MakeFeatureWin(T::SymbolBonus1));
         if (developerMode_) Platform::LogLine("Dev Mode: Cravennel bubble spins paid " + std::to_string(inGameBonusTotal_));
     }
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    if (count <= 1) return;
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::min(count, 5))) * GetLinesPlayed() * GetBetPerLine();
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
 }
 
 bool VideoSlotCravennel::CheckInGameBonusTrigger() {

@@ -2,6 +2,7 @@
 // triggers, the sticky wilds, the capsule steps, the tripod board's deal and the statistics.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
 #include "progress/SlotStatsRecord.h"
@@ -98,21 +99,7 @@ int32_t VideoSlotMordrevik::GetLineCellSymbol(int reel, int row) {
 void VideoSlotMordrevik::EvaluateScatters() {
     // The tripod bonus's win, once, with the spin that won it.
     PayAwardedBonus("Dev Mode: Mordrevik tripod bonus paid ");
-    int count = 0;
-    for (int r = 0; r < MaxReels; ++r)
-        for (int row = 1; row <= rows_; ++row)
-            if (liveReels_[r].cells[row].symbol == T::SymbolScatter) ++count;
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::clamp(count, 1, 5))) * betPerLine_ * linesPlayed_;
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
 }
 
 bool VideoSlotMordrevik::CheckBonusGameTrigger() {

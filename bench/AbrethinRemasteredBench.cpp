@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemastered.h"
 
-namespace {
+namespace AbrethinRemasteredBench {
 
 namespace T = VideoSlotAbrethinRemasteredTables;
 
@@ -49,4 +49,4 @@ void BM_AbrethinRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_AbrethinRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace AbrethinRemasteredBench

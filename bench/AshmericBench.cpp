@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 
-namespace {
+namespace AshmericBench {
 
 namespace T = VideoSlotAshmericTables;
 
@@ -22,4 +22,4 @@ void BM_AshmericBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_AshmericBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace AshmericBench

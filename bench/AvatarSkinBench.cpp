@@ -22,7 +22,7 @@
 
 #include <vector>
 
-namespace {
+namespace AvatarSkinBench {
 
 class QuietLog {
 public:
@@ -116,4 +116,4 @@ void AvatarSkinWorkerStartStop(benchmark::State& state) {
 }
 BENCHMARK(AvatarSkinWorkerStartStop)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace AvatarSkinBench

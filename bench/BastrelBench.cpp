@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
 
-namespace {
+namespace BastrelBench {
 
 namespace T = VideoSlotBastrelTables;
 
@@ -22,4 +22,4 @@ void BM_BastrelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BastrelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace BastrelBench

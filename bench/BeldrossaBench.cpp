@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 
-namespace {
+namespace BeldrossaBench {
 
 namespace T = VideoSlotBeldrossaTables;
 
@@ -22,4 +22,4 @@ void BM_BeldrossaBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BeldrossaBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace BeldrossaBench

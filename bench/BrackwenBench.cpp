@@ -11,7 +11,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 
-namespace {
+namespace BrackwenBench {
 
 namespace T = VideoSlotBrackwenTables;
 
@@ -86,4 +86,4 @@ void BM_BrackwenFullGameDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BrackwenFullGameDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace BrackwenBench

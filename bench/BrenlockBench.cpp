@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 
-namespace {
+namespace BrenlockBench {
 
 namespace T = VideoSlotBrenlockTables;
 
@@ -21,4 +21,4 @@ void BM_BrenlockBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BrenlockBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace BrenlockBench

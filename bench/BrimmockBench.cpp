@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 
-namespace {
+namespace BrimmockBench {
 
 namespace T = VideoSlotBrimmockTables;
 
@@ -22,4 +22,4 @@ void BM_BrimmockBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_BrimmockBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace BrimmockBench

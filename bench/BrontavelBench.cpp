@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace BrontavelBench {
 
 namespace T = VideoSlotBrontavelTables;
 
@@ -63,4 +63,4 @@ void BM_ConnectFourDepth4MidGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ConnectFourDepth4MidGame)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace BrontavelBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
 
-namespace {
+namespace Caldrex2Bench {
 
 namespace T = VideoSlotCaldrex2Tables;
 
@@ -21,4 +21,4 @@ void BM_Caldrex2BaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_Caldrex2BaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace Caldrex2Bench

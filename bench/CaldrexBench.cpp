@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 
-namespace {
+namespace CaldrexBench {
 
 namespace T = VideoSlotCaldrexTables;
 
@@ -21,4 +21,4 @@ void BM_CaldrexBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CaldrexBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CaldrexBench

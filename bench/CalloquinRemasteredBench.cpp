@@ -8,7 +8,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemastered.h"
 
-namespace {
+namespace CalloquinRemasteredBench {
 
 namespace T = VideoSlotCalloquinRemasteredTables;
 
@@ -50,4 +50,4 @@ void BM_CalloquinRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CalloquinRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CalloquinRemasteredBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 
-namespace {
+namespace CambriskBench {
 
 namespace T = VideoSlotCambriskTables;
 
@@ -21,4 +21,4 @@ void BM_CambriskBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CambriskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CambriskBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 
-namespace {
+namespace CrandleBench {
 
 namespace T = VideoSlotCrandleTables;
 
@@ -35,4 +35,4 @@ void BM_CrandleBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CrandleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CrandleBench

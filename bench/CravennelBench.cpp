@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Cravennel/VideoSlotCravennel.h"
 
-namespace {
+namespace CravennelBench {
 
 namespace T = VideoSlotCravennelTables;
 
@@ -21,4 +21,4 @@ void BM_CravennelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CravennelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CravennelBench

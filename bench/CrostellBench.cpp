@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Crostell/VideoSlotCrostell.h"
 
-namespace {
+namespace CrostellBench {
 
 namespace T = VideoSlotCrostellTables;
 
@@ -21,4 +21,4 @@ void BM_CrostellBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CrostellBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CrostellBench

@@ -15,7 +15,7 @@
 
 #include <array>
 
-namespace {
+namespace CulvaneBench {
 
 namespace T = VideoSlotCulvaneTables;
 
@@ -218,4 +218,4 @@ void BM_CulvaneGameWithReSpinsDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_CulvaneGameWithReSpinsDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace CulvaneBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 
-namespace {
+namespace DessimerBench {
 
 namespace T = VideoSlotDessimerTables;
 
@@ -22,4 +22,4 @@ void BM_DessimerBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DessimerBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DessimerBench

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace {
+namespace DidivizadevBench {
 
 namespace T = VideoSlotDidivizadevTables;
 
@@ -95,4 +95,4 @@ void BM_DidivizadevFeatureFrequenciesDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DidivizadevFeatureFrequenciesDreamWorld)->Iterations(1);
 
-} // namespace
+} // namespace DidivizadevBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
-namespace {
+namespace DravennikBench {
 
 using D = MechanicalSlotDravennik;
 constexpr int Lines = MechanicalSlotDravennikTables::LineCount;
@@ -21,4 +21,4 @@ void BM_DravennikBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DravennikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DravennikBench

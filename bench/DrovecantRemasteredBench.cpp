@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 
-namespace {
+namespace DrovecantRemasteredBench {
 
 namespace T = VideoSlotDrovecantRemasteredTables;
 
@@ -21,4 +21,4 @@ void BM_DrovecantRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DrovecantRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DrovecantRemasteredBench

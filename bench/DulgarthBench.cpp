@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 
-namespace {
+namespace DulgarthBench {
 
 namespace T = VideoSlotDulgarthTables;
 
@@ -21,4 +21,4 @@ void BM_DulgarthBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DulgarthBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DulgarthBench

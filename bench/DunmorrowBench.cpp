@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Dunmorrow/MechanicalSlotDunmorrow.h"
 
-namespace {
+namespace DunmorrowBench {
 
 using D = MechanicalSlotDunmorrow;
 constexpr int Lines = MechanicalSlotDunmorrowTables::LineCount;
@@ -24,4 +24,4 @@ void BM_DunmorrowBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DunmorrowBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DunmorrowBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Dunvarrow/VideoSlotDunvarrow.h"
 
-namespace {
+namespace DunvarrowBench {
 
 namespace T = VideoSlotDunvarrowTables;
 
@@ -21,4 +21,4 @@ void BM_DunvarrowBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_DunvarrowBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace DunvarrowBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 
-namespace {
+namespace EnniskBench {
 
 namespace T = VideoSlotEnniskTables;
 
@@ -22,4 +22,4 @@ void BM_EnniskBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_EnniskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace EnniskBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Errisketh/VideoSlotErrisketh.h"
 
-namespace {
+namespace ErriskethBench {
 
 namespace T = VideoSlotErriskethTables;
 
@@ -22,4 +22,4 @@ void BM_ErriskethBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ErriskethBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace ErriskethBench

@@ -5,7 +5,7 @@
 #include "machines/test/TestHexagonSlotMachine.h"
 #include "machines/test/TestVideoSlotMachine.h"
 
-namespace {
+namespace ExactPaybackBench {
 
 template <class Machine> void RunExactPayback(benchmark::State& state, int lines) {
     HeadlessMachineDriver driver(SlotMachineBenchmarks::BenchOptions());
@@ -35,4 +35,4 @@ void BM_ExactPaybackTestHexagonSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactPaybackTestHexagonSlot)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace ExactPaybackBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Farrowind/VideoSlotFarrowind.h"
 
-namespace {
+namespace FarrowindBench {
 
 namespace T = VideoSlotFarrowindTables;
 
@@ -22,4 +22,4 @@ void BM_FarrowindBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FarrowindBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FarrowindBench

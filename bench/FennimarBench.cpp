@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Fennimar/VideoSlotFennimar.h"
 
-namespace {
+namespace FennimarBench {
 
 namespace T = VideoSlotFennimarTables;
 
@@ -21,4 +21,4 @@ void BM_FennimarBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FennimarBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FennimarBench

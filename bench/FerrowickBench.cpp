@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ferrowick/VideoSlotFerrowick.h"
 
-namespace {
+namespace FerrowickBench {
 
 namespace T = VideoSlotFerrowickTables;
 
@@ -21,4 +21,4 @@ void BM_FerrowickBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FerrowickBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FerrowickBench

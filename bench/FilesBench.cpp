@@ -10,7 +10,7 @@
 
 // Every file the game opens is looked up through ResolvePath, part by part, ignoring case.
 
-namespace {
+namespace FilesBench {
 
 std::string Repeat(const std::string& part, int64_t times) {
     std::string out;
@@ -18,8 +18,6 @@ std::string Repeat(const std::string& part, int64_t times) {
         out += part;
     return out;
 }
-
-} // namespace
 
 // A folder holding "d" and "D", and a path of k "d/.." steps ending in a name that is not there:
 // each "d" matches exactly and has a case twin, so every way through them leads back to the same
@@ -65,3 +63,5 @@ static void BM_ResolvePathExact(benchmark::State& state) {
         benchmark::DoNotOptimize(Platform::ResolvePath(path));
 }
 BENCHMARK(BM_ResolvePathExact)->Unit(benchmark::kMicrosecond);
+
+} // namespace FilesBench

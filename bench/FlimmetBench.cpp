@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 
-namespace {
+namespace FlimmetBench {
 
 namespace T = VideoSlotFlimmetTables;
 
@@ -86,4 +86,4 @@ void BM_FlimmetExactPaybackMeanOfMultipliers(benchmark::State& state) {
 }
 BENCHMARK(BM_FlimmetExactPaybackMeanOfMultipliers)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FlimmetBench

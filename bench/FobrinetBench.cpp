@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 
-namespace {
+namespace FobrinetBench {
 
 namespace T = VideoSlotFobrinetTables;
 
@@ -30,4 +30,4 @@ void BM_FobrinetBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FobrinetBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FobrinetBench

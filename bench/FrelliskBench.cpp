@@ -8,7 +8,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 
-namespace {
+namespace FrelliskBench {
 
 namespace T = VideoSlotFrelliskTables;
 
@@ -99,4 +99,4 @@ void BM_FrelliskFeatureRatesDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_FrelliskFeatureRatesDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FrelliskBench

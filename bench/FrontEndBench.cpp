@@ -27,7 +27,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace FrontEndBench {
 
 constexpr uint32_t kFrameMs = 16;
 
@@ -154,4 +154,4 @@ void BM_LobbyMachineSwitchesMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyMachineSwitchesMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace FrontEndBench

@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 
-namespace {
+namespace GallivrinBench {
 
 namespace T = VideoSlotGallivrinTables;
 
@@ -23,4 +23,4 @@ void BM_GallivrinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GallivrinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace GallivrinBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvane.h"
 
-namespace {
+namespace GilvaneBench {
 
 namespace T = VideoSlotGilvaneTables;
 
@@ -21,4 +21,4 @@ void BM_GilvaneBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GilvaneBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace GilvaneBench

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace {
+namespace GorvessaBench {
 
 namespace T = VideoSlotGorvessaTables;
 
@@ -70,4 +70,4 @@ void BM_GorvessaFreeSpinTriggersDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GorvessaFreeSpinTriggersDreamWorld)->Iterations(1);
 
-} // namespace
+} // namespace GorvessaBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 
-namespace {
+namespace GravenorBench {
 
 namespace T = VideoSlotGravenorTables;
 
@@ -22,4 +22,4 @@ void BM_GravenorBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GravenorBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace GravenorBench

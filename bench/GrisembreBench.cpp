@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Grisembre/VideoSlotGrisembre.h"
 
-namespace {
+namespace GrisembreBench {
 
 namespace T = VideoSlotGrisembreTables;
 
@@ -22,4 +22,4 @@ void BM_GrisembreBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GrisembreBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace GrisembreBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 
-namespace {
+namespace HarrowelBench {
 
 namespace T = VideoSlotHarrowelTables;
 
@@ -22,4 +22,4 @@ void BM_HarrowelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_HarrowelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace HarrowelBench

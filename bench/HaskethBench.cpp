@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace HaskethBench {
 
 namespace T = VideoSlotHaskethTables;
 
@@ -47,4 +47,4 @@ BENCHMARK(BM_HaskethBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::k
     return true;
 }();
 
-} // namespace
+} // namespace HaskethBench

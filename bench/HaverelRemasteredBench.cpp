@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 
-namespace {
+namespace HaverelRemasteredBench {
 
 namespace T = VideoSlotHaverelRemasteredTables;
 
@@ -21,4 +21,4 @@ void BM_HaverelRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_HaverelRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace HaverelRemasteredBench

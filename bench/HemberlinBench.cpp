@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
 
-namespace {
+namespace HemberlinBench {
 
 namespace T = VideoSlotHemberlinTables;
 
@@ -22,4 +22,4 @@ void BM_HemberlinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_HemberlinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace HemberlinBench

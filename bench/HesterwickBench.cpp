@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 
-namespace {
+namespace HesterwickBench {
 
 namespace T = VideoSlotHesterwickTables;
 
@@ -35,4 +35,4 @@ void BM_HesterwickBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_HesterwickBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace HesterwickBench

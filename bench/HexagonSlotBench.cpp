@@ -3,7 +3,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/test/TestHexagonSlotMachine.h"
 
-namespace {
+namespace HexagonSlotBench {
 
 void BM_HexagonSlotInstaSpin(benchmark::State& state) {
     SlotMachineBenchmarks::RunInstaSpin<TestHexagonSlotMachine>(state);
@@ -15,4 +15,4 @@ void BM_HexagonSlotBaseGamePayback(benchmark::State& state) {
 }
 BENCHMARK(BM_HexagonSlotBaseGamePayback)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace HexagonSlotBench

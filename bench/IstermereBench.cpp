@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace IstermereBench {
 
 namespace T = VideoSlotIstermereTables;
 
@@ -47,4 +47,4 @@ BENCHMARK(BM_IstermereBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
     return true;
 }();
 
-} // namespace
+} // namespace IstermereBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 
-namespace {
+namespace KelfiskBench {
 
 namespace T = VideoSlotKelfiskTables;
 
@@ -21,4 +21,4 @@ void BM_KelfiskBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_KelfiskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace KelfiskBench

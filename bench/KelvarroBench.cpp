@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 
-namespace {
+namespace KelvarroBench {
 
 namespace T = VideoSlotKelvarroTables;
 
@@ -21,4 +21,4 @@ void BM_KelvarroBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_KelvarroBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace KelvarroBench

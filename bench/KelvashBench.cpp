@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace KelvashBench {
 
 namespace T = VideoSlotKelvashTables;
 
@@ -47,4 +47,4 @@ BENCHMARK(BM_KelvashBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::k
     return true;
 }();
 
-} // namespace
+} // namespace KelvashBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kinmoral/VideoSlotKinmoral.h"
 
-namespace {
+namespace KinmoralBench {
 
 namespace T = VideoSlotKinmoralTables;
 
@@ -21,4 +21,4 @@ void BM_KinmoralBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_KinmoralBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace KinmoralBench

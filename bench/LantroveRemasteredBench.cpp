@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 
-namespace {
+namespace LantroveRemasteredBench {
 
 namespace T = VideoSlotLantroveRemasteredTables;
 
@@ -22,4 +22,4 @@ void BM_LantroveRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_LantroveRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace LantroveRemasteredBench

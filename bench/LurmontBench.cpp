@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 
-namespace {
+namespace LurmontBench {
 
 namespace T = VideoSlotLurmontTables;
 
@@ -23,4 +23,4 @@ void BM_LurmontBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_LurmontBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace LurmontBench

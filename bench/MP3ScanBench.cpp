@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace MP3ScanBench {
 
 // A throw-away game root with the working folder two levels below it, holding a music folder
 // of 10 folders x 10 sub-folders x 50 files: 5,000 tracks (empty files: the scan only lists).
@@ -71,4 +71,4 @@ void BM_MP3ScanFiveThousandFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_MP3ScanFiveThousandFiles)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace MP3ScanBench

@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 
-namespace {
+namespace MarlochBench {
 
 namespace T = VideoSlotMarlochTables;
 
@@ -23,4 +23,4 @@ void BM_MarlochBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_MarlochBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace MarlochBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
 
-namespace {
+namespace MarrowfenBench {
 
 using M = MechanicalSlotMarrowfen;
 
@@ -20,4 +20,4 @@ void BM_MarrowfenBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_MarrowfenBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace MarrowfenBench

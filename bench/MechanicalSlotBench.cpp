@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace MechanicalSlotBench {
 
 constexpr int64_t MeasuredSpins = 10000000;
 
@@ -160,4 +160,4 @@ void BM_MechanicalSlotBaseGamePaybackFourReels(benchmark::State& state) {
 }
 BENCHMARK(BM_MechanicalSlotBaseGamePaybackFourReels)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace MechanicalSlotBench

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+namespace MordrevikBench {
 
 namespace T = VideoSlotMordrevikTables;
 
@@ -47,4 +47,4 @@ BENCHMARK(BM_MordrevikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
     return true;
 }();
 
-} // namespace
+} // namespace MordrevikBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
-namespace {
+namespace MurtiskBench {
 
 namespace T = VideoSlotMurtiskTables;
 
@@ -22,4 +22,4 @@ void BM_MurtiskBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_MurtiskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace MurtiskBench

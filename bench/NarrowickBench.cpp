@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 
-namespace {
+namespace NarrowickBench {
 
 namespace T = VideoSlotNarrowickTables;
 
@@ -22,4 +22,4 @@ void BM_NarrowickBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_NarrowickBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace NarrowickBench

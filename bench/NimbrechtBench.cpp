@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace {
+namespace NimbrechtBench {
 
 namespace T = VideoSlotNimbrechtTables;
 
@@ -121,4 +121,4 @@ void BM_NimbrechtFullReturnDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_NimbrechtFullReturnDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace NimbrechtBench

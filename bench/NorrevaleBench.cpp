@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Norrevale/VideoSlotNorrevale.h"
 
-namespace {
+namespace NorrevaleBench {
 
 namespace T = VideoSlotNorrevaleTables;
 
@@ -22,4 +22,4 @@ void BM_NorrevaleBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_NorrevaleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace NorrevaleBench

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace OmbratheBench {
 
 namespace T = VideoSlotOmbratheTables;
 
@@ -44,4 +44,4 @@ BENCHMARK(BM_OmbratheBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::
     return true;
 }();
 
-} // namespace
+} // namespace OmbratheBench

@@ -4,7 +4,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Omvelle/VideoSlotOmvelle.h"
 
-namespace {
+namespace OmvelleBench {
 
 void BM_OmvelleBaseGamePayback(benchmark::State& state) {
     const int world = static_cast<int>(state.range(0));
@@ -14,4 +14,4 @@ void BM_OmvelleBaseGamePayback(benchmark::State& state) {
 }
 BENCHMARK(BM_OmvelleBaseGamePayback)->Arg(RealWorld)->Arg(DreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OmvelleBench

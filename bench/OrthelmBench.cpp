@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace OrthelmBench {
 
 namespace T = VideoSlotOrthelmTables;
 
@@ -31,4 +31,4 @@ void BM_OrthelmBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_OrthelmBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OrthelmBench

@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 
-namespace {
+namespace OrvennesBench {
 
 using O = MechanicalSlotOrvennes;
 constexpr int Lines = MechanicalSlotOrvennesTables::LineCount;
@@ -24,4 +24,4 @@ void BM_OrvennesBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_OrvennesBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OrvennesBench

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace OskarindBench {
 
 // The machine with the counts the insta-spin benchmark reads, and the feature wins apart.
 class OskarindBenchMachine : public VideoSlotOskarind {
@@ -117,4 +117,4 @@ void BM_OskarindFeatureWinsDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_OskarindFeatureWinsDreamWorld)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OskarindBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 
-namespace {
+namespace OstavinBench {
 
 namespace T = VideoSlotOstavinTables;
 
@@ -21,4 +21,4 @@ void BM_OstavinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_OstavinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OstavinBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ostrebel/VideoSlotOstrebel.h"
 
-namespace {
+namespace OstrebelBench {
 
 namespace T = VideoSlotOstrebelTables;
 
@@ -21,4 +21,4 @@ void BM_OstrebelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_OstrebelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace OstrebelBench

@@ -8,7 +8,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pantoric/VideoSlotPantoric.h"
 
-namespace {
+namespace PantoricBench {
 
 namespace T = VideoSlotPantoricTables;
 
@@ -24,4 +24,4 @@ void BM_PantoricBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PantoricBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PantoricBench

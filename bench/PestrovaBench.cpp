@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 
-namespace {
+namespace PestrovaBench {
 
 namespace T = VideoSlotPestrovaTables;
 
@@ -22,4 +22,4 @@ void BM_PestrovaBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PestrovaBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PestrovaBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 
-namespace {
+namespace PivarneBench {
 
 namespace T = VideoSlotPivarneTables;
 
@@ -22,4 +22,4 @@ void BM_PivarneBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PivarneBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PivarneBench

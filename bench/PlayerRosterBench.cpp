@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace PlayerRosterBench {
 
 constexpr int PlayerCount = 1000;
 
@@ -72,4 +72,4 @@ void BM_LoadProfileOf1000Players(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadProfileOf1000Players)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace PlayerRosterBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Plimsover/MechanicalSlotPlimsover.h"
 
-namespace {
+namespace PlimsoverBench {
 
 using P = MechanicalSlotPlimsover;
 
@@ -20,4 +20,4 @@ void BM_PlimsoverBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PlimsoverBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PlimsoverBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 
-namespace {
+namespace PloderinBench {
 
 namespace T = VideoSlotPloderinTables;
 
@@ -22,4 +22,4 @@ void BM_PloderinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PloderinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PloderinBench

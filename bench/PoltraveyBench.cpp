@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
 
-namespace {
+namespace PoltraveyBench {
 
 namespace T = VideoSlotPoltraveyTables;
 
@@ -22,4 +22,4 @@ void BM_PoltraveyBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PoltraveyBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PoltraveyBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
-namespace {
+namespace PomeretBench {
 
 namespace T = VideoSlotPomeretTables;
 
@@ -21,4 +21,4 @@ void BM_PomeretBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PomeretBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PomeretBench

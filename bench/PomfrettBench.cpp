@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 
-namespace {
+namespace PomfrettBench {
 
 namespace T = VideoSlotPomfrettTables;
 
@@ -22,4 +22,4 @@ void BM_PomfrettBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_PomfrettBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace PomfrettBench

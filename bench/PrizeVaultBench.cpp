@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace PrizeVaultBench {
 
 namespace T = PrizeVaultTables;
 
@@ -183,8 +183,6 @@ void PrintTally(const BoardTally& t, int64_t rolls) {
                 static_cast<double>(t.tombFeesPaid) / r, static_cast<double>(t.extraRolls) / r);
 }
 
-} // namespace
-
 // One iteration is 10^6 rolls from square 0 with seed 20100301.
 static void BM_PrizeVaultBoard_1e6Rolls(benchmark::State& state) {
     constexpr int64_t Rolls = 1000000;
@@ -205,3 +203,5 @@ static void BM_PrizeVaultBoard_1e6Rolls(benchmark::State& state) {
     PrintTally(last, Rolls);
 }
 BENCHMARK(BM_PrizeVaultBoard_1e6Rolls)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace PrizeVaultBench

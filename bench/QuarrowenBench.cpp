@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
-namespace {
+namespace QuarrowenBench {
 
 namespace T = VideoSlotQuarrowenTables;
 
@@ -22,4 +22,4 @@ void BM_QuarrowenBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_QuarrowenBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace QuarrowenBench

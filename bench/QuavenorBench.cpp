@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
 
-namespace {
+namespace QuavenorBench {
 
 namespace T = VideoSlotQuavenorTables;
 
@@ -21,4 +21,4 @@ void BM_QuavenorBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_QuavenorBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace QuavenorBench

@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace {
+namespace QuenderlinBench {
 
 namespace T = VideoSlotQuenderlinTables;
 
@@ -125,4 +125,4 @@ void BM_QuenderlinFeaturesApartDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_QuenderlinFeaturesApartDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace QuenderlinBench

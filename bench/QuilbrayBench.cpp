@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-namespace {
+namespace QuilbrayBench {
 
 namespace T = VideoSlotQuilbrayTables;
 
@@ -120,4 +120,4 @@ void BM_QuilbrayFullGameDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_QuilbrayFullGameDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace QuilbrayBench

@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 
-namespace {
+namespace QuillonBench {
 
 namespace T = VideoSlotQuillonTables;
 
@@ -23,4 +23,4 @@ void BM_QuillonBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_QuillonBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace QuillonBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
-namespace {
+namespace RavoletBench {
 
 namespace T = VideoSlotRavoletTables;
 
@@ -22,4 +22,4 @@ void BM_RavoletBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_RavoletBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace RavoletBench

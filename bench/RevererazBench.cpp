@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Revereraz/VideoSlotRevereraz.h"
 
-namespace {
+namespace RevererazBench {
 
 namespace T = VideoSlotRevererazTables;
 
@@ -21,4 +21,4 @@ void BM_RevererazBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_RevererazBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace RevererazBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
-namespace {
+namespace SallowinBench {
 
 namespace T = VideoSlotSallowinTables;
 
@@ -22,4 +22,4 @@ void BM_SallowinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SallowinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace SallowinBench

@@ -9,7 +9,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
-namespace {
+namespace ScarvelleBench {
 
 namespace T = VideoSlotScarvelleTables;
 
@@ -40,4 +40,4 @@ void BM_ScarvelleBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ScarvelleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace ScarvelleBench

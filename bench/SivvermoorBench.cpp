@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 
-namespace {
+namespace SivvermoorBench {
 
 namespace T = VideoSlotSivvermoorTables;
 
@@ -21,4 +21,4 @@ void BM_SivvermoorBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SivvermoorBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace SivvermoorBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Skellivar/VideoSlotSkellivar.h"
 
-namespace {
+namespace SkellivarBench {
 
 namespace T = VideoSlotSkellivarTables;
 
@@ -32,4 +32,4 @@ void BM_SkellivarBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SkellivarBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace SkellivarBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 
-namespace {
+namespace SolvaineBench {
 
 namespace T = VideoSlotSolvaineTables;
 
@@ -21,4 +21,4 @@ void BM_SolvaineBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SolvaineBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace SolvaineBench

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace StatsBench {
 
 // A throw-away game root with the working folder two levels below it, as the game runs.
 class ScratchRoot {
@@ -117,4 +117,4 @@ void BM_CountEarnedRecount(benchmark::State& state) {
 }
 BENCHMARK(BM_CountEarnedRecount);
 
-} // namespace
+} // namespace StatsBench

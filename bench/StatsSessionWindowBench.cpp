@@ -23,7 +23,7 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace StatsSessionWindowBench {
 
 HeadlessMachineDriver::Options BenchOptions(uint32_t frameMs) {
     HeadlessMachineDriver::Options o;
@@ -164,4 +164,4 @@ void BM_SessionWindowRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionWindowRefresh)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace StatsSessionWindowBench

@@ -39,7 +39,7 @@ ExactPaybackTables ExactPayback::TablesOf<VideoSlotStrevan>(
     return tables;
 }
 
-namespace {
+namespace StrevanBench {
 
 void BM_StrevanBaseGamePaybackRealWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotStrevan>(state, T::LineCount, 10000000, nullptr,
@@ -73,4 +73,4 @@ BENCHMARK(BM_StrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::k
     return true;
 }();
 
-} // namespace
+} // namespace StrevanBench

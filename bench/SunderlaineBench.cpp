@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Sunderlaine/MechanicalSlotSunderlaine.h"
 
-namespace {
+namespace SunderlaineBench {
 
 using S = MechanicalSlotSunderlaine;
 constexpr int Lines = MechanicalSlotSunderlaineTables::LineCount;
@@ -21,4 +21,4 @@ void BM_SunderlaineBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SunderlaineBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace SunderlaineBench

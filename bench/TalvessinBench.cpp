@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace {
+namespace TalvessinBench {
 
 namespace T = VideoSlotTalvessinTables;
 
@@ -37,4 +37,4 @@ void BM_TalvessinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TalvessinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TalvessinBench

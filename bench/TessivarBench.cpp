@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 
-namespace {
+namespace TessivarBench {
 
 void BM_TessivarBaseGamePaybackRealWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotTessivar>(state, 20, 10000000, nullptr, RealWorld);
@@ -19,4 +19,4 @@ void BM_TessivarBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TessivarBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TessivarBench

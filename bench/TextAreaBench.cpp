@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace {
+namespace TextAreaBench {
 
 // A 16 x 6 sheet of 12 x 16 cells with solid glyphs, like a meter or status-line font.
 VarnixImage MakeSheet() {
@@ -43,4 +43,4 @@ void BM_TextAreaRender(benchmark::State& state) {
 }
 BENCHMARK(BM_TextAreaRender)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace TextAreaBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 
-namespace {
+namespace TharkellBench {
 
 namespace T = VideoSlotTharkellTables;
 
@@ -42,4 +42,4 @@ void BM_TharkellBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TharkellBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TharkellBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Tiberoth/VideoSlotTiberoth.h"
 
-namespace {
+namespace TiberothBench {
 
 namespace T = VideoSlotTiberothTables;
 
@@ -22,4 +22,4 @@ void BM_TiberothBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TiberothBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TiberothBench

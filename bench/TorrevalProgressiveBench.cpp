@@ -8,7 +8,7 @@
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 #include "progress/SlotStatsRecord.h"
 
-namespace {
+namespace TorrevalProgressiveBench {
 
 namespace T = VideoSlotTorrevalProgressiveTables;
 
@@ -78,4 +78,4 @@ void BM_TorrevalFullReturnDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TorrevalFullReturnDreamWorld)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TorrevalProgressiveBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 
-namespace {
+namespace TorvikBench {
 
 namespace T = VideoSlotTorvikTables;
 
@@ -22,4 +22,4 @@ void BM_TorvikBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TorvikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TorvikBench

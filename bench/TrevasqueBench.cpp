@@ -10,7 +10,7 @@
 #include <chrono>
 #include <cmath>
 
-namespace {
+namespace TrevasqueBench {
 
 namespace T = VideoSlotTrevasqueTables;
 
@@ -95,4 +95,4 @@ void BM_TrevasqueBaseGameWithRingsDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TrevasqueBaseGameWithRingsDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TrevasqueBench

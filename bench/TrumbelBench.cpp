@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 
-namespace {
+namespace TrumbelBench {
 
 namespace T = VideoSlotTrumbelTables;
 
@@ -38,4 +38,4 @@ void BM_TrumbelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TrumbelBench

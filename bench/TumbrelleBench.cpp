@@ -7,7 +7,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 
-namespace {
+namespace TumbrelleBench {
 
 namespace T = VideoSlotTumbrelleTables;
 
@@ -23,4 +23,4 @@ void BM_TumbrelleBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_TumbrelleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace TumbrelleBench

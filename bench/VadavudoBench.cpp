@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 
-namespace {
+namespace VadavudoBench {
 
 namespace T = VideoSlotVadavudoTables;
 
@@ -21,4 +21,4 @@ void BM_VadavudoBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VadavudoBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VadavudoBench

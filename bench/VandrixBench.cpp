@@ -8,7 +8,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 
-namespace {
+namespace VandrixBench {
 
 namespace T = VideoSlotVandrixTables;
 
@@ -85,4 +85,4 @@ void BM_VandrixFullGameDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VandrixFullGameDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VandrixBench

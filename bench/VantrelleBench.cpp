@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace {
+namespace VantrelleBench {
 
 // The machine with the ledger the harness reads, in the money world it is told, counting what its
 // features pay.
@@ -195,4 +195,4 @@ void BM_VantrelleExactListedStopsDreamWorld(benchmark::State& state) {
 BENCHMARK(BM_VantrelleExactListedStopsRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_VantrelleExactListedStopsDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VantrelleBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 
-namespace {
+namespace VelliskBench {
 
 namespace T = VideoSlotVelliskTables;
 
@@ -22,4 +22,4 @@ void BM_VelliskBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VelliskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VelliskBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Velloran/VideoSlotVelloran.h"
 
-namespace {
+namespace VelloranBench {
 
 namespace T = VideoSlotVelloranTables;
 
@@ -21,4 +21,4 @@ void BM_VelloranBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VelloranBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VelloranBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Verazorir/VideoSlotVerazorir.h"
 
-namespace {
+namespace VerazorirBench {
 
 namespace T = VideoSlotVerazorirTables;
 
@@ -21,4 +21,4 @@ void BM_VerazorirBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VerazorirBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VerazorirBench

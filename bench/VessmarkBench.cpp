@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vessmark/VideoSlotVessmark.h"
 
-namespace {
+namespace VessmarkBench {
 
 namespace T = VideoSlotVessmarkTables;
 
@@ -22,4 +22,4 @@ void BM_VessmarkBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VessmarkBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VessmarkBench

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace VideoPokerBench {
 
 int UsableProcessors() {
     cpu_set_t set;
@@ -129,4 +129,4 @@ BENCHMARK(BM_VideoPokerEvaluateAllDecks)
     ->UseRealTime()
     ->MinTime(2.0);
 
-} // namespace
+} // namespace VideoPokerBench

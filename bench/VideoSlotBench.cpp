@@ -3,7 +3,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/test/TestVideoSlotMachine.h"
 
-namespace {
+namespace VideoSlotBench {
 
 void BM_VideoSlotInstaSpin(benchmark::State& state) {
     SlotMachineBenchmarks::RunInstaSpin<TestVideoSlotMachine>(state);
@@ -15,4 +15,4 @@ void BM_VideoSlotBaseGamePayback(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoSlotBaseGamePayback)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VideoSlotBench

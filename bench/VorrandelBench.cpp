@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vorrandel/VideoSlotVorrandel.h"
 
-namespace {
+namespace VorrandelBench {
 
 namespace T = VideoSlotVorrandelTables;
 
@@ -21,4 +21,4 @@ void BM_VorrandelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VorrandelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VorrandelBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 
-namespace {
+namespace VozoveraBench {
 
 namespace T = VideoSlotVozoveraTables;
 
@@ -22,4 +22,4 @@ void BM_VozoveraBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_VozoveraBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace VozoveraBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 
-namespace {
+namespace WendrakeBench {
 
 namespace T = VideoSlotWendrakeTables;
 
@@ -21,4 +21,4 @@ void BM_WendrakeBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_WendrakeBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace WendrakeBench

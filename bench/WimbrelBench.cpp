@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
-namespace {
+namespace WimbrelBench {
 
 namespace T = VideoSlotWimbrelTables;
 
@@ -22,4 +22,4 @@ void BM_WimbrelBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_WimbrelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace WimbrelBench

@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Wistrove/VideoSlotWistrove.h"
 
-namespace {
+namespace WistroveBench {
 
 namespace T = VideoSlotWistroveTables;
 
@@ -22,4 +22,4 @@ void BM_WistroveBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_WistroveBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace WistroveBench

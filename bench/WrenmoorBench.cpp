@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace WrenmoorBench {
 
 namespace T = VideoSlotWrenmoorTables;
 
@@ -48,4 +48,4 @@ void BM_WrenmoorBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_WrenmoorBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace WrenmoorBench

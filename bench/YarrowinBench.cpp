@@ -6,7 +6,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 
-namespace {
+namespace YarrowinBench {
 
 namespace T = VideoSlotYarrowinTables;
 
@@ -22,4 +22,4 @@ void BM_YarrowinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_YarrowinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace YarrowinBench

@@ -5,7 +5,7 @@
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 
-namespace {
+namespace ZephrinBench {
 
 namespace T = VideoSlotZephrinTables;
 
@@ -21,4 +21,4 @@ void BM_ZephrinBaseGamePaybackDreamWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ZephrinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
+} // namespace ZephrinBench

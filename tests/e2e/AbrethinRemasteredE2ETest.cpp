@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace AbrethinRemasteredE2ETest {
 
 constexpr int GameId = 38;
 constexpr uint32_t Seed = 3838;
@@ -25,8 +25,6 @@ const MachineVisit::BonusLog Multipliers{"Dev Mode: Abrethin wild multipliers sh
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, AbrethinRemastered) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -68,5 +66,7 @@ TEST_F(MachineTour, AbrethinRemastered) {
     EXPECT_EQ(static_cast<size_t>(LittleEndian::Get32(stats, 0)), spins) << "spins";
     EXPECT_GT(static_cast<int64_t>(LittleEndian::Get64(stats, 24)), 0) << "money won";
 }
+
+} // namespace AbrethinRemasteredE2ETest
 
 #endif

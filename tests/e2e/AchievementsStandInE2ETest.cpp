@@ -21,7 +21,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace AchievementsStandInE2ETest {
 
 using Viewer = AchievementsViewer;
 
@@ -98,8 +98,6 @@ protected:
     MachineVisit visit_{game_};
 };
 
-} // namespace
-
 TEST_F(AchievementsStandInE2ETest, EscapeClosesTheIntroductionAndTheViewerLoadsAMachinesArtOnlyToShowIt) {
     ASSERT_TRUE(visit_.StartInLobby()) << Log();
     // Start-up (the viewer is built then) read no machine's tag or icon sheet.
@@ -172,5 +170,7 @@ TEST_F(AchievementsStandInE2ETest, AClickOnItsCloseClosesTheIntroduction) {
     ASSERT_TRUE(WaitForLog(Viewer::IntroClosedLogLine, 5000)) << "the click did not close it\n" << Log();
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 }
+
+} // namespace AchievementsStandInE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace AnimationChannelE2ETest {
 
 class AnimationChannelE2ETest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -184,4 +184,4 @@ INSTANTIATE_TEST_SUITE_P(Bodies, AnimationChannelE2ETest,
                              return std::string(param.param) == TestAvatarBody::MeshName ? "TestFigure" : "StandInBody";
                          });
 
-} // namespace
+} // namespace AnimationChannelE2ETest

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace AshmericE2ETest {
 
 constexpr int AshmericId = 232;
 // The seed whose insta-spins at the maximum bet bring free spins at the second spin, an acorn bonus in
@@ -36,8 +36,6 @@ constexpr float AshmericBetMaxY = 564.0f;
 // The middle acorn of the bonus (its rectangle 453, 326, 122 x 125).
 constexpr float AshmericAcornX = 514.0f;
 constexpr float AshmericAcornY = 388.5f;
-
-} // namespace
 
 TEST_F(MachineTour, Ashmeric) {
     ASSERT_TRUE(FixMachineSeed(AshmericSeed));
@@ -91,5 +89,7 @@ TEST_F(MachineTour, Ashmeric) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), static_cast<int64_t>(allRounds))
         << "free-spin rounds";
 }
+
+} // namespace AshmericE2ETest
 
 #endif

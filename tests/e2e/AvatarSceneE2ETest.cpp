@@ -35,7 +35,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace AvatarSceneE2ETest {
 
 // The overlay system (for the name tags' font) must go before the Root does; gtest tears
 // environments down in reverse order, so this one, added after the Root's, goes first.
@@ -769,4 +769,4 @@ TEST_F(AvatarSceneTest, ALoadedAvatarShowsOnScreen) {
     c.Unload();
 }
 
-} // namespace
+} // namespace AvatarSceneE2ETest

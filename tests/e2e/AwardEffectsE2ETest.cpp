@@ -24,7 +24,7 @@
 #define VARNIX_SOURCE_DIR "."
 #endif
 
-namespace {
+namespace AwardEffectsE2ETest {
 
 using Manager = SlotMachineAwardEffectsManager;
 
@@ -174,8 +174,6 @@ protected:
     std::unique_ptr<Manager> second_;
 };
 
-} // namespace
-
 TEST_F(AwardEffectsE2ETest, TheGameTemplatesGiveTheBurstsTheirLifetimesAndQuotas) {
     manager_ = std::make_unique<Manager>(nullptr);
     ASSERT_TRUE(manager_->HasParticleScene());
@@ -301,3 +299,5 @@ TEST_F(AwardEffectsE2ETest, ASecondCelebrationSceneAtTheSameTimeRunsWithoutParti
     EXPECT_FALSE(env.GetWindow()->hasViewportWithZOrder(1));
     EXPECT_FALSE(root_->hasSceneManager(OgreAwardParticleScene::SceneManagerName));
 }
+
+} // namespace AwardEffectsE2ETest

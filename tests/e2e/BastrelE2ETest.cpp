@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BastrelE2ETest {
 
 constexpr int GameId = 226;
 constexpr uint32_t Seed = 226;
@@ -28,8 +28,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Bastrel) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -71,5 +69,7 @@ TEST_F(MachineTour, Bastrel) {
     EXPECT_EQ(recorded, rounds) << "gigs";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 160)), fans) << "the fans";
 }
+
+} // namespace BastrelE2ETest
 
 #endif

@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BeldrossaE2ETest {
 
 constexpr int GameId = 215;
 const MachineVisit::BonusLog Shoot{"Dev Mode: Beldrossa turkey shoot triggered",
                                    "Dev Mode: Beldrossa turkey shoot paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Beldrossa) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Beldrossa", GameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, Beldrossa) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), shoots) << "the shoots";
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), shoot) << "their total";
 }
+
+} // namespace BeldrossaE2ETest
 
 #endif

@@ -16,12 +16,10 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BrackwenE2ETest {
 
 constexpr int GameId = 265;
 const MachineVisit::BonusLog Round{"Dev Mode: Brackwen bonus state 1", "Dev Mode: Brackwen bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Brackwen) {
     // The left view holds Brackwen's place; the pan to it is a movie of the game's clock.
@@ -74,5 +72,7 @@ TEST_F(MachineTour, Brackwen) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bonus rounds";
 }
+
+} // namespace BrackwenE2ETest
 
 #endif

@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BrenlockE2ETest {
 
 constexpr int BrenlockGameId = 245;
 const MachineVisit::BonusLog Drilling{"Dev Mode: Brenlock drilling bonus triggered: ",
                                       "Dev Mode: Brenlock drilling bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Brenlock) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Brenlock", BrenlockGameId)) << Log();
@@ -59,5 +57,7 @@ TEST_F(MachineTour, Brenlock) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace BrenlockE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BrimmockE2ETest {
 
 constexpr int GameId = 128;
 constexpr uint32_t Seed = 128;
@@ -26,8 +26,6 @@ const MachineVisit::BonusLog FreeGame{"Dev Mode: Brimmock free spins triggered: 
 const MachineVisit::BonusLog ShieldPick{"Dev Mode: Brimmock shield pick triggered: ",
                                         "Dev Mode: Brimmock shield pick paid "};
 constexpr const char* Opened = "Dev Mode: Brimmock free game opened";
-
-} // namespace
 
 TEST_F(MachineTour, Brimmock) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -62,5 +60,7 @@ TEST_F(MachineTour, Brimmock) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), games) << "free games";
 }
+
+} // namespace BrimmockE2ETest
 
 #endif

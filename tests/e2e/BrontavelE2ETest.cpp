@@ -15,13 +15,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace BrontavelE2ETest {
 
 constexpr int GameId = 144;
 constexpr int64_t Bet = 125;  // 5 a line on 25 lines, one-cent credits
 constexpr int64_t Win = 2410; // outcome 2 at 5 a line, worked by hand in the unit tests
-
-} // namespace
 
 TEST_F(MachineTour, Brontavel) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Brontavel", GameId)) << Log();
@@ -54,5 +52,7 @@ TEST_F(MachineTour, Brontavel) {
     EXPECT_EQ(LittleEndian::Get64(stats, 24), static_cast<uint64_t>(Win)); // cents won
     EXPECT_EQ(stats[112], 0) << "no map was started";
 }
+
+} // namespace BrontavelE2ETest
 
 #endif

@@ -20,7 +20,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace CachedFileSystemArchiveE2ETest {
 
 // Each file holds its own path, so a read tells which file a name reached.
 const std::vector<std::string> RootFiles = {
@@ -155,4 +155,4 @@ TEST_F(CachedFileSystemArchiveE2ETest, EachScriptIsParsedOnce) {
     EXPECT_EQ(parsed, 1u);
 }
 
-} // namespace
+} // namespace CachedFileSystemArchiveE2ETest

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace Caldrex2E2ETest {
 
 constexpr int GameId = 121;
 constexpr uint32_t Seed = 12;
@@ -28,8 +28,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Caldrex2 free spins triggered:
                                        "Dev Mode: Caldrex2 free spins paid "};
 const MachineVisit::BonusLog AwardRun{"Dev Mode: Caldrex2 award run triggered", "Dev Mode: Caldrex2 award run paid "};
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
-
-} // namespace
 
 TEST_F(MachineTour, Caldrex2) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Caldrex2) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace Caldrex2E2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CaldrexE2ETest {
 
 constexpr int GameId = 209;
 // The seed whose insta-spins at the maximum bet bring free spins within the credits.
@@ -29,8 +29,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Caldrex) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -68,5 +66,7 @@ TEST_F(MachineTour, Caldrex) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace CaldrexE2ETest
 
 #endif

@@ -15,7 +15,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CalloquinRemasteredE2ETest {
 
 constexpr int GameId = 36;
 constexpr uint32_t Seed = 3636;
@@ -23,8 +23,6 @@ const MachineVisit::BonusLog SpyRun{"Dev Mode: Calloquin spy run triggered: ", "
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, CalloquinRemastered) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -66,5 +64,7 @@ TEST_F(MachineTour, CalloquinRemastered) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), runs) << "spy runs";
 }
+
+} // namespace CalloquinRemasteredE2ETest
 
 #endif

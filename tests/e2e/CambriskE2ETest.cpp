@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CambriskE2ETest {
 
 constexpr int GameId = 220;
 const MachineVisit::BonusLog Purse{"Dev Mode: Cambrisk purse bonus triggered: ",
@@ -25,8 +25,6 @@ const MachineVisit::BonusLog Purse{"Dev Mode: Cambrisk purse bonus triggered: ",
 constexpr const char* PaidSpin = "Dev Mode: reels stopped at 4 2 4 ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Cambrisk) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Cambrisk", GameId)) << Log();
@@ -69,5 +67,7 @@ TEST_F(MachineTour, Cambrisk) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "purse bonus rounds";
 }
+
+} // namespace CambriskE2ETest
 
 #endif

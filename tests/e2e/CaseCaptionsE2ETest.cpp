@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CaseCaptionsE2ETest {
 
 constexpr int kTolerance = 24;
 constexpr int kMeters = 5;
@@ -124,8 +124,6 @@ protected:
 
 };
 
-} // namespace
-
 TEST_F(CaseCaptionsE2ETest, EachTestMachineShowsEveryMetersCaptionNextToItsUncoveredNumber) {
     for (const CaptionedCase& machine : kMachines) {
         SCOPED_TRACE(machine.name);
@@ -146,5 +144,7 @@ TEST_F(CaseCaptionsE2ETest, EachTestMachineShowsEveryMetersCaptionNextToItsUncov
         }
     }
 }
+
+} // namespace CaseCaptionsE2ETest
 
 #endif

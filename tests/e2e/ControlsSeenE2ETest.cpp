@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace ControlsSeenE2ETest {
 
 constexpr const char* CheckLine = "Control check: ";
 constexpr const char* ClosingWords = " of its own), ";
@@ -207,8 +207,6 @@ protected:
     std::vector<CheckedScreen> checked_;
 };
 
-} // namespace
-
 TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     ASSERT_TRUE(visit_.StartInLobby()) << "the game did not reach the lobby\n" << Log();
     ASSERT_NE(Log().find("Dev Mode: F11 checks"), std::string::npos) << "developer mode is not on\n" << Log();
@@ -338,5 +336,7 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         << "Controls a player cannot see:\n"
         << Report();
 }
+
+} // namespace ControlsSeenE2ETest
 
 #endif

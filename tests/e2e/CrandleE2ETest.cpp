@@ -15,14 +15,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CrandleE2ETest {
 
 constexpr int GameId = 262;
 const MachineVisit::BonusLog Bombing{"Dev Mode: Crandle bombing bonus started",
                                      "Dev Mode: Crandle bombing bonus paid "};
 const MachineVisit::BonusLog Factory{"Dev Mode: Crandle bomb factory started", "Dev Mode: Crandle bomb factory paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Crandle) {
     // The left view holds Crandle's place; the pan to it is a movie of the game's clock.
@@ -67,5 +65,7 @@ TEST_F(MachineTour, Crandle) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bombing rounds";
 }
+
+} // namespace CrandleE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CravennelE2ETest {
 
 constexpr int CravennelId = 208;
 // The seed whose insta-spins at the maximum bet bring a Puffer Bonus and Bubble Spins early.
@@ -28,8 +28,6 @@ const MachineVisit::BonusLog CravennelBubbles{"Dev Mode: Cravennel bubble spins 
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float CravennelBetMaxX = 535.0f;
 constexpr float CravennelBetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Cravennel) {
     ASSERT_TRUE(FixMachineSeed(CravennelSeed));
@@ -61,5 +59,7 @@ TEST_F(MachineTour, Cravennel) {
     EXPECT_EQ(static_cast<size_t>(LittleEndian::Get32(stats, 88)), puffers) << "Puffer Bonus rounds";
     EXPECT_EQ(static_cast<size_t>(LittleEndian::Get32(stats, 112)), bubbles) << "Bubble Spins rounds";
 }
+
+} // namespace CravennelE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CrostellE2ETest {
 
 constexpr int GameId = 227;
 constexpr uint32_t Seed = 227;
@@ -28,8 +28,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Crostell) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -70,5 +68,7 @@ TEST_F(MachineTour, Crostell) {
         rooms.insert(LittleEndian::Get32(stats, 128 + 4 * i));
     EXPECT_EQ(rooms, (std::set<uint32_t>{1, 2, 3, 4, 5})) << "the map is dealt";
 }
+
+} // namespace CrostellE2ETest
 
 #endif

@@ -14,14 +14,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace CulvaneE2ETest {
 
 constexpr int GameId = 277;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Culvane free spins: 10", "Dev Mode: Culvane free spins paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* Stopped = "Dev Mode: reels stopped at ";
-
-} // namespace
 
 TEST_F(MachineTour, Culvane) {
     ASSERT_TRUE(visit_.OpenMachine(433.0f + 77.0f / 2, 422.0f + 209.0f / 2, GameId)) << Log();
@@ -68,5 +66,7 @@ TEST_F(MachineTour, Culvane) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace CulvaneE2ETest
 
 #endif

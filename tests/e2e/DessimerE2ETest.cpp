@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DessimerE2ETest {
 
 constexpr int GameId = 33;
 // The seed whose insta-spins at the maximum bet bring free spins and scatter spins within the credits.
@@ -33,8 +33,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Dessimer) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -74,5 +72,7 @@ TEST_F(MachineTour, Dessimer) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), freeSpinRounds) << "free-spin rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), scatterSpinRounds) << "scatter-spin rounds";
 }
+
+} // namespace DessimerE2ETest
 
 #endif

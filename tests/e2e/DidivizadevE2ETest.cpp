@@ -98,13 +98,11 @@ TEST(DidivizadevCandyParticlesE2ETest, TheGroupDefinesTheTemplatesAndEverySystem
     EXPECT_FALSE(Ogre::ResourceGroupManager::getSingleton().resourceGroupExists("DidivizadevE2E"));
 }
 
-namespace {
+namespace DidivizadevE2ETest {
 
 constexpr int GameId = 272;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Didivizadev free spins: 10",
                                        "Dev Mode: Didivizadev free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Didivizadev) {
     // The right view holds Didivizadev's place; the pan to it is a movie of the game's clock.
@@ -161,5 +159,7 @@ TEST_F(MachineTour, Didivizadev) {
     // The machine stored its 112-byte record in the world it played.
     EXPECT_FALSE(PlayedRecord(GameId, 112).empty());
 }
+
+} // namespace DidivizadevE2ETest
 
 #endif

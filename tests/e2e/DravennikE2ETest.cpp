@@ -21,7 +21,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DravennikE2ETest {
 
 constexpr int GameId = 280;
 constexpr uint32_t Seed = 3;
@@ -31,8 +31,6 @@ constexpr const char* Paid300 = "Dev Mode: win counted up, paid 300 credits";
 // The step-stops box of the developer panel.
 constexpr float StepBoxX = 170.0f + 15.0f;
 constexpr float StepBoxY = 704.5f + 12.5f;
-
-} // namespace
 
 TEST_F(MachineTour, Dravennik) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -88,5 +86,7 @@ TEST_F(MachineTour, Dravennik) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 0), 2u) << "spins";
 }
+
+} // namespace DravennikE2ETest
 
 #endif

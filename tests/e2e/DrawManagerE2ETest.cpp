@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace DrawManagerE2ETest {
 
 constexpr float PX = 1.0f / 1024.0f;
 constexpr float PY = 1.0f / 768.0f;
@@ -137,8 +137,6 @@ protected:
     Ogre::SceneNode* node_ = nullptr;
     std::unique_ptr<OgreDrawManager> draw_;
 };
-
-} // namespace
 
 TEST_F(DrawManagerE2ETest, OverlappingQuadsOfOneGroupShowInCallOrder) {
     MakeColourTexture("e2e_red", 255, 0, 0);
@@ -523,3 +521,5 @@ TEST_F(DrawManagerE2ETest, NamesWrittenAsPathsFromTheWorkingFolderAreFound) {
     draw_->UnloadTexture(plate);
     EXPECT_EQ(CountLinesWith(env.TakeLog(), "Cannot"), 0u);
 }
+
+} // namespace DrawManagerE2ETest

@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DrovecantRemasteredE2ETest {
 
 constexpr int DrovecantGameId = 35;
 const MachineVisit::BonusLog PizzaOrder{"Dev Mode: DrovecantRemastered pizza bonus triggered: ",
                                         "Dev Mode: DrovecantRemastered pizza bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, DrovecantRemastered) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Drovecant", DrovecantGameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, DrovecantRemastered) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace DrovecantRemasteredE2ETest
 
 #endif

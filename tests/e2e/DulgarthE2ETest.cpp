@@ -25,7 +25,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DulgarthE2ETest {
 
 constexpr int GameId = 214;
 constexpr int64_t TotalBet = 100; // 5 credits on 20 lines
@@ -96,8 +96,6 @@ struct QuizLedger {
         }
     }
 };
-
-} // namespace
 
 TEST_F(MachineTour, Dulgarth) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Dulgarth", GameId)) << Log();
@@ -194,5 +192,7 @@ TEST_F(MachineTour, Dulgarth) {
         EXPECT_EQ(stats[static_cast<size_t>(112 + q)], 1) << "question " << q;
     }
 }
+
+} // namespace DulgarthE2ETest
 
 #endif

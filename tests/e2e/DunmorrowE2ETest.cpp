@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DunmorrowE2ETest {
 
 constexpr int GameId = 285;
 constexpr uint32_t Seed = 360;
 const MachineVisit::BonusLog Round{"Dev Mode: Dunmorrow free spins started", "Dev Mode: Dunmorrow free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Dunmorrow) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -68,5 +66,7 @@ TEST_F(MachineTour, Dunmorrow) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace DunmorrowE2ETest
 
 #endif

@@ -17,15 +17,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace DunvarrowE2ETest {
 
 constexpr int GameId = 221;
 const MachineVisit::BonusLog Navy{"Dev Mode: Dunvarrow Navy free spins triggered: ",
                                   "Dev Mode: Dunvarrow Navy free spins paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* Stopped = "Dev Mode: reels stopped at";
-
-} // namespace
 
 TEST_F(MachineTour, Dunvarrow) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Dunvarrow", GameId)) << Log();
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Dunvarrow) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 160)), rounds) << "Navy rounds";
 }
+
+} // namespace DunvarrowE2ETest
 
 #endif

@@ -22,7 +22,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace EnniskE2ETest {
 
 constexpr int GameId = 249;
 constexpr uint32_t Seed = 70;
@@ -35,8 +35,6 @@ constexpr float StepBoxY = 704.5f + 12.5f;
 // The Bet Max button (it also spins).
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Ennisk) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -85,5 +83,7 @@ TEST_F(MachineTour, Ennisk) {
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 96)), prize) << "largest";
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "total";
 }
+
+} // namespace EnniskE2ETest
 
 #endif

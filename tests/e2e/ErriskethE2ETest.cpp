@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace ErriskethE2ETest {
 
 constexpr int GameId = 228;
 constexpr const char* RampageOpened = "Dev Mode: Errisketh rampage triggered: ";
@@ -28,8 +28,6 @@ const MachineVisit::BonusLog Lockers{"Dev Mode: Errisketh locker bonus triggered
 const MachineVisit::BonusLog Rampage{"Dev Mode: Errisketh rampage triggered: ", "Dev Mode: Errisketh rampage over: "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Errisketh) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -71,5 +69,7 @@ TEST_F(MachineTour, Errisketh) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "locker bonus rounds";
 }
+
+} // namespace ErriskethE2ETest
 
 #endif

@@ -18,14 +18,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FarrowindE2ETest {
 
 constexpr int GameId = 222;
 const MachineVisit::BonusLog FreeGames{"Dev Mode: Farrowind free games triggered",
                                        "Dev Mode: Farrowind free games paid "};
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Farrowind) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Farrowind", GameId)) << Log();
@@ -71,5 +69,7 @@ TEST_F(MachineTour, Farrowind) {
     EXPECT_GE(LittleEndian::Get32(stats, 136), 1u) << "the 2X game";
     EXPECT_EQ(LittleEndian::Get32(stats, 208), 0u);
 }
+
+} // namespace FarrowindE2ETest
 
 #endif

@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FennimarE2ETest {
 
 constexpr int GameId = 135;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Fennimar free spins triggered: ", "Dev Mode: Fennimar free spins paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
-
-} // namespace
 
 TEST_F(MachineTour, Fennimar) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Fennimar", GameId)) << Log();
@@ -48,5 +46,7 @@ TEST_F(MachineTour, Fennimar) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace FennimarE2ETest
 
 #endif

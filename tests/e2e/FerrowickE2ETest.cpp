@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FerrowickE2ETest {
 
 constexpr int FerrowickGameId = 131;
 constexpr uint32_t FerrowickSeed = 1;
@@ -27,8 +27,6 @@ const MachineVisit::BonusLog TrashCan{"Dev Mode: Ferrowick trash can bonus trigg
 const MachineVisit::BonusLog HotDog{"Dev Mode: Ferrowick hot dog bonus triggered: ",
                                     "Dev Mode: Ferrowick hot dog bonus paid "};
 constexpr const char* ReelsStoppedAt = "Dev Mode: reels stopped at ";
-
-} // namespace
 
 TEST_F(MachineTour, Ferrowick) {
     ASSERT_TRUE(FixMachineSeed(FerrowickSeed));
@@ -75,5 +73,7 @@ TEST_F(MachineTour, Ferrowick) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), trashRounds) << "Trash Can rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), hotDogRounds) << "Hot Dog rounds";
 }
+
+} // namespace FerrowickE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FlimmetE2ETest {
 
 namespace T = VideoSlotFlimmetTables;
 
@@ -34,8 +34,6 @@ float CentreX(const float (&rect)[4]) {
 float CentreY(const float (&rect)[4]) {
     return rect[1] + rect[3] / 2.0f;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Flimmet) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Flimmet", GameId)) << Log();
@@ -103,5 +101,7 @@ TEST_F(MachineTour, Flimmet) {
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 1u) << "drum circles";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "drum circles' total";
 }
+
+} // namespace FlimmetE2ETest
 
 #endif

@@ -20,7 +20,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FobrinetE2ETest {
 
 constexpr int GameId = 145;
 constexpr int64_t TotalBet = 100; // 5 credits on 20 lines
@@ -29,8 +29,6 @@ constexpr const char* FreeSpinsTriggered = "Dev Mode: Fobrinet free spins trigge
 constexpr const char* ScatterBonus = "Dev Mode: Fobrinet scatter bonus with ";
 constexpr const char* ScatterPaid = "Dev Mode: Fobrinet scatter bonus paid ";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Fobrinet) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Fobrinet", GameId)) << Log();
@@ -93,5 +91,7 @@ TEST_F(MachineTour, Fobrinet) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace FobrinetE2ETest
 
 #endif

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FramePacingE2ETest {
 
 // A whole display-preferences record: a 1024 x 768 window on OpenGL, vertical sync as asked.
 void WritePreferences(const fs::path& root, bool vsync) {
@@ -87,8 +87,6 @@ protected:
 
 };
 
-} // namespace
-
 // The refresh rate the game is started with (0: none given, the game takes 60) and the rate it paces to.
 struct PacedRate {
     const char* name;
@@ -147,5 +145,7 @@ TEST_F(FramePacingE2ETest, WithVerticalSyncTurnedOffFramesAreNotHeldBack) {
     for (const CounterLine& line : CounterLines(log, 0))
         EXPECT_EQ(line.mode, "free");
 }
+
+} // namespace FramePacingE2ETest
 
 #endif

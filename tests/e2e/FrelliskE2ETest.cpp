@@ -18,13 +18,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace FrelliskE2ETest {
 
 constexpr int GameId = 279;
 constexpr int64_t Bet = 200; // 5 a line on 40 lines, one-cent credits
 constexpr int64_t Win = 625; // outcome 2 pays 125 a line credit, worked out line by line in the unit tests
-
-} // namespace
 
 TEST_F(MachineTour, Frellisk) {
     ASSERT_TRUE(visit_.OpenMachine(595.0f + 84.0f / 2, 422.0f + 212.0f / 2, GameId)) << Log();
@@ -55,5 +53,7 @@ TEST_F(MachineTour, Frellisk) {
     EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "spins";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 72)), Win) << "credits won";
 }
+
+} // namespace FrelliskE2ETest
 
 #endif

@@ -18,15 +18,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GallivrinE2ETest {
 
 constexpr int GameId = 276;
 const MachineVisit::BonusLog HuffAndPuff{"Dev Mode: Gallivrin huff and puff opened",
                                          "Dev Mode: Gallivrin huff and puff paid "};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gallivrin free spins triggered",
                                        "Dev Mode: Gallivrin free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Gallivrin) {
     ASSERT_TRUE(visit_.OpenMachine(348.0f + 88.0f / 2, 422.0f + 212.0f / 2, GameId)) << Log();
@@ -62,5 +60,7 @@ TEST_F(MachineTour, Gallivrin) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 112), 1u) << "huff-and-puff rounds";
 }
+
+} // namespace GallivrinE2ETest
 
 #endif

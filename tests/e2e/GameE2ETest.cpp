@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GameE2ETest {
 
 class GameE2ETest : public GameRootTest {
 protected:
@@ -48,8 +48,6 @@ protected:
     fs::path root_;
     fs::path work_;
 };
-
-} // namespace
 
 TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
     ASSERT_TRUE(StartGame());
@@ -129,5 +127,7 @@ TEST_F(GameE2ETest, NoRenderSystemEndsWithAMessageAndNonZeroExit) {
     const std::string output = ReadTextFile(game_.OutputFile());
     EXPECT_NE(output.find("No render system"), std::string::npos) << output;
 }
+
+} // namespace GameE2ETest
 
 #endif

@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GilvaneE2ETest {
 
 constexpr int GameId = 107;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
@@ -25,8 +25,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gilvane free spins triggered: 
                                        "Dev Mode: Gilvane free spins paid "};
 constexpr const char* SpinsAdded = "Dev Mode: Gilvane free spins added: ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
-
-} // namespace
 
 TEST_F(MachineTour, Gilvane) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Gilvane", GameId)) << Log();
@@ -59,5 +57,7 @@ TEST_F(MachineTour, Gilvane) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace GilvaneE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GorvessaE2ETest {
 
 constexpr int GameId = 271;
 // The machine's place in the lobby's centre view (layout pixels).
@@ -27,8 +27,6 @@ constexpr float MachineX = 962.0f + 62.0f / 2.0f;
 constexpr float MachineY = 197.0f + 194.0f / 2.0f;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Gorvessa free spins: ", "Dev Mode: Gorvessa free spins paid "};
 const MachineVisit::BonusLog Gems{"Dev Mode: Gorvessa gem bonus opened", "Dev Mode: Gorvessa gem locked"};
-
-} // namespace
 
 TEST_F(MachineTour, Gorvessa) {
     ASSERT_TRUE(visit_.OpenMachine(MachineX, MachineY, GameId)) << Log();
@@ -91,5 +89,7 @@ TEST_F(MachineTour, Gorvessa) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace GorvessaE2ETest
 
 #endif

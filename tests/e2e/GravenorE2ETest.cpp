@@ -16,11 +16,9 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GravenorE2ETest {
 
 constexpr int GameId = 206;
-
-} // namespace
 
 TEST_F(MachineTour, Gravenor) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Gravenor", GameId)) << Log();
@@ -47,5 +45,7 @@ TEST_F(MachineTour, Gravenor) {
     EXPECT_EQ(LittleEndian::Get64(stats, 72), 1200u) << "credits won";
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 0u) << "no bonus round";
 }
+
+} // namespace GravenorE2ETest
 
 #endif

@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace GrisembreE2ETest {
 
 constexpr int GameId = 230;
 // The seed whose insta-spins at the maximum bet bring the symbol spin within the credits.
@@ -27,8 +27,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Grisembre free spins triggered
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Grisembre) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -63,5 +61,7 @@ TEST_F(MachineTour, Grisembre) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace GrisembreE2ETest
 
 #endif

@@ -20,7 +20,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace HarrowelE2ETest {
 
 constexpr int GameId = 137;
 // The seed whose first insta-spins bring a green reveal.
@@ -34,8 +34,6 @@ constexpr const char* Ready = "Dev Mode: ready for a spin";
 const MachineVisit::BonusLog BonusGame{"Dev Mode: Harrowel bonus game triggered: ",
                                        "Dev Mode: Harrowel bonus game paid "};
 const char* const RoundNames[3] = {"long drive", "Hole in One", "Putt for Dough"};
-
-} // namespace
 
 TEST_F(MachineTour, Harrowel) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -95,5 +93,7 @@ TEST_F(MachineTour, Harrowel) {
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88 + 24 * static_cast<size_t>(k))), games[k])
             << RoundNames[k];
 }
+
+} // namespace HarrowelE2ETest
 
 #endif

@@ -16,11 +16,9 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace HaskethE2ETest {
 
 constexpr int GameId = 142;
-
-} // namespace
 
 TEST_F(MachineTour, Hasketh) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Hasketh", GameId)) << Log();
@@ -47,5 +45,7 @@ TEST_F(MachineTour, Hasketh) {
     // The spin that started it paid at least its own two scatters beside the series.
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 72)), series + 2 * 125);
 }
+
+} // namespace HaskethE2ETest
 
 #endif

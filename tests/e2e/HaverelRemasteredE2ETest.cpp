@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace HaverelRemasteredE2ETest {
 
 constexpr int GameId = 111;
 const MachineVisit::BonusLog FruitPick{"Dev Mode: HaverelRemastered fruit pick triggered: ",
                                        "Dev Mode: HaverelRemastered fruit pick paid "};
-
-} // namespace
 
 TEST_F(MachineTour, HaverelRemastered) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Haverel", GameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, HaverelRemastered) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace HaverelRemasteredE2ETest
 
 #endif

@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace HemberlinE2ETest {
 
 constexpr int GameId = 224;
 const MachineVisit::BonusLog Photo{"Dev Mode: Hemberlin photo bonus triggered: ",
@@ -25,8 +25,6 @@ const MachineVisit::BonusLog Photo{"Dev Mode: Hemberlin photo bonus triggered: "
 constexpr const char* CarpetRolledOut = "Dev Mode: Hemberlin red carpet triggered: row ";
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Hemberlin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Hemberlin", GameId)) << Log();
@@ -70,5 +68,7 @@ TEST_F(MachineTour, Hemberlin) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "photo bonus rounds";
 }
+
+} // namespace HemberlinE2ETest
 
 #endif

@@ -25,7 +25,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace HesterwickE2ETest {
 
 constexpr int GameId = 134;
 constexpr const char* Picked = "Dev Mode: Hesterwick lucky numbers";
@@ -52,8 +52,6 @@ std::vector<int> CalledNumbers(const std::string& log) {
         called.push_back(std::atoi(log.c_str() + at + std::string(Called).size()));
     return called;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Hesterwick) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Hesterwick", GameId)) << Log();
@@ -175,5 +173,7 @@ TEST_F(MachineTour, Hesterwick) {
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 1u) << "bonus rounds";
     EXPECT_EQ(LittleEndian::Get32(stats, 112), lines == 12 ? 1u : 0u) << "blackouts";
 }
+
+} // namespace HesterwickE2ETest
 
 #endif

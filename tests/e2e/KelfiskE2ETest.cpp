@@ -16,12 +16,10 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace KelfiskE2ETest {
 
 constexpr int GameId = 109;
 const MachineVisit::BonusLog Outfits{"Dev Mode: Kelfisk outfit bonus triggered: ", "Dev Mode: Kelfisk bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Kelfisk) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Kelfisk", GameId)) << Log();
@@ -50,5 +48,7 @@ TEST_F(MachineTour, Kelfisk) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace KelfiskE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace KelvarroE2ETest {
 
 constexpr int GameId = 217;
 constexpr uint32_t Seed = 217;
@@ -31,8 +31,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Kelvarro free spins triggered:
 const MachineVisit::BonusLog StarPick{"Dev Mode: Kelvarro star pick triggered: ", "Dev Mode: Kelvarro star pick paid "};
 constexpr const char* CountdownStarted = "Dev Mode: Kelvarro countdown started at 11:59:50";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Kelvarro) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -78,5 +76,7 @@ TEST_F(MachineTour, Kelvarro) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace KelvarroE2ETest
 
 #endif

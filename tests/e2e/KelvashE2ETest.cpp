@@ -15,11 +15,9 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace KelvashE2ETest {
 
 constexpr int GameId = 132;
-
-} // namespace
 
 TEST_F(MachineTour, Kelvash) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Kelvash", GameId)) << Log();
@@ -49,5 +47,7 @@ TEST_F(MachineTour, Kelvash) {
     EXPECT_EQ(LittleEndian::Get64(stats, 72), 275u) << "credits won";
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 0u) << "no free-spin round";
 }
+
+} // namespace KelvashE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace KinmoralE2ETest {
 
 constexpr int KinmoralId = 253;
 constexpr uint32_t KinmoralSeed = 253;
@@ -28,8 +28,6 @@ const MachineVisit::BonusLog KinmoralHunt{"Dev Mode: Kinmoral hunt triggered", "
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float KinmoralBetMaxX = 535.0f;
 constexpr float KinmoralBetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Kinmoral) {
     ASSERT_TRUE(FixMachineSeed(KinmoralSeed));
@@ -68,5 +66,7 @@ TEST_F(MachineTour, Kinmoral) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), shoots) << "tiger shoots";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), hunts) << "hunts";
 }
+
+} // namespace KinmoralE2ETest
 
 #endif

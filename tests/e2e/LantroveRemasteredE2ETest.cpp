@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace LantroveRemasteredE2ETest {
 
 constexpr int LantroveGameId = 34;
 constexpr uint32_t LantroveSeed = 1;
@@ -33,8 +33,6 @@ constexpr const char* LantroveRoundOpened = "Dev Mode: Lantrove bonus round trig
 // the round's own lines tell a round still open from one paid.
 const MachineVisit::BonusLog LantroveRound{LantroveRoundOpened, "Dev Mode: Lantrove bonus round paid "};
 constexpr const char* ReelsStoppedAt = "Dev Mode: reels stopped at ";
-
-} // namespace
 
 TEST_F(MachineTour, LantroveRemastered) {
     ASSERT_TRUE(FixMachineSeed(LantroveSeed));
@@ -81,5 +79,7 @@ TEST_F(MachineTour, LantroveRemastered) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), memoryRounds) << "memory matches";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), pairRounds) << "pick-a-pairs";
 }
+
+} // namespace LantroveRemasteredE2ETest
 
 #endif

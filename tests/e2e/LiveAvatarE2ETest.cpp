@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace LiveAvatarE2ETest {
 
 const char* const kBackground = "LiveAvatarE2EBackground";
 constexpr int kBlue[3] = {20, 40, 200};
@@ -327,4 +327,4 @@ TEST_F(LiveAvatarE2ETest, EightPlayersLiveFramesRenderTogetherAndGoAway) {
     roster.reset();
 }
 
-} // namespace
+} // namespace LiveAvatarE2ETest

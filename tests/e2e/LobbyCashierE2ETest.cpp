@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace LobbyCashierE2ETest {
 
 constexpr int kTestMachine = 290;           // the video engine's test machine
 constexpr int64_t kNewPlayerCents = 500000; // $5,000.00 in each world
@@ -125,8 +125,6 @@ protected:
     int width_ = 1024;
     int height_ = 768;
 };
-
-} // namespace
 
 TEST_F(LobbyCashierE2ETest, APlayerIsMadeAtTheCashierPlaysTheTestMachineAndIsFoundAgain) {
     // --- first start: no save files -------------------------------------------------------------------
@@ -242,5 +240,7 @@ TEST_F(LobbyCashierE2ETest, APlayerIsMadeAtTheCashierPlaysTheTestMachineAndIsFou
     EXPECT_EQ(ReadStats(kTestMachine, made.id, true), dreamStats);
     EXPECT_EQ(ReadStats(kTestMachine, made.id, false), realStats);
 }
+
+} // namespace LobbyCashierE2ETest
 
 #endif

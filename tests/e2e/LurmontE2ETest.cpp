@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace LurmontE2ETest {
 
 constexpr int GameId = 139;
 const MachineVisit::BonusLog Race{"Dev Mode: Lurmont race multipliers ", "Dev Mode: Lurmont race paid "};
 const MachineVisit::BonusLog Scrolls{"Dev Mode: Lurmont scrolls", "Dev Mode: Lurmont scroll pick paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Lurmont) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Lurmont", GameId)) << Log();
@@ -52,5 +50,7 @@ TEST_F(MachineTour, Lurmont) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), races) << "race rounds";
 }
+
+} // namespace LurmontE2ETest
 
 #endif

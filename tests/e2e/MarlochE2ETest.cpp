@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace MarlochE2ETest {
 
 constexpr int GameId = 258;
 constexpr uint32_t Seed = 258;
@@ -28,8 +28,6 @@ constexpr float BetMaxY = 564.0f;
 const MachineVisit::BonusLog Wild{"Dev Mode: Marloch full-reel wild triggered: ", "Dev Mode: Marloch full-reel wild paid "};
 const MachineVisit::BonusLog Nets{"Dev Mode: Marloch net-casting bonus triggered: ",
                                   "Dev Mode: Marloch net-casting bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Marloch) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -71,5 +69,7 @@ TEST_F(MachineTour, Marloch) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace MarlochE2ETest
 
 #endif

@@ -16,15 +16,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace MarrowfenE2ETest {
 
 constexpr int MarrowfenId = 283;
 // A feature opens its pick'em at level 0; a retrigger in its free spins opens it again at a higher
 // level, and the feature pays once, at its end.
 const MachineVisit::BonusLog Feature{"Dev Mode: Marrowfen pick'em opened at level 0",
                                      "Dev Mode: Marrowfen feature paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Marrowfen) {
     Screenshot("marrowfen-lobby.png");
@@ -70,5 +68,7 @@ TEST_F(MachineTour, Marrowfen) {
     ASSERT_FALSE(record.empty());
     EXPECT_GE(LittleEndian::Get32(record, 88), 1u) << "bonus rounds";
 }
+
+} // namespace MarrowfenE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace MovableTextE2ETest {
 
 const char* const FontFolder = "/usr/share/fonts/truetype/dejavu";
 const char* const FontGroup = "VarnixTextFonts";
@@ -117,8 +117,6 @@ void ExpectOgreException(const std::function<void()>& make, const std::string& d
         EXPECT_EQ(e.getSource(), source);
     }
 }
-
-} // namespace
 
 TEST_F(MovableTextTest, EmptyNameCaptionOrUnknownFontThrow) {
     ExpectOgreException<Ogre::InvalidParametersException>([] { Ogre::MovableText("", "Mira", FontName, 5.0f); },
@@ -328,3 +326,5 @@ TEST_F(MovableTextTest, TwoLineTagRendersInkOnBothLines) {
     EXPECT_GT(lit(line1Top, line1Bottom - 2), 50);
     EXPECT_GT(lit(line1Bottom + 2, line2Bottom), 50);
 }
+
+} // namespace MovableTextE2ETest

@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace MurtiskE2ETest {
 
 constexpr int GameId = 116;
 const MachineVisit::BonusLog FooFoo{"Dev Mode: Murtisk Foo Foo opened", "Dev Mode: Murtisk Foo Foo paid "};
 const MachineVisit::BonusLog SpeedPour{"Dev Mode: Murtisk Speed Pour opened", "Dev Mode: Murtisk Speed Pour paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Murtisk) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Murtisk", GameId)) << Log();
@@ -68,5 +66,7 @@ TEST_F(MachineTour, Murtisk) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), fooFooTotal) << "Foo Foo won";
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 120)), fooFoo) << "largest Foo Foo win";
 }
+
+} // namespace MurtiskE2ETest
 
 #endif

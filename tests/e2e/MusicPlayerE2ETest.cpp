@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace MusicPlayerE2ETest {
 
 constexpr int kTolerance = 10;
 // The default music folder of the edition, relative to the game root.
@@ -181,8 +181,6 @@ protected:
     int height_ = 768;
 };
 
-} // namespace
-
 TEST_F(MusicPlayerE2ETest, ThePanelShowsInTheLobbyAndAtTheCashierAndItsButtonsPlayTheTracks) {
     const int id = game_.MakePlayer("Mia");
     ASSERT_GE(id, 0);
@@ -240,5 +238,7 @@ TEST_F(MusicPlayerE2ETest, ThePanelShowsInTheLobbyAndAtTheCashierAndItsButtonsPl
 
     CloseAndWait(window);
 }
+
+} // namespace MusicPlayerE2ETest
 
 #endif

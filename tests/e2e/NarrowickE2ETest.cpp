@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace NarrowickE2ETest {
 
 constexpr int GameId = 216;
 const MachineVisit::BonusLog Party{"Dev Mode: Narrowick Elf Party triggered: ", "Dev Mode: Narrowick Elf Party paid "};
@@ -24,8 +24,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Narrowick free spins triggered
                                        "Dev Mode: Narrowick free spins paid "};
 const MachineVisit::BonusLog Factory{"Dev Mode: Narrowick factory bonus triggered: ",
                                      "Dev Mode: Narrowick factory bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Narrowick) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Narrowick", GameId)) << Log();
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Narrowick) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), parties) << "Elf Parties";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 136)), factories) << "factories";
 }
+
+} // namespace NarrowickE2ETest
 
 #endif

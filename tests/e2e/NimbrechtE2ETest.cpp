@@ -13,14 +13,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace NimbrechtE2ETest {
 
 constexpr int GameId = 269;
 const MachineVisit::BonusLog Reveal{"Dev Mode: Nimbrecht reveal started", "Dev Mode: Nimbrecht reveal paid"};
 const MachineVisit::BonusLog Respins{"Dev Mode: Nimbrecht respins started", "Dev Mode: Nimbrecht respins paid"};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Nimbrecht free spins: ", "Dev Mode: Nimbrecht free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Nimbrecht) {
     ASSERT_TRUE(visit_.OpenMachine(145.0f + 81.0f / 2, 404.0f + 202.0f / 2, GameId)) << Log();
@@ -44,5 +42,7 @@ TEST_F(MachineTour, Nimbrecht) {
     // The machine stored its 112-byte record in the world it played.
     EXPECT_FALSE(PlayedRecord(GameId, 112).empty());
 }
+
+} // namespace NimbrechtE2ETest
 
 #endif

@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace NorrevaleE2ETest {
 
 constexpr int NorrevaleGameId = 138;
 const MachineVisit::BonusLog LoveMeter{"Dev Mode: Norrevale love-meter bonus triggered: ",
                                        "Dev Mode: Norrevale love-meter bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Norrevale) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Norrevale", NorrevaleGameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, Norrevale) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus games";
 }
+
+} // namespace NorrevaleE2ETest
 
 #endif

@@ -21,7 +21,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OmbratheE2ETest {
 
 const MachineVisit::BonusLog TrainGame{"Dev Mode: Ombrathe train game opened", "Dev Mode: Ombrathe free spins paid "};
 const MachineVisit::BonusLog ScatterPick{"Dev Mode: Ombrathe scatter pick triggered: ",
@@ -29,8 +29,6 @@ const MachineVisit::BonusLog ScatterPick{"Dev Mode: Ombrathe scatter pick trigge
 // The developer panel's "step stops" box.
 constexpr float StepStopsBoxX = 170.0f + 15.0f;
 constexpr float StepStopsBoxY = 704.5f + 12.5f;
-
-} // namespace
 
 TEST_F(MachineTour, Ombrathe) {
     constexpr int OmbratheGameId = 229;
@@ -137,5 +135,7 @@ TEST_F(MachineTour, Ombrathe) {
               static_cast<int64_t>(LittleEndian::Get64(stats, 24)) - static_cast<int64_t>(LittleEndian::Get64(stats, 16)))
         << "the balance moves by the cents won less the cents bet";
 }
+
+} // namespace OmbratheE2ETest
 
 #endif

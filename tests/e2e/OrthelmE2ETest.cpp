@@ -15,13 +15,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OrthelmE2ETest {
 
 constexpr int GameId = 29;
 const MachineVisit::BonusLog BonusGame{"Dev Mode: Orthelm bonus game opened", "Dev Mode: Orthelm bonus game paid "};
 const MachineVisit::BonusLog WildReels{"Dev Mode: Orthelm wild feature opened", "Dev Mode: Orthelm wild feature paid"};
-
-} // namespace
 
 TEST_F(MachineTour, Orthelm) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Orthelm", GameId)) << Log();
@@ -52,5 +50,7 @@ TEST_F(MachineTour, Orthelm) {
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bonus rounds";
     EXPECT_GT(static_cast<int64_t>(LittleEndian::Get64(stats, 24)), 0) << "money won";
 }
+
+} // namespace OrthelmE2ETest
 
 #endif

@@ -20,13 +20,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OrvennesE2ETest {
 
 constexpr int OrvennesId = 281;
 constexpr int VaultLock = 2; // Orvennes is the third of the prize vault's four machines
 const MachineVisit::BonusLog Round{"Dev Mode: Orvennes free spins started", "Dev Mode: Orvennes medal win paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Orvennes) {
     Screenshot("orvennes-lobby.png");
@@ -100,5 +98,7 @@ TEST_F(MachineTour, Orvennes) {
     EXPECT_GE(rounds, 1u);
     EXPECT_EQ(record[80], rounds) << "the round counter";
 }
+
+} // namespace OrvennesE2ETest
 
 #endif

@@ -19,14 +19,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OskarindE2ETest {
 
 constexpr int OskarindId = 261;
 constexpr int VaultLock = 0; // Oskarind is the first of the prize vault's four machines
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Oskarind free spins: ", "Dev Mode: Oskarind free spins paid "};
 const MachineVisit::BonusLog CardPick{"Dev Mode: Oskarind card pick opened", "Dev Mode: Oskarind card pick: "};
-
-} // namespace
 
 TEST_F(MachineTour, Oskarind) {
     Screenshot("oskarind-lobby.png");
@@ -103,5 +101,7 @@ TEST_F(MachineTour, Oskarind) {
     // The machine stored its statistics record of 112 bytes.
     EXPECT_FALSE(PlayedRecord(OskarindId, 112).empty());
 }
+
+} // namespace OskarindE2ETest
 
 #endif

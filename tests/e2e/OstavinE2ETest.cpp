@@ -16,14 +16,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OstavinE2ETest {
 
 constexpr int GameId = 257;
 constexpr uint32_t Seed = 1;
 const MachineVisit::BonusLog Coffins{"Dev Mode: Ostavin coffin pick triggered", "Dev Mode: Ostavin bonus paid "};
 const MachineVisit::BonusLog Bites{"Dev Mode: Ostavin bite bonus triggered", "Dev Mode: Ostavin bite bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Ostavin) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -55,5 +53,7 @@ TEST_F(MachineTour, Ostavin) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), coffinPicks) << "coffin picks";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), biteBonuses) << "bite bonuses";
 }
+
+} // namespace OstavinE2ETest
 
 #endif

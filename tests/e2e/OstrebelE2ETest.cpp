@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace OstrebelE2ETest {
 
 constexpr int GameId = 213;
 constexpr uint32_t Seed = 213;
@@ -27,8 +27,6 @@ constexpr float BetMaxY = 564.0f;
 const MachineVisit::BonusLog Hunt{"Dev Mode: Ostrebel weapon hunt triggered: ", "Dev Mode: Ostrebel weapon hunt paid "};
 const MachineVisit::BonusLog Search{"Dev Mode: Ostrebel house search triggered: ",
                                     "Dev Mode: Ostrebel house search paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Ostrebel) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -77,5 +75,7 @@ TEST_F(MachineTour, Ostrebel) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "house searches";
     EXPECT_LE(stats[112], 1);
 }
+
+} // namespace OstrebelE2ETest
 
 #endif

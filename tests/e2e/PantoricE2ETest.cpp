@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PantoricE2ETest {
 
 constexpr int GameId = 113;
 constexpr uint32_t Seed = 113;
@@ -31,8 +31,6 @@ const MachineVisit::BonusLog Wild{"Dev Mode: Pantoric full-reel wild triggered: 
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Pantoric free spins triggered: ",
                                        "Dev Mode: Pantoric free spins paid "};
 const MachineVisit::BonusLog Gems{"Dev Mode: Pantoric gem throw triggered: ", "Dev Mode: Pantoric gem throw paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Pantoric) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -77,5 +75,7 @@ TEST_F(MachineTour, Pantoric) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace PantoricE2ETest
 
 #endif

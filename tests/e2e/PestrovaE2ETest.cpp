@@ -20,7 +20,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PestrovaE2ETest {
 
 namespace T = VideoSlotPestrovaTables;
 
@@ -32,8 +32,6 @@ constexpr const char* Won = "Dev Mode: Pestrova bonus won ";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr float RollX = T::RollButtonRect[0] + T::RollButtonRect[2] / 2.0f;
 constexpr float RollY = T::RollButtonRect[1] + T::RollButtonRect[3] / 2.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Pestrova) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Pestrova", GameId)) << Log();
@@ -112,5 +110,7 @@ TEST_F(MachineTour, Pestrova) {
     EXPECT_EQ(LittleEndian::Get32(stats, 88), 1u) << "bonus rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "bonus total";
 }
+
+} // namespace PestrovaE2ETest
 
 #endif

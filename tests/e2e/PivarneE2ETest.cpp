@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PivarneE2ETest {
 
 constexpr int GameId = 122;
 // The seed whose insta-spins at the maximum bet bring a scatter pick within the credits.
@@ -27,8 +27,6 @@ const MachineVisit::BonusLog Memory{"Dev Mode: Pivarne memory game triggered", "
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Pivarne) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -69,5 +67,7 @@ TEST_F(MachineTour, Pivarne) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), picks) << "picks";
 }
+
+} // namespace PivarneE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PlaceholderMachinesE2ETest {
 
 struct PlaceholderCase {
     int gameId;
@@ -85,8 +85,6 @@ void VisitPlaceholder(const PlaceholderCase& c, MachineVisit& visit, RunningGame
     EXPECT_EQ(LittleEndian::Get64(stats, 72), static_cast<uint64_t>(c.win)); // credits won
 }
 
-} // namespace
-
 TEST_F(MachineTour, PlaceholderMachinesHulbrook) {
     VisitPlaceholder(Hulbrook, visit_, game_, [this](int gameId, size_t size) { return PlayedRecord(gameId, size); });
 }
@@ -94,5 +92,7 @@ TEST_F(MachineTour, PlaceholderMachinesHulbrook) {
 TEST_F(MachineTour, PlaceholderMachinesOmvelle) {
     VisitPlaceholder(Omvelle, visit_, game_, [this](int gameId, size_t size) { return PlayedRecord(gameId, size); });
 }
+
+} // namespace PlaceholderMachinesE2ETest
 
 #endif

@@ -21,7 +21,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PlimsoverE2ETest {
 
 constexpr int PlimsoverId = 282;
 constexpr int VaultLock = 3; // Plimsover is the fourth of the prize vault's machines
@@ -30,8 +30,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Plimsover free spins opened", 
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The lobby's sky and hall above the machines' places, which the centre and left views draw apart.
 const ScreenImage::Area Hall{100, 60, 824, 120};
-
-} // namespace
 
 TEST_F(MachineTour, Plimsover) {
     Screenshot("plimsover-lobby.png");
@@ -108,5 +106,7 @@ TEST_F(MachineTour, Plimsover) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace PlimsoverE2ETest
 
 #endif

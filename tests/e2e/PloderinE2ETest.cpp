@@ -15,14 +15,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PloderinE2ETest {
 
 constexpr int GameId = 114;
 constexpr int64_t OutcomeTwoPerCredit = 758;
 const MachineVisit::BonusLog GarageSale{"Dev Mode: Ploderin bonus opened", "Dev Mode: Ploderin bonus paid "};
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Ploderin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ploderin", GameId)) << Log();
@@ -69,5 +67,7 @@ TEST_F(MachineTour, Ploderin) {
     EXPECT_EQ(visit_.Count(GarageSale.paid), opened);
     EXPECT_EQ(LittleEndian::Get32(stats, 88), opened) << "garage sales";
 }
+
+} // namespace PloderinE2ETest
 
 #endif

@@ -16,14 +16,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PoltraveyE2ETest {
 
 constexpr int GameId = 130;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Poltravey free spins triggered: ",
                                        "Dev Mode: Poltravey free spins paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
-
-} // namespace
 
 TEST_F(MachineTour, Poltravey) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Poltravey", GameId)) << Log();
@@ -49,5 +47,7 @@ TEST_F(MachineTour, Poltravey) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace PoltraveyE2ETest
 
 #endif

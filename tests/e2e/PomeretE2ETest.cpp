@@ -19,15 +19,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PomeretE2ETest {
 
 constexpr int GameId = 104;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 const MachineVisit::BonusLog BonusGame{"Dev Mode: Pomeret bonus game: ", "Dev Mode: Pomeret bonus paid "};
 constexpr const char* WildReel = "Dev Mode: Pomeret wild reel turned";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Pomeret) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Pomeret", GameId)) << Log();
@@ -74,5 +72,7 @@ TEST_F(MachineTour, Pomeret) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), games[0]) << "door picks";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), games[1]) << "escapes";
 }
+
+} // namespace PomeretE2ETest
 
 #endif

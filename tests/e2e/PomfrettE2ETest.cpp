@@ -14,13 +14,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PomfrettE2ETest {
 
 constexpr int GameId = 275;
 const MachineVisit::BonusLog Pickem{"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Pomfrett free spins triggered", "Dev Mode: Pomfrett free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Pomfrett) {
     ASSERT_TRUE(visit_.OpenMachine(798.0f + 81.0f / 2, 404.0f + 202.0f / 2, GameId)) << Log();
@@ -51,5 +49,7 @@ TEST_F(MachineTour, Pomfrett) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 112), 1u) << "pick'em rounds";
 }
+
+} // namespace PomfrettE2ETest
 
 #endif

@@ -42,7 +42,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PowerOffE2ETest {
 
 constexpr int TestMachineId = 290;
 constexpr int64_t StartRealCents = 100000;    // $1,000.00
@@ -598,8 +598,6 @@ protected:
     size_t interruptedSeen_ = 0;
 };
 
-} // namespace
-
 TEST_F(PowerOffE2ETest, NothingSavedIsLostOrDoubledWhereverTheGameDies) {
     const int drawn = static_cast<int>(std::random_device{}() & 0x7fffffff);
     const uint32_t seed = static_cast<uint32_t>(EnvironmentNumber("VARNIX_POWER_OFF_SEED", drawn));
@@ -641,5 +639,7 @@ TEST_F(PowerOffE2ETest, NothingSavedIsLostOrDoubledWhereverTheGameDies) {
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
     CheckAfterKill("the last start", Log());
 }
+
+} // namespace PowerOffE2ETest
 
 #endif

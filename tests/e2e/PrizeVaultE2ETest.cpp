@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace PrizeVaultE2ETest {
 
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -88,8 +88,6 @@ protected:
     int height_ = 768;
 };
 
-} // namespace
-
 TEST_F(PrizeVaultE2ETest, APlayerEntersTheVaultRollsOnTheBoardAndReturnsToTheLobby) {
     ASSERT_TRUE(game_.Start());
     const std::string window = game_.FindWindow();
@@ -153,5 +151,7 @@ TEST_F(PrizeVaultE2ETest, APlayerEntersTheVaultRollsOnTheBoardAndReturnsToTheLob
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
 }
+
+} // namespace PrizeVaultE2ETest
 
 #endif

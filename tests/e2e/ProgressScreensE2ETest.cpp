@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace ProgressScreensE2ETest {
 
 class ProgressScreensE2ETest : public GameRootTest {
 protected:
@@ -82,8 +82,6 @@ protected:
     int height_ = 768;
 };
 
-} // namespace
-
 TEST_F(ProgressScreensE2ETest, TheMenuOpensTheStatisticsScreenAndTheAchievementsViewer) {
     ASSERT_TRUE(game_.Start());
     const std::string window = game_.FindWindow();
@@ -121,5 +119,7 @@ TEST_F(ProgressScreensE2ETest, TheMenuOpensTheStatisticsScreenAndTheAchievements
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
     EXPECT_EQ(game_.Process().Wait(20000), 0) << Log();
 }
+
+} // namespace ProgressScreensE2ETest
 
 #endif

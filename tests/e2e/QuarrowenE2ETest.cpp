@@ -16,15 +16,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace QuarrowenE2ETest {
 
 constexpr int GameId = 268;
 const MachineVisit::BonusLog BoatBonus{"Dev Mode: Quarrowen boat bonus opened", "Dev Mode: Quarrowen boat bonus paid "};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Quarrowen free spins: ", "Dev Mode: Quarrowen free spins paid "};
 // The lobby's sky and hall above the machines' places, which the centre and left views draw apart.
 const ScreenImage::Area Hall{100, 60, 824, 120};
-
-} // namespace
 
 TEST_F(MachineTour, Quarrowen) {
     Screenshot("quarrowen-lobby.png");
@@ -73,5 +71,7 @@ TEST_F(MachineTour, Quarrowen) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 112), 1u) << "boat bonuses";
 }
+
+} // namespace QuarrowenE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace QuavenorE2ETest {
 
 constexpr int GameId = 105;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
@@ -40,8 +40,6 @@ int64_t CountPaid(const std::string& log, const std::string& paid, int64_t& cred
     }
     return rounds;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Quavenor) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Quavenor", GameId)) << Log();
@@ -83,5 +81,7 @@ TEST_F(MachineTour, Quavenor) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), inGame) << "in-game bonuses";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), inGameCredits) << "in-game winnings";
 }
+
+} // namespace QuavenorE2ETest
 
 #endif

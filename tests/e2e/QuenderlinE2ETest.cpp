@@ -14,14 +14,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace QuenderlinE2ETest {
 
 constexpr int GameId = 274;
 constexpr const char* BonusStarted = "Dev Mode: Quenderlin bonus started";
 const MachineVisit::BonusLog PlaneBonus{"Dev Mode: Quenderlin bonus opened", "Dev Mode: Quenderlin bonus paid "};
 const MachineVisit::BonusLog FreeFall{"Dev Mode: Quenderlin free fall opened", "Dev Mode: Quenderlin free fall ended"};
-
-} // namespace
 
 TEST_F(MachineTour, Quenderlin) {
     ASSERT_TRUE(visit_.OpenMachine(871.0f + 85.0f / 2, 405.0f + 201.0f / 2, GameId)) << Log();
@@ -52,5 +50,7 @@ TEST_F(MachineTour, Quenderlin) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "plane bonuses";
 }
+
+} // namespace QuenderlinE2ETest
 
 #endif

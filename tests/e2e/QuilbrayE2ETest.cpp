@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace QuilbrayE2ETest {
 
 constexpr int GameId = 270;
 const MachineVisit::BonusLog Stones{"Dev Mode: Quilbray stone feature opened", "Dev Mode: Quilbray re-spin evaluated"};
@@ -30,8 +30,6 @@ constexpr int64_t HandPayCredits = 50000;
 // The centres of the reels' cells (three rows of five reels).
 constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
 constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
-
-} // namespace
 
 TEST_F(MachineTour, Quilbray) {
     ASSERT_TRUE(visit_.OpenMachine(863.0f + 74.0f / 2, 196.0f + 195.0f / 2, GameId)) << Log();
@@ -111,5 +109,7 @@ TEST_F(MachineTour, Quilbray) {
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);
     ASSERT_FALSE(stats.empty());
 }
+
+} // namespace QuilbrayE2ETest
 
 #endif

@@ -17,14 +17,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace QuillonE2ETest {
 
 constexpr int GameId = 235;
 constexpr const char* BonusOpened = "Dev Mode: Quillon passport bonus opened";
 constexpr const char* BonusPaid = "Dev Mode: Quillon passport bonus paid ";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Quillon) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Quillon", GameId)) << Log();
@@ -63,5 +61,7 @@ TEST_F(MachineTour, Quillon) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GT(static_cast<int64_t>(LittleEndian::Get64(stats, 24)), 0) << "money won";
 }
+
+} // namespace QuillonE2ETest
 
 #endif

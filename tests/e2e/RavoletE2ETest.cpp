@@ -29,7 +29,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace RavoletE2ETest {
 
 constexpr int GameId = 115;
 constexpr int64_t TotalBet = 75; // 5 credits on 15 lines
@@ -88,8 +88,6 @@ int FirstOfKind(const std::vector<Window>& board, const BoardView& view, char ki
             if (board[i].kind == kind) return i;
     return -1;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Ravolet) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Ravolet", GameId)) << Log();
@@ -218,5 +216,7 @@ TEST_F(MachineTour, Ravolet) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), prize) << "bonus games' total";
     EXPECT_EQ(LittleEndian::Get32(stats, 136), 1u) << "free-spin rounds";
 }
+
+} // namespace RavoletE2ETest
 
 #endif

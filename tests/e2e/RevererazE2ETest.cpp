@@ -18,13 +18,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace RevererazE2ETest {
 
 constexpr int GameId = 252;
 const MachineVisit::BonusLog House{"Dev Mode: Revereraz haunted-house bonus triggered",
                                    "Dev Mode: Revereraz haunted-house bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Revereraz) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Revereraz", GameId)) << Log();
@@ -67,5 +65,7 @@ TEST_F(MachineTour, Revereraz) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace RevererazE2ETest
 
 #endif

@@ -1,6 +1,8 @@
 #include "e2e/RunningGame.h"
 
 #include "app/PlayerRoster.h"
+#include "e2e/PngFile.h"
+#include "e2e/ScreenGrab.h"
 
 #include <chrono>
 #include <cstdio>
@@ -175,11 +177,11 @@ bool RunningGame::Screenshot(const std::string& name) const {
     const char* display = std::getenv("DISPLAY");
     if (!display) return false;
     Trace("screenshot " + name);
-    // x11grab draws the server's pointer into the picture even while the game hides it.
-    const std::string cmd =
-        std::string("ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -video_size 1024x768 -i '") + display +
-        "' -frames:v 1 '" + Artifact(name).string() + "'";
-    return std::system(cmd.c_str()) == 0;
+    // Read in this process (a program started for each of the tour's many screenshots cost more
+    // of a small machine than the game); the pointer is not in the picture.
+    std::vector<uint8_t> rgb;
+    if (!ScreenGrab::Capture(display, ScreenWidth, ScreenHeight, rgb)) return false;
+    return PngFile::Write(Artifact(name), ScreenWidth, ScreenHeight, rgb);
 }
 
 #endif

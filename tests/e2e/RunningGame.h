@@ -62,6 +62,9 @@ public:
     // Moves the pointer to a pixel of the window; `screenX`/`screenY` get where that is on the
     // screen (and in screenshots). False when xdotool could not say.
     bool MovePointer(const std::string& window, int x, int y, int& screenX, int& screenY) const;
+    // The test display's size (the xvfb-run screen the tests are started on).
+    static constexpr int ScreenWidth = 1024;
+    static constexpr int ScreenHeight = 768;
     // A PNG of the whole screen in build/test-artifacts; false when it could not be taken. It shows
     // what the game drew: the X server's own pointer is left out.
     bool Screenshot(const std::string& name) const;

@@ -16,14 +16,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SallowinE2ETest {
 
 constexpr int GameId = 110;
 const MachineVisit::BonusLog CityTour{"Dev Mode: Sallowin city tour opened", "Dev Mode: Sallowin city tour paid "};
 const MachineVisit::BonusLog Publicity{"Dev Mode: Sallowin publicity award opened",
                                        "Dev Mode: Sallowin publicity award paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Sallowin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Sallowin", GameId)) << Log();
@@ -60,5 +58,7 @@ TEST_F(MachineTour, Sallowin) {
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), tour) << "tours' total";
     EXPECT_GE(static_cast<int64_t>(LittleEndian::Get64(stats, 72)), paid) << "credits won";
 }
+
+} // namespace SallowinE2ETest
 
 #endif

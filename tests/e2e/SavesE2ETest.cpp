@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SavesE2ETest {
 
 using Bytes = std::vector<char>;
 
@@ -201,6 +201,6 @@ TEST_F(SavesE2ETest, ARecordThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
     EXPECT_EQ(ReadBytes(settingsFile), settings);
 }
 
-} // namespace
+} // namespace SavesE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace ScarvelleE2ETest {
 
 constexpr int GameId = 267;
 const MachineVisit::BonusLog LawnBonus{"Dev Mode: Scarvelle lawn bonus opened", "Dev Mode: Scarvelle lawn bonus paid "};
@@ -26,8 +26,6 @@ const MachineVisit::BonusLog LawnBonus{"Dev Mode: Scarvelle lawn bonus opened", 
 const ScreenImage::Area Hall{100, 60, 824, 120};
 // The lawn of the bonus screen, where the reels stand otherwise.
 const ScreenImage::Area Lawn{150, 150, 700, 400};
-
-} // namespace
 
 TEST_F(MachineTour, Scarvelle) {
     // The colour of an area of a kept screenshot, read in the background (an ffmpeg process decodes it).
@@ -84,5 +82,7 @@ TEST_F(MachineTour, Scarvelle) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "lawn bonuses";
 }
+
+} // namespace ScarvelleE2ETest
 
 #endif

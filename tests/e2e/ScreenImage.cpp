@@ -1,5 +1,6 @@
 #include "e2e/ScreenImage.h"
 
+#include "e2e/PngFile.h"
 #include "support/ChildProcess.h"
 
 #include <algorithm>
@@ -38,8 +39,14 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 bool ScreenImage::Load(const std::filesystem::path& file) {
     width_ = height_ = 0;
     rgb_.clear();
-    int exitCode = -1;
     int width = 0, height = 0;
+    // Screenshots, and most PNG files, are read here; other images through ffmpeg.
+    if (PngFile::Read(file, width, height, rgb_)) {
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+    int exitCode = -1;
     if (!PngSize(file, width, height)) {
         // "1024x768"
         std::istringstream size(RunAndCapture(

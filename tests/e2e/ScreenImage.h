@@ -1,7 +1,7 @@
 #pragma once
-// An image file read back as 8-bit red, green and blue pixels (through the ffmpeg program), for
-// end-to-end tests that look at what the game put on the screen: screenshots and the images the
-// game root holds.
+// An image file read back as 8-bit red, green and blue pixels (PNG files in this process, other
+// images through the ffmpeg program), for end-to-end tests that look at what the game put on the
+// screen: screenshots and the images the game root holds.
 #include <cstdint>
 #include <filesystem>
 #include <vector>

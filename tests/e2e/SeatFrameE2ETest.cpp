@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SeatFrameE2ETest {
 
 constexpr int kColourTolerance = 24;
 // The test machine's seat frame, in pixels of the 1024 x 768 window.
@@ -61,8 +61,6 @@ protected:
     fs::path work_;
 };
 
-} // namespace
-
 TEST_F(SeatFrameE2ETest, TheTestMachineShowsThePlayersLevelStillInItsSeatFrame) {
     ASSERT_TRUE(game_.Start());
     const std::string window = game_.FindWindow();
@@ -95,5 +93,7 @@ TEST_F(SeatFrameE2ETest, TheTestMachineShowsThePlayersLevelStillInItsSeatFrame) 
     RunAndCapture(std::string(VARNIX_SEND_WINDOW_CLOSE) + " " + window);
     EXPECT_EQ(game_.Process().Wait(20000), 0) << game_.Log();
 }
+
+} // namespace SeatFrameE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SivvermoorE2ETest {
 
 constexpr int GameId = 259;
 constexpr uint32_t Seed = 259;
@@ -38,8 +38,6 @@ int64_t PaidRounds(const std::string& log, const std::string& paid, int64_t leas
     }
     return rounds;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Sivvermoor) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -79,5 +77,7 @@ TEST_F(MachineTour, Sivvermoor) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), juryRounds) << "jury rounds";
 }
+
+} // namespace SivvermoorE2ETest
 
 #endif

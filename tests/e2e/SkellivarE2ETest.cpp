@@ -17,12 +17,10 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SkellivarE2ETest {
 
 constexpr int GameId = 233;
 const MachineVisit::BonusLog Barn{"Dev Mode: Skellivar barn bonus triggered: ", "Dev Mode: Skellivar barn bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Skellivar) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Skellivar", GameId)) << Log();
@@ -49,5 +47,7 @@ TEST_F(MachineTour, Skellivar) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "barn bonus rounds";
 }
+
+} // namespace SkellivarE2ETest
 
 #endif

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SlotMachineE2ETest {
 
 constexpr int64_t StartRealCents = 100000;   // $1,000.00
 constexpr int64_t StartDreamCents = 2500000; // $25,000.00
@@ -90,8 +90,6 @@ protected:
     fs::path work_;
 };
 
-} // namespace
-
 TEST_P(SlotMachineE2ETest, TheMachineOpensFromTheLobbyPlaysAWinAndCashesOut) {
     const DeveloperMachineCase& machine = GetParam();
     const std::string id = std::to_string(machine.gameId);
@@ -150,5 +148,7 @@ INSTANTIATE_TEST_SUITE_P(DeveloperMachines, SlotMachineE2ETest, ::testing::Value
                          [](const ::testing::TestParamInfo<DeveloperMachineCase>& param) {
                              return std::string(param.param.name);
                          });
+
+} // namespace SlotMachineE2ETest
 
 #endif

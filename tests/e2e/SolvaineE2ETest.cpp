@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SolvaineE2ETest {
 
 constexpr int GameId = 207;
 constexpr uint32_t Seed = 7;
@@ -29,8 +29,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Solvaine free spins triggered:
 constexpr const char* PickOpened = "Dev Mode: Solvaine re-spin pick opened";
 constexpr const char* ReelTwoRespun = "Dev Mode: Solvaine reel 2 re-spun";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
-
-} // namespace
 
 TEST_F(MachineTour, Solvaine) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -87,5 +85,7 @@ TEST_F(MachineTour, Solvaine) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace SolvaineE2ETest
 
 #endif

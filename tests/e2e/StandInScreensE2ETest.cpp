@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace StandInScreensE2ETest {
 
 constexpr int kTolerance = 10;
 
@@ -99,8 +99,6 @@ protected:
     int width_ = 1024;
     int height_ = 768;
 };
-
-} // namespace
 
 TEST_F(StandInScreensE2ETest, TheMenuIsATabWhenClosedAndItsPagesNameTheirItemsAndControls) {
     const std::string window = StartToTheLobby();
@@ -190,5 +188,7 @@ TEST_F(StandInScreensE2ETest, TheTestMachinesCaseCarriesItsCaptionsAndMoneyValue
     const ScreenImage::Rgb tab = machine.MostCommonColour({8, 4, 46, 36});
     EXPECT_LT(machine.CountNear({150, 64, 124, 122}, tab, kTolerance), 200) << "the tab covers reel 1";
 }
+
+} // namespace StandInScreensE2ETest
 
 #endif

@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace StrevanE2ETest {
 
 constexpr int GameId = 218;
 constexpr uint32_t Seed = 1;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Strevan free spins triggered", "Dev Mode: Strevan free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Strevan) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -48,5 +46,7 @@ TEST_F(MachineTour, Strevan) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace StrevanE2ETest
 
 #endif

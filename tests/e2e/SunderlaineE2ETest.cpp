@@ -13,13 +13,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace SunderlaineE2ETest {
 
 constexpr int GameId = 284;
 constexpr int64_t Win = 700; // credits of a cent
 constexpr const char* Paid = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Sunderlaine) {
     // The menu's tab drops the panel down (a short movie of the game's clock, which takes no click);
@@ -56,5 +54,7 @@ TEST_F(MachineTour, Sunderlaine) {
     EXPECT_EQ(LittleEndian::Get32(stats, 0), 1u) << "spins";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 72)), Win) << "credits won";
 }
+
+} // namespace SunderlaineE2ETest
 
 #endif

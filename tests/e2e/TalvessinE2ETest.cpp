@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TalvessinE2ETest {
 
 constexpr int GameId = 140;
 const MachineVisit::BonusLog Potion{"Dev Mode: Talvessin potion bonus triggered: ",
@@ -26,8 +26,6 @@ const MachineVisit::BonusLog Potion{"Dev Mode: Talvessin potion bonus triggered:
 constexpr float BeakerX = 512.0f, BeakerY = 582.0f;
 // Anywhere on the intro and instructions.
 constexpr float AnywhereX = 512.0f, AnywhereY = 300.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Talvessin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Talvessin", GameId)) << Log();
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Talvessin) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "potion bonus rounds";
 }
+
+} // namespace TalvessinE2ETest
 
 #endif

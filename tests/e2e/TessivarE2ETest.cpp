@@ -14,14 +14,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TessivarE2ETest {
 
 constexpr int GameId = 263;
 // The seed with which outcome 2's spin stops at 3, 60, 3, 26, 3 and pays nothing.
 constexpr uint32_t Seed = 2;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Tessivar) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -47,5 +45,7 @@ TEST_F(MachineTour, Tessivar) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "free-spin rounds";
 }
+
+} // namespace TessivarE2ETest
 
 #endif

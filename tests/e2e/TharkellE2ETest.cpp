@@ -19,14 +19,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TharkellE2ETest {
 
 constexpr int GameId = 32;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 const MachineVisit::BonusLog Round{"Dev Mode: Tharkell round ", "Dev Mode: Tharkell free spins paid "};
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
-
-} // namespace
 
 TEST_F(MachineTour, Tharkell) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Tharkell", GameId)) << Log();
@@ -75,5 +73,7 @@ TEST_F(MachineTour, Tharkell) {
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, static_cast<size_t>(88 + 24 * k))), rounds[k])
             << "rounds of kind " << k;
 }
+
+} // namespace TharkellE2ETest
 
 #endif

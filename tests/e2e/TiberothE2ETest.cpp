@@ -17,7 +17,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TiberothE2ETest {
 
 constexpr int TiberothId = 120;
 const std::string SpecialOpened = "Dev Mode: Tiberoth special opened";
@@ -26,8 +26,6 @@ const std::string SpecialPaid = "Dev Mode: Tiberoth special paid ";
 // The centres of the reel window's cells (pixels of the 1024 x 768 screen).
 constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
 constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
-
-} // namespace
 
 TEST_F(MachineTour, Tiberoth) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Tiberoth", TiberothId)) << Log();
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Tiberoth) {
     EXPECT_GT(paid, 0);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), paid) << "the award paid in the log";
 }
+
+} // namespace TiberothE2ETest
 
 #endif

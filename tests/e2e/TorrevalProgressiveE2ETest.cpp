@@ -16,14 +16,12 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TorrevalProgressiveE2ETest {
 
 constexpr int GameId = 278;
 const MachineVisit::BonusLog Select{"Dev Mode: Torreval scatter select opened",
                                     "Dev Mode: Torreval scatter select done"};
 const MachineVisit::BonusLog Temple{"Dev Mode: Torreval temple bonus opened", "Dev Mode: Torreval temple bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, TorrevalProgressive) {
     // The menu's tab drops the panel down (a short movie of the game's clock, which takes no click);
@@ -61,5 +59,7 @@ TEST_F(MachineTour, TorrevalProgressive) {
     // The 128-byte record holds the spins, and what they won is what the balance gained.
     EXPECT_FALSE(PlayedRecord(GameId, 128).empty());
 }
+
+} // namespace TorrevalProgressiveE2ETest
 
 #endif

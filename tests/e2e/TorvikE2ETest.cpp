@@ -18,13 +18,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TorvikE2ETest {
 
 constexpr int GameId = 212;
 const MachineVisit::BonusLog Quiz{"Dev Mode: Torvik quiz started", "Dev Mode: Torvik free spins paid "};
 constexpr const char* Paid = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Torvik) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Torvik", GameId)) << Log();
@@ -77,5 +75,7 @@ TEST_F(MachineTour, Torvik) {
     }
     EXPECT_GE(asked, static_cast<int>(quizzes));
 }
+
+} // namespace TorvikE2ETest
 
 #endif

@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace TourShardsTest {
 
 // Visits the table knows, long and short, and some it does not.
 const std::vector<std::string> Visits{"Ashmeric", "Fobrinet", "Unlisted1", "Grisembre", "Crandle", "Unlisted2",
                                       "Ombrathe", "Bastrel", "Unlisted3", "Pomeret", "Tiberoth", "Kinmoral"};
-
-} // namespace
 
 TEST(TourShardsTest, EveryVisitIsInExactlyOneShardInItsOwnOrderAndTheShardsEndClose) {
     for (int shards = 1; shards <= 5; ++shards) {
@@ -74,3 +72,5 @@ TEST(TourShardsTest, TheShardIsReadAsOneOfSomeCountingFromOne) {
         }
     }
 }
+
+} // namespace TourShardsTest

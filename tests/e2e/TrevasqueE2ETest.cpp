@@ -23,7 +23,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TrevasqueE2ETest {
 
 constexpr int TrevasqueId = 266;
 constexpr int VaultLock = 1; // Trevasque is the second of the prize vault's four machines
@@ -32,8 +32,6 @@ const MachineVisit::BonusLog Board{"Dev Mode: Trevasque board bonus started", "D
 const ScreenImage::Area BoardArea{150, 150, 700, 400};
 // The lobby's view below its hall.
 const ScreenImage::Area View{0, 100, 1024, 530};
-
-} // namespace
 
 TEST_F(MachineTour, Trevasque) {
     // The colour of an area of a kept screenshot, read in the background (an ffmpeg process decodes it).
@@ -108,5 +106,7 @@ TEST_F(MachineTour, Trevasque) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bonus games";
 }
+
+} // namespace TrevasqueE2ETest
 
 #endif

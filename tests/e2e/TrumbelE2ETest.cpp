@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TrumbelE2ETest {
 
 constexpr int GameId = 260;
 const MachineVisit::BonusLog Battle{"Dev Mode: Trumbel battle against ", "Dev Mode: Trumbel free spins paid "};
@@ -32,8 +32,6 @@ std::vector<uint8_t> ArmyRecord() {
     LittleEndian::Put64(record, 136, 300);
     return record;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Trumbel) {
 
@@ -86,5 +84,7 @@ TEST_F(MachineTour, Trumbel) {
     EXPECT_TRUE(dream);
     EXPECT_FALSE(PlayedRecord(GameId, 144).empty());
 }
+
+} // namespace TrumbelE2ETest
 
 #endif

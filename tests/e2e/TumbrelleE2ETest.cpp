@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace TumbrelleE2ETest {
 
 constexpr int GameId = 133;
 // The seed whose insta-spins at the maximum bet bring the devils and the pick within the credits.
@@ -33,8 +33,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 // The Bet Max button (it also spins); with the insta-spin on, the spins go on from it by themselves.
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Tumbrelle) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -73,5 +71,7 @@ TEST_F(MachineTour, Tumbrelle) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), picksPaid) << "pick rounds";
 }
+
+} // namespace TumbrelleE2ETest
 
 #endif

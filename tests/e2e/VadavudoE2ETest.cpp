@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VadavudoE2ETest {
 
 constexpr int GameId = 231;
 constexpr uint32_t Seed = 231;
@@ -26,8 +26,6 @@ constexpr uint32_t Seed = 231;
 constexpr float BetMaxX = 535.0f;
 constexpr float BetMaxY = 564.0f;
 const MachineVisit::BonusLog Wall{"Dev Mode: Vadavudo wall bonus triggered: ", "Dev Mode: Vadavudo wall bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Vadavudo) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -66,5 +64,7 @@ TEST_F(MachineTour, Vadavudo) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace VadavudoE2ETest
 
 #endif

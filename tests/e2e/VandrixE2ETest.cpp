@@ -17,15 +17,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VandrixE2ETest {
 
 constexpr int GameId = 264;
 constexpr const char* OrbsAppear = "Dev Mode: Vandrix bonus state 3";
 constexpr const char* PickOrb = "Dev Mode: Vandrix bonus state 4";
 // The bonus screen's board, where the reels stand otherwise.
 const ScreenImage::Area Board{150, 150, 700, 400};
-
-} // namespace
 
 TEST_F(MachineTour, Vandrix) {
     ASSERT_TRUE(visit_.OpenMachine(185.0f + 79.0f / 2, 197.0f + 194.0f / 2, GameId)) << Log();
@@ -61,5 +59,7 @@ TEST_F(MachineTour, Vandrix) {
     ASSERT_FALSE(stats.empty());
     EXPECT_GE(LittleEndian::Get32(stats, 88), 1u) << "bonus games";
 }
+
+} // namespace VandrixE2ETest
 
 #endif

@@ -14,7 +14,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VantrelleE2ETest {
 
 constexpr int GameId = 289;
 constexpr int64_t MaxBet = 5 * 36; // credits of a cent
@@ -22,8 +22,6 @@ constexpr int64_t MaxBet = 5 * 36; // credits of a cent
 constexpr float MachineX = 514.0f + 82.0f / 2.0f;
 constexpr float MachineY = 425.0f + 206.0f / 2.0f;
 constexpr const char* Paid = "Dev Mode: win counted up, paid ";
-
-} // namespace
 
 TEST_F(MachineTour, Vantrelle) {
     ASSERT_TRUE(visit_.OpenMachine(MachineX, MachineY, GameId)) << Log();
@@ -65,5 +63,7 @@ TEST_F(MachineTour, Vantrelle) {
     EXPECT_EQ(stats[80], rotations);
     EXPECT_EQ(LittleEndian::Get32(stats, 88), rotations);
 }
+
+} // namespace VantrelleE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VelliskE2ETest {
 
 constexpr int GameId = 112;
 const MachineVisit::BonusLog Auctioneer{"Dev Mode: Vellisk auctioneer bonus triggered: ",
@@ -27,8 +27,6 @@ const MachineVisit::BonusLog Seller{"Dev Mode: Vellisk seller bonus triggered: "
                                     "Dev Mode: Vellisk seller bonus paid "};
 const MachineVisit::BonusLog Award{"Dev Mode: Vellisk scatter award triggered: ",
                                    "Dev Mode: Vellisk scatter award paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Vellisk) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Vellisk", GameId)) << Log();
@@ -87,5 +85,7 @@ TEST_F(MachineTour, Vellisk) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), auctioneerRounds) << "auctioneer rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), sellerRounds) << "seller rounds";
 }
+
+} // namespace VelliskE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VelloranE2ETest {
 
 constexpr int GameId = 234;
 constexpr uint32_t Seed = 234;
@@ -28,8 +28,6 @@ constexpr float BetMaxY = 564.0f;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Velloran free spins triggered: ",
                                        "Dev Mode: Velloran free spins paid "};
 constexpr const char* CarpetsLanded = "Dev Mode: Velloran carpets landed";
-
-} // namespace
 
 TEST_F(MachineTour, Velloran) {
     ASSERT_TRUE(FixMachineSeed(Seed));
@@ -71,5 +69,7 @@ TEST_F(MachineTour, Velloran) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace VelloranE2ETest
 
 #endif

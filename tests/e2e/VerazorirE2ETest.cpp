@@ -17,13 +17,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VerazorirE2ETest {
 
 constexpr int GameId = 126;
 const MachineVisit::BonusLog Trucking{"Dev Mode: Verazorir trucking bonus triggered: ",
                                       "Dev Mode: Verazorir trucking bonus paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Verazorir) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Verazorir", GameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, Verazorir) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace VerazorirE2ETest
 
 #endif

@@ -16,12 +16,10 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VessmarkE2ETest {
 
 constexpr int GameId = 103;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Vessmark free spins opened", "Dev Mode: Vessmark free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Vessmark) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Vessmark", GameId)) << Log();
@@ -61,5 +59,7 @@ TEST_F(MachineTour, Vessmark) {
     // Outcome 2's own spin paid lion x3 on line 3 at the maximum bet: 10 x 5 credits.
     EXPECT_GE(LittleEndian::Get64(stats, 24), 50u) << "cents won";
 }
+
+} // namespace VessmarkE2ETest
 
 #endif

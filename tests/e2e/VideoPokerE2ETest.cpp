@@ -33,7 +33,7 @@ namespace VS = VideoPokerScreen;
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VideoPokerE2ETest {
 
 constexpr int64_t StartRealCents = 100000; // $1,000.00
 constexpr int64_t StartDreamCents = 25000; // $250.00
@@ -176,8 +176,6 @@ protected:
     int originX_ = 0; // the window's top-left corner on the screen
     int originY_ = 0;
 };
-
-} // namespace
 
 TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
     ASSERT_TRUE(game_.Start());
@@ -359,5 +357,7 @@ TEST_F(VideoPokerE2ETest, AVariantChosenInTheMenuIsPlayedAndCashedOut) {
     EXPECT_GE(stats[4], 1);                                // winning hands
     EXPECT_EQ(stats[16] | (stats[17] << 8), 500 * played); // $5.00 a hand bet
 }
+
+} // namespace VideoPokerE2ETest
 
 #endif

@@ -16,7 +16,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VorrandelE2ETest {
 
 constexpr int VorrandelGameId = 37;
 const MachineVisit::BonusLog Hyper{"Dev Mode: Vorrandel Hyper bonus triggered", "Dev Mode: Vorrandel Hyper bonus paid "};
@@ -24,8 +24,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Vorrandel free spins triggered
                                        "Dev Mode: Vorrandel free spins paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* ReelsStoppedAt = "Dev Mode: reels stopped at ";
-
-} // namespace
 
 TEST_F(MachineTour, Vorrandel) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Vorrandel", VorrandelGameId)) << Log();
@@ -58,5 +56,7 @@ TEST_F(MachineTour, Vorrandel) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), hyperRounds) << "Hyper rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), freeSpinRounds) << "free-spin rounds";
 }
+
+} // namespace VorrandelE2ETest
 
 #endif

@@ -19,7 +19,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace VozoveraE2ETest {
 
 constexpr int GameId = 118;
 constexpr const char* PopUpOpened = "Dev Mode: Vozovera pop-up triggered: free spins ";
@@ -33,8 +33,6 @@ constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 // The pop-up's pumpkins, the middles of their boxes (pixels of the 1024 x 768 screen).
 constexpr float LeftX = 394.5f, LeftY = 255.5f, RightX = 640.0f, RightY = 257.0f;
-
-} // namespace
 
 TEST_F(MachineTour, Vozovera) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Vozovera", GameId)) << Log();
@@ -123,5 +121,7 @@ TEST_F(MachineTour, Vozovera) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), patches) << "patches";
 }
+
+} // namespace VozoveraE2ETest
 
 #endif

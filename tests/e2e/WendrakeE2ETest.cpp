@@ -34,7 +34,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace WendrakeE2ETest {
 
 constexpr int GameId = 143;
 constexpr int64_t TotalBet = 125; // 5 credits on 25 lines
@@ -133,8 +133,6 @@ int64_t BlackjackReturn(const std::vector<int>& mine, const std::vector<int>& de
     if (dealer > 21 || me > dealer) return 2 * bet;
     return me == dealer ? bet : 0;
 }
-
-} // namespace
 
 TEST_F(MachineTour, Wendrake) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Wendrake", GameId)) << Log();
@@ -350,5 +348,7 @@ TEST_F(MachineTour, Wendrake) {
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, block + 16)), wins[game]) << "total";
     }
 }
+
+} // namespace WendrakeE2ETest
 
 #endif

@@ -18,7 +18,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace WimbrelE2ETest {
 
 constexpr int GameId = 219;
 const MachineVisit::BonusLog Pick{"Dev Mode: Wimbrel bonus triggered: ", "Dev Mode: Wimbrel bonus paid "};
@@ -30,8 +30,6 @@ constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 // The game's window, in pixels (the machine's places are fractions of it).
 constexpr float ScreenWidth = 1024.0f, ScreenHeight = 768.0f;
 namespace T = VideoSlotWimbrelTables;
-
-} // namespace
 
 TEST_F(MachineTour, Wimbrel) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Wimbrel", GameId)) << Log();
@@ -90,5 +88,7 @@ TEST_F(MachineTour, Wimbrel) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), picks) << "picks";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), rounds) << "free-spin rounds";
 }
+
+} // namespace WimbrelE2ETest
 
 #endif

@@ -16,12 +16,10 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace WistroveE2ETest {
 
 constexpr int GameId = 123;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Wistrove free spins opened", "Dev Mode: Wistrove free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Wistrove) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Wistrove", GameId)) << Log();
@@ -59,5 +57,7 @@ TEST_F(MachineTour, Wistrove) {
         paid += LogNumbers::NumberAfter(log, FreeSpins.paid, at);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 104)), paid) << "the rounds paid in the log";
 }
+
+} // namespace WistroveE2ETest
 
 #endif

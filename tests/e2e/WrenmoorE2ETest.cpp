@@ -15,7 +15,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace WrenmoorE2ETest {
 
 constexpr int GameId = 106;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Wrenmoor free spins triggered: ",
@@ -23,8 +23,6 @@ const MachineVisit::BonusLog FreeSpins{"Dev Mode: Wrenmoor free spins triggered:
 const MachineVisit::BonusLog SignBonus{"Dev Mode: Wrenmoor sign bonus started with ",
                                        "Dev Mode: Wrenmoor sign bonus paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
-
-} // namespace
 
 TEST_F(MachineTour, Wrenmoor) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Wrenmoor", GameId)) << Log();
@@ -53,5 +51,7 @@ TEST_F(MachineTour, Wrenmoor) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 112)), bonuses) << "sign bonuses";
 }
+
+} // namespace WrenmoorE2ETest
 
 #endif

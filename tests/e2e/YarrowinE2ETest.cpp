@@ -31,7 +31,7 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace YarrowinE2ETest {
 
 constexpr int GameId = 129;
 constexpr int64_t TotalBet = 100; // 5 credits on 20 lines
@@ -170,8 +170,6 @@ struct ClimbLedger {
         }
     }
 };
-
-} // namespace
 
 TEST_F(MachineTour, Yarrowin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Yarrowin", GameId)) << Log();
@@ -340,5 +338,7 @@ TEST_F(MachineTour, Yarrowin) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 120)), geodePrize) << "largest geode feature";
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(stats, 128)), geodePrize) << "geode features' total";
 }
+
+} // namespace YarrowinE2ETest
 
 #endif

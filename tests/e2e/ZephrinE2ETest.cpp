@@ -17,15 +17,13 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace ZephrinE2ETest {
 
 constexpr int GameId = 225;
 const MachineVisit::BonusLog Telescope{"Dev Mode: Zephrin telescope bonus triggered: ",
                                        "Dev Mode: Zephrin telescope bonus paid "};
 // The camera button's centre on the bonus screen (pixels of the 1024 x 768 screen).
 constexpr float CameraX = 107.0f, CameraY = 619.5f;
-
-} // namespace
 
 TEST_F(MachineTour, Zephrin) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Zephrin", GameId)) << Log();
@@ -60,5 +58,7 @@ TEST_F(MachineTour, Zephrin) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get32(stats, 88)), rounds) << "bonus rounds";
 }
+
+} // namespace ZephrinE2ETest
 
 #endif

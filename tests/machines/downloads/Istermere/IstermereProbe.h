@@ -3,6 +3,8 @@
 // directly), and a ledger worked out apart from the machine: the pay chart typed again and the
 // line rule of this game written plainly.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
 #include "support/FiveReelVideoProbe.h"
 
 #include <algorithm>
@@ -72,4 +74,29 @@ public:
     void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
     void LoadMainStrips() { LoadReelStrips(); }
     void DenominationChanged() { OnDenominationChanged(); }
+    // A left-button release on the panel of the screen on show, the pointer at (x, y) (normalised).
+    void ClickAt(float x, float y) {
+        SetMousePosition(x, y);
+        GUIEvent e;
+        e.eventCode = GUIEventLeftReleased;
+        OnFeatureInput(e);
+    }
+    // A click on the middle of a rectangle given in pixels of the 1024 x 768 screen.
+    void ClickPixels(const float (&r)[4]) { ClickAt((r[0] + r[2] / 2.0f) / 1024.0f, (r[1] + r[3] / 2.0f) / 768.0f); }
+    void ClickCell(int reel, int row) {
+        VarnixRect rect{};
+        GetCellRect(rect, reel, row);
+        ClickAt(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+    }
+    void SetCell(int reel, int row, int symbol) { liveReels_[reel].cells[row].symbol = symbol; }
+    void SetStage(int stage) { featureStage_ = stage; }
+    void SetPhaseNow(int phase) { SetPhase(phase); }
+    void OpenInGameBonus(int kind) {
+        inGameBonusKind_ = kind;
+        SetPhase(PhaseInGameBonus);
+        screen_ = ScreenInGameBonus;
+        StartInGameBonus();
+    }
+    void UpdateBonus() { UpdateBonusGameScreen(); }
+    void UpdateInGame() { UpdateInGameBonusScreen(); }
 };

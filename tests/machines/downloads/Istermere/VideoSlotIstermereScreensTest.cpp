@@ -1,0 +1,367 @@
+// The Istermere feature screens through the engine: the cauldron round by its clicks, its free spins
+// and, on the reels restored after them, the gathering shown for the engine's 3000 ms, with the
+// "Free Spins Paid:" total paid once with the triggering spin by a ledger; leaving in the middle of
+// the cauldron round and of the gathering; the longevity skulls and the voodoo reels on screen 2.
+#include "machines/downloads/Istermere/VideoSlotIstermere.h"
+
+#include "IstermereProbe.h"
+#include "engine/VarnixRandom.h"
+#include "platform/Clock.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace IstermereTesting;
+namespace T = VideoSlotIstermereTables;
+using S = VideoSlotIstermere;
+
+// Row-1 stops: the bonus symbol on reels 1, 3 and 5, a scatter on reels 2 and 4 (the cauldron).
+const IstermereProbe::Stops CauldronStops = {3, 52, 3, 24, 3};
+// Four scatters: the gathering.
+const IstermereProbe::Stops GatheringStops = {54, 54, 54, 10, 54};
+
+const int SpinAwards[6] = {1, 2, 3, 4, 5, 6};
+const int MultiplierAwards[6] = {1, 1, 1, 2, 2, 3};
+
+// The window's base-game pay at `bet` on all 20 lines, worked from the pay chart typed in the probe.
+int64_t WindowPay(IstermereProbe& m, int bet) {
+    const IstermereProbe::Window w = m.GetWindow();
+    int64_t pay = 0;
+    for (int line = 0; line < 20; ++line) {
+        std::array<int, 5> s{};
+        for (int r = 0; r < 5; ++r)
+            s[static_cast<size_t>(r)] =
+                w[static_cast<size_t>(m.GetPaylines()[static_cast<size_t>(line)].rows[r] - 1)][static_cast<size_t>(r)];
+        pay += LinePay(s) * bet;
+    }
+    int scatters = 0;
+    for (const auto& row : w)
+        scatters += static_cast<int>(std::count(row.begin(), row.end(), Scatter));
+    return pay + Pays[Scatter][std::clamp(scatters, 1, 5) - 1] * bet * 20;
+}
+
+// Free-spin stops whose window pays without a scatter (the first such row-1 stops from 0 up, all
+// reels alike), and that pay at 1 credit on 20 lines, worked on a machine of its own.
+struct FreeSpinStops {
+    IstermereProbe::Stops stops{};
+    int64_t pay = 0;
+};
+FreeSpinStops PayingFreeSpinStops(HeadlessMachineDriver& driver) {
+    IstermereProbe strips(&driver.Host());
+    strips.SetPotion(T::PotionNone);
+    strips.LoadFreeSpinStrips();
+    for (int stop = 0; stop < 64; ++stop) {
+        const IstermereProbe::Stops stops = {stop, stop, stop, stop, stop};
+        strips.ShowStops(stops);
+        int scatters = 0;
+        for (const auto& row : strips.GetWindow())
+            scatters += static_cast<int>(std::count(row.begin(), row.end(), Scatter));
+        const int64_t pay = WindowPay(strips, 1);
+        if (scatters == 0 && pay > 0) return FreeSpinStops{stops, pay};
+    }
+    ADD_FAILURE() << "no paying free-spin stops";
+    return FreeSpinStops{};
+}
+
+bool FramesUntil(HeadlessMachineDriver& driver, const std::function<bool()>& reached, int frames = 20000) {
+    for (int i = 0; i < frames && !reached(); ++i)
+        driver.Frame();
+    return reached();
+}
+
+int CountRecords(const IstermereProbe& m, const std::string& prefix) {
+    int n = 0;
+    for (const WinRecord& w : m.GetWins())
+        if (w.text.rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+
+// The cauldron round on screen from its trigger spin at 1 credit on 20 lines, the potion set to none.
+struct CauldronVisit {
+    HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
+    IstermereProbe* m = nullptr;
+    int64_t diskBefore = 0;
+    int64_t creditsBefore = 0;
+    FreeSpinStops free;
+
+    bool Open() {
+        m = driver.Start<IstermereProbe>();
+        if (!driver.Load()) return false;
+        free = PayingFreeSpinStops(driver);
+        diskBefore = driver.RealBalanceOnDisk();
+        if (!driver.Insert("50")) return false;
+        m->SetBetAndLines(1, 20);
+        creditsBefore = m->CreditMeter();
+        m->QueueStops(CauldronStops);
+        m->QueueStops(free.stops, 60);
+        if (!driver.Spin()) return false;
+        if (!FramesUntil(driver, [&] { return m->GetScreen() == ScreenBonusGame; })) return false;
+        m->SetPotion(T::PotionNone);
+        return m->GetFeatureStage() == S::StageCauldronIntro;
+    }
+    // One ingredient chosen and dropped: its award, {kind, value}, as drawn.
+    std::array<int32_t, 2> Pick(int ingredient) {
+        m->ClickPixels(T::IngredientRects[ingredient]);
+        EXPECT_EQ(m->GetFeatureStage(), S::StageDropIngredient);
+        const std::array<int32_t, 2> award = m->GetLastAward();
+        m->ClickPixels(T::CauldronRect);
+        EXPECT_EQ(m->GetFeatureStage(), S::StageRevealAward);
+        EXPECT_TRUE(FramesUntil(driver, [&] {
+            return m->GetFeatureStage() == S::StageChooseIngredient || m->GetFeatureStage() >= S::StageBrewPotion;
+        }));
+        return award;
+    }
+};
+
+// Two ingredients, picked and dropped by clicks; the free spins land on fixed stops; the reels shown
+// again after them hold three scatters, so the gathering follows, its trigger on show for the engine's
+// 3000 ms. The triggering spin is paid once with the "Free Spins Paid:" total, by the ledger.
+TEST(VideoSlotIstermereScreensTest, CauldronFreeSpinsAndTheGatheringAfterThemPayOnce) {
+    CauldronVisit v;
+    ASSERT_TRUE(v.Open());
+    IstermereProbe& m = *v.m;
+    EXPECT_EQ(m.GetPicksLeft(), 2);
+    // A third scatter on reel 1 of the triggering spin's window (the reels restored after the spins).
+    for (int row = 1; row <= 3; ++row)
+        if (m.GetReel(0).cells[row].symbol != Bonus) {
+            m.SetCell(0, row, Scatter);
+            break;
+        }
+    const int64_t triggerPay = WindowPay(m, 1);
+
+    m.ClickAt(0.99f, 0.99f); // the pop-up closes on any click
+    ASSERT_EQ(m.GetFeatureStage(), S::StageChooseIngredient);
+    m.ClickAt(0.99f, 0.02f); // no ingredient there
+    EXPECT_EQ(m.GetFeatureStage(), S::StageChooseIngredient);
+    int spins = 3, multiplier = 1;
+    for (int ingredient : {0, 3}) {
+        m.ClickPixels(T::IngredientRects[ingredient]);
+        ASSERT_EQ(m.GetFeatureStage(), S::StageDropIngredient);
+        m.ClickAt(0.1f, 0.1f); // outside the cauldron
+        EXPECT_EQ(m.GetFeatureStage(), S::StageDropIngredient);
+        const std::array<int32_t, 2> award = m.GetLastAward();
+        const int before = award[0] == 0 ? m.GetBonusFreeSpins() : m.GetBonusMultiplier();
+        m.ClickPixels(T::CauldronRect);
+        ASSERT_TRUE(FramesUntil(v.driver, [&] {
+            return m.GetFeatureStage() == S::StageChooseIngredient || m.GetFeatureStage() >= S::StageBrewPotion;
+        }));
+        const int after = award[0] == 0 ? m.GetBonusFreeSpins() : m.GetBonusMultiplier();
+        EXPECT_EQ(after, before + award[1]) << "each award added once";
+        if (award[0] == 0) {
+            EXPECT_NE(std::find(std::begin(SpinAwards), std::end(SpinAwards), award[1]), std::end(SpinAwards));
+            spins += award[1];
+        } else {
+            EXPECT_NE(std::find(std::begin(MultiplierAwards), std::end(MultiplierAwards), award[1]),
+                      std::end(MultiplierAwards));
+            multiplier += award[1];
+        }
+    }
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == S::StagePotionMovie; }));
+    m.ClickAt(0.5f, 0.5f);
+    EXPECT_EQ(m.GetFeatureStage(), S::StageNone);
+    EXPECT_EQ(m.GetIngredientCount(), 0);
+    EXPECT_EQ(m.GetFreeSpinsLeft(), spins);
+    EXPECT_EQ(m.GetBonusMultiplier(), multiplier);
+
+    // The free spins, each on the same paying stops.
+    const int64_t freeSpinPay = v.free.pay;
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetPhase() == PhaseInGameBonusTriggered; }, 200000));
+    EXPECT_FALSE(m.IsInFreeSpins());
+    EXPECT_EQ(m.GetIngredientCount(), 2) << "back to 2 after the free spins";
+    EXPECT_EQ(m.GetInGameBonusKind(), T::BonusKindIngredients);
+    EXPECT_EQ(WindowPay(m, 1), triggerPay) << "the triggering spin's reels are back";
+    // The trigger stays on show for the engine's 3000 ms.
+    const uint32_t shown = timeGetTime();
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetScreen() == ScreenInGameBonus; }));
+    EXPECT_GE(timeGetTime() - shown, 3000u);
+    ASSERT_EQ(m.GetFeatureStage(), S::StageChooseScatter);
+    // A click off every scatter does nothing; a scatter's click reveals its ingredients.
+    int pickReel = -1, pickRow = -1;
+    for (int reel = 0; reel < 5 && pickReel < 0; ++reel)
+        for (int row = 1; row <= 3 && pickReel < 0; ++row)
+            if (m.GetCellIngredients(reel, row) > 0) {
+                pickReel = reel;
+                pickRow = row;
+            }
+    ASSERT_GE(pickReel, 0);
+    m.ClickAt(0.02f, 0.98f);
+    EXPECT_EQ(m.GetFeatureStage(), S::StageChooseScatter);
+    const int32_t value = m.GetCellIngredients(pickReel, pickRow);
+    m.ClickCell(pickReel, pickRow);
+    EXPECT_EQ(m.GetFeatureStage(), S::StageRevealScatter);
+    ASSERT_TRUE(v.driver.WaitForIdle());
+    EXPECT_EQ(m.GetIngredientCount(), 2 + value);
+    const int64_t freeSpinsTotal = spins * freeSpinPay * multiplier;
+    EXPECT_EQ(m.CreditMeter(), v.creditsBefore - 20 + triggerPay + freeSpinsTotal);
+    EXPECT_EQ(CountRecords(m, "Free Spins Paid:"), 1);
+    for (const WinRecord& w : m.GetWins())
+        if (w.text.rfind("Free Spins Paid:", 0) == 0) {
+            EXPECT_EQ(w.amount, freeSpinsTotal);
+        }
+    EXPECT_EQ(CountRecords(m, "Ingredients Gathered:" + std::to_string(value)), 1);
+    // Leaving now pays nothing more.
+    m.CashOut(true);
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore - 20 + triggerPay + freeSpinsTotal);
+}
+
+// Leaving with an award drawn but not yet added, and one ingredient left: the award counts once, the
+// pick left is made at once, the free spins are played at once on their stops, and the triggering
+// spin is paid with their total, once.
+TEST(VideoSlotIstermereScreensTest, LeavingMidCauldronPlaysItOutAndPaysOnce) {
+    CauldronVisit v;
+    ASSERT_TRUE(v.Open());
+    IstermereProbe& m = *v.m;
+    const int64_t triggerPay = WindowPay(m, 1);
+    m.ClickAt(0.5f, 0.5f);
+    m.ClickPixels(T::IngredientRects[2]);
+    ASSERT_EQ(m.GetFeatureStage(), S::StageDropIngredient);
+    const std::array<int32_t, 2> first = m.GetLastAward();
+    int spins = 3 + (first[0] == 0 ? first[1] : 0);
+    int multiplier = 1 + (first[0] == 1 ? first[1] : 0);
+    const int64_t freeSpinPay = v.free.pay;
+    // The pick left, from the generator's next two draws.
+    SeedRandom(4242);
+    const uint32_t kind = RandomUInt32() & 1;
+    const uint32_t index = RandomUInt32() % 6;
+    if (kind == 0)
+        spins += SpinAwards[index];
+    else
+        multiplier += MultiplierAwards[index];
+    SeedRandom(4242);
+    m.CashOut(true);
+    EXPECT_EQ(m.GetFeatureStage(), S::StageNone);
+    const int64_t owed = -20 + triggerPay + spins * freeSpinPay * multiplier;
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed);
+    m.CashOut(true);
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
+}
+
+// Leaving with the gathering on screen: the first scatter in cell order is picked, its ingredients
+// counted, and the spin that opened it paid once.
+TEST(VideoSlotIstermereScreensTest, LeavingMidGatheringPicksTheFirstScatterAndPaysTheSpinOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t diskBefore = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(2, 20);
+    m->LandNextSpinsOn(GatheringStops);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetScreen() == ScreenInGameBonus; }));
+    ASSERT_EQ(m->GetFeatureStage(), S::StageChooseScatter);
+    const int64_t pay = WindowPay(*m, 2);
+    std::vector<int32_t> values;
+    int32_t first = 0;
+    for (int reel = 0; reel < 5; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            if (const int32_t value = m->GetCellIngredients(reel, row)) {
+                if (values.empty()) first = value;
+                values.push_back(value);
+            }
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<int32_t>{1, 2, 3, 4})) << "four scatters hide 1, 2, 3 and 4";
+    m->CashOut(true);
+    EXPECT_EQ(m->GetIngredientCount(), 2 + first);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore - 40 + pay);
+    m->CashOut(true);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore - 40 + pay) << "nothing paid twice";
+}
+
+// Two longevity symbols in one free spin: two skull picks in turn, reel 1's first; each chosen skull's
+// spins join the free spins left with a "Spins Added:" line worth nothing.
+TEST(VideoSlotIstermereScreensTest, LongevitySkullsPickedByClicksAddTheirSpins) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetPotion(T::PotionLongevity);
+    m->SetFreeSpinsLeft(4);
+    m->SetWindow({std::array<int, 5>{Longevity, 0, 2, 3, 4}, std::array<int, 5>{0, 2, 3, 4, 0},
+                  std::array<int, 5>{2, 3, 4, 0, Longevity}});
+    // The skulls' spins from the generator: three for the first symbol, its sound, three for the next.
+    SeedRandom(31);
+    int32_t drawn[6] = {};
+    for (int i = 0; i < 3; ++i)
+        drawn[i] = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+    RandomUInt32(); // the first skull sound
+    for (int i = 3; i < 6; ++i)
+        drawn[i] = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+    SeedRandom(31);
+    m->OpenInGameBonus(T::BonusKindLongevity);
+    ASSERT_EQ(m->GetFeatureStage(), S::StageSkullsAppear);
+    EXPECT_EQ(m->GetSkullSpins(), (std::array<int32_t, 3>{drawn[0], drawn[1], drawn[2]}));
+    // A click before the skulls have come out does nothing.
+    const VarnixPoint c1 = m->GetLayout().cellCentres[0][1];
+    m->ClickAt(c1.x, c1.y);
+    EXPECT_EQ(m->GetFeatureStage(), S::StageSkullsAppear);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == S::StageChooseSkull; }));
+    m->ClickAt(0.98f, 0.02f); // outside the skulls
+    EXPECT_EQ(m->GetFeatureStage(), S::StageChooseSkull);
+    m->ClickAt(c1.x + T::SkullOffsets[2] / 1024.0f, c1.y);
+    ASSERT_EQ(m->GetFeatureStage(), S::StageRevealSkull);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == S::StageChooseSkull; }));
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 4 + drawn[2]);
+    EXPECT_EQ(m->GetSkullSpins(), (std::array<int32_t, 3>{drawn[3], drawn[4], drawn[5]}));
+    const VarnixPoint c2 = m->GetLayout().cellCentres[4][3];
+    m->ClickAt(c2.x + T::SkullOffsets[0] / 1024.0f, c2.y);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetScreen() == ScreenReels; }));
+    EXPECT_EQ(m->GetFeatureStage(), S::StageNone);
+    EXPECT_EQ(m->GetFreeSpinsLeft(), 4 + drawn[2] + drawn[3]);
+    EXPECT_EQ(CountRecords(*m, "Spins Added:" + std::to_string(drawn[2])) +
+                  CountRecords(*m, "Spins Added:" + std::to_string(drawn[3])),
+              drawn[2] == drawn[3] ? 4 : 2);
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Spins Added:", 0) == 0) {
+            EXPECT_EQ(w.amount, 0);
+        }
+}
+
+// The voodoo reels: the drawn reels spin up on screen 2 for 2500 ms and settle with the wild in every
+// row; the other reels stay as they stood.
+TEST(VideoSlotIstermereScreensTest, VoodooReelsSpinAndSettleWild) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetPotion(T::PotionVoodoo);
+    m->SetFreeSpinsLeft(3);
+    m->ShowStops({5, 9, 13, 20, 30});
+    const IstermereProbe::Window before = m->GetWindow();
+    SeedRandom(8);
+    bool triggered = false;
+    for (int i = 0; i < 20 && !triggered; ++i)
+        triggered = m->CheckInGameBonusTrigger();
+    ASSERT_TRUE(triggered);
+    const uint32_t start = timeGetTime();
+    m->OpenInGameBonus(T::BonusKindVoodoo);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetScreen() == ScreenReels; }));
+    EXPECT_GE(timeGetTime() - start, T::VoodooSpinMs);
+    const IstermereProbe::Window after = m->GetWindow();
+    int wildReels = 0;
+    for (int r = 0; r < 5; ++r)
+        for (int row = 0; row < 3; ++row) {
+            if (m->IsWildReel(r)) {
+                EXPECT_EQ(after[static_cast<size_t>(row)][static_cast<size_t>(r)], Wild) << r;
+            } else {
+                EXPECT_EQ(after[static_cast<size_t>(row)][static_cast<size_t>(r)],
+                          before[static_cast<size_t>(row)][static_cast<size_t>(r)])
+                    << r;
+            }
+        }
+    for (int r = 0; r < 5; ++r)
+        wildReels += m->IsWildReel(r) ? 1 : 0;
+    EXPECT_GE(wildReels, 1);
+    EXPECT_LE(wildReels, 3);
+}
+
+} // namespace

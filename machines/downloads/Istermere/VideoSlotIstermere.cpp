@@ -7,6 +7,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -165,6 +166,7 @@ void VideoSlotIstermere::OnFreeSpinsEnded() {
     // Played out or cut short by leaving: one round into the block at 88 (a round winning 0 too).
     freeSpinsJustEnded_ = true;
     RecordFreeSpinRound();
+    if (developerMode_) Platform::LogLine("Dev Mode: Istermere free spins paid " + std::to_string(freeSpinTotal_));
 }
 
 // --- the features' draws ---------------------------------------------------------------------------------

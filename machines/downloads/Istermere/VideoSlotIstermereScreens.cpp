@@ -9,6 +9,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "progress/StatsManager.h"
@@ -38,9 +39,9 @@ void StartMovieAt(VarnixBinkVideo* movie, bool loop) {
     movie->Play(loop);
 }
 
-// A movie that is missing or has stopped has reached any frame.
-bool MovieReached(VarnixBinkVideo* movie, int frame) {
-    return !movie || !movie->IsPlaying() || movie->GetCurrentFrame() >= frame;
+// A movie that is missing or no longer plays has ended.
+bool MovieEnded(const VarnixBinkVideo* movie) {
+    return !movie || !movie->IsPlaying();
 }
 
 } // namespace
@@ -183,7 +184,7 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
             if (MouseCursor* cursor = GetMouseCursor()) cursor->Reset();
             break;
         case StagePotionMovie:
-            if (MovieReached(potionMovies_[std::clamp(potion_, 0, 3)].get(), 1 << 30)) EndCauldronRound();
+            if (MovieEnded(potionMovies_[std::clamp(potion_, 0, 3)].get())) EndCauldronRound();
             break;
         default:
             break;
@@ -228,6 +229,11 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
 }
 
 void VideoSlotIstermere::UpdateBonusGameScreen() {
+    // The developer's insta-spin plays a round on show out at once.
+    if (developerMode_ && instaSpin_ && featureStage_ != StageNone) {
+        PlayCauldronAtOnce();
+        return;
+    }
     const uint32_t now = timeGetTime();
     for (VarnixBinkVideo* movie : {cauldronMovie_.get(), vapoursMovie_.get(), splashMovie_.get()})
         if (movie) movie->Update();
@@ -497,6 +503,10 @@ bool VideoSlotIstermere::AnySkullAnimating() {
 }
 
 void VideoSlotIstermere::UpdateInGameBonusScreen() {
+    if (developerMode_ && instaSpin_ && featureStage_ != StageNone) {
+        PlayInGameBonusAtOnce();
+        return;
+    }
     const uint32_t now = timeGetTime();
     switch (inGameBonusKind_) {
     case T::BonusKindIngredients: {
@@ -647,7 +657,7 @@ void VideoSlotIstermere::UpdateInGameBonusScreen() {
         for (int reel = 0; reel < 5; ++reel)
             if (wildReels_[static_cast<size_t>(reel)] && wildReelMovies_[reel]) wildReelMovies_[reel]->Update();
         if (featureStage_ == StageVoodooIntro) {
-            if (!MovieReached(voodooTextMovie_.get(), T::VoodooTextFrame)) break;
+            if (!MovieReachedFrameOrStopped(voodooTextMovie_.get(), T::VoodooTextFrame)) break;
             featureStage_ = StageVoodooReels;
             voodooStart_ = now;
             for (int reel = 0; reel < 5; ++reel) {
@@ -708,7 +718,7 @@ void VideoSlotIstermere::AdvanceWealthCycle() {
     VarnixBinkVideo* movie = wealthMovies_[std::clamp(drawnWealthMultiplier_, 1, 10) - 1].get();
     const uint32_t now = timeGetTime();
     if (wealthArriving_) {
-        if (MovieReached(movie, T::WealthArrivedFrame) || (developerMode_ && instaSpin_)) {
+        if (MovieReachedFrameOrStopped(movie, T::WealthArrivedFrame) || (developerMode_ && instaSpin_)) {
             wealthArriving_ = false;
             wealthShown_ = true;
             wealthMultiplier_ = drawnWealthMultiplier_;

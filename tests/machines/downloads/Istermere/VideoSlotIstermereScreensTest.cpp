@@ -244,6 +244,134 @@ TEST(VideoSlotIstermereScreensTest, LeavingMidCauldronPlaysItOutAndPaysOnce) {
     EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
 }
 
+// The wealth potion's free spins: the first draws its multiplier at once; every later spin's reels keep
+// turning until a new multiplier has arrived, 1250 ms after the spin started at the earliest; each
+// spin's wins are multiplied by the cauldron's multiplier plus the one in force, by the ledger.
+TEST(VideoSlotIstermereScreensTest, WealthFreeSpinsWaitForTheirMultiplierAndPayWithIt) {
+    CauldronVisit v;
+    ASSERT_TRUE(v.Open());
+    IstermereProbe& m = *v.m;
+    m.SetPotion(T::PotionWealth);
+    const int64_t triggerPay = WindowPay(m, 1);
+    m.ClickAt(0.5f, 0.5f);
+    int multiplier = 1;
+    for (int ingredient : {0, 1}) {
+        const std::array<int32_t, 2> award = v.Pick(ingredient);
+        if (award[0] == 1) multiplier += award[1];
+    }
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == S::StagePotionMovie; }));
+    m.ClickAt(0.5f, 0.5f);
+    ASSERT_EQ(m.GetBonusMultiplier(), multiplier);
+    int64_t ledger = 0;
+    int spinsSeen = 0;
+    bool spinning = false;
+    uint32_t spinStart = 0;
+    ASSERT_TRUE(FramesUntil(v.driver, [&] {
+        const bool nowSpinning = m.IsInFreeSpins() && m.GetPhase() == PhaseSpinning;
+        if (nowSpinning && !spinning) spinStart = timeGetTime();
+        if (!nowSpinning && spinning) {
+            EXPECT_TRUE(m.IsWealthShown());
+            EXPECT_GE(m.GetWealthMultiplier(), 1);
+            EXPECT_LE(m.GetWealthMultiplier(), 5);
+            if (spinsSeen > 0) {
+                EXPECT_GE(timeGetTime() - spinStart, T::WealthWaitMs) << "spin " << spinsSeen;
+            }
+            ledger += v.free.pay * (multiplier + m.GetWealthMultiplier());
+            ++spinsSeen;
+        }
+        spinning = nowSpinning;
+        return spinsSeen > 0 && !m.IsInFreeSpins() && v.driver.IsIdle();
+    }, 400000));
+    EXPECT_EQ(spinsSeen, m.GetBonusFreeSpins());
+    EXPECT_EQ(m.CreditMeter(), v.creditsBefore - 20 + triggerPay + ledger);
+}
+
+// Leaving at each step of the cauldron round (its trigger on show, the pop-up, choosing, an award drawn
+// and not yet dropped, revealed, on its way to its counter, the potion brewing, the potion's movie):
+// the awards drawn count once, the picks left are made from the generator's next draws, the free spins
+// are played at once on their stops, and the triggering spin is paid with them, once.
+struct CauldronLeavingStep {
+    const char* name;
+    int stage; // the stage to leave in; 0: while the trigger shows
+    int picksBefore; // ingredients chosen by clicks before leaving
+};
+
+class IstermereCauldronLeavingTest : public ::testing::TestWithParam<CauldronLeavingStep> {};
+
+TEST_P(IstermereCauldronLeavingTest, PaysWhatTheRoundHoldsOnce) {
+    const CauldronLeavingStep& step = GetParam();
+    CauldronVisit v;
+    IstermereProbe* m = nullptr;
+    int spins = 3, multiplier = 1, picksLeft = 2;
+    uint32_t seed = 77;
+    auto count = [&](const std::array<int32_t, 2>& award) {
+        (award[0] == 0 ? spins : multiplier) += award[1];
+    };
+    if (step.stage == 0) {
+        v.m = m = v.driver.Start<IstermereProbe>();
+        ASSERT_TRUE(v.driver.Load());
+        v.free = PayingFreeSpinStops(v.driver);
+        v.diskBefore = v.driver.RealBalanceOnDisk();
+        ASSERT_TRUE(v.driver.Insert("50"));
+        m->SetBetAndLines(1, 20);
+        m->QueueStops(CauldronStops);
+        m->QueueStops(v.free.stops, 60);
+        ASSERT_TRUE(v.driver.Spin());
+        ASSERT_TRUE(FramesUntil(v.driver, [&] { return m->GetPhase() == PhaseBonusGameTriggered; }));
+        // A seed whose potion is none (its first draw below 50 of 100).
+        for (seed = 1;; ++seed) {
+            SeedRandom(seed);
+            if (RandomUInt32() % 100 < 50) break;
+        }
+    } else {
+        ASSERT_TRUE(v.Open());
+        m = v.m;
+        if (step.stage >= S::StageChooseIngredient) m->ClickAt(0.5f, 0.5f);
+        for (int pick = 0; pick < step.picksBefore; ++pick) {
+            count(v.Pick(pick));
+            --picksLeft;
+        }
+        if (step.stage >= S::StageDropIngredient && step.stage <= S::StageCollectAward) {
+            m->ClickPixels(T::IngredientRects[4]);
+            count(m->GetLastAward());
+            --picksLeft;
+            if (step.stage >= S::StageRevealAward) m->ClickPixels(T::CauldronRect);
+        }
+        ASSERT_TRUE(FramesUntil(v.driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
+    }
+    const int64_t triggerPay = WindowPay(*m, 1);
+    // The picks left from the generator's draws (after the potion's two when the round opens now).
+    SeedRandom(seed);
+    if (step.stage == 0) {
+        RandomUInt32();
+        RandomUInt32();
+    }
+    for (int pick = 0; pick < picksLeft; ++pick) {
+        const uint32_t kind = RandomUInt32() & 1;
+        const uint32_t index = RandomUInt32() % 6;
+        (kind == 0 ? spins : multiplier) += kind == 0 ? SpinAwards[index] : MultiplierAwards[index];
+    }
+    SeedRandom(seed);
+    m->CashOut(true);
+    EXPECT_EQ(m->GetFeatureStage(), S::StageNone);
+    EXPECT_EQ(m->GetPotion(), T::PotionNone);
+    const int64_t owed = -20 + triggerPay + spins * v.free.pay * multiplier;
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed);
+    m->CashOut(true);
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, IstermereCauldronLeavingTest,
+    ::testing::Values(CauldronLeavingStep{"trigger_shown", 0, 0}, CauldronLeavingStep{"intro", S::StageCauldronIntro, 0},
+                      CauldronLeavingStep{"choosing", S::StageChooseIngredient, 0},
+                      CauldronLeavingStep{"award_drawn", S::StageDropIngredient, 0},
+                      CauldronLeavingStep{"award_revealed", S::StageRevealAward, 1},
+                      CauldronLeavingStep{"award_flying", S::StageCollectAward, 1},
+                      CauldronLeavingStep{"potion_brewing", S::StageBrewPotion, 2},
+                      CauldronLeavingStep{"potion_movie", S::StagePotionMovie, 2}),
+    [](const ::testing::TestParamInfo<CauldronLeavingStep>& p) { return std::string(p.param.name); });
+
 // Leaving with the gathering on screen: the first scatter in cell order is picked, its ingredients
 // counted, and the spin that opened it paid once.
 TEST(VideoSlotIstermereScreensTest, LeavingMidGatheringPicksTheFirstScatterAndPaysTheSpinOnce) {

@@ -316,7 +316,6 @@ protected:
     int32_t hoveredRow_ = -1;
     int32_t chosenSkull_ = -1;
     int32_t lastSkullSound_ = -1;
-    std::vector<bool> longevityDone_;
     int32_t drawnWealthMultiplier_ = 1;
     bool wealthArriving_ = false;
     bool wealthShown_ = false;

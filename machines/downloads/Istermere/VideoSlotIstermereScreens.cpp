@@ -347,7 +347,6 @@ void VideoSlotIstermere::StartInGameBonus() {
         featureStage_ = StageSkullsAppear;
         chosenSkull_ = -1;
         StartSkulls();
-        longevityDone_.assign(longevityCells_.size(), false);
         if (developerMode_ && instaSpin_) {
             PlayInGameBonusAtOnce();
             return;
@@ -792,7 +791,6 @@ void VideoSlotIstermere::EvaluateFreeSpinAtOnce() {
         if (CheckInGameBonusTrigger()) {
             if (inGameBonusKind_ == T::BonusKindLongevity) {
                 StartSkulls();
-                longevityDone_.assign(longevityCells_.size(), false);
                 chosenSkull_ = -1;
             }
             PlayInGameBonusAtOnce();

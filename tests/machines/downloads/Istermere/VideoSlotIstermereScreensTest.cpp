@@ -372,9 +372,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CauldronLeavingStep{"potion_movie", S::StagePotionMovie, 2}),
     [](const ::testing::TestParamInfo<CauldronLeavingStep>& p) { return std::string(p.param.name); });
 
-// Leaving with the gathering on screen: the first scatter in cell order is picked, its ingredients
-// counted, and the spin that opened it paid once.
-TEST(VideoSlotIstermereScreensTest, LeavingMidGatheringPicksTheFirstScatterAndPaysTheSpinOnce) {
+// Leaving at each step of the gathering (its trigger on show, choosing, a scatter revealed, its
+// ingredients on their way to the meter, the pictures fading): the scatter picked, or else the first in
+// cell order, counts its ingredients once, and the spin that opened the gathering is paid once.
+struct GatheringLeavingStep {
+    const char* name;
+    int stage; // 0: while the trigger shows
+};
+
+class IstermereGatheringLeavingTest : public ::testing::TestWithParam<GatheringLeavingStep> {};
+
+TEST_P(IstermereGatheringLeavingTest, CountsThePickOnceAndPaysTheSpinOnce) {
+    const GatheringLeavingStep& step = GetParam();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<IstermereProbe>();
     ASSERT_TRUE(driver.Load());
@@ -383,25 +392,53 @@ TEST(VideoSlotIstermereScreensTest, LeavingMidGatheringPicksTheFirstScatterAndPa
     m->SetBetAndLines(2, 20);
     m->LandNextSpinsOn(GatheringStops);
     ASSERT_TRUE(driver.Spin());
-    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetScreen() == ScreenInGameBonus; }));
-    ASSERT_EQ(m->GetFeatureStage(), S::StageChooseScatter);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }));
     const int64_t pay = WindowPay(*m, 2);
-    std::vector<int32_t> values;
-    int32_t first = 0;
-    for (int reel = 0; reel < 5; ++reel)
-        for (int row = 1; row <= 3; ++row)
-            if (const int32_t value = m->GetCellIngredients(reel, row)) {
-                if (values.empty()) first = value;
-                values.push_back(value);
-            }
-    std::sort(values.begin(), values.end());
-    EXPECT_EQ(values, (std::vector<int32_t>{1, 2, 3, 4})) << "four scatters hide 1, 2, 3 and 4";
+    int32_t value = 0;
+    if (step.stage == 0) {
+        // Shared out as the player leaves: one draw discarded, then the first scatter's index of 1..4.
+        SeedRandom(2024);
+        RandomUInt32();
+        value = static_cast<int32_t>(RandomUInt32() & 3) + 1;
+        SeedRandom(2024);
+    } else {
+        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == S::StageChooseScatter; }));
+        std::vector<int32_t> values;
+        for (int reel = 0; reel < 5; ++reel)
+            for (int row = 1; row <= 3; ++row)
+                if (const int32_t v = m->GetCellIngredients(reel, row)) values.push_back(v);
+        std::vector<int32_t> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<int32_t>{1, 2, 3, 4})) << "four scatters hide 1, 2, 3 and 4";
+        value = values.front();
+        if (step.stage > S::StageChooseScatter) {
+            // The last scatter in cell order picked by a click.
+            value = values.back();
+            for (int reel = 4, done = 0; reel >= 0 && !done; --reel)
+                for (int row = 3; row >= 1 && !done; --row)
+                    if (m->GetCellIngredients(reel, row) > 0) {
+                        m->ClickCell(reel, row);
+                        done = 1;
+                    }
+            ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
+        }
+    }
     m->CashOut(true);
-    EXPECT_EQ(m->GetIngredientCount(), 2 + first);
+    EXPECT_EQ(m->GetFeatureStage(), S::StageNone);
+    EXPECT_EQ(m->GetIngredientCount(), 2 + value);
     EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore - 40 + pay);
     m->CashOut(true);
+    EXPECT_EQ(m->GetIngredientCount(), 2 + value) << "the pick counted once";
     EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore - 40 + pay) << "nothing paid twice";
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, IstermereGatheringLeavingTest,
+                         ::testing::Values(GatheringLeavingStep{"trigger_shown", 0},
+                                           GatheringLeavingStep{"choosing", S::StageChooseScatter},
+                                           GatheringLeavingStep{"revealed", S::StageRevealScatter},
+                                           GatheringLeavingStep{"gathering", S::StageCollectScatter},
+                                           GatheringLeavingStep{"fading", S::StageScatterDone}),
+                         [](const ::testing::TestParamInfo<GatheringLeavingStep>& p) { return std::string(p.param.name); });
 
 // Two longevity symbols in one free spin: two skull picks in turn, reel 1's first; each chosen skull's
 // spins join the free spins left with a "Spins Added:" line worth nothing.

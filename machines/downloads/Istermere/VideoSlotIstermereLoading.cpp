@@ -23,14 +23,14 @@ constexpr int IstermereFontGlyphs[6] = {10, 11, 11, 11, 11, 10};
 constexpr int IstermereGlyphWidths[11] = {30, 22, 30, 30, 30, 30, 30, 30, 30, 30, 14};
 
 // Text areas: rectangle, font, alignment (see GetTextArea).
-struct IstermereTextSpec {
+struct IstermereTextLayout {
     float rect[4];
     int font;
     int alignment;
 };
 constexpr int LeftMiddle = TextAlignLeft | TextAlignMiddle;
 constexpr int CentreMiddle = TextAlignCentre | TextAlignMiddle;
-const IstermereTextSpec IstermereTexts[VideoSlotIstermere::TextAreaCount] = {
+const IstermereTextLayout IstermereTexts[VideoSlotIstermere::TextAreaCount] = {
     {{826.0f, 11.5f, 54.0f, 36.0f}, 5, LeftMiddle},    // ingredient meter
     {{58.0f, 686.0f, 156.0f, 50.0f}, 1, CentreMiddle}, // picks left
     {{409.0f, 6.0f, 156.0f, 50.0f}, 1, CentreMiddle},  // spins counter
@@ -163,12 +163,12 @@ void VideoSlotIstermere::LoadFeatureAssets() {
         const int first = loadProgress_ == 50 ? 0 : 5;
         const int last = loadProgress_ == 50 ? 5 : TextAreaCount;
         for (int i = first; i < last; ++i) {
-            const IstermereTextSpec& spec = IstermereTexts[i];
+            const IstermereTextLayout& layout = IstermereTexts[i];
             textAreas_[i] = std::make_unique<VarnixTextArea>();
-            textAreas_[i]->Create(spec.rect[0] / 1024.0f, spec.rect[1] / 768.0f, spec.rect[2] / 1024.0f,
-                                  spec.rect[3] / 768.0f);
-            textAreas_[i]->SetFont(fonts_[spec.font].get());
-            textAreas_[i]->SetAlignment(spec.alignment);
+            textAreas_[i]->Create(layout.rect[0] / 1024.0f, layout.rect[1] / 768.0f, layout.rect[2] / 1024.0f,
+                                  layout.rect[3] / 768.0f);
+            textAreas_[i]->SetFont(fonts_[layout.font].get());
+            textAreas_[i]->SetAlignment(layout.alignment);
             textAreas_[i]->SetText(std::string());
         }
         if (loadProgress_ == 55) loadImages(0, 1);

@@ -5,11 +5,14 @@
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/MovieDecoder.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/ScriptedMovieDecoder.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace IstermereTesting {
 
@@ -54,6 +57,18 @@ inline int64_t LinePay(const std::array<int, 5>& s) {
     const int64_t wildPay = wilds > 0 ? Pays[Wild][wilds - 1] : 0;
     return wildPay > symbolPay ? wildPay : symbolPay;
 }
+
+// Every movie the machine opens plays `frames` scripted frames of 16 x 16 while the guard lives.
+struct IstermereScriptedMovies {
+    explicit IstermereScriptedMovies(int frames = 24) {
+        Platform::SetMovieDecoderFactory([frames]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ScriptedMovieDecoder>(frames, 16, 16);
+        });
+    }
+    ~IstermereScriptedMovies() { Platform::SetMovieDecoderFactory(nullptr); }
+    IstermereScriptedMovies(const IstermereScriptedMovies&) = delete;
+    IstermereScriptedMovies& operator=(const IstermereScriptedMovies&) = delete;
+};
 
 } // namespace IstermereTesting
 

@@ -28,16 +28,6 @@ using S = VideoSlotIstermere;
 
 const std::string IstermereGfx = "Downloads10/Istermere/Gfx/";
 
-// Every movie the machine opens plays 24 scripted frames of 16 x 16 while the guard lives.
-struct IstermereScriptedMovies {
-    IstermereScriptedMovies() {
-        Platform::SetMovieDecoderFactory([]() -> std::unique_ptr<Platform::MovieDecoder> {
-            return std::make_unique<ScriptedMovieDecoder>(24, 16, 16);
-        });
-    }
-    ~IstermereScriptedMovies() { Platform::SetMovieDecoderFactory(nullptr); }
-};
-
 // The machine loaded with its manifest's pictures and fonts, 1 credit on 20 lines.
 class IstermereDrawnMachine {
 public:

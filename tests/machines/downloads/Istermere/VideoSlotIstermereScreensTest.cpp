@@ -31,9 +31,8 @@ const IstermereProbe::Stops GatheringStops = {54, 54, 54, 10, 54};
 const int SpinAwards[6] = {1, 2, 3, 4, 5, 6};
 const int MultiplierAwards[6] = {1, 1, 1, 2, 2, 3};
 
-// The window's base-game pay at `bet` on all 20 lines, worked from the pay chart typed in the probe.
-int64_t WindowPay(IstermereProbe& m, int bet) {
-    const IstermereProbe::Window w = m.GetWindow();
+// A window's base-game pay at `bet` on all 20 lines, worked from the pay chart typed in the probe.
+int64_t WindowPay(const IstermereProbe& m, const IstermereProbe::Window& w, int bet) {
     int64_t pay = 0;
     for (int line = 0; line < 20; ++line) {
         std::array<int, 5> s{};
@@ -46,6 +45,10 @@ int64_t WindowPay(IstermereProbe& m, int bet) {
     for (const auto& row : w)
         scatters += static_cast<int>(std::count(row.begin(), row.end(), Scatter));
     return pay + Pays[Scatter][std::clamp(scatters, 1, 5) - 1] * bet * 20;
+}
+
+int64_t WindowPay(IstermereProbe& m, int bet) {
+    return WindowPay(m, m.GetWindow(), bet);
 }
 
 // Free-spin stops whose window pays without a scatter (the first such row-1 stops from 0 up, all
@@ -92,7 +95,8 @@ struct CauldronVisit {
     int64_t creditsBefore = 0;
     FreeSpinStops free;
 
-    bool Open() {
+    // `firstFree`: where the first free spin lands (the others on the paying stops).
+    bool Open(const IstermereProbe::Stops* firstFree = nullptr) {
         m = driver.Start<IstermereProbe>();
         if (!driver.Load()) return false;
         free = PayingFreeSpinStops(driver);
@@ -101,6 +105,7 @@ struct CauldronVisit {
         m->SetBetAndLines(1, 20);
         creditsBefore = m->CreditMeter();
         m->QueueStops(CauldronStops);
+        if (firstFree) m->QueueStops(*firstFree);
         m->QueueStops(free.stops, 60);
         if (!driver.Spin()) return false;
         if (!FramesUntil(driver, [&] { return m->GetScreen() == ScreenBonusGame; })) return false;
@@ -371,6 +376,95 @@ INSTANTIATE_TEST_SUITE_P(
                       CauldronLeavingStep{"potion_brewing", S::StageBrewPotion, 2},
                       CauldronLeavingStep{"potion_movie", S::StagePotionMovie, 2}),
     [](const ::testing::TestParamInfo<CauldronLeavingStep>& p) { return std::string(p.param.name); });
+
+// Leaving with a free spin's screen on show: the longevity skulls at each step (the chosen skull's
+// spins, or the first skull's, join the round and are played at once), and the voodoo reels (wild at
+// once). The spins are paid with the cauldron's multiplier and the triggering spin once, by the ledger.
+struct FreeSpinScreenStep {
+    const char* name;
+    int potion;
+    int stage;
+};
+
+class IstermereFreeSpinScreenLeavingTest : public ::testing::TestWithParam<FreeSpinScreenStep> {};
+
+TEST_P(IstermereFreeSpinScreenLeavingTest, PaysTheRoundOnce) {
+    const FreeSpinScreenStep& step = GetParam();
+    const bool longevity = step.potion == T::PotionLongevity;
+    // Movies of 40 frames: the voodoo text holds its stage until frame 30.
+    IstermereScriptedMovies movies(40);
+    // The longevity symbol stands at stop 17 of reel 1 under its potion.
+    const IstermereProbe::Stops first = longevity ? IstermereProbe::Stops{17, 0, 0, 0, 0} : IstermereProbe::Stops{};
+    CauldronVisit v;
+    ASSERT_TRUE(v.Open(longevity ? &first : nullptr));
+    IstermereProbe& m = *v.m;
+    m.SetPotion(step.potion);
+    const int64_t triggerPay = WindowPay(m, 1);
+    m.ClickAt(0.5f, 0.5f);
+    int spins = 3, multiplier = 1;
+    for (int ingredient : {0, 1}) {
+        const std::array<int32_t, 2> award = v.Pick(ingredient);
+        (award[0] == 0 ? spins : multiplier) += award[1];
+    }
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == S::StagePotionMovie; }));
+    // A click once the potion's movie has ended starts the free spins.
+    ASSERT_TRUE(FramesUntil(v.driver, [&] {
+        m.ClickAt(0.99f, 0.99f);
+        return m.GetFeatureStage() == S::StageNone;
+    }));
+    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetScreen() == ScreenInGameBonus; }, 400000));
+    ASSERT_EQ(m.GetInGameBonusKind(), longevity ? T::BonusKindLongevity : T::BonusKindVoodoo);
+    const int played = spins - m.GetFreeSpinsLeft(); // the spin on show among them
+    int64_t freeSpinsPay = (played - 1) * v.free.pay;
+    int added = 0;
+    if (longevity) {
+        ASSERT_EQ(played, 1);
+        IstermereProbe::Window w = m.GetWindow();
+        freeSpinsPay += WindowPay(m, w, 1);
+        if (step.stage >= S::StageChooseSkull) {
+            ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == S::StageChooseSkull; }));
+        }
+        added = m.GetSkullSpins()[step.stage >= S::StageRevealSkull ? 2 : 0];
+        if (step.stage >= S::StageRevealSkull) {
+            const VarnixPoint c = m.GetLayout().cellCentres[0][1];
+            m.ClickAt(c.x + T::SkullOffsets[2] / 1024.0f, c.y);
+            ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == step.stage; }));
+        }
+        ASSERT_EQ(m.GetFeatureStage(), step.stage);
+        freeSpinsPay += (spins - played + added) * v.free.pay;
+    } else {
+        // The voodoo spin is made the round's last: its reels turn wild as the player leaves.
+        IstermereProbe::Window w = m.GetWindow();
+        for (int r = 0; r < 5; ++r) {
+            if (!m.IsWildReel(r)) continue;
+            for (auto& row : w)
+                row[static_cast<size_t>(r)] = Wild;
+        }
+        freeSpinsPay += WindowPay(m, w, 1);
+        m.SetFreeSpinsLeft(0);
+        if (step.stage == S::StageVoodooReels) {
+            ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetFeatureStage() == S::StageVoodooReels; }));
+        }
+        ASSERT_EQ(m.GetFeatureStage(), step.stage);
+    }
+    m.CashOut(true);
+    EXPECT_EQ(m.GetFeatureStage(), S::StageNone);
+    EXPECT_FALSE(m.IsInFreeSpins());
+    const int64_t owed = -20 + triggerPay + freeSpinsPay * multiplier;
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "skull spins " << added;
+    m.CashOut(true);
+    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, IstermereFreeSpinScreenLeavingTest,
+    ::testing::Values(FreeSpinScreenStep{"skulls_appearing", T::PotionLongevity, S::StageSkullsAppear},
+                      FreeSpinScreenStep{"skulls_to_choose", T::PotionLongevity, S::StageChooseSkull},
+                      FreeSpinScreenStep{"skull_revealed", T::PotionLongevity, S::StageRevealSkull},
+                      FreeSpinScreenStep{"skulls_folding", T::PotionLongevity, S::StageCollectSkull},
+                      FreeSpinScreenStep{"voodoo_text", T::PotionVoodoo, S::StageVoodooIntro},
+                      FreeSpinScreenStep{"voodoo_reels", T::PotionVoodoo, S::StageVoodooReels}),
+    [](const ::testing::TestParamInfo<FreeSpinScreenStep>& p) { return std::string(p.param.name); });
 
 // Leaving at each step of the gathering (its trigger on show, choosing, a scatter revealed, its
 // ingredients on their way to the meter, the pictures fading): the scatter picked, or else the first in

@@ -166,7 +166,8 @@ void VideoSlotIstermere::OnSpinStarted() {
         wealthShown_ = false;
         wealthLeaving_ = true;
         wealthTime_ = timeGetTime();
-        if (VarnixBinkVideo* movie = wealthMovies_[std::clamp(drawnWealthMultiplier_, 1, 10) - 1].get()) movie->Play(false);
+        if (VarnixBinkVideo* movie = wealthMovies_[std::clamp(drawnWealthMultiplier_, 1, 10) - 1].get())
+            movie->Play(false);
         if (developerMode_ && instaSpin_) StartWealthMultiplier();
     } else if (!wealthArriving_ && !wealthLeaving_) {
         StartWealthMultiplier();

@@ -138,11 +138,13 @@ void VideoSlotIstermere::DrawReelOverlay() {
         if (voodoo && wildReels_[static_cast<size_t>(reel)] && movie && movie->IsPlaying())
             DrawIstermereMovie(movie, T::WildMoviePoints[reel]);
         else
-            DrawIstermereImage(Gfx("FreeSpins/Normal/Reel" + std::to_string(reel + 1) + ".png"), T::ReelFramePoints[reel]);
+            DrawIstermereImage(Gfx("FreeSpins/Normal/Reel" + std::to_string(reel + 1) + ".png"),
+                               T::ReelFramePoints[reel]);
     }
     if (voodoo && voodooTextMovie_)
         for (int reel = 0; reel < 5; ++reel)
-            if (wildReels_[static_cast<size_t>(reel)]) DrawIstermereMovie(voodooTextMovie_.get(), T::VoodooTextPoints[reel]);
+            if (wildReels_[static_cast<size_t>(reel)])
+                DrawIstermereMovie(voodooTextMovie_.get(), T::VoodooTextPoints[reel]);
     DrawIstermereImage(Gfx("FreeSpins/Normal/MeterFrame.png"), T::MeterFramePoint);
 }
 

@@ -17,8 +17,9 @@ namespace {
 
 constexpr const char* IstermereFontFolder = "../../Slots/Downloads/Downloads10/Istermere/Fonts/";
 // Fonts: file and glyphs (digits from "0", the last glyph ":" where there are 11).
-const char* const IstermereFontFiles[6] = {"BonusFont.png",          "BonusFreeSpinsLarge.png", "BonusMultiplierLarge.png",
-                                           "FreeSpinsFontGrey.png", "FreeSpinsFont.png",       "IngredientsEarnedFont.png"};
+const char* const IstermereFontFiles[6] = {
+    "BonusFont.png",         "BonusFreeSpinsLarge.png", "BonusMultiplierLarge.png",
+    "FreeSpinsFontGrey.png", "FreeSpinsFont.png",       "IngredientsEarnedFont.png"};
 constexpr int IstermereFontGlyphs[6] = {10, 11, 11, 11, 11, 10};
 constexpr int IstermereGlyphWidths[11] = {30, 22, 30, 30, 30, 30, 30, 30, 30, 30, 14};
 
@@ -31,18 +32,17 @@ struct IstermereTextLayout {
 constexpr int LeftMiddle = TextAlignLeft | TextAlignMiddle;
 constexpr int CentreMiddle = TextAlignCentre | TextAlignMiddle;
 const IstermereTextLayout IstermereTexts[VideoSlotIstermere::TextAreaCount] = {
-    {{826.0f, 11.5f, 54.0f, 36.0f}, 5, LeftMiddle},    // ingredient meter
-    {{58.0f, 686.0f, 156.0f, 50.0f}, 1, CentreMiddle}, // picks left
-    {{409.0f, 6.0f, 156.0f, 50.0f}, 1, CentreMiddle},  // spins counter
+    {{826.0f, 11.5f, 54.0f, 36.0f}, 5, LeftMiddle},     // ingredient meter
+    {{58.0f, 686.0f, 156.0f, 50.0f}, 1, CentreMiddle},  // picks left
+    {{409.0f, 6.0f, 156.0f, 50.0f}, 1, CentreMiddle},   // spins counter
     {{687.0f, 233.0f, 156.0f, 50.0f}, 1, CentreMiddle}, // award text
-    {{861.0f, 6.0f, 156.0f, 50.0f}, 2, LeftMiddle},    // multiplier counter
-    {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},     // skull numbers (placed by their images)
-    {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},
-    {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},
-    {{826.0f, 11.5f, 54.0f, 36.0f}, 5, LeftMiddle},    // free-spin meter
-    {{250.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle},  // free-spin multiplier meter
-    {{26.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle},   // first wealth text
-    {{250.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle},  // second wealth text
+    {{861.0f, 6.0f, 156.0f, 50.0f}, 2, LeftMiddle},     // multiplier counter
+    {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},      // skull numbers (placed by their images)
+    {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},      {{0.0f, 0.0f, 80.0f, 40.0f}, 3, CentreMiddle},
+    {{826.0f, 11.5f, 54.0f, 36.0f}, 5, LeftMiddle},   // free-spin meter
+    {{250.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle}, // free-spin multiplier meter
+    {{26.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle},  // first wealth text
+    {{250.0f, 7.0f, 156.0f, 50.0f}, 2, CentreMiddle}, // second wealth text
 };
 
 std::string IstermereGfx(const std::string& name) {
@@ -71,8 +71,9 @@ std::vector<std::string> VideoSlotIstermere::FeatureTextureNames() {
     }
     for (int i = 0; i < T::IngredientKinds; ++i)
         names.push_back(std::string("Bonus/IngredientsIndividual/") + T::IngredientCursorImages[i] + ".png");
-    for (const char* name : {"Bonus/BonusStartPopup.png", "Bonus/BonusBG.jpg", "Bonus/CauldronFreeSpinsText.png",
-                             "Bonus/CauldronMO.png", "Bonus/CauldronMultiplierText.png", "FreeSpins/Normal/MeterFrame.png"})
+    for (const char* name :
+         {"Bonus/BonusStartPopup.png", "Bonus/BonusBG.jpg", "Bonus/CauldronFreeSpinsText.png", "Bonus/CauldronMO.png",
+          "Bonus/CauldronMultiplierText.png", "FreeSpins/Normal/MeterFrame.png"})
         names.emplace_back(name);
     for (int n = 1; n <= 5; ++n)
         names.push_back("FreeSpins/Normal/Reel" + std::to_string(n) + ".png");
@@ -96,8 +97,8 @@ std::vector<std::string> VideoSlotIstermere::FeatureTextureNames() {
 }
 
 std::vector<std::string> VideoSlotIstermere::FeatureMovieFiles() {
-    std::vector<std::string> files = {"Bonus/BonusStart.bik", "Bonus/WealthPotion.bik", "Bonus/LongevityPotion.bik",
-                                      "Bonus/VoodooPotion.bik", "Bonus/Cauldron.bik", "Bonus/CauldronVapors.bik",
+    std::vector<std::string> files = {"Bonus/BonusStart.bik",   "Bonus/WealthPotion.bik", "Bonus/LongevityPotion.bik",
+                                      "Bonus/VoodooPotion.bik", "Bonus/Cauldron.bik",     "Bonus/CauldronVapors.bik",
                                       "Bonus/Splash.bik"};
     for (int n = 1; n <= 5; ++n)
         files.push_back("FreeSpins/VoodooReelAnimations/Reel" + std::to_string(n) + ".bik");
@@ -189,9 +190,12 @@ void VideoSlotIstermere::LoadFeatureAssets() {
         loadImages(7 + 4 * T::IngredientKinds, 5 + 3 + 6);
         break;
     case 80: {
-        const char* const textures[7] = {"IMRPotionResultNONEBink",      "IMRPotionResultWEALTHBink",
-                                         "IMRPotionResultLONGEVITYBink", "IMRPotionResultVOODOOBink",
-                                         "IMRBinkCAULDRON",              "IMRBinkVAPORS",
+        const char* const textures[7] = {"IMRPotionResultNONEBink",
+                                         "IMRPotionResultWEALTHBink",
+                                         "IMRPotionResultLONGEVITYBink",
+                                         "IMRPotionResultVOODOOBink",
+                                         "IMRBinkCAULDRON",
+                                         "IMRBinkVAPORS",
                                          "IMRBinkSPLASH"};
         for (int p = 0; p < 4; ++p)
             potionMovies_[p] = OpenIstermereMovie(movies[static_cast<size_t>(p)], textures[p]);
@@ -202,7 +206,8 @@ void VideoSlotIstermere::LoadFeatureAssets() {
     }
     case 85:
         for (int n = 0; n < 5; ++n)
-            wildReelMovies_[n] = OpenIstermereMovie(movies[static_cast<size_t>(7 + n)], "IMRBinkReelAnim" + std::to_string(n + 1));
+            wildReelMovies_[n] =
+                OpenIstermereMovie(movies[static_cast<size_t>(7 + n)], "IMRBinkReelAnim" + std::to_string(n + 1));
         break;
     case 90:
         smokeMovie_ = OpenIstermereMovie(movies[12], "IMRBinkSmokeAnimate");

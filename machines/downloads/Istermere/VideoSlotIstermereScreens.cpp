@@ -167,8 +167,8 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
                 blinkTime_ = now;
                 ChooseIngredientAward();
                 if (MouseCursor* cursor = GetMouseCursor()) {
-                    cursor->SetTexture(Gfx(std::string("Bonus/IngredientsIndividual/") + T::IngredientCursorImages[i] +
-                                           ".png"));
+                    cursor->SetTexture(
+                        Gfx(std::string("Bonus/IngredientsIndividual/") + T::IngredientCursorImages[i] + ".png"));
                     cursor->SetSize(T::CursorSizes[i][0] / 1024.0f, T::CursorSizes[i][1] / 768.0f);
                 }
                 break;
@@ -205,8 +205,8 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
                 if (sample <= 0) return;
                 featureStage_ = StageRevealScatter;
                 VarnixMovingTexture& image = cellImages_[reel][row - 1];
-                image.SetTexture(Gfx("Scatter/+" + std::to_string(IngredientPicture(GetCellIngredients(reel, row))) +
-                                     "Added.png"));
+                image.SetTexture(
+                    Gfx("Scatter/+" + std::to_string(IngredientPicture(GetCellIngredients(reel, row))) + "Added.png"));
                 image.FadeFromTo(0.0f, 1.0f, 750);
                 image.SetScale(1.0f);
                 PlayFeatureSample("IMRAwardIngredients" + std::to_string(sample) + ".ogg");
@@ -764,7 +764,8 @@ void VideoSlotIstermere::UpdateReelMotion() {
             continue;
         }
         if (reel.motion != ReelSpinningUp) continue;
-        if (reel.stop != stopsBefore[r] && delayOver) reel.cells[std::min(rows_ + 1, CellsPerReel - 1)].symbol = GetWildSymbol();
+        if (reel.stop != stopsBefore[r] && delayOver)
+            reel.cells[std::min(rows_ + 1, CellsPerReel - 1)].symbol = GetWildSymbol();
         bool filled = true;
         for (int row = 1; row <= 3; ++row)
             filled = filled && reel.cells[row].symbol == GetWildSymbol();

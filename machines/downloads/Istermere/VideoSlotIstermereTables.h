@@ -80,10 +80,9 @@ constexpr int VoodooThreeBelow = 2;
 constexpr int VoodooTwoBelow = 32;
 constexpr int VoodooOneBelow = 80;
 
-
 // --- the feature screens' layout, in pixels of a 1024 x 768 screen (x, y; rectangles x, y, w, h) ----
 constexpr int IngredientKinds = 6;
-extern const char* const IngredientImages[IngredientKinds];     // "Bonus/Ingredients/" + name + ".png"
+extern const char* const IngredientImages[IngredientKinds];       // "Bonus/Ingredients/" + name + ".png"
 extern const char* const IngredientCursorImages[IngredientKinds]; // "Bonus/IngredientsIndividual/..."
 extern const float IngredientRects[IngredientKinds][4];
 extern const float IngredientLabelPoints[IngredientKinds][2];

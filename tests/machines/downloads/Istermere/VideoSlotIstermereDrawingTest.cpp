@@ -148,7 +148,8 @@ TEST(VideoSlotIstermereDrawingTest, TheGatheringShowsClosedIngredientsOverTheSca
     screen.Begin();
     m.DrawInGameBonusScreen();
     const int value = m.GetCellIngredients(0, 1);
-    EXPECT_EQ(screen.Count("Scatter/+" + std::to_string(VideoSlotIstermere::IngredientPicture(value)) + "Added.png"), 1);
+    EXPECT_EQ(screen.Count("Scatter/+" + std::to_string(VideoSlotIstermere::IngredientPicture(value)) + "Added.png"),
+              1);
     ASSERT_TRUE([&] {
         for (int i = 0; i < 2000 && m.GetFeatureStage() != S::StageCollectScatter; ++i)
             screen.Driver().Frame();

@@ -178,7 +178,8 @@ TEST(VideoSlotIstermereScreensTest, CauldronFreeSpinsAndTheGatheringAfterThemPay
 
     // The free spins, each on the same paying stops.
     const int64_t freeSpinPay = v.free.pay;
-    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetPhase() == PhaseInGameBonusTriggered; }, 200000));
+    ASSERT_TRUE(FramesUntil(
+        v.driver, [&] { return m.GetPhase() == PhaseInGameBonusTriggered; }, 200000));
     EXPECT_FALSE(m.IsInFreeSpins());
     EXPECT_EQ(m.GetIngredientCount(), 2) << "back to 2 after the free spins";
     EXPECT_EQ(m.GetInGameBonusKind(), T::BonusKindIngredients);
@@ -271,22 +272,25 @@ TEST(VideoSlotIstermereScreensTest, WealthFreeSpinsWaitForTheirMultiplierAndPayW
     int spinsSeen = 0;
     bool spinning = false;
     uint32_t spinStart = 0;
-    ASSERT_TRUE(FramesUntil(v.driver, [&] {
-        const bool nowSpinning = m.IsInFreeSpins() && m.GetPhase() == PhaseSpinning;
-        if (nowSpinning && !spinning) spinStart = timeGetTime();
-        if (!nowSpinning && spinning) {
-            EXPECT_TRUE(m.IsWealthShown());
-            EXPECT_GE(m.GetWealthMultiplier(), 1);
-            EXPECT_LE(m.GetWealthMultiplier(), 5);
-            if (spinsSeen > 0) {
-                EXPECT_GE(timeGetTime() - spinStart, T::WealthWaitMs) << "spin " << spinsSeen;
+    ASSERT_TRUE(FramesUntil(
+        v.driver,
+        [&] {
+            const bool nowSpinning = m.IsInFreeSpins() && m.GetPhase() == PhaseSpinning;
+            if (nowSpinning && !spinning) spinStart = timeGetTime();
+            if (!nowSpinning && spinning) {
+                EXPECT_TRUE(m.IsWealthShown());
+                EXPECT_GE(m.GetWealthMultiplier(), 1);
+                EXPECT_LE(m.GetWealthMultiplier(), 5);
+                if (spinsSeen > 0) {
+                    EXPECT_GE(timeGetTime() - spinStart, T::WealthWaitMs) << "spin " << spinsSeen;
+                }
+                ledger += v.free.pay * (multiplier + m.GetWealthMultiplier());
+                ++spinsSeen;
             }
-            ledger += v.free.pay * (multiplier + m.GetWealthMultiplier());
-            ++spinsSeen;
-        }
-        spinning = nowSpinning;
-        return spinsSeen > 0 && !m.IsInFreeSpins() && v.driver.IsIdle();
-    }, 400000));
+            spinning = nowSpinning;
+            return spinsSeen > 0 && !m.IsInFreeSpins() && v.driver.IsIdle();
+        },
+        400000));
     EXPECT_EQ(spinsSeen, m.GetBonusFreeSpins());
     EXPECT_EQ(m.CreditMeter(), v.creditsBefore - 20 + triggerPay + ledger);
 }
@@ -297,7 +301,7 @@ TEST(VideoSlotIstermereScreensTest, WealthFreeSpinsWaitForTheirMultiplierAndPayW
 // are played at once on their stops, and the triggering spin is paid with them, once.
 struct CauldronLeavingStep {
     const char* name;
-    int stage; // the stage to leave in; 0: while the trigger shows
+    int stage;       // the stage to leave in; 0: while the trigger shows
     int picksBefore; // ingredients chosen by clicks before leaving
 };
 
@@ -309,9 +313,7 @@ TEST_P(IstermereCauldronLeavingTest, PaysWhatTheRoundHoldsOnce) {
     IstermereProbe* m = nullptr;
     int spins = 3, multiplier = 1, picksLeft = 2;
     uint32_t seed = 77;
-    auto count = [&](const std::array<int32_t, 2>& award) {
-        (award[0] == 0 ? spins : multiplier) += award[1];
-    };
+    auto count = [&](const std::array<int32_t, 2>& award) { (award[0] == 0 ? spins : multiplier) += award[1]; };
     if (step.stage == 0) {
         v.m = m = v.driver.Start<IstermereProbe>();
         ASSERT_TRUE(v.driver.Load());
@@ -342,7 +344,8 @@ TEST_P(IstermereCauldronLeavingTest, PaysWhatTheRoundHoldsOnce) {
             --picksLeft;
             if (step.stage >= S::StageRevealAward) m->ClickPixels(T::CauldronRect);
         }
-        ASSERT_TRUE(FramesUntil(v.driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
+        ASSERT_TRUE(FramesUntil(
+            v.driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
     }
     const int64_t triggerPay = WindowPay(*m, 1);
     // The picks left from the generator's draws (after the potion's two when the round opens now).
@@ -366,16 +369,18 @@ TEST_P(IstermereCauldronLeavingTest, PaysWhatTheRoundHoldsOnce) {
     EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, IstermereCauldronLeavingTest,
-    ::testing::Values(CauldronLeavingStep{"trigger_shown", 0, 0}, CauldronLeavingStep{"intro", S::StageCauldronIntro, 0},
-                      CauldronLeavingStep{"choosing", S::StageChooseIngredient, 0},
-                      CauldronLeavingStep{"award_drawn", S::StageDropIngredient, 0},
-                      CauldronLeavingStep{"award_revealed", S::StageRevealAward, 1},
-                      CauldronLeavingStep{"award_flying", S::StageCollectAward, 1},
-                      CauldronLeavingStep{"potion_brewing", S::StageBrewPotion, 2},
-                      CauldronLeavingStep{"potion_movie", S::StagePotionMovie, 2}),
-    [](const ::testing::TestParamInfo<CauldronLeavingStep>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, IstermereCauldronLeavingTest,
+                         ::testing::Values(CauldronLeavingStep{"trigger_shown", 0, 0},
+                                           CauldronLeavingStep{"intro", S::StageCauldronIntro, 0},
+                                           CauldronLeavingStep{"choosing", S::StageChooseIngredient, 0},
+                                           CauldronLeavingStep{"award_drawn", S::StageDropIngredient, 0},
+                                           CauldronLeavingStep{"award_revealed", S::StageRevealAward, 1},
+                                           CauldronLeavingStep{"award_flying", S::StageCollectAward, 1},
+                                           CauldronLeavingStep{"potion_brewing", S::StageBrewPotion, 2},
+                                           CauldronLeavingStep{"potion_movie", S::StagePotionMovie, 2}),
+                         [](const ::testing::TestParamInfo<CauldronLeavingStep>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // Leaving with a free spin's screen on show: the longevity skulls at each step (the chosen skull's
 // spins, or the first skull's, join the round and are played at once), and the voodoo reels (wild at
@@ -412,7 +417,8 @@ TEST_P(IstermereFreeSpinScreenLeavingTest, PaysTheRoundOnce) {
         m.ClickAt(0.99f, 0.99f);
         return m.GetFeatureStage() == S::StageNone;
     }));
-    ASSERT_TRUE(FramesUntil(v.driver, [&] { return m.GetScreen() == ScreenInGameBonus; }, 400000));
+    ASSERT_TRUE(FramesUntil(
+        v.driver, [&] { return m.GetScreen() == ScreenInGameBonus; }, 400000));
     ASSERT_EQ(m.GetInGameBonusKind(), longevity ? T::BonusKindLongevity : T::BonusKindVoodoo);
     const int played = spins - m.GetFreeSpinsLeft(); // the spin on show among them
     int64_t freeSpinsPay = (played - 1) * v.free.pay;
@@ -514,7 +520,8 @@ TEST_P(IstermereGatheringLeavingTest, CountsThePickOnceAndPaysTheSpinOnce) {
                         m->ClickCell(reel, row);
                         done = 1;
                     }
-            ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
+            ASSERT_TRUE(FramesUntil(
+                driver, [&] { return m->GetFeatureStage() == step.stage; }, 5000));
         }
     }
     m->CashOut(true);
@@ -532,7 +539,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, IstermereGatheringLeavingTest,
                                            GatheringLeavingStep{"revealed", S::StageRevealScatter},
                                            GatheringLeavingStep{"gathering", S::StageCollectScatter},
                                            GatheringLeavingStep{"fading", S::StageScatterDone}),
-                         [](const ::testing::TestParamInfo<GatheringLeavingStep>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<GatheringLeavingStep>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // Two longevity symbols in one free spin: two skull picks in turn, reel 1's first; each chosen skull's
 // spins join the free spins left with a "Spins Added:" line worth nothing.

@@ -1,7 +1,8 @@
 // The Istermere feature screens through the engine: the cauldron round by its clicks, its free spins
 // and, on the reels restored after them, the gathering shown for the engine's 3000 ms, with the
-// "Free Spins Paid:" total paid once with the triggering spin by a ledger; leaving in the middle of
-// the cauldron round and of the gathering; the longevity skulls and the voodoo reels on screen 2.
+// "Free Spins Paid:" total paid once with the triggering spin by a ledger; the wealth potion's free
+// spins; leaving at each step of the cauldron round, of the skulls, the voodoo reels and the gathering;
+// the longevity skulls and the voodoo reels on screen 2.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
 #include "IstermereProbe.h"
@@ -216,38 +217,6 @@ TEST(VideoSlotIstermereScreensTest, CauldronFreeSpinsAndTheGatheringAfterThemPay
     // Leaving now pays nothing more.
     m.CashOut(true);
     EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore - 20 + triggerPay + freeSpinsTotal);
-}
-
-// Leaving with an award drawn but not yet added, and one ingredient left: the award counts once, the
-// pick left is made at once, the free spins are played at once on their stops, and the triggering
-// spin is paid with their total, once.
-TEST(VideoSlotIstermereScreensTest, LeavingMidCauldronPlaysItOutAndPaysOnce) {
-    CauldronVisit v;
-    ASSERT_TRUE(v.Open());
-    IstermereProbe& m = *v.m;
-    const int64_t triggerPay = WindowPay(m, 1);
-    m.ClickAt(0.5f, 0.5f);
-    m.ClickPixels(T::IngredientRects[2]);
-    ASSERT_EQ(m.GetFeatureStage(), S::StageDropIngredient);
-    const std::array<int32_t, 2> first = m.GetLastAward();
-    int spins = 3 + (first[0] == 0 ? first[1] : 0);
-    int multiplier = 1 + (first[0] == 1 ? first[1] : 0);
-    const int64_t freeSpinPay = v.free.pay;
-    // The pick left, from the generator's next two draws.
-    SeedRandom(4242);
-    const uint32_t kind = RandomUInt32() & 1;
-    const uint32_t index = RandomUInt32() % 6;
-    if (kind == 0)
-        spins += SpinAwards[index];
-    else
-        multiplier += MultiplierAwards[index];
-    SeedRandom(4242);
-    m.CashOut(true);
-    EXPECT_EQ(m.GetFeatureStage(), S::StageNone);
-    const int64_t owed = -20 + triggerPay + spins * freeSpinPay * multiplier;
-    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed);
-    m.CashOut(true);
-    EXPECT_EQ(v.driver.RealBalanceOnDisk(), v.diskBefore + owed) << "nothing paid twice";
 }
 
 // The wealth potion's free spins: the first draws its multiplier at once; every later spin's reels keep

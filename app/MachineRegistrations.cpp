@@ -37,6 +37,7 @@
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 #include "machines/downloads/Hornvale/VideoSlotHornvale.h"
 #include "machines/downloads/Hulbrook/VideoSlotHulbrook.h"
+#include "machines/downloads/Istermere/VideoSlotIstermere.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
@@ -259,6 +260,8 @@ void RegisterMachines() {
     Add<VideoSlotFennimar>(VideoSlotFennimar::GameId);
     Add<VideoSlotCravennel>(VideoSlotCravennel::GameId);
     RegisterStatsFunctions(VideoSlotCravennel::GameId, MergeTwoFeatureStats, VideoSlotCravennel::BuildStatsPage);
+    // The merge and the page of 254 are the table's (the shared bonus page).
+    Add<VideoSlotIstermere>(VideoSlotIstermere::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

@@ -2,11 +2,16 @@
 // triggers, the features' draws and the statistics sessions.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 
@@ -154,6 +159,19 @@ void VideoSlotIstermere::OnSpinStarted() {
     Base::OnSpinStarted();
     if (!inFreeSpins_) freeSpinsJustEnded_ = false;
     wildReels_.fill(false);
+    if (!inFreeSpins_ || potion_ != T::PotionWealth) return;
+    // The wealth multiplier shown leaves as the spin starts (its movie plays on from the frame it
+    // holds); a new one arrives after WealthWaitMs. The first free spin draws one at once.
+    if (wealthShown_) {
+        wealthShown_ = false;
+        wealthLeaving_ = true;
+        wealthTime_ = timeGetTime();
+        if (VarnixBinkVideo* movie = wealthMovies_[std::clamp(drawnWealthMultiplier_, 1, 10) - 1].get())
+            movie->Play(false);
+        if (developerMode_ && instaSpin_) StartWealthMultiplier();
+    } else if (!wealthArriving_ && !wealthLeaving_) {
+        StartWealthMultiplier();
+    }
 }
 
 void VideoSlotIstermere::OnFreeSpinsFinishing() {
@@ -165,6 +183,7 @@ void VideoSlotIstermere::OnFreeSpinsEnded() {
     // Played out or cut short by leaving: one round into the block at 88 (a round winning 0 too).
     freeSpinsJustEnded_ = true;
     RecordFreeSpinRound();
+    if (developerMode_) Platform::LogLine("Dev Mode: Istermere free spins paid " + std::to_string(freeSpinTotal_));
 }
 
 // --- the features' draws ---------------------------------------------------------------------------------

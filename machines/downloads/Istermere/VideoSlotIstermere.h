@@ -12,13 +12,20 @@
 //   is one pick of free spins or multiplier, and a potion is brewed for the free spins that follow.
 //   The reels shown again after the free spins never reopen the round.
 //
-// This file set holds the game's rules and draws: construction, tables, evaluation, triggers, the
-// developer's stops and the statistics record; the draws of the features are members so the
-// feature screens and the developer's insta-spin share them. Not built yet: the feature screens and
-// their wiring into the engine's bonus and in-game bonus (the gathering, the cauldron, the potions,
-// the longevity skulls and the voodoo reels, their input panels, drawing and art), the rules for
-// leaving in their middle, the stand-in data file and the start-up registration; until they are,
-// the machine is not offered in the game.
+// Files: VideoSlotIstermere.cpp (construction, tables, evaluation, triggers, the features' draws and
+// the statistics sessions), ...Gathering.cpp and ...Cauldron.cpp (the features' rules), ...Screens.cpp
+// (the feature screens on the engine's bonus and in-game bonus: the cauldron round, the gathering,
+// the longevity skulls and the voodoo reels; the potions' free spins, the wealth cycle and leaving in
+// a feature's middle), ...Drawing.cpp (the feature screens, plate, meters and landing movies),
+// ...Presentation.cpp (loading stages 25..40 and the sounds) and ...Loading.cpp (stages 45..97, the
+// fonts, text areas, input panels, movies and the feature samples, and their release).
+// Relies on the engine and the shared bodies for: the line run (RunOfLine, ChooseLinePay), the symbol
+// roles (IsSymbol, Symbol), the developer outcomes (TableForcedStop), the 112-byte record's session
+// and world switch (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld, LoadStoredStats),
+// the free-spin round record (RecordFreeSpinRound), the in-game screen's frame
+// (DrawStandardInGameBonusScreen) and the settling on leaving (SettleOwedWinnings).
+#include "engine/GUIEvent.h"
+#include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Istermere/VideoSlotIstermereTables.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -30,7 +37,10 @@
 #include <string>
 #include <vector>
 
+class VarnixBinkVideo;
+class VarnixBitmapFont;
 class VarnixSample;
+class VarnixTextArea;
 
 class VideoSlotIstermere : public TieredWinStinger<VideoSlotMachine> {
 public:
@@ -79,6 +89,8 @@ public:
     bool CheckBonusGameTrigger() override;
     bool CheckInGameBonusTrigger() override;
     int GetInGameBonusTriggerTime() override;
+    // Outside free spins the restored-reels flag is cleared; in free spins the wealth cycle moves on
+    // and the voodoo reels are cleared.
     void OnSpinStarted() override;
     void OnFreeSpinsFinishing() override;
     void OnFreeSpinsEnded() override;
@@ -104,7 +116,7 @@ public:
 
     // --- loading and release (VideoSlotIstermerePresentation.cpp) ---------------------------------------------
     // Stages 25..40: the reel plates, symbols, pay-chart pages, line-bet overlays, symbol movies and
-    // the logo.
+    // the logo; from 45 the feature assets (LoadFeatureAssets).
     void LoadStep() override;
     void LoadSounds() override;
     void ReleaseSounds() override;
@@ -115,6 +127,8 @@ public:
     // The bonus symbol's landing cue on reels 1, 3 and 5 while the round can still open; in longevity
     // free spins the hourglass cue by the longevity symbols so far.
     void PlayReelStopSound(int reel) override;
+    // The landing movies of the cells of `reel` showing `symbol`.
+    void StartLandingMovies(int reel, int symbol);
     std::string GetSoundName(int type) override;
     std::string GetReelSpinLoopName() override;
     std::string GetFreeSpinMusicName() override;
@@ -160,10 +174,104 @@ public:
     int32_t PickSkull(int skull);
     const std::array<int32_t, 3>& GetSkullSpins() const { return skullSpins_; }
 
+    // --- the feature screens (VideoSlotIstermereScreens.cpp) ----------------------------------------------
+    enum IstermereStage : int32_t {
+        StageNone = 0,
+        StageCauldronIntro = 1,
+        StageChooseIngredient = 2,
+        StageDropIngredient = 3,
+        StageRevealAward = 4,
+        StageCollectAward = 5,
+        StageBrewPotion = 6,
+        StagePotionMovie = 7,
+        StageSkullsAppear = 8,
+        StageChooseSkull = 9,
+        StageRevealSkull = 10,
+        StageCollectSkull = 11,
+        StageVoodooIntro = 12,
+        StageVoodooReels = 13,
+        StageChooseScatter = 14,
+        StageRevealScatter = 15,
+        StageCollectScatter = 16,
+        StageScatterDone = 17,
+    };
+    static constexpr const char* BonusInputName = "BonusRoundInputPanel";
+    static constexpr const char* InGameInputName = "OnReelsSpecialInputPanel";
+    // The cauldron round on screen 3: the potion drawn, the start pop-up (the developer's insta-spin
+    // plays the round out at once).
+    void StartBonusGame() override;
+    void UpdateBonusGameScreen() override;
+    // The gathering, the longevity skulls or the voodoo reels on screen 2, by the kind just triggered.
+    void StartInGameBonus() override;
+    void UpdateInGameBonusScreen() override;
+    // Both input panels report here; left-button releases only.
+    static void FeatureInputCallback(void* context, GUIEvent event);
+    void OnFeatureInput(const GUIEvent& event);
+    // A cauldron award drawn for the chosen ingredient (its images prepared), and its reveal.
+    void ChooseIngredientAward();
+    void RevealIngredientAward();
+    // The round's end: the ingredients spent, the free spins set, the session window shown again and
+    // the free spins started.
+    void EndCauldronRound();
+    // The skull pick of the next longevity symbol not yet done (the screen ends with none left).
+    void StartSkullPick();
+    void RevealSkull();
+    void CollapseSkulls();
+    void OnFreeSpinsTriggered() override;
+    // The wealth cycle: the multiplier drawn and its movie started; the cycle stepped each frame.
+    void StartWealthMultiplier();
+    void AdvanceWealthCycle();
+    // The engine's reel motion; the reels keep spinning while a wealth multiplier arrives or leaves,
+    // and a voodoo reel spins up until the wild fills its window.
+    void UpdateReelMotion() override;
+    // Leaving: the feature on show or under way is finished at once before the engine pays.
+    void CashOut(bool leaving) override;
+    // A free spin played at once (leaving): its wealth multiplier in force, its voodoo reels wild and
+    // its skulls picked (the first of each three), as the screens would.
+    void EvaluateFreeSpinAtOnce() override;
+    // The features of the screen that runs, played to their end at once.
+    void PlayCauldronAtOnce();
+    void PlayInGameBonusAtOnce();
+    int32_t GetFeatureStage() const { return featureStage_; }
+    int32_t GetHoveredIngredient() const { return hoveredIngredient_; }
+    int32_t GetChosenSkull() const { return chosenSkull_; }
+    int32_t GetDrawnWealthMultiplier() const { return drawnWealthMultiplier_; }
+    bool IsWealthArriving() const { return wealthArriving_; }
+    bool IsWealthShown() const { return wealthShown_; }
+    bool IsWealthLeaving() const { return wealthLeaving_; }
+    bool IsAwardPending() const { return awardPending_; }
+    int GetPickedReel() const { return pickedReel_; }
+    int GetPickedRow() const { return pickedRow_; }
+
+    // --- drawing (VideoSlotIstermereDrawing.cpp) -------------------------------------------------------
+    void DrawBonusGameScreen() override;
+    void DrawInGameBonusScreen() override;
+    void DrawReelPlate() override;
+    void DrawReelOverlay() override;
+    void DrawExtraAnimations() override;
+    void DrawForeground() override;
+
+    // --- the feature assets (VideoSlotIstermereLoading.cpp) ---------------------------------------------
+    // Stages 45..97: input panels, fonts, text areas, feature images and movies.
+    void LoadFeatureAssets();
+    void DestroyControls() override;
+    void UnloadFeatureTextures();
+    // Every feature image the machine loads (full names), every movie it opens (below the movie
+    // folder), every feature sample (below the sound folder).
+    static std::vector<std::string> FeatureTextureNames();
+    static std::vector<std::string> FeatureMovieFiles();
+    static std::vector<std::string> FeatureSampleFiles();
+    bool HasFeatureFonts() const { return fonts_[0] != nullptr; }
+    // The text areas the screens draw, for tests: ingredient meter, picks left, spins, award,
+    // multiplier, three skull numbers, free-spin meter, free-spin multiplier, two wealth texts.
+    static constexpr int TextAreaCount = 12;
+    VarnixTextArea* GetTextArea(int index) const;
+
     // --- statistics -----------------------------------------------------------------------------------
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
-    // The engine's switch, that world's record (its denomination) and the ingredients back to 2.
+    // The engine's switch, that world's record (its denomination), the ingredients back to 2 and the
+    // denomination buttons shown again.
     void SwitchMoneyWorld() override;
     void OnDenominationChanged() override;
 
@@ -197,6 +305,53 @@ protected:
     int32_t pickedRow_ = -1;
     bool gatheringCollected_ = false;
     std::string freeSpinPlateName_;
+    // --- the feature screens' state ---
+    int32_t featureStage_ = StageNone;
+    int32_t hoveredIngredient_ = -1;
+    bool cauldronHovered_ = false;
+    bool blinkOn_ = false;
+    uint32_t blinkTime_ = 0;
+    bool awardPending_ = false;
+    int32_t hoveredReel_ = -1;
+    int32_t hoveredRow_ = -1;
+    int32_t chosenSkull_ = -1;
+    int32_t lastSkullSound_ = -1;
+    int32_t drawnWealthMultiplier_ = 1;
+    bool wealthArriving_ = false;
+    bool wealthShown_ = false;
+    bool wealthLeaving_ = false;
+    uint32_t wealthTime_ = 0;
+    uint32_t voodooStart_ = 0;
+    VarnixMovingTexture popup_;
+    VarnixMovingTexture brewing_;
+    VarnixMovingTexture awardImage_;
+    VarnixMovingTexture awardText_;
+    VarnixMovingTexture caption_;
+    VarnixMovingTexture skullImages_[3];
+    VarnixMovingTexture skullOverlays_[3];
+    VarnixMovingTexture skullNumbers_[3];
+    VarnixMovingTexture cellImages_[5][3];
+    // Fonts: bonus, free spins large, multiplier large, free spins grey, free spins, ingredients.
+    std::unique_ptr<VarnixBitmapFont> fonts_[6];
+    std::unique_ptr<VarnixTextArea> textAreas_[TextAreaCount];
+    // Potions none, wealth, longevity, voodoo; cauldron, vapours, splash; wild reels 1..5; smoke;
+    // voodoo text; wealth 1..10; scatter sparkle; the 30 landing movies.
+    std::unique_ptr<VarnixBinkVideo> potionMovies_[4];
+    std::unique_ptr<VarnixBinkVideo> cauldronMovie_;
+    std::unique_ptr<VarnixBinkVideo> vapoursMovie_;
+    std::unique_ptr<VarnixBinkVideo> splashMovie_;
+    std::unique_ptr<VarnixBinkVideo> wildReelMovies_[5];
+    std::unique_ptr<VarnixBinkVideo> smokeMovie_;
+    std::unique_ptr<VarnixBinkVideo> voodooTextMovie_;
+    std::unique_ptr<VarnixBinkVideo> wealthMovies_[10];
+    std::unique_ptr<VarnixBinkVideo> sparkleMovie_;
+    std::unique_ptr<VarnixBinkVideo> landingMovies_[30];
+    // The feature samples, by FeatureSampleFiles' order.
+    std::vector<std::unique_ptr<VarnixSample>> featureSamples_;
+    void PlayFeatureSample(const std::string& file, int volume = 100);
+    VarnixSample* FeatureSample(const std::string& file) const;
+    bool AnyCellImageAnimating();
+    bool AnySkullAnimating();
     // "IMRBonusTrig1..3", then "Bonus/IMRHourglassTrig1..5".
     std::unique_ptr<VarnixSample> landingSamples_[8];
 

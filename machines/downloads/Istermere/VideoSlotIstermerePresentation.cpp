@@ -3,6 +3,7 @@
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "machines/shared/WinSound.h"
@@ -31,8 +32,8 @@ void VideoSlotIstermere::LoadStep() {
         VideoSlotMachine::LoadStep();
         return;
     }
-    if (loadProgress_ >= 50) {
-        AdvanceEmptyLoadSteps();
+    if (loadProgress_ >= 45) {
+        LoadFeatureAssets();
         return;
     }
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
@@ -87,17 +88,26 @@ void VideoSlotIstermere::LoadSounds() {
         landingSamples_[n] = std::make_unique<VarnixSample>();
         landingSamples_[n]->OpenStreamString(Sound(name), SoundGroupEffects);
     }
+    featureSamples_.clear();
+    for (const std::string& file : FeatureSampleFiles()) {
+        auto sample = std::make_unique<VarnixSample>();
+        const bool music = file == "Bonus/IMRPickemAmb.ogg" || file == "Bonus/IMRPickemMusic.ogg";
+        sample->OpenStreamString(Sound(file), music ? SoundGroupMusic : SoundGroupEffects);
+        featureSamples_.push_back(std::move(sample));
+    }
 }
 
 void VideoSlotIstermere::ReleaseSounds() {
     for (auto& sample : landingSamples_)
         sample.reset();
+    featureSamples_.clear();
     VideoSlotMachine::ReleaseSounds();
 }
 
 void VideoSlotIstermere::UnloadTextures() {
     VideoSlotMachine::UnloadTextures();
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->UnloadTexture(freeSpinPlateName_);
+    UnloadFeatureTextures();
 }
 
 void VideoSlotIstermere::PlayReelStopSound(int reel) {
@@ -111,6 +121,7 @@ void VideoSlotIstermere::PlayReelStopSound(int reel) {
         if (cue == 0) return;
         if (landingSamples_[cue - 1]) landingSamples_[cue - 1]->Play(100);
         landingCuesPlayed_.push_back("IMRBonusTrig" + std::to_string(cue));
+        StartLandingMovies(reel, T::SymbolBonus);
         return;
     }
     if (potion_ != T::PotionLongevity || !shows(reel, T::SymbolLongevity)) return;
@@ -120,6 +131,16 @@ void VideoSlotIstermere::PlayReelStopSound(int reel) {
     const int cue = std::min(count, 5);
     if (landingSamples_[2 + cue]) landingSamples_[2 + cue]->Play(100);
     landingCuesPlayed_.push_back("IMRHourglassTrig" + std::to_string(cue));
+    StartLandingMovies(reel, T::SymbolLongevity);
+}
+
+void VideoSlotIstermere::StartLandingMovies(int reel, int symbol) {
+    for (int row = 1; row <= 3; ++row) {
+        VarnixBinkVideo* movie = landingMovies_[reel * 6 + row].get();
+        if (!movie || !IsSymbolAt(reel, row, symbol)) continue;
+        movie->ShowFrame(0);
+        movie->Play(false);
+    }
 }
 
 std::string VideoSlotIstermere::GetSoundName(int type) {

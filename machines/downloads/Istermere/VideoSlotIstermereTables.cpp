@@ -88,4 +88,24 @@ const int32_t IngredientValues[3][5] = {{1, 1, 2, 0, 0}, {1, 2, 3, 4, 0}, {2, 3,
 
 const int32_t AwardValues[2][6] = {{1, 2, 3, 4, 5, 6}, {1, 1, 1, 2, 2, 3}};
 
+const char* const IngredientImages[IngredientKinds] = {"BatWings",         "ChickenFeet", "EyeOfNewt",
+                                                       "GargoyleToenails", "RatWhiskers", "Toadstools"};
+const char* const IngredientCursorImages[IngredientKinds] = {"BatwingSingle",    "ChickenFootSingle",
+                                                             "EyeOfNewtSingle",  "GargoyleToenailSingle",
+                                                             "RatWhiskerSingle", "ToadstoolSingle"};
+const float IngredientRects[IngredientKinds][4] = {{363.5f, 193.0f, 151.0f, 87.0f}, {142.0f, 280.0f, 145.0f, 64.0f},
+                                                   {261.0f, 215.0f, 66.0f, 54.0f},  {211.0f, 358.0f, 112.0f, 96.0f},
+                                                   {87.0f, 348.0f, 82.0f, 71.0f},   {307.0f, 261.0f, 75.0f, 85.0f}};
+const float IngredientLabelPoints[IngredientKinds][2] = {{444.5f, 171.0f}, {213.5f, 239.0f}, {291.5f, 187.0f},
+                                                         {285.0f, 318.0f}, {131.5f, 307.0f}, {350.0f, 239.0f}};
+const float CursorSizes[IngredientKinds][2] = {{140.0f, 64.0f}, {131.0f, 57.0f}, {22.0f, 21.0f},
+                                               {51.0f, 86.0f},  {71.0f, 36.0f},  {49.0f, 57.0f}};
+const float ReelFramePoints[ReelCount][2] = {
+    {210.0f, 255.0f}, {360.5f, 255.0f}, {509.5f, 254.5f}, {661.5f, 257.5f}, {810.5f, 254.5f}};
+const float VoodooTextPoints[ReelCount][2] = {
+    {211.0f, 221.5f}, {361.0f, 221.5f}, {512.0f, 221.5f}, {661.0f, 221.5f}, {811.0f, 221.5f}};
+const float WildMoviePoints[ReelCount][2] = {
+    {211.0f, 255.0f}, {362.0f, 255.0f}, {508.0f, 255.0f}, {662.0f, 255.0f}, {812.0f, 255.0f}};
+const char* const SkullNames[3] = {"LeftSkull", "MiddleSkull", "RightSkull"};
+
 } // namespace VideoSlotIstermereTables

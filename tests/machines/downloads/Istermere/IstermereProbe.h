@@ -3,11 +3,16 @@
 // directly), and a ledger worked out apart from the machine: the pay chart typed again and the
 // line rule of this game written plainly.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
+#include "engine/GUIEvent.h"
+#include "engine/VarnixUtilities.h"
+#include "platform/MovieDecoder.h"
 #include "support/FiveReelVideoProbe.h"
+#include "support/ScriptedMovieDecoder.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace IstermereTesting {
 
@@ -53,6 +58,18 @@ inline int64_t LinePay(const std::array<int, 5>& s) {
     return wildPay > symbolPay ? wildPay : symbolPay;
 }
 
+// Every movie the machine opens plays `frames` scripted frames of 16 x 16 while the guard lives.
+struct IstermereScriptedMovies {
+    explicit IstermereScriptedMovies(int frames = 24) {
+        Platform::SetMovieDecoderFactory([frames]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ScriptedMovieDecoder>(frames, 16, 16);
+        });
+    }
+    ~IstermereScriptedMovies() { Platform::SetMovieDecoderFactory(nullptr); }
+    IstermereScriptedMovies(const IstermereScriptedMovies&) = delete;
+    IstermereScriptedMovies& operator=(const IstermereScriptedMovies&) = delete;
+};
+
 } // namespace IstermereTesting
 
 class IstermereProbe : public FiveReelVideoProbe<VideoSlotIstermere> {
@@ -72,4 +89,29 @@ public:
     void LoadFreeSpinStrips() { LoadFreeSpinReelStrips(); }
     void LoadMainStrips() { LoadReelStrips(); }
     void DenominationChanged() { OnDenominationChanged(); }
+    // A left-button release on the panel of the screen on show, the pointer at (x, y) (normalised).
+    void ClickAt(float x, float y) {
+        SetMousePosition(x, y);
+        GUIEvent e;
+        e.eventCode = GUIEventLeftReleased;
+        OnFeatureInput(e);
+    }
+    // A click on the middle of a rectangle given in pixels of the 1024 x 768 screen.
+    void ClickPixels(const float (&r)[4]) { ClickAt((r[0] + r[2] / 2.0f) / 1024.0f, (r[1] + r[3] / 2.0f) / 768.0f); }
+    void ClickCell(int reel, int row) {
+        VarnixRect rect{};
+        GetCellRect(rect, reel, row);
+        ClickAt(rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+    }
+    void SetCell(int reel, int row, int symbol) { liveReels_[reel].cells[row].symbol = symbol; }
+    void SetStage(int stage) { featureStage_ = stage; }
+    void SetPhaseNow(int phase) { SetPhase(phase); }
+    void OpenInGameBonus(int kind) {
+        inGameBonusKind_ = kind;
+        SetPhase(PhaseInGameBonus);
+        screen_ = ScreenInGameBonus;
+        StartInGameBonus();
+    }
+    void UpdateBonus() { UpdateBonusGameScreen(); }
+    void UpdateInGame() { UpdateInGameBonusScreen(); }
 };

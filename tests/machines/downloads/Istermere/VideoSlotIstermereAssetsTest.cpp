@@ -147,3 +147,28 @@ TEST(VideoSlotIstermereAssetsTest, CounterLoopsNeverRepeat) {
         last = loop;
     }
 }
+
+// Stages 45..97 load every feature picture once, make the six fonts and the twelve text areas; each
+// picture, movie and sample the features use is in the manifest.
+TEST(VideoSlotIstermereAssetsTest, TheFeatureAssetsLoadInTheirStagesAndAreInTheManifest) {
+    const std::set<std::string> paths = ManifestPaths(IstermereManifest);
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetLoadProgress(), 100);
+    const std::vector<std::string> images = VideoSlotIstermere::FeatureTextureNames();
+    EXPECT_EQ(images.size(), 58u);
+    for (const std::string& name : images) {
+        EXPECT_EQ(driver.Draw().GetLoadAttempts(name), 1) << name;
+        EXPECT_EQ(paths.count(name), 1u) << name;
+    }
+    for (const std::string& movie : VideoSlotIstermere::FeatureMovieFiles())
+        EXPECT_EQ(paths.count("Slots/Downloads/Downloads10/Istermere/Gfx/" + movie), 1u) << movie;
+    const std::vector<std::string> samples = VideoSlotIstermere::FeatureSampleFiles();
+    EXPECT_EQ(samples.size() + 8, 42u) << "with the eight landing cues, 42 samples";
+    for (const std::string& sample : samples)
+        EXPECT_EQ(paths.count("Slots/Downloads/Downloads10/Istermere/Sounds/" + sample), 1u) << sample;
+    for (int i = 0; i < VideoSlotIstermere::TextAreaCount; ++i)
+        EXPECT_NE(m->GetTextArea(i), nullptr) << i;
+    EXPECT_EQ(paths.count("Slots/Downloads/Downloads10/Istermere/Gfx/IstermereSlotObj.raw"), 1u) << "the data file";
+}

@@ -4,6 +4,7 @@
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
 #include "IstermereProbe.h"
+#include "progress/StatsMergeFunctions.h"
 #include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 #include "progress/StatsRecordLayouts.h"
@@ -74,5 +75,33 @@ TEST(VideoSlotIstermereRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
                                                            EXPECT_EQ(Get32(written, 88), 5u);
                                                            EXPECT_EQ(Get64(written, 104), 1234u);
                                                        }
+                                                   });
+}
+
+// The bonus page's rows as the player reads them: the free-spin block under the bonus names, the
+// average the total over the rounds, and "0" for an average of no rounds.
+TEST(VideoSlotIstermereRecordTest, TheBonusPageReadsItsRowsByName) {
+    std::vector<uint8_t> record(IstermereSize, 0);
+    Put32(record, 88, 4);
+    Put64(record, 96, 3000000000LL);
+    Put64(record, 104, 6000000002LL);
+    const std::vector<std::string> rows = StatsPageTail(&BuildBonusStatsPage, record);
+    ASSERT_GE(rows.size(), 4u);
+    const std::vector<std::string> tail(rows.end() - 4, rows.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Bonus Rounds:\t4", "Average Bonus Win:\t1500000000",
+                                              "Largest Bonus Win:\t3000000000", "Total Bonus Winnings:\t6000000002"}));
+    const std::vector<uint8_t> empty(IstermereSize, 0);
+    const std::vector<std::string> none = StatsPageTail(&BuildBonusStatsPage, empty);
+    ASSERT_GE(none.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(none.end() - 4, none.end()),
+              (std::vector<std::string>{"Bonus Rounds:\t0", "Average Bonus Win:\t0", "Largest Bonus Win:\t0",
+                                        "Total Bonus Winnings:\t0"}));
+}
+
+TEST(VideoSlotIstermereRecordTest, StartUpMakesTheMachineWithTheTablesMergeAndBonusPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotIstermere>(IstermereGameId, &MergeOneFeatureStats, &BuildBonusStatsPage,
+                                                   [](VideoSlotIstermere& machine) {
+                                                       EXPECT_EQ(machine.GetMachineName(), "VideoSlotIstermere");
+                                                       EXPECT_EQ(machine.GetIngredientCount(), 2);
                                                    });
 }

@@ -16,13 +16,11 @@
 
 #if defined(VARNIX_MARQUELL_PATH)
 
-namespace {
+namespace IstermereE2ETest {
 
 constexpr int IstermereGameId = 254;
 const MachineVisit::BonusLog IstermereCauldron{"Dev Mode: Istermere cauldron opened",
                                                "Dev Mode: Istermere free spins paid "};
-
-} // namespace
 
 TEST_F(MachineTour, Istermere) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Istermere", IstermereGameId)) << Log();
@@ -53,5 +51,7 @@ TEST_F(MachineTour, Istermere) {
     ASSERT_FALSE(stats.empty());
     EXPECT_EQ(static_cast<size_t>(LittleEndian::Get32(stats, 88)), rounds) << "free-spin rounds";
 }
+
+} // namespace IstermereE2ETest
 
 #endif

@@ -3,6 +3,7 @@
 // capsule state set directly), and a ledger worked out apart from the machine: the pay chart typed
 // again and the line rule of this game written plainly.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
+#include "platform/Clock.h"
 #include "support/FiveReelVideoProbe.h"
 
 #include <algorithm>
@@ -84,4 +85,26 @@ public:
     void SetBonusTotalForTest(int64_t credits) { bonusGameTotal_ = credits; }
     WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
     int StopDelay(int reel) { return GetReelStopDelay(reel); }
+    // The bonus screen's frames on the test clock (16 ms each) until `done` holds; false when it did
+    // not within `frames`.
+    template <class Done> bool RunBonusScreenUntil(Done done, int frames = 3000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Platform::AdvanceTestClock(16);
+            UpdateBonusGameScreen();
+        }
+        return done();
+    }
+    // A pick played out: the laser, the explosion and the prize's way, until the player picks again
+    // or the game is over.
+    bool PlayOutPick() {
+        return RunBonusScreenUntil(
+            [this] { return bonusState_ == TripodPicking || bonusState_ == TripodFinished; });
+    }
+    // The finished game until its congratulations are fully shown (the click that ends it counts then).
+    bool RunUntilCongratulations() {
+        return RunBonusScreenUntil([this] {
+            return bonusState_ == TripodFinished && messageTexture_.GetAlpha() == 1.0f &&
+                   messageTexture_.GetTextureName().find("Congrats.png") != std::string::npos;
+        });
+    }
 };

@@ -14,6 +14,7 @@
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/MachineRecordChecks.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ std::vector<std::string> BonusPageTail(const std::vector<uint8_t>& record) {
 
 TEST(VideoSlotMordrevikRecordTest, TheTableRowIs136BytesWithTheOneFeatureMergeAndBonusPage) {
     ExpectTableRecordRow<MordrevikProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotMordrevikRecordTest, ThePageShowsTheTripodRowsAndAnAverageOf0WithoutGames) {

@@ -26,11 +26,13 @@ std::pair<float, float> ClickPoint(const MordrevikProbe& m, int index) {
     return {r.x + r.width / 2, backRow ? r.y + 0.01f : r.y + r.height * 0.9f};
 }
 
-// Picks building `index` through a click, which must land on it.
+// Picks building `index` through a click, which must land on it, and plays the pick out.
 void Pick(MordrevikProbe& m, int index) {
     const auto p = ClickPoint(m, index);
     ASSERT_EQ(m.FindBuildingAt(p.first, p.second), index);
     m.OnBonusClick(p.first, p.second);
+    EXPECT_EQ(m.GetBonusState(), B::TripodLaser);
+    ASSERT_TRUE(m.PlayOutPick());
 }
 
 std::vector<int> IndexesWith(const MordrevikProbe& m, int prize) {
@@ -164,6 +166,10 @@ TEST(VideoSlotMordrevikTripodTest, TheBonusIsPaidWithItsSpinOnce) {
     Pick(*m, credit);
     Pick(*m, IndexesWith(*m, B::PrizeVirus)[0]);
     ASSERT_EQ(m->GetBonusState(), B::TripodFinished);
+    // A click before the congratulations are fully shown does nothing.
+    m->OnBonusClick(0.0f, 0.0f);
+    EXPECT_EQ(m->GetScreen(), ScreenBonusGame);
+    ASSERT_TRUE(m->RunUntilCongratulations());
     m->OnBonusClick(0.0f, 0.0f);
     EXPECT_EQ(m->GetScreen(), ScreenReels);
     int bonusRecords = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace MordrevikTesting {
 
@@ -85,6 +86,8 @@ public:
     void SetBonusTotalForTest(int64_t credits) { bonusGameTotal_ = credits; }
     WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
     int StopDelay(int reel) { return GetReelStopDelay(reel); }
+    const std::string& GetCounterLoopName() const { return creditCounter_.loopSoundName; }
+    void SetWildWinFlag() { wildWin_ = 1; }
     // The bonus screen's frames on the test clock (16 ms each) until `done` holds; false when it did
     // not within `frames`.
     template <class Done> bool RunBonusScreenUntil(Done done, int frames = 3000) {

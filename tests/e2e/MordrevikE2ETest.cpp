@@ -5,8 +5,8 @@
 // developer outcome 2 (key 1, then B): three Bonus symbols open the tripod bonus; the instructions are
 // clicked away and buildings are picked along the street (the laser, the explosions, the prizes'
 // flights) until the tripod dies, and the congratulations are clicked. The bonus is paid with its
-// spin, and the machine cashes out back to the lobby; its 136-byte record holds the tripod game at 88 and leaves bytes 112..135 at 0. Screenshots
-// go to test-artifacts.
+// spin, and the machine cashes out back to the lobby; its 136-byte record holds the tripod game at 88
+// and leaves bytes 112..135 at 0. Screenshots go to test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"

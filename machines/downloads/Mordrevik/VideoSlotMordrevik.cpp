@@ -332,8 +332,9 @@ void VideoSlotMordrevik::BuildTripodBoard() {
     }
     for (auto& b : buildings_) {
         const uint32_t tier = (RandomUInt32() % 9u) % 7u;
-        int64_t amount = (static_cast<int64_t>(RandomUInt32() % static_cast<uint32_t>(TierWidth[tier])) + TierBase[tier]) *
-                         betPerLine_;
+        int64_t amount =
+            (static_cast<int64_t>(RandomUInt32() % static_cast<uint32_t>(TierWidth[tier])) + TierBase[tier]) *
+            betPerLine_;
         if (bonusSymbolCount_ == 4) amount = amount * 4 / 3;
         if (bonusSymbolCount_ == 5) amount = amount * 3 / 2;
         b.amount = ClampToWinAmount(amount);
@@ -366,8 +367,8 @@ void VideoSlotMordrevik::BuildTripodBoard() {
 
 void VideoSlotMordrevik::ShowBuildingPicture(int index, bool mouseOver) {
     TripodBuilding& b = buildings_[static_cast<size_t>(index)];
-    b.building.SetTexture(std::string(T::BonusFolder) + "Bldg" + std::to_string(b.picture + 1) + (mouseOver ? "MO" : "") +
-                          ".png");
+    b.building.SetTexture(std::string(T::BonusFolder) + "Bldg" + std::to_string(b.picture + 1) +
+                          (mouseOver ? "MO" : "") + ".png");
 }
 
 // --- statistics: the 136-byte record, one feature block ----------------------------------------------------

@@ -199,9 +199,7 @@ public:
     // The building under (x, y): the front one of two overlapping; -1 for none.
     int FindBuildingAt(float x, float y) const;
     VarnixRect GetBuildingHitRect(int index) const;
-    bool IsBonusRunning() const override {
-        return bonusState_ >= TripodInstructions && bonusState_ <= TripodFinished;
-    }
+    bool IsBonusRunning() const override { return bonusState_ >= TripodInstructions && bonusState_ <= TripodFinished; }
     // Leaving mid-game: the pick under way is settled, then the front building left is picked until
     // the tripod dies, and the game is recorded and awarded as at its normal end.
     void PlayBonusAtOnce() override;
@@ -272,7 +270,6 @@ protected:
     void PlayOwn(int sound, int volume = 100);
     void FadeInOwn(int sound, int ms);
     void FadeOutOwn(int sound, int ms);
-    VarnixBinkVideo* Movie(const std::unique_ptr<VarnixBinkVideo>& movie) const { return movie.get(); }
 
     uint8_t stickyWild_[MaxReels][CellRows] = {};
     int32_t stickyAge_[MaxReels][CellRows] = {};

@@ -110,8 +110,8 @@ void VideoSlotMordrevik::LoadStep() {
         LoadMordrevikTexture(reelPlate_);
         LoadMordrevikTexture(std::string(T::GfxFolder) + "Reelframes.png");
         for (int s = 0; s < T::SymbolCount; ++s) {
-            textureNames_[TexSymbolFirst + s] = std::string(T::GfxFolder) + "Symbols/" + T::SymbolNames[s] +
-                                                (s == T::SymbolAlien ? ".jpg" : ".png");
+            textureNames_[TexSymbolFirst + s] =
+                std::string(T::GfxFolder) + "Symbols/" + T::SymbolNames[s] + (s == T::SymbolAlien ? ".jpg" : ".png");
             LoadMordrevikTexture(textureNames_[TexSymbolFirst + s]);
         }
         for (int page = 0; page < payChartPages_; ++page) {
@@ -131,8 +131,8 @@ void VideoSlotMordrevik::LoadStep() {
         loadSymbolMovies(SecondMovieSymbols, std::size(SecondMovieSymbols));
         break;
     case 40:
-        animations_[40].LoadFrames(std::string(T::GfxFolder) + "Logo", 1, 1, ".png", 1, 12.0f, SpriteAnimationLoop, 0, 0,
-                                   0, 1000);
+        animations_[40].LoadFrames(std::string(T::GfxFolder) + "Logo", 1, 1, ".png", 1, 12.0f, SpriteAnimationLoop, 0,
+                                   0, 0, 1000);
         break;
     case 50: {
         DropChild(bonusGameInput_);

@@ -24,20 +24,34 @@ std::string VideoSlotMordrevik::OwnSoundFile(int sound) {
     if (sound >= SoundExplodeFirst && sound < SoundExplodeFirst + 5)
         return "Bonus/TripodBonus/MordrevikBuildingExplode" + std::to_string(sound - SoundExplodeFirst + 1) + ".ogg";
     switch (sound) {
-    case SoundMarsTrig: return "MordrevikMarsTrig.ogg";
-    case SoundRedWeedTrig: return "MordrevikRedWeedTrig.ogg";
-    case SoundBonusMusic: return "MordrevikBonusMusic.ogg";
-    case SoundMouseOver: return "Bonus/MordrevikMouseOver.ogg";
-    case SoundLaunchCapsule: return "Bonus/MordrevikLaunchCapsule.ogg";
-    case SoundRespin: return "Bonus/MordrevikRespin.ogg";
-    case SoundWeedGrow: return "Bonus/MordrevikWeedGrow.ogg";
-    case SoundFindShield: return "Bonus/TripodBonus/MordrevikFindShield.ogg";
-    case SoundFindVirus: return "Bonus/TripodBonus/MordrevikFindVirus.ogg";
-    case SoundFireLaser: return "Bonus/TripodBonus/MordrevikFireLaser.ogg";
-    case SoundLoseShield: return "Bonus/TripodBonus/MordrevikLoseShield.ogg";
-    case SoundShieldLoop: return "Bonus/TripodBonus/MordrevikShieldLoop.ogg";
-    case SoundTripodDeath: return "Bonus/TripodBonus/MordrevikTripodDeath.ogg";
-    default: return std::string();
+    case SoundMarsTrig:
+        return "MordrevikMarsTrig.ogg";
+    case SoundRedWeedTrig:
+        return "MordrevikRedWeedTrig.ogg";
+    case SoundBonusMusic:
+        return "MordrevikBonusMusic.ogg";
+    case SoundMouseOver:
+        return "Bonus/MordrevikMouseOver.ogg";
+    case SoundLaunchCapsule:
+        return "Bonus/MordrevikLaunchCapsule.ogg";
+    case SoundRespin:
+        return "Bonus/MordrevikRespin.ogg";
+    case SoundWeedGrow:
+        return "Bonus/MordrevikWeedGrow.ogg";
+    case SoundFindShield:
+        return "Bonus/TripodBonus/MordrevikFindShield.ogg";
+    case SoundFindVirus:
+        return "Bonus/TripodBonus/MordrevikFindVirus.ogg";
+    case SoundFireLaser:
+        return "Bonus/TripodBonus/MordrevikFireLaser.ogg";
+    case SoundLoseShield:
+        return "Bonus/TripodBonus/MordrevikLoseShield.ogg";
+    case SoundShieldLoop:
+        return "Bonus/TripodBonus/MordrevikShieldLoop.ogg";
+    case SoundTripodDeath:
+        return "Bonus/TripodBonus/MordrevikTripodDeath.ogg";
+    default:
+        return std::string();
     }
 }
 
@@ -75,10 +89,14 @@ void VideoSlotMordrevik::FadeOutOwn(int sound, int ms) {
 
 std::string VideoSlotMordrevik::GetSoundName(int type) {
     switch (type) {
-    case 0: return MordrevikSoundPath("MordrevikIntro.ogg");
-    case 1: return MordrevikSoundPath("MordrevikLeverPull.ogg");
-    case 2: return MordrevikSoundPath("MordrevikReelStop.ogg");
-    default: return std::string();
+    case 0:
+        return MordrevikSoundPath("MordrevikIntro.ogg");
+    case 1:
+        return MordrevikSoundPath("MordrevikLeverPull.ogg");
+    case 2:
+        return MordrevikSoundPath("MordrevikReelStop.ogg");
+    default:
+        return std::string();
     }
 }
 
@@ -92,10 +110,14 @@ std::string VideoSlotMordrevik::GetWildWinSoundName() {
 
 std::string VideoSlotMordrevik::GetFeatureSymbolSoundName(int symbol) {
     switch (symbol) {
-    case T::SymbolBonus: return MordrevikSoundPath("MordrevikBonus.ogg");
-    case T::SymbolSpecialMars: return MordrevikSoundPath("MordrevikSpecialMars.ogg");
-    case T::SymbolSpecialWeed: return MordrevikSoundPath("MordrevikInGameBonus.ogg");
-    default: return std::string();
+    case T::SymbolBonus:
+        return MordrevikSoundPath("MordrevikBonus.ogg");
+    case T::SymbolSpecialMars:
+        return MordrevikSoundPath("MordrevikSpecialMars.ogg");
+    case T::SymbolSpecialWeed:
+        return MordrevikSoundPath("MordrevikInGameBonus.ogg");
+    default:
+        return std::string();
     }
 }
 
@@ -111,10 +133,14 @@ std::string VideoSlotMordrevik::GetWinSoundName() {
     });
     if (!best || best->amount <= 0) return std::string();
     switch (best->symbols.front()) {
-    case T::SymbolAlien: return MordrevikSoundPath("MordrevikAlien.ogg");
-    case T::SymbolHeatRay: return MordrevikSoundPath("MordrevikHeatRay.ogg");
-    case T::SymbolScatter: return MordrevikSoundPath("MordrevikScatter.ogg");
-    case T::SymbolSkeleton: return MordrevikSoundPath("MordrevikSkeleton.ogg");
+    case T::SymbolAlien:
+        return MordrevikSoundPath("MordrevikAlien.ogg");
+    case T::SymbolHeatRay:
+        return MordrevikSoundPath("MordrevikHeatRay.ogg");
+    case T::SymbolScatter:
+        return MordrevikSoundPath("MordrevikScatter.ogg");
+    case T::SymbolSkeleton:
+        return MordrevikSoundPath("MordrevikSkeleton.ogg");
     case T::SymbolThessick:
         return MordrevikSoundPath("MordrevikThessick" + std::to_string(RandomUInt32() % 3u + 1u) + ".ogg");
     default:

@@ -207,7 +207,8 @@ void VideoSlotMordrevik::UpdateBonusGameScreen() {
     if (shieldActive_ && now - shieldFrameTime_ > TripodFrameMs) {
         shieldFrame_ = (shieldFrame_ + 1) % TripodShieldFrames;
         shieldFrameTime_ = now;
-        shieldOverlay_.SetTexture(std::string(T::BonusFolder) + "TripodShield" + FormatTwoDigits(shieldFrame_) + ".png");
+        shieldOverlay_.SetTexture(std::string(T::BonusFolder) + "TripodShield" + FormatTwoDigits(shieldFrame_) +
+                                  ".png");
     }
     if (tripodAlive_ && now - tripodFrameTime_ > TripodFrameMs) {
         tripodFrame_ = (tripodFrame_ + 1) % TripodIdleFrames;
@@ -218,8 +219,9 @@ void VideoSlotMordrevik::UpdateBonusGameScreen() {
 
 void VideoSlotMordrevik::UpdateTripodPick(int busy) {
     const uint32_t now = timeGetTime();
-    TripodBuilding* picked =
-        hoveredBuilding_ >= 0 && hoveredBuilding_ < static_cast<int>(buildings_.size()) ? &buildings_[static_cast<size_t>(hoveredBuilding_)] : nullptr;
+    TripodBuilding* picked = hoveredBuilding_ >= 0 && hoveredBuilding_ < static_cast<int>(buildings_.size())
+                                 ? &buildings_[static_cast<size_t>(hoveredBuilding_)]
+                                 : nullptr;
     VarnixBinkVideo* explosion = picked ? explosionMovies_[picked->picture].get() : nullptr;
     switch (bonusState_) {
     case TripodPicking: {
@@ -244,7 +246,8 @@ void VideoSlotMordrevik::UpdateTripodPick(int busy) {
     case TripodReveal:
         if (!picked) return;
         if (explosion) explosion->Update();
-        if (!MovieReachedFrameOrStopped(explosion, T::ExplosionRevealFrame) || picked->prizeTexture.IsAnimating()) return;
+        if (!MovieReachedFrameOrStopped(explosion, T::ExplosionRevealFrame) || picked->prizeTexture.IsAnimating())
+            return;
         picked->revealed = 1;
         if (picked->prize == PrizeCredits) {
             bonusState_ = TripodCreditFlight;

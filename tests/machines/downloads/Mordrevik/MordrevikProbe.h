@@ -25,8 +25,8 @@ constexpr int Woman = 12;
 
 // Credits per credit bet on a line for 1..5 of a kind (the scatter's row: times the total bet).
 constexpr int64_t Pays[13][5] = {
-    {0, 0, 10, 55, 200}, {0, 0, 5, 50, 130},   {0, 0, 0, 0, 0},    {0, 0, 5, 20, 100},     {0, 0, 15, 75, 300},
-    {0, 0, 5, 25, 120},  {0, 0, 3, 15, 80},    {0, 0, 20, 150, 500}, {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},
+    {0, 0, 10, 55, 200},  {0, 0, 5, 50, 130},     {0, 0, 0, 0, 0},      {0, 0, 5, 20, 100}, {0, 0, 15, 75, 300},
+    {0, 0, 5, 25, 120},   {0, 0, 3, 15, 80},      {0, 0, 20, 150, 500}, {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},
     {2, 5, 30, 100, 250}, {0, 10, 50, 500, 5000}, {0, 0, 10, 35, 150},
 };
 
@@ -100,8 +100,7 @@ public:
     // A pick played out: the laser, the explosion and the prize's way, until the player picks again
     // or the game is over.
     bool PlayOutPick() {
-        return RunBonusScreenUntil(
-            [this] { return bonusState_ == TripodPicking || bonusState_ == TripodFinished; });
+        return RunBonusScreenUntil([this] { return bonusState_ == TripodPicking || bonusState_ == TripodFinished; });
     }
     // The finished game until its congratulations are fully shown (the click that ends it counts then).
     bool RunUntilCongratulations() {

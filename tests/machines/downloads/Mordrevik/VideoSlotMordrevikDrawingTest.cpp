@@ -119,7 +119,8 @@ TEST(VideoSlotMordrevikDrawingTest, TheWeedGrowsOverEveryWildInView) {
     screen.Begin();
     m.DrawInGameBonusScreen();
     EXPECT_EQ(screen.Count("MORDREVIK_Bink_weedgrow"), 3);
-    EXPECT_GT(screen.Order("MORDREVIK_Bink_weedgrow"), screen.Order(m.GetTextureName(VideoSlotMachine::TexSymbolFirst + Wild)));
+    EXPECT_GT(screen.Order("MORDREVIK_Bink_weedgrow"),
+              screen.Order(m.GetTextureName(VideoSlotMachine::TexSymbolFirst + Wild)));
     EXPECT_LT(screen.Order("MORDREVIK_Bink_weedgrow"), screen.Order(MordrevikGfx + "Reelframes.png"));
     m.UpdateInGameBonusScreen();
     EXPECT_FALSE(m.IsSticky(1, 1)) << "the weed still grows";

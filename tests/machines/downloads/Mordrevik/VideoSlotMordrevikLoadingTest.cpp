@@ -26,7 +26,9 @@ public:
     const VarnixUserInputHandler* BonusPanel() const {
         return dynamic_cast<const VarnixUserInputHandler*>(bonusGameInput_.get());
     }
-    bool HasMovies() const { return laserMovie_ && weedGrowMovie_ && weedGlowMovie_ && capsuleMovies_[4] && explosionMovies_[9]; }
+    bool HasMovies() const {
+        return laserMovie_ && weedGrowMovie_ && weedGlowMovie_ && capsuleMovies_[4] && explosionMovies_[9];
+    }
     using VideoSlotMordrevik::DestroyControls;
 };
 

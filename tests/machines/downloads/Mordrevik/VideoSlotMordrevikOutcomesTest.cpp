@@ -169,8 +169,8 @@ TEST(VideoSlotMordrevikOutcomesTest, AWildsWinSoundsTheWildOnce) {
     m->SetWildWinFlag();
     EXPECT_EQ(m->GetWinSoundName(), "../../Slots/Downloads/Downloads09/Mordrevik/Sounds/MordrevikWild.ogg");
     EXPECT_FALSE(m->WildWinFlag());
-    m->SetWindow({{{Woman, Eye, Woman, Eye, Woman}, {Skeleton, Skeleton, Skeleton, Eye, Woman},
-                   {Eye, Woman, Eye, Woman, Eye}}});
+    m->SetWindow(
+        {{{Woman, Eye, Woman, Eye, Woman}, {Skeleton, Skeleton, Skeleton, Eye, Woman}, {Eye, Woman, Eye, Woman, Eye}}});
     m->RunEvaluation();
     EXPECT_EQ(m->GetWinSoundName(), "../../Slots/Downloads/Downloads09/Mordrevik/Sounds/MordrevikSkeleton.ogg");
 }

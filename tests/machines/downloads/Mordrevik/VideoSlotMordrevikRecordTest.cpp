@@ -95,9 +95,8 @@ TEST(VideoSlotMordrevikRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
 
 // Each money world brings its own stored record: its denomination and its strips.
 TEST(VideoSlotMordrevikRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    ExpectEachWorldBringsItsOwnRecord<MordrevikProbe>(GameId, Size, [](const MordrevikProbe& m, bool dream) {
-        EXPECT_EQ(m.GetReelStrip(2, 14), dream ? 11 : 1);
-    });
+    ExpectEachWorldBringsItsOwnRecord<MordrevikProbe>(
+        GameId, Size, [](const MordrevikProbe& m, bool dream) { EXPECT_EQ(m.GetReelStrip(2, 14), dream ? 11 : 1); });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

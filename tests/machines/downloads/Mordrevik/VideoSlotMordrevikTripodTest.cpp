@@ -273,7 +273,7 @@ TEST_P(MordrevikTripodLeavingTest, PaysWhatTheGameHoldsOnce) {
         Pick(*m, picks.back());
     }
     if (c.underWay != Pick1::None) {
-        const int prize = c.underWay == Pick1::Credit ? B::PrizeCredits
+        const int prize = c.underWay == Pick1::Credit   ? B::PrizeCredits
                           : c.underWay == Pick1::Shield ? B::PrizeShield
                                                         : B::PrizeVirus;
         picks.push_back(IndexesWith(*m, prize)[0]);

@@ -23,7 +23,7 @@ const std::map<std::string, double>& VisitTable() {
         {"Fobrinet", 42}, {"Frellisk", 6}, {"Gallivrin", 7}, {"Gilvane", 19}, {"Gorvessa", 25}, {"Gravenor", 7},
         {"Grisembre", 26}, {"Harrowel", 42}, {"Hasketh", 24}, {"HaverelRemastered", 16}, {"Hemberlin", 19},
         {"Hesterwick", 69}, {"Kelfisk", 12}, {"Kelvarro", 17}, {"Kelvash", 8}, {"Kinmoral", 15},
-        {"LantroveRemastered", 18}, {"Lurmont", 9}, {"Marloch", 18}, {"Marrowfen", 13}, {"Mordrevik", 27},
+        {"LantroveRemastered", 18}, {"Lurmont", 9}, {"Marloch", 18}, {"Marrowfen", 13}, {"Mordrevik", 29},
         {"Murtisk", 12},
         {"Narrowick", 25}, {"Nimbrecht", 6}, {"Norrevale", 13}, {"Ombrathe", 24}, {"Orthelm", 13}, {"Orvennes", 14},
         {"Oskarind", 14}, {"Ostavin", 11}, {"Ostrebel", 21}, {"Pantoric", 17}, {"Pestrova", 39}, {"Pivarne", 17},

@@ -45,6 +45,7 @@
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
+#include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 #include "machines/downloads/Norrevale/VideoSlotNorrevale.h"
@@ -262,6 +263,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotCravennel::GameId, MergeTwoFeatureStats, VideoSlotCravennel::BuildStatsPage);
     // The merge and the page of 254 are the table's (the shared bonus page).
     Add<VideoSlotIstermere>(VideoSlotIstermere::GameId);
+    // The merge and the page of 136 are the table's (one feature block, the bonus page).
+    Add<VideoSlotMordrevik>(VideoSlotMordrevik::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

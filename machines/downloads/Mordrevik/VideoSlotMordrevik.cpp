@@ -2,9 +2,16 @@
 // triggers, the sticky wilds, the capsule steps, the tripod board's deal and the statistics.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixRandom.h"
 #include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
+#include "platform/Log.h"
 #include "progress/SlotStatsRecord.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsManager.h"
@@ -40,23 +47,18 @@ VideoSlotMordrevik::VideoSlotMordrevik(VarnixGameEventListener* host, Ogre::Scen
     LoadReelStrips();
     LoadPayTable();
     InitReels();
+    layout_.extraAnimationPoints[0] = VarnixPoint{T::LogoX, T::LogoY};
     for (int r = 0; r < MaxReels; ++r)
-        for (int row = 0; row < CellRows; ++row)
+        for (int row = 0; row < CellRows; ++row) {
             ClearStickyCell(r, row);
+            weedOverlays_[r][row].SetPositionToPoint(layout_.cellCentres[r][row]);
+        }
     // The denomination of the stored record (an index outside 0..11 gives 0; no file gives 0).
     LoadStoredStats(StatsRecordSize);
 }
 
+// The movies, fonts and text areas go with the controls (DestroyControls); whatever is left goes here.
 VideoSlotMordrevik::~VideoSlotMordrevik() = default;
-
-void VideoSlotMordrevik::LoadStep() {
-    if (loadProgress_ < 25) {
-        VideoSlotMachine::LoadStep();
-        return;
-    }
-    if (loadProgress_ < 50) loadProgress_ = 50;
-    AdvanceEmptyLoadSteps();
-}
 
 // --- tables ----------------------------------------------------------------------------------------------
 
@@ -66,6 +68,7 @@ void VideoSlotMordrevik::ResetMachineState() {
     payChartPages_ = T::PayChartPages;
     stripLength_ = T::StripLength;
     bonusState_ = 0;
+    lastCounterLoop_ = -1;
     marsActive_ = 0;
     marsWon_ = 0;
 }
@@ -156,6 +159,7 @@ WinRecord VideoSlotMordrevik::MakeFeatureWin(int symbol) {
 void VideoSlotMordrevik::ClearStickyCell(int reel, int row) {
     stickyWild_[reel][row] = 0;
     stickyAge_[reel][row] = 0;
+    weedOverlays_[reel][row].SetAlpha(0.0f);
 }
 
 void VideoSlotMordrevik::OnSpinStarted() {
@@ -177,15 +181,36 @@ void VideoSlotMordrevik::MakeVisibleWildsSticky() {
             if (liveReels_[r].cells[row].symbol == T::SymbolWild) {
                 stickyWild_[r][row] = 1;
                 stickyAge_[r][row] = 0;
+                weedOverlays_[r][row].SetAlpha(1.0f);
+                weedOverlays_[r][row].SetBinkVideo(weedGlowMovie_.get());
             }
 }
 
-void VideoSlotMordrevik::StartInGameBonus() {}
+void VideoSlotMordrevik::StartInGameBonus() {
+    if (VarnixBinkVideo* grow = weedGrowMovie_.get()) {
+        grow->ShowFrame(0);
+        grow->Play(false);
+    }
+    PlayOwn(SoundWeedGrow);
+    if (developerMode_) Platform::LogLine("Dev Mode: Mordrevik red weed grows");
+}
 
 void VideoSlotMordrevik::UpdateInGameBonusScreen() {
-    // Without the weed-grow movie the weed has grown at once.
+    VarnixBinkVideo* grow = weedGrowMovie_.get();
+    if (grow && grow->IsPlaying()) {
+        grow->Update();
+        return;
+    }
+    // The weed has grown (a movie that cannot play has grown at once).
     MakeVisibleWildsSticky();
     EndInGameBonusScreen();
+}
+
+void VideoSlotMordrevik::UpdateReelFeature() {
+    for (int r = 0; r < MaxReels; ++r)
+        for (int row = 1; row <= rows_; ++row)
+            weedOverlays_[r][row].Update();
+    if (VarnixBinkVideo* glow = weedGlowMovie_.get()) glow->Update();
 }
 
 // --- Mars capsules ---------------------------------------------------------------------------------------
@@ -213,14 +238,33 @@ void VideoSlotMordrevik::StartExtraFeature() {
             capsuleReel_ = static_cast<int32_t>(RandomUInt32() % 5u);
     }
     bonusState_ = CapsuleMoviePlaying;
+    capsuleShakeDone_ = 0;
+    if (VarnixBinkVideo* capsule = capsuleMovies_[capsuleReel_].get()) {
+        capsule->ShowFrame(0);
+        capsule->Play(false);
+    }
+    PlayOwn(SoundLaunchCapsule);
+    if (developerMode_) Platform::LogLine("Dev Mode: Mordrevik capsule on reel " + std::to_string(capsuleReel_ + 1));
 }
 
 void VideoSlotMordrevik::UpdateExtraFeatureScreen() {
     if (bonusState_ != CapsuleMoviePlaying) return;
-    // Without the capsule movie the capsule has landed at once.
-    bonusState_ = 0;
-    capsuleReels_[capsuleReel_] = 1;
-    RespinCapsuleReels();
+    VarnixBinkVideo* capsule = capsuleMovies_[capsuleReel_].get();
+    if (!capsuleShakeDone_ && capsule && capsule->IsPlaying() && capsule->GetCurrentFrame() >= T::CapsuleShakeFrame) {
+        capsuleShakeDone_ = 1;
+        if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->StartScreenShake(750, 0.0025f);
+    }
+    // The capsule has landed when its movie stopped (a movie that cannot play has landed at once).
+    if (!capsule || !capsule->IsPlaying()) {
+        bonusState_ = 0;
+        capsuleReels_[capsuleReel_] = 1;
+        RespinCapsuleReels();
+    }
+    if (capsule) {
+        capsule->Update();
+        // The developer's insta-spin cuts the movie short; the respin follows on the next frame.
+        if (developerMode_ && instaSpin_ && capsule->IsPlaying()) capsule->Stop();
+    }
 }
 
 void VideoSlotMordrevik::RespinCapsuleReels() {
@@ -232,6 +276,7 @@ void VideoSlotMordrevik::RespinCapsuleReels() {
     }
     screen_ = ScreenReels;
     phase_ = PhaseSpinning;
+    PlayOwn(SoundRespin);
 }
 
 int VideoSlotMordrevik::GetReelStopDelay(int reel) {
@@ -243,95 +288,6 @@ int VideoSlotMordrevik::GetReelStopDelay(int reel) {
 void VideoSlotMordrevik::OnSpinWon() {
     if (marsActive_) marsWon_ = 1;
     VideoSlotMachine::OnSpinWon();
-}
-
-// --- tripod bonus play -----------------------------------------------------------------------------------
-
-void VideoSlotMordrevik::StartBonusGame() {
-    if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
-    ClearBonusAward();
-    bonusState_ = TripodInstructions;
-    bonusGameTotal_ = 0;
-    shieldActive_ = 0;
-    tripodAlive_ = 1;
-    BuildTripodBoard();
-}
-
-VarnixRect VideoSlotMordrevik::GetBuildingHitRect(int index) const {
-    if (index < 0 || index >= static_cast<int>(buildings_.size())) return VarnixRect{-1.0f, -1.0f, 0.0f, 0.0f};
-    const TripodBuilding& b = buildings_[static_cast<size_t>(index)];
-    if (b.picture < 5) return VarnixRect{b.x - 0.068359375f, b.y - 0.2747396f, 0.13671875f, 0.7239583f};
-    return VarnixRect{b.x - 0.1279296875f, b.y - 0.37890625f, 0.25390625f, 0.828125f};
-}
-
-int VideoSlotMordrevik::FindBuildingAt(float x, float y) const {
-    for (int i = static_cast<int>(buildings_.size()) - 1; i >= 0; --i) {
-        if (buildings_[static_cast<size_t>(i)].revealed) continue;
-        const VarnixRect r = GetBuildingHitRect(i);
-        if (IsPointInRect(x, y, r.x, r.y, r.width, r.height)) return i;
-    }
-    return -1;
-}
-
-void VideoSlotMordrevik::ResolvePick(int index) {
-    TripodBuilding& b = buildings_[static_cast<size_t>(index)];
-    b.revealed = 1;
-    switch (b.prize) {
-    case PrizeCredits:
-        bonusGameTotal_ += b.amount;
-        return;
-    case PrizeShield:
-        shieldActive_ = 1;
-        return;
-    default:
-        if (shieldActive_) {
-            shieldActive_ = 0;
-            return;
-        }
-        // The tripod dies: a game that won nothing pays 10 times the bet per line.
-        tripodAlive_ = 0;
-        bonusState_ = TripodFinished;
-        if (bonusGameTotal_ == 0) bonusGameTotal_ = static_cast<int64_t>(10) * betPerLine_;
-        return;
-    }
-}
-
-void VideoSlotMordrevik::OnBonusClick(float x, float y) {
-    switch (bonusState_) {
-    case TripodInstructions:
-        bonusState_ = TripodPicking;
-        return;
-    case TripodPicking: {
-        const int index = FindBuildingAt(x, y);
-        if (index >= 0) ResolvePick(index);
-        return;
-    }
-    case TripodFinished:
-        FinishTripodBonus();
-        EndBonusScreen();
-        return;
-    default:
-        return;
-    }
-}
-
-void VideoSlotMordrevik::FinishTripodBonus() {
-    bonusState_ = TripodOff;
-    RecordBonusRoundAndShowStats();
-    AwardBonus();
-}
-
-void VideoSlotMordrevik::PlayBonusAtOnce() {
-    if (!IsBonusRunning()) return;
-    while (bonusState_ != TripodFinished) {
-        int index = -1;
-        for (int i = static_cast<int>(buildings_.size()) - 1; i >= 0 && index < 0; --i)
-            if (!buildings_[static_cast<size_t>(i)].revealed) index = i;
-        if (index < 0) break; // never: both viruses stand on every board
-        bonusState_ = TripodPicking;
-        ResolvePick(index);
-    }
-    FinishTripodBonus();
 }
 
 // --- tripod board ----------------------------------------------------------------------------------------
@@ -376,42 +332,43 @@ void VideoSlotMordrevik::BuildTripodBoard() {
     }
     for (auto& b : buildings_) {
         const uint32_t tier = (RandomUInt32() % 9u) % 7u;
-        int64_t amount = (static_cast<int64_t>(RandomUInt32() % static_cast<uint32_t>(TierWidth[tier])) + TierBase[tier]) *
-                         betPerLine_;
+        int64_t amount =
+            (static_cast<int64_t>(RandomUInt32() % static_cast<uint32_t>(TierWidth[tier])) + TierBase[tier]) *
+            betPerLine_;
         if (bonusSymbolCount_ == 4) amount = amount * 4 / 3;
         if (bonusSymbolCount_ == 5) amount = amount * 3 / 2;
         b.amount = ClampToWinAmount(amount);
     }
     std::sort(buildings_.begin(), buildings_.end(),
               [](const TripodBuilding& l, const TripodBuilding& r) { return l.y < r.y; });
-}
-
-// --- sound names ----------------------------------------------------------------------------------------
-
-std::string VideoSlotMordrevik::GetSoundName(int type) {
-    switch (type) {
-    case 0: return std::string(T::SoundFolder) + "MordrevikIntro.ogg";
-    case 1: return std::string(T::SoundFolder) + "MordrevikLeverPull.ogg";
-    case 2: return std::string(T::SoundFolder) + "MordrevikReelStop.ogg";
-    default: return std::string();
+    // The pictures at their places, the prizes hidden over them: an amount in the grey numbers, or
+    // the grey virus or shield.
+    for (size_t i = 0; i < buildings_.size(); ++i) {
+        TripodBuilding& b = buildings_[i];
+        b.building = VarnixMovingTexture();
+        b.building.SetPosition(b.x, b.y);
+        b.building.SetAlpha(1.0f);
+        ShowBuildingPicture(static_cast<int>(i), false);
+        b.prizeTexture = VarnixMovingTexture();
+        b.prizeTexture.SetPosition(b.x, b.y);
+        b.prizeTexture.SetAlpha(0.0f);
+        if (b.prize == PrizeCredits) {
+            if (VarnixTextArea* text = prizeTexts_[i].get()) {
+                text->SetFont(greyFont_.get());
+                text->SetText(std::to_string(b.amount));
+                b.prizeTexture.SetTextArea(text);
+            }
+        } else {
+            b.prizeTexture.SetTexture(std::string(T::BonusFolder) +
+                                      (b.prize == PrizeVirus ? "VirusDetectedGrey.png" : "VirusShieldGrey.png"));
+        }
     }
 }
 
-std::string VideoSlotMordrevik::GetReelSpinLoopName() {
-    return std::string(T::SoundFolder) + "MordrevikStoryboard.ogg";
-}
-
-std::string VideoSlotMordrevik::GetWildWinSoundName() {
-    return std::string(T::SoundFolder) + "MordrevikWild.ogg";
-}
-
-std::string VideoSlotMordrevik::GetFeatureSymbolSoundName(int symbol) {
-    switch (symbol) {
-    case T::SymbolBonus: return std::string(T::SoundFolder) + "MordrevikBonus.ogg";
-    case T::SymbolSpecialMars: return std::string(T::SoundFolder) + "MordrevikSpecialMars.ogg";
-    case T::SymbolSpecialWeed: return std::string(T::SoundFolder) + "MordrevikInGameBonus.ogg";
-    default: return std::string();
-    }
+void VideoSlotMordrevik::ShowBuildingPicture(int index, bool mouseOver) {
+    TripodBuilding& b = buildings_[static_cast<size_t>(index)];
+    b.building.SetTexture(std::string(T::BonusFolder) + "Bldg" + std::to_string(b.picture + 1) +
+                          (mouseOver ? "MO" : "") + ".png");
 }
 
 // --- statistics: the 136-byte record, one feature block ----------------------------------------------------
@@ -435,7 +392,10 @@ void VideoSlotMordrevik::RecordSpinStats(bool) {
     };
     if (marsActive_) {
         // A capsule respin: its win counts, no spin and no bet.
-        if (marsWon_) marsActive_ = 0;
+        if (marsWon_) {
+            marsActive_ = 0;
+            if (developerMode_) Platform::LogLine("Dev Mode: Mordrevik capsules paid " + std::to_string(won));
+        }
         if (won > 0) countWin();
     } else {
         if (head.bets == 0) creditsBetThisSession_ = 0;

@@ -48,8 +48,29 @@ extern const int32_t ForcedStops[3][ReelCount];
 extern const char* const SymbolNames[SymbolCount];
 
 constexpr const char* GfxFolder = "Downloads/Downloads09/Mordrevik/Gfx/";
+constexpr const char* BonusFolder = "Downloads/Downloads09/Mordrevik/Gfx/Bonus/";
 constexpr const char* MovieFolder = "../../Slots/Downloads/Downloads09/Mordrevik/Gfx/";
+constexpr const char* FontFolder = "../../Slots/Downloads/Downloads09/Mordrevik/Fonts/";
 constexpr const char* SoundFolder = "../../Slots/Downloads/Downloads09/Mordrevik/Sounds/";
+
+// Places on the screen (normalised units of the 1024 x 768 layout).
+constexpr float LogoX = 0.501953f, LogoY = 0.0410156f;
+constexpr float ReelFramesX = 0.500977f, ReelFramesY = 0.327474f;
+// The tripod bonus screen.
+constexpr float TripodX = 0.125977f, TripodY = 0.5f;
+constexpr float LaserStartX = TripodX - 0.08984375f, LaserStartY = TripodY - 0.3020833f;
+constexpr float RubbleX = 0.5f, BackRubbleY = 0.838542f, FrontRubbleY = 0.901042f;
+constexpr float TotalLabelX = 0.875f, TotalLabelY = 0.0325521f;
+constexpr float MessageX = 0.57959f, MessageY = 0.216797f;
+constexpr float CreditFlightX = 0.874512f, CreditFlightY = 0.0950521f;
+constexpr float RunningTotalRect[4] = {0.674316f, 0.0559896f, 0.400391f, 0.078125f};
+constexpr float FinalTotalRect[4] = {0.387207f, 0.253906f, 0.400391f, 0.078125f};
+// The laser's speed in screen units a second.
+constexpr float LaserSpeed = 2.0f;
+// The explosion frame at which a building is gone and its prize shows.
+constexpr int ExplosionRevealFrame = 24;
+// The capsule movie's frame at which the screen shakes.
+constexpr int CapsuleShakeFrame = 29;
 
 // A wild made sticky stays for the next spin and is cleared as the spin after it starts.
 constexpr int32_t StickyLifetime = 1;

@@ -3,11 +3,13 @@
 // capsule state set directly), and a ledger worked out apart from the machine: the pay chart typed
 // again and the line rule of this game written plainly.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
+#include "platform/Clock.h"
 #include "support/FiveReelVideoProbe.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace MordrevikTesting {
 
@@ -23,8 +25,8 @@ constexpr int Woman = 12;
 
 // Credits per credit bet on a line for 1..5 of a kind (the scatter's row: times the total bet).
 constexpr int64_t Pays[13][5] = {
-    {0, 0, 10, 55, 200}, {0, 0, 5, 50, 130},   {0, 0, 0, 0, 0},    {0, 0, 5, 20, 100},     {0, 0, 15, 75, 300},
-    {0, 0, 5, 25, 120},  {0, 0, 3, 15, 80},    {0, 0, 20, 150, 500}, {0, 0, 0, 0, 0},      {0, 0, 0, 0, 0},
+    {0, 0, 10, 55, 200},  {0, 0, 5, 50, 130},     {0, 0, 0, 0, 0},      {0, 0, 5, 20, 100}, {0, 0, 15, 75, 300},
+    {0, 0, 5, 25, 120},   {0, 0, 3, 15, 80},      {0, 0, 20, 150, 500}, {0, 0, 0, 0, 0},    {0, 0, 0, 0, 0},
     {2, 5, 30, 100, 250}, {0, 10, 50, 500, 5000}, {0, 0, 10, 35, 150},
 };
 
@@ -84,4 +86,27 @@ public:
     void SetBonusTotalForTest(int64_t credits) { bonusGameTotal_ = credits; }
     WinRecord FeatureWin(int symbol) { return MakeFeatureWin(symbol); }
     int StopDelay(int reel) { return GetReelStopDelay(reel); }
+    const std::string& GetCounterLoopName() const { return creditCounter_.loopSoundName; }
+    void SetWildWinFlag() { wildWin_ = 1; }
+    // The bonus screen's frames on the test clock (16 ms each) until `done` holds; false when it did
+    // not within `frames`.
+    template <class Done> bool RunBonusScreenUntil(Done done, int frames = 3000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Platform::AdvanceTestClock(16);
+            UpdateBonusGameScreen();
+        }
+        return done();
+    }
+    // A pick played out: the laser, the explosion and the prize's way, until the player picks again
+    // or the game is over.
+    bool PlayOutPick() {
+        return RunBonusScreenUntil([this] { return bonusState_ == TripodPicking || bonusState_ == TripodFinished; });
+    }
+    // The finished game until its congratulations are fully shown (the click that ends it counts then).
+    bool RunUntilCongratulations() {
+        return RunBonusScreenUntil([this] {
+            return bonusState_ == TripodFinished && messageTexture_.GetAlpha() == 1.0f &&
+                   messageTexture_.GetTextureName().find("Congrats.png") != std::string::npos;
+        });
+    }
 };

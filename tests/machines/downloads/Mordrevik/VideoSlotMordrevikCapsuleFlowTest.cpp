@@ -4,13 +4,17 @@
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 
 #include "MordrevikProbe.h"
+#include "platform/MovieDecoder.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/ScriptedMovieDecoder.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -63,6 +67,17 @@ int64_t WindowPay(const MordrevikProbe& m, const MordrevikProbe::Window& w, int 
     return pay + Pays[Scatter][std::min(std::max(scatters, 1), 5) - 1] * bet * 20;
 }
 
+// A losing window with the Mars symbol on reel 5 (stop 27), nothing else starting.
+bool FindLosingMarsStops(MordrevikProbe& m, MordrevikProbe::Stops& losing) {
+    for (int a = 0; a < 64; ++a)
+        for (int b = 0; b < 64; b += 7) {
+            losing = {a, b, (a + 20) % 64, (b + 33) % 64, 27};
+            m.ShowStops(losing);
+            if (m.RunEvaluation() == 0 && !m.InGameBonusTrigger() && !m.BonusTrigger()) return true;
+        }
+    return false;
+}
+
 TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNotBetOn) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<CapsuleFlowProbe>();
@@ -70,16 +85,8 @@ TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNot
     ASSERT_TRUE(driver.Insert("50"));
     const int bet = 1;
     m->SetBetAndLines(bet, 20);
-    // A losing window with the Mars symbol on reel 5 (stop 27), nothing else starting.
     MordrevikProbe::Stops losing{};
-    bool found = false;
-    for (int a = 0; a < 64 && !found; ++a)
-        for (int b = 0; b < 64 && !found; b += 7) {
-            losing = {a, b, (a + 20) % 64, (b + 33) % 64, 27};
-            m->ShowStops(losing);
-            found = m->RunEvaluation() == 0 && !m->InGameBonusTrigger() && !m->BonusTrigger();
-        }
-    ASSERT_TRUE(found);
+    ASSERT_TRUE(FindLosingMarsStops(*m, losing));
     m->ShowStops(losing);
     const MordrevikProbe::Window losingWindow = m->GetWindow();
     ASSERT_EQ(WindowPay(*m, losingWindow, bet), 0);
@@ -115,5 +122,113 @@ TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNot
     EXPECT_EQ(static_cast<int64_t>(Get64(s, 72)), won);
     EXPECT_EQ(static_cast<int64_t>(Get64(s, 24)), won * d);
 }
+
+// Leaving or closing at each step of the capsules: the paid spin lost, the first respin loses and the
+// second (two reels) wins. What has landed (or lands as the machine goes) is paid once: the winning
+// respin's window when it has started, nothing before; no capsule is launched after leaving; one bet,
+// one spin.
+struct CapsuleLeaveCase {
+    const char* name;
+    // True once the machine stands at the step to leave at.
+    std::function<bool(const CapsuleFlowProbe&)> at;
+    bool winningRespinStarted;
+    // Closing the window (Shutdown alone) rather than going back to the lobby.
+    bool close;
+};
+
+void PrintTo(const CapsuleLeaveCase& c, std::ostream* os) {
+    *os << c.name << (c.close ? " (closing)" : "");
+}
+
+class MordrevikCapsuleLeavingTest : public ::testing::TestWithParam<CapsuleLeaveCase> {};
+
+TEST_P(MordrevikCapsuleLeavingTest, PaysWhatHasLandedOnce) {
+    const CapsuleLeaveCase& c = GetParam();
+    // Capsule movies that play (24 frames, about a second), so a capsule can be left while it flies.
+    Platform::SetMovieDecoderFactory(
+        []() -> std::unique_ptr<Platform::MovieDecoder> { return std::make_unique<ScriptedMovieDecoder>(24, 16, 16); });
+    struct Restore {
+        ~Restore() { Platform::SetMovieDecoderFactory(nullptr); }
+    } restore;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<CapsuleFlowProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("50"));
+    const int bet = 1;
+    m->SetBetAndLines(bet, 20);
+    MordrevikProbe::Stops losing{};
+    ASSERT_TRUE(FindLosingMarsStops(*m, losing));
+    const MordrevikProbe::Stops winning = {5, 5, 5, 5, 5};
+    m->ShowStops(winning);
+    const MordrevikProbe::Window winningWindow = m->GetWindow();
+    m->ShowStops(losing);
+    const MordrevikProbe::Window losingWindow = m->GetWindow();
+    m->respins = {losing, winning};
+    const int64_t cents = m->GetDenominationValue();
+    m->QueueStops(losing);
+    ASSERT_TRUE(driver.Spin());
+    bool reached = false;
+    for (int i = 0; i < 20000 && !reached; ++i) {
+        driver.Frame();
+        reached = c.at(*m);
+    }
+    ASSERT_TRUE(reached) << "the step was never reached";
+    // The winning respin lands its stops on the reels the capsules chose; the others keep the losing
+    // window.
+    MordrevikProbe::Window respun = losingWindow;
+    for (int r = 0; r < 5; ++r)
+        if (m->IsCapsuleReel(r))
+            for (size_t row = 0; row < 3; ++row)
+                respun[row][static_cast<size_t>(r)] = winningWindow[row][static_cast<size_t>(r)];
+    const int64_t won = c.winningRespinStarted ? WindowPay(*m, respun, bet) : 0;
+    if (c.winningRespinStarted) {
+        EXPECT_GT(won, 0) << "the second respin wins";
+    }
+    if (c.close) m->Shutdown();
+    driver.Leave();
+
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - 20 * bet) * cents) << "one bet, the respins' wins once";
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(136, driver.PlayerId(), record.data(), 136, false), 136);
+    using namespace LittleEndian;
+    EXPECT_EQ(Get32(record, 0), 1u) << "one spin";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 16)), 20 * bet * cents) << "one bet";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), won) << "credits won, once";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 24)), won * cents);
+    EXPECT_EQ(Get32(record, 32), won > 0 ? 1u : 0u) << "winning spins";
+    for (size_t i = 112; i < 136; ++i)
+        EXPECT_EQ(record[i], 0u) << i;
+}
+
+bool RespinSpinning(const CapsuleFlowProbe& m, size_t landedBefore) {
+    return m.IsMarsActive() && m.landed.size() == landedBefore && m.GetPhase() == PhaseSpinning &&
+           m.GetScreen() == ScreenReels;
+}
+
+const CapsuleLeaveCase CapsuleLeaveCases[] = {
+    {"the trigger showing", [](const CapsuleFlowProbe& m) { return m.landed.size() == 1 && !m.IsMarsActive(); }, false,
+     false},
+    {"the first capsule launching",
+     [](const CapsuleFlowProbe& m) {
+         return m.GetScreen() == ScreenExtraFeature && m.GetBonusState() == VideoSlotMordrevik::CapsuleMoviePlaying &&
+                m.landed.size() == 1;
+     },
+     false, false},
+    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, false, false},
+    {"the second capsule launching",
+     [](const CapsuleFlowProbe& m) {
+         return m.GetScreen() == ScreenExtraFeature && m.GetBonusState() == VideoSlotMordrevik::CapsuleMoviePlaying &&
+                m.landed.size() == 2;
+     },
+     false, false},
+    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, true, false},
+    {"the winning respin counted", [](const CapsuleFlowProbe& m) { return m.landed.size() == 3 && !m.IsMarsActive(); },
+     true, false},
+    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, false, true},
+    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachStep, MordrevikCapsuleLeavingTest, ::testing::ValuesIn(CapsuleLeaveCases));
 
 } // namespace

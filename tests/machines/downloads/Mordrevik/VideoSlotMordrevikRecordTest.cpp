@@ -14,6 +14,7 @@
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
 #include "support/MachineRecordChecks.h"
+#include "support/StartUpRegistrationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ std::vector<std::string> BonusPageTail(const std::vector<uint8_t>& record) {
 
 TEST(VideoSlotMordrevikRecordTest, TheTableRowIs136BytesWithTheOneFeatureMergeAndBonusPage) {
     ExpectTableRecordRow<MordrevikProbe>(GameId, Size, &MergeOneFeatureStats, &BuildBonusStatsPage);
+    ExpectRegisteredAtStartUp(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
 }
 
 TEST(VideoSlotMordrevikRecordTest, ThePageShowsTheTripodRowsAndAnAverageOf0WithoutGames) {
@@ -93,9 +95,8 @@ TEST(VideoSlotMordrevikRecordTest, ASessionIsMergedIntoTheStoredRecordByteForByt
 
 // Each money world brings its own stored record: its denomination and its strips.
 TEST(VideoSlotMordrevikRecordTest, AWorldSwitchBringsThatWorldsDenominationAndStrips) {
-    ExpectEachWorldBringsItsOwnRecord<MordrevikProbe>(GameId, Size, [](const MordrevikProbe& m, bool dream) {
-        EXPECT_EQ(m.GetReelStrip(2, 14), dream ? 11 : 1);
-    });
+    ExpectEachWorldBringsItsOwnRecord<MordrevikProbe>(
+        GameId, Size, [](const MordrevikProbe& m, bool dream) { EXPECT_EQ(m.GetReelStrip(2, 14), dream ? 11 : 1); });
 }
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file and

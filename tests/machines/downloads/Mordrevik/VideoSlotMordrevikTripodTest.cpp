@@ -26,11 +26,13 @@ std::pair<float, float> ClickPoint(const MordrevikProbe& m, int index) {
     return {r.x + r.width / 2, backRow ? r.y + 0.01f : r.y + r.height * 0.9f};
 }
 
-// Picks building `index` through a click, which must land on it.
+// Picks building `index` through a click, which must land on it, and plays the pick out.
 void Pick(MordrevikProbe& m, int index) {
     const auto p = ClickPoint(m, index);
     ASSERT_EQ(m.FindBuildingAt(p.first, p.second), index);
     m.OnBonusClick(p.first, p.second);
+    EXPECT_EQ(m.GetBonusState(), B::TripodLaser);
+    ASSERT_TRUE(m.PlayOutPick());
 }
 
 std::vector<int> IndexesWith(const MordrevikProbe& m, int prize) {
@@ -164,6 +166,10 @@ TEST(VideoSlotMordrevikTripodTest, TheBonusIsPaidWithItsSpinOnce) {
     Pick(*m, credit);
     Pick(*m, IndexesWith(*m, B::PrizeVirus)[0]);
     ASSERT_EQ(m->GetBonusState(), B::TripodFinished);
+    // A click before the congratulations are fully shown does nothing.
+    m->OnBonusClick(0.0f, 0.0f);
+    EXPECT_EQ(m->GetScreen(), ScreenBonusGame);
+    ASSERT_TRUE(m->RunUntilCongratulations());
     m->OnBonusClick(0.0f, 0.0f);
     EXPECT_EQ(m->GetScreen(), ScreenReels);
     int bonusRecords = 0;
@@ -224,5 +230,115 @@ TEST(VideoSlotMordrevikTripodTest, LeavingMidBonusPaysWhatItHoldsOnce) {
     EXPECT_EQ(Get32(record, 88), 1u) << "one tripod game";
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
 }
+
+} // namespace
+
+namespace {
+
+// Leaving or closing the tripod bonus at each step of a pick: the pick under way takes effect, then
+// the front building left is picked until the tripod dies; the lines and the bonus are paid once and
+// the game recorded once. The ledger plays the same board by hand.
+enum class Pick1 { None, Credit, Shield, Virus };
+struct TripodLeaveCase {
+    const char* name;
+    bool shieldFirst;     // the shield picked and played out first
+    Pick1 underWay;       // the pick under way when leaving (None: no pick)
+    int32_t leaveAtState; // the bonus state to leave at
+    bool close;
+};
+
+void PrintTo(const TripodLeaveCase& c, std::ostream* os) {
+    *os << c.name << (c.close ? " (closing)" : "");
+}
+
+class MordrevikTripodLeavingTest : public ::testing::TestWithParam<TripodLeaveCase> {};
+
+TEST_P(MordrevikTripodLeavingTest, PaysWhatTheGameHoldsOnce) {
+    const TripodLeaveCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<MordrevikProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("50"));
+    const int bet = 2;
+    m->SetBetAndLines(bet, 20);
+    m->QueueStops({3, 3, 3, 0, 0});
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(RunToBonusScreen(driver, *m));
+    const std::vector<B::TripodBuilding> board = m->GetBuildings();
+    std::vector<int> picks;
+    if (c.leaveAtState != B::TripodInstructions) m->OnBonusClick(0.0f, 0.0f);
+    if (c.shieldFirst) {
+        picks.push_back(IndexesWith(*m, B::PrizeShield)[0]);
+        Pick(*m, picks.back());
+    }
+    if (c.underWay != Pick1::None) {
+        const int prize = c.underWay == Pick1::Credit   ? B::PrizeCredits
+                          : c.underWay == Pick1::Shield ? B::PrizeShield
+                                                        : B::PrizeVirus;
+        picks.push_back(IndexesWith(*m, prize)[0]);
+        const auto p = ClickPoint(*m, picks.back());
+        m->OnBonusClick(p.first, p.second);
+    }
+    bool reached = m->GetBonusState() == c.leaveAtState;
+    for (int i = 0; i < 5000 && !reached; ++i) {
+        driver.Frame();
+        reached = m->GetBonusState() == c.leaveAtState;
+    }
+    ASSERT_TRUE(reached) << "state " << c.leaveAtState << " never came";
+
+    // The ledger: the picks made, then the front building left each time until the tripod dies.
+    std::vector<uint8_t> revealed(board.size(), 0);
+    int64_t bonus = 0;
+    bool shield = false, dead = false;
+    auto apply = [&](int i) {
+        revealed[static_cast<size_t>(i)] = 1;
+        const B::TripodBuilding& b = board[static_cast<size_t>(i)];
+        if (b.prize == B::PrizeCredits) bonus += b.amount;
+        if (b.prize == B::PrizeShield) shield = true;
+        if (b.prize == B::PrizeVirus) {
+            dead = !shield;
+            shield = false;
+        }
+    };
+    for (int i : picks)
+        apply(i);
+    for (int i = 11; i >= 0 && !dead; --i)
+        if (!revealed[static_cast<size_t>(i)]) apply(i);
+    if (bonus == 0) bonus = 10 * bet;
+    const int64_t lines = OutcomeTwoLines(*m, bet);
+    const int64_t d = m->GetDenominationValue();
+    if (c.close) m->Shutdown();
+    driver.Leave();
+
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (lines + bonus - 20 * bet) * d);
+    std::vector<uint8_t> record(136, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(136, driver.PlayerId(), record.data(), 136, false), 136);
+    using namespace LittleEndian;
+    EXPECT_EQ(Get32(record, 0), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), lines + bonus) << "credits won, once";
+    EXPECT_EQ(Get32(record, 88), 1u) << "one tripod game";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
+    for (size_t i = 112; i < 136; ++i)
+        EXPECT_EQ(record[i], 0u) << i;
+}
+
+const TripodLeaveCase TripodLeaveCases[] = {
+    {"the instructions", false, Pick1::None, B::TripodInstructions, false},
+    {"picking", false, Pick1::None, B::TripodPicking, false},
+    {"the laser on its way", false, Pick1::Credit, B::TripodLaser, false},
+    {"a credit building exploding", false, Pick1::Credit, B::TripodReveal, false},
+    {"a credit flying to the total", false, Pick1::Credit, B::TripodCreditFlight, false},
+    {"the shield found", false, Pick1::Shield, B::TripodShieldFound, false},
+    {"a virus found with the shield", true, Pick1::Virus, B::TripodVirusFound, false},
+    {"the shield lost", true, Pick1::Virus, B::TripodShieldLost, false},
+    {"the tripod dying", false, Pick1::Virus, B::TripodDying, false},
+    {"the game finished", false, Pick1::Virus, B::TripodFinished, false},
+    {"a credit flying to the total", false, Pick1::Credit, B::TripodCreditFlight, true},
+    {"the shield lost", true, Pick1::Virus, B::TripodShieldLost, true},
+    {"the tripod dying", false, Pick1::Virus, B::TripodDying, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachStep, MordrevikTripodLeavingTest, ::testing::ValuesIn(TripodLeaveCases));
 
 } // namespace

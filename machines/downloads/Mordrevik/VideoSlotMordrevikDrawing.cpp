@@ -1,0 +1,113 @@
+// VideoSlotMordrevik: the glowing weed of the sticky wilds and the reel frames over the reels, the
+// weed growing over the wilds, the capsule over the reels, and the tripod bonus's street.
+#include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
+
+#include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixTextArea.h"
+
+#include <string>
+
+namespace T = VideoSlotMordrevikTables;
+
+namespace {
+
+void DrawMordrevikImage(const std::string& name, float x, float y) {
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->DrawImage(name, x, y);
+}
+
+} // namespace
+
+void VideoSlotMordrevik::DrawReelOverlay() {
+    for (int r = 0; r < MaxReels; ++r)
+        for (int row = 1; row <= rows_; ++row)
+            if (stickyWild_[r][row]) weedOverlays_[r][row].Draw();
+    DrawMordrevikImage(std::string(T::GfxFolder) + "Reelframes.png", T::ReelFramesX, T::ReelFramesY);
+}
+
+void VideoSlotMordrevik::DrawInGameBonusScreen() {
+    DrawReelPlate();
+    DrawCaseBackground();
+    DrawExtraAnimations();
+    DrawCaseButtons();
+    DrawUnderReelsHook();
+    DrawReelSymbols();
+    // The weed growing over every wild in view.
+    if (VarnixBinkVideo* grow = weedGrowMovie_.get())
+        for (int r = 0; r < MaxReels; ++r)
+            for (int row = 1; row <= rows_; ++row)
+                if (liveReels_[r].cells[row].symbol == T::SymbolWild) grow->DrawAtPoint(layout_.cellCentres[r][row]);
+    DrawSavedReels();
+    DrawReelOverlay();
+    DrawPaylines();
+    DrawAfterPaylinesHook();
+    DrawMeters();
+    DrawStatusTexts();
+    DrawOverlayImages();
+    DrawInsertMoneyPanel();
+    DrawPlayerFrames();
+    DrawForeground();
+    DrawJackpotVideo();
+    DrawHandPay();
+}
+
+void VideoSlotMordrevik::DrawExtraFeatureScreen() {
+    DrawReelPlate();
+    DrawExtraAnimations();
+    DrawCaseBackground();
+    DrawCaseButtons();
+    DrawUnderReelsHook();
+    DrawReelSymbols();
+    DrawSavedReels();
+    DrawReelOverlay();
+    DrawPaylines();
+    DrawAfterPaylinesHook();
+    DrawMeters();
+    DrawStatusTexts();
+    DrawOverlayImages();
+    DrawInsertMoneyPanel();
+    DrawPlayerFrames();
+    DrawForeground();
+    // The capsule launching at its reel.
+    if (VarnixBinkVideo* capsule = capsuleMovies_[capsuleReel_].get()) capsule->DrawAtPoint(VarnixPoint{0.5f, 0.5f});
+    DrawJackpotVideo();
+    DrawHandPay();
+}
+
+void VideoSlotMordrevik::DrawBonusGameScreen() {
+    DrawMordrevikImage(std::string(T::BonusFolder) + "BonusBackground.jpg", 0.5f, 0.5f);
+    if (VarnixTextArea* total = runningTotalText_.get()) {
+        total->SetText(std::to_string(bonusGameTotal_));
+        Varnix2DDrawOptions options;
+        options.alpha = total->GetAlpha();
+        total->Draw(&options);
+    }
+    // The street, back row first; the back rubble between the rows.
+    bool backRubbleDrawn = false;
+    const size_t count = buildings_.size();
+    for (size_t i = 0; i < count; ++i) {
+        TripodBuilding& b = buildings_[i];
+        if (!b.revealed) b.building.Draw();
+        if (!backRubbleDrawn && i < 10 && i + 1 < count && b.y < buildings_[i + 1].y) {
+            DrawMordrevikImage(std::string(T::BonusFolder) + "Rubble.png", T::RubbleX, T::BackRubbleY);
+            backRubbleDrawn = true;
+        }
+    }
+    laserBeam_.Draw();
+    const std::string tripod = tripodAlive_ ? "TripodIdle" : "TripodDeath";
+    DrawMordrevikImage(std::string(T::BonusFolder) + tripod + FormatTwoDigits(tripodFrame_) + ".png", T::TripodX,
+                       T::TripodY);
+    shieldOverlay_.Draw();
+    DrawMordrevikImage(std::string(T::BonusFolder) + "Rubble.png", T::RubbleX, T::FrontRubbleY);
+    DrawMordrevikImage(std::string(T::BonusFolder) + "Total.png", T::TotalLabelX, T::TotalLabelY);
+    for (TripodBuilding& b : buildings_)
+        b.prizeTexture.Draw();
+    messageTexture_.Draw();
+    if (bonusState_ == TripodFinished)
+        if (VarnixTextArea* finalText = finalTotalText_.get()) {
+            finalText->SetText(std::to_string(bonusGameTotal_));
+            Varnix2DDrawOptions options;
+            options.alpha = messageTexture_.GetAlpha();
+            finalText->Draw(&options);
+        }
+}

@@ -26,9 +26,6 @@
 // samples, stinger), ...Loading.cpp (staged loading and release), ...Drawing.cpp (the bonus screen);
 // the tables in VideoSlotPlovarinTables.{h,cpp}.
 //
-// NOT BUILT YET: the machine is not registered at start-up (the game cannot open it) and its tour
-// visit is missing.
-//
 // Relies on the engine and the shared bodies for: the 20-line reset (TwentyLineReset, its first state
 // being the bonus state; the engine's own UnloadTextures), the developer outcomes (TableForcedStop),
 // the Scatters paid anywhere (AddScatterAnywhereWin), the win sound (LargestSoundedWin), the 112-byte

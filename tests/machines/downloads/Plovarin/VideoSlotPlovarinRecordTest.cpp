@@ -119,3 +119,9 @@ TEST(VideoSlotPlovarinRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     };
     ExpectDamagedRecordsLoadSafely<PlovarinProbe>(GameId, Size, 1190u, with);
 }
+
+// Start-up builds the machine for 119 through the factory; the statistics screens find the table's
+// one-feature merge and the shared bonus page.
+TEST(VideoSlotPlovarinRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotPlovarin>(GameId, &MergeOneFeatureStats, &BuildBonusStatsPage);
+}

@@ -22,8 +22,9 @@ const int32_t PayTable[SymbolCount][5] = {
 
 const int32_t SymbolAchievements[SymbolCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-// The Dream World set holds extra wilds at eight stops: reel 1 stop 31; reel 2 stops 27 and 32;
-// reel 3 stops 32 and 37 (Wild2X); reel 4 stops 27 and 32; reel 5 stop 30.
+// The Dream World set differs at eight stops: extra Wilds at reel 1 stop 31, reel 2 stop 27, reel 4
+// stop 27 and reel 5 stop 30, two more Wild2X at reel 3 stops 32 and 37, and a Camera (reel 2 stop 32)
+// and a 3DGlasses (reel 4 stop 32) where the Real World set has a Jack.
 const int32_t Strips[WorldCount][ReelCount][StripLength] = {
     {
         // Real World

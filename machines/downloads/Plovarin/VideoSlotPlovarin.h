@@ -1,7 +1,7 @@
 #pragma once
-// VideoSlotPlovarin (game 119, download pack 08): a film studio on five reels of three rows, 20 lines
-// and 12 symbols. Textures under "Downloads/Downloads08/Plovarin/Gfx/", sounds, movies and the bonus
-// font under "../../Slots/Downloads/Downloads08/Plovarin/".
+// VideoSlotPlovarin (game 119, download pack 08): five reels of three rows, 20 lines and 12 symbols.
+// Textures under "Downloads/Downloads08/Plovarin/Gfx/", sounds, movies and the bonus font under
+// "../../Slots/Downloads/Downloads08/Plovarin/".
 //
 // Lines: runs from reel 1; the Wild and the Wild2X (reel 3 only) stand in for every symbol but the
 // Scatter and the BonusTrigger, and leading wilds pay on their own row when that pays more (a tie
@@ -19,7 +19,8 @@
 // the spin that won it adds its "Bonus Paid:" record once (BonusPaidAtEvaluation). The bonus ends only
 // after every prize label has landed, so a last find is never left out of the win. Leaving in the
 // middle of the bonus pays what it holds: the finds made, their labels landed at once; picks not
-// made are not played. A bonus whose trigger is on show is opened and settled that way (it holds 0).
+// made are not played. A bonus whose trigger is on show is opened and settled that way (it holds 0);
+// the developer's insta-spin settles a running bonus the same way.
 //
 // Files of the class: VideoSlotPlovarin.cpp (construction, tables, evaluation, trigger, statistics),
 // ...Bonus.cpp (the bonus's draws, rules, clock, input and prize labels), ...Sounds.cpp (sound names,

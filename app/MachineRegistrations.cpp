@@ -58,6 +58,7 @@
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
+#include "machines/downloads/Plovarin/VideoSlotPlovarin.h"
 #include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 #include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
@@ -361,6 +362,8 @@ void RegisterMachines() {
     Add<VideoSlotWrenmoor>(VideoSlotWrenmoor::GameId);
     RegisterStatsFunctions(VideoSlotWrenmoor::GameId, VideoSlotWrenmoor::MergeStats,
                            VideoSlotWrenmoor::BuildStatsPage);
+    // The merge and the page of 119 are the table's (the shared bonus page).
+    Add<VideoSlotPlovarin>(VideoSlotPlovarin::GameId);
 }
 
 void UnregisterMachines() {

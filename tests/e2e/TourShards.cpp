@@ -28,7 +28,7 @@ const std::map<std::string, double>& VisitTable() {
         {"Narrowick", 25}, {"Nimbrecht", 6}, {"Norrevale", 13}, {"Ombrathe", 24}, {"Orthelm", 13}, {"Orvennes", 14},
         {"Oskarind", 14}, {"Ostavin", 11}, {"Ostrebel", 21}, {"Pantoric", 17}, {"Pestrova", 39}, {"Pivarne", 17},
         {"PlaceholderMachinesHulbrook", 7}, {"PlaceholderMachinesOmvelle", 8}, {"Plimsover", 14}, {"Ploderin", 13},
-        {"Poltravey", 25},
+        {"Plovarin", 18}, {"Poltravey", 25},
         {"Pomeret", 21}, {"Pomfrett", 9}, {"Quarrowen", 13}, {"Quavenor", 17}, {"Quenderlin", 11}, {"Quilbray", 16},
         {"Quillon", 12}, {"Ravolet", 77}, {"Revereraz", 18}, {"Sallowin", 13}, {"Scarvelle", 13}, {"Sivvermoor", 13},
         {"Skellivar", 16}, {"Solvaine", 23}, {"Strevan", 11}, {"Sunderlaine", 8}, {"Talvessin", 15}, {"Tessivar", 14},

@@ -24,8 +24,8 @@
 // free spins' turkey wins, statistics, leaving), ...TurkeyBonus.cpp (the bonus), ...Presentation.cpp
 // (loading, release, sounds, drawing); the tables in VideoSlotAmbrosethTables.{h,cpp}.
 //
-// Not built yet: the stand-in assets' manifest, the start-up registration and the visit on the
-// machines' tour; until then the game does not make this machine.
+// Not built yet: the start-up registration and the visit on the machines' tour; until then the game
+// does not make this machine.
 //
 // Relies on the engine and the shared bodies for: the 25-line, 3-page reset (the engine's), the
 // developer outcomes (TableForcedStop), the line rule (EvaluateWalkedLine), the scatter

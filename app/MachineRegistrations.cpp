@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemastered.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
+#include "machines/downloads/Ambroseth/VideoSlotAmbroseth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
@@ -262,6 +263,8 @@ void RegisterMachines() {
     RegisterStatsFunctions(VideoSlotCravennel::GameId, MergeTwoFeatureStats, VideoSlotCravennel::BuildStatsPage);
     // The merge and the page of 254 are the table's (the shared bonus page).
     Add<VideoSlotIstermere>(VideoSlotIstermere::GameId);
+    // The merge of 211 is the table's; its page is the shared Ambroseth page (RegisterMachineStatsPages).
+    Add<VideoSlotAmbroseth>(VideoSlotAmbroseth::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

@@ -24,9 +24,6 @@
 // free spins' turkey wins, statistics, leaving), ...TurkeyBonus.cpp (the bonus), ...Presentation.cpp
 // (loading, release, sounds, drawing); the tables in VideoSlotAmbrosethTables.{h,cpp}.
 //
-// Not built yet: the start-up registration and the visit on the machines' tour; until then the game
-// does not make this machine.
-//
 // Relies on the engine and the shared bodies for: the 25-line, 3-page reset (the engine's), the
 // developer outcomes (TableForcedStop), the line rule (EvaluateWalkedLine), the scatter
 // (AddScatterAnywhereWin), the symbol roles (IsSymbol, Symbol), the bonus without a trigger display

@@ -27,6 +27,7 @@ void VideoSlotAmbroseth::MarkWaitingTurkeys() {
 }
 
 void VideoSlotAmbroseth::StartInGameBonus() {
+    if (developerMode_) Platform::LogLine("Dev Mode: Ambroseth turkey bonus started");
     MarkWaitingTurkeys();
     turkeyBonusState_ = TurkeyBonusShowingSymbol;
     SelectNextTurkey();

@@ -130,4 +130,10 @@ TEST(VideoSlotAmbrosethRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     ExpectDamagedRecordsLoadSafely<AmbrosethProbe>(GameId, Size, 2115u, with);
 }
 
+// Start-up builds the machine for 211 through the factory; the statistics screens find the table's
+// one-feature merge and the shared Ambroseth page once the game's pages are registered, as start-up does.
+TEST(VideoSlotAmbrosethRecordTest, StartUpRegistersTheMachineWithTheTablesMergeAndPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotAmbroseth>(GameId, &MergeOneFeatureStats, &BuildAmbrosethStatsPage);
+}
+
 } // namespace

@@ -200,6 +200,8 @@ protected:
     bool turkeyBonusPaid_ = false;
     VarnixMovingTexture multiplierOverlays_[VideoSlotAmbrosethTables::TurkeyCellCount];
     int32_t turkeyBonusState_ = TurkeyBonusIdle;
+    // The frame the current cell's movie showed last (a lower one means it looped).
+    int32_t symbolMovieFrame_ = 0;
 
     // --- art and sounds ----------------------------------------------------------------------------------------
     std::string turkeyImageNames_[VideoSlotAmbrosethTables::TurkeyPictureCount];

@@ -46,6 +46,7 @@ void VideoSlotAmbroseth::SelectNextTurkey() {
     turkeyBonusState_ = TurkeyBonusShowingSymbol;
     const int32_t symbol = TurkeyCellSymbol(found);
     if (symbol >= 0 && symbol < AnimationCount) animations_[symbol].Rewind();
+    symbolMovieFrame_ = 0;
     if (found % 2 == 0) {
         const uint32_t n = RandomUInt32() & 1u;
         PlayOwn(henSamples_[n].get(), "AmbrosethTurkeyHen" + std::to_string(n + 1) + ".ogg");
@@ -111,7 +112,12 @@ void VideoSlotAmbroseth::UpdateInGameBonusScreen() {
             const int32_t symbol = TurkeyCellSymbol(currentTurkey_);
             if (symbol >= 0 && symbol < AnimationCount) {
                 SpriteAnimation& movie = animations_[symbol];
-                if (movie.GetCurrentFrame() < movie.GetFrameCount() - 1) {
+                // A looping movie that went back to an earlier frame has passed its last one between
+                // two frames of the game: it has played through.
+                const int frame = movie.GetCurrentFrame();
+                const bool wrapped = frame < symbolMovieFrame_;
+                symbolMovieFrame_ = frame;
+                if (!wrapped && frame < movie.GetFrameCount() - 1) {
                     movie.Update();
                     return;
                 }

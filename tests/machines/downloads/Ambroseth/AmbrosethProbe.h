@@ -64,6 +64,7 @@ public:
     void StopReel(int reel) { PlayReelStopSound(reel); }
     void StartSpinHook() { OnSpinStarted(); }
     void SetTurkeyBonusPaidForTest(bool on) { turkeyBonusPaid_ = on; }
+    SpriteAnimation& Animation(int i) { return animations_[i]; }
     int LoadProgressNow() const { return loadProgress_; }
     int32_t Screen() const { return screen_; }
     int FreeSpinsLeftNow() const { return freeSpinsLeft_; }

@@ -175,6 +175,33 @@ TEST(VideoSlotAmbrosethTurkeyBonusTest, TheCountGrowsWhenALabelHasFaded) {
     EXPECT_EQ(m->FreeSpinsLeftNow(), counted);
 }
 
+// The turkey flies once its cell's movie has shown its last frame, or has looped back past it between
+// two frames of the game; until then the bonus waits on the movie.
+TEST(VideoSlotAmbrosethTurkeyBonusTest, TheTurkeyWaitsForItsCellsMovieToPlayThrough) {
+    for (bool loopedBack : {false, true}) {
+        SCOPED_TRACE(loopedBack ? "looped back" : "last frame");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<AmbrosethProbe>();
+        ASSERT_TRUE(driver.Load());
+        // Four frames held where they are set (no frame rate).
+        m->Animation(Hen).LoadFrames("HenFrame", 0, 1, ".png", 4, 0.0f, SpriteAnimationLoop, 0, 0, 0, 1000);
+        m->SetBetAndLines(1, Lines);
+        m->SetWindow({{{Hen, Buck, Oak, Buck, Tom}, {Oak, Fox, Aspen, Fox, Oak}, {Oak, Fox, Aspen, Fox, Oak}}});
+        m->ReelsStoppedOnWindow();
+        ASSERT_EQ(m->Screen(), ScreenInGameBonus);
+        driver.Frame(30);
+        EXPECT_EQ(m->GetTurkeyBonusState(), VideoSlotAmbroseth::TurkeyBonusShowingSymbol);
+        m->Animation(Hen).SetFrame(2);
+        driver.Frame(5);
+        EXPECT_EQ(m->GetTurkeyBonusState(), VideoSlotAmbroseth::TurkeyBonusShowingSymbol);
+        EXPECT_EQ(m->GetTurkeyReveal(0).state, VideoSlotAmbroseth::TurkeyWaiting);
+        m->Animation(Hen).SetFrame(loopedBack ? 1 : 3);
+        driver.Frame();
+        EXPECT_EQ(m->GetTurkeyBonusState(), VideoSlotAmbroseth::TurkeyBonusFlying);
+        EXPECT_EQ(m->GetTurkeyReveal(0).state, VideoSlotAmbroseth::TurkeyFlyingIn);
+    }
+}
+
 // During free spins a hen on reel 1 (rows 1 and 2) with a tom on reel 5 (row 3) and draws m = 3, 0,
 // 1, 2, 0, 3: cells 0, 2 and 5 hold turkeys, 4 + 2 + 4 = 10 total bets, 250 at 1 credit on 25 lines;
 // the overlays show the hen's 4x and 2x and the tom's 4x over their cells. A hen on reel 3 never

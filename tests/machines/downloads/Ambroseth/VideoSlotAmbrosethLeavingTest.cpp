@@ -154,4 +154,47 @@ INSTANTIATE_TEST_SUITE_P(Steps, AmbrosethLeavingTest,
                                          Step{"Summary", LeaveAt::Summary}, Step{"PlayedOut", LeaveAt::Never}),
                          StepName);
 
+// Free spins played at once as the player leaves pay their turkeys' bet multiples as a spin on the
+// reels does: every free spin lands on six turkeys and pays 6..24 total bets, so a round of n spins
+// pays between 150 n and 600 n, with the starting spin's 70 beside it; the balance holds exactly the
+// round recorded and the starting spin.
+TEST(VideoSlotAmbrosethLeavingTest, FreeSpinsPlayedAtOncePayTheirTurkeys) {
+    for (int leaveAt = 0; leaveAt < 3; ++leaveAt) {
+        SCOPED_TRACE(leaveAt == 0 ? "bonus opened" : leaveAt == 1 ? "trigger shown" : "first free spin turning");
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+        options.seed = 2117;
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<AmbrosethProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(driver.Insert("20"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetBetAndLines(1, Lines);
+        m->QueueStops(L::Start);
+        m->QueueStops(L::Turkeys, 30);
+        m->DoCommand(CommandPlay);
+        auto framesUntil = [&](const std::function<bool()>& reached) {
+            for (int i = 0; i < 100000 && !reached(); ++i)
+                driver.Frame();
+            return reached();
+        };
+        const std::function<bool()> reached[3] = {[&] { return m->Screen() == ScreenInGameBonus; },
+                                                  [&] { return m->GetPhase() == PhaseFreeSpinsTriggered; },
+                                                  [&] { return m->InFreeSpins() && m->GetPhase() == PhaseSpinning; }};
+        ASSERT_TRUE(framesUntil(reached[leaveAt]));
+        int earned = 0;
+        m->onLeft = [&](AmbrosethProbe& left) { earned = left.GetFreeSpinsEarned(); };
+        driver.Leave();
+        std::vector<uint8_t> record(VideoSlotAmbroseth::StatsRecordSize, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(VideoSlotAmbroseth::GameId, driver.PlayerId(), record.data(),
+                                           VideoSlotAmbroseth::StatsRecordSize, false),
+                  VideoSlotAmbroseth::StatsRecordSize);
+        const int64_t round = static_cast<int64_t>(LittleEndian::Get64(record, 104));
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+        EXPECT_GE(round, L::LeastTurkeyPays * earned);
+        EXPECT_LE(round, L::MostTurkeyPays * earned);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (L::StartPays + round - Lines) * cents);
+    }
+}
+
 } // namespace

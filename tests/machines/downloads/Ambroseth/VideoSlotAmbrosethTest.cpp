@@ -7,6 +7,7 @@
 #include "AmbrosethProbe.h"
 #include "engine/VarnixUtilities.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/TestCaseName.h"
@@ -283,6 +284,16 @@ TEST(VideoSlotAmbrosethTest, FixedStopsPayTheirHandWorkedWins) {
         EXPECT_EQ(m->GetWins().size(), c.records);
         EXPECT_EQ(m->EvaluateStops(c.stops.data(), 2, Lines), c.perCredit * 2);
     }
+}
+
+// The exact payback from the tables agrees to the credit with the walk through the machine's own
+// evaluation: over the first eight stops of every reel, and over reels 1 and 2 whole with reels 3 to 5
+// on stops that show turkeys (reel 5 from 12 on) and pheasants (31, 53).
+TEST(VideoSlotAmbrosethTest, ExactPaybackAgreesWithTheWalk) {
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<AmbrosethProbe>(1, Lines);
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<AmbrosethProbe>(3, 9);
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<AmbrosethProbe>(
+        2, Lines, {{{{29, 31, 44, 53}}, {{30, 31, 43, 53}}, {{11, 13, 16, 31}}}});
 }
 
 // A hen on reel 1 with a tom on reel 5 starts the bonus in the base game; either alone does not, nor

@@ -3,6 +3,7 @@
 #include "app/GameFactory.h"
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemastered.h"
 #include "machines/downloads/Amberth/VideoSlotAmberth.h"
+#include "machines/downloads/Ambroseth/VideoSlotAmbroseth.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
@@ -266,6 +267,8 @@ void RegisterMachines() {
     Add<VideoSlotIstermere>(VideoSlotIstermere::GameId);
     // The merge and the page of 136 are the table's (one feature block, the bonus page).
     Add<VideoSlotMordrevik>(VideoSlotMordrevik::GameId);
+    // The merge of 211 is the table's; its page is the shared Ambroseth page (RegisterMachineStatsPages).
+    Add<VideoSlotAmbroseth>(VideoSlotAmbroseth::GameId);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

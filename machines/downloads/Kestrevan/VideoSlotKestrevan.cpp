@@ -12,6 +12,7 @@
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "progress/StatsManager.h"
 #include "progress/StatsMergeFunctions.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -197,7 +198,9 @@ void VideoSlotKestrevan::OnReelStopped(int reel) {
         ++scatterCount_;
         if (scatterCount_ >= 3) {
             const VarnixPoint at = CellCentre(reel, std::max(row, 1));
-            SpawnJackpotIncrement(at.x, at.y, false, linesPlayed_ * betPerLine_ * (scatterCount_ - 2));
+            const int32_t amount = linesPlayed_ * betPerLine_ * (scatterCount_ - 2);
+            SpawnJackpotIncrement(at.x, at.y, false, amount);
+            if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot increment " + std::to_string(amount));
         }
     }
     if (reel == reelCount_ - 1 && scatterCount_ < 3)
@@ -237,6 +240,7 @@ bool VideoSlotKestrevan::CheckInGameBonusTrigger() {
         record.amount = ClampToWinAmount(zodiacJackpot_ + SumPendingIncrements());
         record.text = "Zodiac Jackpot Pays" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
         AddWin(record);
+        if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot paid " + std::to_string(record.amount));
     }
     return false;
 }
@@ -315,6 +319,7 @@ void VideoSlotKestrevan::UpdateJackpotIncrements() {
             if (Finished(inc.texture)) {
                 inc.state = IncrementLanded;
                 zodiacJackpot_ += inc.amount;
+                if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot " + std::to_string(zodiacJackpot_));
             }
             break;
         default:
@@ -361,6 +366,7 @@ bool VideoSlotKestrevan::CheckFreeSpinsTrigger() {
         if (z >= 2 && betPerLine_ >= T::MaxBetPerLine && linesPlayed_ >= T::LineCount) AwardLetter();
         if (lettersInFlight_ + lettersCollected_ >= T::LetterCount) {
             freeSpinsLeft_ = T::FreeSpinsAwarded;
+            if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan free spins triggered");
             return true;
         }
         return false;
@@ -399,6 +405,7 @@ void VideoSlotKestrevan::AwardLetter() {
             copy.FadeFromTo(0.0f, 1.0f, 100);
         }
     if (letterAwardSamples_[letter]) letterAwardSamples_[letter]->Play(100);
+    if (developerMode_) Platform::LogLine(std::string("Dev Mode: Kestrevan letter ") + "ZODIAC"[letter] + " awarded");
     letterSoundsPlayed_.push_back(letter);
     ++lettersInFlight_;
     if (DevInstaSpin()) {
@@ -498,6 +505,7 @@ void VideoSlotKestrevan::OpenSignSelection() {
     FadeOutReelCells(500);
     signSelectionOpen_ = true;
     StartInGameBonus();
+    if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan sign selection open");
 }
 
 void VideoSlotKestrevan::StartInGameBonus() {
@@ -544,6 +552,7 @@ void VideoSlotKestrevan::UpdateInGameBonusScreen() {
         signPickState_ = SignPickIdle;
         screen_ = ScreenReels;
         SetPhase(PhaseReady);
+        if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan sign selection closed");
         if (pickWildPanel_) pickWildPanel_->SetInputEnabled(false);
         EnableGroup(mainControls_.get(), true);
     }
@@ -555,6 +564,8 @@ void VideoSlotKestrevan::PickSignAt(const VarnixPoint& at) {
         return at.x >= r.x && at.x < r.x + r.width && at.y >= r.y && at.y < r.y + r.height;
     };
     if (inside(signButtonRect_)) {
+        if (developerMode_)
+            Platform::LogLine(std::string("Dev Mode: Kestrevan sign kept ") + T::SignNames[chosenSign_]);
         CloseSignSelection();
         return;
     }
@@ -567,6 +578,8 @@ void VideoSlotKestrevan::PickSignAt(const VarnixPoint& at) {
             if (!inside(cell)) continue;
             chosenSign_ = sign;
             textureNames_[GetWildSymbol()] = signTextureNames_[chosenSign_];
+            if (developerMode_)
+                Platform::LogLine(std::string("Dev Mode: Kestrevan sign picked ") + T::SignNames[chosenSign_]);
             CloseSignSelection();
             return;
         }

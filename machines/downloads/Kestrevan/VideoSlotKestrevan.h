@@ -18,13 +18,15 @@
 // Money: the jackpot is paid by a record of the spin's win list, with the spin. Every increment
 // still flying when a session ends (cash-out, world switch, leaving) lands in the jackpot before the
 // record stores it, and a won jackpot (with the increments it paid) is emptied first, so nothing is
-// lost or carried into the other world.
+// lost or carried into the other world. A paid jackpot's increments still flying at the next spin
+// start land before it is emptied (they were paid with it). Free spins played at once as the
+// player leaves count their Constellation reels and pay a jackpot as the reels' stops would; the
+// check the engine repeats on the restored reels when free spins end adds no second jackpot.
+// With the developer's insta-spin on, the sign selection waits for an insert without it.
 //
 // Record: 128 bytes (the 88-byte head, the free-spin block at 88, the jackpot's denomination at 112
 // and the jackpot at 120), merged by MergeStats; restored from its low 32 bits, a denomination
 // outside 0..11 read as the current one and a negative jackpot as 0.
-//
-// NOT BUILT YET: start-up registration and the tour's visit; the machine is not registered.
 //
 // Files of the class: VideoSlotKestrevan.cpp (construction, tables, evaluation, the jackpot,
 // letters and free spins, the sign selection, statistics), ...Presentation.cpp (loading, release,

@@ -180,4 +180,18 @@ TEST(VideoSlotKestrevanFeaturesTest, LeavingMidFreeSpinsPaysThemOnce) {
     }
 }
 
+// Leaving while the sign selection is up gives back every credit inserted and stores the session.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingDuringTheSignSelectionLosesNothing) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    EXPECT_FALSE(driver.Insert("10"));
+    ASSERT_TRUE(m->IsSignSelectionOpen());
+    driver.Frame(20);
+    driver.Leave();
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance);
+    EXPECT_EQ(LittleEndian::Get32(ReadRecord(driver), 0), 0u) << "no spin recorded";
+}
+
 } // namespace

@@ -46,6 +46,9 @@ std::vector<uint8_t> ReadBack(HeadlessMachineDriver& driver, bool dream = false)
 } // namespace
 
 TEST(VideoSlotKestrevanRecordTest, TheTablesRowAndItsOwnMerge) {
+    // Made at start-up, its own merge and the shared free-spin page of Ambroseth handed to the
+    // statistics screens.
+    ExpectMachineMadeAtStartUp<VideoSlotKestrevan>(GameId, &VideoSlotKestrevan::MergeStats, &BuildAmbrosethStatsPage);
     EXPECT_EQ(GetStatsRecordSize(GameId), Size);
     std::vector<uint8_t> stored(Size, 0), session(Size, 0);
     Put32(stored, 0, 40);

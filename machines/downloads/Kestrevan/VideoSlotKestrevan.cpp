@@ -644,6 +644,9 @@ void VideoSlotKestrevan::SwitchMoneyWorld() {
     VideoSlotMachine::SwitchMoneyWorld();
     LoadStoredStats(StatsRecordSize);
     RefreshDenominationButtons();
+    // The cash-out landed every increment in the old world's jackpot before storing it; none may
+    // fly into the new world's.
+    ClearJackpotIncrements();
     RestoreJackpot();
     ResetLetters();
 }

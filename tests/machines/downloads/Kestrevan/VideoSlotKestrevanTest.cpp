@@ -200,24 +200,44 @@ TEST(VideoSlotKestrevanTest, ConstellationsPayAnywhereAndFiveAreTheJackpots) {
     m->SetInFreeSpins(false);
 }
 
-// The windows of whole spins against the ledger: every line and the Constellations, at two bets.
+// The windows of whole spins against the ledger, in both worlds: every line and the Constellations,
+// at two bets (the Dream World's own stops among them: wilds at stop 22 of reels 1 and 2 and stop 19
+// of reels 4 and 5, a Zodiac at stop 16 of reel 3).
 TEST(VideoSlotKestrevanTest, FixedStopsPayTheLedger) {
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    auto* m = driver.Start<KestrevanProbe>();
-    for (const KestrevanProbe::Stops& stops : std::vector<KestrevanProbe::Stops>{{0, 0, 0, 0, 0},
-                                                                                 {9, 9, 9, 9, 9},
-                                                                                 {27, 27, 27, 27, 27},
-                                                                                 {20, 13, 20, 13, 38},
-                                                                                 {29, 29, 29, 29, 29},
-                                                                                 {58, 58, 58, 58, 58},
-                                                                                 {36, 2, 40, 11, 60}}) {
-        for (int bet : {1, 5}) {
-            SCOPED_TRACE(std::to_string(stops[0]) + " " + std::to_string(stops[1]) + " at " + std::to_string(bet));
-            m->ShowStops(stops);
-            const KestrevanProbe::Window w = m->GetWindow();
-            m->SetBetAndLines(bet, 20);
-            EXPECT_EQ(m->RunEvaluation(), m->LedgerPay(w, bet, 20));
-            EXPECT_EQ(m->EvaluateStops(stops.data(), bet, 20), m->LedgerPay(w, bet, 20));
+    for (int world : {RealWorld, DreamWorld}) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
+        auto* m = driver.Start<KestrevanProbe>();
+        for (const KestrevanProbe::Stops& stops : std::vector<KestrevanProbe::Stops>{{0, 0, 0, 0, 0},
+                                                                                     {9, 9, 9, 9, 9},
+                                                                                     {27, 27, 27, 27, 27},
+                                                                                     {20, 13, 20, 13, 38},
+                                                                                     {29, 29, 29, 29, 29},
+                                                                                     {58, 58, 58, 58, 58},
+                                                                                     {36, 2, 40, 11, 60},
+                                                                                     {20, 20, 14, 17, 17},
+                                                                                     {21, 22, 5, 19, 18}}) {
+            for (int bet : {1, 5}) {
+                SCOPED_TRACE(std::to_string(world) + ": " + std::to_string(stops[0]) + " " + std::to_string(stops[1]) +
+                             " at " + std::to_string(bet));
+                m->ShowStops(stops);
+                const KestrevanProbe::Window w = m->GetWindow();
+                m->SetBetAndLines(bet, 20);
+                EXPECT_EQ(m->RunEvaluation(), m->LedgerPay(w, bet, 20));
+                EXPECT_EQ(m->EvaluateStops(stops.data(), bet, 20), m->LedgerPay(w, bet, 20));
+            }
+        }
+        // A hand-worked window of each world: stops 20, 20, 14, 17, 17 show the Dream World's wilds.
+        m->ShowStops({20, 20, 14, 17, 17});
+        const KestrevanProbe::Window w = m->GetWindow();
+        if (world == DreamWorld) {
+            EXPECT_EQ(w[2][0], 9);
+            EXPECT_EQ(w[2][1], 9);
+            EXPECT_EQ(w[2][2], 8);
+            EXPECT_EQ(w[2][3], 9);
+            EXPECT_EQ(w[2][4], 9);
+        } else {
+            EXPECT_EQ(w[2][0], 4);
+            EXPECT_EQ(w[2][2], 5);
         }
     }
 }

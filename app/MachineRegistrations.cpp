@@ -42,6 +42,7 @@
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
+#include "machines/downloads/Kestrevan/VideoSlotKestrevan.h"
 #include "machines/downloads/Kinmoral/VideoSlotKinmoral.h"
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
@@ -269,6 +270,9 @@ void RegisterMachines() {
     Add<VideoSlotMordrevik>(VideoSlotMordrevik::GameId);
     // The merge of 211 is the table's; its page is the shared Ambroseth page (RegisterMachineStatsPages).
     Add<VideoSlotAmbroseth>(VideoSlotAmbroseth::GameId);
+    // The page of 223 is the shared Ambroseth page; the merge is the machine's own.
+    Add<VideoSlotKestrevan>(VideoSlotKestrevan::GameId);
+    RegisterStatsFunctions(VideoSlotKestrevan::GameId, VideoSlotKestrevan::MergeStats, nullptr);
     Add<VideoSlotNarrowick>(VideoSlotNarrowick::GameId);
     RegisterStatsFunctions(VideoSlotNarrowick::GameId, MergeThreeFeatureStats, VideoSlotNarrowick::BuildStatsPage);
     // The merge and the page of 133 are the table's (the shared Tumbrelle page).

@@ -1,0 +1,51 @@
+// VideoSlotKestrevan without a window: per money world, the base game's line and scatter payback
+// (the reels as they stop; the zodiac jackpot, the letters and the free spins apart), exact
+// (per-reel distributions over all 64^5 stop combinations, too many to walk one by one) beside ten
+// million spins through the play command, with the spins per second of those spins. Features are
+// off, so every spin is a base-game spin; five Constellations pay nothing there (they are the
+// jackpot's).
+// With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
+// million spins each, one result per seed with its own z.
+#include "bench/SlotMachineBenchmarks.h"
+#include "machines/downloads/Kestrevan/VideoSlotKestrevan.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace KestrevanBench {
+
+namespace T = VideoSlotKestrevanTables;
+
+void BM_KestrevanBaseGamePaybackRealWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(state, T::LineCount, 10000000, nullptr,
+                                                                         RealWorld);
+}
+BENCHMARK(BM_KestrevanBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_KestrevanBaseGamePaybackDreamWorld(benchmark::State& state) {
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(state, T::LineCount, 10000000, nullptr,
+                                                                         DreamWorld);
+}
+BENCHMARK(BM_KestrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
+
+[[maybe_unused]] const bool KestrevanSeededRunsRegistered = [] {
+    if (!std::getenv("VARNIX_BENCH_SEEDS")) return false;
+    for (int world : {RealWorld, DreamWorld}) {
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            const std::string name = std::string("BM_KestrevanBaseGamePayback") +
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") +
+                                     "/seed:" + std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [world, seed](benchmark::State& state) {
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
+                                                 state, T::LineCount, 1000000, nullptr, world,
+                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                         })
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+    }
+    return true;
+}();
+
+} // namespace KestrevanBench

@@ -1,0 +1,197 @@
+// VideoSlotKestrevan's features played through the engine against a ledger worked apart from the
+// machine: the zodiac jackpot paid with its spin and emptied at the next, the sixth letter's free
+// spins, and leaving in the middle of either paying what they hold, once.
+#include "machines/downloads/Kestrevan/VideoSlotKestrevan.h"
+
+#include "KestrevanProbe.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Stops = KestrevanProbe::Stops;
+
+// The Constellation in row 1 of every reel (stop 38 of the main strips).
+const Stops FiveConstellations = {38, 38, 38, 38, 38};
+// Zodiacs in row 1 of reels 1 and 2, Constellations in row 1 of reels 3 to 5 (developer key 1).
+const Stops ZodiacsAndThreeConstellations = {3, 3, 38, 38, 38};
+const Stops Quiet = {0, 0, 0, 0, 0};
+
+std::vector<uint8_t> ReadRecord(HeadlessMachineDriver& driver) {
+    std::vector<uint8_t> record(VideoSlotKestrevan::StatsRecordSize, 0);
+    driver.Stats().ReadStats(VideoSlotKestrevan::GameId, driver.PlayerId(), record.data(),
+                             VideoSlotKestrevan::StatsRecordSize, false);
+    return record;
+}
+
+// The line and scatter pays of every landing (doubled in free spins), from the ledger over a
+// machine's paylines.
+int64_t LedgerOfLandings(const KestrevanProbe& lines, const std::vector<KestrevanProbe::Landing>& landings,
+                         bool freeSpinsOnly = false) {
+    int64_t total = 0;
+    for (const KestrevanProbe::Landing& l : landings)
+        if (l.freeSpin || !freeSpinsOnly) total += lines.LedgerPay(l.window, 5, 20, l.freeSpin);
+    return total;
+}
+
+// The same for landings that outlived their machine (left): a machine of its own reads the paylines.
+// Its driver is made only after the test's own driver is done with the clock.
+int64_t LedgerOfLandings(const std::vector<KestrevanProbe::Landing>& landings) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    return LedgerOfLandings(*driver.Start<KestrevanProbe>(), landings);
+}
+
+int CountFiveConstellationLandings(const std::vector<KestrevanProbe::Landing>& landings) {
+    int n = 0;
+    for (const KestrevanProbe::Landing& l : landings) {
+        int reels = 0;
+        for (int r = 0; r < 5; ++r)
+            reels += (l.window[0][static_cast<size_t>(r)] == 10 || l.window[1][static_cast<size_t>(r)] == 10 ||
+                      l.window[2][static_cast<size_t>(r)] == 10)
+                         ? 1
+                         : 0;
+        n += reels == 5 ? 1 : 0;
+    }
+    return n;
+}
+
+// Five Constellation reels at 5 x 20: increments of 100, 200 and 300; the spin pays its lines and the
+// jackpot as it stood plus those 600; the next spin starts with the jackpot empty.
+TEST(VideoSlotKestrevanFeaturesTest, FiveConstellationsPayTheJackpotWithTheSpin) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+    m->SetJackpot(1000, m->GetDenominationIndex());
+    m->QueueStops(FiveConstellations);
+    m->QueueStops(Quiet);
+    m->landings.clear();
+    const int64_t before = m->GetCredits();
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_EQ(m->landings.size(), 1u);
+    const int64_t lines = LedgerOfLandings(*m, m->landings);
+    EXPECT_EQ(m->GetCredits() - before, lines + 1000 + 600 - 100);
+    EXPECT_TRUE(m->IsZodiacJackpotWon());
+    int64_t jackpotPaid = 0;
+    for (const WinRecord& w : m->GetWins())
+        if (w.text.rfind("Zodiac Jackpot Pays", 0) == 0) jackpotPaid += w.amount;
+    EXPECT_EQ(jackpotPaid, 1600);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetZodiacJackpot(), 0);
+    EXPECT_EQ(m->GetIncrementCount(), 0u);
+    EXPECT_FALSE(m->IsZodiacJackpotWon());
+}
+
+// Leaving while the jackpot's spin counts up pays it once and stores the jackpot as 0.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingAfterTheJackpotPaysItOnceAndStoresItEmpty) {
+    for (int framesIn : {1, 30, 300}) {
+        SCOPED_TRACE(framesIn);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<KestrevanProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetJackpot(2500, m->GetDenominationIndex());
+        m->QueueStops(FiveConstellations);
+        std::vector<KestrevanProbe::Landing> log;
+        m->landingLog = &log;
+        ASSERT_TRUE(driver.MaxBet());
+        for (int i = 0; i < 200000 && log.empty(); ++i)
+            driver.Frame();
+        driver.Frame(framesIn);
+        driver.Leave();
+        ASSERT_EQ(log.size(), 1u);
+        const int64_t ledger = LedgerOfLandings(log) + 2500 + 600;
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (ledger - 100) * cents) << "the jackpot paid once";
+        EXPECT_EQ(LittleEndian::Get64(ReadRecord(driver), 120), 0u);
+    }
+}
+
+// The sixth letter starts nine free spins on the free-spin strips; their lines and scatters are
+// doubled; the round is recorded and the letters start again.
+TEST(VideoSlotKestrevanFeaturesTest, TheSixthLetterPlaysNineFreeSpins) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+    m->SetLetters(5);
+    m->QueueStops(ZodiacsAndThreeConstellations);
+    for (int i = 0; i < 9; ++i)
+        m->QueueStops(Quiet);
+    m->landings.clear();
+    const int64_t before = m->GetCredits();
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_EQ(m->landings.size(), 10u);
+    EXPECT_FALSE(m->landings[0].freeSpin);
+    for (size_t i = 1; i < m->landings.size(); ++i)
+        EXPECT_TRUE(m->landings[i].freeSpin) << i;
+    ASSERT_EQ(CountFiveConstellationLandings(m->landings), 0);
+    EXPECT_EQ(m->GetCredits() - before, LedgerOfLandings(*m, m->landings) - 100);
+    EXPECT_FALSE(m->IsInFreeSpins());
+    EXPECT_EQ(m->GetLettersCollected(), 0);
+    EXPECT_EQ(m->GetLettersInFlight(), 0);
+    const int64_t freeSpinWins = LedgerOfLandings(*m, m->landings, true);
+    driver.Leave();
+    const std::vector<uint8_t> record = ReadRecord(driver);
+    EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), freeSpinWins);
+}
+
+// Leaving in the middle of the free spins plays the spins left at once and pays the round and the
+// spin that started it, once.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingMidFreeSpinsPaysThemOnce) {
+    for (int framesIn : {1, 40, 400}) {
+        SCOPED_TRACE(framesIn);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<KestrevanProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetLetters(5);
+        m->QueueStops(ZodiacsAndThreeConstellations);
+        for (int i = 0; i < 9; ++i)
+            m->QueueStops(Quiet);
+        std::vector<KestrevanProbe::Landing> log;
+        m->landingLog = &log;
+        ASSERT_TRUE(driver.MaxBet());
+        bool freeSpins = false;
+        for (int i = 0; i < 200000 && !freeSpins; ++i) {
+            driver.Frame();
+            freeSpins = m->IsInFreeSpins();
+        }
+        ASSERT_TRUE(freeSpins);
+        driver.Frame(framesIn);
+        driver.Leave();
+        ASSERT_EQ(log.size(), 10u);
+        ASSERT_EQ(CountFiveConstellationLandings(log), 0);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (LedgerOfLandings(log) - 100) * cents) << "paid once";
+        EXPECT_EQ(LittleEndian::Get32(ReadRecord(driver), 88), 1u);
+    }
+}
+
+// Leaving while the sign selection is up gives back every credit inserted and stores the session.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingDuringTheSignSelectionLosesNothing) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    EXPECT_FALSE(driver.Insert("10"));
+    ASSERT_TRUE(m->IsSignSelectionOpen());
+    driver.Frame(20);
+    driver.Leave();
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance);
+    EXPECT_EQ(LittleEndian::Get32(ReadRecord(driver), 0), 0u) << "no spin recorded";
+}
+
+} // namespace

@@ -65,6 +65,8 @@ public:
     // The test display's size (the xvfb-run screen the tests are started on).
     static constexpr int ScreenWidth = 1024;
     static constexpr int ScreenHeight = 768;
+    // How long a screenshot waits before it takes the picture.
+    static constexpr int ScreenshotSettleMs = 400;
     // A PNG of the whole screen in build/test-artifacts; false when it could not be taken. It shows
     // what the game drew: the X server's own pointer is left out.
     bool Screenshot(const std::string& name) const;

@@ -1,5 +1,7 @@
 #include "e2e/PngFile.h"
 
+#include "tools/StandInAssets/StandInFiles.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,23 +16,9 @@ namespace {
 constexpr std::array<uint8_t, 8> Signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint32_t LargestSide = 16384;
 
-void PutBig32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
 uint32_t Big32(const std::string& in, size_t at) {
     return (uint32_t(uint8_t(in[at])) << 24) | (uint32_t(uint8_t(in[at + 1])) << 16) |
            (uint32_t(uint8_t(in[at + 2])) << 8) | uint32_t(uint8_t(in[at + 3]));
-}
-
-void PutChunk(std::string& out, const char* type, const std::string& data) {
-    PutBig32(out, static_cast<uint32_t>(data.size()));
-    const size_t typeAt = out.size();
-    out.append(type, 4);
-    out += data;
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + typeAt), static_cast<uInt>(data.size() + 4));
-    PutBig32(out, static_cast<uint32_t>(crc));
 }
 
 int Paeth(int a, int b, int c) {
@@ -47,34 +35,17 @@ bool PngFile::Write(const std::filesystem::path& file, int width, int height, co
         static_cast<uint32_t>(height) > LargestSide ||
         rgb.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 3u)
         return false;
-    const size_t row = static_cast<size_t>(width) * 3u;
-    // Each row behind the filter byte 0 (none): a screen's flat areas deflate well as they are.
-    std::string raw;
-    raw.reserve((row + 1) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back('\0');
-        raw.append(reinterpret_cast<const char*>(rgb.data() + row * static_cast<size_t>(y)), row);
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
-        return false;
-    packed.resize(packedSize);
-
-    std::string header;
-    PutBig32(header, static_cast<uint32_t>(width));
-    PutBig32(header, static_cast<uint32_t>(height));
-    header += std::string{'\x08', '\x02', '\0', '\0', '\0'}; // 8 bits, truecolour, deflate, filters, no interlace
-    std::string out(Signature.begin(), Signature.end());
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", "");
+    // The stand-in pictures' encoder: each row unfiltered (a screen's flat areas deflate well as
+    // they are), at the fastest level.
+    const std::vector<uint8_t> png = StandInFiles::EncodePngPixels(width, height, rgb.data(), 3);
+    if (png.empty()) return false;
 
     const std::filesystem::path part = file.string() + ".part";
     {
         std::ofstream stream(part, std::ios::binary | std::ios::trunc);
-        if (!stream.write(out.data(), static_cast<std::streamsize>(out.size())) || !stream.flush()) return false;
+        if (!stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) ||
+            !stream.flush())
+            return false;
     }
     std::error_code error;
     std::filesystem::rename(part, file, error);

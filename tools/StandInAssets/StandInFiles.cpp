@@ -37,16 +37,16 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 namespace StandInFiles {
 
-std::vector<uint8_t> EncodePng(const StandInCanvas& canvas) {
-    const size_t w = static_cast<size_t>(canvas.Width());
-    const size_t h = static_cast<size_t>(canvas.Height());
+std::vector<uint8_t> EncodePngPixels(int width, int height, const uint8_t* pixels, int channels) {
+    if (width < 0 || height < 0 || (channels != 3 && channels != 4)) return {};
+    const size_t w = static_cast<size_t>(width);
+    const size_t h = static_cast<size_t>(height);
+    const size_t row = w * static_cast<size_t>(channels);
     std::vector<uint8_t> raw;
-    raw.reserve(h * (1 + w * 4));
-    const std::vector<uint8_t>& pixels = canvas.Pixels();
+    raw.reserve(h * (1 + row));
     for (size_t y = 0; y < h; ++y) {
         raw.push_back(0); // filter: none
-        raw.insert(raw.end(), pixels.begin() + static_cast<ptrdiff_t>(y * w * 4),
-                   pixels.begin() + static_cast<ptrdiff_t>((y + 1) * w * 4));
+        raw.insert(raw.end(), pixels + y * row, pixels + (y + 1) * row);
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
@@ -57,11 +57,16 @@ std::vector<uint8_t> EncodePng(const StandInCanvas& canvas) {
     std::vector<uint8_t> header;
     PutBig32(header, static_cast<uint32_t>(w));
     PutBig32(header, static_cast<uint32_t>(h));
-    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    // 8 bits, truecolour (with alpha for four channels), deflate, adaptive filters, no interlace
+    header.insert(header.end(), {8, static_cast<uint8_t>(channels == 4 ? 6 : 2), 0, 0, 0});
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", packed);
     PutChunk(png, "IEND", {});
     return png;
+}
+
+std::vector<uint8_t> EncodePng(const StandInCanvas& canvas) {
+    return EncodePngPixels(canvas.Width(), canvas.Height(), canvas.Pixels().data(), 4);
 }
 
 std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas) {

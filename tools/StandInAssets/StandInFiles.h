@@ -10,6 +10,10 @@
 
 namespace StandInFiles {
 
+// An 8-bit PNG of `width` x `height` pixels of `channels` bytes each, rows from the top: RGB
+// (colour type 2) for 3, RGBA (colour type 6) for 4; deflated with zlib, one filter byte 0 per
+// row. Empty for another channel count.
+std::vector<uint8_t> EncodePngPixels(int width, int height, const uint8_t* pixels, int channels);
 // An 8-bit RGBA PNG (colour type 6), deflated with zlib, one filter byte 0 per row.
 std::vector<uint8_t> EncodePng(const StandInCanvas& canvas);
 // An uncompressed 32-bit DDS (A8R8G8B8, no mipmaps).

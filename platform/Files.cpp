@@ -5,6 +5,7 @@
 #include "platform/SavedRecordBatch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -466,6 +467,14 @@ bool CreateFolders(const std::string& path) {
     return CreateResolvedFolders(resolved, nullptr);
 }
 
+namespace {
+std::atomic<bool> writesSynced{true};
+} // namespace
+
+void SetWritesSynced(bool synced) {
+    writesSynced = synced;
+}
+
 bool PrepareFileAtomic(const std::string& path, const void* data, size_t size, std::string& temporary,
                        std::string& target, std::string* reason) {
     auto fail = [&](const std::string& why) {
@@ -499,7 +508,7 @@ bool PrepareFileAtomic(const std::string& path, const void* data, size_t size, s
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (!error && fsync(fd) != 0) error = errno;
+    if (!error && writesSynced && fsync(fd) != 0) error = errno;
     if (close(fd) != 0 && !error) error = errno;
     if (error) {
         unlink(tmp.c_str());

@@ -46,6 +46,12 @@ inline bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>&
     return WriteFileAtomic(path, bytes.data(), bytes.size(), reason);
 }
 
+// Whether WriteFileAtomic and PrepareFileAtomic flush each file to the disk before it replaces
+// the target (the default): a save survives a power cut. The unit tests, which write thousands of
+// records into scratch folders they throw away, turn it off; a process killed mid-save loses
+// nothing either way (what was written is the system's to keep).
+void SetWritesSynced(bool synced);
+
 // The two halves of WriteFileAtomic, for records that must land together (SavedRecordBatch): the
 // bytes written and synced to a temporary file beside the target (`temporary` and the resolved
 // `target` are set), and that file renamed over the target. A failed rename removes the temporary

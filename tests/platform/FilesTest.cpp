@@ -62,19 +62,25 @@ TEST(FilesTest, ResolvePathPrefersAnExactMatchAndKeepsMissingParts) {
 }
 
 TEST(FilesTest, WriteFileAtomicCreatesFoldersAndReplacesWholeFile) {
-    TempGameRoot root;
-    const std::string path = "..\\..\\SavedData\\Ulmarch\\record.dat";
-    ASSERT_TRUE(Platform::WriteFileAtomic(path, std::vector<uint8_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(Slurp(root.Path("SavedData/Ulmarch/record.dat")), std::string("\x01\x02\x03\x04\x05", 5));
-    ASSERT_TRUE(Platform::WriteFileAtomic(path, std::vector<uint8_t>{9}));
-    EXPECT_EQ(Slurp(root.Path("SavedData/Ulmarch/record.dat")), "\x09");
-    // No temporary file is left beside the record.
-    size_t entries = 0;
-    for (const auto& e : fs::directory_iterator(root.Path("SavedData/Ulmarch"))) {
-        (void)e;
-        ++entries;
+    // Synced to the disk as the game writes, and unsynced as the other unit tests write.
+    for (const bool synced : {true, false}) {
+        SCOPED_TRACE(synced ? "synced" : "unsynced");
+        Platform::SetWritesSynced(synced);
+        TempGameRoot root;
+        const std::string path = "..\\..\\SavedData\\Ulmarch\\record.dat";
+        ASSERT_TRUE(Platform::WriteFileAtomic(path, std::vector<uint8_t>{1, 2, 3, 4, 5}));
+        EXPECT_EQ(Slurp(root.Path("SavedData/Ulmarch/record.dat")), std::string("\x01\x02\x03\x04\x05", 5));
+        ASSERT_TRUE(Platform::WriteFileAtomic(path, std::vector<uint8_t>{9}));
+        EXPECT_EQ(Slurp(root.Path("SavedData/Ulmarch/record.dat")), "\x09");
+        // No temporary file is left beside the record.
+        size_t entries = 0;
+        for (const auto& e : fs::directory_iterator(root.Path("SavedData/Ulmarch"))) {
+            (void)e;
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u);
     }
-    EXPECT_EQ(entries, 1u);
+    Platform::SetWritesSynced(false);
 }
 
 TEST(FilesTest, WriteFileAtomicWritesIntoAnExistingFolderOfOtherCase) {

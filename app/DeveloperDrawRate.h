@@ -12,7 +12,7 @@ namespace DeveloperDrawRate {
 
 constexpr const char* MarkerFile = "..\\KMZ470.bin";
 constexpr const char* DrawFile = "..\\KMZ470.draw";
-constexpr uint32_t MaxEvery = 4;
+constexpr uint32_t MaxEvery = 8;
 
 // The N the text asks for: one whole number from 1 to MaxEvery, blanks around it allowed; 0
 // otherwise.

@@ -43,8 +43,8 @@ begin "install packages"
 bash scripts/install-deps.sh
 end "install packages"
 
-# The end-to-end tests mostly wait on their games, and a game under Xvfb takes about a third of a core
-# on the machines' tour (it draws one frame in four), so they run in lanes, a lane for every two
+# The end-to-end tests mostly wait on their games, and a game under Xvfb takes about a fifth of a core
+# on the machines' tour (it draws one frame in eight), so they run in lanes, a lane for every two
 # cores, at least three (on two cores the sanitizer builds take what the three games leave) and at
 # most four; the machines' tour is built as one shard a lane, so each lane ends with one game's tour.
 E2E_LANES=${VARNIX_E2E_LANES:-$((JOBS < 2 ? 1 : (JOBS / 2 < 3 ? 3 : (JOBS / 2 > 4 ? 4 : JOBS / 2))))}

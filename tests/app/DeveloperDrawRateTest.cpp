@@ -15,8 +15,8 @@ TEST(DeveloperDrawRateTest, OnlyAWholeNumberFromOneToTheMostCounts) {
         const char* text;
         uint32_t every;
     } cases[] = {
-        {"2", 2},  {" 3\n", 3}, {"1", 1},   {"4", DeveloperDrawRate::MaxEvery},
-        {"5", 0},  {"0", 0},    {"", 0},    {"\n", 0},
+        {"2", 2},  {" 3\n", 3}, {"1", 1},   {"8", DeveloperDrawRate::MaxEvery},
+        {"9", 0},  {"0", 0},    {"", 0},    {"\n", 0},
         {"-2", 0}, {"1.5", 0},  {"2 2", 0}, {"0002", 0},
         {"99999999999", 0},
     };
@@ -41,7 +41,7 @@ TEST(DeveloperDrawRateTest, TheFileCountsOnlyBesideTheDeveloperMarker) {
 
     std::ofstream(root.Path("bin/KMZ470.draw")) << "often";
     EXPECT_EQ(DeveloperDrawRate::Read(line), 1u);
-    EXPECT_EQ(line, "Dev Mode: the draw rate file holds no number from 1 to 4; every frame is drawn");
+    EXPECT_EQ(line, "Dev Mode: the draw rate file holds no number from 1 to 8; every frame is drawn");
 
     std::ofstream(root.Path("bin/KMZ470.draw")) << std::string(100, '2');
     EXPECT_EQ(DeveloperDrawRate::Read(line), 1u) << "a long file is read no further";

@@ -1,5 +1,6 @@
 #include "e2e/MachineTour.h"
 
+#include "app/DeveloperDrawRate.h"
 #include "app/PlayerRoster.h"
 #include "platform/Files.h"
 #include "progress/SlotStatsRecord.h"
@@ -22,7 +23,7 @@ constexpr const char* Profile = "Ulmarch";
 constexpr const char* DeveloperMarker = "KMZ470.bin";
 constexpr const char* DeveloperSeed = "KMZ470.seed";
 constexpr const char* DeveloperFrameRate = "KMZ470.fps";
-constexpr const char* DeveloperDrawRate = "KMZ470.draw";
+constexpr const char* DeveloperDrawFile = "KMZ470.draw";
 constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 
 } // namespace
@@ -50,10 +51,10 @@ int MachineTour::ClockSpeed() {
 }
 
 int MachineTour::DrawOneFrameIn() {
-    // The game takes 1 to 4 from its draw file.
+    // The game takes 1 to DeveloperDrawRate::MaxEvery from its draw file.
     const char* draw = std::getenv("VARNIX_TOUR_DRAW");
     const int n = draw ? std::atoi(draw) : 0;
-    return n >= 1 && n <= 4 ? n : DefaultDrawOneFrameIn;
+    return n >= 1 && n <= static_cast<int>(DeveloperDrawRate::MaxEvery) ? n : DefaultDrawOneFrameIn;
 }
 
 void MachineTour::SetUpTestSuite() {
@@ -63,7 +64,7 @@ void MachineTour::SetUpTestSuite() {
     game.ClearPlayState();
     std::ofstream(game.RootFolder() / "Bin" / DeveloperMarker) << "dev";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
-    std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawRate) << DrawOneFrameIn() << "\n";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawFile) << DrawOneFrameIn() << "\n";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperClockSpeed) << ClockSpeed() << "\n";
     Visit()->SetClockSpeed(ClockSpeed());
     playerId_ = game.MakePlayer("Tour", TourCents);
@@ -114,7 +115,7 @@ void MachineTour::TearDownTestSuite() {
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
     fs::remove(game.RootFolder() / "Bin" / DeveloperFrameRate);
-    fs::remove(game.RootFolder() / "Bin" / DeveloperDrawRate);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperDrawFile);
     fs::remove(game.RootFolder() / "Bin" / DeveloperClockSpeed);
 }
 

@@ -35,10 +35,11 @@ protected:
     static constexpr int FramesPerSecond = 30;
     // Of those frames the game draws one in this many (the developer's draw rate file): drawing is
     // most of a frame's work under the software renderer, and the visits wait on the game's log,
-    // not on its pictures (a screenshot's program takes longer to start than a frame lasts, and a
-    // visit pauses before it looks). One in four takes two fifths less of a core than one in two.
-    static constexpr int DefaultDrawOneFrameIn = 4;
-    // DefaultDrawOneFrameIn, or the count VARNIX_TOUR_DRAW names (1 to 4).
+    // not on its pictures (a screenshot waits RunningGame::ScreenshotSettleMs, several drawn frames,
+    // before it looks). Measured on four visits, a frame drawn costs about 14 ms of a core: one in
+    // eight takes a quarter less of a core than one in four, and half less than one in two.
+    static constexpr int DefaultDrawOneFrameIn = 8;
+    // DefaultDrawOneFrameIn, or the count VARNIX_TOUR_DRAW names (1 to 8).
     static int DrawOneFrameIn();
     // The game's clock runs this many times as fast as real time (the developer's clock speed
     // file): spins, count-ups, triggers and fades take a quarter of their time.

@@ -280,11 +280,11 @@ protected:
         game_.ClearPlayState();
         root_ = game_.RootFolder();
         // The test machine on F9, developer mode for its outcomes and log lines, a faster clock, and
-        // one frame in two drawn (nothing here looks at the screen).
+        // one frame in eight drawn (nothing here looks at the screen).
         std::ofstream(root_ / "DevTestMachine.bin") << TestMachineId << "\n";
         std::ofstream(root_ / "Bin" / "KMZ470.bin") << "dev";
         std::ofstream(root_ / "Bin" / "KMZ470.speed") << ClockSpeed << "\n";
-        std::ofstream(root_ / "Bin" / "KMZ470.draw") << "2\n";
+        std::ofstream(root_ / "Bin" / "KMZ470.draw") << "8\n";
         visit_.SetClockSpeed(ClockSpeed);
         InFolder(game_.WorkFolder(), [this] {
             PlayerRoster roster;

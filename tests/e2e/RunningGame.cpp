@@ -177,9 +177,9 @@ bool RunningGame::Screenshot(const std::string& name) const {
     const char* display = std::getenv("DISPLAY");
     if (!display) return false;
     Trace("screenshot " + name);
-    // The game shows what it drew a few frames late (on the tour it draws one frame in four), so
-    // the picture is taken a moment after it is asked for, as long as a screenshot program took to
-    // start: what was asked for just before (a cash-out, a click) is on the screen by then.
+    // The game shows what it drew a few frames late (on the tour it draws one frame in eight), so
+    // the picture is taken a moment after it is asked for: what was asked for just before (a
+    // cash-out, a click) is on the screen by then.
     std::this_thread::sleep_for(std::chrono::milliseconds(ScreenshotSettleMs));
     // Read in this process (a program started for each of the tour's many screenshots cost more
     // of a small machine than the game); the pointer is not in the picture.

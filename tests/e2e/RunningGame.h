@@ -65,8 +65,10 @@ public:
     // The test display's size (the xvfb-run screen the tests are started on).
     static constexpr int ScreenWidth = 1024;
     static constexpr int ScreenHeight = 768;
-    // How long a screenshot waits before it takes the picture.
-    static constexpr int ScreenshotSettleMs = 400;
+    // How long a screenshot waits before it takes the picture: on the tour (one frame in eight
+    // drawn at 30 frames a second) a drawn frame comes every 267 ms, and what was asked for just
+    // before may take a frame or two more to show.
+    static constexpr int ScreenshotSettleMs = 700;
     // A PNG of the whole screen in build/test-artifacts; false when it could not be taken. It shows
     // what the game drew: the X server's own pointer is left out.
     bool Screenshot(const std::string& name) const;

@@ -141,8 +141,9 @@ public:
     // The count-up (it never finishes the spin), and during the walk the step pacing.
     void UpdateWinCountUp() override;
     void ShowSpinInput() override;
-    // Moves complete here (the walker is drawn from the draw call).
+    // Moves complete as the walker is drawn, or on the walk screen's update when nothing draws.
     void DrawReelOverlay() override;
+    void UpdateInGameBonusScreen() override;
     void DrawSymbolAnimation(int animation, int reel, int row) override;
     static void OnReelsInputCallback(void* context, GUIEvent event);
     void OnReelsInputEvent(const GUIEvent& event);

@@ -228,6 +228,13 @@ void VideoSlotBindlemar::DrawReelOverlay() {
     if (walkState_ != WalkIdle && now - walkStepStartTime_ >= MoveMs) CompleteMove(now);
 }
 
+void VideoSlotBindlemar::UpdateInGameBonusScreen() {
+    // The move completes in the frame it is due whether or not the frame is drawn (the update comes
+    // first; the drawing completes it otherwise).
+    const uint32_t now = timeGetTime();
+    if (wildWalkActive_ && walkState_ != WalkIdle && now - walkStepStartTime_ >= MoveMs) CompleteMove(now);
+}
+
 void VideoSlotBindlemar::DrawSymbolAnimation(int animation, int reel, int row) {
     if (wildWalkActive_) {
         const int cell = WalkerCell();

@@ -84,6 +84,16 @@ public:
         RecordWalkStats();
     }
 
+    // The walker standing on path position `step` (1..15) outside any walk's flow, for evaluations.
+    void StandWalkerAt(int step) {
+        wildWalkActive_ = true;
+        walkStep_ = step;
+    }
+    void RemoveWalker() {
+        wildWalkActive_ = false;
+        walkStep_ = 0;
+    }
+
     // Frames until the walk (its trigger included) is over; false if that takes more than maxFrames.
     bool RunToEnd(HeadlessMachineDriver& driver, int maxFrames = 200000) {
         for (int i = 0; i < maxFrames; ++i) {

@@ -253,7 +253,11 @@ void VideoSlotBindlemar::RecordSpinStats(bool) {
     if (wildWalkActive_ && walkStep_ < T::WalkLength) return;
     if (!sessionStats_) return;
     if (stepEvaluation_) {
-        if (pendingWin_ > 0) RecordWinFields(pendingWin_);
+        if (pendingWin_ > 0) {
+            RecordWinFields(pendingWin_);
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Bindlemar last walk step counted again " + std::to_string(pendingWin_));
+        }
     } else {
         RecordCountedSpin(pendingWin_);
     }

@@ -104,6 +104,13 @@ void VideoSlotBindlemar::CollectStep() {
 
 void VideoSlotBindlemar::UpdateWinCountUp() {
     const uint32_t now = timeGetTime();
+    if (wildWalkActive_ && PlaysItself()) {
+        // The developer's insta-spin or auto play switched on during the walk: the rest at once.
+        PlayWalkAtOnce();
+        SetPhase(PhaseShowingWin);
+        winsAllShown_ = 1;
+        return;
+    }
     if (wildWalkActive_ && pendingWin_ == 0 && winsAllShown_) {
         if (stepWinPending_) {
             if (now - lastCountUpStep_ > StepCollectPauseMs) CollectStep();
@@ -232,6 +239,12 @@ void VideoSlotBindlemar::UpdateInGameBonusScreen() {
     // The move completes in the frame it is due whether or not the frame is drawn (the update comes
     // first; the drawing completes it otherwise).
     const uint32_t now = timeGetTime();
+    if (wildWalkActive_ && PlaysItself()) {
+        PlayWalkAtOnce();
+        SetPhase(PhaseShowingWin);
+        winsAllShown_ = 1;
+        return;
+    }
     if (wildWalkActive_ && walkState_ != WalkIdle && now - walkStepStartTime_ >= MoveMs) CompleteMove(now);
 }
 

@@ -316,3 +316,23 @@ TEST(VideoSlotBindlemarWalkTest, LeavingAtEachPointOfTheWalkPaysItOnce) {
         EXPECT_EQ(Get64(record, 72), static_cast<uint64_t>(ScatterWalkTotal + 40)) << "the walk and its last step";
     }
 }
+
+// The developer's insta-spin switched on in the middle of a walk plays its rest at once: the same 705,
+// the 15 evaluations, the walk recorded once.
+TEST(VideoSlotBindlemarWalkTest, InstaSpinSwitchedOnDuringTheWalkPlaysTheRestAtOnce) {
+    HeadlessMachineDriver driver(WalkOptions());
+    auto* m = driver.Start<BindlemarProbe>();
+    StartWalk(driver, *m, ScatterWalkStops, ScatterWalkMark);
+    const int64_t before = m->GetCredits();
+    for (int i = 0; i < 20000 && !(m->GetWalkStep() == 3 && m->GetPendingWin() > 0); ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetWalkStep(), 3);
+    m->SetInstant(true);
+    driver.Frame();
+    m->SetInstant(false);
+    EXPECT_FALSE(m->IsWildWalkActive());
+    EXPECT_EQ(m->Evaluations().size(), 15u);
+    EXPECT_EQ(m->GetWalkTotalWin(), ScatterWalkTotal);
+    EXPECT_EQ(m->GetCredits(), before + ScatterWalkTotal);
+    EXPECT_EQ(Get32(m->SessionBytes(), 88), 1u);
+}

@@ -22,8 +22,7 @@
 namespace BindlemarE2ETest {
 
 constexpr int GameId = 251;
-const MachineVisit::BonusLog WildWalk{"Dev Mode: Bindlemar wild walk triggered",
-                                      "Dev Mode: Bindlemar wild walk paid "};
+const MachineVisit::BonusLog WildWalk{"Dev Mode: Bindlemar wild walk triggered", "Dev Mode: Bindlemar wild walk paid "};
 constexpr const char* CountedAgain = "Dev Mode: Bindlemar last walk step counted again ";
 
 // The numbers after every line that holds `text`, added up.

@@ -66,7 +66,7 @@ public:
     static constexpr const char* MonkeyMoviePath = "../../Slots/Downloads/Downloads09/Bindlemar/gfx/MonkeyLtoR.bik";
     static constexpr const char* DustMoviePath = "../../Slots/Downloads/Downloads09/Bindlemar/gfx/Wildebeests/Dust.bik";
     static constexpr const char* OnReelsInputName = "BindlemarOnReelsInputHandler";
-    static constexpr uint32_t MoveMs = 500;             // a move of the walker from cell to cell
+    static constexpr uint32_t MoveMs = 500;              // a move of the walker from cell to cell
     static constexpr uint32_t StepCollectPauseMs = 1500; // after a step's last count-up tick, before it is collected
     static constexpr uint32_t NextMovePauseMs = 1000;    // after a step is collected, before the next move
     static constexpr int HerdSize = 40;

@@ -2,21 +2,21 @@
 
 namespace VideoSlotBindlemarTables {
 
-const char* const SymbolNames[SymbolCount] = {"Ace", "King", "Queen", "Jack", "Koala",
+const char* const SymbolNames[SymbolCount] = {"Ace",  "King",  "Queen",   "Jack", "Koala",
                                               "Puma", "Rhino", "Scatter", "Wild"};
 
 const int32_t SymbolAnimationFrames[SymbolCount] = {20, 20, 20, 20, 20, 20, 20, 47, 27};
 
 const int32_t PayTable[SymbolCount][5] = {
-    {0, 0, 20, 75, 250},   // 0 Ace
-    {0, 0, 20, 50, 200},   // 1 King
-    {0, 0, 10, 50, 125},   // 2 Queen
-    {0, 0, 5, 40, 100},    // 3 Jack
-    {0, 2, 15, 100, 750},  // 4 Koala
-    {0, 2, 15, 100, 750},  // 5 Puma
+    {0, 0, 20, 75, 250},     // 0 Ace
+    {0, 0, 20, 50, 200},     // 1 King
+    {0, 0, 10, 50, 125},     // 2 Queen
+    {0, 0, 5, 40, 100},      // 3 Jack
+    {0, 2, 15, 100, 750},    // 4 Koala
+    {0, 2, 15, 100, 750},    // 5 Puma
     {0, 10, 100, 400, 2000}, // 6 Rhino
-    {0, 0, 2, 10, 50},     // 7 Scatter (times the total bet)
-    {0, 0, 0, 0, 2000},    // 8 Wild (five only)
+    {0, 0, 2, 10, 50},       // 7 Scatter (times the total bet)
+    {0, 0, 0, 0, 2000},      // 8 Wild (five only)
 };
 
 const int32_t SymbolAchievements[SymbolCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -43,9 +43,9 @@ const int32_t Strips[WorldCount][ReelCount][StripLength] = {
 const int32_t WalkPath[WalkLength] = {0, 5, 10, 11, 6, 1, 2, 7, 12, 13, 8, 3, 4, 9, 14};
 
 const int32_t ForcedStops[3][ReelCount] = {
-    {24, 0, 0, 0, 0},  // 2: reel 1's stop 24 in the top row (a Wild in the Dream World), every mark set
-    {4, 2, 4, -1, 4},  // 3
-    {3, 0, 3, 0, -1},  // 4
+    {24, 0, 0, 0, 0}, // 2: reel 1's stop 24 in the top row (a Wild in the Dream World), every mark set
+    {4, 2, 4, -1, 4}, // 3
+    {3, 0, 3, 0, -1}, // 4
 };
 
 } // namespace VideoSlotBindlemarTables

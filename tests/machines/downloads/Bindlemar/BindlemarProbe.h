@@ -49,8 +49,8 @@ public:
     void EvaluateSpin(bool lines, bool scatters) override {
         const int64_t before = pendingWin_;
         VideoSlotBindlemar::EvaluateSpin(lines, scatters);
-        evaluations_.push_back({wildWalkActive_ ? walkStep_ : 0, wildWalkActive_ ? WalkerCell() : -1,
-                                pendingWin_ - before});
+        evaluations_.push_back(
+            {wildWalkActive_ ? walkStep_ : 0, wildWalkActive_ ? WalkerCell() : -1, pendingWin_ - before});
     }
     const std::vector<StepEvaluation>& Evaluations() const { return evaluations_; }
     void ClearEvaluations() { evaluations_.clear(); }

@@ -69,8 +69,8 @@ TEST(VideoSlotBindlemarPresentationTest, TheManifestListsEverythingTheMachineLoa
     const int frames[9] = {20, 20, 20, 20, 20, 20, 20, 47, 27};
     for (int s = 0; s < 9; ++s)
         for (int i = 0; i < frames[s]; ++i) {
-            const std::string frame = Gfx + "Symbols/" + T::SymbolNames[s] + "." + (i < 10 ? "0" : "") +
-                                      std::to_string(i) + ".png";
+            const std::string frame =
+                Gfx + "Symbols/" + T::SymbolNames[s] + "." + (i < 10 ? "0" : "") + std::to_string(i) + ".png";
             EXPECT_EQ(paths.count(frame), 1u) << frame;
         }
     for (const std::string& file : VideoSlotBindlemar::OwnSoundFiles())
@@ -249,4 +249,37 @@ TEST(VideoSlotBindlemarPresentationTest, TheHerdIsLaidOutInItsGroupsAndDrawnBack
         EXPECT_LT(m->GetHerdKind(i), 3);
         EXPECT_LT(m->GetHerdFrame(i), 16);
     }
+}
+
+// The herd's draws in order: each animal's kind (% 3) and frame (& 15), then animals 1..36 their x
+// (% 201 over the group's base) and y (% the group's range), then animals 37..39 their x (% 50).
+TEST(VideoSlotBindlemarPresentationTest, TheHerdTakesItsDrawsInOrder) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<BindlemarProbe>();
+    SeedRandom(251);
+    m->LayOutHerd();
+    std::mt19937 gen(251);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(m->GetHerdKind(i), static_cast<int>(gen() % 3)) << i;
+        EXPECT_EQ(m->GetHerdFrame(i), static_cast<int>(gen() & 15)) << i;
+    }
+    struct Group {
+        int last;
+        int base;
+        uint32_t range;
+    };
+    const Group groups[] = {{4, 200, 11},   {9, 500, 31},   {14, 750, 31}, {19, 1000, 31},
+                            {24, 1250, 10}, {29, 1500, 10}, {36, 1750, 10}};
+    int animal = 1;
+    for (const Group& g : groups)
+        for (; animal <= g.last; ++animal) {
+            const float x = static_cast<float>(g.base + static_cast<int>(gen() % 201)) * 0.00125f;
+            const float y = static_cast<float>(gen() % g.range) * (1.0f / 600.0f);
+            EXPECT_FLOAT_EQ(m->GetHerdX(animal), x) << animal;
+            EXPECT_FLOAT_EQ(m->GetHerdY(animal), y) << animal;
+        }
+    const int tail[3] = {2000, 2250, 2550};
+    for (int i = 37; i < 40; ++i)
+        EXPECT_FLOAT_EQ(m->GetHerdX(i), static_cast<float>(tail[i - 37] + static_cast<int>(gen() % 50)) * 0.00125f);
+    EXPECT_EQ(RandomUInt32(), gen()) << "no other draw";
 }

@@ -54,9 +54,9 @@ TEST(VideoSlotBindlemarTest, TwentyLinesThreePagesAndTheSymbolRoles) {
     EXPECT_EQ(m->GetFreeSpinSymbol(), -1);
     EXPECT_EQ(m->GetExtraFeatureSymbol(), -1);
     // The pay table: Ace over King at three and four, the Wild for five only.
-    const int pays[9][5] = {{0, 0, 20, 75, 250},  {0, 0, 20, 50, 200},   {0, 0, 10, 50, 125},
-                            {0, 0, 5, 40, 100},   {0, 2, 15, 100, 750},  {0, 2, 15, 100, 750},
-                            {0, 10, 100, 400, 2000}, {0, 0, 2, 10, 50}, {0, 0, 0, 0, 2000}};
+    const int pays[9][5] = {{0, 0, 20, 75, 250},     {0, 0, 20, 50, 200},  {0, 0, 10, 50, 125},
+                            {0, 0, 5, 40, 100},      {0, 2, 15, 100, 750}, {0, 2, 15, 100, 750},
+                            {0, 10, 100, 400, 2000}, {0, 0, 2, 10, 50},    {0, 0, 0, 0, 2000}};
     for (int s = 0; s < 9; ++s)
         for (int c = 1; c <= 5; ++c)
             EXPECT_EQ(m->GetPay(s, c), pays[s][c - 1]) << s << " x" << c;
@@ -64,17 +64,16 @@ TEST(VideoSlotBindlemarTest, TwentyLinesThreePagesAndTheSymbolRoles) {
 
 // The symbol counts of every strip, and the five stops where the Dream World adds a Wild.
 TEST(VideoSlotBindlemarTest, EachWorldLoadsItsStripsWithTheDreamWorldsFiveExtraWilds) {
-    const int counts[2][5][9] = {
-        {{7, 12, 8, 13, 10, 5, 3, 5, 1},
-         {10, 5, 13, 13, 6, 8, 3, 5, 1},
-         {7, 12, 9, 13, 8, 6, 6, 2, 1},
-         {12, 7, 13, 8, 6, 9, 6, 2, 1},
-         {8, 12, 8, 13, 10, 5, 5, 2, 1}},
-        {{7, 12, 8, 12, 10, 5, 3, 5, 2},
-         {9, 5, 13, 13, 6, 8, 3, 5, 2},
-         {7, 12, 9, 13, 7, 6, 6, 2, 2},
-         {12, 7, 12, 8, 6, 9, 6, 2, 2},
-         {8, 12, 8, 13, 9, 5, 5, 2, 2}}};
+    const int counts[2][5][9] = {{{7, 12, 8, 13, 10, 5, 3, 5, 1},
+                                  {10, 5, 13, 13, 6, 8, 3, 5, 1},
+                                  {7, 12, 9, 13, 8, 6, 6, 2, 1},
+                                  {12, 7, 13, 8, 6, 9, 6, 2, 1},
+                                  {8, 12, 8, 13, 10, 5, 5, 2, 1}},
+                                 {{7, 12, 8, 12, 10, 5, 3, 5, 2},
+                                  {9, 5, 13, 13, 6, 8, 3, 5, 2},
+                                  {7, 12, 9, 13, 7, 6, 6, 2, 2},
+                                  {12, 7, 12, 8, 6, 9, 6, 2, 2},
+                                  {8, 12, 8, 13, 9, 5, 5, 2, 2}}};
     const int extraWild[5] = {24, 24, 29, 30, 16};
     const int realSymbol[5] = {J, A, Ko, Q, Ko};
     for (int world : {RealWorld, DreamWorld}) {
@@ -100,23 +99,22 @@ TEST_P(BindlemarLinePays, PaysAsTheTableSays) {
     ExpectLinePays(*m, GetParam(), {1, 3, 5}, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VideoSlotBindlemarTest, BindlemarLinePays,
-    ::testing::Values(LinePayCase{"WildWildKingKingQueenPaysFourKings", {W, W, K, K, Q}, 50, K, 4},
-                      LinePayCase{"FiveWildsPay2000", {W, W, W, W, W}, 2000, W, 5},
-                      LinePayCase{"FourWildsTakeTheRhino", {W, W, W, W, R}, 2000, R, 5},
-                      LinePayCase{"FourWildsAndAScatterPayNothing", {W, W, W, W, S}, 0, -1, 0},
-                      LinePayCase{"WildScatterPaysNothing", {W, S, K, K, K}, 0, -1, 0},
-                      LinePayCase{"AceOverKingAtThree", {A, A, W, Q, Q}, 20, A, 3},
-                      LinePayCase{"AceFour", {A, W, A, A, J}, 75, A, 4},
-                      LinePayCase{"KingFour", {K, K, K, W, J}, 50, K, 4},
-                      LinePayCase{"TwoRhinos", {R, W, J, J, J}, 10, R, 2},
-                      LinePayCase{"TwoKoalas", {Ko, Ko, A, A, A}, 2, Ko, 2},
-                      LinePayCase{"TwoJacksPayNothing", {J, J, Q, Q, Q}, 0, -1, 0},
-                      LinePayCase{"ScattersOnALinePayNothingThere", {S, S, S, S, S}, 0, -1, 0},
-                      LinePayCase{"FivePumas", {P, P, P, P, P}, 750, P, 5},
-                      LinePayCase{"ARunBrokenByAScatter", {Q, Q, S, Q, Q}, 0, -1, 0}),
-    [](const ::testing::TestParamInfo<LinePayCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(VideoSlotBindlemarTest, BindlemarLinePays,
+                         ::testing::Values(LinePayCase{"WildWildKingKingQueenPaysFourKings", {W, W, K, K, Q}, 50, K, 4},
+                                           LinePayCase{"FiveWildsPay2000", {W, W, W, W, W}, 2000, W, 5},
+                                           LinePayCase{"FourWildsTakeTheRhino", {W, W, W, W, R}, 2000, R, 5},
+                                           LinePayCase{"FourWildsAndAScatterPayNothing", {W, W, W, W, S}, 0, -1, 0},
+                                           LinePayCase{"WildScatterPaysNothing", {W, S, K, K, K}, 0, -1, 0},
+                                           LinePayCase{"AceOverKingAtThree", {A, A, W, Q, Q}, 20, A, 3},
+                                           LinePayCase{"AceFour", {A, W, A, A, J}, 75, A, 4},
+                                           LinePayCase{"KingFour", {K, K, K, W, J}, 50, K, 4},
+                                           LinePayCase{"TwoRhinos", {R, W, J, J, J}, 10, R, 2},
+                                           LinePayCase{"TwoKoalas", {Ko, Ko, A, A, A}, 2, Ko, 2},
+                                           LinePayCase{"TwoJacksPayNothing", {J, J, Q, Q, Q}, 0, -1, 0},
+                                           LinePayCase{"ScattersOnALinePayNothingThere", {S, S, S, S, S}, 0, -1, 0},
+                                           LinePayCase{"FivePumas", {P, P, P, P, P}, 750, P, 5},
+                                           LinePayCase{"ARunBrokenByAScatter", {Q, Q, S, Q, Q}, 0, -1, 0}),
+                         [](const ::testing::TestParamInfo<LinePayCase>& c) { return std::string(c.param.name); });
 
 // Scatters anywhere: two pay nothing, 3, 4 and 5 pay 2, 10 and 50 total bets, seven pay as five with
 // count 7.
@@ -173,11 +171,15 @@ TEST(VideoSlotBindlemarTest, FixedStopsPayTheHandWorkedWinsInEachWorld) {
         // Q P Q P Ko / J A K R R / K K A A A: lines 7 and 11 read King, King, King.
         {RealWorld, {20, 9, 17, 56, 16}, {{6, K, 3, 20}, {10, K, 3, 20}}},
         // Ko R R Q J / R Ko Ko J Ko / A Q Q Ko J.
-        {RealWorld, {16, 0, 0, 26, 27}, {{3, Ko, 2, 2}, {7, R, 2, 10}, {11, R, 3, 100}, {13, Ko, 3, 15}, {19, Ko, 2, 2}}},
+        {RealWorld,
+         {16, 0, 0, 26, 27},
+         {{3, Ko, 2, 2}, {7, R, 2, 10}, {11, R, 3, 100}, {13, Ko, 3, 15}, {19, Ko, 2, 2}}},
         // J J J J P / K K K K K / A Q Q Q J: five Kings on the middle row, four Jacks on the top.
         {RealWorld, {21, 21, 37, 40, 25}, {{0, K, 5, 200}, {1, J, 4, 40}}},
         // Q Q P Q K / J W Q R Q / Ko P K P Ko: reel 2's Wild (stop 24, the Dream World's own).
-        {DreamWorld, {26, 23, 25, 49, 38}, {{4, Ko, 2, 2}, {5, Q, 3, 10}, {9, Q, 4, 50}, {13, Q, 3, 10}, {14, Ko, 2, 2}}},
+        {DreamWorld,
+         {26, 23, 25, 49, 38},
+         {{4, Ko, 2, 2}, {5, Q, 3, 10}, {9, Q, 4, 50}, {13, Q, 3, 10}, {14, Ko, 2, 2}}},
         {DreamWorld, {43, 8, 39, 45, 39}, {{5, J, 3, 5}, {9, J, 3, 5}}},
         {DreamWorld, {4, 55, 11, 26, 43}, {{0, Q, 3, 10}, {2, J, 3, 5}}},
     };
@@ -200,8 +202,8 @@ TEST(VideoSlotBindlemarTest, FixedStopsPayTheHandWorkedWinsInEachWorld) {
                 EXPECT_EQ(wins[i].symbols.front(), c.wins[i].symbol);
                 EXPECT_EQ(wins[i].count, c.wins[i].count);
                 EXPECT_EQ(wins[i].amount, c.wins[i].perCredit * bet);
-                EXPECT_EQ(wins[i].text,
-                          "Line " + std::to_string(c.wins[i].line + 1) + " Paid:" + std::to_string(c.wins[i].perCredit * bet));
+                EXPECT_EQ(wins[i].text, "Line " + std::to_string(c.wins[i].line + 1) +
+                                            " Paid:" + std::to_string(c.wins[i].perCredit * bet));
             }
         }
     }
@@ -218,7 +220,8 @@ TEST(VideoSlotBindlemarTest, TheMarksAreDrawnInStripOrderWithEachWorldsOdds) {
             std::mt19937 gen(seed);
             const uint32_t odds = world == DreamWorld ? 7 : 8;
             for (int i = 0; i < 64; ++i)
-                EXPECT_EQ(m->GetMark(i), (gen() & 127u) < odds) << "world " << world << " seed " << seed << " stop " << i;
+                EXPECT_EQ(m->GetMark(i), (gen() & 127u) < odds)
+                    << "world " << world << " seed " << seed << " stop " << i;
             EXPECT_EQ(RandomUInt32(), gen()) << "exactly 64 draws";
         }
     }
@@ -310,7 +313,8 @@ TEST(VideoSlotBindlemarTest, TheTeaseSoundsPlayAsReelOneAndReelFiveStop) {
     m->MarkOnly({12});
     m->PlayReelStopSound(4);
     m->PlayReelStopSound(2);
-    EXPECT_EQ(m->GetOwnSoundsPlayed(), (std::vector<std::string>{"BindlemarBonusTrig1.ogg", "BindlemarBonusTrig2.ogg"}));
+    EXPECT_EQ(m->GetOwnSoundsPlayed(),
+              (std::vector<std::string>{"BindlemarBonusTrig1.ogg", "BindlemarBonusTrig2.ogg"}));
     m->ShowStops({20, 31, 7, 48, 11});
     m->PlayReelStopSound(0);
     m->PlayReelStopSound(4);

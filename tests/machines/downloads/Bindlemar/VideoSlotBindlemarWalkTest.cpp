@@ -197,8 +197,8 @@ TEST(VideoSlotBindlemarWalkTest, StepSoundsNeverRepeatAndTheWalksStreamsPlayWhil
         for (size_t k = 1; k < steps.size(); ++k)
             EXPECT_NE(steps[k], steps[k - 1]) << "seed " << seed << " step " << k + 1;
         EXPECT_EQ(others, (std::vector<std::string>{"BindlemarBonusTrig1.ogg", "BindlemarBonusTrig2.ogg",
-                                                     "BindlemarStampede.ogg", "BindlemarBonusMusic.ogg",
-                                                     "BindlemarBonusAmb.ogg"}));
+                                                    "BindlemarStampede.ogg", "BindlemarBonusMusic.ogg",
+                                                    "BindlemarBonusAmb.ogg"}));
     }
 }
 
@@ -241,8 +241,8 @@ TEST(VideoSlotBindlemarWalkTest, APlayedWalkIsRecordedWithItsSpinAndItsLastStep)
 
 // The developer's insta-spin plays the walk at once once its trigger has shown and pays it: outcome 2 in
 // the Dream World (reel 1's Wild of stop 24 on top, every mark set) walks for 50,484 a credit on 20
-// lines at the maximum bet of 5 (worked by hand from the window Wild Rhino Rhino Rhino Rhino / Koala x5 / Queen x5: 3003 at
-// most steps, 3463, 3115, 3120, 3109, 3040, 3899, 5218, 3849 and 3653 where the walker lengthens a run).
+// lines at the maximum bet of 5 (worked by hand from the window Wild Rhino Rhino Rhino Rhino / Koala x5 / Queen x5:
+// 3003 at most steps, 3463, 3115, 3120, 3109, 3040, 3899, 5218, 3849 and 3653 where the walker lengthens a run).
 TEST(VideoSlotBindlemarWalkTest, TheDevelopersInstaSpinPlaysTheWalkAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().InWorld(DreamWorld));
     auto* m = driver.Start<BindlemarProbe>();
@@ -268,8 +268,7 @@ TEST(VideoSlotBindlemarWalkTest, TheDevelopersInstaSpinPlaysTheWalkAtOnce) {
         EXPECT_EQ(m->Evaluations()[k].win, steps[k] * 5) << "step " << k + 1;
     EXPECT_EQ(m->GetWalkTotalWin(), 5 * 50484);
     EXPECT_EQ(m->GetCredits(), before - 100 + 5 * 50484);
-    EXPECT_TRUE(m->GetOwnSoundsPlayed().empty() ||
-                m->GetOwnSoundsPlayed().back().rfind("BindlemarBonusTrig", 0) == 0)
+    EXPECT_TRUE(m->GetOwnSoundsPlayed().empty() || m->GetOwnSoundsPlayed().back().rfind("BindlemarBonusTrig", 0) == 0)
         << "no walk sounds while it is played at once";
 }
 

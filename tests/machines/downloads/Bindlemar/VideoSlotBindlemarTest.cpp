@@ -6,6 +6,7 @@
 
 #include "engine/VarnixRandom.h"
 #include <OIS/OISKeyboard.h>
+#include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LinePayCase.h"
@@ -368,4 +369,11 @@ TEST(VideoSlotBindlemarTest, OutcomeTwoWalksInTheDreamWorldButNotInTheRealWorld)
         EXPECT_EQ(m->MarkCount(), 64);
         EXPECT_EQ(m->GetPhase() == PhaseInGameBonusTriggered, world == DreamWorld) << "world " << world;
     }
+}
+
+// The benchmark's exact figure agrees to the credit with the machine's own evaluation: reels 1 and 2
+// whole, reels 3 to 5 on four stops each that show the Wilds (both worlds' own) and the Scatters.
+TEST(VideoSlotBindlemarTest, TheExactPaybackAgreesWithAWalkThroughTheMachinesEvaluation) {
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<BindlemarProbe>(
+        1, 20, {{{{43, 28, 7, 1}}, {{36, 29, 12, 2}}, {{32, 15, 53, 3}}}});
 }

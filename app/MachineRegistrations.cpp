@@ -8,6 +8,7 @@
 #include "machines/downloads/Bastrel/VideoSlotBastrel.h"
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 #include "machines/downloads/Bellaquin/VideoSlotBellaquin.h"
+#include "machines/downloads/Bindlemar/VideoSlotBindlemar.h"
 #include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
@@ -270,6 +271,8 @@ void RegisterMachines() {
     Add<VideoSlotMordrevik>(VideoSlotMordrevik::GameId);
     // The merge of 211 is the table's; its page is the shared Ambroseth page (RegisterMachineStatsPages).
     Add<VideoSlotAmbroseth>(VideoSlotAmbroseth::GameId);
+    // The merge and the page of 251 are the table's (the shared bonus page).
+    Add<VideoSlotBindlemar>(VideoSlotBindlemar::GameId);
     // The page of 223 is the shared Ambroseth page; the merge is the machine's own.
     Add<VideoSlotKestrevan>(VideoSlotKestrevan::GameId);
     RegisterStatsFunctions(VideoSlotKestrevan::GameId, VideoSlotKestrevan::MergeStats, nullptr);

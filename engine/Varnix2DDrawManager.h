@@ -127,6 +127,8 @@ public:
     // --- screen shake --------------------------------------------------------------------------
     void StartScreenShake(unsigned durationMs, float amplitude);
     bool IsShaking() const { return shakeOn_; }
+    // The shake ends at once (its offsets are no longer applied).
+    void StopScreenShake() { shakeOn_ = false; }
     VarnixPoint ApplyScreenOffset(float x, float y) const;
     VarnixRect ApplyScreenOffsetToRect(float x, float y, float w, float h) const;
 

@@ -14,7 +14,7 @@ namespace {
 const std::map<std::string, double>& VisitTable() {
     static const std::map<std::string, double> table{
         {"AbrethinRemastered", 15}, {"Ambroseth", 21}, {"Ashmeric", 21}, {"Bastrel", 18}, {"Beldrossa", 18},
-        {"Brackwen", 14},
+        {"Bindlemar", 17}, {"Brackwen", 14},
         {"Brenlock", 12}, {"Brimmock", 16}, {"Brontavel", 6}, {"Caldrex", 11}, {"Caldrex2", 21},
         {"CalloquinRemastered", 14},
         {"Cambrisk", 11}, {"Crandle", 14}, {"Cravennel", 20}, {"Crostell", 14}, {"Culvane", 11}, {"Dessimer", 15},

@@ -277,8 +277,7 @@ void VideoSlotTrevilion::RecordInGameBonusStats() {
                        inGameBonusTotal_);
 }
 
-void VideoSlotTrevilion::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b,
-                                        float a) {
+void VideoSlotTrevilion::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
     BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
                                 {{BonusBlockOffset(T::BBallBonus), "B-Ball Bonus"},
                                  {BonusBlockOffset(T::SoccerBonus), "Soccer Bonus"},

@@ -79,10 +79,28 @@ public:
 
     // Bonus states: B-Ball 1..6, Soccer 7..15, Hockey 16..23 (0: none).
     enum BonusStates : int32_t {
-        BBallFadeIn = 1, BBallAim, BBallShot, BBallMakeShown, BBallPause, BBallFadeOut,
-        SoccerFadeIn = 7, SoccerPick, SoccerKick, SoccerPrizeShown, SoccerDoubling, SoccerDoubled, SoccerReveal,
-        SoccerTotal, SoccerFadeOut,
-        HockeyFadeIn = 16, HockeyPick, HockeyShot, HockeyGoal, HockeySaved, HockeyLabelFlight, HockeyTotal,
+        BBallFadeIn = 1,
+        BBallAim,
+        BBallShot,
+        BBallMakeShown,
+        BBallPause,
+        BBallFadeOut,
+        SoccerFadeIn = 7,
+        SoccerPick,
+        SoccerKick,
+        SoccerPrizeShown,
+        SoccerDoubling,
+        SoccerDoubled,
+        SoccerReveal,
+        SoccerTotal,
+        SoccerFadeOut,
+        HockeyFadeIn = 16,
+        HockeyPick,
+        HockeyShot,
+        HockeyGoal,
+        HockeySaved,
+        HockeyLabelFlight,
+        HockeyTotal,
         HockeyFadeOut,
     };
 

@@ -59,7 +59,8 @@ void VideoSlotTrevilion::PlayOwn(VarnixSample* sample) {
     const auto found = ownSampleNames_.find(sample);
     if (found == ownSampleNames_.end()) return;
     // Only the latest sounds are kept: a long run of spins plays fifteen landings each.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.erase(ownSoundsPlayed_.begin(), ownSoundsPlayed_.begin() + 2048);
+    if (ownSoundsPlayed_.size() >= 4096)
+        ownSoundsPlayed_.erase(ownSoundsPlayed_.begin(), ownSoundsPlayed_.begin() + 2048);
     ownSoundsPlayed_.push_back(found->second);
 }
 
@@ -87,7 +88,8 @@ void VideoSlotTrevilion::StartInGameBonus() {
     }
     if (ambience) ambience->FadeIn(500, 100, FadeInPlayLooped);
     if (bonusMusicSample_) bonusMusicSample_->FadeIn(500, 100, FadeInPlayLooped);
-    if (developerMode_) Platform::LogLine(std::string("Dev Mode: Trevilion ") + BonusName(activeBonus_) + " bonus opened");
+    if (developerMode_)
+        Platform::LogLine(std::string("Dev Mode: Trevilion ") + BonusName(activeBonus_) + " bonus opened");
 }
 
 void VideoSlotTrevilion::LogBonusPaid() {
@@ -122,8 +124,8 @@ void VideoSlotTrevilion::OnBonusInput(const GUIEvent& event) {
     if (activeBonus_ == T::SoccerBonus && bonusState_ == SoccerPick) {
         static constexpr float Corners[5][2] = {{389, 86}, {487, 86}, {586, 86}, {438, 164}, {536, 164}};
         for (int k = 0; k < 5; ++k)
-            if (soccerTargetOpen_[k] && IsPointInRect(mouse.x, mouse.y, Corners[k][0] / 1024.0f,
-                                                      Corners[k][1] / 768.0f, 50.0f / 1024.0f, 50.0f / 768.0f)) {
+            if (soccerTargetOpen_[k] && IsPointInRect(mouse.x, mouse.y, Corners[k][0] / 1024.0f, Corners[k][1] / 768.0f,
+                                                      50.0f / 1024.0f, 50.0f / 768.0f)) {
                 KickTarget(k);
                 return;
             }
@@ -176,7 +178,9 @@ bool VideoSlotTrevilion::ShootBall(int ball) {
     bballCurrentBall_ = ball;
     const int outcome = bballShotOutcome_[ball];
     RestartMovie(bballShotMovies_[outcome].get());
-    PlayOwn(outcome == 0 ? bballMakeSamples_[0].get() : outcome == 1 ? bballMakeSamples_[1].get() : bballMissSample_.get());
+    PlayOwn(outcome == 0   ? bballMakeSamples_[0].get()
+            : outcome == 1 ? bballMakeSamples_[1].get()
+                           : bballMissSample_.get());
     if (VarnixButton* button = bballShootButtons_[ball].get()) {
         button->SetInputEnabled(false);
         button->SetActive(false);
@@ -483,8 +487,8 @@ void VideoSlotTrevilion::HockeyShotLanded() {
     bonusState_ = HockeyGoal;
     PlayOwn(crowdCheerSamples_[RandomUInt32() & 1u].get());
     PlayOwn(hockeyScoreSample_.get());
-    hockeyLabelTexts_[k] = hockeyShotsTaken_ < 5 ? std::to_string(hockeyPuckPrize_[k])
-                                                 : std::to_string(hockeyPuckMultiplier_[k]) + ":";
+    hockeyLabelTexts_[k] =
+        hockeyShotsTaken_ < 5 ? std::to_string(hockeyPuckPrize_[k]) : std::to_string(hockeyPuckMultiplier_[k]) + ":";
     SetLabel(hockeyPrizeLabels_[k], hockeyLabelTexts_[k]);
     StartTween(hockeyLabelFadeTween_, 500);
     hockeyLabelScaleTween_.SetPosition(1.0f, 0.0f);

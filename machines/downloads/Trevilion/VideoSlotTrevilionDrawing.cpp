@@ -202,8 +202,7 @@ void VideoSlotTrevilion::DrawBBallScreen() {
         const bool current = reel == bballCurrentBall_ && bonusState_ != BBallAim;
         if (current) {
             const std::unique_ptr<VarnixBinkVideo>& movie = bballShotMovies_[bballShotOutcome_[reel]];
-            if (movie && movie->IsOpen())
-                movie->Draw(layout_.cellCentres[reel][2].x, layout_.cellCentres[reel][2].y);
+            if (movie && movie->IsOpen()) movie->Draw(layout_.cellCentres[reel][2].x, layout_.cellCentres[reel][2].y);
         } else {
             at(hoop, reel, 1, 1.0f);
             if (!bballBallShot_[reel]) at(ball, reel, 3, 1.0f);

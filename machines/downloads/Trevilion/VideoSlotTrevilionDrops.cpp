@@ -113,7 +113,8 @@ void VideoSlotTrevilion::UpdateReelMotion() {
     bool animate[SymbolCount] = {};
     for (int r = 0; r < reels; ++r)
         for (const ReelCell& cell : liveReels_[r].cells)
-            if (cell.state == CellAnimated && cell.symbol >= 0 && cell.symbol < SymbolCount) animate[cell.symbol] = true;
+            if (cell.state == CellAnimated && cell.symbol >= 0 && cell.symbol < SymbolCount)
+                animate[cell.symbol] = true;
     for (int s = 0; s < SymbolCount; ++s)
         if (animate[s] && animations_[s].GetFrameCount() > 0) animations_[s].Update();
     for (int r = 0; r < reels; ++r) {
@@ -153,7 +154,8 @@ void VideoSlotTrevilion::OnDropCellLanded(int reel, int row) {
     const int symbol = liveReels_[reel].cells[row].symbol;
     bool played = false;
     if (reel <= 2) {
-        if (symbol == T::SymbolSoccerGoal && featureStopSoundCount_ == soccerReelsLanded_ && featureStopSoundCount_ < 3) {
+        if (symbol == T::SymbolSoccerGoal && featureStopSoundCount_ == soccerReelsLanded_ &&
+            featureStopSoundCount_ < 3) {
             PlayOwn(soccerTriggerSamples_[featureStopSoundCount_].get());
             ++featureStopSoundCount_;
             played = true;

@@ -82,9 +82,8 @@ void VideoSlotTrevilion::LoadStep() {
         const int first = (loadProgress_ - 30) / 5 * 2;
         const int count = loadProgress_ == 40 ? 3 : 2;
         for (int m = first; m < first + count; ++m)
-            symbolMovies_[SymbolMovies[m].symbol] =
-                MakeMovie(std::string("Symbols/") + T::SymbolNames[SymbolMovies[m].symbol] + ".bik",
-                          SymbolMovies[m].texture);
+            symbolMovies_[SymbolMovies[m].symbol] = MakeMovie(
+                std::string("Symbols/") + T::SymbolNames[SymbolMovies[m].symbol] + ".bik", SymbolMovies[m].texture);
         next = loadProgress_ == 40 ? 45 : loadProgress_ + 5;
         break;
     }
@@ -116,9 +115,9 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         int at;
         int next;
     };
-    static constexpr Stage Stages[] = {{45, 47}, {47, 50}, {50, 55}, {55, 57}, {57, 60}, {60, 65}, {65, 67},
-                                       {67, 70}, {70, 75}, {75, 77}, {77, 80}, {80, 85}, {85, 87}, {87, 90},
-                                       {90, 95}, {95, 97}, {97, 100}};
+    static constexpr Stage Stages[] = {{45, 47}, {47, 50}, {50, 55}, {55, 57}, {57, 60}, {60, 65},
+                                       {65, 67}, {67, 70}, {70, 75}, {75, 77}, {77, 80}, {80, 85},
+                                       {85, 87}, {87, 90}, {90, 95}, {95, 97}, {97, 100}};
     int next = 100;
     for (const Stage& stage : Stages)
         if (stage.at == loadProgress_) next = stage.next;
@@ -166,7 +165,8 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         inGameBonusInput_ = std::move(handler);
         bballFont_ = MakeFont("BasketballFont.png", 11, BasketballFontWidths);
         for (int k = 0; k < 5; ++k)
-            bballLabels_[k] = MakeLabel(97.0f + 150.0f * static_cast<float>(k), 347.0f, 230.0f, 55.0f, bballFont_.get());
+            bballLabels_[k] =
+                MakeLabel(97.0f + 150.0f * static_cast<float>(k), 347.0f, 230.0f, 55.0f, bballFont_.get());
         bballShotMovies_[0] = MakeMovie("BonusBasketball/BasketballMake1.bik", "BBallMade1");
         bballShotMovies_[1] = MakeMovie("BonusBasketball/BasketballMake2.bik", "BBallMade2");
         bballShotMovies_[2] = MakeMovie("BonusBasketball/BasketballMiss.bik", "BBallMiss");

@@ -57,7 +57,7 @@ constexpr int32_t BBallMultipliers[5] = {2, 3, 5, 10, 20};
 // Drop animation: frames per symbol, the frame whose step plays the landing sound, the step time.
 constexpr int DropFrames = 14;
 constexpr int DropSoundFrame = 4;
-constexpr uint32_t DropStepMs = 33;    // a step needs more than this
+constexpr uint32_t DropStepMs = 33; // a step needs more than this
 constexpr uint32_t CellFadeOutMs = 250;
 
 } // namespace VideoSlotTrevilionTables

@@ -32,7 +32,8 @@ TrevilionProbe* Ready(HeadlessMachineDriver& driver) {
 }
 
 bool ToState(HeadlessMachineDriver& driver, TrevilionProbe* m, int state) {
-    return FramesUntil(driver, [&] { return m->GetBonusState() == state; }, 5000);
+    return FramesUntil(
+        driver, [&] { return m->GetBonusState() == state; }, 5000);
 }
 
 TEST(VideoSlotTrevilionBonusesTest, TheTriggerTestPrefersBBallThenSoccerThenHockey) {
@@ -85,7 +86,8 @@ TEST(VideoSlotTrevilionBonusesTest, FeatureRecordsNameTheirBonusAndCarryItsTotal
         int symbol;
         std::vector<int32_t> symbols;
         const char* text;
-    } cases[] = {{10, {10, 1}, "B-Ball Bonus Paid:"}, {12, {12}, "Soccer Bonus Paid:"}, {11, {11}, "Hockey Bonus Paid:"}};
+    } cases[] = {
+        {10, {10, 1}, "B-Ball Bonus Paid:"}, {12, {12}, "Soccer Bonus Paid:"}, {11, {11}, "Hockey Bonus Paid:"}};
     // A total of 0 in every record before a prize; then 1,200 from the first goal.
     ASSERT_TRUE(ToState(driver, m, M::HockeyPick));
     ASSERT_TRUE(m->ShootPuck(0));
@@ -152,7 +154,8 @@ TEST(VideoSlotTrevilionBonusesTest, ASoccerBonusAfterBBallHoldsTheBBallRecordUnt
         ASSERT_TRUE(ToState(driver, m, M::BBallAim));
         ASSERT_TRUE(m->ShootBall(ball));
     }
-    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }, 5000));
+    ASSERT_TRUE(FramesUntil(
+        driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }, 5000));
     EXPECT_EQ(m->GetActiveBonus(), T::SoccerBonus);
     EXPECT_TRUE(m->IsBBallPlayedThisSpin());
     ASSERT_TRUE(m->HasSavedBBallWin());
@@ -164,7 +167,8 @@ TEST(VideoSlotTrevilionBonusesTest, ASoccerBonusAfterBBallHoldsTheBBallRecordUnt
         ASSERT_TRUE(ToState(driver, m, M::SoccerPick));
         ASSERT_TRUE(m->KickTarget(target));
     }
-    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 10000));
+    ASSERT_TRUE(FramesUntil(
+        driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 10000));
     EXPECT_FALSE(m->HasSavedBBallWin());
     std::vector<std::string> texts;
     for (const WinRecord& win : m->GetWins())
@@ -205,14 +209,16 @@ TEST(VideoSlotTrevilionBonusesTest, BBallPaysByItsMakesBeforeTheFirstMiss) {
         EXPECT_EQ(m->GetInGameBonusTotal(), 25) << "the total bet before any shot";
         m->SetBBallOutcomes(c.outcomes);
         for (int ball : c.order) {
-            if (!FramesUntil(driver, [&] { return m->GetBonusState() == M::BBallAim || m->GetBonusState() >= M::BBallPause; }))
+            if (!FramesUntil(driver,
+                             [&] { return m->GetBonusState() == M::BBallAim || m->GetBonusState() >= M::BBallPause; }))
                 FAIL();
             if (m->GetBonusState() != M::BBallAim) break;
             EXPECT_FALSE(m->ShootBall(-1));
             ASSERT_TRUE(m->ShootBall(ball));
             EXPECT_FALSE(m->ShootBall(ball)) << "a click during a shot does nothing";
         }
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
+        ASSERT_TRUE(FramesUntil(
+            driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
         for (int ball = 0; ball < 5; ++ball) {
             EXPECT_EQ(m->GetBBallLabelText(ball), c.labels[ball]) << ball;
         }
@@ -250,7 +256,8 @@ TEST(VideoSlotTrevilionBonusesTest, SoccerPaysThreeKicksTwiceOnAHit) {
             EXPECT_EQ(m->GetSoccerPrize(target), prize) << target;
         }
         std::array<int, 5> prizes{};
-        for (int k = 0; k < 5; ++k) prizes[static_cast<size_t>(k)] = c.prizes[static_cast<size_t>(k)] * 25;
+        for (int k = 0; k < 5; ++k)
+            prizes[static_cast<size_t>(k)] = c.prizes[static_cast<size_t>(k)] * 25;
         m->SetSoccerTargets(c.hits, prizes);
         for (int target : c.kicks) {
             ASSERT_TRUE(ToState(driver, m, M::SoccerPick));
@@ -264,12 +271,13 @@ TEST(VideoSlotTrevilionBonusesTest, SoccerPaysThreeKicksTwiceOnAHit) {
             EXPECT_EQ(m->IsSoccerTargetOpen(target), !kicked);
             EXPECT_EQ(m->IsSoccerTargetDoubled(target), kicked && c.hits[static_cast<size_t>(target)]);
             if (!kicked) {
-                EXPECT_EQ(m->GetSoccerRevealValue(target), prizes[static_cast<size_t>(target)] *
-                                                               (c.hits[static_cast<size_t>(target)] ? 2 : 1));
+                EXPECT_EQ(m->GetSoccerRevealValue(target),
+                          prizes[static_cast<size_t>(target)] * (c.hits[static_cast<size_t>(target)] ? 2 : 1));
             }
         }
         EXPECT_EQ(m->GetInGameBonusTotal(), 25 * c.won);
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
+        ASSERT_TRUE(FramesUntil(
+            driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
         EXPECT_EQ(m->GetPendingWin(), 25 * c.won);
     }
 }
@@ -304,11 +312,15 @@ TEST(VideoSlotTrevilionBonusesTest, HockeyAddsGoalsUntilASaveAndDoublesOnTheFift
             EXPECT_EQ(m->GetHockeyPrize(puck), prize) << puck;
         }
         std::array<int, 5> prizes{};
-        for (int k = 0; k < 5; ++k) prizes[static_cast<size_t>(k)] = c.prizes[static_cast<size_t>(k)] * 25;
+        for (int k = 0; k < 5; ++k)
+            prizes[static_cast<size_t>(k)] = c.prizes[static_cast<size_t>(k)] * 25;
         m->SetHockeyPucks(c.saved, prizes);
         int shots = 0;
         for (int puck : c.order) {
-            if (!FramesUntil(driver, [&] { return m->GetBonusState() == M::HockeyPick || m->GetBonusState() >= M::HockeyTotal || m->GetBonusState() == 0; }))
+            if (!FramesUntil(driver, [&] {
+                    return m->GetBonusState() == M::HockeyPick || m->GetBonusState() >= M::HockeyTotal ||
+                           m->GetBonusState() == 0;
+                }))
                 FAIL();
             if (m->GetBonusState() != M::HockeyPick) break;
             ASSERT_TRUE(m->ShootPuck(puck));
@@ -318,7 +330,8 @@ TEST(VideoSlotTrevilionBonusesTest, HockeyAddsGoalsUntilASaveAndDoublesOnTheFift
         if (shots == 5 && !c.saved[static_cast<size_t>(c.order[4])]) {
             EXPECT_EQ(m->GetHockeyLabelText(c.order[4]), "2:");
         }
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
+        ASSERT_TRUE(FramesUntil(
+            driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
         EXPECT_EQ(m->GetBonusState(), 0);
         EXPECT_EQ(m->GetPendingWin(), 25 * c.won);
         EXPECT_EQ(m->GetWins()[0].text, "Hockey Bonus Paid:" + FormatMoney(25 * c.won, MoneyFormatUnitsNoSymbol));

@@ -42,7 +42,8 @@ int64_t SoccerWin(const BonusDraws& d, std::vector<int> kicks) {
         if (std::find(kicks.begin(), kicks.end(), k) == kicks.end()) kicks.push_back(k);
     int64_t won = 0;
     for (int t : kicks)
-        won += static_cast<int64_t>(d.soccerPrizes[static_cast<size_t>(t)]) * (d.soccerHits[static_cast<size_t>(t)] ? 2 : 1);
+        won += static_cast<int64_t>(d.soccerPrizes[static_cast<size_t>(t)]) *
+               (d.soccerHits[static_cast<size_t>(t)] ? 2 : 1);
     return won;
 }
 
@@ -80,10 +81,12 @@ struct Trip {
         m->LandNextSpinsOn(stops);
         if (!driver.Spin()) return false;
         creditsAfterBet = m->GetCredits();
-        return FramesUntil(driver, [&] { return m->GetPhase() != PhaseSpinning; }, 2000);
+        return FramesUntil(
+            driver, [&] { return m->GetPhase() != PhaseSpinning; }, 2000);
     }
     bool ToState(int state) {
-        return FramesUntil(driver, [&] { return m->GetBonusState() == state; }, 5000);
+        return FramesUntil(
+            driver, [&] { return m->GetBonusState() == state; }, 5000);
     }
     std::vector<uint8_t> LeaveAndRead() {
         driver.Leave();

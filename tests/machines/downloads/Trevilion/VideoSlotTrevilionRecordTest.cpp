@@ -5,17 +5,21 @@
 #include "machines/downloads/Trevilion/VideoSlotTrevilion.h"
 
 #include "TrevilionProbe.h"
+#include "app/GameFactory.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "progress/StatsMergeFunctions.h"
 #include "progress/StatsRecordLayouts.h"
 #include "support/DamagedRecordCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StartUpRegistrationCheck.h"
 #include "support/StatsPageTail.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +47,11 @@ TEST(VideoSlotTrevilionRecordTest, TheLayoutTableGivesTheSizeAndTheThreeFeatureM
 TEST(VideoSlotTrevilionRecordTest, ThePageShowsTheThreeBonusesAfterTheCommonRows) {
     std::vector<uint8_t> record(Size, 0);
     EXPECT_EQ(Page(record),
-              (std::vector<std::string>{" ", "B-Ball Bonus Rounds:\t0", "Average B-Ball Bonus Win:\t0",
-                                        "Largest B-Ball Bonus Win:\t0", "Total B-Ball Bonus Winnings:\t0", " ",
-                                        "Soccer Bonus Rounds:\t0", "Average Soccer Bonus Win:\t0",
-                                        "Largest Soccer Bonus Win:\t0", "Total Soccer Bonus Winnings:\t0", " ",
-                                        "Hockey Bonus Rounds:\t0", "Average Hockey Bonus Win:\t0",
-                                        "Largest Hockey Bonus Win:\t0", "Total Hockey Bonus Winnings:\t0"}));
+              (std::vector<std::string>{
+                  " ", "B-Ball Bonus Rounds:\t0", "Average B-Ball Bonus Win:\t0", "Largest B-Ball Bonus Win:\t0",
+                  "Total B-Ball Bonus Winnings:\t0", " ", "Soccer Bonus Rounds:\t0", "Average Soccer Bonus Win:\t0",
+                  "Largest Soccer Bonus Win:\t0", "Total Soccer Bonus Winnings:\t0", " ", "Hockey Bonus Rounds:\t0",
+                  "Average Hockey Bonus Win:\t0", "Largest Hockey Bonus Win:\t0", "Total Hockey Bonus Winnings:\t0"}));
     Put32(record, 88, 2);
     Put32(record, 92, 0xFFFFFFFFu); // the reserved word is not read
     Put64(record, 96, 700);
@@ -60,13 +63,12 @@ TEST(VideoSlotTrevilionRecordTest, ThePageShowsTheThreeBonusesAfterTheCommonRows
     Put64(record, 144, 5000000000LL);
     Put64(record, 152, 7000000001LL);
     EXPECT_EQ(Page(record),
-              (std::vector<std::string>{" ", "B-Ball Bonus Rounds:\t2", "Average B-Ball Bonus Win:\t500",
-                                        "Largest B-Ball Bonus Win:\t700", "Total B-Ball Bonus Winnings:\t1001", " ",
-                                        "Soccer Bonus Rounds:\t3", "Average Soccer Bonus Win:\t33",
-                                        "Largest Soccer Bonus Win:\t60", "Total Soccer Bonus Winnings:\t100", " ",
-                                        "Hockey Bonus Rounds:\t2", "Average Hockey Bonus Win:\t3500000000",
-                                        "Largest Hockey Bonus Win:\t5000000000",
-                                        "Total Hockey Bonus Winnings:\t7000000001"}));
+              (std::vector<std::string>{
+                  " ", "B-Ball Bonus Rounds:\t2", "Average B-Ball Bonus Win:\t500", "Largest B-Ball Bonus Win:\t700",
+                  "Total B-Ball Bonus Winnings:\t1001", " ", "Soccer Bonus Rounds:\t3", "Average Soccer Bonus Win:\t33",
+                  "Largest Soccer Bonus Win:\t60", "Total Soccer Bonus Winnings:\t100", " ", "Hockey Bonus Rounds:\t2",
+                  "Average Hockey Bonus Win:\t3500000000", "Largest Hockey Bonus Win:\t5000000000",
+                  "Total Hockey Bonus Winnings:\t7000000001"}));
     Put32(record, 112, 0xFFFFFFFFu); // rounds below 1 print an average of 0
     EXPECT_EQ(Page(record).at(7), "Average Soccer Bonus Win:\t0");
 }
@@ -195,6 +197,18 @@ TEST(VideoSlotTrevilionRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
         EXPECT_GE(Get64(written, 152), 4321u);
     };
     ExpectDamagedRecordsLoadSafely<TrevilionProbe>(GameId, Size, 141141u, with);
+}
+
+// Start-up builds the machine for 141 through the factory and registers its three-feature merge and
+// its own page (no shared page has its three bonuses).
+TEST(VideoSlotTrevilionRecordTest, StartUpRegistersTheMachineWithTheThreeFeatureMergeAndItsPage) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    ExpectRegisteredAtStartUp(GameId, &MergeThreeFeatureStats, &VideoSlotTrevilion::BuildStatsPage, [&] {
+        RegisterMachineStatsPages();
+        const std::unique_ptr<VarnixGameClass> made =
+            GameFactory::CreateGame(GameId, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_NE(dynamic_cast<VideoSlotTrevilion*>(made.get()), nullptr);
+    });
 }
 
 } // namespace

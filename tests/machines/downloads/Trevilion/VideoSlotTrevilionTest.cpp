@@ -87,14 +87,14 @@ TEST(VideoSlotTrevilionTest, LinesPayTheRunOrTheLeadingWildsWhicheverPaysMore) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<TrevilionProbe>();
     const LineCase cases[] = {
-        {{W, W, Base, Base, Tennis}, Base, 4, 200, true},  // 200 against the two wilds' 10
-        {{W, W, W, W, Golf}, W, 4, 1000, false},           // GolfBall x5 (100) loses to four wilds
+        {{W, W, Base, Base, Tennis}, Base, 4, 200, true}, // 200 against the two wilds' 10
+        {{W, W, W, W, Golf}, W, 4, 1000, false},          // GolfBall x5 (100) loses to four wilds
         {{W, W, W, W, W}, W, 5, 3500, false},
         {{Base, Base, Base, 2, 2}, Base, 3, 40, false},
         {{Golf, W, Golf, 6, 6}, Golf, 3, 5, true},
-        {{W, 2, 3, 3, 3}, -1, 0, 0, false},                // BowlingBall x2 pays nothing, the wild alone neither
-        {{W, 9, 9, 9, 9}, -1, 0, 0, false},                 // the scatter breaks the leading wilds' run
-        {{Sc, W, W, 1, 1}, -1, 0, 0, false},                // a line opening on the scatter pays nothing
+        {{W, 2, 3, 3, 3}, -1, 0, 0, false},                       // BowlingBall x2 pays nothing, the wild alone neither
+        {{W, 9, 9, 9, 9}, -1, 0, 0, false},                       // the scatter breaks the leading wilds' run
+        {{Sc, W, W, 1, 1}, -1, 0, 0, false},                      // a line opening on the scatter pays nothing
         {{T::SymbolBasketballHoop, W, W, 1, 1}, -1, 0, 0, false}, // a bonus symbol's run pays 0
         {{W, W, W, T::SymbolSoccerGoal, 1}, W, 3, 100, false},
     };
@@ -208,7 +208,8 @@ TEST(VideoSlotTrevilionTest, DeveloperOutcomesLandTheirOwnStopsAndShowTheirBonus
         ASSERT_TRUE(driver.Insert("20"));
         ASSERT_TRUE(driver.ReleaseKey(c.key));
         ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() != PhaseSpinning; }, 2000));
+        ASSERT_TRUE(FramesUntil(
+            driver, [&] { return m->GetPhase() != PhaseSpinning; }, 2000));
         EXPECT_EQ(m->GetReel(c.reel).stop, c.stop);
         EXPECT_EQ(m->GetReel(c.reel).cells[c.row].symbol, c.symbol);
         EXPECT_EQ(m->GetReel(c.reel).cells[c.row].symbol, m->GetReelStrip(c.reel, (c.stop + c.row) % 64));
@@ -269,11 +270,13 @@ TEST(VideoSlotTrevilionTest, DropsFillEachReelBottomUpAndLandOnTheChosenStops) {
             EXPECT_GE(delays[i] - delays[i - 1], 100);
             EXPECT_LE(delays[i] - delays[i - 1], 302);
         }
-        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() != PhaseSpinning; }, 1000));
+        ASSERT_TRUE(FramesUntil(
+            driver, [&] { return m->GetPhase() != PhaseSpinning; }, 1000));
         for (int reel = 0; reel < 5; ++reel)
             for (int row = 1; row <= 3; ++row) {
                 EXPECT_EQ(m->GetDropCell(reel, row).state, VideoSlotTrevilion::DropLanded);
-                EXPECT_EQ(m->GetReel(reel).cells[row].symbol, m->GetReelStrip(reel, (m->GetReel(reel).stop + row) % 64));
+                EXPECT_EQ(m->GetReel(reel).cells[row].symbol,
+                          m->GetReelStrip(reel, (m->GetReel(reel).stop + row) % 64));
             }
     }
 }

@@ -62,6 +62,7 @@ public:
     // The bonus of `kind` opened as the engine opens it after its trigger.
     void OpenOwnBonus(int kind) {
         activeBonus_ = kind;
+        EnableGroup(inGameBonusInput_.get(), true);
         SetPhase(featurePhases_.inGameBonus);
         screen_ = ScreenInGameBonus;
         ClearWins();

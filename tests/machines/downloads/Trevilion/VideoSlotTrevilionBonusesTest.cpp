@@ -9,6 +9,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 
+#include <OIS/OISKeyboard.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -335,6 +336,63 @@ TEST(VideoSlotTrevilionBonusesTest, HockeyAddsGoalsUntilASaveAndDoublesOnTheFift
         EXPECT_EQ(m->GetBonusState(), 0);
         EXPECT_EQ(m->GetPendingWin(), 25 * c.won);
         EXPECT_EQ(m->GetWins()[0].text, "Hockey Bonus Paid:" + FormatMoney(25 * c.won, MoneyFormatUnitsNoSymbol));
+    }
+}
+
+// Keys 1..5 are the shoot buttons' hot keys: in the aim state a key shoots its reel's ball; a key
+// of a ball already shot, or any key during a shot, does nothing.
+TEST(VideoSlotTrevilionBonusesTest, NumberKeysShootTheirReelsBall) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    TrevilionProbe* m = Ready(driver);
+    ASSERT_NE(m, nullptr);
+    auto key = [&](OIS::KeyCode code) {
+        m->KeyPressed(OIS::KeyEvent(nullptr, code, 0));
+        driver.ReleaseKey(code);
+    };
+    m->OpenOwnBonus(T::BBallBonus);
+    m->SetBBallOutcomes({0, 0, 0, 0, 0});
+    ASSERT_TRUE(ToState(driver, m, M::BBallAim));
+    key(OIS::KC_3);
+    EXPECT_EQ(m->GetBonusState(), M::BBallShot);
+    key(OIS::KC_4); // during the shot: ignored
+    ASSERT_TRUE(ToState(driver, m, M::BBallAim));
+    EXPECT_TRUE(m->IsBallShot(2));
+    EXPECT_FALSE(m->IsBallShot(3));
+    key(OIS::KC_3); // already shot: ignored
+    EXPECT_EQ(m->GetBonusState(), M::BBallAim);
+    key(OIS::KC_1);
+    EXPECT_EQ(m->GetBonusState(), M::BBallShot);
+    ASSERT_TRUE(ToState(driver, m, M::BBallAim));
+    EXPECT_TRUE(m->IsBallShot(0));
+    EXPECT_EQ(m->GetBBallMakes(), 2);
+}
+
+// As the symbols land (each reel bottom row first), the n-th Soccer trigger sound plays while every
+// completed reel of reels 1..3 has brought a goal; a reel completed without one silences the rest.
+// The hoop over a basketball plays the B-Ball sound when its reel's top cell lands.
+TEST(VideoSlotTrevilionBonusesTest, LandingGoalsPlayTheTriggerSoundsInOrder) {
+    const struct {
+        TrevilionProbe::Window window;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {{{{12, 2, 3, 4, 5}, {6, 12, 2, 3, 4}, {2, 5, 12, 7, 2}}},
+         {"TrevilionSoccerBonusTrig1.ogg", "TrevilionSoccerBonusTrig2.ogg", "TrevilionSoccerBonusTrig3.ogg"}},
+        {{{{2, 2, 3, 4, 5}, {6, 12, 2, 3, 4}, {2, 5, 12, 7, 2}}}, {}},
+        {{{{10, 3, 4, 4, 5}, {6, 7, 2, 3, 4}, {1, 5, 6, 7, 2}}}, {"TrevilionBasketballTrig.ogg"}},
+    };
+    for (const auto& c : cases) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        auto* m = driver.Start<TrevilionProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetWindow(c.window);
+        m->OnSpinStarted();
+        const size_t before = m->GetOwnSoundsPlayed().size();
+        for (int reel = 0; reel < 5; ++reel)
+            for (int row = 3; row >= 1; --row)
+                m->OnDropCellLanded(reel, row);
+        const std::vector<std::string> played(m->GetOwnSoundsPlayed().begin() + static_cast<long>(before),
+                                              m->GetOwnSoundsPlayed().end());
+        EXPECT_EQ(played, c.sounds) << c.window[0][0];
     }
 }
 

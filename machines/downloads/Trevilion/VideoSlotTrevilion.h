@@ -352,7 +352,6 @@ protected:
     std::unique_ptr<VarnixBinkVideo> hockeyScoreMovies_[5][2];
     std::unique_ptr<VarnixBinkVideo> hockeyMissMovies_[5][2];
     std::unique_ptr<VarnixBinkVideo> hockeyGoalMovie_;
-    std::unique_ptr<VarnixBinkVideo> symbolMovies_[VideoSlotTrevilionTables::SymbolTotal];
     std::vector<std::string> bonusTextures_;
 
     // --- sounds -------------------------------------------------------------------------------------------

@@ -81,9 +81,12 @@ void VideoSlotTrevilion::LoadStep() {
     case 40: {
         const int first = (loadProgress_ - 30) / 5 * 2;
         const int count = loadProgress_ == 40 ? 3 : 2;
-        for (int m = first; m < first + count; ++m)
-            symbolMovies_[SymbolMovies[m].symbol] = MakeMovie(
-                std::string("Symbols/") + T::SymbolNames[SymbolMovies[m].symbol] + ".bik", SymbolMovies[m].texture);
+        // The symbols' movies are their win animations.
+        for (int m = first; m < first + count; ++m) {
+            const int symbol = SymbolMovies[m].symbol;
+            animations_[symbol].LoadVideo(std::string(T::MovieFolder) + "Symbols/" + T::SymbolNames[symbol] + ".bik",
+                                          SymbolMovies[m].texture, true, SpriteAnimationLoop, 0, 1000, 0);
+        }
         next = loadProgress_ == 40 ? 45 : loadProgress_ + 5;
         break;
     }
@@ -477,8 +480,6 @@ void VideoSlotTrevilion::UnloadMachineAssets() {
         for (auto& movie : row)
             movie.reset();
     hockeyGoalMovie_.reset();
-    for (auto& movie : symbolMovies_)
-        movie.reset();
     bballFont_.reset();
     soccerFinalFont_.reset();
     soccerFinalFontGrey_.reset();

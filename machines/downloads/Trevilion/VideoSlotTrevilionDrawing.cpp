@@ -241,6 +241,12 @@ void VideoSlotTrevilion::DrawSoccerScreen() {
             } else {
                 target(t, soccerTargetHit_[t] ? "Down.png" : ".png", alpha);
                 const float scale = state == SoccerPrizeShown ? 0.25f : soccerScaleTween_.x;
+                // The doubling counts the label up from the prize to twice the prize.
+                if (state == SoccerDoubling && soccerPrizeLabels_[t]) {
+                    const int32_t prize = soccerTargetPrize_[t];
+                    soccerPrizeLabels_[t]->SetText(std::to_string(
+                        prize + static_cast<int32_t>(soccerCountTween_.GetProgress() * static_cast<float>(prize))));
+                }
                 DrawLabel(soccerPrizeLabels_[t], state == SoccerPrizeShown ? p : alpha, scale);
             }
         } else {

@@ -225,14 +225,27 @@ TEST(VideoSlotTrevilionLeavingTest, LeavingTheHockeyBonusPaysItOnce) {
 // 3..5; the lines pay Basketball x2 on lines 5 and 15 and x3 on line 21: 50). Leaving during the B-Ball
 // bonus plays it, then the Hockey bonus, at once; both are paid and recorded once.
 TEST(VideoSlotTrevilionLeavingTest, LeavingBeforeAChainedHockeyBonusPlaysBothOnce) {
-    for (int step = 0; step < 2; ++step) {
+    // 0: during the B-Ball trigger; 1: aiming; 2: the B-Ball bonus played (balls 0 and 1 made, ball 2
+    // missed: 3 total bets) and the Hockey trigger on show, the B-Ball record held.
+    for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         Trip trip;
         ASSERT_TRUE(trip.SpinOn({58, 32, 33, 33, 33}));
         ASSERT_EQ(trip.m->GetActiveBonus(), T::BBallBonus);
-        if (step == 1) {
+        if (step >= 1) {
             ASSERT_TRUE(trip.ToState(M::BBallAim));
             trip.m->SetBBallOutcomes({0, 0, 2, 0, 0});
+        }
+        if (step == 2) {
+            for (int ball = 0; ball < 3; ++ball) {
+                ASSERT_TRUE(trip.ToState(M::BBallAim));
+                ASSERT_TRUE(trip.m->ShootBall(ball));
+            }
+            ASSERT_TRUE(FramesUntil(
+                trip.driver, [&] { return trip.m->GetActiveBonus() == T::HockeyBonus; }, 5000));
+            ASSERT_EQ(trip.m->GetPhase(), PhaseInGameBonusTriggered);
+            ASSERT_TRUE(trip.m->HasSavedBBallWin());
+            EXPECT_EQ(trip.m->GetSavedBBallWin().amount, 3 * TotalBet);
         }
         const std::vector<uint8_t> record = trip.LeaveAndRead();
         ASSERT_EQ(trip.draws.size(), 2u);

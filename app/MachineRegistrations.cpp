@@ -78,6 +78,7 @@
 #include "machines/downloads/Tharkell/VideoSlotTharkell.h"
 #include "machines/downloads/Tiberoth/VideoSlotTiberoth.h"
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
+#include "machines/downloads/Trevilion/VideoSlotTrevilion.h"
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
@@ -247,6 +248,8 @@ void RegisterMachines() {
     Add<VideoSlotGilvane>(VideoSlotGilvane::GameId);
     Add<VideoSlotTharkell>(VideoSlotTharkell::GameId);
     RegisterStatsFunctions(VideoSlotTharkell::GameId, MergeThreeFeatureStats, VideoSlotTharkell::BuildStatsPage);
+    Add<VideoSlotTrevilion>(VideoSlotTrevilion::GameId);
+    RegisterStatsFunctions(VideoSlotTrevilion::GameId, MergeThreeFeatureStats, VideoSlotTrevilion::BuildStatsPage);
     Add<VideoSlotHarrowel>(VideoSlotHarrowel::GameId);
     RegisterStatsFunctions(VideoSlotHarrowel::GameId, MergeThreeFeatureStats, VideoSlotHarrowel::BuildStatsPage);
     Add<VideoSlotPomeret>(VideoSlotPomeret::GameId);

@@ -34,6 +34,7 @@ const std::map<std::string, double>& VisitTable() {
         {"Quillon", 12}, {"Ravolet", 77}, {"Revereraz", 18}, {"Sallowin", 13}, {"Scarvelle", 13}, {"Sivvermoor", 13},
         {"Skellivar", 16}, {"Solvaine", 23}, {"Strevan", 11}, {"Sunderlaine", 8}, {"Talvessin", 15}, {"Tessivar", 14},
         {"Tharkell", 25}, {"Tiberoth", 19}, {"TorrevalProgressive", 10}, {"Torvik", 17}, {"Trevasque", 16},
+        {"Trevilion", 20},
         {"Trumbel", 19}, {"Tumbrelle", 16}, {"Vadavudo", 20}, {"Vandrix", 11}, {"Vantrelle", 9}, {"Vellisk", 29},
         {"Velloran", 19}, {"Verazorir", 16}, {"Vessmark", 14}, {"Vorrandel", 17}, {"Vozovera", 38}, {"Wendrake", 46},
         {"Wimbrel", 29}, {"Wistrove", 16}, {"Wrenmoor", 24}, {"Yarrowin", 26}, {"Zephrin", 24}

@@ -1,0 +1,112 @@
+// The Trevilion machine's loading against its stand-in manifest: twenty-six loading calls (the
+// engine's five stages and the machine's twenty-one, 25 to 97) reach 100; every texture listed under
+// the machine's textures is loaded, and every texture the machine loads or draws (the reel art, the
+// 182 drop frames, the three bonus screens' pictures, drawn through each bonus to its end) is
+// listed; every sound, movie and font it opens (reported missing in an empty game root) and every
+// sound it names to the engine is listed; the data file the game library looks for is listed.
+#include "machines/downloads/Trevilion/VideoSlotTrevilion.h"
+
+#include "TrevilionProbe.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/StandInManifestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace TrevilionTesting;
+
+namespace {
+
+const std::string Manifest = "machines/downloads/Trevilion/VideoSlotTrevilion.assets";
+const std::string TextureRoot = "Downloads/Downloads09/Trevilion/Gfx/";
+const std::string FileRoot = "Slots/Downloads/Downloads09/Trevilion/";
+
+TEST(VideoSlotTrevilionAssetsTest, TwentySixCallsLoadEverythingAndTheManifestHoldsIt) {
+    const std::set<std::string> paths = ManifestPaths(Manifest);
+    HeadlessMachineDriver::Options options = HeadlessOptions::Drawn();
+    options.soundFiles.clear();
+    HeadlessMachineDriver driver(options);
+    // The listed pictures exist (small), so what is drawn of them is recorded.
+    for (const std::string& name : paths)
+        if (name.rfind(TextureRoot, 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    auto* m = driver.Start<TrevilionProbe>();
+    const int stages[] = {5,  10, 15, 20, 25, 30, 35, 40, 45, 47, 50, 55, 57,
+                          60, 65, 67, 70, 75, 77, 80, 85, 87, 90, 95, 97, 100};
+    for (int next : stages) {
+        m->LoadStep();
+        EXPECT_EQ(m->GetLoadProgress(), next);
+    }
+    m->LoadStep();
+    EXPECT_EQ(m->GetLoadProgress(), 100) << "loaded stays loaded";
+
+    EXPECT_EQ(m->GetTextureName(12), TextureRoot + "Symbols/SoccerGoal.jpg");
+    EXPECT_EQ(m->GetTextureName(VideoSlotMachine::TexPayChartFirst + 3), TextureRoot + "Payglass/Payglass4.jpg");
+    EXPECT_EQ(m->GetDropFrameName(0, 13), TextureRoot + "Symbols/BaseballDrop/BaseballDrop.13.png");
+    for (int frame = 7; frame < 14; ++frame)
+        EXPECT_EQ(m->GetDropFrameName(T::SymbolBowlingBall, frame), m->GetDropFrameName(T::SymbolBowlingBall, 6));
+
+    // Every bonus drawn to its end, the player's choices the first free ones.
+    std::set<std::string> drawn;
+    auto collect = [&] {
+        for (const Varnix2DQuad& quad : driver.Draw().GetQuads())
+            if (quad.textureName.rfind(TextureRoot, 0) == 0) drawn.insert(quad.textureName);
+    };
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    for (int kind : {T::BBallBonus, T::SoccerBonus, T::HockeyBonus}) {
+        m->OpenOwnBonus(kind);
+        for (int frame = 0; frame < 20000 && m->GetScreen() == ScreenInGameBonus; ++frame) {
+            m->MakeChoice();
+            driver.Frame();
+            collect();
+        }
+        EXPECT_EQ(m->GetScreen(), ScreenReels) << kind;
+        ASSERT_TRUE(PlayToIdle(driver, *m));
+    }
+    // A spin's drops drawn as they fall.
+    ASSERT_TRUE(driver.Spin());
+    for (int frame = 0; frame < 200 && m->GetPhase() == PhaseSpinning; ++frame) {
+        driver.Frame();
+        collect();
+    }
+
+    std::set<std::string> listed;
+    for (const std::string& name : paths)
+        if (name.rfind(TextureRoot, 0) == 0) listed.insert(name);
+    for (const std::string& name : listed)
+        EXPECT_GE(driver.Draw().GetLoadAttempts(name), 1) << "listed and never loaded: " << name;
+    for (const std::string& name : drawn)
+        EXPECT_EQ(listed.count(name), 1u) << "drawn and not listed: " << name;
+    for (int s = 0; s < T::SymbolTotal; ++s)
+        for (int frame = 0; frame < 14; ++frame)
+            EXPECT_EQ(listed.count(m->GetDropFrameName(s, frame)), 1u) << s << " " << frame;
+    EXPECT_GT(drawn.size(), 60u);
+
+    // Sounds, movies and fonts: reported missing in the empty root, every one listed.
+    std::set<std::string> missing;
+    for (const std::string& line : driver.LogLines()) {
+        const std::string path = MissingPath(line);
+        if (path.rfind(FileRoot, 0) == 0) missing.insert(path);
+    }
+    for (const std::string& file : missing)
+        EXPECT_EQ(paths.count(file), 1u) << file;
+    for (const char* file : {"Fonts/HockeyFinalFont.png", "Gfx/BonusHockey/Puck5Miss2.bik", "Gfx/Symbols/Wild.bik",
+                             "Sounds/Bonus/SoccerBonus/TrevilionMiss3.ogg", "Sounds/TrevilionWildLoop.ogg"})
+        EXPECT_EQ(missing.count(FileRoot + file), 1u) << file;
+    std::set<std::string> named = {m->GetSoundName(0), m->GetSoundName(1), m->GetReelSpinLoopName(),
+                                   m->GetFeatureSymbolSoundName(10), m->GetFeatureSymbolSoundName(11)};
+    for (const char* file :
+         {"TrevilionLargeJackStinger.ogg", "TrevilionLargeJackLoop.ogg", "TrevilionSmallJackStinger.ogg",
+          "TrevilionSmallJackLoop.ogg", "TrevilionStinger.ogg", "TrevilionCounterLoop.ogg"})
+        named.insert("../../" + FileRoot + "Sounds/" + file);
+    EXPECT_TRUE(m->GetSoundName(2).empty()) << "no reel-stop sound";
+    for (const std::string& file : named)
+        EXPECT_EQ(paths.count(file.substr(6)), 1u) << file;
+    EXPECT_EQ(paths.count(FileRoot + "Gfx/TrevilionSlotObj.raw"), 1u);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "support/HeadlessMachineDriver.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace CallisvaneTesting {
@@ -71,6 +72,26 @@ public:
     void SetPitTriedAgain(bool on) { pitTriedAgain_ = on ? 1 : 0; }
     void SetHeartWild(int reel, int row) { heartWildFlags_[reel * 3 + row - 1] = 1; }
     int32_t HeldBack() const { return heldBackWinPending_; }
+    // Every texture name of the bonus screens the loading filled in.
+    std::vector<std::string> BonusTextureNames() const {
+        std::vector<std::string> names{ravenBackground_, ravenInstructions_, ravenContinueMO_, windowMO_,
+                                       lenoreFaded_,     lenoreSkeleton_,    pitBackground_,   pitHighlight_,
+                                       pitInstructions_, pitContinueMO_,     startPendulum_,   congratulations_,
+                                       keepAmountBox_,   keepAmountMO_,      tryAgainMO_,      thisSwingMeter_};
+        auto add = [&names](const std::string* first, size_t count) {
+            names.insert(names.end(), first, first + count);
+        };
+        add(shutters_, 7);
+        for (const auto& row : matchCharts_)
+            add(row, 7);
+        add(prizeCharts_, 3);
+        add(ravenIn_, 38);
+        add(ravenNevermore_, 31);
+        add(ravenDown_, 31);
+        add(pendulumFrames_, 64);
+        add(bonusSymbols_, T::SymbolCount);
+        return names;
+    }
     void Release() {
         GUIEvent event;
         event.controlName = BonusInputName;

@@ -42,8 +42,8 @@ void VideoSlotCallisvane::StartBonusGame() {
     bonusGameTotal_ = 0;
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     if (developerMode_)
-        Platform::LogLine(std::string("Dev Mode: Callisvane ") + (bonusKind_ == BonusPit ? "Pit" : "Raven") +
-                          " bonus opened, prize row " + std::to_string(ravenPrizeRow_));
+        Platform::LogLine(std::string("Dev Mode: Callisvane bonus game opened: ") +
+                          (bonusKind_ == BonusPit ? "Pit" : "Raven") + ", prize row " + std::to_string(ravenPrizeRow_));
 }
 
 void VideoSlotCallisvane::UpdateBonusGameScreen() {
@@ -194,8 +194,8 @@ void VideoSlotCallisvane::FinishBonusGame() {
     AddWin(MakeFeatureWin(T::SymbolBonus));
     RecordBonusGame();
     if (developerMode_)
-        Platform::LogLine(std::string("Dev Mode: Callisvane ") + (bonusKind_ == BonusPit ? "Pit" : "Raven") +
-                          " bonus paid " + std::to_string(bonusGameTotal_));
+        Platform::LogLine("Dev Mode: Callisvane bonus game paid " + std::to_string(bonusGameTotal_) +
+                          (bonusKind_ == BonusPit ? " (Pit)" : " (Raven)"));
     EndBonusScreen();
 }
 

@@ -1,7 +1,7 @@
 // The Callisvane machine's 136-byte statistics record through the real store: the table's row,
-// its page (the Raven block at 88, then the Pit block at 112; averages by 64-bit division, "0" with
-// no rounds), bonus games recorded in the block of their kind and merged byte for byte, the
-// denomination of each money world, and damaged, short, long and out-of-range files.
+// the machine made at start-up with the two-feature merge and its page, its page (the Raven block at 88, then the Pit
+// block at 112; averages by 64-bit division, "0" with no rounds), bonus games recorded in the block of their kind and
+// merged byte for byte, the denomination of each money world, and damaged, short, long and out-of-range files.
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 
 #include "progress/StatsMergeFunctions.h"
@@ -49,6 +49,14 @@ void PlayBonusGame(CallisvaneProbe& probe, int kind, int64_t win) {
 TEST(VideoSlotCallisvaneRecordTest, TheTablesRowIs136BytesWithTheTwoFeatureMerge) {
     ExpectTableRecordRow<CallisvaneProbe>(GameId, Size, &MergeTwoFeatureStats, nullptr);
     EXPECT_EQ(GetStatsRecordSize(GameId), VideoSlotCallisvane::StatsRecordSize);
+}
+
+TEST(VideoSlotCallisvaneRecordTest, StartUpMakesTheMachineWithTheTwoFeatureMergeAndItsOwnPage) {
+    ExpectMachineMadeAtStartUp<VideoSlotCallisvane>(GameId, &MergeTwoFeatureStats, &VideoSlotCallisvane::BuildStatsPage,
+                                                    [](VideoSlotCallisvane& m) {
+                                                        EXPECT_EQ(m.GetMachineName(), "VideoSlotCallisvane");
+                                                        EXPECT_EQ(m.GetMaxLines(), 25);
+                                                    });
 }
 
 TEST(VideoSlotCallisvaneRecordTest, ThePageShowsTheRavenAndPitBlocksAfterTheCommonRows) {

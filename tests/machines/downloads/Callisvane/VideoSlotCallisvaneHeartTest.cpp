@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 #include "tests/machines/downloads/Callisvane/CallisvaneProbe.h"
 
 #include <gtest/gtest.h>
@@ -180,5 +181,53 @@ TEST(VideoSlotCallisvaneHeartTest, ABonusGameAndTheHeartOnOneSpinPayTheBonusOnce
         EXPECT_EQ(lines, heartLines.at(symbol)) << symbol;
         ASSERT_TRUE(driver.WaitForIdle());
         EXPECT_EQ(m->GetCredits(), before - 25 + 300 + heartLines.at(symbol));
+    }
+}
+
+// The same spin under the developer's insta-spin: the bonus game is played at once (its picks made
+// for the player), the heart turns every cell of its symbol at once, and the spin pays the bonus's
+// recorded win once with the lines through the heart's wilds.
+TEST(VideoSlotCallisvaneHeartTest, TheDevelopersInstaSpinPlaysTheBonusGameAndTheHeartAtOnce) {
+    const std::map<int, int64_t> heartLines{{0, 15}, {1, 15}, {2, 0}, {3, 0}, {4, 25}, {5, 0}, {6, 0}, {7, 0}};
+    for (uint32_t seed : {41u, 42u, 43u}) {
+        SCOPED_TRACE(seed);
+        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+        options.seed = seed;
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<CallisvaneProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 25);
+        const int64_t before = m->GetCredits();
+        m->LandNextSpinsOn({16, 46, 7, 44, 15});
+        ASSERT_TRUE(driver.Spin());
+        auto rounds = [&] {
+            const std::vector<uint8_t> session = m->SessionBytes();
+            return session.size() < 136 ? 0u : LittleEndian::Get32(session, 88) + LittleEndian::Get32(session, 112);
+        };
+        // The insta-spin takes over once the trigger shows (it draws its own stops, so it does not
+        // start the spin).
+        for (int i = 0; i < 2000 && m->GetPhase() != PhaseBonusGameTriggered; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseBonusGameTriggered);
+        m->SetInstant(true);
+        for (int i = 0; i < 5000 && (rounds() == 0 || m->IsHeartRunning() || m->GetPhase() != PhaseShowingWin); ++i)
+            driver.Frame();
+        m->SetInstant(false);
+        ASSERT_EQ(rounds(), 1u);
+        ASSERT_FALSE(m->IsHeartRunning());
+        const std::vector<uint8_t> session = m->SessionBytes();
+        const int64_t bonus =
+            static_cast<int64_t>(LittleEndian::Get64(session, 104) + LittleEndian::Get64(session, 128));
+        EXPECT_GT(bonus, 0);
+        const int symbol =
+            m->GetWindow()[static_cast<size_t>(m->GetHeartFirstRow() - 1)][static_cast<size_t>(m->GetHeartFirstReel())];
+        int bonusRecords = 0;
+        for (const WinRecord& win : m->GetWins())
+            if (win.text == "Bonus Paid:" + FormatMoney(static_cast<int>(bonus), MoneyFormatUnitsNoSymbol))
+                ++bonusRecords;
+        EXPECT_EQ(bonusRecords, 1);
+        ASSERT_TRUE(driver.WaitForIdle());
+        EXPECT_EQ(m->GetCredits(), before - 25 + bonus + heartLines.at(symbol)) << symbol;
     }
 }

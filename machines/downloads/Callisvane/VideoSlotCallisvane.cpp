@@ -1,7 +1,10 @@
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 
+#include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/ForcedStops.h"

@@ -127,7 +127,8 @@ TEST(VideoSlotCallisvaneRecordTest, BonusGamesAreRecordedInTheBlockOfTheirKindAn
 
 TEST(VideoSlotCallisvaneRecordTest, EachMoneyWorldBringsItsOwnDenominationAndStrips) {
     ExpectEachWorldBringsItsOwnRecord<CallisvaneProbe>(GameId, Size, [](CallisvaneProbe& m, bool dream) {
-        EXPECT_EQ(m.GetReelStrip(0, 15), dream ? T::SymbolWild : T::SymbolPumpkin);
+        EXPECT_EQ(m.GetReelStrip(0, 15),
+                  dream ? VideoSlotCallisvaneTables::SymbolWild : VideoSlotCallisvaneTables::SymbolPumpkin);
     });
 }
 

@@ -255,7 +255,8 @@ TEST(VideoSlotCallisvaneBonusTest, ANewColumnRunsOnModulo63FromADrawnStart) {
         SeedRandom(seed);
         m->EnterBonus(VideoSlotCallisvane::BonusPit, 0);
         ASSERT_EQ(m->GetBonusState(), VideoSlotCallisvane::PitDropIn);
-        // Cell 0 is the start itself; a start of 63 has stop 0 below it, not 63 again.
+        // Cell 0 is the start itself; below it the stops run modulo 63, so stop 63 is skipped
+        // (a start of 62 goes on with 0, a start of 63 with 1).
         EXPECT_EQ(m->GetPitLeftCell(0), left);
         EXPECT_EQ(m->GetPitRightCell(0), right);
         for (int k = 1; k < 7; ++k) {

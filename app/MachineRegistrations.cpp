@@ -14,6 +14,7 @@
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/Caldrex/VideoSlotCaldrex.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2.h"
+#include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemastered.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 #include "machines/downloads/Cravennel/VideoSlotCravennel.h"
@@ -377,6 +378,8 @@ void RegisterMachines() {
                            VideoSlotWrenmoor::BuildStatsPage);
     // The merge and the page of 119 are the table's (the shared bonus page).
     Add<VideoSlotPlovarin>(VideoSlotPlovarin::GameId);
+    Add<VideoSlotCallisvane>(VideoSlotCallisvane::GameId);
+    RegisterStatsFunctions(VideoSlotCallisvane::GameId, MergeTwoFeatureStats, VideoSlotCallisvane::BuildStatsPage);
 }
 
 void UnregisterMachines() {

@@ -16,7 +16,7 @@ const std::map<std::string, double>& VisitTable() {
         {"AbrethinRemastered", 15}, {"Ambroseth", 21}, {"Ashmeric", 21}, {"Bastrel", 18}, {"Beldrossa", 18},
         {"Bindlemar", 17}, {"Brackwen", 14},
         {"Brenlock", 12}, {"Brimmock", 16}, {"Brontavel", 6}, {"Caldrex", 11}, {"Caldrex2", 21},
-        {"CalloquinRemastered", 14},
+        {"Callisvane", 12}, {"CalloquinRemastered", 14},
         {"Cambrisk", 11}, {"Crandle", 14}, {"Cravennel", 20}, {"Crostell", 14}, {"Culvane", 11}, {"Dessimer", 15},
         {"Didivizadev", 12},
         {"Dravennik", 11}, {"DrovecantRemastered", 19}, {"Dulgarth", 14}, {"Dunmorrow", 8}, {"Dunvarrow", 19},

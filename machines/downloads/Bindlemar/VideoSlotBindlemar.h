@@ -194,6 +194,8 @@ public:
     void DrawForeground() override;
     void LayOutHerd();
     void ResetStampede();
+    // The stampede over at once: its shake and its sound stopped.
+    void EndStampede();
     void ResetMonkeySwing();
     static std::string Sound(const std::string& file);
     // Every texture the machine loads, in loading order.

@@ -172,6 +172,8 @@ void VideoSlotBindlemar::LoadWalkAssets() {
 }
 
 void VideoSlotBindlemar::UnloadTextures() {
+    // An unloaded machine leaves the screen still, too.
+    if (stampedeActive_) EndStampede();
     Base::UnloadTextures();
     UnloadWalkAssets();
 }
@@ -425,11 +427,14 @@ void VideoSlotBindlemar::UpdateReelScreen() {
             herdFrameTime_[i] = now;
         }
     }
-    if (now - herdRunStart_ >= 4500) {
-        ResetStampede();
-        if (draw) draw->StopScreenShake();
-        StopOwn(stampedeSample_.get());
-    }
+    if (now - herdRunStart_ >= 4500) EndStampede();
+}
+
+void VideoSlotBindlemar::EndStampede() {
+    ResetStampede();
+    // The shake is the whole screen's: it must not outlast the herd.
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->StopScreenShake();
+    StopOwn(stampedeSample_.get());
 }
 
 void VideoSlotBindlemar::DrawForeground() {

@@ -301,6 +301,9 @@ void VideoSlotBindlemar::CashOut(bool leaving) {
         // A spin still turning lands first, so a walk its stop starts is played here too.
         EndSpinNow();
         if (wildWalkActive_ || phase_ == PhaseInGameBonusTriggered) PlayWalkAtOnce();
+        // Only the reel screen ends the stampede, and it is not shown again: the screen would go on
+        // shaking after the machine has gone.
+        if (stampedeActive_) EndStampede();
     }
     Base::CashOut(leaving);
 }

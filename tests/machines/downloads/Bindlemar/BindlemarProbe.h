@@ -65,6 +65,7 @@ public:
     bool IsOnReelsInputEnabled() const { return IsGroupEnabled(inGameBonusInput_.get()); }
     bool IsMainControlsEnabled() const { return IsGroupEnabled(mainControls_.get()); }
     void SetCredits(int64_t credits) { creditMeter_ = credits; }
+    const VarnixSample* StampedeSample() const { return stampedeSample_.get(); }
     int64_t PaidMeter() const { return paidMeter_; }
     uint32_t LastCountUpStep() const { return lastCountUpStep_; }
 

@@ -2,11 +2,14 @@
 // the stand-in manifest against everything the machine loads, the sound names, the win sound and the
 // stinger's tiers, the spin message's one draw, the walk case over the reel plate (fading in with the
 // trigger, alone during the walk, fading back after it), the marks on reel 5's cells, the walker not
-// drawn twice, the monkey's swing a minute after loading and the stampede that starts with the walk.
+// drawn twice, the monkey's swing a minute after loading and the stampede that starts with the walk
+// (ended with its shake and sound when the machine is left).
 #include "machines/downloads/Bindlemar/VideoSlotBindlemar.h"
 
 #include "engine/VarnixRandom.h"
+#include "engine/VarnixSample.h"
 #include "platform/Clock.h"
+#include "platform/TestSoundDevice.h"
 #include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -204,6 +207,41 @@ TEST(VideoSlotBindlemarPresentationTest, TheWalkCaseAndTheMarksAreDrawnOverTheRe
     driver.Frame(100);
     EXPECT_FALSE(m->IsCaseFadingBack()) << "cleared 5000 ms after the walk";
     EXPECT_FALSE(m->IsStampedeActive()) << "the stampede ended long before";
+}
+
+// Leaving in the middle of the stampede ends it: the screen (the program's one draw manager) stops
+// shaking at once instead of for the rest of its 100 s, and the herd's sound stops.
+TEST(VideoSlotBindlemarPresentationTest, LeavingDuringTheStampedeStopsTheShakeAndItsSound) {
+    for (const bool throughShutdown : {false, true}) {
+        SCOPED_TRACE(throughShutdown ? "the machine shut down" : "cashed out on leaving");
+        HeadlessMachineDriver::Options options = HeadlessOptions::Drawn().Developer().FrameMs(50);
+        for (const std::string& path : ManifestPaths(ManifestName))
+            if (path.rfind("Slots/Downloads/Downloads09/Bindlemar/Sounds/", 0) == 0) options.soundFiles.push_back(path);
+        HeadlessMachineDriver driver(options);
+        auto* m = driver.Start<BindlemarProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("50"));
+        m->MarkOnly({ScatterWalkMark});
+        m->SetBetAndLines(1, 20);
+        m->QueueStops(ScatterWalkStops);
+        ASSERT_TRUE(driver.Spin());
+        m->LandSpin(driver);
+        for (int i = 0; i < 400 && !(m->IsStampedeShaking() && driver.Draw().IsShaking()); ++i)
+            driver.Frame();
+        ASSERT_TRUE(driver.Draw().IsShaking());
+        ASSERT_NE(m->StampedeSample(), nullptr);
+        const Platform::TestSoundDevice::Voice* voice = driver.Sound()->FindVoice(m->StampedeSample()->GetStream());
+        ASSERT_NE(voice, nullptr);
+        ASSERT_EQ(voice->state, Platform::VoiceState::Playing);
+        if (throughShutdown) {
+            driver.Leave();
+        } else {
+            m->CashOut(true);
+            EXPECT_FALSE(m->IsStampedeActive());
+            EXPECT_NE(voice->state, Platform::VoiceState::Playing);
+        }
+        EXPECT_FALSE(driver.Draw().IsShaking());
+    }
 }
 
 // The first swing of the monkey starts 60 s after loading on the reel screen and crosses in 2060 ms.

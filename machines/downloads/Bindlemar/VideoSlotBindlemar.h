@@ -222,8 +222,8 @@ public:
     float GetHerdX(int i) const { return herdX_[i]; }
     float GetHerdY(int i) const { return herdY_[i]; }
     int32_t GetHerdDrawOrder(int k) const { return herdDrawOrder_[k]; }
-    const std::string& GetMarkTextureName() const { return markTexture_; }
-    const std::string& GetWalkCaseTextureName() const { return walkCaseTexture_; }
+    const std::string& GetMarkTextureName() const { return markTextureName_; }
+    const std::string& GetWalkCaseTextureName() const { return walkCaseTextureName_; }
     // The machine's own sounds played, by file name, in order (also without sound files).
     const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
     // The walker's cell (reel + 5 x row from 0) for steps 1..15, else -1.
@@ -250,8 +250,8 @@ protected:
 
     int32_t walkState_ = WalkIdle;
     uint8_t markedStops_[VideoSlotBindlemarTables::StripLength] = {};
-    std::string markTexture_;
-    std::string walkCaseTexture_;
+    std::string markTextureName_;
+    std::string walkCaseTextureName_;
     int32_t walkStep_ = 0;
     uint32_t walkStepStartTime_ = 0;
     bool wildWalkActive_ = false;
@@ -266,9 +266,9 @@ protected:
     uint32_t monkeySwingStart_ = 0;
     uint32_t monkeySwingEnd_ = 0;
     int32_t monkeySwingInterval_ = MonkeySwingIntervalMs;
-    std::string herdFrameTextures_[HerdKinds * HerdFrames];
+    std::string herdFrameTextureNames_[HerdKinds * HerdFrames];
     std::unique_ptr<VarnixBinkVideo> dustMovie_;
-    std::string dustTexture_;
+    std::string dustTextureName_;
     bool stampedeActive_ = false;
     bool stampedeShaking_ = false;
     uint32_t shakeRenewTime_ = 0;

@@ -136,12 +136,12 @@ void VideoSlotBindlemar::LoadWalkAssets() {
         break;
     }
     case 55:
-        markTexture_ = std::string(SymbolFolder) + "CornerBindlemar.00.png";
-        LoadNamedTexture(markTexture_);
+        markTextureName_ = std::string(SymbolFolder) + "CornerBindlemar.00.png";
+        LoadNamedTexture(markTextureName_);
         break;
     case 60:
-        walkCaseTexture_ = BindlemarImage("BindlemarSlotCaseFree.jpg");
-        LoadNamedTexture(walkCaseTexture_);
+        walkCaseTextureName_ = BindlemarImage("BindlemarSlotCaseFree.jpg");
+        LoadNamedTexture(walkCaseTextureName_);
         break;
     case 65:
         monkeyMovie_ = std::make_unique<VarnixBinkVideo>();
@@ -154,13 +154,13 @@ void VideoSlotBindlemar::LoadWalkAssets() {
     case 75:
         for (int kind = 0; kind < HerdKinds; ++kind)
             for (int frame = 0; frame < HerdFrames; ++frame) {
-                herdFrameTextures_[kind * HerdFrames + frame] = HerdFrameName(kind, frame);
-                LoadNamedTexture(herdFrameTextures_[kind * HerdFrames + frame]);
+                herdFrameTextureNames_[kind * HerdFrames + frame] = HerdFrameName(kind, frame);
+                LoadNamedTexture(herdFrameTextureNames_[kind * HerdFrames + frame]);
             }
         break;
     case 80:
-        dustTexture_ = std::string(HerdFolder) + "WildebeestDust.png";
-        LoadNamedTexture(dustTexture_);
+        dustTextureName_ = std::string(HerdFolder) + "WildebeestDust.png";
+        LoadNamedTexture(dustTextureName_);
         break;
     case 95:
         ResetStampede();
@@ -179,12 +179,12 @@ void VideoSlotBindlemar::UnloadTextures() {
 }
 
 void VideoSlotBindlemar::UnloadWalkAssets() {
-    UnloadNamedTexture(markTexture_);
-    UnloadNamedTexture(walkCaseTexture_);
-    UnloadNamedTexture(dustTexture_);
+    UnloadNamedTexture(markTextureName_);
+    UnloadNamedTexture(walkCaseTextureName_);
+    UnloadNamedTexture(dustTextureName_);
     monkeyMovie_.reset();
     dustMovie_.reset();
-    for (const std::string& frame : herdFrameTextures_)
+    for (const std::string& frame : herdFrameTextureNames_)
         UnloadNamedTexture(frame);
 }
 
@@ -296,15 +296,15 @@ void VideoSlotBindlemar::DrawReelPlate() {
     if (phase_ == PhaseInGameBonusTriggered) {
         Base::DrawReelPlate();
         options.alpha = std::min(1.0f, static_cast<float>(GetTimeInState()) * 0.0005f);
-        draw->DrawImage(walkCaseTexture_, 0.5f, 0.5f, &options);
+        draw->DrawImage(walkCaseTextureName_, 0.5f, 0.5f, &options);
     } else if (wildWalkActive_) {
-        draw->DrawImage(walkCaseTexture_, 0.5f, 0.5f);
+        draw->DrawImage(walkCaseTextureName_, 0.5f, 0.5f);
     } else if (caseFadeBack_) {
         const uint32_t since = timeGetTime() - walkEndTime_;
         options.alpha = 1.0f - std::min(1.0f, static_cast<float>(since) * 0.0005f);
         if (since >= 5000) caseFadeBack_ = false;
         Base::DrawReelPlate();
-        draw->DrawImage(walkCaseTexture_, 0.5f, 0.5f, &options);
+        draw->DrawImage(walkCaseTextureName_, 0.5f, 0.5f, &options);
     } else {
         Base::DrawReelPlate();
     }
@@ -314,13 +314,13 @@ void VideoSlotBindlemar::DrawReelSymbols() {
     Base::DrawReelSymbols();
     // The marks on reel 5's cells, scrolled with the reel, a little above and right of the symbol.
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (!draw || markTexture_.empty()) return;
+    if (!draw || markTextureName_.empty()) return;
     const int reelIndex = T::ReelCount - 1;
     const ReelState& reel = liveReels_[reelIndex];
     for (int c = 0; c <= T::RowCount + 1; ++c) {
         if (!IsStopMarked(reel.stop + c)) continue;
         const VarnixPoint& centre = layout_.cellCentres[reelIndex][c];
-        draw->DrawImage(markTexture_, centre.x + 15.0f / 512.0f, centre.y + reel.scrollOffset - 15.0f / 512.0f);
+        draw->DrawImage(markTextureName_, centre.x + 15.0f / 512.0f, centre.y + reel.scrollOffset - 15.0f / 512.0f);
     }
 }
 
@@ -454,7 +454,7 @@ void VideoSlotBindlemar::DrawForeground() {
         const int animal = herdDrawOrder_[k];
         const int kind = std::clamp(herdKind_[k], 0, HerdKinds - 1);
         const int frame = std::clamp(herdFrame_[k], 0, HerdFrames - 1);
-        draw->DrawImageRectBlended(herdFrameTextures_[kind * HerdFrames + frame],
+        draw->DrawImageRectBlended(herdFrameTextureNames_[kind * HerdFrames + frame],
                                    herdX_[animal] + 1.25f - static_cast<float>(t) * 0.00125f,
                                    0.7866667f - herdY_[animal], 264.0f / 1024.0f, 140.0f / 768.0f);
     }
@@ -467,7 +467,8 @@ void VideoSlotBindlemar::DrawForeground() {
         const uint32_t s = std::min<uint32_t>((now - dustGrowStart_) / 9, 417);
         Varnix2DDrawOptions options;
         options.alpha = static_cast<float>(dustFadingIn_ ? a : 127 - a) / 256.0f;
-        draw->DrawImageRectBlended(dustTexture_, 0.0f, static_cast<float>(600 - s) / 600.0f, 1.0f, 0.695f, &options);
+        draw->DrawImageRectBlended(dustTextureName_, 0.0f, static_cast<float>(600 - s) / 600.0f, 1.0f, 0.695f,
+                                   &options);
     } else {
         dustFadingIn_ = true;
         dustGrowStart_ = now;

@@ -171,3 +171,32 @@ TEST(VideoSlotCallisvaneLeavingTest, LeavingDuringTheHeartPaysTheHeldBackBonusOn
         EXPECT_EQ(rounds, 1u);
     }
 }
+
+// A spin that triggers the bonus game (stops 16 46 7 44 15: a run of three Bonus symbols, the heart
+// on reel 5, no line paying as it stands), left while its reels turn or while the trigger shows:
+// the game is won, played out at once and paid once with the spin. Its least win is a pass's
+// least prize for each of three Raven passes (3 x 10) or three Pit swings of three cells (3 x 3 x 2).
+TEST(VideoSlotCallisvaneLeavingTest, LeavingBeforeTheBonusGameOpensPlaysItOutAndPaysIt) {
+    for (bool spinning : {true, false}) {
+        SCOPED_TRACE(spinning);
+        int64_t cents = 0;
+        const Left left = LeaveDuring(
+            [spinning](HeadlessMachineDriver& driver, CallisvaneProbe& m) {
+                m.LandNextSpinsOn({16, 46, 7, 44, 15});
+                ASSERT_TRUE(driver.Spin());
+                if (spinning) {
+                    ASSERT_EQ(m.GetPhase(), PhaseSpinning);
+                    return;
+                }
+                for (int i = 0; i < 2000 && m.GetPhase() != PhaseBonusGameTriggered; ++i)
+                    driver.Frame();
+                ASSERT_EQ(m.GetPhase(), PhaseBonusGameTriggered);
+            },
+            &cents);
+        const uint32_t ravens = Get32(left.record, 88), pits = Get32(left.record, 112);
+        ASSERT_EQ(ravens + pits, 1u);
+        const int64_t won = static_cast<int64_t>(Get64(left.record, ravens ? 104 : 128));
+        EXPECT_GE(won, ravens ? 3 * 10 : 3 * 3 * 2);
+        EXPECT_EQ(left.cents, StartCents + (won - 25) * cents);
+    }
+}

@@ -43,6 +43,7 @@ public:
         StartInGameBonus();
     }
     void SetBonusState(int32_t state) { bonusState_ = state; }
+    int32_t GetRavenAnimFrame() const { return ravenAnimFrame_; }
     void SetWindowSymbols(const std::array<int32_t, 9>& symbols) {
         for (int k = 0; k < 9; ++k)
             windowSymbol_[k] = symbols[static_cast<size_t>(k)];

@@ -271,8 +271,10 @@ void VideoSlotCallisvane::CashOut(bool leaving) {
     if (leaving) {
         // A spin still turning lands first, so a feature it wins is settled below as at its start.
         EndSpinNow();
-        // A bonus game under way is played out now and paid with its spin; the heart that may
-        // follow it, or one under way, turns the rest of its cells at once.
+        // A bonus game whose trigger is on show is won: it opens now. Opened or under way, it is
+        // played out at once and paid with its spin; the heart that may follow it, or one under
+        // way, turns the rest of its cells at once.
+        if (phase_ == PhaseBonusGameTriggered && !IsBonusRunning()) EnterBonusGameNow();
         if (phase_ == featurePhases_.bonusGame && IsBonusRunning()) PlayBonusAtOnce();
         if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && heartRunning_) FinishHeartAtOnce();
     }

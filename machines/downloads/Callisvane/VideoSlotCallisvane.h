@@ -24,9 +24,9 @@
 // record with the trigger spin's lines when the player closes the game. When the spin also shows
 // the heart, that record is held back (HeldBackBonusWin) while the heart turns its cells and goes
 // back into the win list before the spin is evaluated with the heart's wilds. Leaving in the
-// middle of a bonus game plays the rest of it at once (the picks still to make at random, a Pit
-// offer kept) and pays it; leaving during the heart turns the rest of its cells at once. The
-// developer's insta-spin plays both features at once the same way.
+// middle of a bonus game, or while its trigger shows, plays the rest of it at once (the picks
+// still to make at random, a Pit offer kept) and pays it; leaving during the heart turns the rest
+// of its cells at once. The developer's insta-spin plays both features at once the same way.
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Callisvane/VideoSlotCallisvaneTables.h"
 #include "machines/shared/HeldBackBonusWin.h"

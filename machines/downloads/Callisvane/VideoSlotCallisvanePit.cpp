@@ -461,6 +461,8 @@ void VideoSlotCallisvane::DrawPitBonus() {
     Varnix2DDrawOptions labelOptions;
     labelOptions.alpha = labelsFading ? std::min(1.0f, static_cast<float>(now - bonusStepTime_) / 1275.0f) : 1.0f;
     const bool kept = bonusState_ == PitOffer || (bonusState_ == PitPay && !pitTriedAgain_);
+    const bool newColumns = bonusState_ >= PitNewDropIn && bonusState_ <= PitNewLabelsBoth;
+    auto freshColumn = [&](bool left) { return newColumns && (left || pitTriedAgain_); };
     for (int column = 0; column < 2; ++column) {
         const bool left = column == 0;
         const int32_t* cells = left ? pitLeftCells_ : pitRightCells_;
@@ -483,10 +485,13 @@ void VideoSlotCallisvane::DrawPitBonus() {
                     x = fallX_[k - fallFirstCell_];
                     y = fallY_[k - fallFirstCell_];
                 }
-                // Cut cells that fell are gone; so is a dropped offer.
-                if (left && k >= 4 && pitLeftCut_) continue;
-                if (!left && k >= 3 && k <= 5 && pitRightCut_) continue;
-                if (left && k >= 1 && k <= 3 && pitTriedAgain_ && !(inFall && falling)) continue;
+                // Cut cells that fell are gone; so is a dropped offer. A column made new after the
+                // swing (the left one, and the right one after Try Again) has nothing gone.
+                if (!freshColumn(left)) {
+                    if (left && k >= 4 && pitLeftCut_) continue;
+                    if (!left && k >= 3 && k <= 5 && pitRightCut_) continue;
+                    if (left && k >= 1 && k <= 3 && pitTriedAgain_ && !(inFall && falling)) continue;
+                }
             }
             const int32_t symbol = reelStrips_[0][cells[k] & 63];
             if (symbol >= 0 && symbol < T::SymbolCount)

@@ -167,8 +167,11 @@ void VideoSlotCallisvane::PlayBonusAtOnce() {
             }
             break;
         case RavenFlies:
+            // The raven heading for a window chose it at frame 6 of its flight; before that, or on
+            // its way home, it chooses now.
             if (ravenAnimState_ != RavenAnimPerched) {
-                ravenWindow_ = static_cast<int32_t>(RandomUInt32() % 9u);
+                if (ravenAnimState_ != RavenAnimFlyToWindow || ravenAnimFrame_ < 6)
+                    ravenWindow_ = static_cast<int32_t>(RandomUInt32() % 9u);
                 ravenAnimState_ = RavenAnimPerched;
             }
             if (std::find(pickedWindow_, pickedWindow_ + T::PickCount, ravenWindow_) != pickedWindow_ + T::PickCount) {

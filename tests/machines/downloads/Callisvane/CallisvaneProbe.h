@@ -3,6 +3,7 @@
 // the bet and lines, the second screens opened as the engine opens them, their state set, the
 // pointer and the left button as the bonus input handler passes them on.
 #include "engine/GUIEvent.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 #include "support/FiveReelVideoProbe.h"
@@ -43,6 +44,13 @@ public:
         StartInGameBonus();
     }
     void SetBonusState(int32_t state) { bonusState_ = state; }
+    int32_t GetRavenAnimFrame() const { return ravenAnimFrame_; }
+    const std::string& BonusSymbolTexture(int symbol) const { return bonusSymbols_[symbol]; }
+    // The texture of the Pit's value label of a cell (column 0 left, 1 right).
+    std::string PitLabelTexture(int column, int k) const {
+        const VarnixTextArea* label = pitLabels_[column * 7 + k].get();
+        return label ? label->GetTextureName() : std::string();
+    }
     void SetWindowSymbols(const std::array<int32_t, 9>& symbols) {
         for (int k = 0; k < 9; ++k)
             windowSymbol_[k] = symbols[static_cast<size_t>(k)];

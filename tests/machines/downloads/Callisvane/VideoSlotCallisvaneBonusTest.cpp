@@ -12,11 +12,14 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/QuadGeometry.h"
+#include "support/StandInManifestPaths.h"
 #include "tests/machines/downloads/Callisvane/CallisvaneProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <set>
 #include <string>
@@ -348,6 +351,64 @@ TEST(VideoSlotCallisvaneBonusTest, AWholePitGameOfThreeSwingsPaysTheKeptOffersAn
         EXPECT_EQ(Get32(session, 112), 1u);
         EXPECT_EQ(static_cast<int64_t>(Get64(session, 120)), ledger);
         EXPECT_EQ(static_cast<int64_t>(Get64(session, 128)), ledger);
+    }
+}
+
+// After a swing the left column is made new, and the right one too after Try Again; while their
+// values fade in, every cell of both columns shows with its label (only the old columns' cut cells
+// and a dropped offer were gone).
+TEST(VideoSlotCallisvaneBonusTest, TheNewColumnsShowEveryCellAndLabelWhileTheirValuesFadeIn) {
+    for (bool tryAgain : {false, true}) {
+        SCOPED_TRACE(tryAgain);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn());
+        for (const std::string& name : ManifestPaths("machines/downloads/Callisvane/VideoSlotCallisvane.assets"))
+            if (name.rfind(VideoSlotCallisvane::ImageFolder, 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+        auto* m = driver.Start<CallisvaneProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 25);
+        m->ShowStops(QuietStops);
+        m->EnterBonus(VideoSlotCallisvane::BonusPit, 0);
+        ASSERT_TRUE(RunUntil(driver, [&] { return m->GetBonusState() == VideoSlotCallisvane::PitInstructions; }));
+        m->PointAt(PitContinueX, PitContinueY);
+        m->Release();
+        ASSERT_TRUE(RunUntil(driver, [&] { return m->GetBonusState() == VideoSlotCallisvane::PitReady; }));
+        m->Release();
+        ASSERT_TRUE(RunUntil(driver, [&] { return m->GetBonusState() == VideoSlotCallisvane::PitOffer; }));
+        if (tryAgain)
+            m->PointAt(TryAgainX, TryAgainY);
+        else
+            m->PointAt(KeepAmountX, KeepAmountY);
+        m->Release();
+        const int32_t fading = tryAgain ? VideoSlotCallisvane::PitNewLabelsBoth : VideoSlotCallisvane::PitNewLabelsLeft;
+        ASSERT_TRUE(RunUntil(driver, [&] { return m->GetBonusState() == fading; }));
+        driver.Frame(20);
+        ASSERT_EQ(m->GetBonusState(), fading);
+        const std::vector<Varnix2DQuad>& quads = driver.Draw().GetQuads();
+        for (int column = 0; column < 2; ++column) {
+            SCOPED_TRACE(column);
+            // The column's cells by their symbols' pictures, as held and as drawn at its place.
+            std::vector<std::string> held, drawn;
+            for (int k = 0; k < T::ColumnCells; ++k) {
+                const int32_t stop = column == 0 ? m->GetPitLeftCell(k) : m->GetPitRightCell(k);
+                held.push_back(m->BonusSymbolTexture(T::Strips[0][0][stop & 63]));
+                if (column == 1 && !tryAgain) continue; // the right column kept from the swing
+                const std::vector<Varnix2DQuad> label = QuadsOfTexture(quads, m->PitLabelTexture(column, k));
+                ASSERT_EQ(label.size(), 1u) << k;
+                EXPECT_GT(label[0].alpha, 0.0f) << k;
+                EXPECT_LT(label[0].alpha, 1.0f) << k;
+            }
+            const float x = column == 0 ? T::PitLeftX : T::PitRightX;
+            for (const Varnix2DQuad& quad : quads) {
+                const QuadScreenRect r = ScreenRectOf(quad);
+                if (std::find(held.begin(), held.end(), quad.textureName) != held.end() &&
+                    std::fabs(r.x - x) < 0.002f && std::fabs(r.w - T::PitCellW) < 0.002f)
+                    drawn.push_back(quad.textureName);
+            }
+            std::sort(held.begin(), held.end());
+            std::sort(drawn.begin(), drawn.end());
+            EXPECT_EQ(drawn, held);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // (the $1,000.00 the driver starts with, less the bets, plus the wins at the denomination).
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 
+#include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -22,6 +24,8 @@ using namespace LittleEndian;
 namespace {
 
 constexpr int64_t StartCents = 100000;
+// The Raven's prize chart for three Bonus symbols as its picture prints it, by windows matched.
+const int64_t RavenRowOne[10] = {0, 0, 0, 10, 20, 40, 100, 250, 600, 1000};
 
 struct Left {
     int64_t cents = 0;
@@ -169,5 +173,88 @@ TEST(VideoSlotCallisvaneLeavingTest, LeavingDuringTheHeartPaysTheHeldBackBonusOn
         EXPECT_EQ(left.cents, StartCents + (300 + lines - 25) * cents);
         const uint32_t rounds = Get32(left.record, 88) + Get32(left.record, 112);
         EXPECT_EQ(rounds, 1u);
+    }
+}
+
+// A spin that triggers the bonus game (stops 16 46 7 44 15: a run of three Bonus symbols, the heart
+// on reel 5, no line paying as it stands), left while its reels turn or while the trigger shows:
+// the game is won, played out at once and paid once with the spin. Its least win is a pass's
+// least prize for each of three Raven passes (3 x 10) or three Pit swings of three cells (3 x 3 x 2).
+TEST(VideoSlotCallisvaneLeavingTest, LeavingBeforeTheBonusGameOpensPlaysItOutAndPaysIt) {
+    for (bool spinning : {true, false}) {
+        SCOPED_TRACE(spinning);
+        int64_t cents = 0;
+        const Left left = LeaveDuring(
+            [spinning](HeadlessMachineDriver& driver, CallisvaneProbe& m) {
+                m.LandNextSpinsOn({16, 46, 7, 44, 15});
+                ASSERT_TRUE(driver.Spin());
+                if (spinning) {
+                    ASSERT_EQ(m.GetPhase(), PhaseSpinning);
+                    return;
+                }
+                for (int i = 0; i < 2000 && m.GetPhase() != PhaseBonusGameTriggered; ++i)
+                    driver.Frame();
+                ASSERT_EQ(m.GetPhase(), PhaseBonusGameTriggered);
+            },
+            &cents);
+        const uint32_t ravens = Get32(left.record, 88), pits = Get32(left.record, 112);
+        ASSERT_EQ(ravens + pits, 1u);
+        const int64_t won = static_cast<int64_t>(Get64(left.record, ravens ? 104 : 128));
+        EXPECT_GE(won, ravens ? 3 * 10 : 3 * 3 * 2);
+        EXPECT_EQ(left.cents, StartCents + (won - 25) * cents);
+    }
+}
+
+// The raven heading for a picked window has chosen it by frame 6 of its flight: leaving then ends
+// the game there (Nevermore) and pays the passes made, summed from the chart by hand; no further
+// pass is played.
+TEST(VideoSlotCallisvaneLeavingTest, LeavingAsTheRavenFliesToAPickedWindowKeepsItAndEndsTheGame) {
+    const std::array<int, 3> picks{2, 6, 7};
+    for (uint32_t seed : {31u, 32u, 33u, 34u}) {
+        SCOPED_TRACE(seed);
+        int64_t cents = 0;
+        int64_t ledger = 0;
+        const Left left = LeaveDuring(
+            [&](HeadlessMachineDriver& driver, CallisvaneProbe& m) {
+                SeedRandom(seed);
+                m.ShowStops(QuietStops);
+                m.EnterBonus(VideoSlotCallisvane::BonusRaven, 0);
+                m.PointAt(RavenContinueX, RavenContinueY);
+                m.Release();
+                for (int k : picks) {
+                    m.PointAtWindow(k);
+                    m.Release();
+                    for (int f = 0; f < 100 && m.GetBonusState() == VideoSlotCallisvane::RavenOpenPick; ++f)
+                        driver.Frame();
+                }
+                auto picked = [&] { return std::find(picks.begin(), picks.end(), m.GetRavenWindow()) != picks.end(); };
+                auto flyingToPick = [&] {
+                    return m.GetBonusState() == VideoSlotCallisvane::RavenFlies &&
+                           m.GetRavenAnimState() == VideoSlotCallisvane::RavenAnimFlyToWindow &&
+                           m.GetRavenAnimFrame() >= 6 && m.GetRavenAnimFrame() < 30 && picked();
+                };
+                int32_t state = m.GetBonusState();
+                for (int frame = 0; frame < 200000 && !flyingToPick(); ++frame) {
+                    ASSERT_NE(state, VideoSlotCallisvane::RavenNevermore);
+                    driver.Frame();
+                    const int32_t now = m.GetBonusState();
+                    if (now == VideoSlotCallisvane::RavenPay && state != now) {
+                        for (int t = 0; t < 3; ++t) {
+                            int n = 0;
+                            for (int k = 0; k < 9; ++k)
+                                n += m.GetWindowSymbol(k) == m.GetTargetSymbol(t) ? 1 : 0;
+                            ledger += RavenRowOne[n];
+                        }
+                    }
+                    state = now;
+                }
+                ASSERT_TRUE(flyingToPick());
+                ASSERT_EQ(m.BonusTotal(), ledger);
+            },
+            &cents);
+        ASSERT_GT(ledger, 0);
+        EXPECT_EQ(Get32(left.record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(Get64(left.record, 104)), ledger);
+        EXPECT_EQ(left.cents, StartCents + ledger * cents);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/MachineStatsPages.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "progress/StatsPageBuilders.h"
@@ -138,24 +139,7 @@ void VideoSlotTrevilion::EvaluateLine(const std::vector<int32_t>& symbols, int l
     AddWin(win);
 }
 
-void VideoSlotTrevilion::EvaluateScatters() {
-    int scatters = 0;
-    for (int reel = 0; reel < std::min<int>(reelCount_, MaxReels); ++reel)
-        for (int row = 1; row <= 3; ++row)
-            if (IsScatter(liveReels_[reel].cells[row].symbol)) ++scatters;
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::min(std::max(scatters, 1), MaxCountOfAKind))) *
-        linesPlayed_ * betPerLine_;
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = scatters;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
-}
+void VideoSlotTrevilion::EvaluateScatters() { AddScatterAnywhereWin(*this, T::SymbolScatter); }
 
 bool VideoSlotTrevilion::IsBBallTriggerReel(int reel) {
     return FindSymbolRow(reel, T::SymbolBasketballHoop) == 1 && FindSymbolRow(reel, T::SymbolBasketball) == 3;

@@ -226,8 +226,10 @@ void VideoSlotTrevilion::DrawSoccerScreen() {
         DrawAt(draw, Gfx(folder + "Target" + std::to_string(k + 1) + suffix), 521.0f, 153.0f, a);
     };
     DrawAt(draw, Gfx(folder + "SoccerBonusBack.jpg"), 512.0f, 255.0f, alpha);
-    for (int kick = 0; kick < soccerKicksLeft_; ++kick)
-        DrawAt(draw, Gfx(folder + "Target2.png"), 190.0f + 47.5f * static_cast<float>(kick), 153.0f, alpha);
+    // One small goal per kick left, at the counter's three places.
+    const float kickCounterX[3] = {190.0f, 238.0f, 285.0f};
+    for (int kick = 0; kick < std::min(soccerKicksLeft_, 3); ++kick)
+        DrawAt(draw, Gfx(folder + "Target2.png"), kickCounterX[kick], 153.0f, alpha);
     DrawAt(draw, Gfx(folder + "PicksRemaining.png"), 228.0f, 74.5f, alpha);
     const int k = soccerSelectedTarget_;
     for (int t = 0; t < 5; ++t) {

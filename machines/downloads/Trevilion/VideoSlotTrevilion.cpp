@@ -52,8 +52,8 @@ void VideoSlotTrevilion::ResetMachineState() {
     savedBBallWin_.symbols.clear();
     bballPlayedThisSpin_ = 0;
     const uint32_t now = timeGetTime();
-    for (SymbolLoopSound& loop : symbolLoopSounds_)
-        loop = SymbolLoopSound{0, now, 100.0, 472.0, 0};
+    for (CounterSoundState& loop : symbolLoopSounds_)
+        loop = CounterSoundState{0, now, 100.0, 472.0, 0};
 }
 
 // --- tables ----------------------------------------------------------------------------------------------
@@ -139,7 +139,9 @@ void VideoSlotTrevilion::EvaluateLine(const std::vector<int32_t>& symbols, int l
     AddWin(win);
 }
 
-void VideoSlotTrevilion::EvaluateScatters() { AddScatterAnywhereWin(*this, T::SymbolScatter); }
+void VideoSlotTrevilion::EvaluateScatters() {
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
+}
 
 bool VideoSlotTrevilion::IsBBallTriggerReel(int reel) {
     return FindSymbolRow(reel, T::SymbolBasketballHoop) == 1 && FindSymbolRow(reel, T::SymbolBasketball) == 3;

@@ -69,7 +69,7 @@ public:
         uint32_t start = 0;
         int32_t delay = 0;
     };
-    struct SymbolLoopSound {
+    struct CounterSoundState {
         int32_t state = 0; // 0 idle, 1 playing, 2 stopping
         uint32_t start = 0;
         double fadeMs = 100.0;
@@ -188,7 +188,7 @@ public:
     void OnBonusInput(const GUIEvent& event);
     // The player's choices (the buttons, the keys and the clicks come here); false when the bonus does
     // not take that choice now.
-    bool ShootBall(int ball);
+    bool BBallShoot(int ball);
     bool KickTarget(int target);
     bool ShootPuck(int puck);
     int CountBallsLeft() const;
@@ -218,7 +218,7 @@ public:
     bool IsBBallPlayedThisSpin() const { return bballPlayedThisSpin_ != 0; }
     const DropCell& GetDropCell(int reel, int row) const { return dropCells_[reel][row]; }
     const std::string& GetDropFrameName(int symbol, int frame) const {
-        return dropFrameNames_[symbol * VideoSlotTrevilionTables::DropFrames + frame];
+        return dropFrameTextureNames_[symbol * VideoSlotTrevilionTables::DropFrames + frame];
     }
     int32_t GetBBallOutcome(int ball) const { return bballShotOutcome_[ball]; }
     bool IsBallShot(int ball) const { return bballBallShot_[ball] != 0; }
@@ -243,7 +243,7 @@ public:
     const std::string& GetHockeyLabelText(int puck) const { return hockeyLabelTexts_[puck]; }
     // The latest sounds of the machine's own samples played (up to 4,096), by file name (tests and tools).
     const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
-    const SymbolLoopSound& GetSymbolLoopSound(int symbol) const { return symbolLoopSounds_[symbol]; }
+    const CounterSoundState& GetSymbolLoopSound(int symbol) const { return symbolLoopSounds_[symbol]; }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -287,7 +287,7 @@ protected:
     void UnloadMachineAssets();
 
     // --- reels and bonus state ------------------------------------------------------------------------
-    std::string dropFrameNames_[VideoSlotTrevilionTables::SymbolTotal * VideoSlotTrevilionTables::DropFrames];
+    std::string dropFrameTextureNames_[VideoSlotTrevilionTables::SymbolTotal * VideoSlotTrevilionTables::DropFrames];
     DropCell dropCells_[MaxReels][CellsPerReel];
     int32_t bonusState_ = 0;
     int32_t activeBonus_ = VideoSlotTrevilionTables::BBallBonus;
@@ -336,7 +336,7 @@ protected:
 
     // --- bonus widgets, movies and textures (made by the loading stages 77..97) --------------------------
     std::unique_ptr<VarnixBitmapFont> bballFont_;
-    std::unique_ptr<VarnixTextArea> bballLabels_[5];
+    std::unique_ptr<VarnixTextArea> bballMultiplierLabels_[5];
     std::unique_ptr<VarnixBinkVideo> bballShotMovies_[3];
     std::unique_ptr<VarnixButton> bballShootButtons_[5];
     std::unique_ptr<VarnixBitmapFont> soccerFinalFont_;
@@ -355,9 +355,9 @@ protected:
     std::vector<std::string> bonusTextures_;
 
     // --- sounds -------------------------------------------------------------------------------------------
-    SymbolLoopSound symbolLoopSounds_[VideoSlotTrevilionTables::SymbolTotal];
-    std::unique_ptr<VarnixSample> landSamples_[VideoSlotTrevilionTables::SymbolTotal][3];
-    std::unique_ptr<VarnixSample> symbolLoopSamples_[VideoSlotTrevilionTables::SymbolTotal];
+    CounterSoundState symbolLoopSounds_[VideoSlotTrevilionTables::SymbolTotal];
+    std::unique_ptr<VarnixSample> symbolLandSamples_[VideoSlotTrevilionTables::SymbolTotal][3];
+    std::unique_ptr<VarnixSample> symbolWinLoopSamples_[VideoSlotTrevilionTables::SymbolTotal];
     std::unique_ptr<VarnixSample> hockeyTriggerSamples_[3];
     std::unique_ptr<VarnixSample> soccerTriggerSamples_[3];
     std::unique_ptr<VarnixSample> bballTriggerSample_;

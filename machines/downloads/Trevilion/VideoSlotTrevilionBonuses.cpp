@@ -153,7 +153,7 @@ void VideoSlotTrevilion::StartBBall() {
         bballBallShot_[k] = 0;
         bballShotOutcome_[k] = static_cast<int32_t>(RandomUInt32() % 3u);
         bballLabelTexts_[k].clear();
-        SetLabel(bballLabels_[k], std::string());
+        SetLabel(bballMultiplierLabels_[k], std::string());
     }
     StartTween(bballFadeTween_, 750);
 }
@@ -164,14 +164,14 @@ void VideoSlotTrevilion::BBallShootButtonCallback(void* context, GUIEvent event)
     const std::string prefix = "BBallShootButton";
     if (event.controlName.size() != prefix.size() + 1 || event.controlName.compare(0, prefix.size(), prefix) != 0)
         return;
-    machine->ShootBall(event.controlName.back() - '0');
+    machine->BBallShoot(event.controlName.back() - '0');
 }
 
 int VideoSlotTrevilion::CountBallsLeft() const {
     return static_cast<int>(std::count(std::begin(bballBallShot_), std::end(bballBallShot_), 0));
 }
 
-bool VideoSlotTrevilion::ShootBall(int ball) {
+bool VideoSlotTrevilion::BBallShoot(int ball) {
     if (activeBonus_ != T::BBallBonus || bonusState_ != BBallAim || ball < 0 || ball > 4 || bballBallShot_[ball])
         return false;
     bonusState_ = BBallShot;
@@ -199,7 +199,7 @@ void VideoSlotTrevilion::BBallShotLanded() {
         const int n = std::clamp(bballMakes_, 1, 5);
         inGameBonusTotal_ = TotalBet() * T::BBallMultipliers[n - 1];
         bballLabelTexts_[ball] = std::to_string(T::BBallMultipliers[n - 1]) + ":";
-        SetLabel(bballLabels_[ball], bballLabelTexts_[ball]);
+        SetLabel(bballMultiplierLabels_[ball], bballLabelTexts_[ball]);
         PlayOwn(bballMultSamples_[n - 1].get());
         StartTween(bballFadeTween_, 500);
     } else {
@@ -629,7 +629,7 @@ void VideoSlotTrevilion::PlayBonusAtOnce() {
                 break;
             case BBallAim:
                 for (int k = 0; k < 5; ++k)
-                    if (ShootBall(k)) break;
+                    if (BBallShoot(k)) break;
                 break;
             case BBallShot:
                 BBallShotLanded();

@@ -175,7 +175,7 @@ void VideoSlotTrevilion::DrawBBallScreen() {
         bballShootButtons_[reel]->Draw(&options, -1);
     };
     auto label = [&](int reel, float alpha) {
-        DrawLabel(bballLabels_[reel], alpha);
+        DrawLabel(bballMultiplierLabels_[reel], alpha);
         DrawAt(draw, Gfx("BonusBasketball/TotalBet.png"), 212.0f + 150.0f * static_cast<float>(reel), 412.5f, alpha);
     };
     const bool fadingIn = bonusState_ == BBallFadeIn;

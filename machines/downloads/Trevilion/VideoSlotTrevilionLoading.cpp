@@ -110,7 +110,7 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
                 const int file = s == T::SymbolBowlingBall ? std::min(f, 6) : f;
                 const std::string name = Gfx(std::string("Symbols/") + T::SymbolNames[s] + "Drop/" + T::SymbolNames[s] +
                                              "Drop." + FormatTwoDigits(file) + ".png");
-                dropFrameNames_[s * T::DropFrames + f] = name;
+                dropFrameTextureNames_[s * T::DropFrames + f] = name;
                 if (draw) draw->LoadTexture(name, TextureGroup);
             }
     };
@@ -168,7 +168,7 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         inGameBonusInput_ = std::move(handler);
         bballFont_ = MakeFont("BasketballFont.png", 11, BasketballFontWidths);
         for (int k = 0; k < 5; ++k)
-            bballLabels_[k] =
+            bballMultiplierLabels_[k] =
                 MakeLabel(97.0f + 150.0f * static_cast<float>(k), 347.0f, 230.0f, 55.0f, bballFont_.get());
         bballShotMovies_[0] = MakeMovie("BonusBasketball/BasketballMake1.bik", "BBallMade1");
         bballShotMovies_[1] = MakeMovie("BonusBasketball/BasketballMake2.bik", "BBallMade2");
@@ -298,10 +298,10 @@ void VideoSlotTrevilion::LoadSounds() {
                 file = "TrevilionScatterLand" + std::to_string(v + 1) + ".ogg";
             else
                 file = "TrevilionReelStop.ogg";
-            OpenOwn(landSamples_[s][v], file);
+            OpenOwn(symbolLandSamples_[s][v], file);
         }
     for (int s : {0, 1, 4, 5, 7, 8})
-        OpenOwn(symbolLoopSamples_[s], std::string("Trevilion") + T::SymbolNames[s] + "Loop.ogg");
+        OpenOwn(symbolWinLoopSamples_[s], std::string("Trevilion") + T::SymbolNames[s] + "Loop.ogg");
     OpenOwn(bonusMusicSample_, "Bonus/TrevilionBonusMusic.ogg", SoundGroupMusic);
     OpenOwn(mouseOverSample_, "Bonus/TrevilionMouseOver.ogg");
     for (int n = 0; n < 2; ++n) {
@@ -335,10 +335,10 @@ void VideoSlotTrevilion::LoadSounds() {
 void VideoSlotTrevilion::ReleaseSounds() {
     VideoSlotMachine::ReleaseSounds();
     ownSampleNames_.clear();
-    for (auto& row : landSamples_)
+    for (auto& row : symbolLandSamples_)
         for (auto& sample : row)
             sample.reset();
-    for (auto& sample : symbolLoopSamples_)
+    for (auto& sample : symbolWinLoopSamples_)
         sample.reset();
     for (auto& sample : hockeyTriggerSamples_)
         sample.reset();
@@ -390,7 +390,7 @@ void VideoSlotTrevilion::PlayWinStinger() {
             // Each winning line's symbol loops with the count-up, the wild's too when a wild helped.
             const uint32_t now = timeGetTime();
             auto start = [&](int symbol) {
-                VarnixSample* sample = symbolLoopSamples_[symbol].get();
+                VarnixSample* sample = symbolWinLoopSamples_[symbol].get();
                 if (!sample) return;
                 sample->PlayLooped(100);
                 symbolLoopSounds_[symbol].state = 1;
@@ -413,7 +413,7 @@ void VideoSlotTrevilion::PlayWinStinger() {
 void VideoSlotTrevilion::StopCreditCounterSound() {
     VideoSlotMachine::StopCreditCounterSound();
     const uint32_t now = timeGetTime();
-    for (SymbolLoopSound& loop : symbolLoopSounds_) {
+    for (CounterSoundState& loop : symbolLoopSounds_) {
         if (loop.state != 1) continue;
         loop.state = 2;
         loop.loops = loop.loopMs > 0.0 ? static_cast<int32_t>(static_cast<double>(now - loop.start) / loop.loopMs) : 0;
@@ -424,10 +424,11 @@ void VideoSlotTrevilion::UpdateCreditCounterSound() {
     VideoSlotMachine::UpdateCreditCounterSound();
     const uint32_t now = timeGetTime();
     for (int s = 0; s < T::SymbolTotal; ++s) {
-        SymbolLoopSound& loop = symbolLoopSounds_[s];
+        CounterSoundState& loop = symbolLoopSounds_[s];
         if (loop.state != 2 || (loop.loops + 1) * loop.loopMs > static_cast<double>(now - loop.start)) continue;
         loop.state = 0;
-        if (symbolLoopSamples_[s]) symbolLoopSamples_[s]->FadeOut(static_cast<int>(loop.fadeMs), 100, FadeEndStop);
+        if (symbolWinLoopSamples_[s])
+            symbolWinLoopSamples_[s]->FadeOut(static_cast<int>(loop.fadeMs), 100, FadeEndStop);
     }
 }
 
@@ -449,7 +450,7 @@ void VideoSlotTrevilion::UnloadTextures() {
 
 void VideoSlotTrevilion::UnloadMachineAssets() {
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
-        for (std::string& name : dropFrameNames_)
+        for (std::string& name : dropFrameTextureNames_)
             if (!name.empty()) draw->UnloadTexture(name);
         for (const std::string& name : bonusTextures_)
             draw->UnloadTexture(name);
@@ -459,7 +460,7 @@ void VideoSlotTrevilion::UnloadMachineAssets() {
         if (button && inGameBonusInput_) inGameBonusInput_->RemoveChild(button.get());
         button.reset();
     }
-    for (auto& label : bballLabels_)
+    for (auto& label : bballMultiplierLabels_)
         label.reset();
     for (auto& label : soccerPrizeLabels_)
         label.reset();

@@ -110,7 +110,7 @@ public:
     // The player's next choice where a bonus waits for one: the first ball, target or puck still free.
     void MakeChoice() {
         for (int k = 0; k < 5; ++k)
-            if (ShootBall(k) || KickTarget(k) || ShootPuck(k)) return;
+            if (BBallShoot(k) || KickTarget(k) || ShootPuck(k)) return;
     }
 };
 

@@ -153,7 +153,7 @@ TEST(VideoSlotTrevilionBonusesTest, ASoccerBonusAfterBBallHoldsTheBBallRecordUnt
     m->SetBBallOutcomes({0, 1, 2, 0, 0});
     for (int ball = 0; ball < 3; ++ball) {
         ASSERT_TRUE(ToState(driver, m, M::BBallAim));
-        ASSERT_TRUE(m->ShootBall(ball));
+        ASSERT_TRUE(m->BBallShoot(ball));
     }
     ASSERT_TRUE(FramesUntil(
         driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }, 5000));
@@ -214,9 +214,9 @@ TEST(VideoSlotTrevilionBonusesTest, BBallPaysByItsMakesBeforeTheFirstMiss) {
                              [&] { return m->GetBonusState() == M::BBallAim || m->GetBonusState() >= M::BBallPause; }))
                 FAIL();
             if (m->GetBonusState() != M::BBallAim) break;
-            EXPECT_FALSE(m->ShootBall(-1));
-            ASSERT_TRUE(m->ShootBall(ball));
-            EXPECT_FALSE(m->ShootBall(ball)) << "a click during a shot does nothing";
+            EXPECT_FALSE(m->BBallShoot(-1));
+            ASSERT_TRUE(m->BBallShoot(ball));
+            EXPECT_FALSE(m->BBallShoot(ball)) << "a click during a shot does nothing";
         }
         ASSERT_TRUE(FramesUntil(
             driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));

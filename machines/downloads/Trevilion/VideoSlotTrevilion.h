@@ -104,6 +104,18 @@ public:
         HockeyFadeOut,
     };
 
+    // Bonus screen layout, pixels of the 1024 x 768 layout; a rectangle is left, top, width, height.
+    static constexpr float BBallLabelRects[5][4] = {
+        {97, 347, 230, 55}, {247, 347, 230, 55}, {397, 347, 230, 55}, {547, 347, 230, 55}, {697, 347, 230, 55}};
+    static constexpr float BBallLabelCentres[5][2] = {
+        {212, 412.5f}, {362, 412.5f}, {512, 412.5f}, {662, 412.5f}, {812, 412.5f}};
+    static constexpr float SoccerTargetRects[5][4] = {
+        {389, 86, 50, 50}, {487, 86, 50, 50}, {586, 86, 50, 50}, {438, 164, 50, 50}, {536, 164, 50, 50}};
+    static constexpr float SoccerPrizeLabelRects[5][4] = {
+        {226, 49, 374, 122}, {325, 49, 374, 122}, {425, 49, 374, 122}, {275, 128, 374, 122}, {375, 128, 374, 122}};
+    static constexpr float HockeyLabelStart[2] = {512, 263};
+    static constexpr float HockeyLabelTargets[5][2] = {{208, 381}, {360, 381}, {512, 381}, {664, 381}, {816, 381}};
+
     VideoSlotTrevilion(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
                        OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
     ~VideoSlotTrevilion() override;

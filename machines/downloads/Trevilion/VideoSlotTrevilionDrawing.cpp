@@ -176,7 +176,8 @@ void VideoSlotTrevilion::DrawBBallScreen() {
     };
     auto label = [&](int reel, float alpha) {
         DrawLabel(bballMultiplierLabels_[reel], alpha);
-        DrawAt(draw, Gfx("BonusBasketball/TotalBet.png"), 212.0f + 150.0f * static_cast<float>(reel), 412.5f, alpha);
+        DrawAt(draw, Gfx("BonusBasketball/TotalBet.png"), BBallLabelCentres[reel][0], BBallLabelCentres[reel][1],
+               alpha);
     };
     const bool fadingIn = bonusState_ == BBallFadeIn;
     const bool fadingOut = bonusState_ == BBallFadeOut;
@@ -305,15 +306,16 @@ void VideoSlotTrevilion::DrawHockeyScreen() {
                   512.0f, 255.0f);
     if (state == HockeyGoal && k >= 0) {
         DrawMovie(hockeyGoalMovie_, 512.0f, 255.0f);
-        if (hockeyPrizeLabels_[k]) hockeyPrizeLabels_[k]->SetCentre(512.0f / 1024.0f, 263.0f / 768.0f);
+        if (hockeyPrizeLabels_[k])
+            hockeyPrizeLabels_[k]->SetCentre(HockeyLabelStart[0] / 1024.0f, HockeyLabelStart[1] / 768.0f);
         DrawLabel(hockeyPrizeLabels_[k], hockeyLabelFadeTween_.GetProgress(), hockeyLabelScaleTween_.x);
         DrawAt(draw, Gfx(folder + "credits.png"), 511.5f, 309.5f);
     }
     if (state == HockeySaved) DrawAt(draw, Gfx(folder + "Miss.png"), 514.0f, 134.0f, p);
     if (state == HockeyLabelFlight && k >= 0 && hockeyPrizeLabels_[k]) {
         const float t = hockeyLabelMoveTween_.GetProgress();
-        const float x = 512.0f + (208.0f + 152.0f * static_cast<float>(k) - 512.0f) * t;
-        const float y = 263.0f + (381.0f - 263.0f) * t;
+        const float x = HockeyLabelStart[0] + (HockeyLabelTargets[k][0] - HockeyLabelStart[0]) * t;
+        const float y = HockeyLabelStart[1] + (HockeyLabelTargets[k][1] - HockeyLabelStart[1]) * t;
         hockeyPrizeLabels_[k]->SetCentre(x / 1024.0f, y / 768.0f);
         DrawLabel(hockeyPrizeLabels_[k], 1.0f, hockeyLabelScaleTween_.x);
     }

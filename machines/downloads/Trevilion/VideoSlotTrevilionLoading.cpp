@@ -168,8 +168,8 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         inGameBonusInput_ = std::move(handler);
         bballFont_ = MakeFont("BasketballFont.png", 11, BasketballFontWidths);
         for (int k = 0; k < 5; ++k)
-            bballMultiplierLabels_[k] =
-                MakeLabel(97.0f + 150.0f * static_cast<float>(k), 347.0f, 230.0f, 55.0f, bballFont_.get());
+            bballMultiplierLabels_[k] = MakeLabel(BBallLabelRects[k][0], BBallLabelRects[k][1], BBallLabelRects[k][2],
+                                                  BBallLabelRects[k][3], bballFont_.get());
         bballShotMovies_[0] = MakeMovie("BonusBasketball/BasketballMake1.bik", "BBallMade1");
         bballShotMovies_[1] = MakeMovie("BonusBasketball/BasketballMake2.bik", "BBallMade2");
         bballShotMovies_[2] = MakeMovie("BonusBasketball/BasketballMiss.bik", "BBallMiss");
@@ -200,11 +200,10 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         soccerFinalFont_ = MakeFont("SoccerFinalFont.png", 10, FinalFontWidths);
         soccerFinalFontGrey_ = MakeFont("SoccerFinalFontGrey.png", 10, FinalFontWidths);
         soccerTotalLabel_ = MakeLabel(325.0f, 308.0f, 374.0f, 122.0f, soccerFinalFont_.get());
-        {
-            static constexpr float Corners[5][2] = {{226, 49}, {325, 49}, {425, 49}, {275, 128}, {375, 128}};
-            for (int k = 0; k < 5; ++k)
-                soccerPrizeLabels_[k] = MakeLabel(Corners[k][0], Corners[k][1], 374.0f, 122.0f, soccerFinalFont_.get());
-        }
+        for (int k = 0; k < 5; ++k)
+            soccerPrizeLabels_[k] =
+                MakeLabel(SoccerPrizeLabelRects[k][0], SoccerPrizeLabelRects[k][1], SoccerPrizeLabelRects[k][2],
+                          SoccerPrizeLabelRects[k][3], soccerFinalFont_.get());
         for (int j = 0; j < 5; ++j)
             soccerHitMovies_[j] = MakeMovie("BonusSoccer/Target" + std::to_string(j + 1) + "Hit.bik",
                                             "SoccerTargetHitBink" + std::to_string(j));

@@ -97,6 +97,7 @@ public:
     }
     void SetBBallPlayed(bool played) { bballPlayedThisSpin_ = played ? 1 : 0; }
     int32_t Screen() const { return screen_; }
+    int32_t SelectedTarget() const { return soccerSelectedTarget_; }
     int32_t FeatureStopSoundCount() const { return featureStopSoundCount_; }
     const CreditCounterState& Counter() const { return creditCounter_; }
     void SetWinsForTest(const std::vector<WinRecord>& wins) { wins_ = wins; }

@@ -8,6 +8,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/MachineStatsPages.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "progress/StatsPageBuilders.h"
@@ -51,8 +52,8 @@ void VideoSlotTrevilion::ResetMachineState() {
     savedBBallWin_.symbols.clear();
     bballPlayedThisSpin_ = 0;
     const uint32_t now = timeGetTime();
-    for (SymbolLoopSound& loop : symbolLoopSounds_)
-        loop = SymbolLoopSound{0, now, 100.0, 472.0, 0};
+    for (CounterSoundState& loop : symbolLoopSounds_)
+        loop = CounterSoundState{0, now, 100.0, 472.0, 0};
 }
 
 // --- tables ----------------------------------------------------------------------------------------------
@@ -139,22 +140,7 @@ void VideoSlotTrevilion::EvaluateLine(const std::vector<int32_t>& symbols, int l
 }
 
 void VideoSlotTrevilion::EvaluateScatters() {
-    int scatters = 0;
-    for (int reel = 0; reel < std::min<int>(reelCount_, MaxReels); ++reel)
-        for (int row = 1; row <= 3; ++row)
-            if (IsScatter(liveReels_[reel].cells[row].symbol)) ++scatters;
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::min(std::max(scatters, 1), MaxCountOfAKind))) *
-        linesPlayed_ * betPerLine_;
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = scatters;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
 }
 
 bool VideoSlotTrevilion::IsBBallTriggerReel(int reel) {

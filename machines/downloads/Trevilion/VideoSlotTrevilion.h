@@ -69,7 +69,7 @@ public:
         uint32_t start = 0;
         int32_t delay = 0;
     };
-    struct SymbolLoopSound {
+    struct CounterSoundState {
         int32_t state = 0; // 0 idle, 1 playing, 2 stopping
         uint32_t start = 0;
         double fadeMs = 100.0;
@@ -103,6 +103,18 @@ public:
         HockeyTotal,
         HockeyFadeOut,
     };
+
+    // Bonus screen layout, pixels of the 1024 x 768 layout; a rectangle is left, top, width, height.
+    static constexpr float BBallLabelRects[5][4] = {
+        {97, 347, 230, 55}, {247, 347, 230, 55}, {397, 347, 230, 55}, {547, 347, 230, 55}, {697, 347, 230, 55}};
+    static constexpr float BBallLabelCentres[5][2] = {
+        {212, 412.5f}, {362, 412.5f}, {512, 412.5f}, {662, 412.5f}, {812, 412.5f}};
+    static constexpr float SoccerTargetRects[5][4] = {
+        {389, 86, 50, 50}, {487, 86, 50, 50}, {586, 86, 50, 50}, {438, 164, 50, 50}, {536, 164, 50, 50}};
+    static constexpr float SoccerPrizeLabelRects[5][4] = {
+        {226, 49, 374, 122}, {325, 49, 374, 122}, {425, 49, 374, 122}, {275, 128, 374, 122}, {375, 128, 374, 122}};
+    static constexpr float HockeyLabelStart[2] = {512, 263};
+    static constexpr float HockeyLabelTargets[5][2] = {{208, 381}, {360, 381}, {512, 381}, {664, 381}, {816, 381}};
 
     VideoSlotTrevilion(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager = nullptr,
                        OIS::Keyboard* keyboard = nullptr, OIS::Mouse* mouse = nullptr);
@@ -188,7 +200,7 @@ public:
     void OnBonusInput(const GUIEvent& event);
     // The player's choices (the buttons, the keys and the clicks come here); false when the bonus does
     // not take that choice now.
-    bool ShootBall(int ball);
+    bool BBallShoot(int ball);
     bool KickTarget(int target);
     bool ShootPuck(int puck);
     int CountBallsLeft() const;
@@ -218,7 +230,7 @@ public:
     bool IsBBallPlayedThisSpin() const { return bballPlayedThisSpin_ != 0; }
     const DropCell& GetDropCell(int reel, int row) const { return dropCells_[reel][row]; }
     const std::string& GetDropFrameName(int symbol, int frame) const {
-        return dropFrameNames_[symbol * VideoSlotTrevilionTables::DropFrames + frame];
+        return dropFrameTextureNames_[symbol * VideoSlotTrevilionTables::DropFrames + frame];
     }
     int32_t GetBBallOutcome(int ball) const { return bballShotOutcome_[ball]; }
     bool IsBallShot(int ball) const { return bballBallShot_[ball] != 0; }
@@ -243,7 +255,7 @@ public:
     const std::string& GetHockeyLabelText(int puck) const { return hockeyLabelTexts_[puck]; }
     // The latest sounds of the machine's own samples played (up to 4,096), by file name (tests and tools).
     const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
-    const SymbolLoopSound& GetSymbolLoopSound(int symbol) const { return symbolLoopSounds_[symbol]; }
+    const CounterSoundState& GetSymbolLoopSound(int symbol) const { return symbolLoopSounds_[symbol]; }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -287,7 +299,7 @@ protected:
     void UnloadMachineAssets();
 
     // --- reels and bonus state ------------------------------------------------------------------------
-    std::string dropFrameNames_[VideoSlotTrevilionTables::SymbolTotal * VideoSlotTrevilionTables::DropFrames];
+    std::string dropFrameTextureNames_[VideoSlotTrevilionTables::SymbolTotal * VideoSlotTrevilionTables::DropFrames];
     DropCell dropCells_[MaxReels][CellsPerReel];
     int32_t bonusState_ = 0;
     int32_t activeBonus_ = VideoSlotTrevilionTables::BBallBonus;
@@ -336,7 +348,7 @@ protected:
 
     // --- bonus widgets, movies and textures (made by the loading stages 77..97) --------------------------
     std::unique_ptr<VarnixBitmapFont> bballFont_;
-    std::unique_ptr<VarnixTextArea> bballLabels_[5];
+    std::unique_ptr<VarnixTextArea> bballMultiplierLabels_[5];
     std::unique_ptr<VarnixBinkVideo> bballShotMovies_[3];
     std::unique_ptr<VarnixButton> bballShootButtons_[5];
     std::unique_ptr<VarnixBitmapFont> soccerFinalFont_;
@@ -355,9 +367,9 @@ protected:
     std::vector<std::string> bonusTextures_;
 
     // --- sounds -------------------------------------------------------------------------------------------
-    SymbolLoopSound symbolLoopSounds_[VideoSlotTrevilionTables::SymbolTotal];
-    std::unique_ptr<VarnixSample> landSamples_[VideoSlotTrevilionTables::SymbolTotal][3];
-    std::unique_ptr<VarnixSample> symbolLoopSamples_[VideoSlotTrevilionTables::SymbolTotal];
+    CounterSoundState symbolLoopSounds_[VideoSlotTrevilionTables::SymbolTotal];
+    std::unique_ptr<VarnixSample> symbolLandSamples_[VideoSlotTrevilionTables::SymbolTotal][3];
+    std::unique_ptr<VarnixSample> symbolWinLoopSamples_[VideoSlotTrevilionTables::SymbolTotal];
     std::unique_ptr<VarnixSample> hockeyTriggerSamples_[3];
     std::unique_ptr<VarnixSample> soccerTriggerSamples_[3];
     std::unique_ptr<VarnixSample> bballTriggerSample_;

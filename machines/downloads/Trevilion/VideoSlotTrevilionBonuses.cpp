@@ -51,6 +51,11 @@ void SetLabel(const std::unique_ptr<VarnixTextArea>& label, const std::string& t
     if (label) label->SetText(text);
 }
 
+// Whether the mouse lies in a rectangle given in pixels of the 1024 x 768 layout.
+bool IsMouseInPixelRect(const VarnixPoint& mouse, const float (&rect)[4]) {
+    return IsPointInRect(mouse.x, mouse.y, rect[0] / 1024.0f, rect[1] / 768.0f, rect[2] / 1024.0f, rect[3] / 768.0f);
+}
+
 } // namespace
 
 void VideoSlotTrevilion::PlayOwn(VarnixSample* sample) {
@@ -122,10 +127,8 @@ void VideoSlotTrevilion::OnBonusInput(const GUIEvent& event) {
     if (event.eventCode != GUIEventLeftReleased) return;
     const VarnixPoint mouse = GetMousePosition();
     if (activeBonus_ == T::SoccerBonus && bonusState_ == SoccerPick) {
-        static constexpr float Corners[5][2] = {{389, 86}, {487, 86}, {586, 86}, {438, 164}, {536, 164}};
         for (int k = 0; k < 5; ++k)
-            if (soccerTargetOpen_[k] && IsPointInRect(mouse.x, mouse.y, Corners[k][0] / 1024.0f, Corners[k][1] / 768.0f,
-                                                      50.0f / 1024.0f, 50.0f / 768.0f)) {
+            if (soccerTargetOpen_[k] && IsMouseInPixelRect(mouse, SoccerTargetRects[k])) {
                 KickTarget(k);
                 return;
             }
@@ -153,7 +156,7 @@ void VideoSlotTrevilion::StartBBall() {
         bballBallShot_[k] = 0;
         bballShotOutcome_[k] = static_cast<int32_t>(RandomUInt32() % 3u);
         bballLabelTexts_[k].clear();
-        SetLabel(bballLabels_[k], std::string());
+        SetLabel(bballMultiplierLabels_[k], std::string());
     }
     StartTween(bballFadeTween_, 750);
 }
@@ -164,14 +167,14 @@ void VideoSlotTrevilion::BBallShootButtonCallback(void* context, GUIEvent event)
     const std::string prefix = "BBallShootButton";
     if (event.controlName.size() != prefix.size() + 1 || event.controlName.compare(0, prefix.size(), prefix) != 0)
         return;
-    machine->ShootBall(event.controlName.back() - '0');
+    machine->BBallShoot(event.controlName.back() - '0');
 }
 
 int VideoSlotTrevilion::CountBallsLeft() const {
     return static_cast<int>(std::count(std::begin(bballBallShot_), std::end(bballBallShot_), 0));
 }
 
-bool VideoSlotTrevilion::ShootBall(int ball) {
+bool VideoSlotTrevilion::BBallShoot(int ball) {
     if (activeBonus_ != T::BBallBonus || bonusState_ != BBallAim || ball < 0 || ball > 4 || bballBallShot_[ball])
         return false;
     bonusState_ = BBallShot;
@@ -199,7 +202,7 @@ void VideoSlotTrevilion::BBallShotLanded() {
         const int n = std::clamp(bballMakes_, 1, 5);
         inGameBonusTotal_ = TotalBet() * T::BBallMultipliers[n - 1];
         bballLabelTexts_[ball] = std::to_string(T::BBallMultipliers[n - 1]) + ":";
-        SetLabel(bballLabels_[ball], bballLabelTexts_[ball]);
+        SetLabel(bballMultiplierLabels_[ball], bballLabelTexts_[ball]);
         PlayOwn(bballMultSamples_[n - 1].get());
         StartTween(bballFadeTween_, 500);
     } else {
@@ -376,13 +379,10 @@ void VideoSlotTrevilion::UpdateSoccer() {
         soccerSelectedTarget_ = -1;
         break;
     case SoccerPick: {
-        static constexpr float Corners[5][2] = {{389, 86}, {487, 86}, {586, 86}, {438, 164}, {536, 164}};
         const VarnixPoint mouse = GetMousePosition();
         int over = -1;
         for (int k = 0; k < 5 && over < 0; ++k)
-            if (soccerTargetOpen_[k] && IsPointInRect(mouse.x, mouse.y, Corners[k][0] / 1024.0f, Corners[k][1] / 768.0f,
-                                                      50.0f / 1024.0f, 50.0f / 768.0f))
-                over = k;
+            if (soccerTargetOpen_[k] && IsMouseInPixelRect(mouse, SoccerTargetRects[k])) over = k;
         if (over >= 0 && over != soccerSelectedTarget_) PlayOwn(mouseOverSample_.get());
         soccerSelectedTarget_ = over;
         break;
@@ -503,8 +503,8 @@ void VideoSlotTrevilion::HockeyCount() {
     else
         hockeyPrizeSum_ += hockeyPuckPrize_[k];
     inGameBonusTotal_ = static_cast<int64_t>(hockeyPrizeSum_) * hockeyMultiplier_;
-    hockeyLabelMoveTween_.SetPosition(512.0f, 263.0f);
-    hockeyLabelMoveTween_.MoveTo(208.0f + 152.0f * static_cast<float>(k), 381.0f, 750);
+    hockeyLabelMoveTween_.SetPosition(HockeyLabelStart[0], HockeyLabelStart[1]);
+    hockeyLabelMoveTween_.MoveTo(HockeyLabelTargets[k][0], HockeyLabelTargets[k][1], 750);
     hockeyLabelScaleTween_.SetPosition(1.0f, 0.0f);
     hockeyLabelScaleTween_.MoveTo(0.7f, 0.0f, 750);
 }
@@ -629,7 +629,7 @@ void VideoSlotTrevilion::PlayBonusAtOnce() {
                 break;
             case BBallAim:
                 for (int k = 0; k < 5; ++k)
-                    if (ShootBall(k)) break;
+                    if (BBallShoot(k)) break;
                 break;
             case BBallShot:
                 BBallShotLanded();

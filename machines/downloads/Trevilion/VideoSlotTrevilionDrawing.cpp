@@ -175,8 +175,9 @@ void VideoSlotTrevilion::DrawBBallScreen() {
         bballShootButtons_[reel]->Draw(&options, -1);
     };
     auto label = [&](int reel, float alpha) {
-        DrawLabel(bballLabels_[reel], alpha);
-        DrawAt(draw, Gfx("BonusBasketball/TotalBet.png"), 212.0f + 150.0f * static_cast<float>(reel), 412.5f, alpha);
+        DrawLabel(bballMultiplierLabels_[reel], alpha);
+        DrawAt(draw, Gfx("BonusBasketball/TotalBet.png"), BBallLabelCentres[reel][0], BBallLabelCentres[reel][1],
+               alpha);
     };
     const bool fadingIn = bonusState_ == BBallFadeIn;
     const bool fadingOut = bonusState_ == BBallFadeOut;
@@ -226,8 +227,10 @@ void VideoSlotTrevilion::DrawSoccerScreen() {
         DrawAt(draw, Gfx(folder + "Target" + std::to_string(k + 1) + suffix), 521.0f, 153.0f, a);
     };
     DrawAt(draw, Gfx(folder + "SoccerBonusBack.jpg"), 512.0f, 255.0f, alpha);
-    for (int kick = 0; kick < soccerKicksLeft_; ++kick)
-        DrawAt(draw, Gfx(folder + "Target2.png"), 190.0f + 47.5f * static_cast<float>(kick), 153.0f, alpha);
+    // One small goal per kick left, at the counter's three places.
+    const float kickCounterX[3] = {190.0f, 238.0f, 285.0f};
+    for (int kick = 0; kick < std::min(soccerKicksLeft_, 3); ++kick)
+        DrawAt(draw, Gfx(folder + "Target2.png"), kickCounterX[kick], 153.0f, alpha);
     DrawAt(draw, Gfx(folder + "PicksRemaining.png"), 228.0f, 74.5f, alpha);
     const int k = soccerSelectedTarget_;
     for (int t = 0; t < 5; ++t) {
@@ -303,15 +306,16 @@ void VideoSlotTrevilion::DrawHockeyScreen() {
                   512.0f, 255.0f);
     if (state == HockeyGoal && k >= 0) {
         DrawMovie(hockeyGoalMovie_, 512.0f, 255.0f);
-        if (hockeyPrizeLabels_[k]) hockeyPrizeLabels_[k]->SetCentre(512.0f / 1024.0f, 263.0f / 768.0f);
+        if (hockeyPrizeLabels_[k])
+            hockeyPrizeLabels_[k]->SetCentre(HockeyLabelStart[0] / 1024.0f, HockeyLabelStart[1] / 768.0f);
         DrawLabel(hockeyPrizeLabels_[k], hockeyLabelFadeTween_.GetProgress(), hockeyLabelScaleTween_.x);
         DrawAt(draw, Gfx(folder + "credits.png"), 511.5f, 309.5f);
     }
     if (state == HockeySaved) DrawAt(draw, Gfx(folder + "Miss.png"), 514.0f, 134.0f, p);
     if (state == HockeyLabelFlight && k >= 0 && hockeyPrizeLabels_[k]) {
         const float t = hockeyLabelMoveTween_.GetProgress();
-        const float x = 512.0f + (208.0f + 152.0f * static_cast<float>(k) - 512.0f) * t;
-        const float y = 263.0f + (381.0f - 263.0f) * t;
+        const float x = HockeyLabelStart[0] + (HockeyLabelTargets[k][0] - HockeyLabelStart[0]) * t;
+        const float y = HockeyLabelStart[1] + (HockeyLabelTargets[k][1] - HockeyLabelStart[1]) * t;
         hockeyPrizeLabels_[k]->SetCentre(x / 1024.0f, y / 768.0f);
         DrawLabel(hockeyPrizeLabels_[k], 1.0f, hockeyLabelScaleTween_.x);
     }

@@ -98,7 +98,7 @@ void VideoSlotTrevilion::PlayLandingSound(int symbol) {
     if (symbol < 0 || symbol >= T::SymbolTotal) return;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int v = static_cast<int>(RandomUInt32() % 3u);
-        VarnixSample* sample = landSamples_[symbol][v].get();
+        VarnixSample* sample = symbolLandSamples_[symbol][v].get();
         if (sample && !sample->IsPlaying()) {
             PlayOwn(sample);
             return;

@@ -110,7 +110,7 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
                 const int file = s == T::SymbolBowlingBall ? std::min(f, 6) : f;
                 const std::string name = Gfx(std::string("Symbols/") + T::SymbolNames[s] + "Drop/" + T::SymbolNames[s] +
                                              "Drop." + FormatTwoDigits(file) + ".png");
-                dropFrameNames_[s * T::DropFrames + f] = name;
+                dropFrameTextureNames_[s * T::DropFrames + f] = name;
                 if (draw) draw->LoadTexture(name, TextureGroup);
             }
     };
@@ -168,8 +168,8 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         inGameBonusInput_ = std::move(handler);
         bballFont_ = MakeFont("BasketballFont.png", 11, BasketballFontWidths);
         for (int k = 0; k < 5; ++k)
-            bballLabels_[k] =
-                MakeLabel(97.0f + 150.0f * static_cast<float>(k), 347.0f, 230.0f, 55.0f, bballFont_.get());
+            bballMultiplierLabels_[k] = MakeLabel(BBallLabelRects[k][0], BBallLabelRects[k][1], BBallLabelRects[k][2],
+                                                  BBallLabelRects[k][3], bballFont_.get());
         bballShotMovies_[0] = MakeMovie("BonusBasketball/BasketballMake1.bik", "BBallMade1");
         bballShotMovies_[1] = MakeMovie("BonusBasketball/BasketballMake2.bik", "BBallMade2");
         bballShotMovies_[2] = MakeMovie("BonusBasketball/BasketballMiss.bik", "BBallMiss");
@@ -200,11 +200,10 @@ void VideoSlotTrevilion::LoadMachineAssetsStep() {
         soccerFinalFont_ = MakeFont("SoccerFinalFont.png", 10, FinalFontWidths);
         soccerFinalFontGrey_ = MakeFont("SoccerFinalFontGrey.png", 10, FinalFontWidths);
         soccerTotalLabel_ = MakeLabel(325.0f, 308.0f, 374.0f, 122.0f, soccerFinalFont_.get());
-        {
-            static constexpr float Corners[5][2] = {{226, 49}, {325, 49}, {425, 49}, {275, 128}, {375, 128}};
-            for (int k = 0; k < 5; ++k)
-                soccerPrizeLabels_[k] = MakeLabel(Corners[k][0], Corners[k][1], 374.0f, 122.0f, soccerFinalFont_.get());
-        }
+        for (int k = 0; k < 5; ++k)
+            soccerPrizeLabels_[k] =
+                MakeLabel(SoccerPrizeLabelRects[k][0], SoccerPrizeLabelRects[k][1], SoccerPrizeLabelRects[k][2],
+                          SoccerPrizeLabelRects[k][3], soccerFinalFont_.get());
         for (int j = 0; j < 5; ++j)
             soccerHitMovies_[j] = MakeMovie("BonusSoccer/Target" + std::to_string(j + 1) + "Hit.bik",
                                             "SoccerTargetHitBink" + std::to_string(j));
@@ -298,10 +297,10 @@ void VideoSlotTrevilion::LoadSounds() {
                 file = "TrevilionScatterLand" + std::to_string(v + 1) + ".ogg";
             else
                 file = "TrevilionReelStop.ogg";
-            OpenOwn(landSamples_[s][v], file);
+            OpenOwn(symbolLandSamples_[s][v], file);
         }
     for (int s : {0, 1, 4, 5, 7, 8})
-        OpenOwn(symbolLoopSamples_[s], std::string("Trevilion") + T::SymbolNames[s] + "Loop.ogg");
+        OpenOwn(symbolWinLoopSamples_[s], std::string("Trevilion") + T::SymbolNames[s] + "Loop.ogg");
     OpenOwn(bonusMusicSample_, "Bonus/TrevilionBonusMusic.ogg", SoundGroupMusic);
     OpenOwn(mouseOverSample_, "Bonus/TrevilionMouseOver.ogg");
     for (int n = 0; n < 2; ++n) {
@@ -335,10 +334,10 @@ void VideoSlotTrevilion::LoadSounds() {
 void VideoSlotTrevilion::ReleaseSounds() {
     VideoSlotMachine::ReleaseSounds();
     ownSampleNames_.clear();
-    for (auto& row : landSamples_)
+    for (auto& row : symbolLandSamples_)
         for (auto& sample : row)
             sample.reset();
-    for (auto& sample : symbolLoopSamples_)
+    for (auto& sample : symbolWinLoopSamples_)
         sample.reset();
     for (auto& sample : hockeyTriggerSamples_)
         sample.reset();
@@ -390,7 +389,7 @@ void VideoSlotTrevilion::PlayWinStinger() {
             // Each winning line's symbol loops with the count-up, the wild's too when a wild helped.
             const uint32_t now = timeGetTime();
             auto start = [&](int symbol) {
-                VarnixSample* sample = symbolLoopSamples_[symbol].get();
+                VarnixSample* sample = symbolWinLoopSamples_[symbol].get();
                 if (!sample) return;
                 sample->PlayLooped(100);
                 symbolLoopSounds_[symbol].state = 1;
@@ -413,7 +412,7 @@ void VideoSlotTrevilion::PlayWinStinger() {
 void VideoSlotTrevilion::StopCreditCounterSound() {
     VideoSlotMachine::StopCreditCounterSound();
     const uint32_t now = timeGetTime();
-    for (SymbolLoopSound& loop : symbolLoopSounds_) {
+    for (CounterSoundState& loop : symbolLoopSounds_) {
         if (loop.state != 1) continue;
         loop.state = 2;
         loop.loops = loop.loopMs > 0.0 ? static_cast<int32_t>(static_cast<double>(now - loop.start) / loop.loopMs) : 0;
@@ -424,10 +423,11 @@ void VideoSlotTrevilion::UpdateCreditCounterSound() {
     VideoSlotMachine::UpdateCreditCounterSound();
     const uint32_t now = timeGetTime();
     for (int s = 0; s < T::SymbolTotal; ++s) {
-        SymbolLoopSound& loop = symbolLoopSounds_[s];
+        CounterSoundState& loop = symbolLoopSounds_[s];
         if (loop.state != 2 || (loop.loops + 1) * loop.loopMs > static_cast<double>(now - loop.start)) continue;
         loop.state = 0;
-        if (symbolLoopSamples_[s]) symbolLoopSamples_[s]->FadeOut(static_cast<int>(loop.fadeMs), 100, FadeEndStop);
+        if (symbolWinLoopSamples_[s])
+            symbolWinLoopSamples_[s]->FadeOut(static_cast<int>(loop.fadeMs), 100, FadeEndStop);
     }
 }
 
@@ -449,7 +449,7 @@ void VideoSlotTrevilion::UnloadTextures() {
 
 void VideoSlotTrevilion::UnloadMachineAssets() {
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
-        for (std::string& name : dropFrameNames_)
+        for (std::string& name : dropFrameTextureNames_)
             if (!name.empty()) draw->UnloadTexture(name);
         for (const std::string& name : bonusTextures_)
             draw->UnloadTexture(name);
@@ -459,7 +459,7 @@ void VideoSlotTrevilion::UnloadMachineAssets() {
         if (button && inGameBonusInput_) inGameBonusInput_->RemoveChild(button.get());
         button.reset();
     }
-    for (auto& label : bballLabels_)
+    for (auto& label : bballMultiplierLabels_)
         label.reset();
     for (auto& label : soccerPrizeLabels_)
         label.reset();

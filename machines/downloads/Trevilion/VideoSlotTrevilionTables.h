@@ -28,7 +28,7 @@ enum Symbol : int32_t {
 constexpr int SymbolTotal = 13;
 
 // The on-reels bonuses, also the index of their block in the statistics record.
-enum BonusKind : int32_t { BBallBonus = 0, SoccerBonus = 1, HockeyBonus = 2 };
+enum TrevilionBonusKind : int32_t { BBallBonus = 0, SoccerBonus = 1, HockeyBonus = 2 };
 constexpr int BonusKindCount = 3;
 
 constexpr int LineCount = 25;

@@ -97,6 +97,7 @@ public:
     }
     void SetBBallPlayed(bool played) { bballPlayedThisSpin_ = played ? 1 : 0; }
     int32_t Screen() const { return screen_; }
+    int32_t SelectedTarget() const { return soccerSelectedTarget_; }
     int32_t FeatureStopSoundCount() const { return featureStopSoundCount_; }
     const CreditCounterState& Counter() const { return creditCounter_; }
     void SetWinsForTest(const std::vector<WinRecord>& wins) { wins_ = wins; }
@@ -110,7 +111,7 @@ public:
     // The player's next choice where a bonus waits for one: the first ball, target or puck still free.
     void MakeChoice() {
         for (int k = 0; k < 5; ++k)
-            if (ShootBall(k) || KickTarget(k) || ShootPuck(k)) return;
+            if (BBallShoot(k) || KickTarget(k) || ShootPuck(k)) return;
     }
 };
 

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,45 @@ TEST(VideoSlotTrevilionAssetsTest, TwentySixCallsLoadEverythingAndTheManifestHol
     for (const std::string& file : named)
         EXPECT_EQ(paths.count(file.substr(6)), 1u) << file;
     EXPECT_EQ(paths.count(FileRoot + "Gfx/TrevilionSlotObj.raw"), 1u);
+}
+
+// The Soccer screen's kick counter: one small goal per kick left, centred at (190, 153), (238, 153)
+// and (285, 153) of the 1024 x 768 layout.
+TEST(VideoSlotTrevilionAssetsTest, SoccerKickCounterDrawsItsGoalsAtTheirThreePlaces) {
+    HeadlessMachineDriver::Options options = HeadlessOptions::Drawn();
+    options.soundFiles.clear();
+    HeadlessMachineDriver driver(options);
+    const std::string counter = TextureRoot + "BonusSoccer/Target2.png";
+    driver.Draw().AddImageFile(counter, 8, 8);
+    auto* m = driver.Start<TrevilionProbe>();
+    while (m->GetLoadProgress() < 100)
+        m->LoadStep();
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    m->OpenOwnBonus(T::SoccerBonus);
+    ASSERT_EQ(m->GetSoccerKicksLeft(), 3);
+    std::vector<std::pair<float, float>> centres;
+    for (int frame = 0; frame < 200 && centres.size() != 3; ++frame) {
+        driver.Frame();
+        centres.clear();
+        for (const Varnix2DQuad& quad : driver.Draw().GetQuads()) {
+            if (quad.textureName != counter) continue;
+            float x = 0.0f, y = 0.0f;
+            for (const auto& corner : quad.positions) {
+                x += corner[0] / 4.0f;
+                y += corner[1] / 4.0f;
+            }
+            const float px = (x + 1.0f) * 512.0f, py = (1.0f - y) * 384.0f;
+            if (px < 400.0f) centres.emplace_back(px, py); // the goal itself lies at x 521
+        }
+    }
+    ASSERT_EQ(centres.size(), 3u);
+    std::sort(centres.begin(), centres.end());
+    const float expectedX[3] = {190.0f, 238.0f, 285.0f};
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(centres[k].first, expectedX[k], 0.05f) << k;
+        EXPECT_NEAR(centres[k].second, 153.0f, 0.05f) << k;
+    }
 }
 
 } // namespace

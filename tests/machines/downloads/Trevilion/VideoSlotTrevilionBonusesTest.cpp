@@ -4,6 +4,7 @@
 #include "machines/downloads/Trevilion/VideoSlotTrevilion.h"
 
 #include "TrevilionProbe.h"
+#include "engine/GUIEvent.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
 #include "support/HeadlessMachineDriver.h"
@@ -153,7 +154,7 @@ TEST(VideoSlotTrevilionBonusesTest, ASoccerBonusAfterBBallHoldsTheBBallRecordUnt
     m->SetBBallOutcomes({0, 1, 2, 0, 0});
     for (int ball = 0; ball < 3; ++ball) {
         ASSERT_TRUE(ToState(driver, m, M::BBallAim));
-        ASSERT_TRUE(m->ShootBall(ball));
+        ASSERT_TRUE(m->BBallShoot(ball));
     }
     ASSERT_TRUE(FramesUntil(
         driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }, 5000));
@@ -214,9 +215,9 @@ TEST(VideoSlotTrevilionBonusesTest, BBallPaysByItsMakesBeforeTheFirstMiss) {
                              [&] { return m->GetBonusState() == M::BBallAim || m->GetBonusState() >= M::BBallPause; }))
                 FAIL();
             if (m->GetBonusState() != M::BBallAim) break;
-            EXPECT_FALSE(m->ShootBall(-1));
-            ASSERT_TRUE(m->ShootBall(ball));
-            EXPECT_FALSE(m->ShootBall(ball)) << "a click during a shot does nothing";
+            EXPECT_FALSE(m->BBallShoot(-1));
+            ASSERT_TRUE(m->BBallShoot(ball));
+            EXPECT_FALSE(m->BBallShoot(ball)) << "a click during a shot does nothing";
         }
         ASSERT_TRUE(FramesUntil(
             driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
@@ -281,6 +282,33 @@ TEST(VideoSlotTrevilionBonusesTest, SoccerPaysThreeKicksTwiceOnAHit) {
             driver, [&] { return m->GetPhase() == PhaseShowingWin; }, 5000));
         EXPECT_EQ(m->GetPendingWin(), 25 * c.won);
     }
+}
+
+// A click on the Soccer screen kicks the open target under the mouse: targets of 50 x 50 pixels with
+// top-left corners (389, 86), (487, 86), (586, 86), (438, 164) and (536, 164); a click between them
+// kicks nothing.
+TEST(VideoSlotTrevilionBonusesTest, SoccerKicksTheTargetUnderTheClick) {
+    const struct {
+        float x, y; // pixels of the 1024 x 768 layout
+        int target; // -1: none
+    } cases[] = {{390, 87, 0},   {536, 135, 1},  {635, 100, 2},  {440, 212, 3}, {585, 165, 4},
+                 {441, 111, -1}, {386, 100, -1}, {500, 140, -1}, {560, 216, -1}};
+    for (const auto& c : cases) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        TrevilionProbe* m = Ready(driver);
+        ASSERT_NE(m, nullptr);
+        m->OpenOwnBonus(T::SoccerBonus);
+        ASSERT_TRUE(ToState(driver, m, M::SoccerPick));
+        SetMousePosition(c.x / 1024.0f, c.y / 768.0f);
+        GUIEvent click;
+        click.eventCode = GUIEventLeftReleased;
+        m->OnBonusInput(click);
+        EXPECT_EQ(m->GetSoccerKicksLeft(), c.target < 0 ? 3 : 2) << c.x << ", " << c.y;
+        if (c.target >= 0) {
+            EXPECT_EQ(m->SelectedTarget(), c.target) << c.x << ", " << c.y;
+        }
+    }
+    SetMousePosition(0.0f, 0.0f);
 }
 
 // The draws at the start, puck by puck: saved when RandomUInt32() % 10 < 3, then the prize

@@ -126,7 +126,7 @@ TEST(VideoSlotTrevilionLeavingTest, LeavingTheBBallBonusPaysItOnce) {
         }
         if (step >= 2) {
             ASSERT_TRUE(trip.ToState(M::BBallAim));
-            ASSERT_TRUE(trip.m->ShootBall(3));
+            ASSERT_TRUE(trip.m->BBallShoot(3));
             shots.push_back(3);
             if (step == 2) {
                 ASSERT_TRUE(trip.ToState(M::BBallMakeShown));
@@ -134,7 +134,7 @@ TEST(VideoSlotTrevilionLeavingTest, LeavingTheBBallBonusPaysItOnce) {
         }
         if (step == 4) {
             ASSERT_TRUE(trip.ToState(M::BBallAim));
-            ASSERT_TRUE(trip.m->ShootBall(1));
+            ASSERT_TRUE(trip.m->BBallShoot(1));
             shots.push_back(1);
             ASSERT_TRUE(trip.ToState(M::BBallPause));
         }
@@ -239,7 +239,7 @@ TEST(VideoSlotTrevilionLeavingTest, LeavingBeforeAChainedHockeyBonusPlaysBothOnc
         if (step == 2) {
             for (int ball = 0; ball < 3; ++ball) {
                 ASSERT_TRUE(trip.ToState(M::BBallAim));
-                ASSERT_TRUE(trip.m->ShootBall(ball));
+                ASSERT_TRUE(trip.m->BBallShoot(ball));
             }
             ASSERT_TRUE(FramesUntil(
                 trip.driver, [&] { return trip.m->GetActiveBonus() == T::HockeyBonus; }, 5000));

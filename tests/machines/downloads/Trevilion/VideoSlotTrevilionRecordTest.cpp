@@ -108,7 +108,7 @@ TEST(VideoSlotTrevilionRecordTest, BonusesOfEachKindAreMergedIntoTheStoredRecord
         m->SetBBallOutcomes(round.outcomes);
         for (int ball = 0; ball < round.shots; ++ball) {
             ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusState() == VideoSlotTrevilion::BBallAim; }));
-            ASSERT_TRUE(m->ShootBall(ball));
+            ASSERT_TRUE(m->BBallShoot(ball));
         }
         ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPhase() == PhaseShowingWin; }));
         ASSERT_TRUE(driver.WaitForIdle());

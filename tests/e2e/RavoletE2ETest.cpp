@@ -178,7 +178,22 @@ TEST_F(MachineTour, Ravolet) {
     EXPECT_GE(visit_.LastNumber(CountedUp), prize) << Log();
 
     // --- the free-spin prisoner and cop: the chase --------------------------------------------------------
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", ChaseIntro)) << Log();
+    // The outcome lands the prisoner and the cop on reels 1 and 5; the reels between them may show
+    // three scatters as well, whose pick comes before the chase: then its first scatter is picked.
+    const size_t picksBeforeChase = visit_.Count(PickOpened);
+    if (!visit_.PlayOutcomeUntil("3 b", ChaseIntro, 1)) {
+        if (visit_.Count(PickOpened) > picksBeforeChase) {
+            const std::string line = visit_.LastLine(PickOpened);
+            int x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(line.substr(line.find(" first at ")).c_str(), " first at %d,%d", &x, &y), 2) << line;
+            const size_t paid = visit_.Count(PickPaid);
+            ASSERT_TRUE(visit_.ClickSeen(static_cast<float>(x), static_cast<float>(y))) << Log();
+            ASSERT_TRUE(WaitForLog(PickPaid, 30000, paid + 1)) << Log();
+            ASSERT_TRUE(WaitForLog(ChaseIntro, 30000)) << Log();
+        } else {
+            ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", ChaseIntro)) << Log();
+        }
+    }
     PauseGameTime(700);
     Screenshot("ravolet-chase-intro.png");
     // A free spin a chase until the cops corner the prisoner: more cops come every five spins. A

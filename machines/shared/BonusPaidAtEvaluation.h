@@ -2,8 +2,9 @@
 // A bonus game whose win is paid with the spin that won it (VideoSlotKelfisk's outfit bonus,
 // VideoSlotZephrin's telescope bonus): the bonus's end marks its win as awarded, and the evaluation of
 // that spin adds its "Bonus Paid:" record once (PayAwardedBonus, from the machine's EvaluateScatters).
-// Leaving while the bonus's trigger shows opens the bonus and plays it at once; leaving during it plays
-// the rest at once; either way its end evaluates the spin, which pays the lines and the bonus together.
+// Leaving while the bonus's trigger shows opens the bonus (the engine) and plays it at once; leaving during
+// it plays the rest at once (PlayOwedFeatureAtOnce); either way its end evaluates the spin, which pays the
+// lines and the bonus together.
 // A payback evaluation of given stops leaves an awarded win aside.
 //
 //     class VideoSlotKelfisk : public TwentyLineReset<BonusPaidAtEvaluation<VideoSlotMachine>> { ... };
@@ -37,22 +38,16 @@ public:
         return total;
     }
 
-    void CashOut(bool leaving) override {
-        // A spin still turning ends first, so a bonus it wins is settled below as at its start.
-        if (leaving) this->EndSpinNow();
-        if (leaving && this->phase_ == PhaseBonusGameTriggered && !IsBonusRunning() && !bonusAwarded_) {
-            // The bonus is won with its trigger: it opens and is played at once.
-            this->EnterBonusGameNow();
-            if (IsBonusRunning()) {
-                PlayBonusAtOnce();
-                this->EndBonusScreen();
-            }
-        } else if (leaving && this->phase_ == this->featurePhases_.bonusGame && this->screen_ == ScreenBonusGame &&
-                   IsBonusRunning()) {
+    // Leaving: a bonus under way is played out at once and its screen left, so its end evaluates the
+    // spin, which pays the lines and the bonus together. The engine opens a bonus whose trigger
+    // shows (or that a spin still turning wins) before it asks.
+    bool PlayOwedFeatureAtOnce() override {
+        if (this->phase_ == this->featurePhases_.bonusGame && this->screen_ == ScreenBonusGame && IsBonusRunning()) {
             PlayBonusAtOnce();
             this->EndBonusScreen();
+            return true;
         }
-        Base::CashOut(leaving);
+        return Base::PlayOwedFeatureAtOnce();
     }
 
 protected:

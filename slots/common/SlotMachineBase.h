@@ -22,7 +22,12 @@
 //   has no bonus-game-ended phase and runs its features in 10..12, the hand pay in 13.
 //   Whatever ends a feature evaluates the spin that started it (EvaluateSpin): the feature is paid
 //   by its MakeFeatureWin record together with that spin's own wins, so every win is paid once.
-//   Leaving (Shutdown -> CashOut(true)) pays whatever is still owed, in any phase.
+//   Leaving (Shutdown -> CashOut(true)) pays whatever is still owed, in any phase: a feature is the
+//   player's from the moment the stops that trigger it are drawn, so SettleOwedWinnings lands a spin
+//   still turning, then plays every feature won out at once in the order play reaches it (the
+//   engine opens a trigger on show and ends a closing pause; the machine plays the feature it is in
+//   through PlayOwedFeatureAtOnce, the body its developer insta-spin uses), plays free spins at once
+//   and pays it all once with the spin that won it.
 //
 // Files of the class, by concern: SlotMachineBase.cpp (construction, sounds loading, release),
 // ...Frame.cpp (the frame, its phases, the spin's end), ...Evaluation.cpp (the win list,
@@ -606,11 +611,16 @@ protected:
     // Shared pieces of the feature flow.
     void EnableGroup(VarnixInputListener* group, bool enabled);
     bool IsGroupEnabled(const VarnixInputListener* group) const;
-    void BeginFreeSpinsNow();     // the free-spin start without a trigger display
-    void StartFreeSpinsChained(); // the free-spin start of the chaining operations
-    void EnterBonusGameNow();     // phase 12, screen 3 without a trigger display
-    void ShowBonusGameTrigger();  // phase 6 with the trigger shown, or at once when its time is 0
-    void EnterInGameBonus();      // phase 5 with the trigger shown, or the in-game bonus at once
+    void BeginFreeSpinsNow();       // the free-spin start without a trigger display
+    void StartFreeSpinsChained();   // the free-spin start of the chaining operations
+    void EnterBonusGameNow();       // phase 12, screen 3 without a trigger display
+    void EnterInGameBonusScreen();  // phase 11, screen 2: the in-game bonus starts (its trigger's end)
+    void EnterExtraFeatureScreen(); // phase 13, screen 4: the extra feature starts (its trigger's end)
+    // The count-up's end: an extra feature the spin wins starts (its trigger shown, or at once);
+    // false when it wins none.
+    bool StartExtraFeatureIfTriggered();
+    void ShowBonusGameTrigger(); // phase 6 with the trigger shown, or at once when its time is 0
+    void EnterInGameBonus();     // phase 5 with the trigger shown, or the in-game bonus at once
     // One step of a free spin's count-up: true while it is still counting (or waiting for its next
     // step), false once the win is all paid and the machine may go on.
     bool StepFreeSpinWinCountUp();
@@ -645,10 +655,22 @@ protected:
     bool HandleDevPanelClick(const OIS::MouseEvent& e, OIS::MouseButtonID id);
     bool HandleDevPanelKey(const OIS::KeyEvent& e); // Shift+` shows or hides the panel
     bool HandleDeveloperKey(const OIS::KeyEvent& e);
-    // Pays whatever the machine still owes the player into the credit meter: the pending win, a
-    // free-spin total and feature totals whose records were never settled, after playing at once the
-    // free spins won and not played. Used before leaving.
+    // Pays whatever the machine still owes the player into the credit meter, once, as play would
+    // have paid it: a spin still turning lands first (EndSpinNow); every feature won is then played
+    // out at once in the order play reaches them (SettleOwedFeatures: a feature won in a free spin
+    // before the spins left, what the triggering spin starts after its free spins before that spin
+    // is paid, an extra feature after the count-up); the free spins won and not played are played at
+    // once; the pending win, the free-spin total and the spin that started them are paid. Used
+    // before leaving (CashOut(true)).
     void SettleOwedWinnings();
+    // The features owed now, moved on until none is left: the machine plays the feature it is in out
+    // at once (PlayOwedFeatureAtOnce); the engine opens a feature whose trigger is on show and ends
+    // a feature's closing pause at once (SkipWaitOfPhase). True when anything moved.
+    bool SettleOwedFeatures();
+    // A trigger display or closing pause ended at once: the phase's update runs as once its time is
+    // over (a machine's own update of it included), and where the machine still waits (a movie of
+    // its own), the engine ends the wait as the phase's end does. False in any other phase.
+    bool SkipWaitOfPhase();
     // Free spins the player has won and not played yet, played at once: each draws its stops as a
     // spin of the reels does, lands at once and puts its wins into the free-spin total, as its
     // count-up would; nothing is shown or sounded. The round is then ended by SettleOwedWinnings.
@@ -672,8 +694,26 @@ protected:
     // here.
     virtual void EvaluateFreeSpinAtOnce();
 
+    // --- a feature owed on leaving ------------------------------------------------------------------
+    // A feature is the player's from the moment the stops that trigger it are drawn; leaving or
+    // closing never loses it (SettleOwedWinnings). This is the machine's side: the feature the
+    // machine is in, from wherever it stands (its screen opening, a movie, a prompt or rules screen,
+    // a choice awaited, an animation under way, a state of the machine's own between a spin and its
+    // count-up), played out at once by the same body as the developer's insta-spin, so the two
+    // cannot drift: every choice not yet made taken as the insta-spin takes it (drawn from the
+    // machine's generator), never the feature's maximum; the round recorded as its normal end
+    // records it (feature block, round counter, largest win, achievements); the machine then left as
+    // that end leaves it (the closing pause, EndBonusScreen, EndInGameBonusScreen, a chaining
+    // operation, its own count-up state). True when it moved the round on; false when the machine is
+    // in no feature of its own (the engine then opens a feature whose trigger is on show, ends a
+    // closing pause, plays free spins at once and pays the spin). Every machine with a feature of its
+    // own overrides it; the engine calls it only while settling.
+    virtual bool PlayOwedFeatureAtOnce() { return false; }
+
 private:
-    void SettleFreeSpinAtOnce();           // the free spin on the reels evaluated into the total
+    void PayPendingWinNow();                // the pending win into the meters (the free-spin total in free spins)
+    void EndFreeSpinRoundNow();             // the spins left played at once, the round ended and what follows it
+    void SettleFreeSpinAtOnce();            // the free spin on the reels evaluated into the total
     void AddFreeSpinWinAtOnce(int64_t won); // a free spin's win into the total (a charge from the credits)
     void LogFreeSpinsPlayedAtOnce();
     bool freeSpinsAtOnceLogged_ = false;
@@ -737,8 +777,8 @@ protected:
     // The engine's world switch, then the new world's record (denomination, stored totals,
     // counters) and the denomination buttons. One per record size: 88, 112, 136 and 160 bytes.
     void SwitchMoneyWorldBaseOnly();
-    void ReloadOneFeatureStatsForWorld();  // also the one-feature switch (SwitchMoneyWorldOneFeature)
-    void SwitchMoneyWorldReloadingStats(); // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
+    void ReloadOneFeatureStatsForWorld();              // also the one-feature switch (SwitchMoneyWorldOneFeature)
+    void SwitchMoneyWorldReloadingStats();             // 136 bytes (also VideoSlotPomfrett::SwitchMoneyWorld)
     void SwitchMoneyWorldReloadingThreeFeatureStats(); // 160 bytes
     // A finished free-spin round into the first feature block (offset 88) in the machine's block
     // layout (GetFeatureBlockLayout): rounds + 1, the round's total added, the larger largest kept.

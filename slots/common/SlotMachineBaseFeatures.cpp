@@ -288,6 +288,10 @@ void SlotMachineBase::UpdateFreeSpinsTriggered() {
 
 void SlotMachineBase::UpdateInGameBonusTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetInGameBonusTriggerTime(), 0))) return;
+    EnterInGameBonusScreen();
+}
+
+void SlotMachineBase::EnterInGameBonusScreen() {
     SetPhase(featurePhases_.inGameBonus);
     screen_ = ScreenInGameBonus;
     ClearWins();
@@ -303,6 +307,10 @@ void SlotMachineBase::UpdateBonusGameTriggered() {
 
 void SlotMachineBase::UpdateExtraFeatureTriggered() {
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetExtraFeatureTriggerTime(), 0))) return;
+    EnterExtraFeatureScreen();
+}
+
+void SlotMachineBase::EnterExtraFeatureScreen() {
     SetPhase(featurePhases_.extraFeature);
     screen_ = ScreenExtraFeature;
     EnableGroup(extraFeatureInput_.get(), true);

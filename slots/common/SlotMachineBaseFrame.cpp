@@ -63,9 +63,9 @@ void SlotMachineBase::SetPhase(int phase) {
     if (phase == PhaseReady) SlotMachineBaseInternals::LogDeveloperReady(developerMode_, instaSpin_, phase_);
     if (developerMode_) {
         // The features' comings and goings, for tests that must act while one is on.
-        const char* what = phase == PhaseFreeSpinsTriggered   ? "free spins triggered"
-                           : phase == PhaseFreeSpinsEnded     ? "free spins ended"
-                           : phase == PhaseBonusGameTriggered ? "bonus game triggered"
+        const char* what = phase == PhaseFreeSpinsTriggered    ? "free spins triggered"
+                           : phase == PhaseFreeSpinsEnded      ? "free spins ended"
+                           : phase == PhaseBonusGameTriggered  ? "bonus game triggered"
                            : phase == featurePhases_.bonusGame ? "bonus game started"
                                                                : nullptr;
         if (what) Platform::LogLine(std::string("Dev Mode: ") + what);
@@ -231,6 +231,15 @@ void SlotMachineBase::UpdateBonusGameEnded() {
 }
 
 void SlotMachineBase::FinishSpin() {
+    if (StartExtraFeatureIfTriggered()) return;
+    if (!inFreeSpins_ && NeedsHandPay()) {
+        StartHandPay();
+    } else if (developerMode_ && (instaSpin_ || autoPlay_)) {
+        if (GetTimeInState() > 2000) DoCommand(CommandMaxBet);
+    }
+}
+
+bool SlotMachineBase::StartExtraFeatureIfTriggered() {
     if (CheckExtraFeatureTrigger()) {
         EnableGroup(mainControls_.get(), false);
         if (inFreeSpins_) EnableGroup(freeSpinInput_.get(), false);
@@ -252,11 +261,9 @@ void SlotMachineBase::FinishSpin() {
             StartExtraFeature();
         }
         stateTimer_ = timeGetTime();
-    } else if (!inFreeSpins_ && NeedsHandPay()) {
-        StartHandPay();
-    } else if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        if (GetTimeInState() > 2000) DoCommand(CommandMaxBet);
+        return true;
     }
+    return false;
 }
 
 int SlotMachineBase::StripLength() const {

@@ -166,16 +166,107 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
     winsAllShown_ = 1;
 }
 
+namespace {
+
+// Longer than any wait a phase holds, so that a wait skipped on leaving is over.
+constexpr uint32_t WaitSkippedMs = 0x40000000u;
+// Features played at once one after the other on leaving: far more than any spin can chain.
+constexpr int MaxOwedFeatureSteps = 256;
+
+} // namespace
+
+bool SlotMachineBase::SkipWaitOfPhase() {
+    const int phase = phase_;
+    const int screen = screen_;
+    const bool trigger =
+        phase == PhaseInGameBonusTriggered || phase == PhaseBonusGameTriggered || phase == PhaseExtraFeatureTriggered;
+    const bool closing = phase == PhaseInGameBonusEnded || phase == featurePhases_.bonusGameEnded;
+    if (!trigger && !closing) return false;
+    // The phase's update goes on as it does once its wait is over (a machine's own update of it
+    // included).
+    stateTimer_ = timeGetTime() - WaitSkippedMs;
+    if (phase == PhaseInGameBonusTriggered)
+        UpdateInGameBonusTriggered();
+    else if (phase == PhaseBonusGameTriggered)
+        UpdateBonusGameTriggered();
+    else if (phase == PhaseExtraFeatureTriggered)
+        UpdateExtraFeatureTriggered();
+    else if (phase == PhaseInGameBonusEnded)
+        UpdateInGameBonusEnded();
+    else
+        UpdateBonusGameEnded();
+    if (phase_ != phase || screen_ != screen) return true;
+    // The machine waits for more than the time (a movie of its own): the wait ends as the engine
+    // ends it.
+    if (phase == PhaseInGameBonusTriggered)
+        EnterInGameBonusScreen();
+    else if (phase == PhaseBonusGameTriggered)
+        EnterBonusGameNow();
+    else if (phase == PhaseExtraFeatureTriggered)
+        EnterExtraFeatureScreen();
+    else if (phase == PhaseInGameBonusEnded)
+        EndInGameBonusScreen();
+    else
+        EndBonusScreen();
+    return true;
+}
+
+bool SlotMachineBase::SettleOwedFeatures() {
+    bool moved = false;
+    for (int step = 0; step < MaxOwedFeatureSteps; ++step) {
+        if (!PlayOwedFeatureAtOnce() && !SkipWaitOfPhase()) break;
+        moved = true;
+    }
+    return moved;
+}
+
+void SlotMachineBase::PayPendingWinNow() {
+    if (pendingWin_ <= 0) return;
+    if (inFreeSpins_) {
+        freeSpinTotal_ += pendingWin_;
+    } else {
+        creditMeter_ += pendingWin_;
+        paidMeter_ += pendingWin_;
+    }
+    pendingWin_ = 0;
+}
+
+void SlotMachineBase::EndFreeSpinRoundNow() {
+    // The spins left are played after the spin on the reels was settled.
+    if (freeSpinsLeft_ > 0) {
+        phase_ = PhaseShowingWin;
+        PlayFreeSpinsAtOnce();
+    }
+    // The round ends as its summary ends it: the spin that started the free spins is back with
+    // their total as its "Free Spins Paid:" record, the round is recorded once, and what that spin
+    // starts after its free spins (a bonus game, an in-game bonus) follows before it is paid.
+    inFreeSpins_ = 0;
+    freeSpinsLeft_ = 0;
+    LoadReelStrips();
+    RestoreReels();
+    ClearWins();
+    const WinRecord record = MakeFeatureWin(GetFreeSpinSymbol());
+    AddWin(record);
+    owedFreeSpinRecords_.push_back({record, false});
+    spinUnsettled_ = true;
+    OnFreeSpinsEnded();
+    pendingWin_ = 0;
+    paidMeter_ = 0;
+    EndFreeSpins();
+}
+
 void SlotMachineBase::SettleOwedWinnings() {
     bool settled = false;
+    // A paid spin still turning lands on the stops drawn at its launch, as its reels' stop ends it:
+    // the features it wins start as they would.
+    EndSpinNow();
     if (phase_ == PhaseSpinning) {
         if (inFreeSpins_) {
             // The free spin lands and is evaluated as its stop would; the spins left follow.
             PlayFreeSpinsAtOnce();
         } else {
-            // The outcome was fixed when the reels were launched; show it and pay it. Free spins
-            // its stops start are won as well: the round starts as after their trigger and is
-            // played at once below.
+            // A machine whose reels its own stop cannot land: show the outcome fixed at the launch
+            // and pay it. Free spins its stops start are won as well.
             LandReelsNow();
             spinUnsettled_ = true;
             if (!(developerMode_ && featuresOff_) && CheckFreeSpinsTrigger()) {
@@ -185,38 +276,32 @@ void SlotMachineBase::SettleOwedWinnings() {
             }
         }
     }
-    if (pendingWin_ > 0) {
-        if (inFreeSpins_) {
-            freeSpinTotal_ += pendingWin_;
-        } else {
-            creditMeter_ += pendingWin_;
-            paidMeter_ += pendingWin_;
-        }
-        pendingWin_ = 0;
-    }
-    // Free spins whose trigger is on show are won: they start now and are played at once (the
-    // triggering spin waits in the saved reels and is paid with their total). A bonus whose trigger
-    // is only on show has won nothing yet; its total may still hold the last round's amount, which
-    // was paid then.
-    switch (phase_) {
-    case PhaseFreeSpinsTriggered:
-        if (!inFreeSpins_) {
+    // Every feature the player has won, in the order play reaches them: the engine opens a feature
+    // whose trigger is on show and ends a closing pause at once; the machine plays the feature it is
+    // in out at once.
+    for (int round = 0; round < MaxOwedFeatureSteps; ++round) {
+        if (SettleOwedFeatures()) settled = true;
+        PayPendingWinNow();
+        if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_) {
+            // Free spins whose trigger is on show are won: they start now and are played at once
+            // (the triggering spin waits in the saved reels and is paid with their total).
             freeSpinTotal_ = 0;
             PlayFreeSpinsAtOnce();
         }
-        break;
-    case PhaseInGameBonusTriggered:
-        inGameBonusTotal_ = 0;
-        break;
-    case PhaseBonusGameTriggered:
-        bonusGameTotal_ = 0;
-        break;
-    default:
-        if (phase_ == featurePhases_.extraFeature) {
-            SettleExtraFeature();
+        if (inFreeSpins_ && phase_ != PhaseFreeSpinsTriggered && !spinUnsettled_) {
+            EndFreeSpinRoundNow();
             settled = true;
+            continue;
         }
+        // The count-up's end: a feature the spin starts once its win is paid (an extra feature).
+        if (!inFreeSpins_ && phase_ == PhaseShowingWin && !(developerMode_ && featuresOff_) &&
+            StartExtraFeatureIfTriggered())
+            continue;
         break;
+    }
+    if (phase_ == featurePhases_.extraFeature) {
+        SettleExtraFeature();
+        settled = true;
     }
     if (spinUnsettled_) {
         // The spin on the reels (in free spins: a free spin that added more of them) was never
@@ -226,21 +311,13 @@ void SlotMachineBase::SettleOwedWinnings() {
         settled = true;
     }
     if (inFreeSpins_) {
-        // The spins left of the round are played at once after the spin on the reels was settled.
-        if (freeSpinsLeft_ > 0) {
-            phase_ = PhaseShowingWin;
-            PlayFreeSpinsAtOnce();
+        EndFreeSpinRoundNow();
+        SettleOwedFeatures();
+        PayPendingWinNow();
+        if (spinUnsettled_) {
+            spinUnsettled_ = false;
+            SettleLiveSpin(WinListHoldsFeatureRecords());
         }
-        // The spin that started the free spins is paid with their total.
-        inFreeSpins_ = 0;
-        freeSpinsLeft_ = 0;
-        LoadReelStrips();
-        RestoreReels();
-        owedFreeSpinRecords_.push_back({MakeFeatureWin(GetFreeSpinSymbol()), true});
-        // The round is over for the statistics and achievements as well, as when it is played out.
-        OnFreeSpinsEnded();
-        freeSpinTotal_ = 0;
-        SettleLiveSpin(false);
         settled = true;
     }
     owedFreeSpinRecords_.clear();

@@ -1,5 +1,6 @@
 #include "support/HeadlessMachineDriver.h"
 
+#include "app/GameFactory.h"
 #include "app/SettingsClass.h"
 #include "avatar/PlayerFrameManagerClass.h"
 #include "engine/VarnixRandom.h"
@@ -80,6 +81,17 @@ void HeadlessMachineDriver::Attach(std::unique_ptr<SlotMachineBase> machine) {
     SeedRandom(options_.seed);
     machine_->InitReels();
     machine_->InitSavedReels();
+}
+
+SlotMachineBase* HeadlessMachineDriver::StartGame(int32_t gameId) {
+    if (machine_) Leave();
+    host_.ClearSwitchRequest();
+    std::unique_ptr<VarnixGameClass> made = GameFactory::CreateGame(gameId, &host_, nullptr, nullptr, nullptr);
+    auto* machine = dynamic_cast<SlotMachineBase*>(made.get());
+    if (!machine) return nullptr;
+    made.release();
+    Attach(std::unique_ptr<SlotMachineBase>(machine));
+    return machine;
 }
 
 bool HeadlessMachineDriver::Load(int maxSteps) {
@@ -189,4 +201,10 @@ bool HeadlessMachineDriver::ReadPlayerRecordFromDisk(PlayerRecord& record) {
 int64_t HeadlessMachineDriver::RealBalanceOnDisk() {
     PlayerRecord record;
     return ReadPlayerRecordFromDisk(record) ? record.realWorldBalance : -1;
+}
+
+int64_t HeadlessMachineDriver::BalanceOnDisk(int moneyWorld) {
+    PlayerRecord record;
+    if (!ReadPlayerRecordFromDisk(record)) return -1;
+    return moneyWorld == DreamWorld ? record.dreamWorldBalance : record.realWorldBalance;
 }

@@ -70,6 +70,11 @@ public:
         return typed;
     }
 
+    // The machine the game factory builds for `gameId` (the machines' start-up registration must have
+    // run), started as Start starts one. Null, with nothing started, for an id that builds no reel
+    // machine (a placeholder screen, an id outside the factory table).
+    SlotMachineBase* StartGame(int32_t gameId);
+
     // LoadStep once per frame until GetLoadProgress reaches 100; false if it never does.
     bool Load(int maxSteps = 200);
     // n frames: the clock moves on by the frame step, then UpdateFrame, Draw and the sounds.
@@ -112,6 +117,9 @@ public:
     bool ReadPlayerRecordFromDisk(PlayerRecord& record);
     // The current player's Real World balance as the file on disk holds it (-1 when it cannot be read).
     int64_t RealBalanceOnDisk();
+    // The balance of `moneyWorld` (RealWorld or DreamWorld) as the file on disk holds it (-1 when it
+    // cannot be read).
+    int64_t BalanceOnDisk(int moneyWorld);
 
 private:
     void Attach(std::unique_ptr<SlotMachineBase> machine);

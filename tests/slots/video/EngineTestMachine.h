@@ -187,18 +187,27 @@ public:
         if (recordsFreeSpinRounds) EndFreeSpinsWithAchievements();
     }
     bool CheckExtraFeatureTrigger() override { return extraFeature; }
+    // The extra feature wins extraFeatureAward the moment it starts (0: it waits for the test).
+    void StartExtraFeature() override {
+        ++extraFeaturesStarted;
+        extraFeature = false;
+        extraFeatureTotal_ = extraFeatureAward;
+    }
 
     void StartBonusGame() override {
         ++bonusGamesStarted;
         bonusGameTotal_ = bonusAward;
     }
-    void UpdateBonusGameScreen() override {
-        // The bonus is over as soon as it is shown: the engine's pause, then the bonus record.
-        if (phase_ == PhaseBonusGame) {
-            bonusJustPlayed = true;
-            phase_ = PhaseBonusGameEnded;
-            stateTimer_ = timeGetTime();
-        }
+    void UpdateBonusGameScreen() override { EndBonusGameAtOnce(); }
+    // Leaving: the bonus on its screen ends as its first frame would end it.
+    bool PlayOwedFeatureAtOnce() override { return EndBonusGameAtOnce(); }
+    // The bonus is over as soon as it is shown: the engine's pause, then the bonus record.
+    bool EndBonusGameAtOnce() {
+        if (phase_ != PhaseBonusGame) return false;
+        bonusJustPlayed = true;
+        phase_ = PhaseBonusGameEnded;
+        stateTimer_ = timeGetTime();
+        return true;
     }
 
     bool IsWild(int symbol) override { return symbol == Wild; }
@@ -319,6 +328,8 @@ public:
     bool countSpins = true;
     bool recordsFreeSpinRounds = false;
     int bonusGamesStarted = 0;
+    int extraFeaturesStarted = 0;
+    int64_t extraFeatureAward = 0;
     std::vector<int64_t> endedFreeSpinRounds;
     int freeSpinStripLoads = 0;
 

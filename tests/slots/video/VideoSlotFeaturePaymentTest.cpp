@@ -96,13 +96,23 @@ public:
     void UpdateBonusGameScreen() override {
         if (phase_ != PhaseBonusGame) return;
         if (!recordShown && GetTimeInState() > 500) {
-            bonusGameTotal_ = bonusAward;
-            AddWin(MakeFeatureWin(Bonus));
-            recordShown = true;
-            exitStart = timeGetTime();
+            ShowRecord();
         } else if (recordShown && timeGetTime() - exitStart > 2000) {
             EndBonusScreen();
         }
+    }
+    // Leaving: the record shown (once) and the exit animation over at once.
+    bool PlayOwedFeatureAtOnce() override {
+        if (phase_ != PhaseBonusGame) return false;
+        if (!recordShown) ShowRecord();
+        EndBonusScreen();
+        return true;
+    }
+    void ShowRecord() {
+        bonusGameTotal_ = bonusAward;
+        AddWin(MakeFeatureWin(Bonus));
+        recordShown = true;
+        exitStart = timeGetTime();
     }
     bool recordShown = false;
     uint32_t exitStart = 0;

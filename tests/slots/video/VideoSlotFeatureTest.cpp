@@ -211,8 +211,9 @@ TEST_F(VideoSlotLeavingTest, LeavingDuringFreeSpinsPaysTheirTotalAndTheTriggerin
     RunIntoFreeSpins(*machine);
     ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetFreeSpinsPlayed() == 2; }));
     Leave(*machine);
-    // The bonus game was never played, so it owes nothing.
-    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+    // The bonus game the triggering spin won after its free spins is played at once as well.
+    EXPECT_EQ(machine->bonusGamesStarted, 1);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
     // The round cut short is a round like any other for the machine's statistics and achievements.
     EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin});
 }
@@ -225,7 +226,7 @@ TEST_F(VideoSlotLeavingTest, LeavingWhileAFreeSpinCountsUpPaysItIntoTheTotal) {
     ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPendingWin() > 0; }));
     Step(*machine, 300);
     Leave(*machine);
-    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + 1000);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward + 1000);
 }
 
 TEST_F(VideoSlotLeavingTest, LeavingWhenTheBonusIsOverButNotPaidPaysEverything) {
@@ -238,15 +239,51 @@ TEST_F(VideoSlotLeavingTest, LeavingWhenTheBonusIsOverButNotPaidPaysEverything) 
     EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin}) << "ended once, before the bonus";
 }
 
-TEST_F(VideoSlotLeavingTest, LeavingWhileTheBonusTriggerShowsPaysNoStaleBonusTotal) {
+// The bonus whose trigger shows is won: it opens and is played at once, paying its own award, never
+// a total an earlier bonus left behind.
+TEST_F(VideoSlotLeavingTest, LeavingWhileTheBonusTriggerShowsPlaysTheBonusAtOnce) {
     auto machine = TriggeringMachine();
     machine->SetBonusGameTotal(9999); // what an earlier bonus left behind
     PlayTriggeringSpin(*machine);
     RunIntoFreeSpins(*machine);
     ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGameTriggered; }));
-    machine->bonusJustPlayed = true; // the machine would add its bonus record if asked
     Leave(*machine);
-    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + FreeSpinWin);
+    EXPECT_EQ(machine->bonusGamesStarted, 1);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward + FreeSpinWin);
+    EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{FreeSpinWin});
+}
+
+// A spin still turning whose stops win the bonus game lands first: the bonus is played at once and
+// paid once with the spin's lines (a spin with bonus symbols but no free spins).
+TEST_F(VideoSlotLeavingTest, LeavingWhileABonusWinningSpinTurnsPlaysTheBonus) {
+    auto machine = TriggeringMachine();
+    std::vector<int32_t> strip(32, Blank);
+    strip[1] = Bonus;
+    strip[2] = Seven;
+    machine->SetStrips(strip);
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
+    Leave(*machine);
+    EXPECT_EQ(machine->bonusGamesStarted, 1);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + BonusAward);
+}
+
+// The extra feature a spin starts once its win has counted up is won with the spin: leaving during
+// the count-up starts it and pays what it has won, once, after the spin's own win.
+TEST_F(VideoSlotLeavingTest, LeavingDuringTheCountUpStartsTheExtraFeatureItWins) {
+    auto machine = TriggeringMachine();
+    machine->SetStrips(std::vector<int32_t>(32, Blank));
+    machine->injectedWin = 1000;
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseShowingWin; }));
+    Step(*machine, 200);
+    ASSERT_GT(machine->GetPendingWin(), 0);
+    machine->extraFeature = true; // the spin's stops start it once the win is paid
+    machine->extraFeatureAward = 70;
+    Leave(*machine);
+    EXPECT_EQ(machine->extraFeaturesStarted, 1);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + 1000 + 70);
 }
 
 TEST_F(VideoSlotLeavingTest, LeavingWhileTheReelsSpinPaysTheDrawnOutcome) {
@@ -321,9 +358,10 @@ TEST_F(VideoSlotLeavingTest, TheRoundIsRecordedOnceWhereverThePlayerLeaves) {
         EXPECT_TRUE(achievements.IsEarned(playerId, TestGameId, 22)) << "the tenth round";
         // The triggering spin is counted once, with everything it paid.
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "spins";
-        const bool bonusPaid = !c.leaveWhen || std::string(c.name) == "when the bonus is over";
+        // The bonus the spin won after its free spins is played wherever the player left.
+        EXPECT_EQ(machine->bonusGamesStarted, 1);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 72)),
-                  LineWin + ScatterWin + FreeSpinWin + (bonusPaid ? BonusAward : 0))
+                  LineWin + ScatterWin + FreeSpinWin + BonusAward)
             << "credits won";
     }
 }
@@ -337,7 +375,7 @@ TEST_F(VideoSlotLeavingTest, LeavingFromTheFreeSpinTriggerPlaysTheFreeSpinsAndPa
     Leave(*machine);
     EXPECT_TRUE(machine->scriptedStops.empty()) << "the three free spins won were played";
     EXPECT_EQ(machine->GetFreeSpinsPlayed(), 3);
-    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin);
+    EXPECT_EQ(Balance(), StartRealBalance - 25 + LineWin + ScatterWin + BonusAward);
     EXPECT_EQ(machine->endedFreeSpinRounds, std::vector<int64_t>{0}) << "a round of its own, ended once";
 }
 
@@ -399,7 +437,8 @@ TEST_F(VideoSlotLeavingTest, EveryFreeSpinWonIsPlayedAtOnceWhereverThePlayerLeav
         for (const std::vector<int>& stops : freeSpins)
             machine->scriptedStops.push_back(stops);
         machine->DoCommand(CommandPlay);
-        ASSERT_TRUE(RunUntil(*machine, [&] { return c.leaveWhen(*machine); }, 120000));
+        ASSERT_TRUE(RunUntil(
+            *machine, [&] { return c.leaveWhen(*machine); }, 120000));
         Leave(*machine);
         EXPECT_TRUE(machine->scriptedStops.empty()) << "every free spin was played";
         EXPECT_EQ(machine->GetFreeSpinsPlayed(), c.playedCount);

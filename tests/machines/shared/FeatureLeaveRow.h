@@ -1,0 +1,54 @@
+#pragma once
+// The table of the leave test over every machine (FeatureLeaveTest.cpp): a row for each feature of
+// each machine the game registers, typed from the machine's own rules, never read from its code.
+//
+// A row says how the test reaches the feature (`script`), where the machine's statistics record
+// counts its rounds and adds up what it paid, and the least and the most the feature can pay, in
+// total bets. A machine without any feature has one row whose `feature` is null.
+//
+// The script is a list of steps separated by '|', run from the ready machine (money inserted):
+//   "B"          the developer's B key: a max-bet spin with the developer outcome chosen (2 when
+//                none was chosen)
+//   "1".."6"     the developer's number key: outcome 2..7 for the next B (or the next free spin)
+//   "M"          a max-bet spin without a developer outcome
+//   "wait=TEXT"  frames until a log line holding TEXT shows (the developer log says when a feature
+//                starts: "Dev Mode: free spins triggered", "Dev Mode: bonus game started", ...)
+//   "frames=N"   N frames
+//   "insta"      the developer's insta-spin switched on (it plays a feature on show out at once) and
+//                switched off again once the machine waits for the next spin
+//   "click=X,Y"  the left button pressed and let go at X, Y (screen units, 0..1)
+//   "key=N"      the key of OIS code N pressed and let go
+// After its last step the test lets the round run to its end: where it waits for the player, the
+// player switches the insta-spin on, which takes every choice as the developer takes it.
+#include "slots/video/VideoSlotEnums.h"
+
+#include <cstdint>
+#include <vector>
+
+struct FeatureLeaveRow {
+    const char* machine = ""; // the machine's name, for the test's name
+    int32_t gameId = 0;
+    // The feature's name as the machine's rules give it; null for a machine without a feature.
+    const char* feature = nullptr;
+    const char* script = "B";
+    uint32_t seed = 12345; // the machine's generator
+    int world = RealWorld;
+    // Where the statistics record counts the feature's rounds (a little-endian int32), -1 where it
+    // counts none; where it adds up what the feature paid (an int64), -1 where it adds up nothing.
+    int roundsOffset = -1;
+    int totalOffset = -1;
+    // The least and the most the feature can pay, in total bets (the bet of the spin that wins it).
+    double least = 0.0;
+    double most = 0.0;
+    // A log text that shows the feature is won, for a feature won by a spin the script does not
+    // launch itself (a free spin, a feature inside another): leaving before it shows pays and
+    // records the feature only if play at once wins it again. Null: won by the script's first spin.
+    const char* wonWhen = nullptr;
+};
+
+// The rows, a group of machines a file.
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoF();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoO();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ();

@@ -217,6 +217,16 @@ void TestHexagonSlotMachine::StartBonusGame() {
 
 void TestHexagonSlotMachine::UpdateBonusGameScreen() {
     if (phase_ != PhaseBonusGame || GetTimeInState() <= BonusRevealMs) return;
+    DrawBonusAward();
+}
+
+bool TestHexagonSlotMachine::PlayOwedFeatureAtOnce() {
+    if (phase_ != PhaseBonusGame) return false;
+    DrawBonusAward();
+    return true;
+}
+
+void TestHexagonSlotMachine::DrawBonusAward() {
     int totalBets = fixedBonusTotalBets_;
     if (totalBets <= 0)
         totalBets =

@@ -55,6 +55,8 @@ public:
     bool CheckBonusGameTrigger() override;
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
+    // Leaving during the bonus game: its award drawn at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     void SwitchMoneyWorld() override;
     void OnPrepareSpin() override;
@@ -132,6 +134,9 @@ public:
     int GetLastBonusAward() const { return lastBonusTotalBets_; }
 
 private:
+    // The bonus game's award drawn and recorded, shown as its result (the game's one body for play
+    // and for leaving).
+    void DrawBonusAward();
     int64_t PayFor(int symbol, int count) const;
 
     int fixedBonusTotalBets_ = 0;

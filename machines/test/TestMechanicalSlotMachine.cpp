@@ -196,10 +196,28 @@ bool TestMechanicalSlotMachine::CheckBonusGameTrigger() {
 void TestMechanicalSlotMachine::StartBonusGame() {
     bonusGameTotal_ = 0;
     bonusAwarded_ = false;
+    bonusShown_ = false;
 }
 
 void TestMechanicalSlotMachine::UpdateBonusGameScreen() {
     if (phase_ != featurePhases_.bonusGame || GetTimeInState() <= BonusRevealMs) return;
+    if (!bonusShown_) {
+        DrawBonusAward();
+        if (!bonusStaysOpen_) EndBonusScreen();
+    } else if (GetTimeInState() > BonusRevealMs + BonusShowMs) {
+        EndBonusScreen();
+    }
+}
+
+bool TestMechanicalSlotMachine::PlayOwedFeatureAtOnce() {
+    if (phase_ != featurePhases_.bonusGame) return false;
+    // The award is drawn now if it was not yet; the award on show is over at once.
+    if (!bonusShown_) DrawBonusAward();
+    EndBonusScreen();
+    return true;
+}
+
+void TestMechanicalSlotMachine::DrawBonusAward() {
     int totalBets = fixedBonusTotalBets_;
     if (totalBets <= 0)
         totalBets =
@@ -209,10 +227,10 @@ void TestMechanicalSlotMachine::UpdateBonusGameScreen() {
     bonusGameTotal_ = static_cast<int64_t>(totalBets) * betPerLine_ * linesPlayed_;
     if (observer_) observer_->OnBonusDrawn(totalBets);
     bonusAwarded_ = true;
+    bonusShown_ = true;
     ++ledger_->bonusGames;
     RecordBonusRoundAndShowStats();
     // The evaluation that ends the bonus screen pays the award with the spin's own wins.
-    EndBonusScreen();
 }
 
 // --- money and statistics -------------------------------------------------------------------------------

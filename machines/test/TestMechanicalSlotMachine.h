@@ -28,8 +28,10 @@ public:
     static constexpr int32_t GameIdTestMechanicalFourReel = 293;
     // The 88-byte head and one feature block (the bonus game, mechanical order).
     static constexpr int StatsRecordSize = 112;
-    // The bonus game shows for this long before it pays.
+    // The bonus game shows for this long before it draws its award; with the award left on show
+    // (SetBonusStaysOpen), the award shows this long more before the game closes and pays.
     static constexpr uint32_t BonusRevealMs = 1500;
+    static constexpr uint32_t BonusShowMs = 1200;
 
     // 3 or 4 reels (any other count makes the three-reel machine).
     explicit TestMechanicalSlotMachine(VarnixGameEventListener* host, int reelCount = 3,
@@ -53,6 +55,8 @@ public:
     bool CheckBonusGameTrigger() override;
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
+    // Leaving during the bonus game: its award drawn now if it was not yet, the game then closed.
+    bool PlayOwedFeatureAtOnce() override;
 
     void OnPrepareSpin() override;
     void SpinReel(int reel, float speed) override;
@@ -99,6 +103,11 @@ public:
     bool ForceNextOutcome(TestMechanicalSlotMachineTables::ForcedOutcome outcome);
     // The bonus game pays this many total bets instead of a random number (0 = random again).
     void SetBonusAward(int totalBets) { fixedBonusTotalBets_ = totalBets; }
+    // On: the bonus game leaves its award on show, not yet paid, for BonusShowMs before it closes
+    // and the evaluation pays it. Off (the default): it closes as it draws the award.
+    void SetBonusStaysOpen(bool on) { bonusStaysOpen_ = on; }
+    // The award is drawn and on show, the game still open.
+    bool IsShowingBonusAward() const { return phase_ == featurePhases_.bonusGame && bonusShown_; }
     // Puts the reels at rest with these entries in their middle rows and evaluates them as the base
     // game pays them at the given bet and lines: the win list holds the records and the total is
     // returned. Bet, lines and a bonus award waiting to be paid are left as they were.
@@ -126,11 +135,16 @@ public:
 
 private:
     int64_t PayFor(int symbol, int count) const;
+    // The bonus game's award drawn and recorded, on show (the game's one body for play and for
+    // leaving); the evaluation that closes the game pays it.
+    void DrawBonusAward();
 
     const TestMechanicalSlotMachineTables::MachineTables* tables_;
     int fixedBonusTotalBets_ = 0;
     int lastBonusTotalBets_ = 0;
     bool bonusAwarded_ = false; // the bonus game has set its total; the next evaluation pays it
+    bool bonusShown_ = false;     // the award is drawn and on show
+    bool bonusStaysOpen_ = false; // the award stays on show before the game closes
     bool forcedTargetsSet_ = false;
     std::array<int, 4> forcedTargets_{};
     int reelStopSounds_ = 0;

@@ -226,6 +226,18 @@ void TestVideoSlotMachine::UpdateBonusGameScreen() {
         if (GetTimeInState() > BonusRevealMs + BonusExitMs) SetPhase(PhaseBonusGameEnded);
         return;
     }
+    DrawBonusAward();
+}
+
+bool TestVideoSlotMachine::PlayOwedFeatureAtOnce() {
+    if (phase_ != PhaseBonusGame) return false;
+    // The award is drawn now if it was not yet; an exit animation is over at once.
+    if (!bonusRecordListed_) DrawBonusAward();
+    if (bonusRecordListed_) SetPhase(PhaseBonusGameEnded);
+    return true;
+}
+
+void TestVideoSlotMachine::DrawBonusAward() {
     int totalBets = fixedBonusTotalBets_;
     if (totalBets <= 0)
         totalBets =

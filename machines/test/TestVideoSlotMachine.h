@@ -55,6 +55,8 @@ public:
     bool CheckBonusGameTrigger() override;
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
+    // Leaving during the bonus game: its award drawn now if it was not yet, the game then over.
+    bool PlayOwedFeatureAtOnce() override;
 
     void SwitchMoneyWorld() override;
     void OnPrepareSpin() override;
@@ -139,6 +141,9 @@ public:
 
 private:
     int64_t PayFor(int symbol, int count) const;
+    // The bonus game's award drawn and recorded, shown as its result (the game's one body for play
+    // and for leaving).
+    void DrawBonusAward();
 
     int fixedBonusTotalBets_ = 0;
     int lastBonusTotalBets_ = 0;

@@ -200,8 +200,12 @@ std::string TestMachineLedger::BonusFault() const {
     if (!orphanBonus_.empty()) return orphanBonus_;
     for (size_t i = 0; i < spins_.size(); ++i) {
         const Spin& spin = spins_[i];
-        if (spin.bonusGames == 0) continue;
         const std::string which = "spin " + std::to_string(i + 1) + ": ";
+        // A bonus game is the player's from the moment the stops that start it are drawn: wherever
+        // the player left, it was played.
+        const bool starts = bonus_.starts && bonus_.starts(spin.topStops, spin.free, spin.rows);
+        if (!spin.free && starts && spin.bonusGames == 0) return which + "its reels start a bonus game never played";
+        if (spin.bonusGames == 0) continue;
         if (spin.bonusGames > 1) return which + std::to_string(spin.bonusGames) + " bonus games";
         if (!spin.bonusFault.empty()) return which + spin.bonusFault;
         if (!bonus_.starts || !bonus_.starts(spin.topStops, spin.free, spin.rows))

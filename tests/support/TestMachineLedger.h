@@ -65,7 +65,8 @@ public:
     // False when some spin never showed where all five reels stopped.
     bool EverySpinLanded() const;
     // Empty when every bonus game came from a spin that starts one and drew an award within the
-    // rules (or the fixed award); else what was wrong with the first that did not.
+    // rules (or the fixed award), and every paid spin that starts one had it played, wherever the
+    // player left; else what was wrong with the first that did not.
     std::string BonusFault() const;
 
 private:

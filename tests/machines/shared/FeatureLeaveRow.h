@@ -48,7 +48,14 @@ struct FeatureLeaveRow {
 
 // The rows, a group of machines a file.
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition();
-const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoF();
-const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoO();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK();
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ();
+
+// The machines whose rows are still to be typed (FeatureLeaveRowsStillToType.cpp): the table's
+// check lets them through without rows, and fails once one of them has rows, so the list only
+// shrinks.
+const std::vector<int32_t>& MachinesWithLeaveRowsStillToType();

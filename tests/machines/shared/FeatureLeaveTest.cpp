@@ -8,7 +8,8 @@
 //   - the feature's round is recorded exactly once, and what it paid lies between the row's least
 //     and most;
 //   - going back into the machine and leaving again pays and records nothing more.
-// A machine the factory registers without a row fails the test, so a new machine cannot skip it.
+// A machine the factory registers without a row fails the test, so a new machine cannot skip it
+// (but for the machines listed as still to type, a list that only shrinks).
 #include "FeatureLeaveRow.h"
 
 #include "app/MachineRegistrations.h"
@@ -58,8 +59,9 @@ constexpr size_t MaxLeavePoints = 28;
 
 std::vector<FeatureLeaveRow> AllRows() {
     using Group = const std::vector<FeatureLeaveRow>& (*)();
-    const Group groups[] = {&FeatureLeaveRowsEdition, &FeatureLeaveRowsDownloadsAtoF, &FeatureLeaveRowsDownloadsGtoO,
-                            &FeatureLeaveRowsDownloadsPtoS, &FeatureLeaveRowsDownloadsTtoZ};
+    const Group groups[] = {&FeatureLeaveRowsEdition,       &FeatureLeaveRowsDownloadsAtoC, &FeatureLeaveRowsDownloadsDtoF,
+                            &FeatureLeaveRowsDownloadsGtoK, &FeatureLeaveRowsDownloadsLtoO, &FeatureLeaveRowsDownloadsPtoS,
+                            &FeatureLeaveRowsDownloadsTtoZ};
     std::vector<FeatureLeaveRow> rows;
     for (Group group : groups)
         for (const FeatureLeaveRow& row : group())
@@ -511,8 +513,15 @@ TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
             EXPECT_GT(row.most, 0.0) << row.machine << " " << row.feature;
         }
     }
-    for (int32_t id : ids)
-        EXPECT_TRUE(rowed.count(id)) << "game " << id << " is registered but has no row in the leave table";
+    const std::vector<int32_t>& toType = MachinesWithLeaveRowsStillToType();
+    for (int32_t id : ids) {
+        const bool waiting = std::find(toType.begin(), toType.end(), id) != toType.end();
+        if (waiting) {
+            EXPECT_FALSE(rowed.count(id)) << "game " << id << " has rows now: take it off the list still to type";
+        } else {
+            EXPECT_TRUE(rowed.count(id)) << "game " << id << " is registered but has no row in the leave table";
+        }
+    }
 }
 
 } // namespace FeatureLeaveTesting

@@ -92,9 +92,11 @@ template <int Reels> struct MechanicalTraits {
         rules.maxTotalBets = 10;
         return rules;
     }
-    static void Vary(Machine&, bool) {}
-    // The bonus game pays as its screen ends: there is no moment between.
-    static bool AtBonusClose(const Machine&) { return false; }
+    // The bonus game leaves its award on show a moment before it closes and pays, so a leave can
+    // fall between the award and its payment (the machine's own tests play the game that closes as
+    // it draws).
+    static void Vary(Machine& machine, bool) { machine.SetBonusStaysOpen(true); }
+    static bool AtBonusClose(const Machine& machine) { return machine.IsShowingBonusAward(); }
 };
 
 template <class Session> void RunBlock(int block, bool (*hasFailure)()) {
@@ -105,6 +107,8 @@ template <class Session> void RunBlock(int block, bool (*hasFailure)()) {
     EXPECT_GT(Session::totals_.spins, SessionsPerBlock);
     EXPECT_GT(Session::totals_.freeSpins, 0);
     EXPECT_GT(Session::totals_.bonusGames, 0);
+    // ... and left visits while a bonus game's award was on show, not yet paid.
+    EXPECT_GT(Session::totals_.bonusCloseLeaves, 0);
 }
 
 class MechanicalMoneyConservationTest : public ::testing::TestWithParam<int> {};

@@ -1,0 +1,46 @@
+// The leave table's rows of the machines named below, typed from each machine's rules (see
+// FeatureLeaveRow.h).
+//
+// A round of free spins has no most of its own where every spin can add more: its `most` is a bound
+// far above any round play gives. A feature that pays nothing of its own and keeps no block (a reveal,
+// a gathering) is checked for the money and the record of the spin alone: its bounds are not read.
+#include "FeatureLeaveRow.h"
+
+const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
+    static const std::vector<FeatureLeaveRow> rows = {
+        // Gilvane: 8 free spins from three Bonus symbols (outcome 2); hearts add spins.
+        {"Gilvane", 107, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Grisembre: the mirror (outcome 2: mirrors on reels 2, 3 and 5) pays the window again with the
+        // mirrors as Wild, at most the window's whole pay (25 lines of five Wilds, five Scatters).
+        {"Grisembre", 230, "Mirror", "1|B", 12345, RealWorld, -1, -1, 0.0, 5080.0},
+        // Harrowel: one round a bonus game, a block a round at 88 + 24 x round. The long drive pays 1 to
+        // 50 total bets; Hole in One and Putt for Dough 1 to 23, doubled by the ball pick (46), or a
+        // first play and a replay (23 + 14).
+        {"Harrowel", 137, "Long drive", "1|B", 12345, RealWorld, 88, 104, 1.0, 50.0},
+        {"Harrowel", 137, "Hole in One", "2|B", 12345, RealWorld, 112, 128, 1.0, 46.0},
+        {"Harrowel", 137, "Putt for Dough", "3|B", 12345, RealWorld, 136, 152, 1.0, 46.0},
+        // Hasketh: respins from scatters on reels 1 and 2 (outcome 2): three respins, each paying the
+        // two or more scatters held (2, 5, 20 or 50 total bets), five ending them: 2 + 2 + 2 to 20 + 20 + 50.
+        {"Hasketh", 142, "Scatter respins", "1|B", 12345, RealWorld, 88, 104, 6.0, 90.0},
+        // HaverelRemastered: the fruit pick (outcome 2): a fruit of 1 to 5 total bets, paid for each time
+        // it shows in 4 bonus spins, bonus symbols adding spins.
+        {"HaverelRemastered", 111, "Fruit pick", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Hemberlin: the photo bonus (outcome 2): five exposures, or three after a tip, each photo 1 total
+        // bet or more; the five best photos without a tip pay 12 + 12 + 9 + 8 + 8 (the tip's 20 leaves
+        // three exposures: 20 + 12 + 12). The red carpet (outcome 3) keeps no block.
+        {"Hemberlin", 224, "Photo bonus", "1|B", 12345, RealWorld, 88, 104, 3.0, 49.0},
+        {"Hemberlin", 224, "Red carpet", "2|B", 12345, RealWorld, -1, -1, 0.0, 60.0},
+        // Hornvale and Hulbrook: placeholders without a feature.
+        {"Hornvale", 238, nullptr},
+        {"Hulbrook", 241, nullptr},
+        // Istermere: the cauldron round (outcome 2: the bonus symbol on reels 1, 3 and 5) pays nothing
+        // itself and ends in free spins, the block at 88.
+        {"Istermere", 254, "Cauldron and free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Kelfisk: the outfit bonus (outcome 2): the items shown, 7 total bets at least (four of one outfit
+        // add its prize), 62 for outfit 0 complete.
+        {"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0},
+        // Kelvash: free spins from two or more scatters (outcome 2), scatters adding spins.
+        {"Kelvash", 132, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+    };
+    return rows;
+}

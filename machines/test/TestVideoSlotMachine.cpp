@@ -3,6 +3,7 @@
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/Log.h"
 #include "slots/video/VideoSlotDenominations.h"
 
 #include <algorithm>
@@ -245,6 +246,7 @@ void TestVideoSlotMachine::DrawBonusAward() {
             static_cast<int>(RandomUInt32() % static_cast<uint32_t>(T::BonusMaxTotalBets - T::BonusMinTotalBets + 1));
     lastBonusTotalBets_ = totalBets;
     bonusGameTotal_ = static_cast<int64_t>(totalBets) * betPerLine_ * linesPlayed_;
+    if (developerMode_) Platform::LogLine("Dev Mode: bonus award picked: " + std::to_string(totalBets) + " total bets");
     if (observer_) observer_->OnBonusDrawn(totalBets);
     ++ledger_->bonusGames;
     RecordBonusRoundAndShowStats();

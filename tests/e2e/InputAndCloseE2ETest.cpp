@@ -223,7 +223,8 @@ namespace {
 struct CloseCase {
     const char* name;
     int outcome;         // the developer key that picks the paid spin's outcome before B (1: three
-                         // scatters, which start the free spins; 4: a line win)
+                         // scatters, which start the free spins; 2: three bonus symbols, which
+                         // start the bonus game; 4: a line win)
     const char* waitFor; // a log line the close waits for ("" closes while the reels spin)
     int freeSpinOutcome; // above 0: once the free spins have begun, this key and B start the first
                          // free spin on that outcome, and the window is closed while it spins
@@ -243,6 +244,10 @@ int64_t CreditsPaid(const CloseCase& c, const std::string& log, int& freeSpinsAt
     std::array<int, 5> top{};
     std::copy(T::ForcedOutcomeStops[c.outcome], T::ForcedOutcomeStops[c.outcome] + 5, top.begin());
     int64_t credits = TestMachineLedger::EvaluateStops(top, false, 3, MaxBetPerLine, Lines);
+    // The bonus game's award, as the log says it was picked, in total bets.
+    const std::string picked = "Dev Mode: bonus award picked: ";
+    for (size_t at = log.find(picked); at != std::string::npos; at = log.find(picked, at + 1))
+        credits += std::stoll(log.substr(at + picked.size())) * MaxBet;
     freeSpinsAtOnce = 0;
     const std::string marker = "Dev Mode: free spins played at once";
     const std::string stopped = "Dev Mode: reels stopped at";
@@ -318,6 +323,10 @@ TEST_P(SettleOnCloseE2ETest, TheSpinIsPaidBeforeThePlayerRecordIsWritten) {
                 << log;
         }
     }
+    if (c.outcome == 2) {
+        // The bonus game won is played at once on the close, once: its award picked a single time.
+        EXPECT_EQ(CountInLog("Dev Mode: bonus award picked: "), 1u) << log;
+    }
     EXPECT_EQ(SavedBalance(), StartDreamCents + StartRealCents - MaxBet + credits) << log;
 }
 
@@ -330,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"WindowClosedWhileAFreeSpinsTriggerSpins", 1, "", 0, CloseCase::CloseRequest},
         CloseCase{"WindowClosedWhileTheFreeSpinsTriggerShows", 1, "Dev Mode: reels stopped at", 0,
                   CloseCase::CloseRequest},
+        CloseCase{"WindowClosedWhileTheBonusTriggerShows", 2, "Dev Mode: reels stopped at", 0, CloseCase::CloseRequest},
         CloseCase{"WindowClosedWhileAFreeSpinSpins", 1, "Dev Mode: reels stopped at", 4, CloseCase::CloseRequest},
         CloseCase{"MenuExitAfterTheCountUp", 4, "Dev Mode: win counted up", 0, CloseCase::MenuExit}),
     [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });

@@ -15,9 +15,10 @@
 // bonus screen) and ...Loading.cpp (the staged loading, the bonus assets and sounds, release).
 //
 // Money: the bonus's win is the engine's bonus-game total (bonusGameTotal_); the spin's evaluation
-// after the bonus adds it once as the "Bonus Paid:" record (bonusOwed_). Leaving in the middle of a
-// game pays what it has decided (SettleBonusAtOnce): the chips held with the stakes of a hand not
-// yet decided given back, a war the player went to played out, a keno draw played out.
+// after the bonus adds it once as the "Bonus Paid:" record (bonusOwed_). Leaving from the trigger's
+// display on, or in the middle of a game, plays it out as the insta-spin does (PlayBonusOutAtOnce):
+// the chips held with the stakes of a hand not yet decided given back, a war the player went to
+// played out, a keno draw played out.
 //
 // A blackjack hand (the player's or the dealer's) that reaches ten cards stands, so no hand ever
 // needs an eleventh slot and the forty cards a hand starts with always suffice.
@@ -148,7 +149,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the game under way played out at once, as the developer's insta-spin plays it.
+    bool PlayOwedFeatureAtOnce() override;
     void OnBonusInput(const GUIEvent& event);
     static void BonusInputCallback(void* context, GUIEvent event);
 
@@ -233,6 +235,9 @@ protected:
     // Whatever the game has decided, paid into the bonus total now (leaving, the developer's
     // insta-spin); the game is over afterwards.
     void SettleBonusAtOnce();
+    // The one body of the insta-spin and of leaving: the game settled at once, the closing pause
+    // begun.
+    void PlayBonusOutAtOnce();
 
     // --- blackjack --------------------------------------------------------------------------------------
     void UpdateBlackjack();

@@ -85,8 +85,7 @@ void VideoSlotWendrake::StartBonusGame() {
     }
     if (InstaBonus()) {
         // The developer's insta-spin: the award taken (keno: the draw played) at once.
-        SettleBonusAtOnce();
-        SetPhase(PhaseBonusGameEnded);
+        PlayBonusOutAtOnce();
     }
 }
 
@@ -130,8 +129,7 @@ void VideoSlotWendrake::UpdateBonusGameScreen() {
     if (bonusState_ == BonusIdle) return;
     if (InstaBonus()) {
         // The insta-spin switched on in the middle of the game: what it has decided, at once.
-        SettleBonusAtOnce();
-        SetPhase(PhaseBonusGameEnded);
+        PlayBonusOutAtOnce();
         return;
     }
     switch (bonusGame_) {
@@ -384,9 +382,16 @@ void VideoSlotWendrake::SettleBonusAtOnce() {
         Platform::LogLine("Dev Mode: Wendrake table game paid " + std::to_string(bonusGameTotal_));
 }
 
-void VideoSlotWendrake::CashOut(bool leaving) {
-    // Leaving in the middle of a game: what it has decided goes into the bonus total, the round is
-    // recorded once, and the engine's settling pays it with the spin.
-    if (leaving && bonusState_ != BonusIdle) SettleBonusAtOnce();
-    VideoSlotMachine::CashOut(leaving);
+void VideoSlotWendrake::PlayBonusOutAtOnce() {
+    SettleBonusAtOnce();
+    SetPhase(PhaseBonusGameEnded);
+}
+
+bool VideoSlotWendrake::PlayOwedFeatureAtOnce() {
+    // Leaving in the middle of a game (its welcome or rules page included): what it has decided
+    // goes into the bonus total, the round is recorded once, and the closing pause's end evaluates
+    // the spin, which pays it with the spin's lines.
+    if (bonusState_ == BonusIdle) return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    PlayBonusOutAtOnce();
+    return true;
 }

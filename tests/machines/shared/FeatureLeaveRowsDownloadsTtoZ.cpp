@@ -1,13 +1,82 @@
 // The leave table's rows of the machines named below, typed from each machine's rules (see
-// FeatureLeaveRow.h).
+// FeatureLeaveRow.h). Amounts are in total bets of the spin that wins the feature; a free-spin round
+// that its own spins can start again has no cap, and its `most` is set far above any round. Where a
+// spin that lands a trigger turns on for longer than the test's wait for a player (the reels slowing
+// down while the trigger builds up), the script lets it turn (frames=300, 10 s).
 #include "FeatureLeaveRow.h"
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
     static const std::vector<FeatureLeaveRow> rows = {
-        // Wendrake: three table games on one screen, a block a game at 88 + 24 x game.
-        {"Wendrake", 143, "Blackjack", "1|B", 12345, RealWorld, 88, 104, 0.0, 60.0},
-        {"Wendrake", 143, "Keno", "2|B", 12345, RealWorld, 112, 128, 1.0, 1000.0},
-        {"Wendrake", 143, "War", "3|B", 12345, RealWorld, 136, 152, 0.0, 60.0},
+        // Talvessin: the potion bonus; one to six picks collected, credits of 1-2 .. 5-7 total bets
+        // times the multipliers collected added together (1..3 each): one credits pick at least,
+        // four of 7 times 3 + 3 at most.
+        {"Talvessin", 140, "Potion bonus", "1|B", 12345, RealWorld, 88, 104, 1.0, 168.0},
+        // Tharkell: a free-spin round of one of three kinds drawn at its start, each kind counted in
+        // its own block (the seed draws the kind; the total is checked in none).
+        {"Tharkell", 32, "Free spin round", "1|B|frames=300", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        // Tiberoth: the snowball fight (20 to 100 snowballs of 0, 1 or 3 line bets, a knocked-out kid
+        // 20 to 100, tripled at most, times a multiplier snowball of up to 6; 20 lines) and the
+        // on-reels special (1 to 6 picks of 1 or 5 total bets).
+        {"Tiberoth", 120, "Snowball fight", "1|B", 12345, RealWorld, 88, 104, 0.0, 706.5},
+        {"Tiberoth", 120, "On-reels special", "2|B", 12345, RealWorld, 112, 128, 1.0, 30.0},
+        // Torvik: the quiz, whose prize is 2 to 18 free spins (their round in the block at 88).
+        {"Torvik", 212, "Quiz free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Trevilion: three on-reels bonuses, a block each at 88 + 24 x bonus.
+        {"Trevilion", 141, "B-Ball", "1|B", 12345, RealWorld, 88, 104, 1.0, 20.0},
+        {"Trevilion", 141, "Soccer", "2|B", 12345, RealWorld, 112, 128, 3.0, 48.0},
+        {"Trevilion", 141, "Hockey", "3|B", 12345, RealWorld, 136, 152, 1.0, 108.0},
+        // Tumbrelle: the devil feature (2X wild reels, counted in no block), the fireball pick (its
+        // credits, 1 to 5 total bets in five fireballs; a pick of free spins alone records no round)
+        // and the free spins the pick gives (every win doubled).
+        {"Tumbrelle", 133, "Devil feature", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        {"Tumbrelle", 133, "Fireball pick", "2|B", 12345, RealWorld, -1, 128, 0.0, 25.0},
+        // Vadavudo: the wall-breaking bonus pays 1540 line bets at its start, then 11 line bets for
+        // each second left, never less than 30 (25 lines).
+        {"Vadavudo", 231, "Wall-breaking bonus", "1|B", 12345, RealWorld, 88, 104, 1.2, 61.6},
+        // Vellisk: the auctioneer bonus (9 to 10 x (105 + 10 x 39) line bets), the seller bonus (three
+        // offers of 5..15 line bets and 2..10 raises of 1..20, times 1..10) and the click-a-scatter
+        // award (counted in no block).
+        {"Vellisk", 112, "Auctioneer bonus", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.36, 198.0},
+        {"Vellisk", 112, "Seller bonus", "2|B|frames=300", 12345, RealWorld, 112, 128, 0.84, 258.0},
+        {"Vellisk", 112, "Click-a-scatter award", "3|B", 12345, RealWorld, -1, -1, 1.0, 100000.0},
+        // Velloran: 6, 9 or 12 free spins with flying carpets and lamps (more spins, a higher
+        // multiplier).
+        {"Velloran", 234, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Verazorir: the trucking bonus; a cargo of 500 to 5500 line bets (a quarter of it for a run
+        // of three), halved at each Stop, or 20 line bets when busted (25 lines).
+        {"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 220.0},
+        // Vessmark: 10 free spins with a growing multiplier, 10 more for the free-spin symbols again.
+        {"Vessmark", 103, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Vorrandel: 5 free spins (extra spins for Suckers) and the Hyper bonus (a multiplier of the
+        // total bet that the 20 spins of three reels raise by one for each Sucker).
+        {"Vorrandel", 37, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Vorrandel", 37, "Hyper bonus", "2|B", 12345, RealWorld, 112, 128, 1.0, 181.0},
+        // Vozovera: the pop-up gives 10 free spins or the pumpkin patch (5 picks of 1 to 10 total
+        // bets, 5 more for the witch's pumpkin).
+        {"Vozovera", 118, "Free spins or patch", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        // Wallomir: a placeholder without a feature.
+        {"Wallomir", 240, nullptr},
+        // Wendrake: three table games on one screen, a block a game at 88 + 24 x game. Blackjack and
+        // war pay the chips held (a stake of 7 to 15 total bets, lost to 0 or won on without a cap);
+        // keno pays 5 to 500,000 total bets by the matches.
+        {"Wendrake", 143, "Blackjack", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Wendrake", 143, "Keno", "2|B", 12345, RealWorld, 112, 128, 5.0, 500000.0},
+        {"Wendrake", 143, "War", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0},
+        // Wimbrel: the pill pick (3 to 9 picks of 1 or 2 total bets times 1, 2 or 4, the doubler
+        // doubling all; 63 viruses at most) and the virus free spins (3, and 3 more again).
+        {"Wimbrel", 219, "Pill pick", "1|B", 12345, RealWorld, 88, 104, 3.0, 1008.0},
+        {"Wimbrel", 219, "Virus free spins", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
+        // Wistrove: 15 free spins at three times the pay, 15 more for three tornadoes.
+        {"Wistrove", 123, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Wrenmoor: 7, 10 or 15 free spins with multipliers and sign picks.
+        {"Wrenmoor", 106, "Free spins", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Yarrowin: the climb (prizes of 1 to 5 total bets at each stop between camps; its events
+        // chain without a cap) and the geode feature (ten prizes of 1 to 8 total bets, at least the
+        // total bet).
+        {"Yarrowin", 129, "Climb bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Yarrowin", 129, "Geode feature", "2|B", 12345, RealWorld, 112, 128, 1.0, 80.0},
+        // Zephrin: 3 to 5 photos, each (sharpness + quality + interest) total bets, twice for evidence.
+        {"Zephrin", 225, "Telescope photo bonus", "1|B", 12345, RealWorld, 88, 104, 9.0, 150.0},
     };
     return rows;
 }

@@ -204,23 +204,40 @@ TEST(WendrakeKenoLeavingTest, PicksNotMadeGoToTheLowestFreeNumbersAndEveryBallIs
     }
 }
 
-TEST(WendrakeTriggerLeavingTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
-    HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
-    auto* m = driver.Start<WendrakeProbe>();
-    ASSERT_TRUE(driver.Load());
-    ASSERT_TRUE(driver.Insert("20"));
-    ASSERT_TRUE(OneCreditOnAllLines(*m));
-    const int64_t credits = m->GetCredits();
-    m->LandNextSpinsOn(TriggerStops(0));
-    ASSERT_TRUE(driver.Spin());
-    ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }));
-    const int64_t cents = m->GetDenominationValue();
-    const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
-    driver.Leave();
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits - 25) * cents);
-    std::vector<uint8_t> record(160, 0);
-    driver.Stats().ReadStats(143, driver.PlayerId(), record.data(), 160, false);
-    EXPECT_EQ(Get32(record, 88), 0u) << "no game was played";
+// Leaving while the trigger shows opens the game and plays it out as the insta-spin does: blackjack
+// and war pay the stake drawn at the start (7 to 15 total bets of 25, an odd one raised to the next
+// even number), keno the draw played with the lowest numbers picked (at least 5 total bets); the
+// round is recorded once in its game's block and paid with the spin.
+TEST(WendrakeTriggerLeavingTest, LeavingWhileTheTriggerShowsPlaysTheGameOut) {
+    std::vector<int64_t> stakes;
+    for (int k = 7; k <= 15; ++k)
+        stakes.push_back(k * 25 + (k % 2));
+    for (int game : {0, 1, 2}) {
+        SCOPED_TRACE(game);
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
+        auto* m = driver.Start<WendrakeProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        ASSERT_TRUE(OneCreditOnAllLines(*m));
+        const int64_t credits = m->GetCredits();
+        m->LandNextSpinsOn(TriggerStops(game));
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }));
+        const int64_t cents = m->GetDenominationValue();
+        const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+        driver.Leave();
+        std::vector<uint8_t> record(160, 0);
+        driver.Stats().ReadStats(143, driver.PlayerId(), record.data(), 160, false);
+        const size_t block = 88 + 24 * static_cast<size_t>(game);
+        EXPECT_EQ(Get32(record, block), 1u) << "the game is played once";
+        const int64_t paid = static_cast<int64_t>(Get64(record, block + 16));
+        if (game == 1)
+            EXPECT_GE(paid, 5 * 25);
+        else
+            EXPECT_NE(std::find(stakes.begin(), stakes.end(), paid), stakes.end()) << paid;
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), paid) << "credits won";
+        EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits - 25 + paid) * cents);
+    }
 }
 
 // The developer's insta-spin takes the award at once (blackjack and war: the stake; keno: the draw

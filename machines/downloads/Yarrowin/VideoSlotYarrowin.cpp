@@ -283,26 +283,18 @@ void VideoSlotYarrowin::RecordClimbRound() {
     RecordBonusRoundAndShowStats();
 }
 
-void VideoSlotYarrowin::CashOut(bool leaving) {
-    // A spin still turning ends first, so a feature it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsGeodeRunning()) {
-        inGameBonusTotal_ = GeodeHeldWin();
-        FinishGeode();
+bool VideoSlotYarrowin::PlayOwedFeatureAtOnce() {
+    // Leaving: the feature under way is played out at once as the developer's insta-spin plays it
+    // (its end records the round and hands its record to the spin). The engine opens a feature
+    // whose trigger shows first, so a climb after a geode feature is played out here too and its
+    // end puts the geode feature's waiting record back.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsGeodeRunning()) {
+        PlayGeodeAtOnce();
+        return true;
     }
-    if (leaving && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsClimbRunning()) {
-        bonusGameTotal_ = ClimbHeldWin();
-        FinishClimb();
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsClimbRunning()) {
+        PlayClimbAtOnce();
+        return true;
     }
-    if (leaving && geodeWinWaiting_ && phase_ == PhaseBonusGameTriggered) {
-        // The climb's trigger is on show: the climb has won nothing yet, the geode feature's record
-        // is owed. The spin is evaluated with it as the climb's end would, and its win paid below.
-        geodeWinWaiting_ = false;
-        bonusGameTotal_ = 0;
-        screen_ = ScreenReels;
-        ClearWins();
-        AddWin(geodeWinRecord_);
-        EvaluateSpin(true, true);
-    }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

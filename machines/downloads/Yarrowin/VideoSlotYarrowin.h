@@ -16,10 +16,10 @@
 // rules, input and screen), ...Loading.cpp (the staged loading and the release).
 //
 // Money: each feature's win grows in the engine's total (bonusGameTotal_, inGameBonusTotal_) and is
-// paid by its MakeFeatureWin record with the spin that started it. Leaving in the middle of a
-// feature pays what it holds (a prize on show or a rock being cracked counts as held) and records
-// the round as its end would. The developer's insta-spin plays either feature out at once (the
-// first closed backpack each time, every pop-up clicked; the rocks in cell order).
+// paid by its MakeFeatureWin record with the spin that started it. The developer's insta-spin plays
+// either feature out at once (the first closed backpack each time, every pop-up clicked; the rocks in
+// cell order); leaving at any moment from the trigger's landing on plays the rest out by the same
+// body and records the round as its end would.
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Yarrowin/VideoSlotYarrowinTables.h"
 #include "machines/shared/SymbolRoles.h"
@@ -152,6 +152,7 @@ public:
     // One frame of the climb; at once (the developer's insta-spin): every wait over and every
     // choice made (the first closed backpack; each pop-up clicked).
     void StepClimb(bool atOnce);
+    // The climb played out at once (the developer's insta-spin and leaving).
     void PlayClimbAtOnce();
     // The left button released at `now` (the pointer read for a backpack).
     void ReleaseClimbAt(uint32_t now);
@@ -166,8 +167,6 @@ public:
     void ApplyClimbEvent(uint32_t now);
     void FinishClimb();
     bool IsClimbRunning() const;
-    // What the climb holds for a player who leaves now: its total and a prize on show.
-    int64_t ClimbHeldWin() const;
     static VideoSlotYarrowinTables::PathPoint GetBackpackCentre(int backpack);
     // A developer-mode line of the features ("Dev Mode: Yarrowin " + what); nothing otherwise.
     void LogFeature(const std::string& what) const;
@@ -182,15 +181,14 @@ public:
     // One frame of the geode feature; at once (the developer's insta-spin): every wait over and the
     // first rock in cell order picked.
     void StepGeode(bool atOnce);
+    // The geode feature played out at once (the developer's insta-spin and leaving).
+    void PlayGeodeAtOnce();
     void DealGeodes();
     // The cell (reel x 6 + row) in view whose rectangle holds the point, -1 none.
     int FindGeodeCellAt(float x, float y) const;
     void PickGeode(int cell);
     void FinishGeode();
     bool IsGeodeRunning() const;
-    // What the geode feature holds for a player who leaves now: its total, a prize being cracked,
-    // and once a collect stone is found at least the total bet.
-    int64_t GeodeHeldWin() const;
     std::string GetGeodeStatusText() const;
 
     // --- sounds -----------------------------------------------------------------------------------------
@@ -207,7 +205,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the feature under way played out at once, as the developer's insta-spin plays it.
+    bool PlayOwedFeatureAtOnce() override;
     void RecordClimbRound();
 
     // --- read access for tests and tools --------------------------------------------------------------------

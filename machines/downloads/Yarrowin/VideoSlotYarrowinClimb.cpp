@@ -46,14 +46,6 @@ bool VideoSlotYarrowin::IsClimbRunning() const {
     return machineState_ >= ClimbIntro && machineState_ <= ClimbSummit;
 }
 
-int64_t VideoSlotYarrowin::ClimbHeldWin() const {
-    int64_t held = bonusGameTotal_;
-    // A prize on show is the player's: its click would only add it.
-    if (machineState_ == ClimbEventPopup && (climbEvent_ == T::EventPrize || climbEvent_ == T::EventPrizeAdvance))
-        held += eventPrize_;
-    return held;
-}
-
 void VideoSlotYarrowin::StartBonusGame() {
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     machineState_ = ClimbIntro;

@@ -33,16 +33,6 @@ bool VideoSlotYarrowin::IsGeodeRunning() const {
     return machineState_ >= GeodeFill && machineState_ <= GeodeEnd;
 }
 
-int64_t VideoSlotYarrowin::GeodeHeldWin() const {
-    int64_t held = inGameBonusTotal_;
-    // A prize being cracked open is already the player's.
-    if (machineState_ == GeodeCrack && InView(hoveredCell_) && !geodeRevealed_[hoveredCell_] &&
-        geodeKind_[hoveredCell_] == T::GeodePrize)
-        held += geodeValue_[hoveredCell_];
-    // Leaving ends the feature as a collect stone would: never less than the total bet.
-    return std::max(held, TotalBet());
-}
-
 std::string VideoSlotYarrowin::GetGeodeStatusText() const {
     return "Total Bonus: " + FormatMoney64(inGameBonusTotal_, MoneyFormatUnitsNoSymbol);
 }
@@ -134,12 +124,16 @@ void VideoSlotYarrowin::PickGeode(int cell) {
 void VideoSlotYarrowin::UpdateInGameBonusScreen() {
     if (!IsGeodeRunning()) return;
     if (developerMode_ && instaSpin_) {
-        // Every wait over and the rocks picked in cell order until a collect stone.
-        for (int guard = 0; guard < 1000 && IsGeodeRunning(); ++guard)
-            StepGeode(true);
+        PlayGeodeAtOnce();
         return;
     }
     StepGeode(false);
+}
+
+void VideoSlotYarrowin::PlayGeodeAtOnce() {
+    // Every wait over and the rocks picked in cell order until a collect stone.
+    for (int guard = 0; guard < 1000 && IsGeodeRunning(); ++guard)
+        StepGeode(true);
 }
 
 void VideoSlotYarrowin::StepGeode(bool atOnce) {

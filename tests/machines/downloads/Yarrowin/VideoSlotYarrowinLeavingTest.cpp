@@ -1,9 +1,10 @@
-// Leaving the Yarrowin machine during its features pays what they hold once, with the spin that
-// started them, and records the round as its end would. The ledgers are worked out apart from the
-// machine: the spin's lines and scatters by the hand line rule (YarrowinHandLedger.h) from the window
-// shown; the climb's total and a prize on show; the geode feature's total and a prize being cracked,
-// never less than the total bet (leaving ends it as a collect stone would). A trigger only on show
-// has won nothing yet.
+// Leaving the Yarrowin machine from a feature's trigger on plays the feature out at once, as the
+// developer's insta-spin plays it, pays it once with the spin that started it and records the round
+// as its end would. The ledgers are worked out apart from the machine: the spin's lines and scatters
+// by the hand line rule (YarrowinHandLedger.h) from the window shown; the geode feature's total, a
+// prize being cracked and the rocks left picked in cell order up to the first collect stone, never
+// less than the total bet; the climb, whose events are drawn as it is played, pays at least what it
+// held (its total and a prize on show) and what its record says.
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 
 #include "app/PlayerRecord.h"
@@ -44,6 +45,23 @@ void PlayOutcomeTo(HeadlessMachineDriver& driver, YarrowinProbe& m, OIS::KeyCode
     ASSERT_EQ(m.PhaseNow(), phase);
 }
 
+// The geode feature played out from the deal on show: `held`, the prize of the rock being cracked
+// (-1 none), then the prizes of the rocks not yet revealed, picked in cell order up to the first
+// collect stone; never less than the total bet.
+int64_t GeodePlayedOut(const YarrowinProbe& m, int64_t held, int cracking, int64_t totalBet) {
+    int64_t total = held + (cracking >= 0 ? m.GetGeodeValue(cracking) : 0);
+    bool collected = false;
+    for (int cell = 0; cell < T::GeodeCells && !collected; ++cell) {
+        const int row = cell % T::GeodeRows;
+        if (row < 1 || row > 3 || cell == cracking || m.IsGeodeRevealed(cell)) continue;
+        if (m.GetGeodeKind(cell) == T::GeodeCollect)
+            collected = true;
+        else
+            total += m.GetGeodeValue(cell);
+    }
+    return total == 0 ? totalBet : total;
+}
+
 } // namespace
 
 TEST(VideoSlotYarrowinLeavingTest, TheHandLedgerAgreesWithWorkedOutLines) {
@@ -54,7 +72,7 @@ TEST(VideoSlotYarrowinLeavingTest, TheHandLedgerAgreesWithWorkedOutLines) {
     EXPECT_EQ(YarrowinHandLedger::BaseGamePay(window, 2, 1), 4000);
 }
 
-TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPaysWhatItHoldsWithTheSpinOnce) {
+TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPlaysItOutWithTheSpinOnce) {
     enum Where { Trigger, Intro, Reveal, Walk, PrizeShown, HazardShown, CampShown, Summit };
     const char* names[] = {"trigger", "intro", "reveal", "walk", "prize shown", "hazard shown", "camp", "summit"};
     for (int where = Trigger; where <= Summit; ++where) {
@@ -113,17 +131,19 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheClimbPaysWhatItHoldsWithTheSpinOnce
             break;
         }
         driver.Leave();
-        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
-        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - static_cast<int64_t>(bet) * lines) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
+        const int64_t climb = static_cast<int64_t>(LittleEndian::Get64(record, 104));
+        EXPECT_GE(climb, held);
+        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + climb;
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - static_cast<int64_t>(bet) * lines) * cents);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
-        EXPECT_EQ(LittleEndian::Get32(record, 88), where == Trigger ? 0u : 1u);
-        EXPECT_EQ(LittleEndian::Get64(record, 104), static_cast<uint64_t>(held));
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), climb);
         EXPECT_EQ(LittleEndian::Get32(record, 112), 0u);
     }
 }
 
-TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheSpinOnce) {
+TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePlaysItOutWithTheSpinOnce) {
     enum Where { Trigger, Fill, Picking, Cracking, ShowAll, Collected };
     const char* names[] = {"trigger", "fill", "picking", "cracking", "show all", "collected"};
     for (int where = Trigger; where <= Collected; ++where) {
@@ -151,15 +171,15 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheS
             ASSERT_EQ(m->GetGeodeKind(prize), T::GeodePrize);
             ASSERT_EQ(m->GetGeodeKind(collect), T::GeodeCollect);
         }
-        int64_t held = 0;
+        int64_t expected = -1; // the trigger: the deal is drawn as the feature opens, after leaving
         switch (where) {
         case Fill:
-            held = totalBet; // nothing found yet: the total bet, as a collect stone now would pay
+            expected = GeodePlayedOut(*m, 0, -1, totalBet);
             break;
         case Picking:
             m->SetStage(V::GeodePick);
             m->SetInGameTotal(7 * totalBet);
-            held = 7 * totalBet;
+            expected = GeodePlayedOut(*m, 7 * totalBet, -1, totalBet);
             break;
         case Cracking:
             driver.Frame();
@@ -168,11 +188,12 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheS
             m->PointAtCell(prize / 6, prize % 6);
             m->ReleaseGeode();
             ASSERT_EQ(m->GetFeatureStage(), V::GeodeCrack);
-            held = 2 * totalBet + m->GetGeodeValue(prize);
+            // The rock being cracked, then the rest in cell order.
+            expected = GeodePlayedOut(*m, 2 * totalBet, prize, totalBet);
             break;
         case ShowAll:
             m->SetStage(V::GeodeShowAll);
-            held = totalBet; // a collect stone first
+            expected = totalBet; // a collect stone first
             break;
         case Collected:
             driver.Frame();
@@ -183,18 +204,25 @@ TEST(VideoSlotYarrowinLeavingTest, LeavingTheGeodeFeaturePaysWhatItHoldsWithTheS
                     driver.Frame();
                 return m->GetFeatureStage() == V::StageIdle;
             }());
-            held = totalBet;
+            expected = totalBet;
             break;
         default:
             break;
         }
         driver.Leave();
-        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + held;
-        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
         const std::vector<uint8_t> record = StoredRecord(driver);
+        const int64_t geode = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+        if (expected >= 0) {
+            EXPECT_EQ(geode, expected);
+        } else {
+            // Ten prizes of 1 to 8 total bets at most, the total bet at least.
+            EXPECT_GE(geode, totalBet);
+            EXPECT_LE(geode, 80 * totalBet);
+        }
+        const int64_t won = YarrowinHandLedger::BaseGamePay(window, bet, lines) + geode;
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u); // one spin
-        EXPECT_EQ(LittleEndian::Get32(record, 112), where == Trigger ? 0u : 1u);
-        EXPECT_EQ(LittleEndian::Get64(record, 128), static_cast<uint64_t>(held));
+        EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
     }
 }

@@ -237,17 +237,17 @@ void VideoSlotWimbrel::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotWimbrel::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The pick pays what it holds, as its summary's click would.
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && pickState_ != PickIdle) {
-            SettlePickValues();
-            FinishPick();
-        }
-        // A walk under way ends at once and its spin is paid with its wild cells.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) FinishWalkNow();
+bool VideoSlotWimbrel::PlayOwedFeatureAtOnce() {
+    // Leaving (the engine lands a spin still turning and opens a pick whose trigger shows first):
+    // the pick is played out at once as the developer's insta-spin plays it, the pill and the picks
+    // left taken at random; a walk under way ends at once and its spin is paid with its wild cells.
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && pickState_ != PickIdle) {
+        PlayPickOutAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        FinishWalkNow();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

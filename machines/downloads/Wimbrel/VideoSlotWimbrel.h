@@ -17,11 +17,11 @@
 // Money: the pick's total is paid by its "Bonus Paid:" record when the player clicks its summary,
 // with the trigger spin's lines. A pick inside free spins holds its record until that spin's walk
 // has ended, then pays it with the spin's lines. A free-spin round that ends with a pick still due
-// holds its "Free Spins Paid:" record until the pick has ended. Leaving pays what the pick holds:
-// the values of viruses already popping count (the doubler doubles), picks not made are not played;
-// a walk under way ends at once with its infected cells wild; the free spins left are played at
-// once, and a pick one of them starts is played with it at random (as the developer's insta-spin
-// and auto play play every pick).
+// holds its "Free Spins Paid:" record until the pick has ended. Leaving plays a pick out at once as
+// the developer's insta-spin and auto play play it (PlayPickOutAtOnce: the values of viruses already
+// popping count, the pill and the picks left taken at random), also a pick whose trigger shows or
+// whose spin still turns; a walk under way ends at once with its infected cells wild; the free
+// spins left are played at once, and a pick one of them starts is played with it the same way.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrelTables.h"
 #include "engine/VarnixMovingTexture.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -169,13 +169,14 @@ public:
     // The pill (if none is taken yet) and the picks left made at random, their values counted now
     // (the developer's insta-spin and auto play).
     void PlayPicksAtOnce();
+    // The pick on screen played out and ended at once: the developer's insta-spin, auto play and
+    // leaving.
+    void PlayPickOutAtOnce();
     // A pick a free spin played at once starts: dealt, played at random and paid into that spin's
     // win with its round recorded.
     void PlayPickAtOnce();
-    // What leaving now pays of the pick: the total with every value already decided counted (the
-    // viruses popping and the values still floating up), doubled when the doubler is among them.
-    int64_t GetPickValueHeld() const;
-    // Those values counted into the total now (leaving).
+    // The values already decided counted into the total now (the viruses popping and the values
+    // still floating up; the doubler doubles): a pick played out at once.
     void SettlePickValues();
     // The pill (0..5) or alive virus (0..62) under the pointer, -1 none.
     int FindPillAt(const VarnixPoint& p) const;
@@ -217,7 +218,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the pick or the walk under way played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetPickState() const { return pickState_; }

@@ -160,8 +160,7 @@ void VideoSlotWimbrel::UpdateBonusGameScreen() {
     // The developer's insta-spin and auto play take a pill and pop viruses at random, and the pick
     // ends at once.
     if (developerMode_ && (instaSpin_ || autoPlay_) && pickState_ != PickIdle) {
-        PlayPicksAtOnce();
-        FinishPick();
+        PlayPickOutAtOnce();
         return;
     }
     const int busy = UpdateVirusValues();
@@ -549,26 +548,6 @@ void VideoSlotWimbrel::SettlePickValues() {
     }
 }
 
-int64_t VideoSlotWimbrel::GetPickValueHeld() const {
-    int64_t total = pickTotal_;
-    bool doubled = doubled_ != 0;
-    for (const VirusValueItem& item : virusValues_) {
-        if (item.stage == 5) continue;
-        if (item.doubler)
-            doubled = true;
-        else
-            total += item.value;
-    }
-    for (const VirusRecord& v : viruses_) {
-        if (v.state != VirusPopping || v.valueShown) continue;
-        if (v.doubler)
-            doubled = true;
-        else
-            total += v.value;
-    }
-    return doubled ? total * 2 : total;
-}
-
 void VideoSlotWimbrel::FinishPick() {
     CloseDealtPick();
     if (inFreeSpins_) StartFreeSpinMusic();
@@ -610,6 +589,11 @@ void VideoSlotWimbrel::PlayPicksAtOnce() {
         PopVirus(virus, T::ChainChance, 0, false);
     }
     SettlePickValues();
+}
+
+void VideoSlotWimbrel::PlayPickOutAtOnce() {
+    PlayPicksAtOnce();
+    FinishPick();
 }
 
 void VideoSlotWimbrel::PlayPickAtOnce() {

@@ -248,25 +248,26 @@ TEST(VideoSlotWimbrelPickTest, ThePickAlsoEndsWhenEveryVirusIsGoneAndItsPicksAre
     EXPECT_EQ(cursor.GetTextureName(), MouseCursor::DefaultTextureName);
 }
 
-// Leaving at each step of the pick pays what it holds, once: nothing before a pill is taken; the
-// counted total and every value already popping (the doubler doubling) while picking; the summary's
-// total at the end. The ledger: the seat gains the credits inserted and what the pick pays (1 cent a
-// credit), no spin being played.
-TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
+// Leaving at each step of the pick plays it out at once, as the developer's insta-spin plays it, and
+// pays it once: a pill taken at random when none is, the picks left made on viruses still alive, the
+// values already popping counted (the doubler doubling). The ledger: the seat gains the credits
+// inserted and what the pick pays (1 cent a credit), no spin being played; the pick pays the total
+// counted before leaving plus the values of every virus that popped, doubled when the doubler is among
+// them, read off the viruses after leaving.
+TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPlaysThePickOutOnce) {
     struct Step {
         const char* name;
-        int state;
+        int state;     // -1: the pill clicked, its numbers shown
         int64_t counted;
         int popping; // a virus popping whose value is not counted yet (-1 none)
         bool doublerPopping;
-        int64_t paid; // by hand: counted + popping value, doubled with the doubler
     };
     const Step steps[] = {
-        {"choosing a pill", Pick::PickChoosePill, 0, -1, false, 0},
-        {"numbers shown", Pick::PickPillChosen, 0, -1, false, 0},
-        {"picking, one popping", Pick::PickViruses, 100, 5, false, 150},
-        {"picking, the doubler popping", Pick::PickViruses, 100, 5, true, 300},
-        {"summary", Pick::PickFinished, 175, -1, false, 175},
+        {"choosing a pill", Pick::PickChoosePill, 0, -1, false},
+        {"numbers shown", -1, 0, -1, false},
+        {"picking, one popping", Pick::PickViruses, 100, 5, false},
+        {"picking, the doubler popping", Pick::PickViruses, 100, 5, true},
+        {"summary", Pick::PickFinished, 175, -1, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -278,8 +279,17 @@ TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
         m->SetBetAndLines(1, 25);
         m->SetWindow(BonusWindow(3));
         m->EnterPick();
-        m->SetPickState(s.state);
+        if (s.state < 0) {
+            driver.Frame(60);
+            m->PointAtPill(2);
+            m->Release();
+            m->PointAway();
+            ASSERT_EQ(m->GetPickState(), Pick::PickPillChosen);
+        } else {
+            m->SetPickState(s.state);
+        }
         m->SetPickTotal(s.counted);
+        if (s.state == Pick::PickViruses) m->SetPicks(4, 1);
         if (s.popping >= 0) {
             m->Virus(s.popping).value = 50;
             m->Virus(s.popping).doubler = 0;
@@ -289,11 +299,28 @@ TEST(VideoSlotWimbrelPickTest, LeavingAtEachStepPaysWhatThePickHoldsOnce) {
         if (s.doublerPopping && m->GetDoublerIndex() == s.popping) continue; // the draw put both on one virus
         m->CashOutNow(true);
         EXPECT_EQ(m->GetPickState(), Pick::PickIdle);
-        EXPECT_EQ(m->GetSeatBalance(), seat + s.paid);
+        int64_t paid = s.counted;
+        bool doubled = false;
+        for (int v = 0; v < 63; ++v) {
+            const auto& virus = m->GetVirus(v);
+            if (virus.state == Pick::VirusAlive) continue;
+            if (virus.doubler)
+                doubled = true;
+            else
+                paid += virus.value;
+        }
+        if (doubled) paid *= 2;
+        if (s.state != Pick::PickFinished) {
+            // Every pick was made.
+            EXPECT_EQ(m->GetPicksUsed(), m->GetPicksAllowed());
+            EXPECT_GT(m->GetPicksAllowed(), 0);
+            EXPECT_GE(paid, 25) << "a virus pays at least the total bet";
+        }
+        EXPECT_EQ(m->GetSeatBalance(), seat + paid);
         EXPECT_EQ(m->GetCredits(), 0);
         // Once: a second leave pays nothing more.
         m->CashOutNow(true);
-        EXPECT_EQ(m->GetSeatBalance(), seat + s.paid);
+        EXPECT_EQ(m->GetSeatBalance(), seat + paid);
     }
 }
 

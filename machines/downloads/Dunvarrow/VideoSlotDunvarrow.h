@@ -147,7 +147,12 @@ public:
     void OnFreeSpinsFinishing() override;
     void OnFreeSpinsEnded() override;
     void EvaluateFreeSpinAtOnce() override;
-    void CashOut(bool leaving) override;
+    // The cannon played at once: its blasts land and the in-game bonus ends as its last blast ends it
+    // (the developer's insta-spin and leaving).
+    void PlayCannonAtOnce();
+    // Leaving: the cannon under way played at once, the award screen closed as its click would close
+    // it (it shows only what is won), a bonus game played out at once (BonusPaidAtEvaluation).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- drawing (VideoSlotDunvarrowDrawing.cpp) --------------------------------------------------------
     // The engine's plate cross-fades to this one as free spins begin and back as they end.

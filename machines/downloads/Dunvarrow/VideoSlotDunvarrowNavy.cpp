@@ -83,6 +83,10 @@ void VideoSlotDunvarrow::UpdateInGameBonusScreen() {
     if (cannonBlastVideo_) cannonBlastVideo_->Update();
     if (fullReelWildVideo_) fullReelWildVideo_->Update();
     if (bonusState_ != NavyCannonBlasting) return;
+    if (developerMode_ && instaSpin_) {
+        PlayCannonAtOnce();
+        return;
+    }
     const bool blastPlaying = MoviePlaying(cannonBlastVideo_.get());
     if (!blastPlaying) cannonBlast_.SetAlpha(0.0f);
     if (blastPlaying || MoviePlaying(fullReelWildVideo_.get())) {
@@ -215,18 +219,23 @@ void VideoSlotDunvarrow::EvaluateFreeSpinAtOnce() {
     }
 }
 
-void VideoSlotDunvarrow::CashOut(bool leaving) {
-    if (leaving && inFreeSpins_) {
-        // The cannon's blasts are decided once a Special Battleship shows: they land at once and the
-        // free spin is paid with its wild reels.
-        if (phase_ == PhaseInGameBonusTriggered || (phase_ == PhaseInGameBonus && screen_ == ScreenInGameBonus))
-            FinishCannonAtOnce();
-        // The award screen only shows a total already won: it closes as its click would close it.
-        if (phase_ == PhaseExtraFeature && screen_ == ScreenExtraFeature) {
-            bonusState_ = NavyIdle;
-            navyAwardShown_ = 1;
-            awardScreen_.SetAlpha(0.0f);
-        }
+void VideoSlotDunvarrow::PlayCannonAtOnce() {
+    FinishCannonAtOnce();
+    EndInGameBonusScreen();
+}
+
+bool VideoSlotDunvarrow::PlayOwedFeatureAtOnce() {
+    // The engine has landed a spin still turning and opened a cannon whose trigger shows: its blasts
+    // are decided once a Special Battleship shows, so they land at once and the free spin is paid
+    // with its wild reels.
+    if (inFreeSpins_ && phase_ == PhaseInGameBonus && screen_ == ScreenInGameBonus && bonusState_ == NavyCannonBlasting) {
+        PlayCannonAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (inFreeSpins_ && phase_ == PhaseExtraFeature && screen_ == ScreenExtraFeature) {
+        awardScreen_.SetAlpha(0.0f);
+        CloseNavyAward();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

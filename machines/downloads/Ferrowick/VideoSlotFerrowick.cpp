@@ -211,19 +211,3 @@ void VideoSlotFerrowick::RecordBonusRound() {
     RecordFeatureRound(bonusKind_ == BonusKindHotDog ? HotDogBlockOffset : TrashCanBlockOffset, bonusGameTotal_);
     ShowSessionStats();
 }
-
-void VideoSlotFerrowick::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a round it starts is settled below.
-        EndSpinNow();
-        // A round on show or under way is played at once; a Hot Dog round it chains is played the same
-        // way (at most the two rounds of one spin).
-        for (int round = 0; round < 2; ++round) {
-            if (phase_ == PhaseBonusGameTriggered && !IsBonusRunning()) EnterBonusGameNow();
-            if (phase_ != featurePhases_.bonusGame || screen_ != ScreenBonusGame || !IsBonusRunning()) break;
-            PlayBonusAtOnce();
-            EndBonusScreen();
-        }
-    }
-    Base::CashOut(leaving);
-}

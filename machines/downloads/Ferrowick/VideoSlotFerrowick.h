@@ -36,7 +36,9 @@
 // (ChooseWinStinger), the developer outcomes (TableForcedStop), the 136-byte record's session and world
 // switch (Begin/EndTwoFeatureStatsSession, SwitchMoneyWorldReloadingStats), the round into the block of
 // its kind (RecordFeatureRound), the page (BuildNamedFeatureBlocksPage), the denomination of the stored
-// record (LoadStoredStats) and the bonus paid with its spin, also on leaving (BonusPaidAtEvaluation).
+// record (LoadStoredStats) and the bonus paid with its spin, also on leaving (BonusPaidAtEvaluation:
+// the engine lands a spin still turning and opens a round whose trigger shows, the round under way is
+// played at once by the insta-spin's body, and a Hot Dog round it chains follows the same way).
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Ferrowick/VideoSlotFerrowickTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
@@ -326,8 +328,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    // A round's trigger on show or a round under way (also one chained after it) is played at once.
-    void CashOut(bool leaving) override;
     // The round into the session record's block of its kind; the session window shown again.
     void RecordBonusRound();
 

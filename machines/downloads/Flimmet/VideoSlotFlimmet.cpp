@@ -150,10 +150,10 @@ void VideoSlotFlimmet::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotFlimmet::CashOut(bool leaving) {
-    // A spin still turning ends first, so a drum circle it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning())
-        PlayBonusAtOnce();
-    VideoSlotMachine::CashOut(leaving);
+bool VideoSlotFlimmet::PlayOwedFeatureAtOnce() {
+    // The engine has landed a spin still turning and opened a drum circle whose trigger shows.
+    if (phase_ != featurePhases_.bonusGame || screen_ != ScreenBonusGame || !IsBonusRunning())
+        return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    PlayBonusAtOnce();
+    return true;
 }

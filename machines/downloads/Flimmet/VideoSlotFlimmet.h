@@ -21,7 +21,8 @@
 // bonus line trigger and its record (CheckLineBonusTrigger, MakeBonusLineFeatureWin), the win sound
 // (LargestSoundedWin), the 112-byte record's session, world switch and round
 // (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld, RecordBonusRoundAndShowStats),
-// the denomination of the stored record (LoadStoredStats) and settling on leaving (CashOut).
+// the denomination of the stored record (LoadStoredStats) and settling on leaving (the engine's
+// SettleOwedWinnings, which asks PlayOwedFeatureAtOnce for the drum circle).
 //
 // Money: the drum circle's win grows in the engine's bonus-game total and is paid by the
 // "Bonus Paid:" record when the player collects, together with the trigger spin's lines. Leaving in
@@ -162,7 +163,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetWildMultiplier() const { return wildMultiplier_; }
@@ -194,6 +194,8 @@ public:
     uint32_t GetTikiWait() const { return tikiWait_; }
 
 protected:
+    // Leaving: the drum circle under way played out at once by the insta-spin's body (PlayBonusAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     bool Insta() const { return developerMode_ && instaSpin_; }
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void RebuildRhythmPatterns();

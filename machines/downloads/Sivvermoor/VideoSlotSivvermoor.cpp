@@ -87,22 +87,15 @@ bool VideoSlotSivvermoor::CheckInGameBonusTrigger() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotSivvermoor::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it wins is settled here as at its start.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered) {
-            // The gavel is won with its trigger: it starts (its target drawn) and is paid at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && IsGavelRunning()) PlayGavelAtOnce();
+bool VideoSlotSivvermoor::PlayOwedFeatureAtOnce() {
+    // The engine opens a gavel whose trigger shows (its target drawn as it starts); under way, it
+    // swings to that target at once and is paid, as the insta-spin plays it.
+    if (phase_ == featurePhases_.inGameBonus && IsGavelRunning()) {
+        PlayGavelAtOnce();
+        return true;
     }
-    // The jury (BonusPaidAtEvaluation): opened and settled at once, or settled where it stands.
-    Base::CashOut(leaving);
+    // The jury (BonusPaidAtEvaluation): played to its end at once where it stands.
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- statistics: the engine keeps the session (the one-bonus-block bodies) ----------------------------------

@@ -171,8 +171,9 @@ public:
     bool CheckBonusGameTrigger() override;
     // Three or more Scatters in view (wilds not counted).
     bool CheckInGameBonusTrigger() override;
-    // Leaving: a spin still turning lands; the gavel is paid its target; the jury pays what it holds.
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): the gavel under way is paid its target; the jury
+    // is played on by the body of the insta-spin (BonusPaidAtEvaluation).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- the gavel multiplier bonus (VideoSlotSivvermoorGavel.cpp) -----------------------------------
     void StartInGameBonus() override;
@@ -195,7 +196,8 @@ public:
     void OnJuryClick(int x, int y, uint32_t now);
     // One update of the jury at time `now`, the mouse at (x, y) of the 800 x 600 basis.
     void UpdateJuryAt(uint32_t now, int mouseX, int mouseY);
-    // What the jury holds and has decided is paid; the round is settled (leaving).
+    // The jury played to its end at once by the insta-spin's body (PlayJuryByItself): leaving and the
+    // insta-spin cannot differ.
     void PlayBonusAtOnce() override;
     bool IsBonusRunning() const override { return juryState_ != JuryIdle; }
     // The developer's insta-spin and auto play: the bonus plays itself to its end at once, the verdict

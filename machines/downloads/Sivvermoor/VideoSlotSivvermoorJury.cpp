@@ -396,18 +396,9 @@ void VideoSlotSivvermoor::FinishJury() {
 }
 
 void VideoSlotSivvermoor::PlayBonusAtOnce() {
-    if (!IsBonusRunning()) return;
-    // A juror already picked pays what his verdict (drawn with the case) is worth.
-    const bool pickedJuror = juryState_ == JuryPollJuror && polled_ >= 0;
-    if (pickedJuror) {
-        if (deliberating_) ++(jurorVerdicts_[polled_] ? notGuiltyVotes_ : guiltyVotes_);
-        AddPayout();
-    }
-    // Three jurors agreeing double the bonus as the case ends.
-    const bool doubling = (juryState_ == JuryPollJuror || juryState_ == JuryGavelVerdict || juryState_ == JuryUnanimous) &&
-                          jurorsChosen_ == T::JurorsPolled && agreeing_ == 3;
-    if (doubling) bonusGameTotal_ *= 2;
-    SettleJury();
+    // Leaving plays the jury on as the insta-spin does: a verdict not given is guilty, the jurors not
+    // picked are picked in button order and every case still open is heard.
+    PlayJuryByItself();
 }
 
 void VideoSlotSivvermoor::PlayJuryByItself() {

@@ -45,6 +45,8 @@ public:
     VarnixInputListener* GetBonusGameInputForTest() const { return bonusGameInput_.get(); }
     VarnixInputListener* GetInGameBonusInputForTest() const { return inGameBonusInput_.get(); }
     uint32_t FadeStart() const { return fadeStart_; }
+    // The jury's screen left where it stands, nothing paid (a test moving on to the next bonus).
+    void CloseJury() { juryState_ = JuryIdle; }
     uint32_t PhaseStart() const { return phaseStart_; }
     void SetJurorVerdicts(const std::vector<int>& verdicts) {
         for (size_t j = 0; j < verdicts.size() && j < 6; ++j)

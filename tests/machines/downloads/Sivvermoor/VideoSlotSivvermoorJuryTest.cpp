@@ -218,7 +218,7 @@ TEST(VideoSlotSivvermoorJuryTest, TheChargesComeOnceEachBeforeAnyRepeats) {
     auto* m = OpenJury(driver, 89);
     std::set<std::string> seen = {m->GetCharge()};
     for (int b = 1; b < 27; ++b) {
-        m->PlayBonusAtOnce();
+        m->CloseJury();
         m->OpenBonus();
         EXPECT_EQ(seen.count(m->GetCharge()), 0u) << b;
         seen.insert(m->GetCharge());
@@ -226,7 +226,7 @@ TEST(VideoSlotSivvermoorJuryTest, TheChargesComeOnceEachBeforeAnyRepeats) {
     EXPECT_EQ(seen.size(), 27u);
     for (int c = 0; c < 27; ++c)
         EXPECT_TRUE(m->IsChargeUsed(c));
-    m->PlayBonusAtOnce();
+    m->CloseJury();
     m->OpenBonus();
     int used = 0;
     for (int c = 0; c < 27; ++c)

@@ -1,8 +1,11 @@
 // Leaving the Sivvermoor machine in the middle of its features, against a ledger worked apart from the
 // code (1 credit a line on 25 lines, T = 25): the gavel pays its target times T (drawn at its start, from
-// the seed), while its trigger shows or in the middle of its swing; the jury pays what it holds, with the
-// payout of a juror already picked and the doubling of a case three jurors agreed on. Each is paid once
-// into the balance and the jury's round is recorded once in the block at 88.
+// the seed), while its trigger shows or in the middle of its swing. The jury is played on to its end as
+// the developer's insta-spin plays it (guilty, the jurors in button order, every case still open heard):
+// leaving pays exactly what the insta-spin pays from the same moment and seed, never less than what the
+// jury holds (the payout of a juror already picked, the doubling of a case three jurors agreed on) nor,
+// for a case not yet heard, less than three jurors disagreeing pay (3T). Each is paid once into the
+// balance and the jury's round is recorded once in the block at 88.
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 
 #include "engine/VarnixRandom.h"
@@ -29,9 +32,11 @@ struct LeaveCase {
     const char* name;
     // Puts the machine in the step to leave at (the generator seeded with Seed just before).
     std::function<void(SivvermoorProbe&)> setUp;
-    // The credits owed, worked from the seed's draws and the machine as set up.
+    // The credits owed, worked from the seed's draws and the machine as set up; for a jury played on,
+    // the least it pays from where it stands.
     std::function<int64_t(const SivvermoorProbe&)> owed;
     int rounds; // jury rounds recorded
+    bool playedOn = false; // the jury is played on to its end, as the insta-spin plays it
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
@@ -68,6 +73,25 @@ void PickThree(SivvermoorProbe& m, int agreeing, bool pollLast) {
     ASSERT_TRUE(m.IsDeliberating());
 }
 
+// What the developer's insta-spin pays for the jury when switched on at the moment the case sets up.
+int64_t PaidByTheInstaSpin(const LeaveCase& c) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<SivvermoorProbe>();
+    EXPECT_TRUE(driver.Load());
+    EXPECT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(1, 25);
+    SeedRandom(Seed);
+    c.setUp(*m);
+    SeedRandom(Seed);
+    m->SetInstaSpin(true);
+    for (int f = 0; f < 2000 && (m->GetPhase() == PhaseBonusGameTriggered || m->GetJuryState() != VS::JuryIdle ||
+                                 m->GetScreen() != ScreenReels);
+         ++f)
+        driver.Frame();
+    EXPECT_EQ(m->GetJuryState(), VS::JuryIdle);
+    return m->GetBonusGameTotal();
+}
+
 class SivvermoorLeavingTest : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(SivvermoorLeavingTest, PaysWhatTheFeatureHoldsOnce) {
@@ -82,7 +106,12 @@ TEST_P(SivvermoorLeavingTest, PaysWhatTheFeatureHoldsOnce) {
     SeedRandom(Seed);
     c.setUp(*m);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    const int64_t owed = c.owed(*m);
+    int64_t owed = c.owed(*m);
+    if (c.playedOn) {
+        const int64_t held = owed;
+        owed = PaidByTheInstaSpin(c);
+        EXPECT_GE(owed, held) << "leaving never pays less than the jury holds";
+    }
     // The leave draws from the seed again: a gavel whose trigger shows draws its target as it starts.
     SeedRandom(Seed);
     driver.Leave();
@@ -130,40 +159,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ASSERT_TRUE(m.IsGavelRunning());
                   },
                   [](const SivvermoorProbe&) { return SeededTargetOfThree() * LeaveT; }, 0},
-        // Nothing is decided yet: a round of 0.
+        // Nothing is decided yet: the whole jury is played, its first case paying at least 3T.
         LeaveCase{"jury trigger shown",
                   [](SivvermoorProbe& m) {
                       m.SetWindow(BonusInView());
                       m.SetPhase(PhaseBonusGameTriggered);
                   },
-                  [](const SivvermoorProbe&) { return int64_t{0}; }, 1},
+                  [](const SivvermoorProbe&) { return 3 * LeaveT; }, 1, true},
         LeaveCase{"court in session",
                   [](SivvermoorProbe& m) {
                       m.SetWindow(BonusInView());
                       m.OpenBonus();
                   },
-                  [](const SivvermoorProbe&) { return int64_t{0}; }, 1},
+                  [](const SivvermoorProbe&) { return 3 * LeaveT; }, 1, true},
         // Two agreeing jurors paid (4T); the third, agreeing, picked: 2T more and the doubling: 12T.
         LeaveCase{"third unanimous juror deliberating", [](SivvermoorProbe& m) { PickThree(m, 3, true); },
                   [](const SivvermoorProbe& m) {
                       EXPECT_EQ(m.BonusTotal(), 4 * LeaveT);
                       return JuryHeld(m);
                   },
-                  1},
-        // Two agreeing, one not: 5T, the majority shown.
+                  1, true},
+        // Two agreeing, one not: 5T, the majority shown; the next case is heard (at least 3 x 2T more).
         LeaveCase{"majority shown", [](SivvermoorProbe& m) { PickThree(m, 2, false); },
                   [](const SivvermoorProbe& m) {
                       EXPECT_EQ(m.BonusTotal(), 5 * LeaveT);
-                      return int64_t{5 * LeaveT};
+                      return int64_t{(5 + 6) * LeaveT};
                   },
-                  1},
-        // Three agreeing: 6T, doubled as the case ends: 12T.
+                  1, true},
+        // Three agreeing: 6T, doubled as the case ends: 12T; the next case is heard (at least 6T more).
         LeaveCase{"unanimous before the click", [](SivvermoorProbe& m) { PickThree(m, 3, false); },
                   [](const SivvermoorProbe& m) {
                       EXPECT_EQ(m.BonusTotal(), 6 * LeaveT);
-                      return int64_t{12 * LeaveT};
+                      return int64_t{(12 + 6) * LeaveT};
                   },
-                  1}),
+                  1, true}),
     CaseNameOf<LeaveCase>);
 
 } // namespace

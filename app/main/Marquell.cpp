@@ -8,6 +8,8 @@
 #include <OgreLogManager.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 // Held for the life of the process: one copy of the game a game root.
@@ -35,8 +37,17 @@ int main() {
         try {
             if (app.run() == SinglePlayerUlmarchApplication::RunResult::NoRenderSystem) {
                 // The game cannot show anything without a renderer: say so rather than end quietly.
-                const char* text = "No render system could be set up (looked for the display preferences' choice "
-                                   "and for \"OpenGL Rendering Subsystem\"). Check plugins.cfg.";
+                std::string text;
+                if (app.GetSetUpFailure().empty()) {
+                    text = "No render system could be set up (looked for the display preferences' choice "
+                           "and for \"OpenGL Rendering Subsystem\"). Check plugins.cfg.";
+                } else {
+                    const char* display = std::getenv("DISPLAY");
+                    text = "No render system could be set up: " + app.GetSetUpFailure() +
+                           ".\nThe game needs a display it can open to show its window (DISPLAY is " +
+                           (display && *display ? "\"" + std::string(display) + "\"" : std::string("not set")) +
+                           "): start it from a desktop session.";
+                }
                 if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
                     logs->logMessage(text, Ogre::LML_CRITICAL);
                 Platform::ShowMessageBox("An exception has occured!", text, Platform::MessageBoxIcon::Error);

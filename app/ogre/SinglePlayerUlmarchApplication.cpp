@@ -18,6 +18,7 @@
 #include <OgreWindowEventUtilities.h>
 
 #include <chrono>
+#include <exception>
 
 namespace {
 
@@ -106,7 +107,23 @@ bool SinglePlayerUlmarchApplication::setUp() {
     logs->createLog(resourcePath_ + "Ogre.log", true, false, false);
     Platform::SetLogSink([](const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); });
     Platform::InstallCrashReport(resourcePath_ + "Ogre.log");
-    root_ = new Ogre::Root(resourcePath_ + "plugins.cfg", resourcePath_ + "ogre.cfg", resourcePath_ + "Ogre.log");
+    try {
+        root_ = new Ogre::Root(resourcePath_ + "plugins.cfg", resourcePath_ + "ogre.cfg", resourcePath_ + "Ogre.log");
+    } catch (const Ogre::Exception& e) {
+        // A render system that cannot start (no X display to open, above all) throws while its
+        // plugin loads, inside the root's construction. By the time the exception leaves the
+        // root, the root has unloaded that plugin, and the exception's file and type names and
+        // its destructor were in it: only its own strings (the description and the source) may
+        // be read, and the exception must never be destroyed. A reference to it is kept for the
+        // rest of the process, which ends soon after.
+        setUpFailure_ = e.getDescription();
+        if (!e.getSource().empty()) setUpFailure_ += " (in " + e.getSource() + ")";
+        static std::exception_ptr* const keptFromItsUnloadedDestructor =
+            new std::exception_ptr(std::current_exception());
+        (void)keptFromItsUnloadedDestructor;
+        root_ = nullptr;
+        return false;
+    }
     overlaySystem_ = new Ogre::OverlaySystem();
     folderLocations_ = std::make_unique<CachedFileSystemArchiveFactory>();
     Ogre::ArchiveManager::getSingleton().addArchiveFactory(folderLocations_.get());

@@ -27,6 +27,9 @@ public:
     SinglePlayerUlmarchApplication& operator=(const SinglePlayerUlmarchApplication&) = delete;
 
     virtual RunResult run();
+    // Why no render system could be set up, for the player ("" when run() did not say
+    // NoRenderSystem for a reason of its own: none was listed or none was offered).
+    const std::string& GetSetUpFailure() const { return setUpFailure_; }
 
 protected:
     virtual bool setUp();
@@ -51,4 +54,5 @@ private:
     Ogre::RenderWindow* window_ = nullptr;
     Ogre::OverlaySystem* overlaySystem_ = nullptr;
     std::string resourcePath_;
+    std::string setUpFailure_;
 };

@@ -128,6 +128,30 @@ TEST_F(GameE2ETest, NoRenderSystemEndsWithAMessageAndNonZeroExit) {
     EXPECT_NE(output.find("No render system"), std::string::npos) << output;
 }
 
+TEST_F(GameE2ETest, ADisplayThatCannotBeOpenedEndsWithAMessageAndExitCode2) {
+    // As over a remote shell with no X server: the render system cannot open its display while
+    // OGRE's root loads it. The game must say so and end with the code of a missing render system.
+    const std::string display = ":9999";
+    ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X9999")) << "an X server answers on " << display;
+    const char* old = std::getenv("DISPLAY");
+    const std::string saved = old ? old : "";
+    setenv("DISPLAY", display.c_str(), 1);
+    const bool started = StartGame();
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    ASSERT_TRUE(started);
+    const int code = game_.Process().Wait(30000);
+    EXPECT_EQ(code, 2) << "128 + n is signal n\n" << Log();
+    const std::string output = ReadTextFile(game_.OutputFile());
+    for (const std::string& text : {std::string("No render system could be set up: "), std::string("display"),
+                                    "DISPLAY is \"" + display + "\""}) {
+        EXPECT_NE(Log().find(text), std::string::npos) << text << "\n" << Log();
+        EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;
+    }
+}
+
 } // namespace GameE2ETest
 
 #endif

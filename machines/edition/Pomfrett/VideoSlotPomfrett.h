@@ -175,6 +175,9 @@ public:
     // The rest of the pick'em at once (the developer's insta-spin): random picks until the wolf is
     // caught, then the end.
     void PlayPickemAtOnce();
+    // The pick'em on screen played out at once from where it stands (an end box on show is clicked
+    // away): the one body of the insta-spin and of leaving. False when no pick'em is on screen.
+    bool PlayPickemOutAtOnce();
     void RecordPickemRound();
 
     // --- sounds -------------------------------------------------------------------------------------------
@@ -216,6 +219,7 @@ public:
     static std::string SoundPath(const std::string& name) { return std::string(SoundFolder) + name; }
 
 protected:
+    bool PlayOwedFeatureAtOnce() override;
     // More than `ms` (0 for a negative one) since `since`.
     static bool Elapsed(uint32_t since, int32_t ms);
     // A movie that is missing, not open or no longer playing.

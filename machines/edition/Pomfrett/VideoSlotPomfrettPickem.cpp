@@ -483,10 +483,7 @@ void VideoSlotPomfrett::UpdateBonusGameScreen() {
     if (featureState_ < PickemDirections || featureState_ > PickemEndBox) return;
     // The insta-spin switched on in the middle: the rest of the round at once.
     if (Insta()) {
-        if (featureState_ == PickemEndBox)
-            FinishPickem();
-        else
-            PlayPickemAtOnce();
+        PlayPickemOutAtOnce();
         return;
     }
     const int dogBusy = UpdateDog();
@@ -518,6 +515,20 @@ void VideoSlotPomfrett::UpdateBonusGameScreen() {
             }
         }
     }
+}
+
+bool VideoSlotPomfrett::PlayPickemOutAtOnce() {
+    if (screen_ != ScreenBonusGame || featureState_ < PickemDirections || featureState_ > PickemEndBox) return false;
+    if (featureState_ == PickemEndBox)
+        FinishPickem();
+    else
+        PlayPickemAtOnce();
+    return true;
+}
+
+bool VideoSlotPomfrett::PlayOwedFeatureAtOnce() {
+    // Leaving: the pick'em on screen is played out as the insta-spin plays it.
+    return PlayPickemOutAtOnce();
 }
 
 void VideoSlotPomfrett::PlayPickemAtOnce() {

@@ -9,6 +9,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 #include "support/QuadGeometry.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "support/StandInManifestPaths.h"
@@ -293,9 +294,11 @@ TEST(VideoSlotPomfrettPickemTest, SevenThousandFiveHundredAwardsAchievement24And
     }
 }
 
-// Leaving with the wolf on his way to a picked sheep pays that sheep with the prizes already
-// revealed and the triggering spin's lines, once; the round is in the record once.
-TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
+// Leaving with the wolf on his way to a picked sheep plays the rest of the pick'em at once, as the
+// insta-spin does: that sheep is taken, then sheep at random until a marked one. Every sheep left
+// hides 100 and the two marked ones are among them, so the rest pays 100 a sheep for one sheep or
+// more; all of it is paid once with the triggering spin's lines and the round is in the record once.
+TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysEverySheepOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<PomfrettProbe>();
     ASSERT_TRUE(driver.Load());
@@ -316,11 +319,15 @@ TEST(VideoSlotPomfrettPickemTest, LeavingInTheMiddlePaysEveryPickedSheepOnce) {
     driver.Frame(3); // the wolf is on his way
     ASSERT_EQ(m->GetWolfState(), VideoSlotPomfrett::WolfApproaching);
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + 40 + 70) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomfrett::GameId, driver.PlayerId(), record.data(), 136, false), 136);
-    EXPECT_EQ(record[112], 1);
-    EXPECT_EQ(record[128], 110);
+    EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
+    const int64_t paid = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+    const int64_t more = paid - (40 + 70);
+    EXPECT_EQ(more % 100, 0) << paid;
+    EXPECT_GE(more / 100, 1) << "at least the marked sheep that ends the round";
+    EXPECT_LE(more / 100, 12) << "at most every sheep left";
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (TriggerSpinPayPerBet * bet - totalBet + paid) * cents);
 }
 
 // The developer's insta-spin: random picks until a marked sheep, the round recorded and paid at once.

@@ -461,16 +461,21 @@ void VideoSlotQuarrowen::EndStatsSession(bool) {
     EndTwoFeatureStatsSessionWithTotals();
 }
 
-void VideoSlotQuarrowen::CashOut(bool leaving) {
-    if (leaving && featureState_ == Respinning && respinReel_ >= 0) {
-        LandReelsNow();
-        featureState_ = FeatureIdle;
-        respinReel_ = -1;
-        // As the respin's end: scatters still in view add their spins again (the engine plays the
-        // round's spins left at once).
-        CheckFreeSpinsTrigger();
+bool VideoSlotQuarrowen::PlayOwedFeatureAtOnce() {
+    if (screen_ == ScreenBonusGame && featureState_ >= BonusAwaitingSpin && featureState_ <= BonusFinished) {
+        PlayBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (featureState_ == ChoosingRespin) {
+        KeepSpin();
+        return true;
+    }
+    if (featureState_ == Respinning) {
+        if (respinReel_ >= 0) LandReelsNow();
+        EndRespin();
+        return true;
+    }
+    return false;
 }
 
 void VideoSlotQuarrowen::SwitchMoneyWorld() {

@@ -228,10 +228,12 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    // Leaving during a respin lands the respun reel on its drawn stop and adds the spins of the
-    // scatters still in view, as the respin's end does, before the engine settles and plays the
-    // free spins left at once.
-    void CashOut(bool leaving) override;
+    // Leaving: the boat bonus on screen played out at once (PlayBonusAtOnce, the insta-spin's body),
+    // a respin choice kept as the insta-spin keeps it, a respin under way landed on its drawn stop and
+    // ended as its landing ends it (EndRespin); the engine then plays the free spins left at once.
+    bool PlayOwedFeatureAtOnce() override;
+    // A respin's end: the scatters still in view add their spins again and the reels come back.
+    void EndRespin();
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetFeatureState() const { return featureState_; }

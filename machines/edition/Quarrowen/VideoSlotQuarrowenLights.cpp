@@ -273,6 +273,10 @@ void VideoSlotQuarrowen::UpdateInGameBonusScreen() {
     if (featureState_ != Respinning) return;
     UpdateReelMotion();
     if (respinReel_ >= 0 && !IsReelIdle(respinReel_)) return;
+    EndRespin();
+}
+
+void VideoSlotQuarrowen::EndRespin() {
     featureState_ = FeatureIdle;
     respinReel_ = -1;
     // Scatters that stayed in view count again and add their spins again.

@@ -220,9 +220,12 @@ TEST(VideoSlotQuarrowenBonusTest, InstaSpinPlaysTheBonusAtOnce) {
     EXPECT_EQ(m->BonusRounds(), 1);
 }
 
-// Leaving while a save's tags are still on their way pays the bonus total with them: the credit tag
-// with its multiplier (2 for the first save), with the spin's own win.
-TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
+// Leaving while a save's tags are still on their way pays the bonus total with them (the credit tag
+// with its multiplier, 3 for the second save) and plays the six boats left at once, as the
+// insta-spin does: from the two saves' 5 total bets the rest pays at least 3 more (three misses
+// sinking two boats each) and at most 107 more (six saves in a row: 5 + 7 + 10 + 15 + 20 + 50), a
+// whole number of total bets, paid once with the spin's own win.
+TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsInFlightAndPlaysTheRestAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
@@ -241,15 +244,17 @@ TEST(VideoSlotQuarrowenBonusTest, LeavingMidBonusPaysTheTagsStillInFlight) {
     driver.Leave();
     std::vector<uint8_t> record(136, 0);
     driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), record.data(), 136, false);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 5 * totalBet);
     // The round is recorded once, with what it paid.
     EXPECT_EQ(Get32(record, Q::OffsetBonusRounds), 1u);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 8)), 5 * totalBet);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 16)), 5 * totalBet);
+    const int64_t paid = static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 16));
+    EXPECT_EQ(paid % totalBet, 0) << paid;
+    EXPECT_GE(paid, (5 + 3) * totalBet);
+    EXPECT_LE(paid, (5 + 107) * totalBet);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, Q::OffsetBonusRounds + 8)), paid) << "the largest win";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + paid);
     EXPECT_EQ(record[80], 1);
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
-              balanceBefore - 2000 + (credits + baseWin + 5 * totalBet) * cents);
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + paid) * cents);
 }
 
 // The last sector runs from 323 degrees past 360 to the first position's 40: an angle below 40 is in it.

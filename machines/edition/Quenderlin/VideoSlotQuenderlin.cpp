@@ -389,38 +389,13 @@ void VideoSlotQuenderlin::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
+bool VideoSlotQuenderlin::PlayOwedFeatureAtOnce() {
+    // Leaving: the Free Fall under way lays every wind wild still to come, the plane bonus on
+    // screen plays its rest at once, each as the insta-spin plays it.
+    return PlayFreeFallAtOnce() || PlayBonusOutAtOnce();
+}
+
 void VideoSlotQuenderlin::CashOut(bool leaving) {
-    if (leaving) {
-        // Reels still spinning land now (the engine pays them as they stop); the special symbol
-        // among them has won its Free Fall (the plane bonus, which goes first, is the engine's to
-        // settle), whose wind wilds all land at once.
-        if (phase_ == PhaseSpinning && betPerLine_ > 0) {
-            LandReelsNow();
-            const bool featuresOn = !(developerMode_ && featuresOff_);
-            if (featuresOn && !CheckBonusGameTrigger() && CheckInGameBonusTrigger()) {
-                OnInGameBonusTriggered();
-                LandFreeFallsNow();
-            }
-        }
-        // The Free Fall was won when the special symbol landed: every wind wild still to come lands
-        // now, so the spin is paid as the fall would have left it.
-        if (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus) {
-            LandFreeFallsNow();
-            featureStage_ = StageIdle;
-        }
-        // The plane bonus was won when its symbols landed: while its trigger still shows, it opens
-        // now and is played at once like a bonus left midway.
-        if (phase_ == PhaseBonusGameTriggered && betPerLine_ > 0) {
-            SetPhase(featurePhases_.bonusGame);
-            StartBonusGame();
-        }
-        // The plane bonus plays its rest at once and is paid with the spin that started it.
-        if (phase_ == featurePhases_.bonusGame && !bonusSettled_) {
-            PlayBonusAtOnce();
-            ClearWins();
-            SettleBonus();
-        }
-    }
     VideoSlotMachine::CashOut(leaving);
     if (leaving) {
         featureStage_ = StageIdle;

@@ -223,7 +223,17 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+    // Leaving: what a feature left on screen still shows is cleared once the engine has settled it.
     void CashOut(bool leaving) override;
+    bool PlayOwedFeatureAtOnce() override;
+    // The Free Fall under way ended at once, every wind wild still to come laid (the insta-spin's
+    // body and leaving's); false outside the fall.
+    bool PlayFreeFallAtOnce();
+    // The plane bonus on screen played out at once and closed (the insta-spin's body and leaving's);
+    // false outside the bonus.
+    bool PlayBonusOutAtOnce();
+    // The award screen closed: the bonus settled and the reels back.
+    void CloseBonus();
 
     // --- the Free Fall (screen 2, and the wind wilds on the reel screen) -------------------------------
     bool CheckInGameBonusTrigger() override;

@@ -139,8 +139,7 @@ void VideoSlotQuenderlin::StartInGameBonus() {
     PlanFreeFalls();
     if (IsInstant()) {
         // The developer's insta-spin: every wind wild lands at once and the spin is evaluated.
-        LandFreeFallsNow();
-        EndFreeFall();
+        PlayFreeFallAtOnce();
         return;
     }
     for (auto& diver : freeFallDivers_)
@@ -312,8 +311,7 @@ void VideoSlotQuenderlin::UpdateInGameBonusScreen() {
     switch (featureStage_) {
     case StageFalling:
         if (IsInstant()) {
-            LandFreeFallsNow();
-            EndFreeFall();
+            PlayFreeFallAtOnce();
             return;
         }
         if (divers > 0) {
@@ -338,6 +336,14 @@ void VideoSlotQuenderlin::UpdateInGameBonusScreen() {
     default:
         break;
     }
+}
+
+bool VideoSlotQuenderlin::PlayFreeFallAtOnce() {
+    if (phase_ != featurePhases_.inGameBonus || (featureStage_ != StageFalling && featureStage_ != StageFallEnding))
+        return false;
+    LandFreeFallsNow();
+    EndFreeFall();
+    return true;
 }
 
 void VideoSlotQuenderlin::EndFreeFall() {

@@ -862,8 +862,7 @@ void VideoSlotQuenderlin::UpdateBonusGameScreen() {
     if (IsAutoSpin()) {
         // The developer's insta-spin or auto play (also when switched on in the middle): the rest
         // at once, the picks made at random.
-        PlayBonusAtOnce();
-        FinishBonus();
+        PlayBonusOutAtOnce();
         return;
     }
     const int a = UpdatePlanePick();
@@ -1023,6 +1022,18 @@ void VideoSlotQuenderlin::PayOutstandingAwards() {
 bool VideoSlotQuenderlin::FinishBonus() {
     if (featureStage_ != StageAward || bonusSettled_) return false;
     if (!IsAutoSpin() && awardScreen_.IsAnimating()) return false;
+    CloseBonus();
+    return true;
+}
+
+bool VideoSlotQuenderlin::PlayBonusOutAtOnce() {
+    if (phase_ != featurePhases_.bonusGame || featureStage_ < StagePick || bonusSettled_) return false;
+    PlayBonusAtOnce();
+    CloseBonus();
+    return true;
+}
+
+void VideoSlotQuenderlin::CloseBonus() {
     for (int sound : {SoundBonusMusic, SoundWindLoop})
         if (sounds_[sound]) sounds_[sound]->FadeOut(1000, -1, FadeEndStop);
     featureStage_ = StageIdle;
@@ -1031,7 +1042,6 @@ bool VideoSlotQuenderlin::FinishBonus() {
     jumpers_.clear();
     jumperAwards_.clear();
     EndBonusScreen();
-    return true;
 }
 
 void VideoSlotQuenderlin::SettleBonus() {

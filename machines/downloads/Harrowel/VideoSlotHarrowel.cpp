@@ -255,18 +255,19 @@ void VideoSlotHarrowel::BuildStatsPage(const void* record, StatsPageLines* lines
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotHarrowel::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // A bonus game under way is played out and paid with its spin (the green reveal, if the reels
-        // call for it, runs through at once below).
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
-            PlayBonusAtOnce();
-            FinishBonusGame();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && bonusStage_ == RevealStage)
-            FinishRevealAtOnce();
+bool VideoSlotHarrowel::PlayFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        FinishBonusGame();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && bonusStage_ == RevealStage) {
+        FinishRevealAtOnce();
+        return true;
+    }
+    return false;
+}
+
+bool VideoSlotHarrowel::PlayOwedFeatureAtOnce() {
+    return PlayFeatureAtOnce() || Base::PlayOwedFeatureAtOnce();
 }

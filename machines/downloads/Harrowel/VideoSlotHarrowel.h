@@ -20,9 +20,10 @@
 //
 // Money: the bonus game's win goes into the list as its "<round> Paid:" record when its end screen is
 // clicked, and is paid with the spin's lines. When the same reels also call for the green reveal, the
-// record is held back until the reveal ends (HeldBackBonusWin). Leaving in the middle of a bonus game
-// plays it out at once (the choices and the ball not yet made drawn at random, as the developer's
-// insta-spin does) and pays it with the spin; leaving during the reveal ends it at once.
+// record is held back until the reveal ends (HeldBackBonusWin). Leaving plays the feature under way out
+// at once by the body the developer's insta-spin uses (PlayFeatureAtOnce): a bonus game's choices and
+// ball not yet made drawn at random, its end click made, paid with the spin; the reveal's reels all shown.
+// A bonus whose trigger shows, or that a spin still turning wins, is opened first by the engine.
 //
 // Files of the class: VideoSlotHarrowel.cpp (construction, tables, evaluation, triggers, statistics,
 // leaving), ...Greens.cpp (the green reveal), ...Bonus.cpp (the bonus game's frame, input and ball
@@ -146,7 +147,10 @@ public:
     // The end click: the win into the list, the round recorded, back to the reels.
     void FinishBonusGame();
     bool IsBonusRunning() const { return bonusStage_ != 0 && bonusStage_ != RevealStage; }
-    void CashOut(bool leaving) override;
+    // The feature under way played out at once, for the developer's insta-spin and for leaving: the
+    // bonus game to its end click, or the reveal's reels shown. False outside both.
+    bool PlayFeatureAtOnce();
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- sounds (VideoSlotHarrowelSounds.cpp) ----------------------------------------------------------------
     void PlayReelStopSound(int reel) override;

@@ -77,8 +77,7 @@ void VideoSlotHarrowel::UpdateBonusGameScreen() {
     if (!IsBonusRunning()) return;
     // The developer's insta-spin and auto play make the choices at random and pay at once.
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PlayBonusAtOnce();
-        FinishBonusGame();
+        PlayFeatureAtOnce();
         return;
     }
     if (ballPickActive_) {

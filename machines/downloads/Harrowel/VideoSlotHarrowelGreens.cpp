@@ -88,10 +88,7 @@ void VideoSlotHarrowel::StartInGameBonus() {
         Platform::LogLine("Dev Mode: Harrowel green reveal triggered on " + std::to_string(greenLines_.size()) +
                           " lines");
     // The developer's insta-spin reveals every reel at once.
-    if (developerMode_ && instaSpin_) {
-        FinishRevealAtOnce();
-        return;
-    }
+    if (developerMode_ && instaSpin_ && PlayFeatureAtOnce()) return;
     RevealNextReel();
 }
 

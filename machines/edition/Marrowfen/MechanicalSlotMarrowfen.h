@@ -12,9 +12,9 @@
 // paid with the triggering spin's own line wins when the feature ends, by the evaluation of that
 // spin: a "Pick 'Em Bonus Paid:" record of this machine and the engine's "Free Spins Paid:" record
 // of each round. Leaving at any moment of the feature pays what it has won so far through the same
-// evaluation (SettleOwedWinnings): free spins won by the second pick are played at once (CashOut
-// closes the pick'em where it stands, the multiplier as picked, 1 before the third pick; the
-// engine's PlayFreeSpinsAtOnce plays them), as are the spins left of a round.
+// evaluation (SettleOwedWinnings): a pick'em on show or under way is played out at once, its picks
+// left taken as the developer's fast play takes them (PlayPickemAtOnce), and the free spins it wins
+// are played at once by the engine, as are the spins left of a round and a retriggered pick'em.
 //
 // Files: MechanicalSlotMarrowfen.cpp (tables, loading, sounds, the line rule), ...Bonus.cpp (the
 // pick'em, free spins, meters and their drawing), ...Stats.cpp (the 128-byte record, its merge and
@@ -79,7 +79,9 @@ public:
     void UpdateBonusGameScreen() override;
     void EndBonusScreen() override;
     void EndFreeSpins() override;
-    void CashOut(bool leaving) override;
+    // A free spin played at once (leaving) evaluates as a shown one and, like it, notes the bonus
+    // symbols on every reel as a retriggered pick'em for after the round.
+    void EvaluateFreeSpinAtOnce() override;
 
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
@@ -160,6 +162,11 @@ protected:
     float StepLength() const;
     // The developer's fast play goes through the pick'em by itself.
     void AutoPlayBonus();
+    // The pick'em on screen played out at once from where it stands, every pick not yet made taken
+    // as the fast play takes it (AutoPlayBonus), the door closed as its end closes it: the one body of
+    // the developer's fast play and of leaving. False when no pick'em is on screen.
+    bool PlayPickemAtOnce();
+    bool PlayOwedFeatureAtOnce() override;
 
     int32_t featureState_ = MechanicalSlotMarrowfenTables::FeatureIdle;
     int32_t progressiveLevel_ = MechanicalSlotMarrowfenTables::LevelSilver;

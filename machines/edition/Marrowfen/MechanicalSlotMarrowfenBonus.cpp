@@ -241,7 +241,7 @@ void MechanicalSlotMarrowfen::UpdateBonusGameScreen() {
             texts_[3 * set + 2]->SetText(Printed(freeSpinsLeft_, "%d"));
         }
     }
-    if (IsFastDeveloperPlay()) AutoPlayBonus();
+    if (IsFastDeveloperPlay() && PlayPickemAtOnce()) return;
     const float dt = frameSeconds_;
     const float d = StepLength();
     switch (featureState_) {
@@ -429,18 +429,53 @@ void MechanicalSlotMarrowfen::EndBonusScreen() {
     }
 }
 
-void MechanicalSlotMarrowfen::CashOut(bool leaving) {
-    // Leaving in the pick'em once the second pick has won its free spins: the pick'em ends where it
-    // stands (no further pick; the multiplier is the third pick's, else 1) and closes as its door
-    // would, which starts the free spins; the engine's settling plays them at once and pays them
-    // with the pick'em's credits and the triggering spin.
-    if (leaving && !inFreeSpins_ && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame &&
-        featureState_ != T::FeatureBonusFinished && freeSpinsLeft_ > 0) {
-        for (int cue : {T::CuePickemMusic, T::CueAmbPickemLoop})
-            if (cues_[cue]) cues_[cue]->Stop();
-        EndBonusScreen();
+bool MechanicalSlotMarrowfen::PlayPickemAtOnce() {
+    if (screen_ != ScreenBonusGame || phase_ != featurePhases_.bonusGame) return false;
+    if (featureState_ < T::FeatureDoorOpening || featureState_ > T::FeaturePicksMade) return false;
+    // Every step of the pick'em at most once more than it has: the door, the intro, three picks and
+    // their reveals, the end box and the door again.
+    for (int step = 0; step < 16 && screen_ == ScreenBonusGame && phase_ == featurePhases_.bonusGame; ++step) {
+        switch (featureState_) {
+        case T::FeatureDoorOpening:
+            screenTimer_ = 0.0f;
+            doorAlpha_ = 0.0f;
+            featureState_ = T::FeatureIntro;
+            break;
+        case T::FeatureReveal1:
+        case T::FeatureReveal2:
+        case T::FeatureReveal3:
+            revealScale_ = 1.0f;
+            screenTimer_ = 0.0f;
+            featureState_ = featureState_ == T::FeatureReveal3 ? T::FeaturePicksMade : featureState_ - 2;
+            break;
+        case T::FeatureDoorClosing:
+            doorAlpha_ = 1.0f;
+            screenTimer_ = 0.0f;
+            for (int cue : {T::CuePickemMusic, T::CueAmbPickemLoop})
+                if (cues_[cue]) cues_[cue]->Stop();
+            EndBonusScreen();
+            break;
+        case T::FeatureIntro:
+        case T::FeaturePick1:
+        case T::FeaturePick2:
+        case T::FeaturePick3:
+        case T::FeaturePicksMade:
+            AutoPlayBonus();
+            break;
+        default:
+            return true;
+        }
     }
-    Base::CashOut(leaving);
+    return true;
+}
+
+bool MechanicalSlotMarrowfen::PlayOwedFeatureAtOnce() {
+    return PlayPickemAtOnce();
+}
+
+void MechanicalSlotMarrowfen::EvaluateFreeSpinAtOnce() {
+    Base::EvaluateFreeSpinAtOnce();
+    CheckBonusGameTrigger();
 }
 
 void MechanicalSlotMarrowfen::EndFreeSpins() {

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class MarrowfenProbe : public MechanicalSlotMarrowfen {
 public:
@@ -72,6 +74,32 @@ private:
 // What the Marrowfen tests share besides the probe: the bet the feature and leaving tests play (10
 // coins on 5 lines) and the driver's options (developer mode unless asked otherwise).
 namespace MarrowfenTesting {
+
+// A pick'em's prizes as the developer log tells them ("Dev Mode: Marrowfen pick P kind K value V"),
+// one entry a pick'em in the order played: pick 1 the credits, pick 2 the free spins, pick 3 the
+// multiplier (1 while not picked).
+struct PickemPrizes {
+    int64_t credits = 0;
+    int64_t spins = 0;
+    int64_t multiplier = 1;
+};
+
+inline std::vector<PickemPrizes> PrizesFromLog(const std::vector<std::string>& lines) {
+    std::vector<PickemPrizes> prizes;
+    const std::string head = "Dev Mode: Marrowfen pick ";
+    for (const std::string& line : lines) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        const int pick = line[head.size()] - '0';
+        const int64_t value = std::stoll(line.substr(line.rfind(' ') + 1));
+        if (pick == 1) prizes.emplace_back();
+        if (prizes.empty()) continue;
+        if (pick == 1) prizes.back().credits = value;
+        if (pick == 2) prizes.back().spins = value;
+        if (pick == 3) prizes.back().multiplier = value;
+    }
+    return prizes;
+}
+
 
 constexpr int64_t Bet = 50;
 

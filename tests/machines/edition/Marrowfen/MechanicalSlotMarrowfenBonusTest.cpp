@@ -263,21 +263,20 @@ TEST(MarrowfenBonusTest, TheSessionWindowStaysAwayDuringThePickem) {
     EXPECT_TRUE(f.driver.Stats().IsSlotSessionWindowOpen());
 }
 
-// Leaving at each stage of the feature pays what it has won so far, once, with the triggering
-// spin (which itself pays nothing): once the picks have won the free spins, all of them are paid
-// (those not played are played at once).
-TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
+// Leaving at each stage of the feature plays the rest of it at once and pays it once, with the
+// triggering spin (which itself pays nothing): the picks not made are made as the developer's fast
+// play makes them (the first basket left), and every free spin won is paid (those not played are
+// played at once). The prizes of the picks made at once come from the developer log.
+TEST(MarrowfenBonusTest, LeavingAtAnyStagePlaysTheRestAtOnceAndPaysItOnce) {
     for (int stage = 0; stage < 5; ++stage) {
         SCOPED_TRACE(stage);
         Feature f;
         f.denominationCents = f.m->GetDenominationValue();
-        int64_t owed = 0;
-        if (stage >= 1) owed += f.Pick(T::FeaturePick1);
-        int32_t spins = 0;
-        int32_t multiplier = 1;
+        PickemPrizes byHand;
+        if (stage >= 1) byHand.credits = f.Pick(T::FeaturePick1);
         if (stage >= 2) {
-            spins = f.Pick(T::FeaturePick2);
-            multiplier = f.Pick(T::FeaturePick3);
+            byHand.spins = f.Pick(T::FeaturePick2);
+            byHand.multiplier = f.Pick(T::FeaturePick3);
             ASSERT_TRUE(f.WaitState(T::FeaturePicksMade));
         }
         if (stage >= 3) {
@@ -287,13 +286,26 @@ TEST(MarrowfenBonusTest, LeavingAtAnyStagePaysWhatIsOwedOnce) {
         if (stage == 4) {
             ASSERT_TRUE(f.Until([&] { return f.m->GetFreeSpinsPlayed() >= 1 && f.m->GetPhase() == PhaseSpinning; }));
         }
+        const int64_t balance = f.BalanceAfterLeaving();
+        const std::vector<PickemPrizes> prizes = PrizesFromLog(f.driver.LogLines());
+        ASSERT_EQ(prizes.size(), 1u);
+        const PickemPrizes& p = prizes[0];
+        if (stage >= 1) {
+            EXPECT_EQ(p.credits, byHand.credits);
+        }
+        if (stage >= 2) {
+            EXPECT_EQ(p.spins, byHand.spins);
+            EXPECT_EQ(p.multiplier, byHand.multiplier);
+        }
+        EXPECT_TRUE(p.spins == 1 || p.spins == 3 || p.spins == 5 || p.spins == 7 || p.spins == 9) << p.spins;
         // Every free spin won (played, still turning, or played at once) pays the key-1 win at the
         // multiplier.
-        owed += static_cast<int64_t>(spins) * KeyOneFreeSpin * multiplier;
-        EXPECT_EQ(f.BalanceAfterLeaving(), f.ExpectedBalance(f.start - Bet + owed));
+        const int64_t owed = p.credits + p.spins * KeyOneFreeSpin * p.multiplier;
+        EXPECT_EQ(balance, f.ExpectedBalance(f.start - Bet + owed));
         std::vector<uint8_t> record(128, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(283, f.driver.PlayerId(), record.data(), 128, false), 128);
-        EXPECT_EQ(LittleEndian::Get32(record, 88), stage >= 1 ? 1u : 0u) << "the round is recorded once";
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the round is recorded once";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), p.credits);
     }
 }
 
@@ -344,9 +356,9 @@ TEST(MarrowfenBonusTest, RetriggersPlayForGoldThenPlatinum) {
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), pickCredits());
 }
 
-// Leaving in the retriggered pick'em after its first pick, or in the free spins that follow it,
-// pays both pick'ems' credits, the first round's free spins and the second round's free spins
-// (all of them: those not played are played at once), once.
+// Leaving in the retriggered pick'em after its first pick (its other picks are then made at once),
+// or in the free spins that follow it, pays both pick'ems' credits, the first round's free spins and
+// the second round's free spins (all of them: those not played are played at once), once.
 TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
     for (int stage = 0; stage < 2; ++stage) {
         SCOPED_TRACE(stage);
@@ -373,6 +385,7 @@ TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
                     return f.m->GetProgressiveLevel() == T::LevelGold && f.m->GetFeatureState() == T::FeatureReveal1;
                 },
                 40000));
+            f.m->SetAutoPick(false);
         } else {
             // The second round of free spins, one of them played (it may still be turning).
             ASSERT_TRUE(f.Until(
@@ -394,7 +407,14 @@ TEST(MarrowfenBonusTest, LeavingAfterARetriggerPaysEveryRoundOnce) {
             }
         }
         EXPECT_EQ(picks, 2);
-        EXPECT_EQ(f.BalanceAfterLeaving(), f.ExpectedBalance(f.start - Bet + owed));
+        const int64_t balance = f.BalanceAfterLeaving();
+        if (stage == 0) {
+            // The second pick'em's free spins and multiplier, picked at once on leaving.
+            const std::vector<PickemPrizes> prizes = PrizesFromLog(f.driver.LogLines());
+            ASSERT_EQ(prizes.size(), 2u);
+            owed += prizes[1].spins * KeyOneFreeSpin * prizes[1].multiplier;
+        }
+        EXPECT_EQ(balance, f.ExpectedBalance(f.start - Bet + owed));
         std::vector<uint8_t> record(128, 0);
         ASSERT_EQ(f.driver.Stats().ReadStats(283, f.driver.PlayerId(), record.data(), 128, false), 128);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 2u) << "each pick'em is recorded once";

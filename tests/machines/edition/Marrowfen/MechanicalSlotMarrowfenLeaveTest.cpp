@@ -1,17 +1,19 @@
-// Leaving Marrowfen's feature once its pick'em has won free spins: the spins not yet played are
-// played at once, each on the stops queued for it and at the pick'em's multiplier (1 while the third
-// pick is not made), and paid with the pick'em's credits and the triggering spin once; the round is
-// in the record once (the pick'em's credits). Ten coins on each of the five lines (50 credits a
-// spin). The picks are fixed by seeding the generator before each (its first draw, mod 5, is the
-// entry won): 200 credits, 5 free spins, multiplier 3. The ledger, worked by hand from the pay
-// table and the strips (a reel at stop s shows strip entries s+2, s+3, s+4; 8 is the blank):
+// Leaving Marrowfen's feature once its pick'em has won free spins: the pick'em's picks not made are
+// made at once (as the developer's fast play makes them), the spins not yet played are played at
+// once, each on the stops queued for it and at the pick'em's multiplier, and all of it is paid with
+// the pick'em's credits and the triggering spin once. Ten coins on each of the five lines (50
+// credits a spin). The picks made by hand are fixed by seeding the generator before each (its first
+// draw, mod 5, is the entry won): 200 credits, 5 free spins, multiplier 3; a pick made at once is
+// read from the developer log. The ledger, worked by hand from the pay table and the strips (a reel
+// at stop s shows strip entries s+2, s+3, s+4; 8 is the blank):
 //   stops 6, 6, 6 (the triggering spin): blank / bonus / blank on every reel: the bonus symbol on
 //     all three reels starts the pick'em; no line pays;
 //   stops 9, 9, 9: TB / blank / SB on every reel: line 2 TB TB TB 30 and line 3 SB SB SB 10 a coin,
 //     400 at 10 coins, times the multiplier;
-//   stops 6, 6, 6 in free spins: nothing; the bonus symbols only set the retriggered pick'em
-//     (for the gold progressive), which waits for the player's picks and is not played on leaving.
-// The free spins: 9, 9, 9 twice, 6, 6, 6, then 9, 9, 9 twice: 4 x 400 x the multiplier.
+//   stops 6, 6, 6 in free spins: nothing; the bonus symbols retrigger the pick'em (for the gold
+//     progressive), which follows the round and, on leaving, is played at once with its free spins.
+// The free spins: 9, 9, 9 twice, 6, 6, 6, then 9, 9, 9 twice: 4 x 400 x the multiplier; the
+// retriggered round's spins all on 9, 9, 9: 400 x its multiplier each.
 #include "machines/edition/Marrowfen/MarrowfenProbe.h"
 
 #include "app/PlayerRecord.h"
@@ -25,6 +27,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace MarrowfenTesting;
@@ -76,31 +79,28 @@ struct LeaveCase {
     const char* name;
     int picks;                                  // picks made before leaving (2 or 3)
     bool (*leaveWhen)(const MarrowfenLeaving&); // after the picks
-    int64_t multiplier;                         // the free spins' multiplier, by hand
 };
 
-TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysThemAtOnceAndPaysTheFeatureOnce) {
+TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysTheRestAtOnceAndPaysTheFeatureOnce) {
     const LeaveCase cases[] = {
         {"the second pick revealed, the multiplier not picked", 2,
-         [](const MarrowfenLeaving& m) { return m.GetFeatureState() == T::FeatureReveal2; }, 1},
+         [](const MarrowfenLeaving& m) { return m.GetFeatureState() == T::FeatureReveal2; }},
         {"the end box of the pick'em", 3,
-         [](const MarrowfenLeaving& m) { return m.GetFeatureState() == T::FeaturePicksMade; }, 3},
+         [](const MarrowfenLeaving& m) { return m.GetFeatureState() == T::FeaturePicksMade; }},
         {"one free spin paid, between spins", 3,
          [](const MarrowfenLeaving& m) {
              return m.IsInFreeSpins() && m.GetFreeSpinsPlayed() == 1 && m.GetPhase() != PhaseSpinning;
-         },
-         3},
+         }},
         {"the second free spin turning", 3,
-         [](const MarrowfenLeaving& m) { return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseSpinning; }, 3},
+         [](const MarrowfenLeaving& m) { return m.GetFreeSpinsPlayed() == 2 && m.GetPhase() == PhaseSpinning; }},
         {"the third free spin, with the bonus symbols, turning", 3,
-         [](const MarrowfenLeaving& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; }, 3},
+         [](const MarrowfenLeaving& m) { return m.GetFreeSpinsPlayed() == 3 && m.GetPhase() == PhaseSpinning; }},
     };
     // The ledger, typed from the tables above.
     const int64_t credits = 200;           // pick 1, entry 1
     const int64_t keyOne = (30 + 10) * 10; // 400 before the multiplier
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const int64_t won = credits + 4 * keyOne * c.multiplier;
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
         auto* m = driver.Start<MarrowfenLeaving>();
         ASSERT_TRUE(driver.Load());
@@ -112,7 +112,7 @@ TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysThemAtOnceAndPaysTheF
         m->QueueStops(Bonus);
         m->QueueStops(KeyOne, 2);
         m->QueueStops(Bonus);
-        m->QueueStops(KeyOne, 2);
+        m->QueueStops(KeyOne, 2 + 9); // and the retriggered round's spins (9 at most)
         ASSERT_TRUE(driver.MaxBet());
         ASSERT_TRUE(RunUntil(driver, [&] { return m->GetFeatureState() == T::FeatureIntro; }));
         ASSERT_TRUE(m->ClickAt(0.0f, 0.0f));
@@ -137,8 +137,18 @@ TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysThemAtOnceAndPaysTheF
         m->left = &left;
         driver.Leave();
 
-        EXPECT_EQ(left.spinsStarted, 1 + 5) << "the triggering spin and its 5 free spins";
-        EXPECT_EQ(left.freeSpinsPlayed, 5);
+        const std::vector<PickemPrizes> prizes = PrizesFromLog(driver.LogLines());
+        ASSERT_EQ(prizes.size(), 2u) << "the first pick'em and the retriggered one";
+        EXPECT_EQ(prizes[0].credits, credits);
+        EXPECT_EQ(prizes[0].spins, 5);
+        if (c.picks == 3) {
+            EXPECT_EQ(prizes[0].multiplier, 3);
+        }
+        const int64_t second = prizes[1].spins;
+        const int64_t won = credits + 4 * keyOne * prizes[0].multiplier + prizes[1].credits +
+                            second * keyOne * prizes[1].multiplier;
+        EXPECT_EQ(left.spinsStarted, 1 + 5 + second) << "the triggering spin and both rounds' free spins";
+        EXPECT_EQ(left.freeSpinsPlayed, second);
         EXPECT_FALSE(left.inFreeSpins);
         PlayerRecord after;
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
@@ -149,9 +159,8 @@ TEST(MarrowfenLeaveTest, LeavingOnceTheFreeSpinsAreWonPlaysThemAtOnceAndPaysTheF
             128);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin, the triggering one";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);
-        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the pick'em is recorded once";
-        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), credits);
-        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), credits);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 2u) << "each pick'em is recorded once";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), credits + prizes[1].credits);
     }
 }
 

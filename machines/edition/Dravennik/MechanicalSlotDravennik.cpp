@@ -476,8 +476,36 @@ bool MechanicalSlotDravennik::MousePressed(const OIS::MouseEvent& e, OIS::MouseB
 }
 
 void MechanicalSlotDravennik::UpdateInGameBonusScreen() {
+    if (IsFastDeveloperPlay()) {
+        PlayPickBonusAtOnce();
+        return;
+    }
+    StepPickScreen(false);
+}
+
+bool MechanicalSlotDravennik::PlayPickBonusAtOnce() {
+    if (screen_ != ScreenInGameBonus || featureState_ < StatePickFadeIn) return false;
+    // Every step of the screen at most once more than it has: the fade in, the directions, three
+    // picks and their reveals, the rest revealed, the results and the fade out.
+    for (int step = 0; step < 32 && screen_ == ScreenInGameBonus && featureState_ >= StatePickFadeIn; ++step)
+        StepPickScreen(true);
+    return true;
+}
+
+bool MechanicalSlotDravennik::PlayOwedFeatureAtOnce() {
+    if (PlayPickBonusAtOnce()) return true;
+    if (featureState_ != StateWaiting || inFreeSpins_) return false;
+    // The bonus symbol's automatic spin is the player's: its spin's win collected, it is spun now
+    // and lands on the stops it draws, which win the free spins or not.
+    if (phase_ == PhaseShowingWin && pendingWin_ > 0) CollectWin();
+    if (!IsIdle()) return false;
+    StartAutomaticSpin();
+    EndSpinNow();
+    return true;
+}
+
+void MechanicalSlotDravennik::StepPickScreen(bool fast) {
     const float dt = frameSeconds_;
-    const bool fast = IsFastDeveloperPlay();
     switch (featureState_) {
     case StatePickFadeIn:
         screenFade_ += dt;

@@ -13,10 +13,11 @@
 // as a consolation. The automatic spin's line wins, the free spins' total and the pick winnings are
 // paid together when the pick screen closes, as the records "Free Spins Paid:" and "Pick 'Em Bonus
 // Paid: " beside the line wins; leaving at any point of the feature pays what it has won so far
-// with them: the free spins left (also those whose trigger shows) are played at once by the
-// engine's settling (PlayFreeSpinsAtOnce; a free spin's evaluation is its lines alone), while the
-// pick bonus, whose picks are the player's, is paid only for the picks made. The pick bonus is
-// counted in the 112-byte record's bonus block (rounds, total, largest).
+// with them: an automatic spin still owed is spun and landed at once, the free spins left (also
+// those whose trigger shows) are played at once by the engine's settling (PlayFreeSpinsAtOnce; a
+// free spin's evaluation is its lines alone), and the pick bonus is played out at once, its picks
+// left taken as the developer's fast play takes them. The pick bonus is counted in the 112-byte
+// record's bonus block (rounds, total, largest).
 //
 // Feature states (featureState_): 0 normal play, 1 waiting for the automatic spin, 2 automatic
 // spin, 3 free spins, 4 free spins over, 5 pick screen fading in, 7 directions, 8/9/10 waiting for
@@ -109,6 +110,9 @@ public:
     bool CheckInGameBonusTrigger() override;
     int GetInGameBonusTriggerTime() override { return 0; }
     void UpdateInGameBonusScreen() override;
+    // Leaving: a bonus symbol waiting for its automatic spin has it now (landed at once), and a pick
+    // screen on show or under way is played out at once (PlayPickBonusAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     void DrawInGameBonusScreen() override;
     void DrawForeground() override;
 
@@ -173,6 +177,12 @@ private:
     void StartAutomaticSpin();
     void OpenItem(int index);
     void FinishPickBonus();
+    // One step of the pick screen; `fast` is the developer's fast play: the first closed items
+    // picked, every wait ended.
+    void StepPickScreen(bool fast);
+    // The pick screen played out at once from where it stands, as the fast play steps it: the one
+    // body of the developer's fast play and of leaving. False when no pick screen is on.
+    bool PlayPickBonusAtOnce();
     void BookPickBonus(int64_t total);
     bool IsFeatureBlocking() const { return featureState_ == StateWaiting || featureState_ == StateAutomaticSpin; }
     void Say(int group, bool interrupt);

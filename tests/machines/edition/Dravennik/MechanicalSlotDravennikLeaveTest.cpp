@@ -1,8 +1,9 @@
 // Leaving Dravennik's free spins at each of their moments, from the automatic spin still turning
 // (it lands on its stops, whose win gives them) on: the spins not yet played are played at once,
 // each on the stops queued for it, and paid with the automatic spin that won them; the pick bonus
-// that follows the free spins waits for the player's picks, so it is not reached (no pick bonus
-// round in the record). Five coins on line 1 (5 credits a spin). The ledger, worked by hand from
+// that follows the free spins is then played at once, its picks made as the developer's fast play
+// makes them (their prizes read from the developer log), and recorded once. Five coins on line 1
+// (5 credits a spin). The ledger, worked by hand from
 // the line rule and the strips (a reel at stop s shows strip entries s+2, s+3, s+4):
 //   stops 0, 0, 20 (the bonus spin): 7A 7A DB on line 1, nothing; the bonus symbol on reel 3 makes
 //     the machine spin once more by itself (taking the bet again);
@@ -54,7 +55,7 @@ struct LeaveCase {
     bool (*leaveWhen)(const DravennikLeaving&);
 };
 
-TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAtOnceAndPaysThemWithTheAutomaticSpinOnce) {
+TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAndPaysThemOnce) {
     const LeaveCase cases[] = {
         {"the automatic spin turning",
          [](const DravennikLeaving& m) { return m.SpinsStarted() == 2 && m.GetPhase() == PhaseSpinning; }},
@@ -106,20 +107,23 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAtOnceAndPaysThemWithThe
         m->left = &left;
         driver.Leave();
 
+        const int64_t picks = PickBonusFromLog(driver.LogLines(), Bet);
+        ASSERT_GE(picks, 0) << "the pick bonus was played";
         EXPECT_EQ(left.spinsStarted, 2 + 7) << "the bonus spin, the automatic spin and its 7 free spins";
         EXPECT_EQ(left.freeSpinsPlayed, 7);
         EXPECT_FALSE(left.inFreeSpins);
         PlayerRecord after;
         ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
-        EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 2000 + (credits - 2 * Bet + won) * cents);
+        EXPECT_EQ(after.realWorldBalance, before.realWorldBalance - 2000 + (credits - 2 * Bet + won + picks) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(
             driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), record.data(), 112, false),
             112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 2u) << "the bonus spin and the automatic spin";
-        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 8)), won) << "the automatic spin's win";
-        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), won * cents);
-        EXPECT_EQ(LittleEndian::Get32(record, 88), 0u) << "the pick bonus was not reached";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 8)), won + picks) << "the automatic spin's win";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 24)), (won + picks) * cents);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the pick bonus, once";
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), picks);
     }
 }
 

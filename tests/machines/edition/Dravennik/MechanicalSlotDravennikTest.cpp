@@ -410,11 +410,14 @@ TEST(DravennikFeatureTest, RepayAndCreditPicksArePaidOnceWithTheFreeSpinsTotal) 
     EXPECT_EQ(v.m->GetCredits(), v.start - 10 + 150 + 150 + 400);
 }
 
-TEST(DravennikFeatureTest, LeavingDuringThePickBonusPaysTheFreeSpinsAndThePicksSoFarOnce) {
+// Leaving before the third pick makes it at once, as the developer's fast play makes it (the first
+// closed item, here credits of 50), and pays the three picks once with the free spins.
+TEST(DravennikFeatureTest, LeavingDuringThePickBonusMakesThePickLeftAtOnceAndPaysEveryPickOnce) {
     Visit v;
     ASSERT_TRUE(v.ReachPickBonus());
     v.m->SetPickItem(0, D::ItemRepay, 0);
     v.m->SetPickItem(1, D::ItemCredits, 200);
+    v.m->SetPickItem(2, D::ItemCredits, 50);
     ASSERT_TRUE(v.m->ClickPickScreen());
     ASSERT_TRUE(v.Pick(0));
     ASSERT_TRUE(v.Pick(1));
@@ -424,15 +427,15 @@ TEST(DravennikFeatureTest, LeavingDuringThePickBonusPaysTheFreeSpinsAndThePicksS
     PlayerRecord record;
     ASSERT_TRUE(v.driver.ReadPlayerRecordFromDisk(record));
     // $1,000 less the $20 inserted, plus the meter: start - 10 + line 150 + free spins 100 +
-    // repay 100 + credits 200.
-    EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 100 + 100 + 200) * cents);
+    // repay 100 + credits 200 + credits 50 picked at once.
+    EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 100 + 100 + 200 + 50) * cents);
     std::vector<uint8_t> stored(RecordSize, 0);
     ASSERT_EQ(v.driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, v.driver.PlayerId(), stored.data(),
                                          RecordSize, false),
               RecordSize);
     EXPECT_EQ(LE::Get32(stored, 88), 1u);
-    EXPECT_EQ(LE::Get64(stored, 96), 300u);
-    EXPECT_EQ(LE::Get64(stored, 104), 300u);
+    EXPECT_EQ(LE::Get64(stored, 96), 350u);
+    EXPECT_EQ(LE::Get64(stored, 104), 350u);
 }
 
 TEST(DravennikFeatureTest, LeavingWhileTheThirdEmptyPickIsRevealedPaysTheConsolation) {
@@ -462,7 +465,7 @@ TEST(DravennikFeatureTest, LeavingWhileTheThirdEmptyPickIsRevealedPaysTheConsola
     EXPECT_EQ(LE::Get64(stored, 104), 5u);
 }
 
-TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndEveryFreeSpinOnce) {
+TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinEveryFreeSpinAndThePickBonusOnce) {
     Visit v;
     ASSERT_TRUE(v.ReachAutomaticSpin(SevensLine));
     v.m->QueueStops(SevensLine); // the first free spin pays 150
@@ -474,8 +477,16 @@ TEST(DravennikFeatureTest, LeavingDuringTheFreeSpinsPaysTheAutomaticSpinAndEvery
     ASSERT_TRUE(v.driver.ReadPlayerRecordFromDisk(record));
     // The bonus and automatic spins' bets, the automatic spin's three 7A (150), the first free
     // spin's (150); the spins left, the second turning when the player left, are played at once
-    // and pay nothing.
-    EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 150) * cents);
+    // and pay nothing; then the pick bonus is played at once, its picks as the log reveals them.
+    const int64_t picks = PickBonusFromLog(v.driver.LogLines(), 5);
+    ASSERT_GE(picks, 0) << "the pick bonus was played";
+    EXPECT_EQ(record.realWorldBalance, 100000 - 2000 + (v.start - 10 + 150 + 150 + picks) * cents);
+    std::vector<uint8_t> stored(RecordSize, 0);
+    ASSERT_EQ(v.driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, v.driver.PlayerId(), stored.data(),
+                                         RecordSize, false),
+              RecordSize);
+    EXPECT_EQ(LE::Get32(stored, 88), 1u) << "the pick bonus, once";
+    EXPECT_EQ(static_cast<int64_t>(LE::Get64(stored, 96)), picks);
 }
 
 TEST(DravennikFeatureTest, TheDeveloperInstaSpinPlaysThePickBonusAndPaysAsTheShownPath) {

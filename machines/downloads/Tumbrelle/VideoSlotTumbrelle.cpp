@@ -407,21 +407,20 @@ void VideoSlotTumbrelle::RecordTumbrelleBonusRound() {
     DevLog("pick bonus paid " + std::to_string(bonusGameTotal_));
 }
 
-void VideoSlotTumbrelle::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The devils still out turn their reels at once; the spin is paid with them.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-            FinishDevilsNow();
-            devilsPlayed_ = 1;
-            featureStage_ = StageIdle;
-        }
-        // A pick under way pays what is decided; free spins it gave are played at once.
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsPickRunning()) {
-            SettlePickNow();
-            EndBonusScreen();
-        }
+bool VideoSlotTumbrelle::PlayOwedFeatureAtOnce() {
+    // Leaving (the engine lands a spin still turning and opens a feature whose trigger shows first):
+    // the devils still out turn their reels at once and the feature ends as theirs does (a pick to
+    // follow is then opened by the engine); a pick is played out at once as the developer's
+    // insta-spin plays it, its free spins then played at once by the engine.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureStage_ != StageIdle) {
+        FinishDevilsNow();
+        featureStage_ = StageIdle;
+        EndInGameBonusScreen();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsPickRunning()) {
+        PlayPickOutAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

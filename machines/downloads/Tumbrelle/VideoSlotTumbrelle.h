@@ -20,14 +20,15 @@
 // bonus round recorded at once. Credits won together with free spins are held until those spins
 // end (with those of a pick inside the free spins); the trigger spin is then paid with its 2X reels,
 // the free spins' total and the held credits, and the bonus round is recorded once, of all of them.
-// A free spin that starts a pick keeps its own 2X reels. Leaving pays what is held: a devil feature
-// under way turns its reels at once, a pick pays the prizes already picked (the one being revealed
-// included; picks not made are not played) and its free spins are played at once. A free spin
-// played at once turns its devils' reels, and a pick it starts is played with it at once as the
-// developer's insta-spin plays it (fireballs picked in item order): credits alone go into that
-// spin's win and the round total with the bonus round recorded; credits with free spins are held
-// as above and the spins are played at once after it. Held credits reach the credits with the spin
-// that won them (EvaluateScatters adds their record once the free spins are over).
+// A free spin that starts a pick keeps its own 2X reels. Leaving plays what is won at once: a devil
+// feature under way turns its reels at once; a pick, also one whose trigger shows or whose spin still
+// turns, is played out as the developer's insta-spin plays it (the prize being revealed counted, the
+// fireballs left picked in item order until the second devil) and its free spins are played at once.
+// A free spin played at once turns its devils' reels, and a pick it starts is played with it the
+// same way: credits alone go into that spin's win and the round total with the bonus round
+// recorded; credits with free spins are held as above and the spins are played at once after it.
+// Held credits reach the credits with the spin that won them (EvaluateScatters adds their record
+// once the free spins are over).
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelleTables.h"
 #include "engine/VarnixMovingTexture.h"
 #include "engine/VarnixUtilities.h"
@@ -227,8 +228,9 @@ public:
     // The pick's credits: with no free spins, a "Bonus Paid:" record in the win list and the bonus
     // round recorded now; with free spins, held until those spins end.
     void PayOrHoldPickCredits();
-    // What the pick has decided, settled now (leaving): the prize being revealed counts.
-    void SettlePickNow();
+    // The pick on screen played out and closed at once: the developer's insta-spin, auto play and
+    // leaving.
+    void PlayPickOutAtOnce();
     bool IsPickRunning() const;
 
     // --- the torches and pay boxes (VideoSlotTumbrelleTorches.cpp) ------------------------------------------
@@ -259,7 +261,8 @@ public:
     void OnFreeSpinsEnded() override;
     // One pick round of bonusGameTotal_ into the block at 112.
     void RecordTumbrelleBonusRound();
-    void CashOut(bool leaving) override;
+    // Leaving: the devils or the pick under way played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -----------------------------------------------------------------
     int32_t GetFeatureStage() const { return featureStage_; }

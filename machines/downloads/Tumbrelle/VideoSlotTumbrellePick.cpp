@@ -349,18 +349,17 @@ void VideoSlotTumbrelle::PlayPickAtOnce() {
     }
 }
 
-void VideoSlotTumbrelle::SettlePickNow() {
-    // The prize being revealed is the player's; fireballs not picked are not played.
-    if (featureStage_ == StagePickRevealing) ApplyPickedItem();
+void VideoSlotTumbrelle::PlayPickOutAtOnce() {
+    PlayPicksAtOnce();
+    featureStage_ = StageTransitionOutEnd;
+    EndBonusScreen();
 }
 
 void VideoSlotTumbrelle::UpdateBonusGameScreen() {
     if (developerMode_ && (instaSpin_ || autoPlay_) && featureStage_ >= StagePickIntro &&
         featureStage_ <= StagePickAward) {
         // The developer's insta-spin and auto play pick for the player and close the pick.
-        PlayPicksAtOnce();
-        featureStage_ = StageTransitionOutEnd;
-        EndBonusScreen();
+        PlayPickOutAtOnce();
         return;
     }
     for (VarnixBinkVideo* movie : {fireballMovie_.get(), pickDevilLoopMovie_.get()})

@@ -1,9 +1,11 @@
 // Leaving the Tumbrelle machine at each step of its features, against a ledger worked apart from the
 // code: the balance on disk ends at its start less the one bet (125 credits, 5 a line on 25 lines,
-// Real World) plus what the spin and its features had won or decided, paid once, and the statistics
-// record holds the rounds their normal end would have recorded (free spins at 88, a pick that paid
-// credits at 112). The stops and their pays are in TumbrelleProbe.h; free spins played at once land
-// on the quiet stops and pay nothing.
+// Real World) plus what the spin and its features won, paid once, and the statistics record holds the
+// rounds their normal end would have recorded (free spins at 88, a pick that paid credits at 112).
+// Leaving plays a pick out at once as the developer's insta-spin plays it: the fireballs not picked
+// are picked in item order until the second devil. A pick whose deal is made as the leave opens it
+// pays the spin and the credits its round recorded. The stops and their pays are in TumbrelleProbe.h;
+// free spins played at once land on the quiet stops and pay nothing.
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 
 #include "app/PlayerRecord.h"
@@ -34,6 +36,9 @@ struct LeaveCase {
     uint32_t freeSpinRounds; // rounds at 88
     uint32_t bonusRounds;  // rounds at 112
     int64_t bonusTotal;    // their total
+    // The pick is opened by the leave and dealt then: `won` is the spin's alone, the pick's credits
+    // are read from its round, and its free spins (if any) played on the quiet stops.
+    bool pickDealtOnLeaving = false;
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
@@ -52,7 +57,7 @@ void Deal(TumbrelleProbe& m) {
 
 class TumbrelleLeavingTest : public ::testing::TestWithParam<LeaveCase> {};
 
-TEST_P(TumbrelleLeavingTest, PaysWhatIsHeldOnceAndRecordsTheRounds) {
+TEST_P(TumbrelleLeavingTest, PlaysThePickOutPaysOnceAndRecordsTheRounds) {
     const LeaveCase& c = GetParam();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TumbrelleProbe>();
@@ -62,11 +67,20 @@ TEST_P(TumbrelleLeavingTest, PaysWhatIsHeldOnceAndRecordsTheRounds) {
     const int64_t cents = DenominationValues[m->GetDenominationIndex()];
     ASSERT_TRUE(c.setUp(driver, *m));
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (c.won - MaxBetCredits) * cents) << "paid once";
     std::vector<uint8_t> record(V::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
               V::StatsRecordSize);
     EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
+    if (c.pickDealtOnLeaving) {
+        // Five credit prizes of 1 to 5 total bets at most; a round only for a pick that paid credits.
+        const int64_t credits = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+        EXPECT_LE(credits, 25 * MaxBetCredits);
+        EXPECT_EQ(LittleEndian::Get32(record, 112), credits > 0 ? 1u : 0u);
+        EXPECT_LE(LittleEndian::Get32(record, 88), 1u);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (c.won + credits - MaxBetCredits) * cents) << "paid once";
+        return;
+    }
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (c.won - MaxBetCredits) * cents) << "paid once";
     EXPECT_EQ(LittleEndian::Get32(record, 88), c.freeSpinRounds);
     EXPECT_EQ(LittleEndian::Get32(record, 112), c.bonusRounds);
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), c.bonusTotal);
@@ -82,23 +96,32 @@ INSTANTIATE_TEST_SUITE_P(
                       return d.MaxBet() && FramesUntil(d, [&] { return m.GetPhase() == m.GetFeaturePhases().inGameBonus; });
                   },
                   500, 0, 0, 0},
-        // The devil flying off with the pick to follow: the pick has won nothing; the spin pays 30.
+        // The devil flying off with the pick to follow: the pick is opened and played at once; the
+        // spin pays 30 a credit.
         LeaveCase{"devil rising before a pick",
                   [](HeadlessMachineDriver& d, TumbrelleProbe& m) {
                       m.QueueStops(DevilAndPickStops);
+                      m.QueueStops(QuietFreeSpinStops, 60);
                       return d.MaxBet() && FramesUntil(d, [&] { return m.GetFeatureStage() == V::StageDevilsRising; });
                   },
-                  150, 0, 0, 0},
+                  150, 0, 0, 0, true},
         LeaveCase{"pick trigger shown",
                   [](HeadlessMachineDriver& d, TumbrelleProbe& m) {
                       m.QueueStops(DevilAndPickStops);
+                      m.QueueStops(QuietFreeSpinStops, 60);
                       return d.MaxBet() && FramesUntil(d, [&] { return m.GetPhase() == PhaseBonusGameTriggered; });
                   },
-                  150, 0, 0, 0},
+                  150, 0, 0, 0, true},
+        // Nothing picked yet: items 0 to 3 are picked in order, 250 credits and 10 spins, then the
+        // two devils.
         LeaveCase{"pick intro",
-                  [](HeadlessMachineDriver& d, TumbrelleProbe& m) { return InPickAfter(d, m, TriggerStops); }, 0, 0,
-                  0, 0},
-        // Credits being revealed are the player's.
+                  [](HeadlessMachineDriver& d, TumbrelleProbe& m) {
+                      if (!InPickAfter(d, m, TriggerStops)) return false;
+                      Deal(m);
+                      return true;
+                  },
+                  250, 1, 1, 250},
+        // Credits being revealed are the player's; the picks go on with the 10 spins and the devils.
         LeaveCase{"credits revealing",
                   [](HeadlessMachineDriver& d, TumbrelleProbe& m) {
                       if (!InPickAfter(d, m, TriggerStops)) return false;
@@ -106,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.ClickItem(0);
                       return m.GetFeatureStage() == V::StagePickRevealing;
                   },
-                  250, 0, 1, 250},
+                  250, 1, 1, 250},
         // Ten spins being revealed after 250 credits: the spins are played at once and the credits
         // are paid at their end, the bonus round recorded then.
         LeaveCase{"free spins revealing after credits",

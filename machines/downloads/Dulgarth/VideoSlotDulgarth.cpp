@@ -316,9 +316,12 @@ static_assert(VideoSlotDulgarth::QuestionRecordSize == T::StatsRecordSize &&
 
 // --- leaving ---------------------------------------------------------------------------------------------------
 
-void VideoSlotDulgarth::CashOut(bool leaving) {
-    // The quiz on screen ends where it stands: what it has won is paid with its spin (the engine's
-    // settling evaluates that spin, which adds the "Bonus Paid:" record) and the round is recorded.
-    if (leaving && phase_ == featurePhases_.bonusGame && quizUnpaid_) CloseQuiz(false);
-    VideoSlotMachine::CashOut(leaving);
+bool VideoSlotDulgarth::PlayOwedFeatureAtOnce() {
+    // The engine has landed a spin still turning and opened a quiz whose trigger shows.
+    if (phase_ != featurePhases_.bonusGame || screen_ != ScreenBonusGame || !quizUnpaid_)
+        return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    PlayQuizAtOnce();
+    // Already closed by PlayQuizAtOnce; a quiz it could not step ends where it stands.
+    CloseQuiz(true);
+    return true;
 }

@@ -17,10 +17,11 @@
 // drawing); the tables and the trivia are in VideoSlotDulgarthTables.h.
 //
 // Money: the quiz's win is the bonus-game total, paid with the spin that started it as "Bonus Paid:"
-// when that spin is evaluated after the quiz. Leaving during the quiz (or while its trigger shows)
-// pays what is won at that moment: the rungs climbed, the first-guess bonus, and the total bet for a
-// wrong first answer already judged; an answer not yet judged earns nothing, as when the clock runs
-// out. The round is recorded once.
+// when that spin is evaluated after the quiz. Leaving during the quiz (or while its trigger shows, or
+// while the spin that wins it still turns: the engine lands the spin and opens the quiz) plays the
+// rest of it out at once by the insta-spin's body (PlayQuizAtOnce, through PlayOwedFeatureAtOnce):
+// the rungs climbed and the first-guess bonus kept, the guesses left judged in turn, so a wrong
+// first answer pays the total bet. The round is recorded once.
 // An answer not yet judged when its press or genius movie ends is judged then, so a missing or
 // short movie loses no rung. A question byte other than 0 read from a record counts as asked.
 // The developer's insta-spin plays the quiz through at once from wherever it stands, the player
@@ -185,8 +186,6 @@ public:
 
     // --- statistics and leaving ---------------------------------------------------------------------------
     // BeginStatsSession, EndStatsSession and SwitchMoneyWorld: AskedQuestionRecord.
-    // Leaving: a quiz shown as a trigger or on screen pays what it holds (see the top of the file).
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetQuizState() const { return quizState_; }
@@ -253,9 +252,12 @@ protected:
     void GoOnAfterGeniusAnswer(uint32_t now);
     // The developer's insta-spin: the rest of the quiz played and closed at once (see the top).
     void PlayQuizAtOnce();
+    // Leaving: the quiz on screen played out at once (PlayQuizAtOnce), as the insta-spin plays it.
+    bool PlayOwedFeatureAtOnce() override;
     void LogPress() const;
     // The click on the end picture: the win goes to the spin, the round is recorded and the engine
-    // takes over. Also leaving's end of the quiz (without the statistics pop-up then).
+    // takes over (showStats false: the round recorded without the statistics pop-up, the screen left
+    // to the caller).
     void CloseQuiz(bool showStats);
 
     // --- machine state ------------------------------------------------------------------------------------------

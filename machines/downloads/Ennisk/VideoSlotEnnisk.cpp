@@ -278,13 +278,15 @@ void VideoSlotEnnisk::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotEnnisk::CashOut(bool leaving) {
-    if (leaving) {
-        // A feature under way pays its prize now, with the spin that started it (the engine's
-        // settling adds the spin's lines and scatters to the list that holds the record).
-        if (phase_ == PhaseInGameBonus && bonusState_ >= EnniskInGameFadeIn && bonusState_ <= EnniskInGameFadeOut)
-            PayInGameBonus();
-        if (phase_ == PhaseBonusGame && fishingRunning_) CollectFishingBonus();
+bool VideoSlotEnnisk::PlayOwedFeatureAtOnce() {
+    // The engine has landed a spin still turning and opened a feature whose trigger shows.
+    if (phase_ == PhaseInGameBonus && IsInGameBonusRunning()) {
+        PlayInGameBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == PhaseBonusGame && fishingRunning_) {
+        PlayFishingAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -16,8 +16,10 @@
 //
 // Money: each feature's prize goes into the engine's total (inGameBonusTotal_, bonusGameTotal_)
 // when it starts and reaches the credits as its MakeFeatureWin record when the feature ends, with
-// the spin's lines and scatters. Leaving in the middle of a feature pays its prize with the spin,
-// once. The developer's insta-spin plays both features out at once.
+// the spin's lines and scatters. Leaving while a feature's trigger shows, while the spin that wins
+// it still turns or in its middle plays it out at once (the engine lands the spin and opens the
+// feature, then asks PlayOwedFeatureAtOnce), paid once with the spin. The developer's insta-spin
+// plays both features out at once by the same bodies (PlayInGameBonusAtOnce, PlayFishingAtOnce).
 #include "machines/downloads/Ennisk/BonusFish.h"
 #include "machines/downloads/Ennisk/VideoSlotEnniskTables.h"
 #include "engine/VarnixUtilities.h"
@@ -163,7 +165,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -----------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
@@ -195,6 +196,16 @@ protected:
     int64_t TotalBet() const { return static_cast<int64_t>(linesPlayed_) * betPerLine_; }
     // The fishing bonus from its current stage to the collecting click, at once.
     void PlayFishingAtOnce();
+    // The multiplier fish from its current stage to its payment, at once: its prize was drawn at its
+    // start, so only the fish's laps are skipped.
+    void PlayInGameBonusAtOnce();
+    bool IsInGameBonusRunning() const {
+        return bonusState_ >= EnniskInGameFadeIn && bonusState_ <= EnniskInGameFadeOut;
+    }
+    // The insta-spin switched on while the multiplier fish swims plays it at once.
+    void UpdateInGameBonusScreen() override;
+    // Leaving: the feature under way played out at once by the insta-spin's bodies.
+    bool PlayOwedFeatureAtOnce() override;
     void UpdateBubbles();
     // Drawing helpers (VideoSlotEnniskScreens.cpp).
     void DrawCellMovies(VarnixBinkVideo* movie, float alpha);

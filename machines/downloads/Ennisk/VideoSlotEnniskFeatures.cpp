@@ -46,10 +46,17 @@ void VideoSlotEnnisk::StartInGameBonus() {
     if (developerMode_)
         Platform::LogLine("Dev Mode: Ennisk multiplier fish in row " + std::to_string(inGameBonusRow_) + ", index " +
                           std::to_string(multiplierIndex_));
-    if (Insta()) {
-        PayInGameBonus();
-        EndInGameBonusScreen();
-    }
+    if (Insta()) PlayInGameBonusAtOnce();
+}
+
+void VideoSlotEnnisk::PlayInGameBonusAtOnce() {
+    if (!IsInGameBonusRunning()) return;
+    PayInGameBonus();
+    EndInGameBonusScreen();
+}
+
+void VideoSlotEnnisk::UpdateInGameBonusScreen() {
+    if (Insta()) PlayInGameBonusAtOnce();
 }
 
 void VideoSlotEnnisk::PayInGameBonus() {

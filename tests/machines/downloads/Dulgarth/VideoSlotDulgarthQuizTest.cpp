@@ -485,15 +485,19 @@ TEST(VideoSlotDulgarthQuizTest, TheQuizIsPaidWithItsSpin) {
     EXPECT_EQ(Get64(record, 104), 60u);
 }
 
-// Leaving at each step of the quiz pays, once, what it has won by then and records its round (the
+// Leaving at each step of the quiz plays the rest of it out at once, as the developer's insta-spin
+// plays it (the player never striking), and pays it once with its spin, its round recorded once (the
 // ledger at 1 credit on 20 lines, the spin itself paying nothing):
-//   trigger on show: nothing won, no round;       prompt pages: 0, a round;
-//   after one right first guess (20 + 40), looking up, thinking, pressing the next (not judged): 60;
+//   trigger on show: the quiz is opened and played from draws made as it starts, so it pays at least
+//     the total bet (a wrong first answer's 20; a right one 60 and more);
+//   prompt pages, the one question left unasked, its first guess wrong: the total bet, 20;
+//   after one right first guess (20 + 40), the next question's first guess wrong, looking up,
+//   thinking, pressing it (not judged yet: it is judged at once): 60;
 //   a wrong first answer, end picture: 20;        after one right, then wrong: 60.
 struct DulgarthLeavingCase {
     const char* name;
     int step;
-    int64_t paid;
+    int64_t paid; // -1: at least the total bet
     uint32_t rounds;
 };
 
@@ -503,7 +507,7 @@ inline void PrintTo(const DulgarthLeavingCase& c, std::ostream* os) {
 
 class DulgarthLeavingTest : public ::testing::TestWithParam<DulgarthLeavingCase> {};
 
-TEST_P(DulgarthLeavingTest, LeavingPaysWhatTheQuizHoldsOnce) {
+TEST_P(DulgarthLeavingTest, LeavingPlaysTheQuizOutOnceAndRecordsIt) {
     const DulgarthLeavingCase& c = GetParam();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = SpinIntoQuiz(driver, c.step == 0 ? PhaseBonusGameTriggered : PhaseBonusGame);
@@ -511,13 +515,20 @@ TEST_P(DulgarthLeavingTest, LeavingPaysWhatTheQuizHoldsOnce) {
     if (c.step >= 1) {
         ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetQuizState() == D::QuizIntro; }));
     }
+    if (c.step == 1) {
+        // The question the third prompt click draws: the one left unasked, its answer A, guessed B first.
+        std::vector<uint8_t> table(199, 1);
+        table[static_cast<size_t>(DulgarthProbe::QuestionWithAnswer(0))] = 0;
+        m->SetQuestionTable(table);
+        m->SetGuessOrder({1, 0, 2, 3});
+    }
     if (c.step >= 2) {
         m->ClickThroughPrompts();
         const bool rightFirst = c.step != 6;
         m->SetGuessOrder(OrderWithRightAt(m->GetCurrentQuestion(), rightFirst ? 0 : 1));
         if (rightFirst) {
             ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetRung() == 1 && m->GetQuizState() == D::QuizLookUp; }));
-            m->SetGuessOrder(OrderWithRightAt(m->GetCurrentQuestion(), c.step == 7 ? 1 : 0));
+            m->SetGuessOrder(OrderWithRightAt(m->GetCurrentQuestion(), 1));
         }
     }
     const int states[] = {0, D::QuizIntro, D::QuizLookUp, D::QuizThinking, D::QuizPressing,
@@ -531,19 +542,24 @@ TEST_P(DulgarthLeavingTest, LeavingPaysWhatTheQuizHoldsOnce) {
         EXPECT_EQ(m->GetRung(), 1);
     }
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 20 + c.paid);
     std::vector<uint8_t> record(VideoSlotDulgarth::StatsRecordSize, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotDulgarth::GameId, driver.PlayerId(), record.data(),
                                        VideoSlotDulgarth::StatsRecordSize, false),
               VideoSlotDulgarth::StatsRecordSize);
+    const int64_t recorded = static_cast<int64_t>(Get64(record, 104));
+    if (c.paid < 0) {
+        EXPECT_GE(recorded, 20) << "at least the total bet";
+    } else {
+        EXPECT_EQ(recorded, c.paid);
+    }
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 20 + recorded) << "paid once, as recorded";
     EXPECT_EQ(Get32(record, 88), c.rounds);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), c.paid);
     EXPECT_EQ(Get32(record, 0), 1u) << "the spin is counted once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, DulgarthLeavingTest,
-                         ::testing::Values(DulgarthLeavingCase{"TriggerShown", 0, 0, 0},
-                                           DulgarthLeavingCase{"PromptPages", 1, 0, 1},
+                         ::testing::Values(DulgarthLeavingCase{"TriggerShown", 0, -1, 1},
+                                           DulgarthLeavingCase{"PromptPages", 1, 20, 1},
                                            DulgarthLeavingCase{"LookingUpAfterARightAnswer", 2, 60, 1},
                                            DulgarthLeavingCase{"Thinking", 3, 60, 1},
                                            DulgarthLeavingCase{"PressingNotJudged", 4, 60, 1},

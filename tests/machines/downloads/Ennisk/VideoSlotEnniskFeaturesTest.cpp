@@ -324,9 +324,18 @@ TEST_P(EnniskLeaveFishTest, LeavingDuringTheFishPaysItOnce) {
     if (state != 0) {
         ASSERT_TRUE(FramesUntil(driver, [m, state] { return m->GetBonusState() == state; }));
     }
-    // Nothing is won while the trigger shows: the fish has not been drawn yet.
-    const int64_t prize = state == 0 ? 0 : int64_t{25} << m->GetMultiplierIndex();
+    const int64_t prize = state == 0 ? -1 : int64_t{25} << m->GetMultiplierIndex();
     driver.Leave();
+    if (state == 0) {
+        // The fish is won with its trigger: leaving opens it and it swims at once, its prize drawn
+        // then: 1, 2, 4, 8 or 16 total bets.
+        const int64_t won = driver.RealBalanceOnDisk() - (100000 - 25);
+        bool aPrize = false;
+        for (int index = 0; index <= 4; ++index)
+            aPrize = aPrize || won == int64_t{25} << index;
+        EXPECT_TRUE(aPrize) << "won " << won;
+        return;
+    }
     EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + prize);
 }
 
@@ -351,11 +360,18 @@ TEST_P(EnniskLeaveFishingTest, LeavingDuringTheFishingBonusPaysAndRecordsItOnce)
         ASSERT_TRUE(FramesUntil(driver, [m, state] { return m->GetBonusState() == state; }));
     }
     driver.Leave();
-    // The five bonus symbols (1,250) and the prize.
-    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + 1250 + prize);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotEnnisk::GameId, driver.PlayerId(), record.data(), 112, false), 112);
-    EXPECT_EQ(Get32(record, 88), state == 0 ? 0u : 1u);
+    if (state == 0) {
+        // The bonus is won with its trigger: leaving opens it and plays it at once, its fish drawn
+        // then, worth 2 to 60 total bets.
+        prize = static_cast<int64_t>(Get64(record, 104));
+        EXPECT_GE(prize, 2 * 25);
+        EXPECT_LE(prize, 60 * 25);
+    }
+    // The five bonus symbols (1,250) and the prize.
+    EXPECT_EQ(driver.RealBalanceOnDisk(), 100000 - 25 + 1250 + prize);
+    EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), prize);
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), prize);
 }

@@ -1,9 +1,24 @@
 // The leave table's rows of the machines named below, typed from each machine's rules (see
-// FeatureLeaveRow.h).
+// FeatureLeaveRow.h). Where free spins can retrigger or multiply without a cap, `most` is a ceiling no
+// round comes near (every spin its largest line pay on every line, times the largest multiplier); the
+// least such a round can pay is 0.
 #include "FeatureLeaveRow.h"
+
+namespace {
+
+// A spin without a developer outcome draws each reel's stop as the reel starts, so its feature is the
+// player's once every stop is drawn; the rows reached by a seed take it as won once the spin lands.
+constexpr const char* Landed = "Dev Mode: reels stopped at";
+
+} // namespace
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
     static const std::vector<FeatureLeaveRow> rows = {
+        // Dessimer (33): no developer outcome starts a feature; seeds whose first max-bet spin does.
+        // Free spins (block 88): 5 to 20 spins, the blooming wilds adding spins and multipliers of up
+        // to 100 a wild. Scatter spins (block 112): 5 spins and 3 more for three scatters.
+        {"Dessimer", 33, "FreeSpins", "M", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed},
+        {"Dessimer", 33, "ScatterSpins", "M", 171, RealWorld, 112, 128, 0.0, 100000.0, Landed},
         // Drovecant (35): the pizza-order bonus, a Wild on reel 1 with a BonusOrder on reel 5
         // (outcome 2); its picks' multipliers, each doubled on a match: 4 to 224 total bets.
         {"DrovecantRemastered", 35, "PizzaOrderBonus", "B", 12345, RealWorld, 88, 104, 4.0, 224.0},
@@ -11,71 +26,55 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // total bet; the whole ladder is 69 total bets, and each rung found without a strike adds twice
         // its prize: at most 3 x 69.
         {"Dulgarth", 214, "Quiz", "B", 12345, RealWorld, 88, 104, 1.0, 207.0},
+        // Dunvarrow (221): three branch symbols, reel 5 choosing the branch: keys 1 to 4 bring the
+        // Army, the Marines, the Navy and the Air Force (blocks 112, 136, 160, 88). Army: four shots of
+        // 1 to 30 total bets. Marines: seven shells climbing a ladder of 54 total bets, no hit paying 0.
+        // Air Force: five missiles; the least is the three paying jets of the first wave (2, 2 and a
+        // doubled 2) and one jet of the second (4); the most an Advance first and four jets of the
+        // second wave (three doubled 15s and a 15). Navy: ten spins at double pay, no retrigger from
+        // the free-spin strips, each at most 20 lines of five wilds (6000 a line) and five scatters.
+        {"Dunvarrow", 221, "ArmyBonus", "B", 12345, RealWorld, 112, 128, 4.0, 120.0},
+        {"Dunvarrow", 221, "MarinesBonus", "2|B", 12345, RealWorld, 136, 152, 0.0, 54.0},
+        {"Dunvarrow", 221, "NavyFreeSpins", "3|B", 12345, RealWorld, 160, 176, 0.0, 61000.0},
+        {"Dunvarrow", 221, "AirForceBonus", "4|B", 12345, RealWorld, 88, 104, 12.0, 105.0},
+        // Ennisk (249): no developer outcome starts a feature; seeds whose first spin does. The
+        // multiplier fish (in-game bonus, not in the record) pays 1 to 16 total bets; the fishing bonus
+        // (block 88) 2 to 60.
+        {"Ennisk", 249, "MultiplierFish", "M", 4, RealWorld, -1, -1, 1.0, 16.0, Landed},
+        {"Ennisk", 249, "FishingBonus", "M", 36, RealWorld, 88, 104, 2.0, 60.0, Landed},
+        // Errisketh (228): the rampage (key 3: Errisketh on reel 1 with a nerd in view) makes wild cells
+        // for the spin's own lines and is not in the record; its most is 20 lines of five wilds. The
+        // locker bonus (block 88; a seed): three picks (four for four nerds) of prizes worth 1 to 4
+        // total bets, the nerds' lockers (6 to 15) taking none, all four nerds multiplying the total by
+        // 3 to 7: from 3 to (60 + 16) x 7.
+        {"Errisketh", 228, "Rampage", "3|B", 12345, RealWorld, -1, -1, 0.0, 5000.0},
+        {"Errisketh", 228, "LockerBonus", "M", 65, RealWorld, 88, 104, 3.0, 532.0, Landed},
+        // Farrowind (222): three Bonus symbols; keys 2 to 6 choose the kind of free games (blocks 88,
+        // 112, 136, 160, 184). Retriggers add spins without a cap.
+        {"Farrowind", 222, "CounterMultiplierFreeGames", "2|B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
+        {"Farrowind", 222, "RandomMultiplierFreeGames", "3|B", 12345, RealWorld, 112, 128, 0.0, 1000000.0},
+        {"Farrowind", 222, "TwoXFreeGames", "4|B", 12345, RealWorld, 136, 152, 0.0, 1000000.0},
+        {"Farrowind", 222, "StackedWildFreeGames", "5|B", 12345, RealWorld, 160, 176, 0.0, 1000000.0},
+        {"Farrowind", 222, "TwoXWildFreeGames", "6|B", 12345, RealWorld, 184, 200, 0.0, 1000000.0},
+        // Fennimar (135): three bonus symbols (key 3) start 10 free spins, then the scoops' reserve of
+        // up to 10 more at up to ten times: a ceiling of 20 spins of 40 lines at the top line pay x 10.
+        {"Fennimar", 135, "ScoopStackFreeSpins", "3|B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
+        // Ferrowick (131): no developer outcome starts a bonus; seeds whose first spin does. Trash Can
+        // (block 88): the ten items' multipliers sum to 41 total bets, two empty cans first pay 1. Hot
+        // Dog (block 112): the key pays 1 to 40 total bets for 1 to 10 hot dogs, the diamond doubling
+        // it, the skunk first paying 1.
+        {"Ferrowick", 131, "TrashCanBonus", "M", 38, RealWorld, 88, 104, 1.0, 41.0, Landed},
+        {"Ferrowick", 131, "HotDogBonus", "M", 87, RealWorld, 112, 128, 1.0, 80.0, Landed},
         // Flimmet (108): the drum circle, three bonus symbols on line 2 (outcome 2), 25 lines at 5 a
         // line. Least: five rounds of the smallest credits (2 a line each, a x2 on 2 no better) = 10
         // a line = 0.4 total bets. Most: five bonus symbols, the largest first prize (15 a line) times
         // four x10 multipliers, and the largest tiki prize (850 a line): 150,850 a line = 6034.
         {"Flimmet", 108, "DrumCircle", "B", 12345, RealWorld, 88, 104, 0.4, 6034.0},
+        // Fobrinet (145): free spins (block 88) for bonus symbols along a line (outcome 2), 9 to 20
+        // spins, no retrigger; the scatter multiplier bonus (keys 2, 4 to 6: three or more scatters,
+        // not in the record) pays each scatter's multiplier times the total bet: 3 x 1 to 5 x 40.
+        {"Fobrinet", 145, "FreeSpins", "B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
+        {"Fobrinet", 145, "ScatterMultiplierBonus", "2|B", 12345, RealWorld, -1, -1, 3.0, 200.0},
     };
     return rows;
-}
-
-// ---- scratch: which spins start which features (removed before commit) ----
-#include "app/MachineRegistrations.h"
-#include "slots/common/SlotMachineBase.h"
-#include "support/HeadlessMachineDriver.h"
-#include "support/HeadlessOptions.h"
-#include <OIS/OISKeyboard.h>
-#include <gtest/gtest.h>
-#include <cstdio>
-#include <cstdlib>
-#include <set>
-#include <string>
-
-TEST(DtoFScratch, Probe) {
-    const char* ids = std::getenv("DTOF_IDS");
-    if (!ids) GTEST_SKIP();
-    const int firstSeed = std::getenv("DTOF_SEED0") ? std::atoi(std::getenv("DTOF_SEED0")) : 1;
-    const int seeds = std::getenv("DTOF_SEEDS") ? std::atoi(std::getenv("DTOF_SEEDS")) : 0;
-    const int frames = std::getenv("DTOF_FRAMES") ? std::atoi(std::getenv("DTOF_FRAMES")) : 600;
-    MachineRegistrations::RegisterMachines();
-    std::string list = ids;
-    size_t at = 0;
-    while (at < list.size()) {
-        size_t comma = list.find(',', at);
-        if (comma == std::string::npos) comma = list.size();
-        const int id = std::atoi(list.substr(at, comma - at).c_str());
-        at = comma + 1;
-        // key -1: M with seed; 0: B alone; 1..6: key then B
-        for (int key = (seeds ? -1 : 0); key <= (seeds ? -1 : 6); ++key) {
-            for (int s = (seeds ? firstSeed : 12345); s < (seeds ? firstSeed + seeds : 12346); ++s) {
-                HeadlessMachineDriver::Options o = HeadlessOptions::Undrawn().Developer().FrameMs(33);
-                o.seed = static_cast<uint32_t>(s);
-                HeadlessMachineDriver d(o);
-                SlotMachineBase* m = d.StartGame(id);
-                if (!m || !d.Load() || !d.Insert("50")) { std::printf("id %d: no start\n", id); break; }
-                const size_t from = d.LogLines().size();
-                if (key < 0) d.MaxBet();
-                else {
-                    if (key > 0) { m->KeyPressed(OIS::KeyEvent(nullptr, static_cast<OIS::KeyCode>(OIS::KC_1 + key - 1), 0)); m->KeyReleased(OIS::KeyEvent(nullptr, static_cast<OIS::KeyCode>(OIS::KC_1 + key - 1), 0)); }
-                    m->KeyPressed(OIS::KeyEvent(nullptr, OIS::KC_B, 0)); m->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_B, 0));
-                }
-                std::set<int> phases, screens; bool fs = false;
-                for (int f = 0; f < frames; ++f) { d.Frame(); phases.insert(m->GetPhase()); screens.insert(m->GetScreen()); fs = fs || m->IsInFreeSpins(); }
-                std::string ph, sc;
-                for (int p : phases) ph += std::to_string(p) + " ";
-                for (int p : screens) sc += std::to_string(p) + " ";
-                const bool feature = fs || screens.size() > 1 || phases.count(4) || phases.count(5) || phases.count(6) || phases.count(7);
-                if (seeds && !feature) continue;
-                std::printf("id %d key %d seed %d: phases %s screens %s%s\n", id, key, s, ph.c_str(), sc.c_str(), fs ? " freespins" : "");
-                int shown = 0;
-                for (size_t i = from; i < d.LogLines().size() && shown < 12; ++i) {
-                    const std::string& l = d.LogLines()[i];
-                    if (l.find("Dev Mode") == std::string::npos || l.find("reels stopped") != std::string::npos || l.find("ready for") != std::string::npos) continue;
-                    std::printf("    %s\n", l.c_str()); ++shown;
-                }
-            }
-        }
-    }
-    MachineRegistrations::UnregisterMachines();
 }

@@ -23,6 +23,7 @@
 #include "frontend/SinglePlayerDownloadsMenu.h"
 #include "platform/Cursor.h"
 #include "platform/Files.h"
+#include "platform/InterruptedSaves.h"
 #include "platform/Log.h"
 #include "progress/AchievementStore.h"
 #include "progress/AchievementsViewer.h"
@@ -106,8 +107,8 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
 
     // The profile's records are read by now. A save the game was stopped in the middle of (killed,
     // the power cut) left its temporary file beside its record, which it never replaced: away
-    // with them.
-    for (const std::string& saves : {"../../SavedData/" + folder, "../../Stats/" + folder, std::string("../..")})
+    // with them, wherever the game saves.
+    for (const Platform::SaveFolder& saves : GetSaveFolders())
         Platform::RemoveInterruptedSaves(saves);
 
     std::unique_ptr<VarnixGameClass> firstScreen = makeFirstScreen ? makeFirstScreen() : nullptr;
@@ -126,6 +127,21 @@ void GameShell::StartUp(const ScreenMaker& makeFirstScreen) {
     quitting_ = false;
     quitStartMs_ = 0;
     splashTexture_.clear();
+}
+
+std::vector<Platform::SaveFolder> GameShell::GetSaveFolders() {
+    const std::string folder = GetProfileFolder();
+    return {
+        // The players and their settings and achievements (PlayerRoster, SettingsClass,
+        // AchievementStore), the non-players and the staff in folders of their own.
+        {"../../SavedData/" + folder, {"*.dat", "*.sav"}, true},
+        // The statistics (StatsManager), and the copy the poker keeps of a damaged record.
+        {"../../Stats/" + folder, {"*.sav", "*.damaged"}, true},
+        // The avatars' composed skins (SkinCache).
+        {"../../Cache", {"*.dds"}, true},
+        // The music player's folder of each edition, in the root itself beside files of others.
+        {"../..", {"*MP3Directory.txt"}, false},
+    };
 }
 
 void GameShell::AttachScreen(std::unique_ptr<VarnixGameClass> screen) {

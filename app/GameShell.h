@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+struct SaveFolder;
+} // namespace Platform
+
 namespace Ogre {
 class RenderWindow;
 class SceneManager;
@@ -85,6 +89,10 @@ public:
     void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
 
     PrizeVaultPick10Class* GetPrizePick() const { return prizePick_.get(); }
+
+    // The places the game's own saves write to and the records they write there: the start-up
+    // removes what saves stopped in the middle left in them (platform/InterruptedSaves.h).
+    std::vector<Platform::SaveFolder> GetSaveFolders();
 
 protected:
     // After the old screen is gone: the OGRE side clears the scene and gives the draw manager a

@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -465,4 +467,29 @@ TEST_F(GameShellTest, APressAndReleaseAreJudgedWhereThePointerWasWhenTheyHappene
         EXPECT_EQ(g_journal, c.journal);
         window.ShutDown();
     }
+}
+
+TEST_F(GameShellTest, TheStartRemovesWhatInterruptedSavesLeftWhereverTheGameSavesAndNothingElse) {
+    struct Leftover {
+        const char* path; // from the game root
+        bool removed;
+    } files[] = {
+        {"SavedData/Ulmarch/00000001000003e8.dat.tmp4242", true},
+        {"SavedData/Ulmarch/NPCs/0000000100000007.dat.tmp4242", true},
+        {"SavedData/Ulmarch/settings-000003E8.sav.tmp4242", true},
+        {"Stats/Ulmarch/000003E8-00000104DW.sav.tmp4242", true},
+        {"Stats/Ulmarch/000003E8-00000001.sav.damaged.tmp4242", true},
+        {"Cache/Ulmarch/1000Cached.3.dds.tmp4242", true},
+        {"UlmarchMP3Directory.txt.tmp4242", true},
+        // Not the game's: another program's temporary files in the root and its folders.
+        {"notes.txt.tmp4242", false},
+        {"Slots/Readme.md.tmp4242", false},
+        {"SavedData/Ulmarch/report.pdf.tmp4242", false},
+        {"Cache/Ulmarch/thumbnail.png.tmp4242", false},
+    };
+    for (const Leftover& f : files)
+        WriteFileBytes(root.Path(f.path), {1});
+    shell.StartUp([&] { return std::make_unique<ProbeScreen>(1, &shell); });
+    for (const Leftover& f : files)
+        EXPECT_EQ(std::filesystem::exists(root.Path(f.path)), !f.removed) << f.path;
 }

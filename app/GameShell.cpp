@@ -145,6 +145,7 @@ std::vector<Platform::SaveFolder> GameShell::GetSaveFolders() {
 }
 
 void GameShell::AttachScreen(std::unique_ptr<VarnixGameClass> screen) {
+    ++screenSerial_;
     currentScreen_ = std::move(screen);
     SetCurrentGame(currentScreen_.get());
     currentScreen_->Create();
@@ -365,8 +366,19 @@ void GameShell::FollowPointerTo(const OIS::MouseEvent& e) {
     if (last.x != x || last.y != y) OnMouseMoved(e, x, y);
 }
 
+bool GameShell::TakesClicks() const {
+    return currentScreen_ && !switchPending_ && !quitting_ && currentScreen_->GetLoadProgress() >= 100;
+}
+
 void GameShell::OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     FollowPointerTo(e);
+    const bool known = id >= 0 && id < kMouseButtons;
+    if (!TakesClicks()) {
+        if (known) pressedOnScreen_[id] = -1;
+        Platform::LogLine("Input: mouse button " + std::to_string(id) + " pressed while the screen changes: ignored");
+        return;
+    }
+    if (known) pressedOnScreen_[id] = screenSerial_;
     FanOut([&](VarnixInputListener* l) { return l->MousePressed(e, id); });
 }
 
@@ -374,6 +386,10 @@ void GameShell::OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     if (quitting_)
         quitNow_ = true;
     FollowPointerTo(e);
+    const bool known = id >= 0 && id < kMouseButtons;
+    const bool sameScreen = known && pressedOnScreen_[id] == screenSerial_;
+    if (known) pressedOnScreen_[id] = -1;
+    if (!sameScreen || !TakesClicks()) return;
     FanOut([&](VarnixInputListener* l) { return l->MouseReleased(e, id); });
 }
 

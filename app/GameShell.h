@@ -71,6 +71,10 @@ public:
     // A press or a release is judged where the pointer was when it happened: when the event
     // tells a position other than the last move left (the pointer moved and clicked within one
     // input capture, whose move is reported only after the buttons), that move is passed on first.
+    // A click belongs to the screen it began on: a press is passed on only while a screen is
+    // current, loaded and not about to be left, and its release only to that same screen. Neither
+    // half of a click goes anywhere when a screen change comes between them (a second click on a
+    // machine's Cash Out would otherwise land on the lobby that replaces it).
     void OnMouseMoved(const OIS::MouseEvent& e, float normalisedX, float normalisedY);
     void OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id);
     void OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id);
@@ -113,6 +117,8 @@ private:
     void DrawLoadingScreen();
     void DrawCursor();
     void FollowPointerTo(const OIS::MouseEvent& e);
+    // True when a press now may go to the current screen and the listeners over it.
+    bool TakesClicks() const;
     template <typename Call> void FanOut(Call call);
 
     std::vector<VarnixInputListener*> listeners_; // not owned
@@ -131,6 +137,11 @@ private:
     std::unique_ptr<MP3PlayerClass> mp3_;
     std::unique_ptr<StatsManager> stats_;
     std::unique_ptr<SinglePlayerDownloadsMenu> downloads_;
+    // Counts the screens attached; the screen each mouse button's press was passed on to, by
+    // that count (-1: the button is up, or its press went nowhere).
+    static constexpr int kMouseButtons = 8;
+    int screenSerial_ = 0;
+    int pressedOnScreen_[kMouseButtons] = {-1, -1, -1, -1, -1, -1, -1, -1};
     bool fullScreen_ = false;
     bool started_ = false;
     bool shutDown_ = false;

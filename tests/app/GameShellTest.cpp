@@ -493,3 +493,89 @@ TEST_F(GameShellTest, TheStartRemovesWhatInterruptedSavesLeftWhereverTheGameSave
     for (const Leftover& f : files)
         EXPECT_EQ(std::filesystem::exists(root.Path(f.path)), !f.removed) << f.path;
 }
+
+namespace {
+
+// A screen that notes every press and release it is given.
+class ClickProbe : public ProbeScreen {
+public:
+    ClickProbe(int32_t id, VarnixGameEventListener* host, int loadSteps = 0) : ProbeScreen(id, host, loadSteps) {}
+    bool MousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override {
+        g_journal.push_back(Name() + ".press");
+        return true;
+    }
+    bool MouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override {
+        g_journal.push_back(Name() + ".release");
+        return true;
+    }
+};
+
+std::vector<std::string> ClicksIn(const std::vector<std::string>& journal) {
+    std::vector<std::string> clicks;
+    for (const std::string& entry : journal)
+        if (entry.find(".press") != std::string::npos || entry.find(".release") != std::string::npos)
+            clicks.push_back(entry);
+    return clicks;
+}
+
+} // namespace
+
+TEST_F(GameShellTest, AClickCarriesOverNoScreenChange) {
+    for (int id : {1, 2})
+        GameFactory::Register(id, [id](VarnixGameEventListener* host, Ogre::SceneManager*, OIS::Keyboard*,
+                                       OIS::Mouse*) { return std::make_unique<ClickProbe>(id, host); });
+    GameFactory::Register(88, [](VarnixGameEventListener* host, Ogre::SceneManager*, OIS::Keyboard*, OIS::Mouse*) {
+        return std::make_unique<ClickProbe>(88, host, 2);
+    });
+    shell.StartUp([&] { return std::make_unique<ClickProbe>(1, &shell); });
+    Frame();
+    OIS::MouseState state;
+    const OIS::MouseEvent e(nullptr, state);
+    auto click = [&] {
+        shell.OnMousePressed(e, OIS::MB_Left);
+        shell.OnMouseReleased(e, OIS::MB_Left);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> seen;
+    } steps[] = {
+        {"a press that asks for another screen (Cash Out), its release and a second click before the switch",
+         [&] {
+             shell.OnMousePressed(e, OIS::MB_Left);
+             shell.onGameEvent(GameEventSwitchGame, 2, 0);
+             shell.OnMouseReleased(e, OIS::MB_Left);
+             shell.OnMousePressed(e, OIS::MB_Left);
+             Frame();
+             shell.OnMouseReleased(e, OIS::MB_Left);
+         },
+         {"screen1.press"}},
+        {"a click on the new screen", click, {"screen2.press", "screen2.release"}},
+        {"pressed before a switch, released after it",
+         [&] {
+             shell.OnMousePressed(e, OIS::MB_Right);
+             shell.onGameEvent(GameEventSwitchGame, 1, 0);
+             Frame();
+             shell.OnMouseReleased(e, OIS::MB_Right);
+         },
+         {"screen2.press"}},
+        {"clicks while the next screen loads, then one once it has",
+         [&] {
+             shell.onGameEvent(GameEventSwitchGame, 88, 0);
+             Frame();
+             click();
+             Frame();
+             shell.OnMousePressed(e, OIS::MB_Left);
+             Frame();
+             shell.OnMouseReleased(e, OIS::MB_Left);
+             click();
+         },
+         {"screen88.press", "screen88.release"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        g_journal.clear();
+        step.act();
+        EXPECT_EQ(ClicksIn(g_journal), step.seen);
+    }
+}

@@ -147,32 +147,22 @@ void VideoSlotTiberoth::RecordBonusGameRound() {
 // --- leaving ---------------------------------------------------------------------------------------------
 
 void VideoSlotTiberoth::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The fight's trigger on show: the fight opens and ends at once with nothing thrown.
-        if (phase_ == PhaseBonusGameTriggered) {
-            EnterBonusGameNow();
-        }
-        // A fight under way pays what it holds, as its final window would, then the special of the
-        // same spin (if any) comes up below.
-        if (phase_ == featurePhases_.bonusGame && IsFightRunning()) {
-            bonusTotal_ = static_cast<int32_t>(GetFightValueHeld());
-            FinishFight();
-        }
-        if (phase_ == PhaseInGameBonusTriggered && !IsSpecialRunning()) {
-            // The special is won with its trigger: it opens and is played at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && IsSpecialRunning()) {
-            PlaySpecialAtOnce();
-            FinishSpecial();
-        }
+    // A fight's record held back for the special waits for the special, which the engine's settling
+    // plays out at once (PlayOwedFeatureAtOnce) also from its trigger; its end pays the record with
+    // the spin. The held-back body's own leave, which closes a special still on its trigger unplayed,
+    // is passed over.
+    TwentyLineReset<VideoSlotMachine>::CashOut(leaving);
+}
+
+bool VideoSlotTiberoth::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && IsFightRunning()) {
+        PlayFightAtOnce();
+        return true;
     }
-    // A fight's record held back for the special is paid by the shared body.
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && IsSpecialRunning()) {
+        PlaySpecialAtOnce();
+        FinishSpecial();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

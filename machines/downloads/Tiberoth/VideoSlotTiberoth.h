@@ -14,9 +14,10 @@
 // bonus). When one spin starts both, the fight runs first and its "Bonus Paid:" record is held back
 // (HeldBackBonusWin) until the special has ended, and both are paid with the spin.
 //
-// Money: the special's award is its "In Game Bonus Paid:" record, paid with its spin. Leaving while
-// the special shows its trigger or runs plays it at once (the picks left made on the first splattered
-// cells not picked) and pays it with the spin, once.
+// Money: the special's award is its "In Game Bonus Paid:" record, paid with its spin. Leaving from a
+// feature's trigger on plays it out at once: the fight as the developer's insta-spin plays it (the
+// first pile, every throw made at once, the first multiplier snowball offered), the special with the
+// picks left made on the first splattered cells not picked; both are paid with the spin, once.
 //
 // Files of the class: VideoSlotTiberoth.cpp (construction, tables, symbols, evaluation, triggers,
 // statistics, leaving), ...Special.cpp (the on-reels special), ...Sounds.cpp (names, the Bonus anticipation, the win
@@ -229,15 +230,18 @@ public:
     bool ClickFightAt(float x, float y);
     // The final window's click: the fight's win, its record, its round, back to the reels.
     void FinishFight();
-    // The developer's insta-spin and auto play: each window the fight waits on answered for the player.
-    void PlayFightForThePlayer();
+    // The fight played out at once from where it stands, every window answered as the developer's
+    // insta-spin answers it and every throw made at once; the final window clicked (the developer's
+    // insta-spin, auto play and leaving).
+    void PlayFightAtOnce();
+    // The snowballs in the kids' hands thrown and every snowball on its way landed at once.
+    void LandSnowballsAtOnce();
+    // One throw of a team made and landed at once.
+    void ThrowAtOnce(bool player);
     void SetUpMultiplierBoxes(int standingOpponents);
     int CountStandingKids() const;
     int CountStandingOpponents() const;
     bool IsFightRunning() const;
-    // What leaving now pays of the fight: the winnings counted and the snowballs on their way; once
-    // a multiplier snowball is picked, times its multiplier.
-    int64_t GetFightValueHeld() const;
     static VarnixPoint KidHome(int kid);
     static VarnixPoint OpponentHome(int kid);
     // The hit areas of the piles and the multiplier snowballs (normalised).
@@ -259,6 +263,10 @@ public:
     bool IsSpecialRunning() const { return bonusState_ >= SpecialFlying && bonusState_ <= SpecialFading; }
 
     // --- leaving ------------------------------------------------------------------------------------------
+    // The fight or the special under way played out at once (the engine opens one whose trigger shows
+    // and lands a spin still turning first).
+    bool PlayOwedFeatureAtOnce() override;
+    // The engine's cash-out: a held-back fight record is paid when the special is played out.
     void CashOut(bool leaving) override;
 
     // --- statistics -------------------------------------------------------------------------------------

@@ -498,6 +498,11 @@ bool VideoSlotTiberoth::AnySnowballActive() const {
 // --- the state step ------------------------------------------------------------------------------------------
 
 void VideoSlotTiberoth::UpdateBonusGameScreen() {
+    if ((instaSpin_ || autoPlay_) && IsFightRunning()) {
+        // The developer's insta-spin and auto play play the fight out at once.
+        PlayFightAtOnce();
+        return;
+    }
     UpdateTeam(false);
     UpdateTeam(true);
     for (VarnixBinkVideo* movie : {kidStarsMovie_.get(), opponentStarsMovie_.get(), arrowMovie_.get()})
@@ -513,7 +518,6 @@ void VideoSlotTiberoth::UpdateBonusGameScreen() {
         }
         return now - stateTimer_ > waitMs;
     };
-    if (instaSpin_ || autoPlay_) PlayFightForThePlayer();
     switch (bonusState_) {
     case FightChoosingPile: {
         const VarnixPoint mouse = GetMousePosition();
@@ -700,31 +704,117 @@ bool VideoSlotTiberoth::ClickFightAt(float x, float y) {
     }
 }
 
-void VideoSlotTiberoth::PlayFightForThePlayer() {
-    // The developer's insta-spin and auto play answer every window the fight waits on: the first
-    // pile, the start, the first multiplier snowball offered, the final window.
-    switch (bonusState_) {
-    case FightChoosingPile: {
-        const VarnixRect r = PileRect(0);
-        ClickFightAt(r.x + r.width / 2, r.y + r.height / 2);
-        break;
-    }
-    case FightChoosingBox:
-        for (int b = 0; b < T::BoxCount; ++b)
-            if (boxAvailable_[b]) {
-                const VarnixRect r = BoxRect(b);
-                ClickFightAt(r.x + r.width / 2, r.y + r.height / 2);
-                break;
+void VideoSlotTiberoth::LandSnowballsAtOnce() {
+    // A kid still stepping forward or throwing lets go of the snowball in its hand; every snowball on
+    // its way lands: a knockout takes its kid out of the fight, a player's snowball counts its value.
+    for (int i = 0; i < 5; ++i) {
+        for (bool player : {true, false}) {
+            SnowballThrower& kid = player ? kids_[i] : opponents_[i];
+            if (kid.state != ThrowerStepping && kid.state != ThrowerThrowing) continue;
+            if (!kid.released) {
+                kid.released = true;
+                if (player)
+                    ThrowKidSnowball(i);
+                else
+                    ThrowOpponentSnowball(i);
             }
-        break;
+            kid.state = ThrowerHome;
+            kid.motion.SetPosition(player ? KidHome(i).x : OpponentHome(i).x, player ? KidHome(i).y : OpponentHome(i).y);
+        }
+    }
+    for (ThrownSnowball& ball : kidSnowballs_) {
+        if (ball.state == BallSettled) continue;
+        if (ball.kind == HitKid && ball.targetIndex >= 0) opponents_[ball.targetIndex].state = ThrowerOut;
+        warWinnings_ += ball.value;
+        ball.state = BallSettled;
+    }
+    for (ThrownSnowball& ball : opponentSnowballs_) {
+        if (ball.state == BallSettled) continue;
+        if (ball.kind == HitKid && ball.targetIndex >= 0) {
+            kids_[ball.targetIndex].state = ThrowerOut;
+            kids_[ball.targetIndex].knockedOut = true;
+        }
+        ball.state = BallSettled;
+    }
+    for (int i = 0; i < 5; ++i) {
+        for (SnowballThrower* kid : {&kids_[i], &opponents_[i]}) {
+            if (kid->state == ThrowerHit || kid->state == ThrowerFalling) kid->state = ThrowerOut;
+            if (kid->state == ThrowerOut) kid->targeted = false;
+        }
+    }
+}
+
+void VideoSlotTiberoth::ThrowAtOnce(bool player) {
+    // A kid standing, drawn as the team's throw draws it (the first standing one should the draws
+    // not find one), throws, and the snowball lands at once.
+    SnowballThrower* team = player ? kids_ : opponents_;
+    int thrower = -1;
+    for (int attempt = 0; attempt < 100 && thrower < 0; ++attempt) {
+        const int i = static_cast<int>(RandomUInt32() % 5u);
+        if (Stands(team[i])) thrower = i;
+    }
+    for (int i = 0; i < 5 && thrower < 0; ++i)
+        if (Stands(team[i])) thrower = i;
+    if (thrower < 0) return;
+    --(player ? playerSnowballsLeft_ : opponentSnowballsLeft_);
+    if (player)
+        ThrowKidSnowball(thrower);
+    else
+        ThrowOpponentSnowball(thrower);
+    LandSnowballsAtOnce();
+}
+
+void VideoSlotTiberoth::PlayFightAtOnce() {
+    // Every window the fight waits on is answered as the developer's insta-spin answers it (the first
+    // pile, the start, the first multiplier snowball offered) and every throw is made at once, the
+    // two teams taking turns in the order their throw times give; the final window is clicked.
+    switch (bonusState_) {
+    case FightChoosingPile:
+        chosenPile_ = 0;
+        [[fallthrough]];
+    case FightPileOpening:
+    case FightOtherPilesOpening:
+    case FightMeterFilling:
     case FightWaitingForStart:
-    case FightFinalWinnings:
-    case FightLost:
-        ClickFightAt(0.0f, 0.0f);
+        playerSnowballsLeft_ = pileCounts_[std::clamp(chosenPile_, 0, 4)];
+        bonusState_ = FightThrowing;
+        [[fallthrough]];
+    case FightThrowing: {
+        LandSnowballsAtOnce();
+        int64_t kidTime = kidThrowInterval_;
+        int64_t opponentTime = opponentThrowInterval_;
+        for (int guard = 0; guard < 1000; ++guard) {
+            const bool kidsThrow = playerSnowballsLeft_ > 0 && CountStandingKids() > 0;
+            const bool opponentsThrow = opponentSnowballsLeft_ > 0 && CountStandingOpponents() > 0;
+            if (!kidsThrow && !opponentsThrow) break;
+            const bool player = kidsThrow && (!opponentsThrow || kidTime <= opponentTime);
+            ThrowAtOnce(player);
+            (player ? kidTime : opponentTime) += player ? kidThrowInterval_ : opponentThrowInterval_;
+        }
+        const int standing = CountStandingOpponents();
+        if (CountStandingKids() < standing || standing >= 5) {
+            bonusState_ = FightLost;
+            bonusTotal_ = warWinnings_;
+            break;
+        }
+        SetUpMultiplierBoxes(standing);
+        chosenBox_ = -1;
+        [[fallthrough]];
+    }
+    case FightBoxesAppearing:
+    case FightChoosingBox:
+        for (int b = 0; b < T::BoxCount && chosenBox_ < 0; ++b)
+            if (boxAvailable_[b]) chosenBox_ = b;
+        [[fallthrough]];
+    case FightBoxOpening:
+    case FightOtherBoxesOpening:
+        bonusState_ = FightFinalWinnings;
+        bonusTotal_ = warWinnings_ * boxMultipliers_[std::clamp(chosenBox_, 0, T::BoxCount - 1)];
         break;
     default:
         break;
     }
+    FinishFight();
 }
 
 void VideoSlotTiberoth::FinishFight() {
@@ -736,24 +826,6 @@ void VideoSlotTiberoth::FinishFight() {
     if (bonusMusic_) bonusMusic_->Stop();
     if (playgroundAmbience_) playgroundAmbience_->Stop();
     EndBonusScreen();
-}
-
-int64_t VideoSlotTiberoth::GetFightValueHeld() const {
-    switch (bonusState_) {
-    case FightFinalWinnings:
-    case FightLost:
-        return bonusTotal_;
-    case FightBoxOpening:
-    case FightOtherBoxesOpening:
-        return static_cast<int64_t>(warWinnings_) * boxMultipliers_[chosenBox_];
-    default: {
-        // The snowballs thrown are decided: those still on their way count as landed.
-        int64_t held = warWinnings_;
-        for (const ThrownSnowball& ball : kidSnowballs_)
-            if (ball.state != BallSettled) held += ball.value;
-        return held;
-    }
-    }
 }
 
 bool VideoSlotTiberoth::IsFightRunning() const {

@@ -56,6 +56,8 @@ public:
         warWinnings_ = winnings;
     }
     int32_t FightState() const { return bonusState_; }
+    // The engine's cash-out (leaving: what is owed settled) with the machine kept for reading.
+    void CashOutNow(bool leaving) { CashOut(leaving); }
     using VideoSlotTiberoth::ThrowKidSnowball;
 };
 

@@ -472,10 +472,14 @@ TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheSpecialPaysItsPicksOnce) {
     }
 }
 
-// Leaving during the fight pays what it holds once: nothing before a snowball is thrown, the
-// counted winnings and those on their way during the fight, the total once it shows.
-TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheFightPaysWhatItHoldsOnce) {
-    for (int step = 0; step < 4; ++step) {
+// Leaving during the fight plays it out at once, as the developer's insta-spin plays it, and pays it
+// once: the first pile when none is chosen, every snowball of the pile thrown (unless every kid of
+// the player's team is out), the first multiplier snowball offered when the fight is won. The ledger
+// is read off the fight the leave played: the values of the player's snowballs, times the multiplier
+// picked when the fight is won (fewer of the player's kids standing than opposing ones, or no opposing
+// kid knocked out, loses it); every multiplier offered is 2 or more.
+TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheFightPlaysItOutOnce) {
+    for (int step = 0; step < 5; ++step) {
         SCOPED_TRACE(step);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
         auto* m = driver.Start<TiberothProbe>();
@@ -484,7 +488,6 @@ TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheFightPaysWhatItHoldsOnce) {
         ASSERT_TRUE(driver.Insert("50"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         ASSERT_TRUE(SpinOn(driver, *m, FightStops, 1));
-        int64_t owed = 0;
         if (step == 0) {
             ASSERT_TRUE(FramesUntil(driver, [&] { return m->Phase() == PhaseBonusGameTriggered; }));
         } else {
@@ -493,25 +496,38 @@ TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheFightPaysWhatItHoldsOnce) {
         if (step >= 2) {
             ASSERT_TRUE(m->ClickPile(1));
             ASSERT_TRUE(FramesUntil(driver, [&] { return m->FightState() == M::FightWaitingForStart; }));
+        }
+        if (step >= 3) {
             ASSERT_TRUE(m->ClickAnywhere());
-            if (step == 2) {
+            if (step == 3) {
                 ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetKidSnowballs().size() >= 5u; }));
-                for (const auto& ball : m->GetKidSnowballs())
-                    owed += ball.value;
             } else {
                 ASSERT_TRUE(FramesUntil(
                     driver, [&] { return m->FightState() == M::FightChoosingBox || m->FightState() == M::FightLost; }));
-                if (m->FightState() == M::FightChoosingBox) {
-                    int box = 0;
-                    while (!m->IsBoxAvailable(box))
-                        ++box;
-                    ASSERT_TRUE(m->ClickBox(box));
-                    ASSERT_TRUE(FramesUntil(driver, [&] { return m->FightState() == M::FightFinalWinnings; }));
-                }
-                for (const auto& ball : m->GetKidSnowballs())
-                    owed += ball.value;
-                if (m->GetChosenBox() >= 0) owed *= m->GetBoxMultiplier(m->GetChosenBox());
             }
+        }
+        m->CashOutNow(true);
+        ASSERT_FALSE(m->IsFightRunning());
+        const int pile = m->GetChosenPile();
+        EXPECT_EQ(pile, step >= 2 ? 1 : 0);
+        int64_t owed = 0;
+        for (const auto& ball : m->GetKidSnowballs())
+            owed += ball.value;
+        int kids = 0;
+        int opponents = 0;
+        for (int k = 0; k < 5; ++k) {
+            // A kid hit, down or out no longer stands.
+            kids += m->GetKid(k).state < M::ThrowerDown ? 1 : 0;
+            opponents += m->GetOpponent(k).state < M::ThrowerDown ? 1 : 0;
+        }
+        if (kids > 0) {
+            EXPECT_EQ(static_cast<int>(m->GetKidSnowballs().size()), m->GetPileCount(pile)) << "the whole pile thrown";
+        }
+        if (kids >= opponents && opponents < 5) {
+            ASSERT_GE(m->GetChosenBox(), 0) << "a won fight picks a multiplier";
+            const int multiplier = m->GetBoxMultiplier(m->GetChosenBox());
+            EXPECT_GE(multiplier, 2);
+            owed *= multiplier;
         }
         driver.Leave();
         const std::vector<uint8_t> record = StoredRecord(driver);
@@ -522,8 +538,8 @@ TEST(VideoSlotTiberothFeaturesTest, LeavingDuringTheFightPaysWhatItHoldsOnce) {
     }
 }
 
-// The developer's insta-spin plays both features by itself (the first pile, the first box, the first
-// splattered cells) and pays them once with their spin.
+// The developer's insta-spin plays both features by itself (the fight at once with the first pile and
+// the first box, the special on the first splattered cells) and pays them once with their spin.
 TEST(VideoSlotTiberothFeaturesTest, TheInstaSpinPlaysBothFeaturesByItself) {
     const int64_t spinPay = TiberothHandLedger::WindowPay(WindowOf(RealWorld, BothStops), 1);
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -533,12 +549,10 @@ TEST(VideoSlotTiberothFeaturesTest, TheInstaSpinPlaysBothFeaturesByItself) {
     const int64_t before = m->CreditMeter();
     ASSERT_TRUE(SpinOn(driver, *m, BothStops, 1));
     m->SetInstant(true);
-    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetChosenPile() == 0; }));
-    int64_t fight = -1;
-    ASSERT_TRUE(FramesUntil(driver, [&] {
-        if (m->FightState() == M::FightFinalWinnings || m->FightState() == M::FightLost) fight = m->GetFightTotal();
-        return m->IsSpecialRunning();
-    }));
+    // The fight is played out at once (in one frame) with the first pile.
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->IsSpecialRunning(); }));
+    EXPECT_EQ(m->GetChosenPile(), 0);
+    const int64_t fight = m->GetFightTotal();
     ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusState() == M::BonusIdle; }));
     m->SetInstant(false);
     ASSERT_TRUE(driver.WaitForIdle());

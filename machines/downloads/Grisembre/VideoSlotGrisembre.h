@@ -21,9 +21,11 @@
 // feature is asked for after the last free spin only.
 //
 // Money: the re-evaluation is a win of the spin already counted (the spin, its bet and its streak
-// are not counted again). Leaving during the symbol spin (or while its trigger shows) stops the
-// spin where it is and plays the 10 free spins at once; leaving during the mirror feature makes
-// the reflections left at once and pays the window's re-evaluation once.
+// are not counted again). Leaving plays the feature under way out at once by the body the developer's
+// insta-spin uses (PlayFeatureAtOnce): the symbol spin runs on to its stop (its trigger on show is
+// opened first by the engine) and its 10 free spins are played at once; the mirror feature makes its
+// reflections left and pays the window's re-evaluation once. A last free spin played at once plays
+// its mirror at once too, its re-evaluation paid on top of the spin's wins.
 //
 // Files of the class: VideoSlotGrisembre.cpp (construction, tables, evaluation, statistics and the
 // page), ...SymbolSpin.cpp (the in-game bonus, the free spins' reading, leaving), ...Mirror.cpp
@@ -138,7 +140,11 @@ public:
     void OnFreeSpinsTriggered() override;
     void OnFreeSpinsEnded() override;
     void OnSpinStarted() override;
-    void CashOut(bool leaving) override;
+    // The feature under way played out at once, for the developer's insta-spin and for leaving: the
+    // symbol spin runs on to its stop, or the mirrors left are reflected and the window evaluated
+    // again as the feature's end does. False outside both.
+    bool PlayFeatureAtOnce();
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- the mirror feature (VideoSlotGrisembreMirror.cpp) -----------------------------------------
     bool CheckExtraFeatureTrigger() override;
@@ -149,6 +155,8 @@ public:
     void UpdateReelMotion() override;
     // The next reel with a mirror to break, or the feature's end: the window evaluated again.
     void StartNextMirrorReel();
+    // The first reel whose mirror is still to break (left to right), or -1.
+    int NextMirrorReel() const;
 
     // --- sounds, loading and drawing (VideoSlotGrisembrePresentation.cpp) ---------------------------
     void LoadSounds() override;
@@ -218,8 +226,17 @@ protected:
     // One reel's image copied onto its neighbour (the end of its flip).
     void CopyReelImage(int reel);
     int FlipTarget(int reel) const { return flipDirections_[reel][0] == 1 ? reel + 1 : reel - 1; }
-    // The reflections left made at once and the window evaluated again into the win list (leaving).
-    void FinishMirrorAtOnce();
+    // The symbol spin run on to its stop at once: unless its time is up before the stop frame of the
+    // pass on show, a pass at least begins and draws the type again.
+    void PlaySymbolSpinAtOnce();
+    // The mirror feature's start: each reel's side drawn, the reels holding a mirror marked.
+    void PrepareMirror();
+    // The reflections left made at once, in order, each as the end of its flip makes it.
+    void ReflectMirrorsLeftAtOnce();
+    // The mirror feature under way played out at once and ended as its last flip ends it.
+    void PlayMirrorAtOnce();
+    // The feature's end: the window evaluated again with the broken mirrors and their images as Wild.
+    void EndMirror();
     // The mirror graphics cleared, their textures faded out over `ms`.
     void ClearMirrorGraphics(uint32_t ms);
     VarnixBinkVideo* ReflectVideo(int direction) const { return reflectVideos_[direction].get(); }

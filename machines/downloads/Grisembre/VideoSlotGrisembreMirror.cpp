@@ -29,7 +29,7 @@ bool VideoSlotGrisembre::CheckExtraFeatureTrigger() {
     return CountSymbolOnReels(T::SymbolSpecialMirror, false) > 0;
 }
 
-void VideoSlotGrisembre::StartExtraFeature() {
+void VideoSlotGrisembre::PrepareMirror() {
     extraFeatureTotal_ = 0;
     featureState_ = FeatureReelFlipping;
     for (int reel = 0; reel < Reels; ++reel) {
@@ -49,8 +49,6 @@ void VideoSlotGrisembre::StartExtraFeature() {
             if (IsExtraFeatureSymbol(liveReels_[reel].cells[row].symbol))
                 for (int j = 1; j <= rows_ && j < Cells; ++j)
                     mirrorColumns_[reel][j] = 1;
-    if (wildOverlayVideo_) wildOverlayVideo_->Play(true);
-    if (reversedWildOverlayVideo_) reversedWildOverlayVideo_->Play(true);
     if (developerMode_) {
         std::string sides;
         for (int reel = 0; reel < Reels; ++reel)
@@ -58,30 +56,41 @@ void VideoSlotGrisembre::StartExtraFeature() {
         Platform::LogLine("Dev Mode: Grisembre mirror feature, sides " + sides);
     }
     currentMirrorReel_ = 0;
+}
+
+void VideoSlotGrisembre::StartExtraFeature() {
+    PrepareMirror();
+    if (wildOverlayVideo_) wildOverlayVideo_->Play(true);
+    if (reversedWildOverlayVideo_) reversedWildOverlayVideo_->Play(true);
     StartNextMirrorReel();
 }
 
-void VideoSlotGrisembre::StartNextMirrorReel() {
-    int found = -1;
-    for (int reel = 0; reel < Reels && found < 0; ++reel)
+int VideoSlotGrisembre::NextMirrorReel() const {
+    for (int reel = 0; reel < Reels; ++reel)
         for (int row = 1; row <= rows_ && row < Cells; ++row)
-            if (mirrorColumns_[reel][row] && !reflectedColumns_[reel][row] && !reversedCells_[reel][row]) {
-                found = reel;
-                break;
-            }
-    if (found >= 0) {
-        currentMirrorReel_ = found;
-        featureState_ = FeatureMirrorBreaking;
-        const int direction = flipDirections_[found][0];
-        const int row = FindSymbolRow(found, T::SymbolSpecialMirror);
-        if (VarnixBinkVideo* movie = ReflectVideo(direction)) {
-            if (row >= 0 && row < Cells) flipSymbolTextures_[found][row].SetBinkVideo(movie);
-            movie->Stop();
-            movie->Play(false);
-        }
-        PlayOwn(SampleMirrorBreak);
+            if (mirrorColumns_[reel][row] && !reflectedColumns_[reel][row] && !reversedCells_[reel][row]) return reel;
+    return -1;
+}
+
+void VideoSlotGrisembre::StartNextMirrorReel() {
+    const int found = NextMirrorReel();
+    if (found < 0) {
+        EndMirror();
         return;
     }
+    currentMirrorReel_ = found;
+    featureState_ = FeatureMirrorBreaking;
+    const int direction = flipDirections_[found][0];
+    const int row = FindSymbolRow(found, T::SymbolSpecialMirror);
+    if (VarnixBinkVideo* movie = ReflectVideo(direction)) {
+        if (row >= 0 && row < Cells) flipSymbolTextures_[found][row].SetBinkVideo(movie);
+        movie->Stop();
+        movie->Play(false);
+    }
+    PlayOwn(SampleMirrorBreak);
+}
+
+void VideoSlotGrisembre::EndMirror() {
     // No mirror left: the window pays again with the broken mirrors and their images as Wild. The
     // spin was counted when it was paid; this is a further win of it.
     mirrorApplied_ = 1;
@@ -99,6 +108,7 @@ void VideoSlotGrisembre::StartNextMirrorReel() {
 
 void VideoSlotGrisembre::UpdateExtraFeatureScreen() {
     UpdateReelMotion();
+    if (developerMode_ && instaSpin_ && PlayFeatureAtOnce()) return;
     const int reel = currentMirrorReel_;
     const int target = FlipTarget(reel);
     const int mirrorRow = FindSymbolRow(reel, T::SymbolSpecialMirror);
@@ -164,31 +174,20 @@ void VideoSlotGrisembre::CopyReelImage(int reel) {
     }
 }
 
-void VideoSlotGrisembre::FinishMirrorAtOnce() {
-    // The sides were drawn when the feature started: the reflections left are made now, in order.
-    const int mirrorRow = FindSymbolRow(currentMirrorReel_, T::SymbolSpecialMirror);
-    if (mirrorRow >= 1 && mirrorRow < Cells) reversedCells_[currentMirrorReel_][mirrorRow] = 1;
-    CopyReelImage(currentMirrorReel_);
-    for (;;) {
-        int found = -1;
-        for (int reel = 0; reel < Reels && found < 0; ++reel)
-            for (int row = 1; row <= rows_ && row < Cells; ++row)
-                if (mirrorColumns_[reel][row] && !reflectedColumns_[reel][row] && !reversedCells_[reel][row]) {
-                    found = reel;
-                    break;
-                }
-        if (found < 0) break;
-        const int row = FindSymbolRow(found, T::SymbolSpecialMirror);
-        if (row >= 1 && row < Cells) reversedCells_[found][row] = 1;
-        CopyReelImage(found);
+void VideoSlotGrisembre::ReflectMirrorsLeftAtOnce() {
+    // The sides were drawn when the feature started: each mirror left breaks into a wild and its reel's
+    // image is copied, left to right.
+    for (int reel = NextMirrorReel(); reel >= 0; reel = NextMirrorReel()) {
+        const int mirrorRow = FindSymbolRow(reel, T::SymbolSpecialMirror);
+        if (mirrorRow >= 1 && mirrorRow < Cells) reversedCells_[reel][mirrorRow] = 1;
+        currentMirrorReel_ = reel;
+        CopyReelImage(reel);
     }
-    // The window's wins wait in the list: the engine pays them once as the feature's win.
-    mirrorApplied_ = 1;
-    featureState_ = FeatureIdle;
-    screen_ = ScreenReels;
-    ClearWins();
-    EvaluatePaylines();
-    EvaluateScatters();
+}
+
+void VideoSlotGrisembre::PlayMirrorAtOnce() {
+    ReflectMirrorsLeftAtOnce();
+    EndMirror();
 }
 
 void VideoSlotGrisembre::ClearMirrorGraphics(uint32_t ms) {

@@ -58,6 +58,7 @@ void VideoSlotGrisembre::StartInGameBonus() {
 void VideoSlotGrisembre::UpdateInGameBonusScreen() {
     UpdateReelFeature();
     if (featureState_ != FeatureSymbolSpin) return;
+    if (developerMode_ && instaSpin_ && PlayFeatureAtOnce()) return;
     const uint32_t now = timeGetTime();
     if (now - spinFrameTime_ <= T::SpinFrameMs) return;
     spinFrame_ = (spinFrame_ + 1) % T::SpinFrames;
@@ -109,24 +110,44 @@ void VideoSlotGrisembre::EvaluateFreeSpinAtOnce() {
     // A free spin played at once adds its retrigger's ten spins as a landed one does.
     CheckInGameBonusTrigger();
     Base::EvaluateFreeSpinAtOnce();
+    // The last one's mirror is played at once: the window's second evaluation pays on top of the
+    // spin's own wins, as it does after a landed last spin.
+    if (freeSpinsLeft_ > 0 || !CheckExtraFeatureTrigger()) return;
+    PrepareMirror();
+    ReflectMirrorsLeftAtOnce();
+    mirrorApplied_ = 1;
+    featureState_ = FeatureIdle;
+    EvaluatePaylines();
+    EvaluateScatters();
+    if (developerMode_) Platform::LogLine("Dev Mode: Grisembre mirror feature played at once");
 }
 
-void VideoSlotGrisembre::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature its stop starts is settled below.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered) {
-            // The symbol spin was won: it starts and stops at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && featureState_ == FeatureSymbolSpin) {
-            // The spin stops on the type it shows; its ten free spins are then played at once.
-            StopSymbolSpin();
-        }
-        if (phase_ == featurePhases_.extraFeature && featureState_ != FeatureIdle) FinishMirrorAtOnce();
+void VideoSlotGrisembre::PlaySymbolSpinAtOnce() {
+    const bool stopsInThisPass = GetTimeInState() > spinDurationMs_ && spinFrame_ < T::SpinStopFrame;
+    if (!stopsInThisPass) spinType_ = RedrawnSpinType(RandomUInt32() % 100);
+    spinFrame_ = T::SpinStopFrame;
+    StopSymbolSpin();
+}
+
+bool VideoSlotGrisembre::PlayFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ == FeatureSymbolSpin) {
+        PlaySymbolSpinAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && featureState_ != FeatureIdle) {
+        PlayMirrorAtOnce();
+        return true;
+    }
+    return false;
+}
+
+bool VideoSlotGrisembre::PlayOwedFeatureAtOnce() {
+    if (PlayFeatureAtOnce()) return true;
+    // The last free spin's mirror is won with its stops: while that spin's win counts up, the win is
+    // collected and the mirror starts, as the count-up's end starts it.
+    if (inFreeSpins_ && freeSpinsLeft_ <= 0 && phase_ == PhaseShowingWin && CheckExtraFeatureTrigger()) {
+        CollectWin();
+        if (phase_ == featurePhases_.extraFeature) return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -4,6 +4,8 @@
 // A round of free spins has no most of its own where every spin can add more: its `most` is a bound
 // far above any round play gives. A feature that pays nothing of its own and keeps no block (a reveal,
 // a gathering) is checked for the money and the record of the spin alone: its bounds are not read.
+// A row whose spin has no developer outcome (a seed's first spin) draws each reel's stop as the reel
+// starts: its feature is the player's once the reels have stopped ("Dev Mode: reels stopped at").
 #include "FeatureLeaveRow.h"
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
@@ -15,7 +17,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         {"Grisembre", 230, "Mirror", "M|wait=Grisembre mirror feature,", 11, RealWorld, -1, -1, 0.0, 5080.0},
         // Grisembre: three Bonus symbols (this seed's first spin) start the symbol spin and 10 free spins,
         // three Bonus symbols adding 10 more; a mirror after the last free spin pays into their total.
-        {"Grisembre", 230, "Symbol spin and free spins", "M", 262, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Grisembre", 230, "Symbol spin and free spins", "M", 262, RealWorld, 88, 104, 0.0, 100000.0,
+         "Dev Mode: reels stopped at"},
         // Harrowel: one round a bonus game, a block a round at 88 + 24 x round. The long drive pays 1 to
         // 50 total bets; Hole in One and Putt for Dough 1 to 23, doubled by the ball pick (46), or a
         // first play and a replay (23 + 14).

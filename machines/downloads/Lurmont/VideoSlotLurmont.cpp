@@ -165,12 +165,14 @@ void VideoSlotLurmont::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotLurmont::CashOut(bool leaving) {
-    // A spin still turning ends first, so a feature it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsRaceRunning())
+bool VideoSlotLurmont::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsRaceRunning()) {
         PlayRaceAtOnce();
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsScrollPickRunning())
+        return true;
+    }
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsScrollPickRunning()) {
         PlayScrollPickAtOnce();
-    VideoSlotMachine::CashOut(leaving);
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -25,12 +25,13 @@
 // clamped (ClampToWinAmount), the 112-byte record's session and world switch
 // (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld), the race's round
 // (RecordBonusRoundAndShowStats), the denomination of the stored record (LoadStoredStats) and
-// settling on leaving (CashOut).
+// settling on leaving (SettleOwedWinnings, which asks PlayOwedFeatureAtOnce).
 //
 // Money: the race's win is the engine's bonus-game total and the pick's the in-game bonus total;
 // each reaches the credits by its feature record, evaluated with the spin that won it. Leaving in
 // the middle of either plays the rest at once (a chariot and a slot, or the scrolls, picked at
-// random; a race under way finishes on the places it shows) and pays it once.
+// random; a race under way finishes on the places it shows) and pays it once; a trigger on show is
+// opened by the engine first. The developer's insta-spin plays them by the same bodies.
 #include "machines/downloads/Lurmont/VideoSlotLurmontTables.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -185,7 +186,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools ---------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
@@ -218,6 +218,9 @@ public:
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }
+    // Leaving: the race or the scroll pick on screen played out at once (PlayRaceAtOnce,
+    // PlayScrollPickAtOnce, the insta-spin's bodies), its end evaluating the spin.
+    bool PlayOwedFeatureAtOnce() override;
     void PlayOwn(VarnixSample* sample, int volume = 100);
     // A sample of the machine's sound folder (path below it), its file remembered for GetLastOwnSound.
     std::unique_ptr<VarnixSample> OpenOwn(const std::string& path, int group);

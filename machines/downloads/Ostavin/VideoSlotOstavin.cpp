@@ -180,16 +180,15 @@ void VideoSlotOstavin::DevLog(const std::string& text) const {
     if (developerMode_) Platform::LogLine("Dev Mode: Ostavin " + text);
 }
 
-void VideoSlotOstavin::CashOut(bool leaving) {
-    // A spin still turning ends first, so a feature it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving) {
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsCoffinBonusRunning()) {
-            PlayCoffinsAtOnce();
-            EndCoffinBonus();
-        }
-        if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && IsBiteBonusRunning())
-            PlayBitesAtOnce();
+bool VideoSlotOstavin::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsCoffinBonusRunning()) {
+        PlayCoffinsAtOnce();
+        EndCoffinBonus();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && IsBiteBonusRunning()) {
+        PlayBitesAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

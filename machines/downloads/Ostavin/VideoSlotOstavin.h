@@ -209,7 +209,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving and the developer's insta-spin: the coffin pick or the bite bonus on screen played out
+    // at once (PlayCoffinsAtOnce and its end, PlayBitesAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     bool ShouldCountSpin() override { return !evaluatingRespin_; }
     void NotifyBetPlaced() override;
     void NotifySpinPlayed() override;

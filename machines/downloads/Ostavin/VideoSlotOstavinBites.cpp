@@ -183,7 +183,7 @@ void VideoSlotOstavin::UpdateExtraFeatureScreen() {
     UpdateBatSwarm();
     if (!IsBiteBonusRunning()) return;
     if (developerMode_ && instaSpin_) {
-        PlayBitesAtOnce();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

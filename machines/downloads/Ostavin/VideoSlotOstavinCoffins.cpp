@@ -201,8 +201,7 @@ void VideoSlotOstavin::UpdateBonusGameScreen() {
     UpdateAllSamples();
     if (!IsCoffinBonusRunning()) return;
     if (developerMode_ && instaSpin_) {
-        PlayCoffinsAtOnce();
-        EndCoffinBonus();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

@@ -183,10 +183,7 @@ void VideoSlotMurtisk::StartBonusGame() {
     if (developerMode_)
         Platform::LogLine(std::string("Dev Mode: Murtisk ") + (bonusKind_ == BonusFooFoo ? "Foo Foo" : "Speed Pour") +
                           " opened");
-    if (bonusKind_ == BonusFooFoo && PlaysItself()) {
-        PlayFooFooAtOnce();
-        FinishBonus();
-    }
+    if (bonusKind_ == BonusFooFoo ? PlaysItself() : Insta()) PlayBonusAtOnce();
 }
 
 void VideoSlotMurtisk::UpdateBonusGameScreen() {
@@ -274,24 +271,20 @@ void VideoSlotMurtisk::PlayOwn(VarnixSample* sample, int volume) {
 
 // --- leaving --------------------------------------------------------------------------------------------------
 
-void VideoSlotMurtisk::CashOut(bool leaving) {
-    if (leaving && bonusOwed_ && machineState_ != BonusIdle) {
-        // The bonus on screen ends now: Foo Foo's open picks and its meter are played at once,
-        // Speed Pour ends as when its time runs out. The engine's settling then evaluates the spin,
-        // which pays the bonus record.
-        if (bonusKind_ == BonusFooFoo) {
-            PlayFooFooAtOnce();
-        } else if (machineState_ != BonusFinished) {
-            EndSpeedPourTime(false);
-        }
-        if (bonusKind_ == BonusFooFoo) bonusGameTotal_ = PicksTotal() * (meterLevel_ + 1);
-        machineState_ = BonusIdle;
-        if (!bonusRecorded_) RecordBonusRound();
-        if (fooMusic_) fooMusic_->Stop();
-        if (pourMusic_) pourMusic_->Stop();
-        if (barAmbience_) barAmbience_->Stop();
+void VideoSlotMurtisk::PlayBonusAtOnce() {
+    if (bonusKind_ == BonusFooFoo)
+        PlayFooFooAtOnce();
+    else
+        PlaySpeedPourAtOnce();
+    FinishBonus();
+}
+
+bool VideoSlotMurtisk::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && machineState_ != BonusIdle) {
+        PlayBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- sounds --------------------------------------------------------------------------------------------------

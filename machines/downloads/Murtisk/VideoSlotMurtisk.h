@@ -17,9 +17,9 @@
 //
 // Money: a bonus's win is the engine's bonus-game total. From the moment a bonus opens its win is
 // owed (bonusOwed_), and the spin's evaluation adds its record once, when the bonus ends or when
-// the player leaves. Leaving during Foo Foo plays its open picks and its meter at once; leaving
-// during Speed Pour ends it as the clock would (the beer in its end movie counts). Each round is
-// recorded once, in the statistics block of its kind.
+// the player leaves. Leaving (or the developer's insta-spin) plays the bonus out at once: Foo Foo's
+// open picks and its meter; Speed Pour's time left, poured on random taps with each beer's movies
+// taking their time on the clock. Each round is recorded once, in the statistics block of its kind.
 #include "engine/MoveableItem.h"
 #include "engine/VarnixTimer.h"
 #include "machines/downloads/Murtisk/VideoSlotMurtiskTables.h"
@@ -126,8 +126,15 @@ public:
     void PullTap(int tap);
     // The beer being poured is complete: its multiplier x the total bet into the bonus win.
     void CountBeer();
-    // The time is up (or the player leaves): the beer in its end movie counts, the bonus is over.
+    // The time is up: the beer in its end movie counts, the bonus is over.
     void EndSpeedPourTime(bool withSounds = true);
+    // The rest of the 30 seconds at once, from where the pour stands (the developer's insta-spin and
+    // leaving): taps drawn as the insta-spin draws them, each stage of a beer taking its movie's
+    // length on the clock (the middle movie at its tap's speed), a beer in its end movie when the
+    // time runs out counted. Movies that are not open take no time.
+    void PlaySpeedPourAtOnce();
+    // The milliseconds a pour movie takes from `fromFrame` to its end at `framesPerSecond`.
+    uint32_t PourMovieMs(VarnixBinkVideo* movie, int framesPerSecond, int fromFrame) const;
 
     // Foo Foo.
     void StartFooFoo();
@@ -147,6 +154,9 @@ public:
     // The end of either bonus (the finished screen clicked away): the round recorded, back to the
     // reels, where the spin's evaluation pays the bonus.
     void FinishBonus();
+    // The bonus on screen played out at once and ended as its finished screen ends it (Foo Foo's
+    // open picks and its meter, Speed Pour's time left): the developer's insta-spin and leaving.
+    void PlayBonusAtOnce();
     void RecordBonusRound();
 
     // --- sounds -------------------------------------------------------------------------------------------------
@@ -166,7 +176,6 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
 
     // --- read access for tests and tools -------------------------------------------------------------------------
     int32_t GetBonusState() const { return machineState_; }
@@ -208,6 +217,9 @@ public:
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }
+    // Leaving: the bonus on screen played out at once (PlayBonusAtOnce, the insta-spin's body); the
+    // engine opens a bonus whose trigger shows first.
+    bool PlayOwedFeatureAtOnce() override;
     bool PlaysItself() const { return Insta() || playsItself_; }
     // Whether a movie has played out (one that is missing or not open counts as played out).
     virtual bool MovieEnded(VarnixBinkVideo* movie) const;

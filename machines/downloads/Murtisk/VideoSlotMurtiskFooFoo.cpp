@@ -390,8 +390,7 @@ void VideoSlotMurtisk::UpdateFooFoo() {
         sparkleTick_ = now;
     }
     if (PlaysItself()) {
-        PlayFooFooAtOnce();
-        FinishBonus();
+        PlayBonusAtOnce();
         return;
     }
     if (machineState_ >= FooBottles && machineState_ <= FooEffect) {

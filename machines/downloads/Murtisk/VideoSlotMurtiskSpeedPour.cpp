@@ -101,7 +101,82 @@ void VideoSlotMurtisk::EndSpeedPourTime(bool withSounds) {
     bonusStateTime_ = timeGetTime();
 }
 
+uint32_t VideoSlotMurtisk::PourMovieMs(VarnixBinkVideo* movie, int framesPerSecond, int fromFrame) const {
+    if (!movie || !movie->IsOpen() || framesPerSecond <= 0) return 0;
+    const int frames = std::max(0, movie->GetFrameCount() - fromFrame);
+    return static_cast<uint32_t>(frames) * 1000u / static_cast<uint32_t>(framesPerSecond);
+}
+
+void VideoSlotMurtisk::PlaySpeedPourAtOnce() {
+    if (machineState_ == BonusIdle || machineState_ == BonusFinished) return;
+    // The clock starts with the first tap, so before it the whole 30 seconds are left.
+    uint32_t left = timerRunning_ ? timer_.GetRemainingMs() : static_cast<uint32_t>(T::SpeedPourSeconds) * 1000u;
+    if (timerRunning_ && timer_.IsExpired()) left = 0;
+    timerRunning_ = 1;
+    // A stage takes its movie's time on the clock; the stage under way only what its movie has left.
+    bool underWay = true;
+    auto spend = [&](VarnixBinkVideo* movie, int framesPerSecond) {
+        const uint32_t ms =
+            PourMovieMs(movie, framesPerSecond, underWay && movie && movie->IsOpen() ? movie->GetCurrentFrame() : 0);
+        underWay = false;
+        if (ms > left) {
+            left = 0;
+            return false;
+        }
+        left -= ms;
+        return true;
+    };
+    for (int guard = 0; guard < 4 * T::BeerCount + 4 && machineState_ != BonusFinished; ++guard) {
+        switch (machineState_) {
+        case PourChooseTap:
+            underWay = false;
+            if (left == 0) {
+                EndSpeedPourTime(false);
+                break;
+            }
+            // The tap as the insta-spin pulls it.
+            selectedTap_ = static_cast<int>(RandomUInt32() & 3u);
+            machineState_ = PourStart;
+            break;
+        case PourStart:
+            if (spend(startMovies_[selectedTap_].get(), T::PourMovieFramesPerSecond))
+                machineState_ = PourMiddle;
+            else
+                EndSpeedPourTime(false);
+            break;
+        case PourMiddle:
+            if (spend(midMovies_[selectedTap_].get(), tapSpeeds_[selectedTap_]))
+                machineState_ = PourEnd;
+            else
+                EndSpeedPourTime(false);
+            break;
+        case PourEnd:
+            // A beer in its end movie when the time runs out still counts.
+            spend(endMovies_[selectedTap_].get(), T::PourMovieFramesPerSecond);
+            lastTap_ = selectedTap_;
+            CountBeer();
+            if (beers_ >= T::BeerCount || left == 0) {
+                machineState_ = BonusFinished;
+            } else {
+                machineState_ = PourChooseTap;
+                selectedTap_ = -1;
+                ShuffleTapSpeeds();
+            }
+            break;
+        default:
+            machineState_ = BonusFinished;
+            break;
+        }
+    }
+    timer_.Pause();
+    bonusStateTime_ = timeGetTime();
+}
+
 void VideoSlotMurtisk::UpdateSpeedPour() {
+    if (Insta()) {
+        PlayBonusAtOnce();
+        return;
+    }
     const uint32_t now = timeGetTime();
     if (timerRunning_) {
         const uint32_t secondsBefore = timer_.GetRemainingMs() / 1000;

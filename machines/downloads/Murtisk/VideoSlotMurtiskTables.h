@@ -60,6 +60,9 @@ constexpr int BeerCount = 20;
 constexpr int MugKinds = 6;
 constexpr int SpeedPourSeconds = 30;
 constexpr uint32_t SpeedPourEndWaitMs = 1500;
+// The pour's start and end movies play at their own rate, taken as this when a beer is poured at
+// once (the middle movie plays at its tap's speed).
+constexpr int PourMovieFramesPerSecond = 24;
 // The pouring speeds (movie frames per second) the taps are given before every beer.
 extern const int32_t TapSpeeds[TapCount];
 // Beer k (0-based) pays this many total bets.

@@ -366,9 +366,10 @@ TEST(VideoSlotMurtiskFooFooTest, TheInstaSpinPlaysTheRoundAtOnce) {
     EXPECT_EQ(paid->amount, picks * (m->GetPlannedLevel() + 1));
 }
 
-// Leaving while the trigger shows: the spin's Wine (20 a credit a line) is paid, the round that was
-// never played is neither paid nor recorded.
-TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
+// Leaving while the trigger shows: the round is the player's, so it is opened and played out at
+// once; the spin's Wine (20 a credit a line) and the round are paid once and the round is recorded
+// once in Foo Foo's block. The picks (27 to 157 bets a line) and the level (1 to 10) are drawn.
+TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPlaysTheRoundAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
@@ -383,9 +384,14 @@ TEST(VideoSlotMurtiskFooFooTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
     const int64_t bet = m->GetBetPerLine();
     const int64_t totalBet = bet * m->GetLinesPlayed();
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
-    EXPECT_EQ(Get32(record, 112), 0u);
-    EXPECT_EQ(Get64(record, 128), 0u);
+    EXPECT_EQ(Get32(record, 112), 1u);
+    EXPECT_EQ(Get32(record, 88), 0u);
+    const int64_t foo = static_cast<int64_t>(Get64(record, 128));
+    bool matches = false;
+    for (int64_t level = 1; level <= 10; ++level)
+        matches = matches || (foo % (level * bet) == 0 && foo / level >= 27 * bet && foo / level <= 157 * bet);
+    EXPECT_TRUE(matches) << foo;
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 20 * bet + foo) * cents);
 }

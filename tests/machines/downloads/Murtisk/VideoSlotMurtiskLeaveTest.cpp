@@ -62,9 +62,10 @@ void PlayFooFooPicks(HeadlessMachineDriver& driver, MurtiskProbe& m, int bet) {
 
 } // namespace
 
-// Two beers poured (1 + 1 total bets), the third in its middle movie when the player leaves: it
-// is not poured in time, so the round pays 2 total bets.
-TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly) {
+// Two beers poured (1 + 1 total bets), the third in its middle movie when the player leaves: the
+// time left is poured at once from there, and without movies a pour takes no time, so the third and
+// every beer after it are poured: twenty beers, 93 total bets.
+TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePoursTheTimeLeftAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
@@ -83,11 +84,11 @@ TEST(VideoSlotMurtiskLeaveTest, LeavingInABeersMiddleMoviePaysThePouredBeersOnly
         m->holdMovies = true;
     }
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 2 * totalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 93 * totalBet) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
     EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(2 * totalBet));
-    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(2 * totalBet));
+    EXPECT_EQ(Get64(record, 96), static_cast<uint64_t>(93 * totalBet));
+    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(93 * totalBet));
     EXPECT_EQ(Get32(record, 112), 0u);
 }
 

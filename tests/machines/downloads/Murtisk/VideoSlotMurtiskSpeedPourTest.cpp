@@ -198,9 +198,10 @@ TEST(VideoSlotMurtiskSpeedPourTest, ARoundIsPaidOnceWithItsSpinAndRecorded) {
     EXPECT_EQ(Get32(record, 112), 0u);
 }
 
-// Leaving while the third beer's end movie plays ends the bonus as the clock would: three beers
-// (1 + 1 + 2 total bets) are paid once, and the round is recorded once.
-TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
+// Leaving while the third beer's end movie plays pours the time left at once: without movies a pour
+// takes no time, so all twenty beers are poured (93 total bets), paid once, and the round is
+// recorded once.
+TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePoursTheTimeLeftAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<MurtiskProbe>();
     ASSERT_TRUE(driver.Load());
@@ -223,11 +224,11 @@ TEST(VideoSlotMurtiskSpeedPourTest, LeavingInTheMiddlePaysThePouredBeersOnce) {
         m->holdMovies = true;
     }
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 4 * totalBet) * cents);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-totalBet + 93 * totalBet) * cents);
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotMurtisk::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(4 * totalBet));
+    EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(93 * totalBet));
 }
 
 // The developer's insta-spin pulls random taps and closes the finished screen by itself; without

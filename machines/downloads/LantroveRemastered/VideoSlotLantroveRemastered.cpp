@@ -118,15 +118,15 @@ void VideoSlotLantroveRemastered::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotLantroveRemastered::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The dice rolled are paid with their spin.
-        if (phase_ == featurePhases_.inGameBonus && !dicePaid_) PayDice();
-        // A bonus round on show or under way is played out at once and paid with its spin.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && bonusState_ != BonusIdle) PlayBonusRoundAtOnce(false);
+bool VideoSlotLantroveRemastered::PlayOwedFeatureAtOnce() {
+    // The dice rolled are paid with their spin.
+    if (phase_ == featurePhases_.inGameBonus && !dicePaid_) {
+        PayDice();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.bonusGame && bonusState_ != BonusIdle) {
+        PlayBonusRoundAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -15,13 +15,13 @@
 // cards and completion), ...Memory.cpp (Memory Match), ...Pairs.cpp (Pick-A-Pair), ...Loading.cpp
 // (the staged loading and the release), ...Sounds.cpp (the sound choices and the reel-5 slow stop).
 //
-// Leaving pays what is won or decided, once: the dice are paid with their spin; a bonus round whose
-// trigger shows or which runs is played out at once and paid and recorded as its closing click would:
-// a game not chosen yet is Memory Match, which ends as when its time runs out (the time award of no time
+// Leaving pays what is won or decided, once (PlayOwedFeatureAtOnce): the dice are paid with their spin;
+// a bonus round (the engine opens one whose trigger shows) is played out at once and paid and recorded
+// as its closing click would, by the body the developer's insta-spin and auto play use: a game not
+// chosen yet is drawn at random; Memory Match ends as when its time runs out (the time award of no time
 // left, the bonus-card award once the Bonus card is found), unless the cards already turned clear the
 // board (the time award of the time left when they have dissolved); Pick-A-Pair's rounds are played on
-// with the cards turned in board order. The developer's insta-spin and auto play play it so too, a game
-// not chosen drawn at random.
+// with the cards turned in board order.
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemasteredTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -150,9 +150,9 @@ public:
     int CountCardsLeft() const;
     // The completion screen's click: the win paid and recorded, back to the reels.
     void CloseBonusRound();
-    // The developer's insta-spin and auto play (a game not chosen yet drawn at random), and leaving (a
-    // game not chosen yet is Memory Match): the round played out at once and closed.
-    void PlayBonusRoundAtOnce(bool drawGame);
+    // The developer's insta-spin and auto play, and leaving: the round played out at once and closed, a
+    // game not chosen yet drawn at random.
+    void PlayBonusRoundAtOnce();
 
     // --- Memory Match (VideoSlotLantroveRemasteredMemory.cpp) -----------------------------------------------
     void StartMemoryMatch();
@@ -193,7 +193,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the dice on show paid, a bonus round under way played out at once (PlayBonusRoundAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetDiceIndex() const { return diceIndex_; }

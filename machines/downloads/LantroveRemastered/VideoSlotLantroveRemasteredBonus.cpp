@@ -113,7 +113,7 @@ void VideoSlotLantroveRemastered::UpdateBonusGameScreen() {
     if (backgroundMovie_) backgroundMovie_->Update();
     // The developer's insta-spin and auto play play the round themselves.
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PlayBonusRoundAtOnce(true);
+        PlayBonusRoundAtOnce();
         return;
     }
     switch (bonusMode_) {
@@ -175,11 +175,11 @@ void VideoSlotLantroveRemastered::CloseBonusRound() {
     DevLog("bonus round paid " + std::to_string(bonusGameTotal_));
 }
 
-void VideoSlotLantroveRemastered::PlayBonusRoundAtOnce(bool drawGame) {
+void VideoSlotLantroveRemastered::PlayBonusRoundAtOnce() {
     if (bonusState_ == BonusIdle) return;
     if (bonusMode_ == ModeChoice) {
-        // The option clicked; with none, the developer's play draws a game and leaving takes Memory Match.
-        if (chosenMode_ < 0) chosenMode_ = drawGame ? static_cast<int32_t>(RandomUInt32() % 2u) : ModeMemoryMatch;
+        // The option clicked; with none, a game drawn at random.
+        if (chosenMode_ < 0) chosenMode_ = static_cast<int32_t>(RandomUInt32() % 2u);
         bonusMode_ = chosenMode_;
         StartChosenGame();
     }

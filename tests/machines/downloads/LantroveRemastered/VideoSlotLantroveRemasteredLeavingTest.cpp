@@ -1,7 +1,7 @@
 // Leaving Lantrove's features at each of their steps, against a ledger worked apart from the code: the
 // dice rolled are paid with their spin; a bonus round is played out at once and paid once into the
 // balance with the spin that won it, and recorded once in its block (Memory Match at 88, Pick-A-Pair at
-// 112). Memory Match (also when no game was chosen yet) left with cards still to find ends as when its
+// 112); a game not chosen yet is drawn at random. Memory Match left with cards still to find ends as when its
 // time runs out: no time left, trunc(1000 x 0.0014285714 x 20) = 28, and 8 x 20 less 20 for each card
 // turned before the Bonus card once that has been found; couples found pay nothing more. A board cleared
 // (or being cleared by the cards already turned) keeps the time award of the time left at its clearing.
@@ -96,19 +96,6 @@ LantroveRemasteredProbe* OpenRoundOnQuietReels(HeadlessMachineDriver& driver) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, LantroveRemasteredBonusLeavingTest,
     ::testing::Values(
-        // No game chosen: Memory Match, left before it started: no time left, 28.
-        BonusLeaveCase{"trigger shown",
-                       [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
-                           m = OpenRoundOnQuietReels(driver);
-                           m->SetPhase(PhaseBonusGameTriggered);
-                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
-                       }},
-        BonusLeaveCase{"choice screen",
-                       [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
-                           m = OpenRoundOnQuietReels(driver);
-                           m->EnterBonusGameNow();
-                           return std::make_pair(int64_t{28}, L::MemoryBlockOffset);
-                       }},
         // The whole minute still on the clock pays no more than the time up.
         BonusLeaveCase{"memory welcome",
                        [](HeadlessMachineDriver& driver, LantroveRemasteredProbe*& m) {
@@ -232,6 +219,42 @@ INSTANTIATE_TEST_SUITE_P(
                            return std::make_pair(int64_t{1100}, L::PairsBlockOffset);
                        }}),
     CaseNameOf<BonusLeaveCase>);
+
+// No game chosen yet (the trigger on show, the choice screen): the game is drawn as the developer's
+// insta-spin draws it and played out at once, paid once and recorded once in its own block: Memory
+// Match as a time-up with the Bonus card not found (28), Pick-A-Pair three rounds of a prize of 1 to 5
+// total bets times a multiplier of 1 to 7 (60 to 2,100, in whole total bets).
+TEST(VideoSlotLantroveRemasteredLeavingTest, AGameNotChosenIsDrawnAndPlayedAtOnce) {
+    const std::vector<std::pair<const char*, std::function<void(LantroveRemasteredProbe*)>>> steps = {
+        {"trigger shown", [](LantroveRemasteredProbe* m) { m->SetPhase(PhaseBonusGameTriggered); }},
+        {"choice screen", [](LantroveRemasteredProbe* m) { m->EnterBonusGameNow(); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.first);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        LantroveRemasteredProbe* m = OpenRoundOnQuietReels(driver);
+        step.second(m);
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        driver.Leave();
+        std::vector<uint8_t> record(L::StatsRecordSize, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(L::GameId, driver.PlayerId(), record.data(), L::StatsRecordSize, false),
+                  L::StatsRecordSize);
+        const uint32_t memoryRounds = LittleEndian::Get32(record, L::MemoryBlockOffset);
+        const uint32_t pairsRounds = LittleEndian::Get32(record, L::PairsBlockOffset);
+        ASSERT_EQ(memoryRounds + pairsRounds, 1u) << "one round, in one block";
+        const size_t block = memoryRounds ? L::MemoryBlockOffset : L::PairsBlockOffset;
+        const int64_t paid = static_cast<int64_t>(LittleEndian::Get64(record, block + 16));
+        if (memoryRounds) {
+            EXPECT_EQ(paid, 28);
+        } else {
+            EXPECT_GE(paid, 60);
+            EXPECT_LE(paid, 2100);
+            EXPECT_EQ(paid % 20, 0);
+        }
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + paid * cents) << "the round paid once";
+    }
+}
 
 // The developer's insta-spin at the Memory Match welcome plays the game at once as a time-up: the last
 // second's 28 with the Bonus card not found, paid as "Bonus Paid:28" with the spin once and recorded once

@@ -283,25 +283,18 @@ void VideoSlotPomeret::RecordBonusGameRound() {
     ShowSessionStats();
 }
 
-void VideoSlotPomeret::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // A bonus game under way pays what it holds, as its end screen would.
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && bonusState_ != BonusIdle &&
-            bonusState_ != WildReelTrigger && bonusState_ != WildReelFadeIn) {
-            bonusTotal_ = GetBonusValueHeld();
-            FinishBonusGame();
-        }
-        // The wild reel turns at once and its spin is paid with it.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus &&
-            (bonusState_ == WildReelTrigger || bonusState_ == WildReelFadeIn))
-            FinishWildReel();
-        // A bonus trigger on show has won nothing yet, but its spin's reel 5 is wild when the
-        // InGameTrigger shows there too: the engine pays that spin with it.
-        if (phase_ == PhaseBonusGameTriggered && CheckInGameBonusTrigger())
-            for (int cell = 1; cell <= 3; ++cell)
-                wildCells_[4][cell] = true;
+bool VideoSlotPomeret::PlayOwedFeatureAtOnce() {
+    const bool wildReel = bonusState_ == WildReelTrigger || bonusState_ == WildReelFadeIn;
+    // A bonus game under way: the picks left made as the insta-spin makes them, paid at its end (a
+    // wild reel the same spin won follows it).
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && bonusState_ != BonusIdle && !wildReel) {
+        FinishBonusGameAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    // The wild reel turns at once and its spin is paid with it.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && wildReel) {
+        FinishWildReel();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

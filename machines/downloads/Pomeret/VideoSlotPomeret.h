@@ -193,6 +193,9 @@ public:
     // The picks left made at random and added (the developer's insta-spin and auto play); ends on
     // the end screen.
     void PlayBonusAtOnce();
+    // The bonus game played out at once and ended as its end screen's click ends it (the insta-spin,
+    // auto play and leaving).
+    void FinishBonusGameAtOnce();
     // What leaving now pays of the bonus game: the rounds finished and a prize already decided.
     int64_t GetBonusValueHeld() const;
 
@@ -228,7 +231,9 @@ public:
     void SwitchMoneyWorld() override;
     // The finished bonus game's round into the block of its kind.
     void RecordBonusGameRound();
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after opening a trigger on show): the bonus game or
+    // the wild reel under way played out at once by the insta-spin's bodies.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools --------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

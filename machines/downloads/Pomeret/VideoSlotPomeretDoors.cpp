@@ -51,8 +51,7 @@ void VideoSlotPomeret::StartBonusGame() {
 void VideoSlotPomeret::UpdateBonusGameScreen() {
     // The developer's insta-spin and auto play make the picks at random and pay at once.
     if (developerMode_ && (instaSpin_ || autoPlay_) && bonusState_ != BonusIdle) {
-        PlayBonusAtOnce();
-        FinishBonusGame();
+        FinishBonusGameAtOnce();
         return;
     }
     if (bonusKind_ == BonusDoorPick) {
@@ -121,6 +120,11 @@ void VideoSlotPomeret::OnBonusInput(const GUIEvent& event) {
     default:
         return; // doors opening or closing, the girl on her way: clicks wait
     }
+}
+
+void VideoSlotPomeret::FinishBonusGameAtOnce() {
+    PlayBonusAtOnce();
+    FinishBonusGame();
 }
 
 void VideoSlotPomeret::FinishBonusGame() {

@@ -254,8 +254,12 @@ public:
     void EndInGameBonusScreen() override;
     // A feature's "... Paid:" record owed goes into the win list as its spin is evaluated.
     void EvaluateSpin(bool lines, bool scatters) override;
-    // Leaving: a feature under way is played out at once, recorded and paid with its spin, once.
+    // Leaving: the feature sounds stop; the engine settles what is owed.
     void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): the feature on show played out at once by the
+    // insta-spin's bodies (PlayInGameBonusAtOnce, FinishBonusGameAtOnce), in free spins by theirs;
+    // the engine opens a trigger on show first.
+    bool PlayOwedFeatureAtOnce() override;
     // Whether this build plays the feature of a kind (the others never start).
     static bool IsFeatureKindBuilt(int32_t kind);
 
@@ -471,7 +475,10 @@ protected:
     // Leaving: the features under way played out at once; the owed record into the list.
     void PlayScatterPickAtOnce();
     void PlayBonusGameAtOnce();
-    // The developer's insta-spin: the in-game feature on the screen played out and ended at once.
+    // The prison break played out at once and its screen left (the insta-spin and leaving).
+    void FinishBonusGameAtOnce();
+    // The developer's insta-spin and leaving: the in-game feature on the screen played out and ended
+    // at once.
     void PlayInGameBonusAtOnce();
     void LogScatterPick(int scatters) const;
     bool Insta() const { return developerMode_ && instaSpin_; }
@@ -497,7 +504,6 @@ protected:
     // A runner or the car moved toward its end; true once there.
     static bool MoveRunner(RavoletCopRunner& runner, uint32_t now);
     // Leaving: the free spins' features played out at once.
-    void StartFreeSpinsAtOnce();
     void FinishFreeSpinFeaturesAtOnce();
     void LandPrisonerAtOnce();
     void PlayFreeSpinScatterPickAtOnce();

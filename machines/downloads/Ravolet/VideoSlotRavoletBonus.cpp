@@ -187,10 +187,7 @@ void VideoSlotRavolet::UpdateRightSearchlight() {
 void VideoSlotRavolet::UpdateBonusGameScreen() {
     if (!bonusRunning_) return;
     if (Insta()) {
-        // The developer's insta-spin opens the windows in board order until a collect, and takes it.
-        PlayBonusGameAtOnce();
-        StopFeatureSounds();
-        EndBonusScreen();
+        FinishBonusGameAtOnce();
         return;
     }
     UpdateBonusVoice();
@@ -419,6 +416,13 @@ void VideoSlotRavolet::CollectBonusGame() {
     StopFeatureSound(BonusMusic);
     owedFeatureWin_ = MakeFeatureWin(T::SymbolTowerA);
     featureWinOwed_ = true;
+}
+
+void VideoSlotRavolet::FinishBonusGameAtOnce() {
+    // The windows opened in board order until a collect, which is taken.
+    PlayBonusGameAtOnce();
+    StopFeatureSounds();
+    EndBonusScreen();
 }
 
 void VideoSlotRavolet::PlayBonusGameAtOnce() {

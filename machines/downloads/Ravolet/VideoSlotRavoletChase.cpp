@@ -446,19 +446,6 @@ void VideoSlotRavolet::EvaluateScatters() {
 
 // --- leaving -------------------------------------------------------------------------------------------
 
-void VideoSlotRavolet::StartFreeSpinsAtOnce() {
-    featureKind_ = RavoletFreeSpinStart;
-    if (bonusStep_ < 17 || bonusStep_ > 20) {
-        ClearWins();
-        StartChaseIntro();
-    }
-    StopFeatureSounds();
-    bonusStep_ = 0;
-    chaseDue_ = false;
-    // As the intro's end: the round starts with one spin, which the engine's settling plays.
-    EndInGameBonusScreen();
-}
-
 void VideoSlotRavolet::FinishFreeSpinFeaturesAtOnce() {
     // A free spin still turning lands in the engine's settling and is played by
     // EvaluateFreeSpinAtOnce; after the busted car has gone nothing is left but the round's end.
@@ -468,11 +455,8 @@ void VideoSlotRavolet::FinishFreeSpinFeaturesAtOnce() {
         CloseChase(bonusStep_ == 22 && !IsPrisonerCaught());
         return;
     }
-    if (phase_ == featurePhases_.inGameBonus || phase_ == PhaseInGameBonusTriggered) {
-        if (phase_ == PhaseInGameBonusTriggered) {
-            // A scatter pick only on show has won nothing yet: its display record goes.
-            ClearWins();
-        } else if (featureKind_ == RavoletPrisonerMove) {
+    if (phase_ == featurePhases_.inGameBonus) {
+        if (featureKind_ == RavoletPrisonerMove) {
             LandPrisonerAtOnce();
             PlayFreeSpinScatterPickAtOnce();
         } else if (featureKind_ == RavoletScatterPick && bonusStep_ >= 2 && bonusStep_ <= 6) {

@@ -473,55 +473,29 @@ void VideoSlotRavolet::UpdateTowerWalkOut() {
 // --- leaving ------------------------------------------------------------------------------------------------
 
 void VideoSlotRavolet::CashOut(bool leaving) {
-    if (leaving) {
-        // A paid spin still turning lands now, so that a free-spin start it shows is settled here.
-        EndSpinNow();
-        if (inFreeSpins_) {
-            FinishFreeSpinFeaturesAtOnce();
-        } else if (featureKind_ == RavoletFreeSpinStart &&
-                   (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus)) {
-            // The free spins are won (their intro on show or running): they start now.
-            StartFreeSpinsAtOnce();
-        } else if (featureKind_ == RavoletScatterPick && phase_ == PhaseInGameBonusTriggered) {
-            // The pick only on show has won nothing yet; free spins whose pair is beside its scatters
-            // are won, and start now.
-            scatterCheckOff_ = true;
-            if (CheckInGameBonusTrigger() && featureKind_ == RavoletFreeSpinStart) {
-                ClearWins();
-                StartFreeSpinsAtOnce();
-            } else {
-                featureKind_ = RavoletScatterPick;
-                scatterCheckOff_ = false;
-            }
-        } else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-            if (featureKind_ == RavoletScatterPick && bonusStep_ >= 2 && bonusStep_ <= 6) {
-                PlayScatterPickAtOnce();
-                if (CheckInGameBonusTrigger() && featureKind_ == RavoletFreeSpinStart) {
-                    // The free-spin pair beside the scatters: the pick is paid with the free spins.
-                    storedFeatureWin_ = owedFeatureWin_;
-                    storedFeatureWinPending_ = true;
-                    featureWinOwed_ = false;
-                    StartFreeSpinsAtOnce();
-                }
-            } else if (featureKind_ == RavoletTowerBonus && bonusStep_ >= 7 && bonusStep_ <= 12) {
-                // The escapes are decided: the bonus game they lead into is played out at once.
-                bonusStep_ = 0;
-                StopFeatureSounds();
-                StartBonusGame();
-                PlayBonusGameAtOnce();
-            }
-        } else if (phase_ == featurePhases_.bonusGame && bonusRunning_) {
-            PlayBonusGameAtOnce();
-        }
-        if (featureWinOwed_) {
-            // The feature's screen is up (its phase keeps the list): the settling pays the spin
-            // with this record beside it.
-            featureWinOwed_ = false;
-            AddWin(owedFeatureWin_);
-        }
-        StopFeatureSounds();
-    }
     VideoSlotMachine::CashOut(leaving);
+    if (leaving) StopFeatureSounds();
+}
+
+bool VideoSlotRavolet::PlayOwedFeatureAtOnce() {
+    const int32_t phase = phase_;
+    const int32_t screen = screen_;
+    const int32_t kind = featureKind_;
+    const int32_t step = bonusStep_;
+    const int32_t spinsLeft = freeSpinsLeft_;
+    const bool chaseDue = chaseDue_;
+    if (inFreeSpins_) {
+        // A scatter pick on show is opened by the engine first, then played here.
+        if (phase_ != PhaseInGameBonusTriggered) FinishFreeSpinFeaturesAtOnce();
+    } else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        // The scatter pick, the tower walk-out (the prison break follows) or the chase intro.
+        PlayInGameBonusAtOnce();
+    } else if (phase_ == featurePhases_.bonusGame && bonusRunning_) {
+        FinishBonusGameAtOnce();
+    }
+    const bool moved = phase != phase_ || screen != screen_ || kind != featureKind_ || step != bonusStep_ ||
+                       spinsLeft != freeSpinsLeft_ || chaseDue != chaseDue_;
+    return moved || VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- feature sounds -----------------------------------------------------------------------------------------

@@ -4,6 +4,21 @@
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
     static const std::vector<FeatureLeaveRow> rows = {
+        // Pomeret: the bonus game is the door pick (the Exit bonus, block 88) or the escape (block 112)
+        // by a coin toss as it starts (the seeds give the same kind wherever the leave falls). Door pick: three monster doors at the least
+        // prizes (5 + 15 + 30 credits at 125 a spin) to five Exit doors at the top prizes (5 x 1760 at
+        // 25 a spin). Escape: a monster behind the first door (15 credits) to all fifteen prizes at the
+        // top bound (15 x 900 at 25 a spin). The wild reel is recorded nowhere.
+        {"Pomeret", 104, "Door pick", "1|B", 3, RealWorld, 88, 104, 0.4, 352.0},
+        {"Pomeret", 104, "Escape", "1|B", 1, RealWorld, 112, 128, 0.12, 540.0},
+        {"Pomeret", 104, "Wild reel", "2|B", 12345, RealWorld, -1, -1, 0.0, 2600.0},
+        // Ravolet: the tower bonus (block 88) pays the credits found times the multiplier, a collect
+        // first paying the total bet, at most 15 credit windows of 5 total bets times 16; the scatter
+        // pick (block 112) 1 to 150 total bets; the free spins (block 136) are won on by escapes
+        // without a bound of their own.
+        {"Ravolet", 115, "Tower bonus", "B", 12345, RealWorld, 88, 104, 1.0, 1200.0},
+        {"Ravolet", 115, "Scatter pick", "2|B", 12345, RealWorld, 112, 128, 1.0, 150.0},
+        {"Ravolet", 115, "Free spins", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0},
         // Sivvermoor: the jury (block 88) pays 3 total bets (no juror agreeing in the first case) to 324
         // (four unanimous cases); the gavel, recorded nowhere, 2 to 54 total bets.
         {"Sivvermoor", 259, "Jury duty", "3|B", 12345, RealWorld, 88, 104, 3.0, 324.0},

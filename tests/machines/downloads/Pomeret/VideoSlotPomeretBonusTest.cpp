@@ -404,68 +404,110 @@ void PrintTo(const PomeretLeavingCase& c, std::ostream* os) {
 
 class PomeretLeavingTest : public ::testing::TestWithParam<PomeretLeavingCase> {};
 
-// Leaving pays what the bonus holds once: the rounds finished and the prize of a door already
-// picked. The ledger is worked from the doors as dealt; the balance on disk and the record agree.
-TEST_P(PomeretLeavingTest, LeavingPaysWhatTheBonusHoldsOnce) {
-    const PomeretLeavingCase& c = GetParam();
-    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    auto* m = driver.Start<PomeretProbe>();
-    ASSERT_TRUE(driver.Load());
-    const int64_t balance = driver.RealBalanceOnDisk();
-    ASSERT_TRUE(driver.Insert("20"));
-    m->SetBetAndLines(1, 25);
-    m->ShowStops(ThreeBonusStops);
+// The bonus played by clicks up to the case's state (the generator seeded with 77 as it opens): the
+// ledger of what it holds there, worked from the doors as dealt, and the picks made so far.
+void ReachLeavingState(HeadlessMachineDriver& driver, PomeretProbe& m, const PomeretLeavingCase& c, int64_t& ledger,
+                       int& picksMade) {
+    ledger = 0;
+    picksMade = 0;
+    m.SetBetAndLines(1, 25);
+    m.ShowStops(ThreeBonusStops);
     SeedRandom(77u);
-    m->EnterBonusOfKind(c.kind);
-    int64_t ledger = 0;
+    m.EnterBonusOfKind(c.kind);
     if (c.kind == P::BonusDoorPick) {
         for (int round = 0; round <= c.rounds; ++round) {
             const bool last = round == c.rounds;
             if (last && c.stopState == P::DoorWaitingForPick) break;
             const bool exit = last ? c.pickExit : true;
-            const int door = FindDoorOf(*m, exit);
+            const int door = FindDoorOf(m, exit);
             int64_t pays = 0;
             for (int d = 0; d < T::DoorCount; ++d)
-                if (exit || d == door) pays += m->GetDoorPrize(d);
-            m->PointAtDoor(door);
-            m->Release();
+                if (exit || d == door) pays += m.GetDoorPrize(d);
+            m.PointAtDoor(door);
+            m.Release();
             ledger += pays;
+            ++picksMade;
             if (last && c.stopState == P::DoorEndScreen) {
-                ASSERT_TRUE(RunUntil(driver, *m, {P::DoorEndScreen}));
+                ASSERT_TRUE(RunUntil(driver, m, {P::DoorEndScreen}));
                 break;
             }
-            ASSERT_TRUE(RunUntil(driver, *m, {last ? c.stopState : P::DoorWaitingForPick}));
+            ASSERT_TRUE(RunUntil(driver, m, {last ? c.stopState : P::DoorWaitingForPick}));
         }
     } else {
-        m->Release(); // the directions
+        m.Release(); // the directions
         for (int d = 0; d < T::EscapeDoorCount; ++d)
-            m->SetEscapeDoor(d, d != 12, 30 + d);
+            m.SetEscapeDoor(d, d != 12, 30 + d);
         for (int round = 0; round < c.rounds; ++round) {
             const int door = 5 + round; // safe doors on the middle floor
-            ASSERT_TRUE(RunUntil(driver, *m, {P::EscapeWaitingForPick}));
-            m->PointAtEscapeDoor(door);
-            m->Release();
+            ASSERT_TRUE(RunUntil(driver, m, {P::EscapeWaitingForPick}));
+            m.PointAtEscapeDoor(door);
+            m.Release();
             ledger += 30 + door;
-            ASSERT_TRUE(RunUntil(driver, *m, {P::EscapePrizeCollected}));
+            ASSERT_TRUE(RunUntil(driver, m, {P::EscapePrizeCollected}));
         }
-        ASSERT_TRUE(RunUntil(driver, *m, {P::EscapeWaitingForPick}));
+        ASSERT_TRUE(RunUntil(driver, m, {P::EscapeWaitingForPick}));
         if (c.stopState != P::EscapeWaitingForPick) {
-            m->PointAtEscapeDoor(12);
-            m->Release();
+            m.PointAtEscapeDoor(12);
+            m.Release();
             ledger += 30 + 12;
-            ASSERT_TRUE(RunUntil(driver, *m, {c.stopState}));
+            ++picksMade; // the monster's door: the game is over
+            ASSERT_TRUE(RunUntil(driver, m, {c.stopState}));
         }
     }
-    ASSERT_EQ(m->GetBonusState(), c.stopState);
+    ASSERT_EQ(m.GetBonusState(), c.stopState);
+}
+
+// Leaving plays the bonus on from where it stands as the developer's insta-spin plays it (the picks
+// left at random, from the generator) and pays it once: exactly what the insta-spin pays from the same
+// moment and seed, never less than what the bonus holds (the rounds finished, the prize of a door
+// already picked) and the least the picks left pay (a round's lowest prize each; the escape's one
+// monster door, 42, once the girl is still free). The ledger is worked from the doors as dealt; the
+// balance on disk and the record agree.
+TEST_P(PomeretLeavingTest, LeavingPlaysTheBonusOnAndPaysItOnce) {
+    const PomeretLeavingCase& c = GetParam();
+    int64_t insta = 0;
+    {
+        HeadlessMachineDriver twin(HeadlessOptions::Undrawn().Developer());
+        auto* m = twin.Start<PomeretProbe>();
+        ASSERT_TRUE(twin.Load());
+        ASSERT_TRUE(twin.Insert("20"));
+        int64_t held = 0;
+        int picks = 0;
+        ReachLeavingState(twin, *m, c, held, picks);
+        ASSERT_FALSE(HasFatalFailure());
+        m->SetInstant(true);
+        twin.Frame();
+        m->SetInstant(false);
+        ASSERT_EQ(m->GetBonusState(), P::BonusIdle);
+        insta = m->GetBonusGameTotal();
+    }
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PomeretProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("20"));
+    int64_t ledger = 0;
+    int picksMade = 0;
+    ReachLeavingState(driver, *m, c, ledger, picksMade);
+    ASSERT_FALSE(HasFatalFailure());
+    int64_t least = ledger;
+    if (c.kind == P::BonusDoorPick) {
+        const int64_t lowest[3] = {5, 15, 30}; // the rounds' lowest prizes at 1 credit a line
+        for (int round = picksMade; round < 3; ++round)
+            least += lowest[round];
+    } else if (picksMade == 0) {
+        least += 30 + 12;
+    }
+    EXPECT_GE(insta, least) << "the bonus played on pays at least what it holds and the picks left";
     const int64_t inserted = m->CreditMeter();
     driver.Leave();
     // One cent a credit: no spin was bet; the bonus and the reels' own lines were paid once.
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + ledger + ThreeBonusStopsPay) << "inserted " << inserted;
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + insta + ThreeBonusStopsPay) << "inserted " << inserted;
     std::vector<uint8_t> record(136, 0);
     ASSERT_EQ(driver.Stats().ReadStats(VideoSlotPomeret::GameId, driver.PlayerId(), record.data(), 136, false), 136);
     const size_t block = c.kind == P::BonusDoorPick ? 88 : 112;
     EXPECT_EQ(LittleEndian::Get32(record, block), 1u);
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, block + 16)), ledger);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, block + 16)), insta);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -161,8 +161,21 @@ TEST(VideoSlotPomeretWildReelTest, LeavingDuringTheBonusOfASpinWithBothTriggersP
     ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
     ASSERT_EQ(m->GetPickedDoor(), -1) << "no pick made yet";
     m->SetRunningTotal(250);
+    // The game played on at once: doors set so that any pick left pays the same (the last of three
+    // behind a witch of 30 everywhere; an escape of monsters only ends at its first door, 9).
+    int64_t rest = 0;
+    if (m->GetBonusKind() == P::BonusDoorPick) {
+        m->SetPicks(1, 3);
+        for (int d = 0; d < T::DoorCount; ++d)
+            m->SetDoor(d, T::DoorWitch, 30);
+        rest = 30;
+    } else {
+        for (int d = 0; d < T::EscapeDoorCount; ++d)
+            m->SetEscapeDoor(d, false, 9);
+        rest = 9;
+    }
     driver.Leave();
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - 25 + 250 + 309);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance - 25 + 250 + rest + 309);
 }
 
 TEST(VideoSlotPomeretWildReelTest, LeavingWhileTheReelTurnsPaysTheSpinWithReelFiveWildOnce) {

@@ -84,8 +84,8 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
          [](const Probe& m) { return InFreeSpinPhase(m, PhaseExtraFeature) && m.GetBonusStep() == 25; }},
         {"the round over", PairOnly, true, [](const Probe& m) { return InFreeSpinPhase(m, PhaseFreeSpinsEnded); }},
         {"played out", PairOnly, true, [](const Probe& m) { return !m.IsInFreeSpins() && m.GetFreeSpinsPlayed() > 0 && m.GetPhase() == PhaseShowingWin && m.GetPendingWin() == 0; }},
-        // A pick only on show has won nothing yet (as any feature's trigger on show); the free spins
-        // beside it are won.
+        // A pick only on show is won with its trigger: leaving plays it (the first scatter in view, its
+        // prize drawn as the pick opens) and the free spins beside it.
         {"the scatter pick's trigger on show, the pair beside it", ScattersAndPair, false,
          [](const Probe& m) {
              return m.GetPhase() == PhaseInGameBonusTriggered && m.GetFeatureKind() == V::RavoletScatterPick;
@@ -137,8 +137,19 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
         if (m->GetPhase() == PhaseInGameBonus && m->GetFeatureKind() == V::RavoletScatterPick)
             pick = m->GetScatterPrize(1) * totalBet; // the first scatter in view: reel 2, row 1
         const bool playedOut = !m->IsInFreeSpins() && m->GetFreeSpinsPlayed() > 0;
+        const bool pickOnShow = m->GetPhase() == PhaseInGameBonusTriggered && m->GetFeatureKind() == V::RavoletScatterPick;
         const int64_t credits = m->CreditMeter();
         driver.Leave();
+        std::vector<uint8_t> record(V::StatsRecordSize, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
+                  V::StatsRecordSize);
+        if (pickOnShow) {
+            // Its prize is drawn as the leave opens it: three scatters pay 1 to 4 total bets.
+            pick = static_cast<int64_t>(LittleEndian::Get64(record, 120));
+            EXPECT_EQ(pick % totalBet, 0);
+            EXPECT_GE(pick / totalBet, 1);
+            EXPECT_LE(pick / totalBet, 4);
+        }
 
         // The starting spin's window from the strips, evaluated once.
         Probe::Window base{};
@@ -173,9 +184,6 @@ TEST(VideoSlotRavoletChaseLeavingTest, LeavingAtEachStepOfTheFreeSpinsPaysTheRou
             EXPECT_EQ(credits, creditsBefore - totalBet + won) << "the round's own end pays the same";
         }
         EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - totalBet) * cents);
-        std::vector<uint8_t> record(V::StatsRecordSize, 0);
-        ASSERT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), V::StatsRecordSize, false),
-                  V::StatsRecordSize);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one paid spin";
         EXPECT_EQ(LittleEndian::Get32(record, 136), 1u) << "one free-spin round";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 144)), freeSpins);

@@ -161,10 +161,6 @@ void VideoSlotAshmeric::OnFreeSpinsEnded() {
         keptFreeSpinWin_ = wins_.empty() ? MakeFeatureWin(T::SymbolFreeSpin) : wins_.back();
         keptFreeSpinWinPending_ = 1;
         ClearWins();
-    } else if (leaving_ && CheckBonusGameTrigger()) {
-        // Leaving during free spins whose starting spin also won the bonus: the engine settles that
-        // spin after this, so the bonus is played out at once and paid straight into the meters.
-        PlayBonusAtOnce(false);
     }
     RecordFeatureRound(FreeSpinBlockOffset, freeSpinTotal_);
     if (developerMode_) Platform::LogLine("Dev Mode: Ashmeric free spins paid " + std::to_string(freeSpinTotal_));
@@ -190,17 +186,17 @@ void VideoSlotAshmeric::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotAshmeric::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // A bonus won is played out at once: its trigger on show opens it first.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) PlayBonusAtOnce();
-        if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && IsWalkRunning())
-            FinishWalkNow();
+bool VideoSlotAshmeric::PlayOwedFeatureAtOnce() {
+    // The feature on screen played out at once by the body the developer's insta-spin uses: the acorn
+    // bonus's picks left made and its credits taken; the walk's cells turned wild and the window paid
+    // again, as their ends leave the machine.
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        return true;
     }
-    leaving_ = leaving ? 1 : 0;
-    VideoSlotMachine::CashOut(leaving);
-    leaving_ = 0;
+    if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && IsWalkRunning()) {
+        FinishWalkNow();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

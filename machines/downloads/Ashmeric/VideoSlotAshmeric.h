@@ -146,9 +146,8 @@ public:
     // The end of the bonus on the congratulations' click: the music, the round, the record, the reels.
     void FinishBonus();
     // The boxes still empty filled from random acorns and the credits taken, the bonus ended as its
-    // click ends it (leaving, free spins played at once). Without `listRecord` its win is paid into
-    // the meters at once instead of by a "Bonus Paid:" record (leaving while the engine settles).
-    void PlayBonusAtOnce(bool listRecord = true);
+    // click ends it (the developer's insta-spin, leaving, free spins played at once).
+    void PlayBonusAtOnce();
     bool IsBonusRunning() const;
 
     // --- the walking creature (VideoSlotAshmericWalk.cpp) -------------------------------------------------
@@ -184,7 +183,7 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetStage() const { return machineState_; }
@@ -224,7 +223,6 @@ protected:
 
     // --- spin state ------------------------------------------------------------------------------------------
     uint8_t freeSpinsStarted_ = 0;
-    uint8_t leaving_ = 0; // the engine settles what is owed as the player leaves
     WinRecord keptFreeSpinWin_;
     uint8_t keptFreeSpinWinPending_ = 0;
     int32_t lastCounterLoop_ = -1;

@@ -306,16 +306,12 @@ void VideoSlotAshmeric::UpdateBonusGameScreen() {
     const VarnixPoint mouse = GetMousePosition();
     HoverBonusAt(mouse.x * 1024.0f, mouse.y * 768.0f);
     const bool fairyDustPlaying = fairyDustMovie_ && fairyDustMovie_->IsPlaying();
+    // The developer's insta-spin and auto play play the rest out at once, by the body leaving uses.
+    if (Insta() && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        return;
+    }
     switch (machineState_) {
-    case StagePickAcorn:
-        // The developer's insta-spin and auto play pick for the player.
-        if (Insta()) {
-            hoveredAcorn_ = static_cast<int32_t>(RandomUInt32() % T::AcornCount);
-            machineState_ = StageRevealAcorn;
-            if (pickMovie_) pickMovie_->Stop();
-            PickAcorn(hoveredAcorn_);
-        }
-        break;
     case StageRevealAcorn:
         if (busy == 0 && hoveredAcorn_ >= 0 && currentBox_ >= 0 && currentBox_ < T::BoxCount) {
             machineState_ = StageFillFormula;
@@ -349,15 +345,8 @@ void VideoSlotAshmeric::UpdateBonusGameScreen() {
                 }
             } else {
                 ShowCongratulations();
-                if (developerMode_ && instaSpin_) FinishBonus();
             }
         }
-        break;
-    case StageTakeOrChange:
-        if (Insta()) TakeCredits();
-        break;
-    case StageCongratulations:
-        if (Insta()) FinishBonus();
         break;
     default:
         break;
@@ -448,7 +437,7 @@ void VideoSlotAshmeric::FinishBonus() {
     EndBonusScreen();
 }
 
-void VideoSlotAshmeric::PlayBonusAtOnce(bool listRecord) {
+void VideoSlotAshmeric::PlayBonusAtOnce() {
     // Leaving, or a free spin played at once: a number picked counts, every box still to be filled
     // takes a random acorn of a fresh deal of its own, and the credits are taken. A change asked for
     // with no box chosen yet leaves the numbers as they stand.
@@ -484,11 +473,6 @@ void VideoSlotAshmeric::PlayBonusAtOnce(bool listRecord) {
     if (sounds_.pickemMusic) sounds_.pickemMusic->Stop();
     RecordBonusRound();
     if (developerMode_) Platform::LogLine("Dev Mode: Ashmeric acorn bonus paid " + std::to_string(bonusGameTotal_));
-    if (!listRecord) {
-        PayWinOfCountedSpin(bonusGameTotal_);
-        bonusGameTotal_ = 0;
-        return;
-    }
     AddWin(MakeFeatureWin(T::SymbolEquation));
     // On its screen the bonus ends as its click ends it; a free spin played at once keeps the record
     // in that spin's wins.

@@ -88,6 +88,11 @@ void VideoSlotAshmeric::UpdateExtraFeatureScreen() {
         }
     if (walkMovie_) walkMovie_->Update();
     creature_.Update();
+    // The developer's insta-spin and auto play end the walk at once, by the body leaving uses.
+    if (Insta() && IsWalkRunning()) {
+        FinishWalkNow();
+        return;
+    }
     switch (machineState_) {
     case StageWalkIn:
         if (!creature_.IsMoving()) {
@@ -153,16 +158,8 @@ void VideoSlotAshmeric::FinishWalk() {
 
 void VideoSlotAshmeric::FinishWalkNow() {
     touched_ = 1;
-    for (int reel = 0; reel < T::ReelCount; ++reel)
-        for (int cell = 0; cell < CellsPerReel; ++cell)
-            if (marked_[reel][cell]) liveReels_[reel].cells[cell].symbol = T::SymbolWild;
-    machineState_ = StageIdle;
     if (sounds_.walkLoop) sounds_.walkLoop->Stop();
-    // The engine settles the listed wins of the extra feature into the free-spin total.
-    ClearWins();
-    EvaluatePaylines();
-    EvaluateScatters();
-    if (developerMode_) Platform::LogLine("Dev Mode: Ashmeric walking wilds paid " + std::to_string(SumWins()));
+    FinishWalk();
 }
 
 void VideoSlotAshmeric::DrawExtraFeatureScreen() {

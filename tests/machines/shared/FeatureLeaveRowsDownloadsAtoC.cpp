@@ -1,31 +1,19 @@
 // The leave table's rows of the machines named below, typed from each machine's rules (see
-// FeatureLeaveRow.h).
+// FeatureLeaveRow.h). Least and most are in total bets.
 #include "FeatureLeaveRow.h"
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
     static const std::vector<FeatureLeaveRow> rows = {
-        {"AbrethinRemastered", 38, "Wild multipliers", "B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        // Amberth: a placeholder with a pay table of zeros and no feature.
         {"Amberth", 236, nullptr},
-        {"Ambroseth", 211, "Turkey bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Ashmeric", 232, "Free spins", "1|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
-        {"Ashmeric", 232, "Acorn equation bonus", "2|B", 12345, RealWorld, 88, 104, 0.0, 145.0},
-        {"Bastrel", 226, "Gig", "B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
-        {"Beldrossa", 215, "Turkey shoot", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Beldrossa", 215, "Turkey hunt", "2|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        // Ashmeric (T the total bet): the acorn bonus pays ((A + B - C) / D) x E, A and B 3T..15T, C T..5T, D 1..3,
+        // E 1..5: at least T / 3 rounded down, at most 145T. Five free spins pay at most 2000T on the lines and 100T
+        // in scatters a spin, the walk once more after the last (a retrigger adds five spins more).
+        {"Ashmeric", 232, "Free spins", "M", 17, RealWorld, 112, 128, 0.0, 12600.0, "reels stopped at"},
+        {"Ashmeric", 232, "Acorn equation bonus", "3|B", 12345, RealWorld, 88, 104, 0.3, 145.0},
+        {"Ashmeric", 232, "Walking wilds", "M", 157, RealWorld, 112, 128, 0.0, 12600.0, "walking wilds triggered"},
+        // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
-        {"Bindlemar", 251, "Wild walk", "B", 12345, DreamWorld, 88, 104, 0.0, 100000.0},
-        {"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Brimmock", 128, "Free game", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Brontavel", 144, "Bonus map", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Caldrex", 209, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Caldrex2", 121, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Callisvane", 210, "Raven bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Callisvane", 210, "Pit bonus", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
-        {"CalloquinRemastered", 36, "Spy run", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Cambrisk", 220, "Purse bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Cravennel", 208, "Puffer bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Cravennel", 208, "Bubble spins", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
-        {"Crostell", 227, "Storybook bonus", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
     };
     return rows;
 }

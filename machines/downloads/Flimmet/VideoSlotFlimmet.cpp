@@ -5,6 +5,7 @@
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/WinAmount.h"
+#include "progress/SlotStatsRecord.h"
 
 #include <algorithm>
 #include <string>
@@ -20,8 +21,10 @@ VideoSlotFlimmet::VideoSlotFlimmet(VarnixGameEventListener* host, Ogre::SceneMan
     LoadReelStrips();
     LoadPayTable();
     InitReels();
-    // The denomination of the stored record (an index outside 0..11 gives 0).
+    // The denomination of the stored record (an index outside 0..11 gives 0), and a guaranteed bonus
+    // the player left the machine with.
     LoadStoredStats(StatsRecordSize);
+    TakeStoredGuaranteedBonus();
 }
 
 VideoSlotFlimmet::~VideoSlotFlimmet() = default;
@@ -141,13 +144,27 @@ void VideoSlotFlimmet::BeginStatsSession() {
     BeginOneFeatureStatsSession();
 }
 
-void VideoSlotFlimmet::EndStatsSession(bool) {
+void VideoSlotFlimmet::EndStatsSession(bool leaving) {
+    // A guaranteed bonus still to be spun goes with the machine into the record of the world it is
+    // left in; a session ended while the machine stays (a cash-out, a world switch) keeps none there,
+    // as the bonus stays with the machine.
+    const bool keep = leaving && guaranteedBonusPending_;
+    bonusRoundBytes_[GuaranteedBonusByte - SlotStatsRecord::OffsetProgressCounter - 1] = keep ? 1 : 0;
+    // Left after a cash-out, with no session open: one is opened so that the bonus is stored.
+    if (keep && !sessionStats_) BeginOneFeatureStatsSession();
     EndOneFeatureStatsSession();
 }
 
 void VideoSlotFlimmet::SwitchMoneyWorld() {
-    // A guaranteed bonus waiting for its spin stays: it belongs to the machine, not to a world.
+    // A guaranteed bonus waiting for its spin stays: it belongs to the machine, not to a world (the
+    // world left keeps none, its session ended by the switch's cash-out).
     ReloadOneFeatureStatsForWorld();
+    TakeStoredGuaranteedBonus();
+}
+
+void VideoSlotFlimmet::TakeStoredGuaranteedBonus() {
+    if (bonusRoundBytes_[GuaranteedBonusByte - SlotStatsRecord::OffsetProgressCounter - 1] == 1)
+        guaranteedBonusPending_ = true;
 }
 
 bool VideoSlotFlimmet::PlayOwedFeatureAtOnce() {

@@ -26,12 +26,16 @@
 //
 // Money: the drum circle's win grows in the engine's bonus-game total and is paid by the
 // "Bonus Paid:" record when the player collects, together with the trigger spin's lines. Leaving in
-// the middle of the drum circle plays the rest of it at once (random picks, the coin toss and an eye
-// drawn as a click would) and pays it; a guaranteed bonus won then is lost with the machine, as it
-// is never stored. The developer's insta-spin plays the drum circle at once the same way.
+// the middle of the drum circle, while its trigger shows or while the spin that wins it still turns
+// plays the rest of it at once (random picks, the coin toss and an eye drawn as a click would) and
+// pays it; the developer's insta-spin plays the drum circle at once by the same body. A guaranteed
+// bonus still to be spun when the machine is left (won in play or by the drum circle played at once)
+// is the player's: it is kept in byte 81 of the record of the world the machine is left in and
+// comes back with the machine, whichever world it then opens in.
 #include "machines/downloads/Flimmet/VideoSlotFlimmetTables.h"
 #include "slots/video/VideoSlotMachine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -163,6 +167,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+    // Byte 81 of the record: 1 while a guaranteed bonus waits for its spin.
+    static constexpr size_t GuaranteedBonusByte = 81;
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetWildMultiplier() const { return wildMultiplier_; }
@@ -194,6 +200,8 @@ public:
     uint32_t GetTikiWait() const { return tikiWait_; }
 
 protected:
+    // A guaranteed bonus kept in the record just read (byte 81) is pending again.
+    void TakeStoredGuaranteedBonus();
     // Leaving: the drum circle under way played out at once by the insta-spin's body (PlayBonusAtOnce).
     bool PlayOwedFeatureAtOnce() override;
     bool Insta() const { return developerMode_ && instaSpin_; }

@@ -15,6 +15,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/TestCaseName.h"
 #include "tests/machines/downloads/Flimmet/FlimmetProbe.h"
 
 #include <gtest/gtest.h>
@@ -508,6 +509,65 @@ TEST(VideoSlotFlimmetBonusTest, LeavingAtEachStepPaysTheLedgerOnceAndRecordsTheR
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), bonus);
     }
 }
+
+// A guaranteed bonus still to be spun is the player's: leaving keeps it in byte 81 of the record of the
+// world the machine is left in, and it comes back with the machine and lands on its first spin. A
+// world switch keeps none in the record of the world left (the bonus stays with the machine).
+struct GuaranteedKeepCase {
+    const char* name;
+    bool cashOutFirst; // the cash-out button (it leaves), then the machine left again with no session open
+    bool switchWorld;  // the world switched before leaving
+};
+
+inline void PrintTo(const GuaranteedKeepCase& c, std::ostream* os) {
+    PrintCaseName(c.name, os);
+}
+
+class FlimmetGuaranteedKeepTest : public ::testing::TestWithParam<GuaranteedKeepCase> {};
+
+TEST_P(FlimmetGuaranteedKeepTest, LeavingKeepsAGuaranteedBonusForTheNextVisit) {
+    const GuaranteedKeepCase& c = GetParam();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto byte81 = [&driver](bool dream) {
+        std::vector<uint8_t> record(112, 0);
+        driver.Stats().ReadStats(108, driver.PlayerId(), record.data(), 112, dream);
+        return static_cast<int>(record[V::GuaranteedBonusByte]);
+    };
+    auto* m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetGuaranteedBonus(true);
+    if (c.cashOutFirst) {
+        ASSERT_TRUE(driver.CashOut());
+        EXPECT_EQ(byte81(false), 1);
+    }
+    if (c.switchWorld) {
+        m->SwitchMoneyWorld();
+        ASSERT_TRUE(m->IsGuaranteedBonusPending());
+        EXPECT_EQ(byte81(false), 0) << "the world left keeps none";
+    }
+    driver.Leave();
+    EXPECT_EQ(byte81(c.switchWorld), 1);
+    EXPECT_EQ(byte81(!c.switchWorld), 0);
+
+    // The next visit opens in the world last played and spins the guaranteed bonus.
+    m = driver.Start<FlimmetProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_EQ(m->GetMoneyWorld(), c.switchWorld ? DreamWorld : RealWorld);
+    EXPECT_TRUE(m->IsGuaranteedBonusPending());
+    ASSERT_TRUE(driver.Insert("20"));
+    ASSERT_TRUE(driver.MaxBet());
+    for (int i = 0; i < 2000 && m->GetPhase() != PhaseBonusGameTriggered; ++i)
+        driver.Frame();
+    EXPECT_EQ(m->GetPhase(), PhaseBonusGameTriggered) << "the guaranteed spin lands a bonus line";
+    EXPECT_FALSE(m->IsGuaranteedBonusPending());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FlimmetGuaranteedKeepTest,
+                         ::testing::Values(GuaranteedKeepCase{"LeftAtOnce", false, false},
+                                           GuaranteedKeepCase{"CashedOut", true, false},
+                                           GuaranteedKeepCase{"WorldSwitchedThenLeft", false, true}),
+                         CaseNameOf<GuaranteedKeepCase>);
 
 TEST(VideoSlotFlimmetBonusTest, TheDevelopersInstaSpinPlaysTheDrumCircleAtOnceToTheSameLedger) {
     for (uint32_t seed : {7u, 8u, 9u, 10u}) {

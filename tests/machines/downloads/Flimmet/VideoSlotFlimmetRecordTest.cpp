@@ -126,11 +126,22 @@ TEST(VideoSlotFlimmetRecordTest, ARoundIsRecordedInTheWorldItWasPlayedIn) {
 
 // The shared set (random bytes, 10, 88 and 300 bytes, denominations 12 and -1), and an empty file,
 // 200 bytes and a denomination index of 64: each loads with an index in range (0 for one out of
-// range, the rest of that record kept), plays and writes a whole record back.
+// range, the rest of that record kept), plays (a drum circle included where byte 81 brings a
+// guaranteed bonus) and writes a whole record back.
 TEST(VideoSlotFlimmetRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
     DamagedRecordOptions<FlimmetProbe> with;
     with.moreBadDenominations = {64};
     with.moreCases = {{"no bytes", {}}, {"200 bytes", std::vector<uint8_t>(200, 0x22)}};
+    // A record whose byte 81 is 1 holds a guaranteed bonus (the 300 bytes of 1): the spin opens the
+    // drum circle, played at once here.
+    with.play = [](HeadlessMachineDriver& driver, FlimmetProbe& m) {
+        ASSERT_TRUE(driver.Insert("5"));
+        ASSERT_TRUE(driver.MaxBet());
+        for (int i = 0; i < 3000 && !driver.IsIdle() && !m.IsBonusRunning(); ++i)
+            driver.Frame();
+        if (m.IsBonusRunning()) m.PlayBonusAtOnce();
+        ASSERT_TRUE(driver.WaitForIdle());
+    };
     with.check = [](const DamagedRecordCase& c, const std::vector<uint8_t>& written) {
         if (!c.badDenomination) return;
         EXPECT_EQ(static_cast<int32_t>(Get32(written, 64)), 0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -29,6 +30,21 @@ uint8_t* PixelAt(const VarnixPixelBox& box, int x, int y) {
 
 int Saturate(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN / 2, INT_MAX / 2));
+}
+
+// The top of the first row in whole pixels of a list `height` pixels high whose rows take
+// `content` pixels, scrolled to `scroll` (0 at the top, 1 at the end). The rows follow it at
+// whole pixels too, so the rows drawn and the rows the pointer finds are the same pixel rows at
+// every scroll position.
+int FirstRowTop(int height, int content, float scroll) {
+    return Saturate(static_cast<long long>(std::floor(static_cast<double>(height - content) * scroll)));
+}
+
+// The pixel row of the list under a point `p` pixels below its top: a pointer on pixel row k
+// reads as k, whatever the rounding of its normalised position left on it.
+int PixelRowAt(float p) {
+    constexpr float kRounding = 1.0f / 1024.0f;
+    return static_cast<int>(std::floor(p + kRounding));
 }
 
 } // namespace
@@ -356,12 +372,14 @@ bool VarnixTextListArea::IsInsideHalfOpen(float x, float y) const {
 }
 
 int VarnixTextListArea::RowAtPixel(float p) const {
-    const float H = rect_.height * PixelBasisHeight;
-    float top = (H - static_cast<float>(contentHeight_)) * scrollPosition_;
+    // The rows as Render lays them out in the texture, which is drawn over the list's rectangle.
+    const int H = textureCreated_ ? TextureHeightPixels() : static_cast<int>(rect_.height * PixelBasisHeight);
+    const int row = PixelRowAt(p);
+    long long top = FirstRowTop(H, contentHeight_, scrollPosition_);
     for (int index : displayOrder_) {
         if (top >= H) break;
-        const float bottom = top + static_cast<float>(rows_[static_cast<size_t>(index)].height);
-        if (bottom > 0.0f && top <= p && p < bottom) return index;
+        const long long bottom = top + rows_[static_cast<size_t>(index)].height;
+        if (bottom > 0 && top <= row && row < bottom) return index;
         top = bottom;
     }
     return -1;
@@ -548,16 +566,16 @@ void VarnixTextListArea::Render() {
     const int scrollBarPixels = ScrollBarWidthPixels();
     const float textureWidth = static_cast<float>(W);
     std::vector<TextListGlyphBox> boxes;
-    float top = (static_cast<float>(H) - static_cast<float>(contentHeight_)) * scrollPosition_;
+    long long top = FirstRowTop(H, contentHeight_, scrollPosition_);
     for (int index : displayOrder_) {
-        if (top >= static_cast<float>(H)) break;
+        if (top >= H) break;
         const Row& row = rows_[static_cast<size_t>(index)];
-        const float bottom = top + static_cast<float>(row.height);
-        if (bottom <= 0.0f) {
+        const long long bottom = top + row.height;
+        if (bottom <= 0) {
             top = bottom;
             continue;
         }
-        const int rowTop = static_cast<int>(top);
+        const int rowTop = Saturate(top);
         if (index == hoveredRow_ && hoverHighlight_) {
             const int fillWidth = std::clamp(scrollable ? W - scrollBarPixels : W, 0, target.width);
             for (int r = 0; r < row.height; ++r) {

@@ -124,6 +124,8 @@ void SinglePlayerDownloadsMenu::OnListEvent(GUIEvent event) {
     if (event.eventCode != GUIEventSelectionChanged) return;
     const int gameId = list_->GetSelectedRowTag();
     if (gameId == 0) return;
+    Platform::LogLine("Downloads: " + list_->GetCell(list_->GetSelectedRow(), 0) + " picked (game id " +
+                      std::to_string(gameId) + ")");
     // Hiding clears the selection, so the same pick cannot ask twice.
     SetVisible(false);
     if (listener_) listener_->onGameEvent(GameEventSwitchGame, gameId, 0);

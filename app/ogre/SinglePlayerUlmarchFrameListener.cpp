@@ -31,6 +31,18 @@
 
 namespace {
 
+// OIS 1.3 on X11 does not read the pointer's place in the window: it adds up the pointer's moves
+// from a place it takes to be (6, 6) to start with, with the pointer at (0, 0) of its own count.
+// Without a grab the moves are neither clamped nor warped, so its count stays 6 pixels short of
+// the pointer on both axes all the while; everything drawn under the pointer and every click is
+// judged at the pointer only with those 6 pixels added back. Later versions give the window's own
+// coordinates.
+#if defined(__linux__) && OIS_VERSION < ((1 << 16) | (4 << 8))
+constexpr int PointerStartOffset = 6;
+#else
+constexpr int PointerStartOffset = 0;
+#endif
+
 // The refresh rate in the render system's "Display Frequency" option ("60 Hz", "59 MHz"; "N/A"
 // or nothing on a display that does not tell): its leading number, 0 when there is none.
 double DisplayFrequency(Ogre::RenderSystem* rs) {
@@ -297,8 +309,8 @@ bool SinglePlayerUlmarchFrameListener::PointerPositionOf(const OIS::MouseEvent& 
                                                          float& normalisedY) {
     Ogre::Viewport* vp = sceneManager_->getCurrentViewport();
     if (!vp || vp->getActualWidth() <= 0 || vp->getActualHeight() <= 0) return false;
-    normalisedX = static_cast<float>(e.state.X.abs) / static_cast<float>(vp->getActualWidth());
-    normalisedY = static_cast<float>(e.state.Y.abs) / static_cast<float>(vp->getActualHeight());
+    normalisedX = static_cast<float>(e.state.X.abs + PointerStartOffset) / static_cast<float>(vp->getActualWidth());
+    normalisedY = static_cast<float>(e.state.Y.abs + PointerStartOffset) / static_cast<float>(vp->getActualHeight());
     return true;
 }
 

@@ -409,3 +409,44 @@ TEST_F(TextListAreaTest, LaterCreatesMoveAndResize) {
     EXPECT_EQ(wide.GetColumnCount(), VarnixTextListArea::MaxColumns);
     EXPECT_FLOAT_EQ(wide.GetColumnStart(VarnixTextListArea::MaxColumns), 1.0f);
 }
+
+TEST_F(TextListAreaTest, ThePointerFindsTheRowDrawnUnderItAtEveryScrollPosition) {
+    // Twelve rows of 10 pixels in 50: the first row's top falls between pixels at most positions.
+    VarnixTextListArea list;
+    Make(list);
+    for (int i = 0; i < 12; ++i)
+        Add(list, "r" + std::to_string(i), 100 + i, Marked(10 + i));
+    list.SetHoverHighlight(true);
+    list.SetHoverHighlightColour(0.0f, 0.0f, 1.0f, 1.0f);
+    list.Draw(nullptr);
+    const int height = manager.GetTextureHeight(list.GetTextureName());
+    ASSERT_EQ(height, 50);
+    for (float position : {0.0f, 0.13f, 0.33f, 0.51f, 0.77f, 0.89f, 1.0f}) {
+        list.SetScrollPosition(position);
+        for (int p = 0; p < height; ++p) {
+            SCOPED_TRACE("scrolled to " + std::to_string(position) + ", pointer on pixel row " + std::to_string(p));
+            MouseAtRowPixel(static_cast<float>(p));
+            list.MouseMoved(mouse);
+            list.Draw(nullptr);
+            const int hovered = list.GetHoveredRow();
+            ASSERT_GE(hovered, 0);
+            // The highlighted band: the pixel rows of the highlight beside the text.
+            const std::string& name = list.GetTextureName();
+            int bandTop = -1, bandBottom = -1;
+            for (int y = 0; y < height; ++y) {
+                if (!SamePixel(manager.GetTexturePixel(name, 150, y), 0, 0, 255, 255)) continue;
+                if (bandTop < 0) bandTop = y;
+                bandBottom = y + 1;
+            }
+            EXPECT_TRUE(bandTop <= p && p < bandBottom) << "highlight " << bandTop << ".." << bandBottom;
+            // ... is the band the hovered row's text is drawn in.
+            const PixelBounds text = FindColour(manager, name, 10 + hovered, 0, 0);
+            ASSERT_FALSE(text.Empty());
+            EXPECT_GE(text.top, bandTop);
+            EXPECT_LE(text.bottom, bandBottom);
+            // A click there picks that row.
+            list.MouseReleased(mouse, OIS::MB_Left);
+            EXPECT_EQ(list.GetSelectedRowTag(), 100 + hovered);
+        }
+    }
+}

@@ -194,17 +194,10 @@ void VideoSlotAmbroseth::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotAmbroseth::CashOut(bool leaving) {
-    // The outcome was fixed when the reels were launched: they stop now, as they would have, and a hen
-    // with a tom opens the bonus (finished at once below).
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-        // The free spins earned start as at the bonus's end; the engine plays them at once.
-        FinishTurkeyBonusNow();
-        screen_ = ScreenReels;
-        freeSpinsLeft_ = freeSpinsEarned_;
-        freeSpinsPlayed_ = 0;
-        SetPhase(PhaseFreeSpinsTriggered);
+bool VideoSlotAmbroseth::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && turkeyBonusState_ != TurkeyBonusIdle) {
+        PlayTurkeyBonusAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -147,10 +147,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    // Leaving while the reels of a paid spin turn lands them, and a hen with a tom there wins the
-    // bonus; leaving during the bonus finishes it first (FinishTurkeyBonusNow). The engine then plays
-    // the free spins at once and pays the starting spin with them.
-    void CashOut(bool leaving) override;
+    // Leaving during the turkey bonus finishes it as the insta-spin does (PlayTurkeyBonusAtOnce); the
+    // engine then plays the free spins at once and pays the starting spin with them.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetTurkeyBonusState() const { return turkeyBonusState_; }
@@ -190,6 +189,9 @@ protected:
     // Every turkey not yet flown draws its label as its flight would; every label drawn counts once;
     // the free spins earned are set. Nothing moves any more.
     void FinishTurkeyBonusNow();
+    // The developer's insta-spin and leaving: the turkeys finished at once and the bonus ended as its
+    // last turkey ends it (the free spins earned start).
+    void PlayTurkeyBonusAtOnce();
 
     // --- the bonus and the free spins ----------------------------------------------------------------------
     TurkeyReveal turkeyReveals_[VideoSlotAmbrosethTables::TurkeyCellCount];

@@ -89,6 +89,11 @@ void VideoSlotAmbroseth::OnTurkeyArrived(int index) {
 }
 
 void VideoSlotAmbroseth::UpdateInGameBonusScreen() {
+    // The developer's insta-spin and auto play finish the bonus at once, by the body leaving uses.
+    if (Insta() && turkeyBonusState_ != TurkeyBonusIdle) {
+        PlayTurkeyBonusAtOnce();
+        return;
+    }
     int busy = 0;
     for (int i = 0; i < T::TurkeyCellCount; ++i) {
         TurkeyReveal& r = turkeyReveals_[i];
@@ -201,5 +206,9 @@ void VideoSlotAmbroseth::FinishTurkeyBonusNow() {
         r.label.SetAlpha(0.0f);
     }
     turkeyBonusState_ = TurkeyBonusIdle;
-    if (developerMode_) Platform::LogLine("Dev Mode: Ambroseth free spins earned " + std::to_string(freeSpinsEarned_));
+}
+
+void VideoSlotAmbroseth::PlayTurkeyBonusAtOnce() {
+    FinishTurkeyBonusNow();
+    EndInGameBonusScreen();
 }

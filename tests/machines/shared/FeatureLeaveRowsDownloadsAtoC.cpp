@@ -6,6 +6,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
     static const std::vector<FeatureLeaveRow> rows = {
         // Amberth: a placeholder with a pay table of zeros and no feature.
         {"Amberth", 236, nullptr},
+        // Ambroseth: up to six turkeys award 1 to 3 free spins each (at most 18); a free spin pays at most 4000T on
+        // the lines, 50T in pheasants and 24T in turkey bet multiples.
+        {"Ambroseth", 211, "Turkey bonus", "B", 12345, RealWorld, 88, 104, 0.0, 73332.0},
         // Ashmeric (T the total bet): the acorn bonus pays ((A + B - C) / D) x E, A and B 3T..15T, C T..5T, D 1..3,
         // E 1..5: at least T / 3 rounded down, at most 145T. Five free spins pay at most 2000T on the lines and 100T
         // in scatters a spin, the walk once more after the last (a retrigger adds five spins more).

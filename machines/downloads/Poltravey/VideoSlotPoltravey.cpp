@@ -199,28 +199,17 @@ void VideoSlotPoltravey::SwitchMoneyWorld() {
 // --- leaving -------------------------------------------------------------------------------------------------
 
 void VideoSlotPoltravey::CashOut(bool leaving) {
-    if (!leaving) {
-        Base::CashOut(leaving);
-        return;
-    }
-    leaving_ = true;
-    // A drop under way ends at once with the cells it decided; the engine then pays the spin.
-    if (diamondDropRunning_ && screen_ == ScreenInGameBonus) {
-        diamondDropRunning_ = 0;
-        FinishDiamondDrop();
-    }
-    // A paid spin still turning lands on its drawn stops. Free spins it wins are the engine's to
-    // play; otherwise the drop its window decides is shown at once, so the engine pays the spin with it.
-    if (phase_ == PhaseSpinning && !inFreeSpins_) {
-        LandReelsNow();
-        const bool features = !(developerMode_ && featuresOff_);
-        if (features && CountSymbolOnReels(T::SymbolBonus, false) < 3 && CheckInGameBonusTrigger()) {
-            ComputeDiamondCells();
-            ShowDroppedCells();
-        }
-    }
+    leaving_ = leaving;
     Base::CashOut(leaving);
     leaving_ = false;
+}
+
+bool VideoSlotPoltravey::PlayOwedFeatureAtOnce() {
+    if (diamondDropRunning_ && screen_ == ScreenInGameBonus) {
+        EndDiamondDropAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotPoltravey::EvaluateFreeSpinAtOnce() {

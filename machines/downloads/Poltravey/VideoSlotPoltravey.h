@@ -140,9 +140,11 @@ public:
     void ClearDiamondCells();
 
     // --- leaving ----------------------------------------------------------------------------------------
-    // A spin still turning lands, the drop it decides (or the one under way) is shown at once, then the
-    // engine pays what is owed.
+    // Leaving: the engine lands a spin still turning (its drop starts as the reels' stop starts it)
+    // and settles what is owed; the restored spin after free spins is paid with the drop it shows.
     void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): a drop under way ends at once (EndDiamondDropAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once: its drop shown at once before it is evaluated.
     void EvaluateFreeSpinAtOnce() override;
 
@@ -194,6 +196,8 @@ protected:
     void PlayOwnSound(VarnixSample* sample, const char* name);
     // The drop ended: its cells shown, the free spins' record back in the list.
     void FinishDiamondDrop();
+    // The drop ended at once and its spin evaluated (the developer's insta-spin, auto play, leaving).
+    void EndDiamondDropAtOnce();
 
     TrainRow trains_[TrainCount];
     CellSet diamondCells_ = {};

@@ -97,6 +97,10 @@ void VideoSlotPoltravey::UpdateInGameBonusScreen() {
     // The developer's insta-spin and auto play do not wait for the drop.
     const bool atOnce = developerMode_ && (instaSpin_ || autoPlay_);
     if (!atOnce && (overlayFade_.GetProgress() < 1.0f || GetTimeInState() <= T::DropEndHoldMs)) return;
+    EndDiamondDropAtOnce();
+}
+
+void VideoSlotPoltravey::EndDiamondDropAtOnce() {
     diamondDropRunning_ = 0;
     FinishDiamondDrop();
     EndInGameBonusScreen();

@@ -11,10 +11,10 @@
 // statistics), ...Bonus.cpp (the balloon-pop bonus's rules, input, screen and assets).
 //
 // Money: the bonus's running total is the engine's bonus-game total (bonusGameTotal_); the spin's
-// evaluation adds it once as the "Bonus Paid:" record (bonusOwed_). Leaving in the middle of the
-// bonus pays the prizes popped so far (a balloon still being revealed included) and records the
-// round once. The developer's insta-spin and auto-play pop the balloons in place order by the same
-// rules.
+// evaluation adds it once as the "Bonus Paid:" record (bonusOwed_). The developer's insta-spin and
+// auto-play pop the balloons in place order by the same rules (PlayBonusAtOnce); leaving plays the
+// bonus out at once by that body (a balloon still being revealed counts first), its trigger on show or
+// the spin still turning that wins it being opened first by the engine, and records the round once.
 #include "machines/downloads/Gravenor/GravenorBalloon.h"
 #include "machines/downloads/Gravenor/VideoSlotGravenorTables.h"
 #include "engine/VarnixUtilities.h"
@@ -72,7 +72,6 @@ public:
     void LoadStep() override;
     void LoadBonusStep();
     void LoadSounds() override;
-    void Shutdown() override;
     void ReleaseSounds() override;
     void DestroyControls() override;
     void UnloadTextures() override;
@@ -166,6 +165,8 @@ protected:
     bool InstaBonus() const { return developerMode_ && (instaSpin_ || autoPlay_); }
     // The rest of the bonus at once: balloons popped in place order until the collect sign.
     void PlayBonusAtOnce();
+    // Leaving: the bonus under way is played out at once by the insta-spin's body.
+    bool PlayOwedFeatureAtOnce() override;
     // A balloon popped (sounds, label, popping frames, revealing).
     void PopBalloon(int index);
     void StepSway(GravenorBalloon& balloon, uint32_t now);

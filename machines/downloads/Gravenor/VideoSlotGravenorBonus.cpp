@@ -226,18 +226,12 @@ void VideoSlotGravenor::RecordBonusRound() {
     RecordBonusRoundAndShowStats();
 }
 
-void VideoSlotGravenor::Shutdown() {
-    if (bonusState_ != BonusIdle) {
-        // Leaving in the middle of the bonus: a popped balloon still being revealed counts, the
-        // round is recorded once, and the engine's settling pays the total with the spin.
-        if (bonusState_ == BonusRevealing) FinishReveal();
-        if (bonusMusic_) bonusMusic_->Stop();
-        RecordBonusRound();
-        if (MouseCursor* cursor = GetMouseCursor()) cursor->Reset();
-        bonusState_ = BonusIdle;
-        revealing_ = 0;
+bool VideoSlotGravenor::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && bonusState_ != BonusIdle) {
+        PlayBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::Shutdown();
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- the screen, frame by frame -------------------------------------------------------------------------

@@ -12,6 +12,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
     static const std::vector<FeatureLeaveRow> rows = {
         // Gilvane: 8 free spins from three Bonus symbols (outcome 2); hearts add spins.
         {"Gilvane", 107, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Gravenor: the balloon-pop bonus (this seed's first spin): 28 balloons of 1 to 10 total bets and 4
+        // collect signs; a collect first pays 1 total bet, the 28 prizes at most 280.
+        {"Gravenor", 206, "Balloon-pop bonus", "M", 189, RealWorld, 88, 104, 1.0, 280.0, "Dev Mode: reels stopped at"},
         // Grisembre: the mirror (a SpecialMirror in view, this seed's first spin) pays the window again with the
         // mirrors as Wild, at most the window's whole pay (25 lines of five Wilds, five Scatters).
         {"Grisembre", 230, "Mirror", "M|wait=Grisembre mirror feature,", 11, RealWorld, -1, -1, 0.0, 5080.0},
@@ -25,9 +28,15 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         {"Harrowel", 137, "Long drive", "1|B", 12345, RealWorld, 88, 104, 1.0, 50.0},
         {"Harrowel", 137, "Hole in One", "2|B", 12345, RealWorld, 112, 128, 1.0, 46.0},
         {"Harrowel", 137, "Putt for Dough", "3|B", 12345, RealWorld, 136, 152, 1.0, 46.0},
+        // Harrowel: the green reveal (this seed's first spin) pays nothing of its own; the spin's lines
+        // after it pay at most 3000 total bets and its scatters 10.
+        {"Harrowel", 137, "Green reveal", "M", 4, RealWorld, -1, -1, 0.0, 3010.0, "Dev Mode: reels stopped at"},
         // Hasketh: respins from scatters on reels 1 and 2 (outcome 2): three respins, each paying the
         // two or more scatters held (2, 5, 20 or 50 total bets), five ending them: 2 + 2 + 2 to 20 + 20 + 50.
         {"Hasketh", 142, "Scatter respins", "1|B", 12345, RealWorld, 88, 104, 6.0, 90.0},
+        // Hasketh: the full-reel wild (this seed's first spin) keeps no block; the window it makes pays at
+        // most 25 lines of 2500 line bets and five scatters' 50 total bets.
+        {"Hasketh", 142, "Full-reel wild", "M", 19, RealWorld, -1, -1, 0.0, 2550.0, "Dev Mode: reels stopped at"},
         // HaverelRemastered: the fruit pick (outcome 2): a fruit of 1 to 5 total bets, paid for each time
         // it shows in 4 bonus spins, bonus symbols adding spins.
         {"HaverelRemastered", 111, "Fruit pick", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
@@ -42,11 +51,20 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // Istermere: the cauldron round (outcome 2: the bonus symbol on reels 1, 3 and 5) pays nothing
         // itself and ends in free spins, the block at 88.
         {"Istermere", 254, "Cauldron and free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Istermere: the ingredient gathering (outcome 3: scatters on reels 1, 2, 3 and 5) adds ingredients
+        // and pays nothing of its own.
+        {"Istermere", 254, "Ingredient gathering", "2|B", 12345, RealWorld, -1, -1, 0.0, 1.0},
         // Kelfisk: the outfit bonus (outcome 2): the items shown, 7 total bets at least (four of one outfit
         // add its prize), 62 for outfit 0 complete.
         {"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0},
-        // Kelvash: free spins from two or more scatters (outcome 2), scatters adding spins.
-        {"Kelvash", 132, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
+        {"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        // Kinmoral: the tiger shoot (bonus game, the block at 88; this seed's first spin): 2 to 6 shots of
+        // 1 to 11 total bets, a tiger from the second shot doubling the total: 2 at least, 11 x 2^5 at
+        // most. The hunt (in-game bonus, the block at 112; this seed's first spin): 1 to 6 total bets a
+        // cell entered, doubled on the exit: 15 cells at most, 180.
+        {"Kinmoral", 253, "Tiger shoot", "M", 13, RealWorld, 88, 104, 2.0, 352.0, "Dev Mode: reels stopped at"},
+        {"Kinmoral", 253, "Hunt", "M", 102, RealWorld, 112, 128, 1.0, 180.0, "Dev Mode: reels stopped at"},
     };
     return rows;
 }

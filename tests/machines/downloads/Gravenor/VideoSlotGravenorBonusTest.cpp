@@ -297,9 +297,23 @@ TEST(VideoSlotGravenorBonusTest, AfterAPrizeTheCollectSignPaysNothingMore) {
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), prizes);
 }
 
-// Leaving in the middle pays the prizes popped so far, the one still being revealed included, once,
-// and records the round once; leaving while the trigger shows pays the spin alone.
-TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedOnce) {
+// What the developer's insta-spin pops after the balloons gone so far: the floating ones in place order
+// up to the first floating collect sign, their prizes (worked from the balloons as they float).
+int64_t PrizesPoppedInPlaceOrder(const std::function<const GravenorBalloon&(int)>& balloon) {
+    int64_t prizes = 0;
+    for (int i = 0; i < 32; ++i) {
+        const GravenorBalloon& b = balloon(i);
+        if (b.state != BalloonFloating) continue;
+        if (b.collect) break;
+        prizes += b.prize;
+    }
+    return prizes;
+}
+
+// Leaving in the middle pays the prizes popped so far, the one still being revealed included, and the
+// rest played at once as the insta-spin plays it (the floating balloons in place order up to the first
+// collect sign), once, and records the round once.
+TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedAndTheRestAtOnce) {
     for (int poppedAfterReveal : {0, 1}) {
         SCOPED_TRACE(poppedAfterReveal ? "a second balloon still revealing" : "only a revealed prize");
         MouseCursor cursor;
@@ -319,6 +333,7 @@ TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedOnce) {
             driver.Frame(5);
             ASSERT_EQ(m->GetBonusState(), G::BonusRevealing);
         }
+        owed += PrizesPoppedInPlaceOrder([m](int i) -> const GravenorBalloon& { return m->GetBalloon(i); });
         const int64_t cents = m->GetDenominationValue();
         const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
         driver.Leave();
@@ -333,7 +348,10 @@ TEST(VideoSlotGravenorBonusTest, LeavingMidBonusPaysWhatWasPoppedOnce) {
     }
 }
 
-TEST(VideoSlotGravenorBonusTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
+// Leaving while the trigger shows opens the bonus and plays it at once: its balloons drawn as its start
+// draws them, popped in place order up to the first collect sign (one total bet when that comes first),
+// paid with the spin and recorded once.
+TEST(VideoSlotGravenorBonusTest, LeavingWhileTheTriggerShowsPlaysTheBonusAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
     auto* m = driver.Start<GravenorProbe>();
     ASSERT_TRUE(driver.Load());
@@ -345,12 +363,22 @@ TEST(VideoSlotGravenorBonusTest, LeavingWhileTheTriggerShowsPaysTheSpinAlone) {
     ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetPhase() == PhaseBonusGameTriggered; }));
     const int64_t cents = m->GetDenominationValue();
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    SeedRandom(2026);
     driver.Leave();
+    SeedRandom(2026);
+    const auto balloons = ReplayStart(RealWorld, 25);
+    int64_t bonus = 0;
+    for (const ExpectedBalloon& b : balloons) {
+        if (b.collect) break;
+        bonus += b.prize;
+    }
+    if (bonus == 0) bonus = 25;
     EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
-              balanceBefore - 2000 + (credits - 25 + TriggerBaseWin) * cents);
+              balanceBefore - 2000 + (credits - 25 + TriggerBaseWin + bonus) * cents);
     const std::vector<uint8_t> record = StoredRecord(driver);
-    EXPECT_EQ(Get32(record, 88), 0u) << "no round was played";
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerBaseWin);
+    EXPECT_EQ(Get32(record, 88), 1u) << "the round played at once";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), TriggerBaseWin + bonus);
 }
 
 // The developer's insta-spin pops the balloons in place order by the same rules: the prizes before

@@ -342,14 +342,17 @@ void VideoSlotOrthelm::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotOrthelm::CashOut(bool leaving) {
-    if (leaving) {
-        // A feature under way is played out now and paid with its spin.
-        if (phase_ == featurePhases_.bonusGame && bonusRunning_) {
-            PlayBonusAtOnce();
-            FinishBonusGame();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) FinishWildFeatureAtOnce();
+bool VideoSlotOrthelm::PlayOwedFeatureAtOnce() {
+    // A feature under way is played out now and paid with its spin (the engine opens one whose
+    // trigger shows first).
+    if (phase_ == featurePhases_.bonusGame && bonusRunning_) {
+        PlayBonusAtOnce();
+        FinishBonusGame();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        FinishWildFeatureAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -17,10 +17,10 @@
 // Money: the bonus game's win is the engine's bonus-game total, added as the "Bonus Paid:" record
 // when the player closes the end pop-up; the spin is evaluated after it (after the wild-reel
 // feature when that follows), so the record and the spin's lines are counted up together once.
-// A picked tile or pot is owed from the click on. Leaving in the middle of the bonus game plays the
-// rest of it at once and pays it; leaving during the wild-reel feature settles its outcome at once
-// and pays the spin with the wild reels. The developer's insta-spin plays both features at once
-// the same way.
+// A picked tile or pot is owed from the click on. Leaving in the middle of the bonus game (or while
+// its trigger shows or its spin still turns: the engine opens it) plays the rest of it at once and
+// pays it; leaving during the wild-reel feature settles its outcome at once and pays the spin with
+// the wild reels. The developer's insta-spin plays both features at once by the same body.
 #include "machines/downloads/Orthelm/OrthelmElement.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelmTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
@@ -188,7 +188,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving and the developer's insta-spin: the bonus game (PlayBonusAtOnce, then its payout) or the
+    // wild-reel feature (FinishWildFeatureAtOnce) on screen played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------
     int32_t GetSubState() const { return subState_; }

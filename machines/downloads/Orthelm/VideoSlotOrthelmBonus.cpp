@@ -491,8 +491,7 @@ void VideoSlotOrthelm::UpdateBonusGameScreen() {
         if (movie) movie->Update();
     if (!bonusRunning_) return;
     if (Insta()) {
-        PlayBonusAtOnce();
-        FinishBonusGame();
+        PlayOwedFeatureAtOnce();
         return;
     }
     if (board_ == BoardStatue)

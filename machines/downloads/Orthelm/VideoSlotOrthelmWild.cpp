@@ -87,7 +87,7 @@ void VideoSlotOrthelm::FinishWildFeatureAtOnce() {
 
 void VideoSlotOrthelm::UpdateInGameBonusScreen() {
     if (Insta()) {
-        FinishWildFeatureAtOnce();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

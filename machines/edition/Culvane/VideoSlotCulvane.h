@@ -187,10 +187,11 @@ public:
     void SwitchMoneyWorld() override;
     // The page of game 277: the common rows, then the free-spin block.
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
-    // Leaving during the re-spins plays them out at once and settles the grid as their end does
-    // (free spins started or added by five Scatters are played at once by the engine), before the
-    // engine pays it.
-    void CashOut(bool leaving) override;
+    // Leaving during the re-spins (also those a spin still turning starts when the engine lands it)
+    // plays them out at once (FinishReSpinsAtOnce, the body of the free spins played at once) and
+    // settles the grid as their end does (free spins started or added by five Scatters are played
+    // at once by the engine), before the engine pays it.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetFreezeState() const { return freezeState_; }

@@ -260,17 +260,16 @@ void VideoSlotCulvane::EvaluateFreeSpinAtOnce() {
     ImmediateInGameBonus<VideoSlotMachine>::EvaluateFreeSpinAtOnce();
 }
 
-void VideoSlotCulvane::CashOut(bool leaving) {
-    if (leaving && phase_ == PhaseInGameBonus && freezeState_ >= FreezeSettling && freezeState_ <= FreezeShattering) {
-        // The re-spins are the spin's own and wait for no choice: they are played out at once and
-        // their end settles the grid as EndInGameBonusScreen does. Five Scatters start free spins
-        // (the engine plays them at once) or, in free spins, add ten; the engine pays the grid.
-        FinishReSpinsAtOnce();
-        EnableGroup(inGameBonusInput_.get(), false);
-        screen_ = ScreenReels;
-        if (CheckFreeSpinsTrigger()) SetPhase(PhaseFreeSpinsTriggered);
-    }
-    ImmediateInGameBonus<VideoSlotMachine>::CashOut(leaving);
+bool VideoSlotCulvane::PlayOwedFeatureAtOnce() {
+    if (phase_ != PhaseInGameBonus || freezeState_ < FreezeSettling || freezeState_ > FreezeShattering) return false;
+    // The re-spins are the spin's own and wait for no choice: they are played out at once and
+    // their end settles the grid as EndInGameBonusScreen does. Five Scatters start free spins
+    // (the engine plays them at once) or, in free spins, add ten; the engine pays the grid.
+    FinishReSpinsAtOnce();
+    EnableGroup(inGameBonusInput_.get(), false);
+    screen_ = ScreenReels;
+    if (CheckFreeSpinsTrigger()) SetPhase(PhaseFreeSpinsTriggered);
+    return true;
 }
 
 void VideoSlotCulvane::DrawFrozenCells() {

@@ -13,7 +13,7 @@
 // as a consolation. The automatic spin's line wins, the free spins' total and the pick winnings are
 // paid together when the pick screen closes, as the records "Free Spins Paid:" and "Pick 'Em Bonus
 // Paid: " beside the line wins; leaving at any point of the feature pays what it has won so far
-// with them: an automatic spin still owed is spun and landed at once, the free spins left (also
+// with them: an automatic spin still owed is spun (without its bet) and landed at once, the free spins left (also
 // those whose trigger shows) are played at once by the engine's settling (PlayFreeSpinsAtOnce; a
 // free spin's evaluation is its lines alone), and the pick bonus is played out at once, its picks
 // left taken as the developer's fast play takes them. The pick bonus is counted in the 112-byte
@@ -174,7 +174,9 @@ protected:
     void OnPrepareSpin() override;
 
 private:
-    void StartAutomaticSpin();
+    // The automatic spin; `withoutBet` plays it without taking the bet (as with less than a bet in
+    // the meter).
+    void StartAutomaticSpin(bool withoutBet = false);
     void OpenItem(int index);
     void FinishPickBonus();
     // One step of the pick screen; `fast` is the developer's fast play: the first closed items

@@ -411,13 +411,11 @@ void VideoSlotDessimer::OnFreeSpinsEnded() {
     DevLog(std::string(scatterSpins ? "scatter spins paid " : "free spins paid ") + std::to_string(freeSpinTotal_));
 }
 
-void VideoSlotDessimer::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so the free spins it wins are played below.
-        EndSpinNow();
-        // Blooming wilds under way: their prizes were drawn at the start; the spin is paid with them.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && machineState_ != BloomIdle)
-            SettleBloomsNow();
+bool VideoSlotDessimer::PlayOwedFeatureAtOnce() {
+    // Blooming wilds under way: their prizes were drawn at the start; the spin is paid with them.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && machineState_ != BloomIdle) {
+        SettleBloomsNow();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -182,7 +182,8 @@ public:
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
     void OnFreeSpinsEnded() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the blooming wilds under way settled at once (SettleBloomsNow, as the insta-spin does).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -----------------------------------------------------------------
     int32_t GetSpinMode() const { return spinMode_; }

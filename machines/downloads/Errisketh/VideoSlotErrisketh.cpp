@@ -181,19 +181,13 @@ void VideoSlotErrisketh::SwitchMoneyWorld() {
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotErrisketh::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a rampage it starts is settled below.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered) {
-            // The rampage is won with its trigger: every throw is made now and the spin's lines are
-            // paid with its wilds when the engine settles the spin.
-            FinishRampageAtOnce();
-        } else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus &&
-                   featureState_ >= RampageToNerd && featureState_ <= RampageReturning) {
-            FinishRampageAtOnce();
-            EndInGameBonusScreen();
-        }
+bool VideoSlotErrisketh::PlayOwedFeatureAtOnce() {
+    // The rampage is won with its trigger: every throw is made now and the spin's lines are paid with
+    // its wilds as the rampage's end evaluates the spin.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ >= RampageToNerd &&
+        featureState_ <= RampageReturning) {
+        PlayRampageAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -197,6 +197,9 @@ public:
     // Every throw still to come made at once and the wild cells set (leaving, insta-spin); the landing
     // cells are drawn first when the rampage has not started.
     void FinishRampageAtOnce();
+    // FinishRampageAtOnce and the rampage's end (its screen left, the spin evaluated): the insta-spin's
+    // and leaving's one body.
+    void PlayRampageAtOnce();
 
     // --- the locker bonus (VideoSlotErriskethLockers.cpp) --------------------------------------------
     void StartBonusGame() override;
@@ -248,7 +251,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the rampage under way (the engine opens one whose trigger shows) played at once by the
+    // insta-spin's body (PlayRampageAtOnce); the locker bonus through BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetFeatureState() const { return featureState_; }

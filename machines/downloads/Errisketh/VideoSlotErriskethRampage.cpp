@@ -130,8 +130,7 @@ void VideoSlotErrisketh::SetUpNerdCells() {
 void VideoSlotErrisketh::UpdateInGameBonusScreen() {
     if (screen_ != ScreenInGameBonus) return;
     if (PlaysItself()) {
-        FinishRampageAtOnce();
-        EndInGameBonusScreen();
+        PlayRampageAtOnce();
         return;
     }
     const int32_t spriteBusy = UpdateErriskethSprite();
@@ -397,6 +396,11 @@ void VideoSlotErrisketh::HeadBackToSymbol() {
     PlayOwn(backToSymbolSound_);
     erriskethSprite_.SetBinkVideo(headBackVideo_.get());
     erriskethSprite_.SetAlpha(1.0f);
+}
+
+void VideoSlotErrisketh::PlayRampageAtOnce() {
+    FinishRampageAtOnce();
+    EndInGameBonusScreen();
 }
 
 void VideoSlotErrisketh::FinishRampageAtOnce() {

@@ -169,7 +169,9 @@ public:
     void SetFreeGameValues();
     // The whole pour at once (leaving): the kind takes the band of the meter it started with.
     void FinishIntroAtOnce();
-    void CashOut(bool leaving) override;
+    // Leaving: an intro under way poured at once (FinishIntroAtOnce) before the engine plays the free
+    // games at once.
+    bool PlayOwedFeatureAtOnce() override;
     void EvaluateFreeSpinAtOnce() override;
     // The 2X wilds of a 2X Wild free spin: their cells drawn and their drops started.
     void DropDoubleWilds();

@@ -525,14 +525,15 @@ void VideoSlotFarrowind::OnFreeSpinsEnded() {
     if (developerMode_) Platform::LogLine("Dev Mode: Farrowind free games paid " + std::to_string(freeSpinTotal_));
 }
 
-void VideoSlotFarrowind::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so free games it starts come through the intro below.
-        if (phase_ == PhaseSpinning && !inFreeSpins_) EndSpinNow();
-        // The pour is decided by the meter: the kind takes its final band at once.
-        if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_) FinishIntroAtOnce();
+bool VideoSlotFarrowind::PlayOwedFeatureAtOnce() {
+    // The engine has landed a spin still turning; the pour is decided by the meter: the kind takes its
+    // final band at once.
+    if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_ && introState_ >= IntroTriggered &&
+        introState_ < IntroFadingOut) {
+        FinishIntroAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- every frame on the reels ----------------------------------------------------------------------------------------

@@ -133,42 +133,18 @@ void VideoSlotFennimar::SwitchMoneyWorld() {
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotFennimar::CashOut(bool leaving) {
-    if (leaving) {
-        // The morphs of the spin on the reels end at once, and the spin is evaluated as their end
-        // evaluates it.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-            FinishMorphsNow();
-            EndMorphs();
-        }
-        // A paid spin still turning lands on its drawn stops; free spins it starts are won, as the
-        // engine's settling would find them (a spin that starts none is left to the engine).
-        if (phase_ == PhaseSpinning && !inFreeSpins_) {
-            LandReelsNow();
-            if (!(developerMode_ && featuresOff_) && CheckFreeSpinsTrigger()) {
-                OnFreeSpinsTriggered();
-                freeSpinsPlayed_ = 0;
-                phase_ = PhaseFreeSpinsTriggered;
-            }
-        }
-        // A round whose trigger shows starts now; the spins left are played at once, then the
-        // reserve the scoops hold, so the engine pays the whole round once.
-        bool played = false;
-        if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_) {
-            OnFreeSpinsTriggered();
-            freeSpinTotal_ = 0;
-            PlayFreeSpinsAtOnce();
-            played = true;
-        } else if (inFreeSpins_ && (phase_ == PhaseSpinning || phase_ == PhaseShowingWin)) {
-            PlayFreeSpinsAtOnce();
-            played = true;
-        }
-        if (played && inFreeSpins_ && freeSpinsLeft_ <= 0 && scoopCount_ > 0 && !scoopSpinsGranted_) {
-            GrantScoopSpins();
-            PlayFreeSpinsAtOnce();
-        }
+bool VideoSlotFennimar::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        FinishMorphsNow();
+        EndMorphs();
+        return true;
     }
-    Base::CashOut(leaving);
+    // The last spin's win counting up: the reserve comes next, as its count-up's end would grant it.
+    if (inFreeSpins_ && phase_ == PhaseShowingWin && freeSpinsLeft_ <= 0 && scoopCount_ > 0 && !scoopSpinsGranted_) {
+        GrantScoopSpins();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotFennimar::EvaluateFreeSpinAtOnce() {
@@ -179,4 +155,6 @@ void VideoSlotFennimar::EvaluateFreeSpinAtOnce() {
         FinishMorphsNow();
     }
     Base::EvaluateFreeSpinAtOnce();
+    // The last spin played: the reserve the scoops hold is granted, and played at once with them.
+    if (freeSpinsLeft_ <= 0) GrantScoopSpins();
 }

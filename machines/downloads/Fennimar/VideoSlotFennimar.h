@@ -169,7 +169,10 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the morphs of the spin on the reels finished at once (as the insta-spin finishes them)
+    // and the spin evaluated as their end evaluates it; the scoops' reserve granted once the spins
+    // run out, so the engine plays it at once with them.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving): its morphs or bonus credits at once, then its lines.
     void EvaluateFreeSpinAtOnce() override;
 

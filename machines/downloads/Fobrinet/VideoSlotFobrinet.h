@@ -107,7 +107,11 @@ public:
     void OnFreeSpinsFinishing() override;
     void OnFreeSpinsTriggered() override;
     void OnFreeSpinsEnded() override;
+    // Leaving: the spins the engine settles play their scatter bonuses at once (settlingForLeave_).
     void CashOut(bool leaving) override;
+    // Leaving: the scatter bonus under way revealed and settled at once (the engine opens one whose
+    // trigger shows, or that a spin still turning wins).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- the scatter bonus -------------------------------------------------------------------------------
     void StartInGameBonus() override;
@@ -197,6 +201,9 @@ protected:
     int32_t scatterBonusActive_ = 0;
     // Set while the player leaves: a spin settled then plays its scatter bonus at once.
     bool settlingForLeave_ = false;
+    // The spin on the reels has run its scatter bonus (its record is in the list): settling it on
+    // leaving plays none more.
+    bool scatterBonusRan_ = false;
 
     // --- sounds -------------------------------------------------------------------------------------------
     int32_t lastCounterLoop_ = -1;

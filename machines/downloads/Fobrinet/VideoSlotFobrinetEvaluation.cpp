@@ -129,6 +129,7 @@ void VideoSlotFobrinet::ClearCells() {
 }
 
 void VideoSlotFobrinet::OnSpinStarted() {
+    scatterBonusRan_ = false;
     ClearWildReels(true);
     ClearCells();
 }
@@ -144,15 +145,17 @@ void VideoSlotFobrinet::OnFreeSpinsTriggered() {
 }
 
 void VideoSlotFobrinet::CashOut(bool leaving) {
-    if (leaving) {
-        // A paid spin still turning lands now, so that a scatter bonus it starts is settled here.
-        EndSpinNow();
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && scatterBonusActive_)
-            FinishScatterBonusAtOnce();
-        // From here on the spins the engine settles (free spins played at once, the spin that
-        // started them) play their scatter bonuses at once.
-        settlingForLeave_ = true;
-    }
+    // From here on the spins the engine settles (free spins played at once, the spin that started
+    // them) play their scatter bonuses at once.
+    settlingForLeave_ = leaving;
     VideoSlotMachine::CashOut(leaving);
     settlingForLeave_ = false;
+}
+
+bool VideoSlotFobrinet::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && scatterBonusActive_) {
+        FinishScatterBonusAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

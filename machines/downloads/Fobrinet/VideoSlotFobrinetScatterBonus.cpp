@@ -34,6 +34,7 @@ void VideoSlotFobrinet::StartInGameBonus() {
     const int scatters = CountSymbolOnReels(GetInGameBonusSymbol(), false);
     inGameBonusTotal_ = 0;
     scatterBonusActive_ = 1;
+    scatterBonusRan_ = true;
     for (int r = 0; r < MaxReels; ++r) {
         for (int row = 1; row <= rows_; ++row) {
             VarnixMovingTexture& scatter = scatterImages_[r][row];
@@ -160,9 +161,9 @@ void VideoSlotFobrinet::UpdateReelFeature() {
 }
 
 void VideoSlotFobrinet::EvaluateScatters() {
-    // The scatter pays through its bonus. A spin the engine settles as the player leaves never ran
-    // its bonus: the bonus is played at once, its multipliers drawn as its start draws them.
-    if (!settlingForLeave_) return;
+    // The scatter pays through its bonus. A spin the engine settles as the player leaves that never
+    // ran its bonus has it played at once, its multipliers drawn as its start draws them.
+    if (!settlingForLeave_ || scatterBonusRan_) return;
     const int scatters = CountSymbolOnReels(GetInGameBonusSymbol(), false);
     if (scatters < 3) return;
     int64_t total = 0;

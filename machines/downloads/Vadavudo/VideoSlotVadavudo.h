@@ -15,9 +15,11 @@
 // less than 30); it is frozen when the key is reached or the time is up. A lost ball costs 10 seconds.
 //
 // Money: the prize is the engine's bonus-game total; once the result is clicked away the evaluation of
-// the spin that won it adds its "Bonus Paid:" record once. Leaving in the middle of the bonus (or while
-// its trigger shows) pays the prize it holds at that moment, as a time-up would, and records the round
-// as at its normal end. The developer's insta-spin and auto play end the bonus the same way.
+// the spin that won it adds its "Bonus Paid:" record once. The developer's insta-spin and auto play
+// play the bonus out at once on a clock of its own, the paddle put under the ball (the point of the
+// paddle it meets drawn each time); leaving in the middle of the bonus (or while its trigger shows, or
+// while the spin that wins it turns) plays it out the same way, never paying more than play could,
+// and records the round as at its normal end.
 //
 // Files of the class: VideoSlotVadavudo.cpp (construction, tables, evaluation, trigger, statistics),
 // ...Wall.cpp (the bonus: its clock, ball, paddle, wall and input), ...Drawing.cpp (the bonus screen),
@@ -142,9 +144,14 @@ public:
     void UpdateBonusAt(uint32_t now, float mouseX);
     // The ball's motion for one frame at time `now`.
     void StepBall(uint32_t now);
-    // The rest of the bonus at once (leaving, insta-spin, auto play): the prize it holds is kept, the
-    // round settled; the caller goes back to the reels.
+    // The rest of the bonus at once (leaving, insta-spin, auto play): played out from where it stands
+    // (PlayWallAtOnce), the round settled; the caller goes back to the reels.
     void PlayBonusAtOnce() override;
+    // The game played out at once from where it stands (the developer's insta-spin, auto play and
+    // leaving), the paddle steered for the player, until the key is reached or the time is up.
+    void PlayWallAtOnce();
+    static constexpr uint32_t AtOnceFrameMs = 16;
+    static constexpr int AtOnceFrameLimit = 20000; // more than the clock and every lost ball's wait
     bool IsBonusRunning() const override { return bonusState_ != BlockBonusIdle; }
     // The collision tests of a block rectangle (normalised) against the ball as it stands.
     bool BallHitsBlockLeft(const VadavudoWallBlock& block) const;

@@ -120,7 +120,7 @@ void VideoSlotVadavudo::ShowResult(const std::string& image) {
 void VideoSlotVadavudo::UpdateBonusGameScreen() {
     if (!IsBonusRunning()) return;
     if (PlaysItself()) {
-        // The developer's insta-spin or auto play: the bonus ends at once with the prize it holds.
+        // The developer's insta-spin or auto play: the bonus is played out at once.
         PlayBonusAtOnce();
         EndBonusScreen();
         return;
@@ -358,8 +358,35 @@ void VideoSlotVadavudo::SettleBonus() {
     RecordBonusRoundAndShowStats();
 }
 
+void VideoSlotVadavudo::PlayWallAtOnce() {
+    // The rules are clicked away and the game is played on a clock of its own, a frame every
+    // AtOnceFrameMs, until the key is reached or the time is up: the paddle is put under the ball
+    // each frame, the point of the paddle it meets drawn from the generator each time the ball
+    // turns down, so the ball leaves at the angle that point gives.
+    if (bonusState_ == BlockBonusRules) {
+        bonusState_ = BlockBonusPlaying;
+        rulesPanel_.SetAlpha(0.0f);
+    }
+    uint32_t now = timeGetTime();
+    lastTickTime_ = now;
+    if (ballLastStepTime_ != 0) ballLastStepTime_ = now;
+    if (bonusState_ == BlockBonusBallLost) ballLostTime_ = now;
+    float aim = 0.0f;
+    bool falling = false;
+    for (int frame = 0; frame < AtOnceFrameLimit && bonusState_ != BlockBonusOver; ++frame) {
+        if (ballVelocityY_ > 0.0f && !falling) {
+            const int32_t reach = static_cast<int32_t>(T::PaddleWidth / 2) - 8;
+            aim = static_cast<float>(static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(2 * reach + 1)) - reach);
+        }
+        falling = ballVelocityY_ > 0.0f;
+        now += AtOnceFrameMs;
+        UpdateBonusAt(now, ballX_ + Wide(T::BallSize / 2) - Wide(aim));
+    }
+}
+
 void VideoSlotVadavudo::PlayBonusAtOnce() {
     if (!IsBonusRunning()) return;
-    // The prize as it stands: frozen, as when the time is up.
+    // Played out from where it stands; the prize frozen when the key is reached or the time is up.
+    if (bonusState_ != BlockBonusOver) PlayWallAtOnce();
     SettleBonus();
 }

@@ -443,9 +443,10 @@ TEST(VideoSlotVadavudoWallTest, TheResultClosesOnceShownAndTheSpinPaysTheBonusOn
     EXPECT_FALSE(m->IsBonusAwarded());
 }
 
-// The developer's insta-spin does not wait for the player: the bonus ends at the first update with
-// its starting prize.
-TEST(VideoSlotVadavudoWallTest, TheInstaSpinEndsTheBonusAtOnce) {
+// The developer's insta-spin does not wait for the player: the bonus is played out at the first
+// update, the prize frozen by the key or the time-up, less than the 1540 it starts at (the clock takes
+// it down as the wall is broken) and at least the floor of 30.
+TEST(VideoSlotVadavudoWallTest, TheInstaSpinPlaysTheBonusOutAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<VadavudoProbe>();
     ASSERT_TRUE(driver.Load());
@@ -458,6 +459,9 @@ TEST(VideoSlotVadavudoWallTest, TheInstaSpinEndsTheBonusAtOnce) {
     m->UpdateBonusGameScreen();
     EXPECT_EQ(m->GetBonusState(), VV::BlockBonusIdle);
     m->SetInstant(false);
+    const int64_t prize = m->BonusTotal();
+    EXPECT_LT(prize, 1540);
+    EXPECT_GE(prize, 30);
     ASSERT_TRUE(driver.WaitForIdle());
-    EXPECT_EQ(m->GetCredits(), credits + 1540);
+    EXPECT_EQ(m->GetCredits(), credits + prize);
 }

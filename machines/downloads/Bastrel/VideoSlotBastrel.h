@@ -180,7 +180,16 @@ public:
     void OnCrowdCountClick();
     // Leaving: the count ends at once, every milestone on the way applied.
     void FinishCrowdCountAtOnce();
-    void CashOut(bool leaving) override;
+    // The developer's insta-spin and leaving: the count ended at once and its popup gone, the machine
+    // left as the popup's click leaves it.
+    void PlayCrowdCountAtOnce();
+    // The developer's insta-spin and leaving: the gig whose information shows, else the map's first,
+    // played.
+    void PlayGigMapAtOnce();
+    // Leaving plays the feature the machine is in out at once: the gig map, a drum solo (its landing
+    // drops take their cells), the gig's spins and then its crowd count, so that the milestones reach
+    // the total the engine pays and the fans reach the record.
+    bool PlayOwedFeatureAtOnce() override;
     void EvaluateFreeSpinAtOnce() override;
 
     // --- sounds --------------------------------------------------------------------------------------

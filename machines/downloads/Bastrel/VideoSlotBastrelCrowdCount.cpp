@@ -100,6 +100,11 @@ void VideoSlotBastrel::ApplyMilestone() {
 
 void VideoSlotBastrel::UpdateExtraFeatureScreen() {
     if (featureTriggerKind_ != 0) return;
+    // The developer's insta-spin counts the crowd at once, by the body leaving uses.
+    if (PlaysItself() && bonusState_ >= CrowdAwardIn && bonusState_ <= CrowdWaitingClick) {
+        PlayCrowdCountAtOnce();
+        return;
+    }
     awardPopup_.Update();
     milestonePopup_.Update();
     const uint32_t now = timeGetTime();
@@ -130,8 +135,6 @@ void VideoSlotBastrel::UpdateExtraFeatureScreen() {
         break;
     case MilestoneShown:
     case CrowdWaitingClick:
-        // The developer's insta-spin clicks for the player.
-        if (PlaysItself()) OnCrowdCountClick();
         break;
     case MilestoneApplying:
         if (milestonePopup_.IsAnimating()) break;
@@ -182,39 +185,56 @@ void VideoSlotBastrel::FinishCrowdCountAtOnce() {
     crowdCountDone_ = 1;
 }
 
-void VideoSlotBastrel::CashOut(bool leaving) {
-    if (leaving) {
-        EndSpinNow();
-        // The gig map: the gig under the cursor, or the map's first, is played.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame) {
-            if (bonusState_ != GigInfoShown && bonusState_ != BonusTransitionOut && bonusState_ != GigStarting)
-                selectedGig_ = -1;
-            StartGig();
-        }
-        // A drum solo: its landing drops take their cells, and the spin is settled with the rest.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-            for (std::unique_ptr<DrumSoloDrop>& drop : drumSoloDrops_)
-                drop->state = drop->row < T::RowCount + 1 ? DropLanded : DropPassed;
-            PlaceDrumSoloWilds();
-            drumSoloDrops_.clear();
-            drumSoloDone_ = 1;
-            bonusState_ = BonusIdle;
-            screen_ = ScreenReels;
-            phase_ = PhaseSpinning; // the spin on the reels is settled as a landed one
-        }
-        if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature) {
-            FinishCrowdCountAtOnce();
-            screen_ = ScreenReels;
-            SetPhase(PhaseShowingWin);
-            ClearWins();
-        }
-        if (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered) {
-            // The gig's spins played at once, then its crowd count, so that the milestones reach
-            // the total the engine pays and the fans reach the record.
-            PlayFreeSpinsAtOnce();
-            if (inFreeSpins_ && freeSpinsLeft_ <= 0 && !crowdCountDone_) FinishCrowdCountAtOnce();
-        }
+void VideoSlotBastrel::PlayCrowdCountAtOnce() {
+    FinishCrowdCountAtOnce();
+    awardPopup_.SetAlpha(0.0f);
+    milestonePopup_.SetScale(0.0f);
+    screen_ = ScreenReels;
+    SetPhase(PhaseShowingWin);
+    ClearWins();
+    winsAllShown_ = 1;
+}
+
+void VideoSlotBastrel::PlayGigMapAtOnce() {
+    if (bonusState_ != GigInfoShown && bonusState_ != BonusTransitionOut && bonusState_ != GigStarting)
+        selectedGig_ = -1;
+    StartGig();
+}
+
+bool VideoSlotBastrel::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame) {
+        PlayGigMapAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature) {
+        PlayCrowdCountAtOnce();
+        return true;
+    }
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        // A drum solo: its landing drops take their cells, and the spin is settled as a landed one
+        // with the gig's spins left.
+        for (std::unique_ptr<DrumSoloDrop>& drop : drumSoloDrops_)
+            drop->state = drop->row < T::RowCount + 1 ? DropLanded : DropPassed;
+        PlaceDrumSoloWilds();
+        drumSoloDrops_.clear();
+        drumSoloDone_ = 1;
+        bonusState_ = BonusIdle;
+        screen_ = ScreenReels;
+        phase_ = PhaseSpinning;
+        PlayFreeSpinsAtOnce();
+        return true;
+    }
+    if ((inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered) && !crowdCountDone_ &&
+        (freeSpinsLeft_ > 0 || phase_ == PhaseFreeSpinsTriggered)) {
+        PlayFreeSpinsAtOnce();
+        return true;
+    }
+    if (inFreeSpins_ && freeSpinsLeft_ <= 0 && !crowdCountDone_ && phase_ == PhaseShowingWin) {
+        // The gig's last spin played (its win still counting up goes into the total first): its
+        // crowd count follows before the round ends.
+        PlayFreeSpinsAtOnce();
+        FinishCrowdCountAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -161,9 +161,8 @@ void VideoSlotBastrel::UpdateBonusGameScreen() {
         break;
     case GigChoosing: {
         if (PlaysItself()) {
-            // The developer's insta-spin plays the map's first gig at once.
-            selectedGig_ = T::MapFirstGig[tourMapIndex_];
-            StartGig();
+            // The developer's insta-spin plays the map's first gig at once, by the body leaving uses.
+            PlayGigMapAtOnce();
             break;
         }
         if (selectedGig_ == -1 && now - gigBlinkTime_ > GigBlinkMs) {

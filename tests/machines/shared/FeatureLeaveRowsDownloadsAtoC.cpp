@@ -15,6 +15,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         {"Ashmeric", 232, "Free spins", "M", 17, RealWorld, 112, 128, 0.0, 12600.0, "reels stopped at"},
         {"Ashmeric", 232, "Acorn equation bonus", "3|B", 12345, RealWorld, 88, 104, 0.3, 145.0},
         {"Ashmeric", 232, "Walking wilds", "M", 157, RealWorld, 112, 128, 0.0, 12600.0, "walking wilds triggered"},
+        // Bastrel: a gig is ten free spins recorded in its kind's block; a spin pays at most 7500T (a 3X wild line) and
+        // 100T in scatters, an arena multiplies spin k by k, the milestones multiply by up to 2 x 3 x 4 (spins added
+        // by bonus and encore symbols not counted).
+        {"Bastrel", 226, "Benefit gig", "M", 225, RealWorld, 88, 104, 0.0, 10032000.0, "reels stopped at"},
+        {"Bastrel", 226, "Normal gig", "M", 18, RealWorld, 112, 128, 0.0, 10032000.0, "reels stopped at"},
+        {"Bastrel", 226, "Sell-out gig", "M", 332, RealWorld, 136, 152, 0.0, 10032000.0, "reels stopped at"},
         // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
     };

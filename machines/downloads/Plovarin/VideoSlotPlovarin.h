@@ -151,10 +151,14 @@ public:
     void OnBonusInput(const GUIEvent& event);
     // A new round's picture, its five differences and its advance difference, and their images.
     void ChoosePicture();
+    // The next round: its picture chosen, the round's finds, marks and labels cleared.
+    void StartNextRound();
     void ResetRoundMarks();
     void ResetPrizeLabels();
-    // The bonus over at once (leaving, insta-spin): the labels in flight land, the round is recorded
-    // and the win waits for the spin's evaluation; picks not made are not played.
+    // The bonus played out at once (leaving, insta-spin): the labels in flight land, each pick left
+    // finds a difference of its round not found yet (drawn from the generator), the advance
+    // difference moving on to the next picture; the round is recorded and the win waits for the
+    // spin's evaluation.
     void PlayBonusAtOnce() override;
     bool IsBonusRunning() const override { return machineState_ != BonusIdle; }
 

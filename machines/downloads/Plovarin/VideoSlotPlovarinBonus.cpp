@@ -235,7 +235,7 @@ void VideoSlotPlovarin::SettleBonus() {
 
 void VideoSlotPlovarin::PlayBonusAtOnce() {
     if (!IsBonusRunning()) return;
-    // The finds made are what the bonus holds: the labels still in the air land at once.
+    // The finds made: the labels still in the air land at once.
     for (PrizeLabel& label : prizeLabels_) {
         if (label.idle) continue;
         bonusGameTotal_ += label.prize;
@@ -243,7 +243,50 @@ void VideoSlotPlovarin::PlayBonusAtOnce() {
         label.rising = label.flying = label.landed = false;
     }
     labelsInFlight_ = 0;
+    // The picks left, each on a difference of the round not found yet, drawn from the generator; the
+    // advance difference moves on to the next picture, the tenth round's ends the bonus.
+    while (picksLeft_ > 0) {
+        if (advanceFound_) {
+            if (roundIndex_ >= T::RoundsPerBonus - 1) break;
+            StartNextRound();
+        }
+        int unfound[T::DifferencesPerPicture];
+        int count = 0;
+        for (int k = 0; k < T::DifferencesPerPicture; ++k)
+            if (activeDifferences_[k] && !foundDifferences_[k]) unfound[count++] = k;
+        if (count == 0) break;
+        const int k = unfound[RandomUInt32() % static_cast<uint32_t>(count)];
+        if (advanceDifference_[k]) {
+            findWasAdvance_[std::min(foundCount_, T::ActiveDifferences - 1)] = true;
+            advanceFound_ = true;
+        }
+        foundCount_ = std::min(foundCount_ + 1, T::ActiveDifferences);
+        --picksLeft_;
+        foundDifferences_[k] = true;
+        const int64_t prize = static_cast<int64_t>(linesPlayed_) * betPerLine_ *
+                              PrizeMultiple(roundIndex_, advanceFound_ && roundIndex_ == T::RoundsPerBonus - 1);
+        bonusGameTotal_ += ClampToWinAmount(prize);
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Plovarin find in round " + std::to_string(roundIndex_ + 1) + " pays " +
+                              std::to_string(ClampToWinAmount(prize)));
+    }
     SettleBonus();
+}
+
+void VideoSlotPlovarin::StartNextRound() {
+    ++roundIndex_;
+    lastHitDifference_ = lastHitSide_ = -1;
+    machineState_ = BonusPicking;
+    foundCount_ = missCount_ = 0;
+    for (int k = 0; k < T::PicksPerBonus; ++k)
+        pickMoviePending_[k] = false;
+    for (bool& advance : findWasAdvance_)
+        advance = false;
+    lastPickSlot_ = 0;
+    advanceFound_ = false;
+    ResetRoundMarks();
+    ResetPrizeLabels();
+    ChoosePicture();
 }
 
 void VideoSlotPlovarin::UpdateBonusGameScreen() {
@@ -358,21 +401,9 @@ void VideoSlotPlovarin::OnBonusInput(const GUIEvent& event) {
         break;
     case BonusRoundWon:
         if (panelFade_.GetProgress() >= 1.0f && timeGetTime() - stateTimer_ > T::NextRoundGuardMs) {
-            ++roundIndex_;
-            lastHitDifference_ = lastHitSide_ = -1;
-            machineState_ = BonusPicking;
-            foundCount_ = missCount_ = 0;
-            for (int k = 0; k < T::PicksPerBonus; ++k)
-                pickMoviePending_[k] = false;
-            for (bool& advance : findWasAdvance_)
-                advance = false;
-            lastPickSlot_ = 0;
-            advanceFound_ = false;
             // The countdown goes on with the time it had left.
             roundTimer_.Start();
-            ResetRoundMarks();
-            ResetPrizeLabels();
-            ChoosePicture();
+            StartNextRound();
         }
         break;
     case BonusFinished:

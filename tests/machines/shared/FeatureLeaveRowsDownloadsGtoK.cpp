@@ -45,6 +45,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // three exposures: 20 + 12 + 12). The red carpet (outcome 3) keeps no block.
         {"Hemberlin", 224, "Photo bonus", "1|B", 12345, RealWorld, 88, 104, 3.0, 49.0},
         {"Hemberlin", 224, "Red carpet", "2|B", 12345, RealWorld, -1, -1, 0.0, 60.0},
+        // Hesterwick: the card's lucky numbers are played as the picker offers them (its Play button);
+        // a letter landing with its column's lucky number (outcome 5 shows all five letters; this seed's
+        // first spin) plays the lucky match, which calls the number and pays nothing of its own.
+        {"Hesterwick", 134, "Lucky match", "click=0.6465,0.5449|frames=90|4|B", 2, RealWorld, -1, -1, 0.0, 1.0,
+         "Dev Mode: reels stopped at"},
         // Hornvale and Hulbrook: placeholders without a feature.
         {"Hornvale", 238, nullptr},
         {"Hulbrook", 241, nullptr},

@@ -129,6 +129,9 @@ public:
     // --- the wild frame ---------------------------------------------------------------------------------
     void OnSpinStarted() override;
     void UpdateSpinning() override;
+    // Reels landed at once (leaving with the spin still turning): the wild frame's walk ends at once
+    // too, so the spin is paid and its features start as its stop would start them.
+    void LandReelsNow() override;
     void UpdateReelFeature() override;
     void SetCellState(int reel, int row, int state) override;
     void DrawReelOverlay() override;
@@ -184,6 +187,9 @@ public:
     void PlayBonusGameAtOnce();
     // The same from the bonus screen: the rest at once, paid, and the screen closed.
     void FinishBonusAtOnce();
+    // Leaving: the bonus on screen is finished at once as the insta-spin finishes it
+    // (FinishBonusAtOnce); the engine opens it first when its trigger still shows.
+    bool PlayOwedFeatureAtOnce() override;
     void RecordBonusStats();
 
     // --- the bonus screen --------------------------------------------------------------------------------

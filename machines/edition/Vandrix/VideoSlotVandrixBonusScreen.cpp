@@ -216,6 +216,12 @@ void VideoSlotVandrix::StartBonusGame() {
     if (InstaBonus()) FinishBonusAtOnce();
 }
 
+bool VideoSlotVandrix::PlayOwedFeatureAtOnce() {
+    if (screen_ != ScreenBonusGame || phase_ != featurePhases_.bonusGame || bonusState_ > BonusAward) return false;
+    FinishBonusAtOnce();
+    return true;
+}
+
 void VideoSlotVandrix::FinishBonusAtOnce() {
     // The developer's insta-spin: the rest of the game by its rules at once, then the engine's pause.
     PlayBonusGameAtOnce();

@@ -156,6 +156,11 @@ void VideoSlotVandrix::UpdateReelFeature() {
     UpdateWildFrame();
 }
 
+void VideoSlotVandrix::LandReelsNow() {
+    VideoSlotMachine::LandReelsNow();
+    FinishWildFrameWalk();
+}
+
 void VideoSlotVandrix::UpdateSpinning() {
     if (developerMode_ && instaSpin_) FinishWildFrameWalk();
     bool moving = false;

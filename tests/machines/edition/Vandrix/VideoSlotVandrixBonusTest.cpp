@@ -316,8 +316,10 @@ TEST(VideoSlotVandrixBonusTest, TheBonusPlaysThroughItsScreenAndPaysItsTotal) {
     EXPECT_EQ(record[80], 1);
 }
 
-// Leaving in the middle of the bonus pays what its pieces have paid so far, with the spin's wins.
-TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPaysTheBonusTotal) {
+// Leaving in the middle of the bonus plays the rest of it at once by its rules (as the insta-spin
+// does): it pays at least what its pieces have paid so far, in whole total bets, once with the
+// spin's wins, and the round is recorded once.
+TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPlaysTheRestAtOnceAndPaysItOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
@@ -333,12 +335,16 @@ TEST(VideoSlotVandrixBonusTest, LeavingMidBonusPaysTheBonusTotal) {
     ClickAt(*m, 0.5f, 0.5f);
     ASSERT_TRUE(FramesUntil(
         driver, [m] { return m->GetBonusTotal() > 0; }, 200000));
-    const int64_t total = m->GetBonusTotal();
+    const int64_t soFar = m->GetBonusTotal();
     const int64_t cents = m->GetDenominationValue();
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
     driver.Stats().ReadStats(VideoSlotVandrix::GameId, driver.PlayerId(), record.data(), 112, false);
+    EXPECT_EQ(Get32(record, 88), 1u);
+    const int64_t total = static_cast<int64_t>(Get64(record, 104));
+    EXPECT_GE(total, soFar);
+    EXPECT_EQ(total % 25, 0) << "values are whole total bets";
     EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + total);
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
     EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + total) * cents);

@@ -391,7 +391,6 @@ void VideoSlotQuilbray::NotifySpinPlayed() {
 
 void VideoSlotQuilbray::CashOut(bool leaving) {
     if (leaving) {
-        if (phase_ == featurePhases_.bonusGame) SettleBonusOnLeaving();
         // The re-spin is won once the special symbol has landed, whether or not its screen opened:
         // also while the spin's win counts up and in the pause after it (a win still counting up is
         // paid by the engine beside the re-spin). A machine already cashed out has no bet and owes

@@ -226,6 +226,14 @@ protected:
     // Leaving in the middle of the bonus: the prizes picked so far are applied and the round is
     // settled.
     void SettleBonusOnLeaving();
+    // The rest of the find-the-king bonus at once, from wherever it stands: a soldier chosen is
+    // revealed, the prizes on their way applied, and every pick left is made on the first soldier
+    // still standing (as the insta-spin picks); the round is then complete. The one body of the
+    // insta-spin and of leaving.
+    void PlayKingBonusAtOnce();
+    // Leaving: a bonus whose trigger shows is opened by the engine; the bonus on screen is played
+    // out at once (PlayKingBonusAtOnce) and settled with the spin.
+    bool PlayOwedFeatureAtOnce() override;
     // Leaving in the middle of the stone feature: the pick (the first pickable cell when none was
     // made), the stones and the re-spin at once; the engine then pays the re-spin.
     void FinishStoneFeatureOnLeaving();

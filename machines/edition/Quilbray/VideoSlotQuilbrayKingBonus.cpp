@@ -392,9 +392,9 @@ void VideoSlotQuilbray::UpdateBonusGameScreen() {
         break;
     case BonusChoosing: {
         if (IsInstant()) {
-            // The developer's insta-spin picks for the player: the first soldier still standing.
-            for (int s = 0; s < SoldierCount; ++s)
-                if (PickSoldier(s)) break;
+            // The developer's insta-spin picks for the player: the first soldier still standing, every
+            // pick left at once.
+            PlayKingBonusAtOnce();
             break;
         }
         const VarnixPoint mouse = GetMousePosition();
@@ -501,17 +501,44 @@ void VideoSlotQuilbray::SettleBonusRound() {
     if (developerMode_) Platform::LogLine("Dev Mode: Quilbray bonus paid " + std::to_string(bonusGameTotal_));
 }
 
-void VideoSlotQuilbray::SettleBonusOnLeaving() {
+void VideoSlotQuilbray::PlayKingBonusAtOnce() {
+    auto applyPicked = [this] {
+        for (const auto& popup : prizePopups_) {
+            if (popup->picked && !popup->done) {
+                popup->done = 1;
+                ApplyPrize(popup->kind, popup->amount);
+            }
+        }
+    };
     // A soldier already chosen keeps his prize; prizes on their way to the counters are applied.
     if ((featureStep_ == BonusEnergyBall || featureStep_ == BonusStoneAndPrize) && !soldierStoneLaid_ &&
         chosenSoldier_ >= 0)
         RevealChosenSoldier();
-    for (const auto& popup : prizePopups_) {
-        if (popup->picked && !popup->done) {
-            popup->done = 1;
-            ApplyPrize(popup->kind, popup->amount);
-        }
+    applyPicked();
+    while (picksLeft_ > 0) {
+        int standing = -1;
+        for (int s = 0; s < SoldierCount && standing < 0; ++s)
+            if (soldiers_[s].state != SoldierStone) standing = s;
+        if (standing < 0) break;
+        featureStep_ = BonusChoosing;
+        if (!PickSoldier(standing)) break;
+        RevealChosenSoldier();
+        applyPicked();
     }
+    featureStep_ = BonusComplete;
+    roundCompleteOverlay_.SetAlpha(1.0f);
+}
+
+bool VideoSlotQuilbray::PlayOwedFeatureAtOnce() {
+    if (phase_ != featurePhases_.bonusGame || featureStep_ < BonusFadingIn || featureStep_ > BonusTransitionOut ||
+        bonusSettled_)
+        return false;
+    SettleBonusOnLeaving();
+    return true;
+}
+
+void VideoSlotQuilbray::SettleBonusOnLeaving() {
+    PlayKingBonusAtOnce();
     ClearWins();
     SettleBonusRound();
     DeletePrizePopups();

@@ -201,7 +201,14 @@ TEST(VideoSlotQuilbrayBonusTest, NoSecondBonusInTheSamePaidSpin) {
     EXPECT_FALSE(m.IsBonusSettled());
 }
 
-TEST(VideoSlotQuilbrayBonusTest, LeavingInTheMiddlePaysWhatWasFoundOnce) {
+// Leaving in the middle of the bonus plays the rest at once as the insta-spin does: a pick on its
+// way is revealed, then every pick left takes the first soldier still standing. With the hand-dealt
+// soldiers (0 the King, 1 and 2 two more picks, soldier s of 3..14 s - 2 total bets) the ledger is:
+//   before the first pick: 0 (the King first: 10), 1, 2 (picks 5 -> 6), 3..8: 10 + 21 = 31;
+//   a pick on its way (4: 2): then 0 (x5: 10), 1, 2, 3, 5, 6, 7, 8: 10 + 1 + 3 + 4 + 5 + 6 = 29;
+//   the King on his way after 3 and 4 (1 + 2, x5: 15): then 1, 2, 5, 6, 7, 8: 15 + 18 = 33;
+//   after 3 and 14 (13): then 0 (x5: 65), 1, 2, 4, 5, 6, 7: 65 + 2 + 3 + 4 + 5 = 79.
+TEST(VideoSlotQuilbrayBonusTest, LeavingInTheMiddlePlaysTheRestAtOnceAndPaysItOnce) {
     struct Case {
         const char* name;
         std::vector<int> picksBefore; // applied before leaving
@@ -209,10 +216,10 @@ TEST(VideoSlotQuilbrayBonusTest, LeavingInTheMiddlePaysWhatWasFoundOnce) {
         int64_t totalBets;
     };
     const std::vector<Case> cases = {
-        {"before the first pick", {}, -1, 0},
-        {"a pick on its way", {}, 4, 2},
-        {"the King on his way after credits", {3, 4}, 0, (1 + 2) * 5},
-        {"after two picks", {3, 14}, -1, 1 + 12},
+        {"before the first pick", {}, -1, 31},
+        {"a pick on its way", {}, 4, 29},
+        {"the King on his way after credits", {3, 4}, 0, 33},
+        {"after two picks", {3, 14}, -1, 79},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

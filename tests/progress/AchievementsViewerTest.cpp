@@ -570,8 +570,9 @@ TEST_F(AchievementsViewerTest, TheStandInSortKeyImagesNameEachKeyInsideItsOwnAre
 }
 
 // Every machine's two icon sheets are atlases cut as the viewer cuts them: 5 x 5 cells, icon k in
-// the sheet's column k / 5 and row k % 5, each captioned with its achievement ("Ach N"), "-" where
-// the machine has none; the part of the sheet the viewer shows for an icon is its cell exactly.
+// the sheet's column k / 5 and row k % 5, each captioned with its achievement's name and how it is
+// earned ("<name>: <how>", the same on both sheets and no two alike on a page), "-" where the
+// machine has none; the part of the sheet the viewer shows for an icon is its cell exactly.
 TEST(AchievementsViewerStandInTest, EveryIconSheetIsAnAtlasOfTheViewersCellsCaptionedByAchievement) {
     StandInManifest manifest;
     ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/progress/AchievementsViewer.assets",
@@ -582,6 +583,7 @@ TEST(AchievementsViewerStandInTest, EveryIconSheetIsAnAtlasOfTheViewersCellsCapt
     constexpr int Rows = static_cast<int>(std::size(Viewer::IconRowYs));
     for (const Viewer::PageDefinition& page : Viewer::Pages) {
         const std::string tag = page.tag;
+        std::vector<std::string> earnedCaptions;
         for (const std::string& sheet :
              {"Gfx/Achievements/" + tag + "AchIcons.png", "Gfx/Achievements/" + tag + "AchIconsGray.png"}) {
             SCOPED_TRACE(sheet);
@@ -606,10 +608,57 @@ TEST(AchievementsViewerStandInTest, EveryIconSheetIsAnAtlasOfTheViewersCellsCapt
                 EXPECT_EQ(cell.height, static_cast<int>(Viewer::IconSize)) << k;
                 const size_t index = static_cast<size_t>(row * Columns + column);
                 ASSERT_LT(index, entry->cellCaptions.size()) << k;
-                EXPECT_EQ(entry->cellCaptions[index], k < page.achievementCount ? "Ach " + std::to_string(k + 1) : "-")
-                    << k;
+                const std::string& caption = entry->cellCaptions[index];
+                if (k >= page.achievementCount) {
+                    EXPECT_EQ(caption, "-") << k;
+                    continue;
+                }
+                const size_t colon = caption.find(": ");
+                EXPECT_TRUE(colon != std::string::npos && colon > 0 && colon + 2 < caption.size())
+                    << k << ": \"" << caption << "\" is not a name and how it is earned";
+                EXPECT_NE(caption.rfind("Ach ", 0), 0u) << k << ": " << caption;
+                if (sheet.find("Gray") == std::string::npos) {
+                    EXPECT_EQ(std::count(earnedCaptions.begin(), earnedCaptions.end(), caption), 0) << k << ": " << caption;
+                    earnedCaptions.push_back(caption);
+                } else {
+                    // The grey sheet comes after the earned one: the same icon names the same.
+                    ASSERT_LT(static_cast<size_t>(k), earnedCaptions.size());
+                    EXPECT_EQ(caption, earnedCaptions[static_cast<size_t>(k)]) << k;
+                }
             }
         }
+    }
+}
+
+// A few icons by what their machine awards them for.
+TEST(AchievementsViewerStandInTest, IconsNameWhatTheirMachineAwardsThemFor) {
+    StandInManifest manifest;
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/progress/AchievementsViewer.assets",
+                                   "progress/AchievementsViewer.assets"));
+    struct Case {
+        const char* sheet;
+        int icon;
+        const char* caption;
+    } cases[] = {
+        {"Gfx/Achievements/Ulmarch/TrumbelAchIcons.png", 16, "500 Spins: play 500 spins"},
+        {"Gfx/Achievements/Ulmarch/TrumbelAchIconsGray.png", 18, "Hot Streak: 5 wins in a row"},
+        {"Gfx/Achievements/Ulmarch/CrandleAchIcons.png", 22, "Level 4 Progressive: won in the factory"},
+        {"Gfx/Achievements/Ulmarch/CulvaneAchIcons.png", 20, "Eight Scatters: 8 or more pay"},
+        {"Gfx/Achievements/Ulmarch/ScarvelleAchIcons.png", 20, "Bad Luck: 5 losing spins in a row"},
+        {"Gfx/Achievements/Ulmarch/GallivrinAchIcons.png", 24, "Big Free Spins: 10,000+ in a round"},
+        {"Gfx/Achievements/Ulmarch/BrackwenAchIcons.png", 22, "10 Picks: 10 picks in one bonus"},
+        {"Gfx/Achievements/Ulmarch/DravennikAchIconsGray.png", 1, "Three Wilds: 3 on a line"},
+        {"Gfx/Achievements/Ulmarch/SunderlaineAchIcons.png", 0, "Four Wilds: 4 on a line"},
+    };
+    constexpr int Rows = static_cast<int>(std::size(Viewer::IconRowYs));
+    constexpr int Columns = static_cast<int>(std::size(Viewer::IconColumnXs));
+    for (const Case& c : cases) {
+        const auto entry = std::find_if(manifest.Entries().begin(), manifest.Entries().end(),
+                                        [&](const StandInAssetEntry& e) { return e.path == c.sheet; });
+        ASSERT_NE(entry, manifest.Entries().end()) << c.sheet;
+        const size_t index = static_cast<size_t>((c.icon % Rows) * Columns + c.icon / Rows);
+        ASSERT_LT(index, entry->cellCaptions.size()) << c.sheet;
+        EXPECT_EQ(entry->cellCaptions[index], c.caption) << c.sheet << " icon " << c.icon;
     }
 }
 

@@ -18,6 +18,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // Free spins (block 88): 5 to 20 spins, the blooming wilds adding spins and multipliers of up
         // to 100 a wild. Scatter spins (block 112): 5 spins and 3 more for three scatters.
         {"Dessimer", 33, "FreeSpins", "M", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed},
+        {"Dessimer", 33, "BloomingWilds", "M|wait=Dessimer blooming wilds triggered", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed},
         {"Dessimer", 33, "ScatterSpins", "M", 171, RealWorld, 112, 128, 0.0, 100000.0, Landed},
         // Drovecant (35): the pizza-order bonus, a Wild on reel 1 with a BonusOrder on reel 5
         // (outcome 2); its picks' multipliers, each doubled on a match: 4 to 224 total bets.
@@ -37,6 +38,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         {"Dunvarrow", 221, "MarinesBonus", "2|B", 12345, RealWorld, 136, 152, 0.0, 54.0},
         {"Dunvarrow", 221, "NavyFreeSpins", "3|B", 12345, RealWorld, 160, 176, 0.0, 61000.0},
         {"Dunvarrow", 221, "AirForceBonus", "4|B", 12345, RealWorld, 88, 104, 12.0, 105.0},
+        {"Dunvarrow", 221, "NavyCannon", "3|B|wait=Dunvarrow cannon blasts reel", 12345, RealWorld, 160, 176, 0.0, 61000.0},
+        {"Dunvarrow", 221, "NavyAward", "3|B|wait=Dunvarrow Navy award", 12345, RealWorld, 160, 176, 0.0, 61000.0},
         // Ennisk (249): no developer outcome starts a feature; seeds whose first spin does. The
         // multiplier fish (in-game bonus, not in the record) pays 1 to 16 total bets; the fishing bonus
         // (block 88) 2 to 60.

@@ -358,43 +358,28 @@ void VideoSlotNarrowick::BuildStatsPage(const void* record, StatsPageLines* line
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotNarrowick::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it wins is settled below as at its start.
-        EndSpinNow();
-        // A feature won, on show or running, is played out at once; its end routes as the screen's
-        // would (an Elf Party in free spins leads into the gifts, gifts into a factory).
-        for (int step = 0; step < 8; ++step) {
-            if (phase_ == PhaseInGameBonusTriggered) {
-                SetPhase(featurePhases_.inGameBonus);
-                screen_ = ScreenInGameBonus;
-                ClearWins();
-                SetAllCellStates(CellShown);
-                StartInGameBonus();
-            } else if (phase_ == PhaseBonusGameTriggered) {
-                EnterBonusGameNow();
-            }
-            if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus &&
-                machineState_ >= GiftPlacing && machineState_ <= PartyDoor) {
-                if (inGameMode_ == ModeParty) {
-                    PlayPartyAtOnce();
-                    FinishParty();
-                } else {
-                    PlayGiftsAtOnce();
-                    FinishGifts();
-                }
-                continue;
-            }
-            if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && machineState_ >= FactoryWaitChute &&
-                machineState_ <= FactoryResult) {
-                PlayFactoryAtOnce();
-                FinishFactory();
-                continue;
-            }
-            break;
+bool VideoSlotNarrowick::PlayOwedFeatureAtOnce() {
+    // The feature on screen played out at once (the engine lands a spin still turning and opens a
+    // feature whose trigger shows first); its end routes as the screen's would (an Elf Party in free
+    // spins leads into the gifts, gifts into a factory), and the engine asks again for what follows.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && machineState_ >= GiftPlacing &&
+        machineState_ <= PartyDoor) {
+        if (inGameMode_ == ModeParty) {
+            PlayPartyAtOnce();
+            FinishParty();
+        } else {
+            PlayGiftsAtOnce();
+            FinishGifts();
         }
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && machineState_ >= FactoryWaitChute &&
+        machineState_ <= FactoryResult) {
+        PlayFactoryAtOnce();
+        FinishFactory();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotNarrowick::EvaluateFreeSpinAtOnce() {

@@ -40,7 +40,7 @@
 // (TableForcedStop), the line rule (EvaluateWalkedLine), the win sound (LargestSoundedWin), the spin
 // message (GoodLuckSpinMessage), the symbol roles (IsSymbol, Symbol), the record's session
 // and world switch (Begin/EndThreeFeatureStatsSession, SwitchMoneyWorldReloadingThreeFeatureStats), the
-// feature rounds (RecordFeatureRound, RecordFreeSpinRound) and settling on leaving (CashOut,
+// feature rounds (RecordFeatureRound, RecordFreeSpinRound) and settling on leaving (PlayOwedFeatureAtOnce,
 // PlayFreeSpinsAtOnce).
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
@@ -311,7 +311,9 @@ public:
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
-    void CashOut(bool leaving) override;
+    // Leaving and the developer's insta-spin and auto play: the Elf Party, the gifts or the factory on
+    // screen played out at once (PlayPartyAtOnce, PlayGiftsAtOnce, PlayFactoryAtOnce) and ended.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once as the player leaves: its Elf Party, gifts, factory and added spins,
     // then its lines.
     void EvaluateFreeSpinAtOnce() override;

@@ -407,9 +407,8 @@ void VideoSlotNarrowick::SetFactoryResult() {
 
 void VideoSlotNarrowick::UpdateBonusGameScreen() {
     if (machineState_ < FactoryWaitChute || machineState_ > FactoryResult) return;
-    if (Insta() && machineState_ != FactoryResult) PlayFactoryAtOnce();
     if (Insta()) {
-        FinishFactory();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

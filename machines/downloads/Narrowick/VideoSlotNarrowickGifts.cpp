@@ -28,8 +28,7 @@ void VideoSlotNarrowick::UpdateInGameBonusScreen() {
     UpdateLights();
     if (inGameMode_ == ModeParty) {
         if (Insta()) {
-            PlayPartyAtOnce();
-            FinishParty();
+            PlayOwedFeatureAtOnce();
             return;
         }
         const uint32_t now = timeGetTime();
@@ -124,8 +123,7 @@ void VideoSlotNarrowick::UpdateInGameBonusScreen() {
 
     // The gift feature.
     if (Insta()) {
-        PlayGiftsAtOnce();
-        FinishGifts();
+        PlayOwedFeatureAtOnce();
         return;
     }
     bool appearing = false;

@@ -137,8 +137,10 @@ public:
     void EvaluateFreeSpinAtOnce() override;
     static void PanelInputCallback(void* context, GUIEvent event);
     void OnPanelInput(GUIEvent event);
-    // Leaving: a spin still turning lands first; a pick under way is played out at once.
-    void CashOut(bool leaving) override;
+    // Leaving and the developer's insta-spin and auto play: the train game or the scatter pick on
+    // screen played out at once (PlayTrainGameAtOnce, PlayScatterPickAtOnce); the engine lands a spin
+    // still turning and opens a game whose trigger shows first.
+    bool PlayOwedFeatureAtOnce() override;
     int32_t GetScatterCount() const { return scatterCount_; }
     const std::array<int32_t, VideoSlotOmbratheTables::ReelCount>& GetScatterPickValues() const {
         return scatterPickValues_;

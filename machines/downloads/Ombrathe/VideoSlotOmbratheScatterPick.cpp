@@ -90,7 +90,7 @@ void VideoSlotOmbrathe::PickScatter(int reel, int row) {
 
 void VideoSlotOmbrathe::UpdateInGameBonusScreen() {
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PlayScatterPickAtOnce();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const int previousReel = pickedScatterReel_;
@@ -179,20 +179,19 @@ void VideoSlotOmbrathe::PlayScatterPickAtOnce() {
     if (featureState_ == FeatureScatterReveal) FinishScatterPick();
 }
 
-void VideoSlotOmbrathe::CashOut(bool leaving) {
-    if (leaving) {
-        EndSpinNow();
-        // The train game (or its trigger on show) completed at once: its free spins are then played
-        // at once by the engine's settling.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && featureState_ >= FeaturePickCars &&
-            featureState_ <= FeatureClickToContinue)
-            PlayTrainGameAtOnce();
-        if (phase_ == featurePhases_.inGameBonus &&
-            (featureState_ == FeatureScatterPick || featureState_ == FeatureScatterReveal))
-            PlayScatterPickAtOnce();
+bool VideoSlotOmbrathe::PlayOwedFeatureAtOnce() {
+    // The train game completed at once (the engine opens it while its trigger shows; its free spins
+    // are then played at once by the engine's settling), or the scatter pick made and paid.
+    if (phase_ == featurePhases_.bonusGame && featureState_ >= FeaturePickCars && featureState_ <= FeatureClickToContinue) {
+        PlayTrainGameAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus &&
+        (featureState_ == FeatureScatterPick || featureState_ == FeatureScatterReveal)) {
+        PlayScatterPickAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotOmbrathe::DrawInGameBonusScreen() {

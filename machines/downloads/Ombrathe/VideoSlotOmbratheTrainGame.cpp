@@ -224,7 +224,7 @@ void VideoSlotOmbrathe::HoverYard(int car, int engine) {
 
 void VideoSlotOmbrathe::UpdateBonusGameScreen() {
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PlayTrainGameAtOnce();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const int32_t busy = UpdateValueDisplays();

@@ -123,29 +123,14 @@ void VideoSlotOstrebel::OnSpinStarted() {
     scatterLandings_ = 0;
 }
 
-void VideoSlotOstrebel::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it wins is settled here as at its start.
-        EndSpinNow();
-        // The house search first (BonusPaidAtEvaluation plays it at once); a hunt it leads to, or a
-        // hunt under way or on show, is played out at once and paid with the spin.
-        if (phase_ == PhaseBonusGameTriggered || (phase_ == featurePhases_.bonusGame && IsBonusRunning())) {
-            if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-            if (IsBonusRunning()) {
-                PlayBonusAtOnce();
-                EndBonusScreen();
-            }
-        }
-        if (phase_ == PhaseInGameBonusTriggered) {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && IsHuntRunning()) PlayHuntAtOnce();
+bool VideoSlotOstrebel::PlayOwedFeatureAtOnce() {
+    // A hunt under way (the engine opens one whose trigger shows) is played out at once and paid with
+    // the spin; the house search comes first, played at once by BonusPaidAtEvaluation.
+    if (phase_ == featurePhases_.inGameBonus && IsHuntRunning()) {
+        PlayHuntAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- sounds ------------------------------------------------------------------------------------------------

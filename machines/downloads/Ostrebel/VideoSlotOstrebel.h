@@ -193,7 +193,9 @@ public:
     // After the house search, a weapon hunt the same spin won starts before the spin is evaluated.
     void EndBonusScreen() override;
     void OnSpinStarted() override;
-    void CashOut(bool leaving) override;
+    // Leaving and the developer's insta-spin and auto play: a weapon hunt under way played out at once
+    // (PlayHuntAtOnce), the house search by BonusPaidAtEvaluation (PlayBonusAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- the board (VideoSlotOstrebelBoard.cpp) --------------------------------------------------------
     void BuildBoard();

@@ -149,7 +149,7 @@ void VideoSlotOstrebel::EndHunt() {
 void VideoSlotOstrebel::UpdateInGameBonusScreen() {
     if (!IsHuntRunning()) return;
     if (Insta()) {
-        PlayHuntAtOnce();
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

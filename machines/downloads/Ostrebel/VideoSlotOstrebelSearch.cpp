@@ -106,9 +106,8 @@ void VideoSlotOstrebel::StartBonusGame() {
 void VideoSlotOstrebel::UpdateBonusGameScreen() {
     if (!IsBonusRunning()) return;
     if (Insta()) {
-        // The developer's insta-spin and auto play play the search themselves.
-        PlayBonusAtOnce();
-        EndBonusScreen();
+        // The developer's insta-spin and auto play play the search by the body leaving plays it with.
+        PlayOwedFeatureAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

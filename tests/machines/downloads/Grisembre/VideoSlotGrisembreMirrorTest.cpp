@@ -190,6 +190,41 @@ TEST(VideoSlotGrisembreMirrorTest, LeavingMidFeaturePaysTheSecondEvaluationOnce)
     }
 }
 
+// A free spin played at once (leaving) that is the last one plays its mirror at once, as the mirror
+// after a landed last spin: the window's second evaluation joins the spin's own wins. Line 1 of
+// M Q A A J at 1 credit: nothing at first; reel 1 reflects onto reel 2, Wild Wild Ace Ace Jack, four
+// Aces (50). With a spin still to come the mirror waits, and the spin pays nothing.
+TEST(VideoSlotGrisembreMirrorTest, ALastFreeSpinPlayedAtOncePlaysItsMirror) {
+    struct Case {
+        int spinsLeft;
+        int64_t paid;
+        bool mirrorApplied;
+    };
+    for (const Case& c : {Case{0, 50, true}, Case{1, 0, false}}) {
+        SCOPED_TRACE(c.spinsLeft);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+        auto* m = driver.Start<GrisembreProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->SetBetAndLines(1, 1);
+        m->SetInFreeSpins(true);
+        m->SetFreeSpinsLeft(c.spinsLeft);
+        m->SetSpinType(VideoSlotGrisembre::SpinTypeNormal);
+        GrisembreProbe::Window w = Quiet;
+        w[1] = {M, Q, A, A, J};
+        m->SetWindow(w);
+        m->EvaluateFreeSpinAtOnce();
+        int64_t paid = 0;
+        for (const WinRecord& win : m->GetWins())
+            paid += win.amount;
+        EXPECT_EQ(paid, c.paid);
+        if (c.paid > 0) {
+            ASSERT_EQ(m->GetWins().size(), 1u);
+            EXPECT_EQ(m->GetWins()[0].text, "Line 1 Paid:50");
+        }
+        EXPECT_EQ(m->MirrorTriggers(), !c.mirrorApplied) << "an applied mirror does not start again";
+    }
+}
+
 // The end of free spins clears the mirror: the reversed cells go and the symbols count as themselves.
 TEST(VideoSlotGrisembreMirrorTest, TheEndOfFreeSpinsClearsTheMirror) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());

@@ -412,26 +412,8 @@ bool HexagonSlotVantrelle::IsRotationBonusRunning() const {
     return featureMode_ == FeatureModeRaRotation && raBonusState_ != RaBonusIdle;
 }
 
-void HexagonSlotVantrelle::CashOut(bool leaving) {
-    if (!leaving || !IsRotationBonusRunning()) {
-        HexagonSlotMachine::CashOut(leaving);
-        return;
-    }
-    // The rotation's win still counting goes into the bonus total at once; the round is over and
-    // recorded; the engine's settling then pays the spin by its "Bonus Paid:" record alone.
-    paidMeter_ += pendingWin_;
-    inGameBonusTotal_ += pendingWin_;
-    pendingWin_ = 0;
-    ClearWins();
-    if (tilesMoveLoop_) tilesMoveLoop_->Stop();
-    if (bonusMusic_) bonusMusic_->Stop();
-    raBonusState_ = RaBonusIdle;
-    RecordRaBonusStats();
-    settlingRaBonus_ = true;
-    HexagonSlotMachine::CashOut(leaving);
-    settlingRaBonus_ = false;
-    raBonusOwed_ = false;
-    screen_ = ScreenReels;
+bool HexagonSlotVantrelle::PlayOwedFeatureAtOnce() {
+    return PlayRotationBonusAtOnce();
 }
 
 // --- sounds -----------------------------------------------------------------------------------------------

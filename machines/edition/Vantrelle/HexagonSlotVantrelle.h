@@ -97,8 +97,9 @@ public:
     void OnSpinStarted() override;
     std::string GetSpinMessage() override;
     int GetForcedStop(int reel) override;
-    // Leaving during the rotation bonus pays its total and the rotation's pending win first.
-    void CashOut(bool leaving) override;
+    // Leaving: the rotation bonus on screen (its trigger opened by the engine) is played out at once
+    // by the insta-spin's body PlayRotationBonusAtOnce and paid with the spin.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- sounds --------------------------------------------------------------------------------------
     std::string GetSoundName(int type) override;
@@ -130,6 +131,10 @@ public:
     void DrawForeground() override;
     void DrawInGameBonusScreen() override;
     void OnBonusInput(const GUIEvent& event);
+    // The rotations left at once, from wherever the bonus stands: each one commits and pays its lines
+    // into the bonus total; the award is then closed and the spin evaluated with the "Bonus Paid:"
+    // record. The one body of the insta-spin and of leaving; false outside the rotation bonus.
+    bool PlayRotationBonusAtOnce();
     static void BonusInputCallback(void* context, GUIEvent event);
 
     // --- statistics ----------------------------------------------------------------------------------

@@ -263,9 +263,43 @@ void HexagonSlotVantrelle::UpdateWildSpread() {
     EndInGameBonusScreen();
 }
 
+bool HexagonSlotVantrelle::PlayRotationBonusAtOnce() {
+    if (featureMode_ != FeatureModeRaRotation || !IsRotationBonusRunning() || phase_ != featurePhases_.inGameBonus)
+        return false;
+    if (raBonusState_ == RaBonusRotating) CommitRotation();
+    while (raBonusState_ == RaBonusPaying) {
+        // The rotation's win into the bonus total, as its count-up puts it there.
+        inGameBonusTotal_ += pendingWin_;
+        pendingWin_ = 0;
+        paidMeter_ = 0;
+        ClearWins();
+        SetAllCellStates(CellShown);
+        if (rotationsDone_ < V::Rotations) {
+            raBonusState_ = RaBonusRotating;
+            StartRaRotation();
+            for (const V::Cell& cell : ring_)
+                liftedTiles_[cell.column][cell.row].SetPositionToPoint(cellCentres_[cell.column][cell.row]);
+            CommitRotation();
+        } else {
+            raBonusState_ = RaBonusAwardShown;
+            raStatusText_.clear();
+        }
+    }
+    if (raBonusState_ == RaBonusAwardShown) {
+        awardScreen_.SetAlpha(1.0f);
+        GUIEvent click;
+        click.eventCode = GUIEventLeftReleased;
+        OnBonusInput(click);
+    }
+    if (tilesMoveLoop_) tilesMoveLoop_->Stop();
+    SettleRaBonus();
+    return true;
+}
+
 void HexagonSlotVantrelle::UpdateRaRotation() {
     const uint32_t now = timeGetTime();
     const bool insta = developerMode_ && instaSpin_;
+    if (insta && PlayRotationBonusAtOnce()) return;
     CycleWins();
     if (awardTextArea_) awardTextArea_->SetText(std::to_string(inGameBonusTotal_));
     int moving = 0;

@@ -255,12 +255,16 @@ TEST_F(VantrelleFeaturesTest, AClickPaysTheRestOfARotationAtOnceAndThenShortensT
     EXPECT_EQ(machine->GetRotationsDone(), 2);
 }
 
-TEST_F(VantrelleFeaturesTest, LeavingDuringTheRotationBonusPaysItsTotalAndThePendingWinFirst) {
+// Leaving during the rotation bonus plays the rotations left at once (they depend on the stops
+// alone), so the whole bonus is paid once with the spin wherever the player left it.
+TEST_F(VantrelleFeaturesTest, LeavingDuringTheRotationBonusPlaysTheRotationsLeftAtOnceAndPaysItsTotal) {
     const struct {
         int state;
         int rotations;
         int64_t owed;
-    } cases[] = {{H::RaBonusPaying, 1, 72}, {H::RaBonusPaying, 9, 98}, {H::RaBonusAwardShown, 12, RotationTotal}};
+    } cases[] = {{H::RaBonusPaying, 1, RotationTotal},
+                 {H::RaBonusPaying, 9, RotationTotal},
+                 {H::RaBonusAwardShown, 12, RotationTotal}};
     int64_t bonusSum = 0;
     int rounds = 0;
     for (const auto& c : cases) {

@@ -221,6 +221,35 @@ TEST(VideoSlotLurmontScrollsTest, LeavingAtEachStepPaysThePickWithTheSpinOnce) {
     }
 }
 
+// Leaving while the five-scatter trigger still shows: the pick is the player's, so it is opened and
+// played out at once. The spin's lines (80) and the pick are paid once: a scroll of 75, 100, 125 or 150
+// total bets, or, when the 2X scroll is drawn first, twice one of them (at 15 credits a total bet).
+TEST(VideoSlotLurmontScrollsTest, LeavingWhileTheTriggerShowsPlaysThePickAtOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<LurmontProbe>();
+    ASSERT_TRUE(driver.Load());
+    const int64_t balance = driver.RealBalanceOnDisk();
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 15);
+    m->LandNextSpinsOn({36, 36, 36, 36, 36});
+    ASSERT_TRUE(driver.Spin());
+    for (int i = 0; i < 3000 && m->Phase() != PhaseInGameBonusTriggered; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->Phase(), PhaseInGameBonusTriggered);
+    const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+    driver.Leave();
+    const int64_t pick = (driver.RealBalanceOnDisk() - balance) / cents - (80 - 15);
+    std::vector<int64_t> owed;
+    for (int64_t value : {75, 100, 125, 150})
+        for (int64_t times : {1, 2})
+            owed.push_back(value * times * 15);
+    EXPECT_NE(std::find(owed.begin(), owed.end(), pick), owed.end()) << pick;
+    std::vector<uint8_t> record(112, 0);
+    EXPECT_EQ(driver.Stats().ReadStats(V::GameId, driver.PlayerId(), record.data(), 112, false), 112);
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "one spin";
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 88, record.end()), std::vector<uint8_t>(24, 0));
+}
+
 TEST(VideoSlotLurmontScrollsTest, TheDevelopersInstaSpinPlaysThePickAtOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<LurmontProbe>();

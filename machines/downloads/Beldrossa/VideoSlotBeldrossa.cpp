@@ -326,27 +326,14 @@ void VideoSlotBeldrossa::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotBeldrossa::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The shoot under way pays what it holds, as its end box's click would; a hunt of the same
-        // spin then starts and is settled below.
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsTurkeyShootRunning()) {
-            CollectTurkeyShootAtOnce();
-            FinishTurkeyShoot();
-        }
-        // The hunt's turkeys all fall at once and the spin is paid with their multipliers.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsHuntRunning()) {
-            FellTurkeysAtOnce();
-            EndInGameBonusScreen();
-        }
-        // A shoot whose trigger only shows has won nothing, but the hunt of its spin is decided: its
-        // turkeys fall at once and the engine pays the spin with them.
-        if (phase_ == PhaseBonusGameTriggered && CheckInGameBonusTrigger()) {
-            MarkTurkeys();
-            FellTurkeysAtOnce();
-        }
+bool VideoSlotBeldrossa::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsTurkeyShootRunning()) {
+        PlayTurkeyShootOutAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsHuntRunning()) {
+        PlayHuntAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

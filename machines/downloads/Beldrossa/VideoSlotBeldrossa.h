@@ -195,6 +195,9 @@ public:
     // The developer's insta-spin and auto play: the live turkeys shot one after another in list order,
     // each scored at once, until the shoot ends; the end box is then shown.
     void PlayTurkeyShootAtOnce();
+    // The developer's insta-spin, auto play and leaving: the shoot played out at once and ended as its
+    // end box's click ends it.
+    void PlayTurkeyShootOutAtOnce();
 
     // --- the turkey hunt (VideoSlotBeldrossaTurkeyHunt.cpp) -----------------------------------------------
     void OnSpinStarted() override;
@@ -210,6 +213,9 @@ public:
     bool IsHuntRunning() const { return bonusStage_ >= HuntAim && bonusStage_ <= HuntFallen; }
     // Every marked turkey falls at once (leaving, insta-spin); the hunt is over.
     void FellTurkeysAtOnce();
+    // The developer's insta-spin, auto play and leaving: the turkeys fallen at once and the hunt ended,
+    // the spin paid with their multipliers.
+    void PlayHuntAtOnce();
     const BeldrossaTurkeyCell& GetTurkeyCell(int reel, int row) const {
         return turkeyCells_[reel * VideoSlotBeldrossaTables::CellRows + row];
     }
@@ -235,7 +241,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving plays the shoot or the hunt the machine is in out at once, by the insta-spin's bodies.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------------
     int32_t GetBonusStage() const { return bonusStage_; }

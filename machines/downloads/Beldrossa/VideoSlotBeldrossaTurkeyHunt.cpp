@@ -154,9 +154,7 @@ void VideoSlotBeldrossa::UpdateInGameBonusScreen() {
         if (IsMoviePlaying(movie)) movie->Update();
     if (!IsHuntRunning()) return;
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        FellTurkeysAtOnce();
-        if (developerMode_) Platform::LogLine("Dev Mode: Beldrossa turkey hunt over");
-        EndInGameBonusScreen();
+        PlayHuntAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -272,4 +270,10 @@ void VideoSlotBeldrossa::FellTurkeysAtOnce() {
     for (VarnixMovingTexture* sprite : {&muzzleSprite_, &blastSprite_, &duckBlastSprite_})
         sprite->SetAlpha(0.0f);
     bonusStage_ = StageIdle;
+}
+
+void VideoSlotBeldrossa::PlayHuntAtOnce() {
+    FellTurkeysAtOnce();
+    if (developerMode_) Platform::LogLine("Dev Mode: Beldrossa turkey hunt over");
+    EndInGameBonusScreen();
 }

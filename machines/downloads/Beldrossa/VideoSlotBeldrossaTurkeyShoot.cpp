@@ -165,8 +165,7 @@ void VideoSlotBeldrossa::UpdateBonusGameScreen() {
     infoBoxTexture_.Update();
     if (developerMode_ && (instaSpin_ || autoPlay_) && IsTurkeyShootRunning()) {
         // The developer's insta-spin and auto play: the shoot played at once and its end box taken.
-        PlayTurkeyShootAtOnce();
-        FinishTurkeyShoot();
+        PlayTurkeyShootOutAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -508,6 +507,11 @@ void VideoSlotBeldrossa::PlayTurkeyShootAtOnce() {
         ShootTurkey();
         CollectTurkeyShootAtOnce();
     }
+}
+
+void VideoSlotBeldrossa::PlayTurkeyShootOutAtOnce() {
+    PlayTurkeyShootAtOnce();
+    FinishTurkeyShoot();
 }
 
 void VideoSlotBeldrossa::FinishTurkeyShoot() {

@@ -21,6 +21,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         {"Bastrel", 226, "Benefit gig", "M", 225, RealWorld, 88, 104, 0.0, 10032000.0, "reels stopped at"},
         {"Bastrel", 226, "Normal gig", "M", 18, RealWorld, 112, 128, 0.0, 10032000.0, "reels stopped at"},
         {"Bastrel", 226, "Sell-out gig", "M", 332, RealWorld, 136, 152, 0.0, 10032000.0, "reels stopped at"},
+        // Beldrossa (20 lines, L the line bet, T = 20L): the shoot takes at least three shots at 15L to 60L each, at
+        // most twenty and 1000L more when all are shot: 2.25T to 110T. The hunt is not recorded apart; it multiplies the
+        // spin's lines (at most 10000L a line) by the fallen turkeys' 2X to 5X, several adding (at most 20X).
+        {"Beldrossa", 215, "Turkey shoot", "B", 12345, RealWorld, 88, 104, 2.25, 110.0},
+        {"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.0, 200000.0, "reels stopped at"},
         // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
     };

@@ -1,7 +1,8 @@
-// Leaving the Beldrossa machine in the middle of its features pays what they hold, once, before the
-// cash-out: checked on the player's balance on disk against a ledger worked apart from the code (the
+// Leaving the Beldrossa machine in the middle of its features plays them out at once and pays them once
+// with the spin: checked on the player's balance on disk against a ledger worked apart from the code (the
 // window's lines from BeldrossaProbe.h, the prizes of the turkeys shot, the turkeys' multipliers), and
-// on the rounds recorded.
+// on the rounds recorded. A shoot played out at once takes at least three shots, each paying at least
+// 15 x the line bet, and keeps every prize already won.
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 
 #include "BeldrossaFlows.h"
@@ -22,6 +23,8 @@ using B = VideoSlotBeldrossa;
 namespace {
 
 constexpr int64_t StartCents = 100000;
+// Three shots at the least prize, 15 x the line bet of 1.
+constexpr int64_t LeastShoot = 3 * 15;
 
 struct Visit {
     HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
@@ -47,9 +50,10 @@ struct Visit {
 } // namespace
 
 // Leaving at each step of a shoot: on the directions (nothing shot), after two shots with the second
-// turkey still running, and on the end box. The shoot pays the prizes of the turkeys shot, the spin
-// its lines, each once; one round is recorded with the shoot's total.
-TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPaysWhatItHoldsOnce) {
+// turkey still running, and on the end box. The shoot is played out at once from where it stands: it
+// keeps the prizes of the turkeys shot, the spin pays its lines, each once; one round is recorded with
+// the shoot's total, which the balance holds.
+TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPlaysItOutAtOnceAndPaysItOnce) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
         Visit v;
@@ -73,10 +77,16 @@ TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPaysWhatItHoldsOnce) {
             ASSERT_EQ(m.GetBonusStage(), B::ShootEndBox);
             shoot = prizes[0] + prizes[1] + prizes[2] + prizes[3];
         }
-        EXPECT_EQ(v.LeaveAndWon(), spin + shoot);
+        const int64_t won = v.LeaveAndWon();
         const auto stored = v.StoredRounds();
         EXPECT_EQ(stored.first, 1u);
-        EXPECT_EQ(stored.second, shoot);
+        EXPECT_EQ(won, spin + stored.second);
+        if (step == 2) {
+            EXPECT_EQ(stored.second, shoot) << "the shoot was over";
+        } else {
+            EXPECT_GE(stored.second, shoot) << "the prizes won are kept";
+            EXPECT_GE(stored.second, LeastShoot);
+        }
     }
 }
 
@@ -99,9 +109,10 @@ TEST(VideoSlotBeldrossaLeavingTest, LeavingTheHuntFellsTheTurkeysAtOnce) {
     }
 }
 
-// A spin starting both: leaving while the shoot's trigger shows (the shoot has won nothing, the hunt's
-// turkeys fall at once), in the shoot (it pays what it holds, then the hunt is settled), and in the
-// hunt after the shoot (the held record is paid once with the multiplied lines).
+// A spin starting both: leaving while the shoot's trigger shows (the shoot is opened and played out at
+// once, then the hunt's turkeys fall at once), in the shoot (played out from where it stands, then the
+// hunt is settled), and in the hunt after the shoot (the held record is paid once with the multiplied
+// lines).
 TEST(VideoSlotBeldrossaLeavingTest, LeavingASpinWithBothFeatures) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
@@ -138,7 +149,14 @@ TEST(VideoSlotBeldrossaLeavingTest, LeavingASpinWithBothFeatures) {
         const int64_t won = v.LeaveAndWon();
         ASSERT_EQ(fallen.size(), 1u);
         ASSERT_EQ(fallen.count({0, 1}), 1u);
-        EXPECT_EQ(won, shoot + BeldrossaProbe::LedgerPay(window, 1, 20, fallen));
-        EXPECT_EQ(v.StoredRounds().first, step == 0 ? 0u : 1u);
+        const auto stored = v.StoredRounds();
+        EXPECT_EQ(stored.first, 1u);
+        EXPECT_EQ(won, stored.second + BeldrossaProbe::LedgerPay(window, 1, 20, fallen));
+        if (step == 2) {
+            EXPECT_EQ(stored.second, shoot);
+        } else {
+            EXPECT_GE(stored.second, shoot);
+            EXPECT_GE(stored.second, LeastShoot);
+        }
     }
 }

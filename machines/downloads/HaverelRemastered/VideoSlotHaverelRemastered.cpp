@@ -108,24 +108,13 @@ bool VideoSlotHaverelRemastered::CheckInGameBonusTrigger() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotHaverelRemastered::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning ends first, so a bonus it wins is settled below as from its trigger.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered && !IsBonusRunning()) {
-            // The bonus is won with its trigger: it opens and is played at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && IsBonusRunning()) {
-            PlayBonusAtOnce();
-            EndInGameBonusScreen();
-        }
+bool VideoSlotHaverelRemastered::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        EndInGameBonusScreen();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- statistics: the engine keeps the session (the one-feature-block bodies) ---------------------------------

@@ -133,8 +133,9 @@ public:
     // settled (FinishBonus); the caller goes back to the reels (EndInGameBonusScreen).
     void PlayBonusAtOnce();
     bool IsBonusRunning() const { return machineState_ != BonusIdle; }
-    // A bonus opened or under way is played out at once before the engine's cash-out.
-    void CashOut(bool leaving) override;
+    // Leaving: a bonus opened or under way is played out at once by the insta-spin's body (a bonus whose
+    // trigger shows, or that a spin still turning wins, is opened first by the engine).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- sounds (VideoSlotHaverelRemasteredSounds.cpp) -----------------------------------------------
     void LoadSounds() override;

@@ -124,23 +124,11 @@ void VideoSlotKinmoral::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotKinmoral::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered && !IsHuntRunning() && !huntAwarded_) {
-            // The hunt is won with its trigger: it opens and is played at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && IsHuntRunning()) {
-            PlayHuntAtOnce();
-            EndInGameBonusScreen();
-        }
+bool VideoSlotKinmoral::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && IsHuntRunning()) {
+        PlayHuntAtOnce();
+        EndInGameBonusScreen();
+        return true;
     }
-    // The tiger shoot (its trigger on show or its screen up) is settled by the base.
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

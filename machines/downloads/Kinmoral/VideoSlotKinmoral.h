@@ -207,7 +207,10 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the hunt under way is played on at once by the insta-spin's body and closed (a hunt whose
+    // trigger shows, or that a spin still turning wins, is opened first by the engine); the tiger shoot
+    // is settled by BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -------------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

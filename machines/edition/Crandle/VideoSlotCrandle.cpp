@@ -514,34 +514,29 @@ int64_t VideoSlotCrandle::BombingCreditsPicked() const {
     return credits;
 }
 
-void VideoSlotCrandle::CashOut(bool leaving) {
-    int64_t owed = 0;
-    if (leaving) {
-        if (phase_ == PhaseExtraFeature && bonusState_ == BombingPicking) {
-            // The bombs already dropped are paid; a factory prize among them is not played.
-            owed = BombingCreditsPicked();
-            extraFeatureTotal_ = owed;
-            RecordBombingBonusStats();
-        } else if (phase_ == PhaseBonusGameTriggered || phase_ == PhaseBonusGame || bombingWinDeferred_) {
-            // The factory's total so far and the bombing win held back for its end.
-            if (phase_ == PhaseBonusGame) {
-                owed += bonusGameTotal_;
-                RecordFactoryStats();
-            }
-            if (bombingWinDeferred_) owed += deferredBombingWin_.amount;
-        }
-        if (bonusState_ != BonusIdle || phase_ == PhaseBonusGameTriggered || phase_ == PhaseExtraFeature) {
-            StopBonusMusic();
-            bonusState_ = BonusIdle;
-            bonusPlaysItself_ = false;
-            bombingWinDeferred_ = false;
-            extraFeatureTotal_ = 0;
-            bonusGameTotal_ = 0;
-            ClearWins();
-            screen_ = ScreenReels;
-            SetPhase(PhaseShowingWin);
-        }
-        if (owed > 0) PayWinOfCountedSpin(owed);
-    }
-    VideoSlotMachine::CashOut(leaving);
+bool VideoSlotCrandle::PlayOwedFeatureAtOnce() {
+    return PlayBombingAtOnce() || PlayFactoryAtOnce();
+}
+
+bool VideoSlotCrandle::PlayBombingAtOnce() {
+    if (phase_ != PhaseExtraFeature || bonusState_ != BombingPicking) return false;
+    playingAtOnce_ = true;
+    // The bombs left are dropped as the insta-spin drops them and every cell opens at once; a few
+    // updates end the bonus (and open the factory when a bomb found it).
+    for (int step = 0; step < 64 && phase_ == PhaseExtraFeature && bonusState_ == BombingPicking; ++step)
+        UpdateExtraFeatureScreen();
+    playingAtOnce_ = false;
+    return true;
+}
+
+bool VideoSlotCrandle::PlayFactoryAtOnce() {
+    if (phase_ != PhaseBonusGame || bonusState_ < FactoryAwaitingPick || bonusState_ > FactoryComplete) return false;
+    playingAtOnce_ = true;
+    // The factory plays itself as for the insta-spin: the first bomb of each level, then the end.
+    for (int step = 0; step < 512 && phase_ == PhaseBonusGame && bonusState_ >= FactoryAwaitingPick &&
+                       bonusState_ <= FactoryComplete;
+         ++step)
+        UpdateBonusGameScreen();
+    playingAtOnce_ = false;
+    return true;
 }

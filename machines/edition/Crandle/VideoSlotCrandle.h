@@ -14,8 +14,9 @@
 //
 // The wins of both bonuses are paid after the spin that opened them was counted up: their
 // records are counted into the credits without counting or betting that spin again, and the
-// bomb factory follows the bombing bonus without a spin of its own to evaluate. Leaving in the
-// middle of either pays what was won so far (CashOut).
+// bomb factory follows the bombing bonus without a spin of its own to evaluate. Leaving at any
+// moment of either (or while the spin that starts the bombing still turns or its trigger shows)
+// plays the rest out at once as the insta-spin plays it (PlayOwedFeatureAtOnce).
 #include "engine/ProgressiveMeter.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Crandle/VideoSlotCrandleTables.h"
@@ -214,7 +215,13 @@ public:
 
     // --- money worlds, leaving ------------------------------------------------------------------------
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the bombing bonus on screen and the bomb factory are played out at once by their
+    // insta-spin paths (the screens' own updates with every wait skipped), the factory a bombing
+    // bonus opens included; the engine opens a trigger on show and pays the records.
+    bool PlayOwedFeatureAtOnce() override;
+    // The bombing bonus or the factory on screen played out at once; false when neither is.
+    bool PlayBombingAtOnce();
+    bool PlayFactoryAtOnce();
 
     // --- statistics ----------------------------------------------------------------------------------
     void BeginStatsSession() override;
@@ -251,7 +258,10 @@ public:
     const std::string& GetFactoryTotalText() const { return factoryTotalString_; }
 
 protected:
-    bool IsInstant() const { return developerMode_ && instaSpin_; }
+    // The developer's insta-spin, or a feature played out at once on leaving (playingAtOnce_): every
+    // wait and animation of the bombing bonus and the factory is skipped, picks taken as the
+    // insta-spin takes them.
+    bool IsInstant() const { return (developerMode_ && instaSpin_) || playingAtOnce_; }
     void LoadNamedTexture(const std::string& name);
     void OpenSound(std::unique_ptr<VarnixSample>& sample, const std::string& file, int group);
     void PlayOwn(const std::unique_ptr<VarnixSample>& sample);
@@ -322,6 +332,7 @@ protected:
     // A bombing bonus opened in the developer's insta-spin (or that saw it switched on) plays
     // itself to the end, bomb factory included, even when the insta-spin is switched off meanwhile.
     bool bonusPlaysItself_ = false;
+    bool playingAtOnce_ = false;
 
     enum CrandleSound : int {
         SoundMouseOver = 0,

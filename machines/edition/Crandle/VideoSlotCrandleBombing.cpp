@@ -258,7 +258,7 @@ int VideoSlotCrandle::UpdateBombDrops() {
         drop->texture.Update();
         if (drop->texture.IsAnimating()) ++moving;
         BombingCell& target = bombingCells_[drop->reel * CellsPerReel + drop->row];
-        if (drop->movie && drop->movie->IsPlaying()) {
+        if (drop->movie && drop->movie->IsPlaying() && !playingAtOnce_) {
             const int frame = drop->movie->GetCurrentFrame();
             if (frame > BombMoveFrame && !drop->moved) {
                 drop->moved = true;
@@ -267,7 +267,7 @@ int VideoSlotCrandle::UpdateBombDrops() {
             if (frame > BombRevealFrame && target.state == CellBombed) RevealBombingCell(drop->reel, drop->row);
             drop->movie->Update();
             ++moving;
-        } else if (!drop->texture.IsAnimating()) {
+        } else if (!drop->texture.IsAnimating() || playingAtOnce_) {
             // A movie that ended early, or never opened, still opens its cell.
             if (target.state == CellBombed) RevealBombingCell(drop->reel, drop->row);
             drop->done = true;
@@ -332,11 +332,13 @@ int VideoSlotCrandle::UpdateBombingCells() {
     for (BombingCell& c : bombingCells_) {
         c.prizeLayer.Update();
         c.craterLayer.Update();
-        if (c.prizeLayer.IsAnimating()) ++moving;
-        if (c.craterLayer.IsAnimating()) ++moving;
+        // Played at once, a cell's growing prize counts as grown.
+        const bool animating = c.prizeLayer.IsAnimating() && !playingAtOnce_;
+        if (animating) ++moving;
+        if (c.craterLayer.IsAnimating() && !playingAtOnce_) ++moving;
         if (c.state != CellRevealing) continue;
         ++moving;
-        if (c.prizeLayer.IsAnimating()) continue;
+        if (animating) continue;
         c.state = CellRevealed;
         switch (c.prize) {
         case BombingPrizeFactory:

@@ -245,7 +245,7 @@ void VideoSlotCrandle::UpdateBonusGameScreen() {
     if (factoryTotalText_) factoryTotalText_->SetText(factoryTotalString_);
 
     if (bonusState_ == FactoryBombSettling) {
-        if (bombsMoving != 0 || overlaysMoving != 0) {
+        if ((bombsMoving != 0 || overlaysMoving != 0) && !playingAtOnce_) {
             stateTimer_ = timeGetTime();
         } else if (IsInstant() || GetTimeInState() > 1000) {
             switch (lastRevealedPrize_) {
@@ -265,7 +265,7 @@ void VideoSlotCrandle::UpdateBonusGameScreen() {
                 break;
             }
         }
-    } else if (bonusState_ == FactoryLevelingUp && screenersMoving == 0) {
+    } else if (bonusState_ == FactoryLevelingUp && (screenersMoving == 0 || playingAtOnce_)) {
         AfterFactoryPick();
     }
 
@@ -324,7 +324,7 @@ int VideoSlotCrandle::UpdateFactoryBombs() {
             break;
         case FactoryBombExploding:
             ++moving;
-            if (bomb->movie && bomb->movie->IsPlaying()) {
+            if (bomb->movie && bomb->movie->IsPlaying() && !playingAtOnce_) {
                 bomb->movie->Update();
             } else {
                 RevealFactoryBomb(*bomb);
@@ -438,7 +438,7 @@ void VideoSlotCrandle::StopBonusMusic() {
 }
 
 bool VideoSlotCrandle::FinishFactory() {
-    if (bonusState_ != FactoryComplete || endPopup_.IsAnimating()) return false;
+    if (bonusState_ != FactoryComplete || (endPopup_.IsAnimating() && !playingAtOnce_)) return false;
     bonusState_ = BonusIdle;
     bonusPlaysItself_ = false;
     RecordFactoryStats();

@@ -10,6 +10,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LittleEndianBytes.h"
 #include "machines/edition/Crandle/CrandleProbe.h"
 
 #include <gtest/gtest.h>
@@ -335,14 +336,18 @@ TEST(VideoSlotCrandleBonusTest, InstaSpinSwitchedOnMidBonusDropsTheBombsLeftAndP
     SetMousePosition(0.0f, 0.0f);
 }
 
-TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
+// Leaving mid bonus plays the rest out at once as the insta-spin does and pays it once into the
+// balance: the bomb left is dropped on the first free cell of the insta-spin's order (reel 2, the
+// middle row), and a factory the bombing found is played (the first bomb of each level), its win
+// as the record's factory block holds it.
+TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPlaysTheRestAtOnceAndPaysItIntoTheBalance) {
     struct Case {
         const char* name;
         int stage; // 0 bombing with two credit bombs dropped, 1 factory trigger on show, 2 factory with a pick made
-        int64_t owedCredits;
+        int64_t owedCredits; // the bombing's credits, and the factory's picks made by hand
     };
     for (const Case& c :
-         std::vector<Case>{{"bombing", 0, 75 + 150}, {"factory trigger", 1, 100}, {"factory", 2, 100 + 600}}) {
+         std::vector<Case>{{"bombing", 0, 75 + 150 + 30}, {"factory trigger", 1, 100}, {"factory", 2, 100 + 600}}) {
         SCOPED_TRACE(c.name);
         HeadlessMachineDriver driver;
         auto* m = driver.Start<CrandleProbe>();
@@ -356,6 +361,7 @@ TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
         if (c.stage == 0) {
             m->SetCellPrize(0, 1, C::BombingPrizeCredits, 75);
             m->SetCellPrize(0, 2, C::BombingPrizeCredits, 150);
+            m->SetCellPrize(1, 2, C::BombingPrizeCredits, 30);
             ASSERT_TRUE(m->PickBombingCell(0, 1));
             ASSERT_TRUE(m->PickBombingCell(0, 2));
         } else {
@@ -379,6 +385,18 @@ TEST(VideoSlotCrandleBonusTest, LeavingMidBonusPaysWhatWasWonIntoTheBalance) {
             }
         }
         driver.Leave();
-        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + c.owedCredits * cents);
+        std::vector<uint8_t> record(160, 0);
+        ASSERT_EQ(driver.Stats().ReadStats(262, driver.PlayerId(), record.data(), 160, false), 160);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the bombing bonus, once";
+        const int64_t factory = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+        if (c.stage == 0) {
+            EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 104)), c.owedCredits);
+            EXPECT_EQ(LittleEndian::Get32(record, 112), 0u) << "no factory";
+            EXPECT_EQ(driver.RealBalanceOnDisk(), balance + c.owedCredits * cents);
+        } else {
+            EXPECT_EQ(LittleEndian::Get32(record, 112), 1u) << "the factory, once";
+            EXPECT_GT(factory, c.owedCredits - 100) << "the factory's picks left pay";
+            EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (100 + factory) * cents);
+        }
     }
 }

@@ -23,18 +23,25 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
         // Four casts of at least a small herring (3 total bets) and fifth place (1); at most four cells of
         // the three largest fish (18), first place (15) and a treasure a cast (4).
         {"Marloch", 258, "Net-casting bonus", "M", 185, RealWorld, 88, 104, 13.0, 91.0, "reels stopped at"},
-        {"Marloch", 258, "Full-reel wild", "M", 17, RealWorld, -1, -1, 0.0, 1000.0, "reels stopped at"},
+        // The wild reels pay through the spin's lines: at most five Captains on every line (5,000) and
+        // five scatters (75).
+        {"Marloch", 258, "Full-reel wild", "M", 17, RealWorld, -1, -1, 0.0, 5075.0, "reels stopped at"},
         // Nothing won pays 10 bets a line; nine credit buildings of at most 350 a bet a line, x 3/2 for
         // five Bonus symbols.
         {"Mordrevik", 136, "Tripod bonus", "B", 12345, RealWorld, 88, 104, 0.5, 236.25},
-        {"Mordrevik", 136, "Red weed", "M", 46, RealWorld, -1, -1, 0.0, 1000.0, "reels stopped at"},
-        {"Mordrevik", 136, "Mars capsules", "3|B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        // The sticky wilds and the capsules' respins pay through lines: at most five wilds on every line
+        // (5,000) and five scatters (80).
+        {"Mordrevik", 136, "Red weed", "M", 46, RealWorld, -1, -1, 0.0, 5080.0, "reels stopped at"},
+        {"Mordrevik", 136, "Mars capsules", "3|B", 12345, RealWorld, -1, -1, 0.0, 5080.0},
         // Foo Foo: picks of 27 to 157 bets a line times a meter level of 1 to 10.
         {"Murtisk", 116, "Foo Foo", "1|B", 12345, RealWorld, 112, 128, 1.35, 78.5},
         // Speed Pour: the first beer (1 total bet) up to twenty (93).
         {"Murtisk", 116, "Speed Pour", "2|B", 12345, RealWorld, 88, 104, 1.0, 93.0},
+        // Free spins may win nothing; the spins they add have no bound in the rules, so the most is a
+        // guard.
         {"Narrowick", 216, "Free spins", "M", 206, RealWorld, 88, 104, 0.0, 10000.0, "reels stopped at"},
-        {"Narrowick", 216, "Gift feature", "M", 206, RealWorld, -1, -1, 0.0, 10000.0, "gift feature triggered"},
+        // Two gifts after a free spin: credits of 1 to 3 total bets each, or spins or a bonus symbol.
+        {"Narrowick", 216, "Gift feature", "M", 206, RealWorld, -1, -1, 0.0, 6.0, "gift feature triggered"},
         // The Elf Party: one figure (a total bet) for three scatters at least; five scatters at most 50
         // figures behind the first door and 30 behind each of three more.
         {"Narrowick", 216, "Elf Party", "4|B", 12345, RealWorld, 112, 128, 1.0, 140.0},
@@ -44,19 +51,23 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
         // A multiplier of 1 to 5 times 40 to 400 bets a line.
         {"Norrevale", 138, "Love-meter bonus", "B", 12345, RealWorld, 88, 104, 2.0, 100.0},
         {"Ombrathe", 229, "Scatter pick", "2|B", 12345, RealWorld, -1, -1, 1.0, 50.0},
-        {"Ombrathe", 229, "Train bonus", "M", 74, RealWorld, 88, 104, 0.0, 10000.0, "reels stopped at"},
+        // The train's free spins (3 to 24, times 1 to 5) may win nothing; at most 24 spins of five wilds on
+        // every line (2,500) and a scatter pick of 50, times 5.
+        {"Ombrathe", 229, "Train bonus", "M", 74, RealWorld, 88, 104, 0.0, 306000.0, "reels stopped at"},
         {"Omvelle", 239, nullptr},
         // Three angry tiles of at least a total bet each; at most eleven tiles and 26 pots of 5 and 3
         // total bets, times 3.
         {"Orthelm", 29, "Bonus game", "B", 12345, RealWorld, 88, 104, 3.0, 399.0},
-        {"Orthelm", 29, "Wild reels", "3|B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        // The wild reels pay through the spin's lines: at most five wilds on every line (5,000).
+        {"Orthelm", 29, "Wild reels", "3|B", 12345, RealWorld, -1, -1, 0.0, 5000.0},
         // The coffins: five weapons (x1 to x5) on five prizes of a row of the prize table; the least
         // puts the stake on the smallest prize (8.75 total bets, less the prizes' truncation), the most
         // on the largest (55).
         {"Ostavin", 257, "Coffin pick", "M", 100, RealWorld, 88, 104, 8.7, 55.0, "reels stopped at"},
         // The bites: one to eight bitten cells of 1 to 10 total bets each.
         {"Ostavin", 257, "Bite bonus", "M", 23, RealWorld, 112, 128, 1.0, 80.0, "reels stopped at"},
-        // The search pays 2 total bets when it finds nothing.
+        // The search pays 2 total bets when it finds nothing; the most is a guard (solving pays 50, the
+        // weapons 5 to 20 each, the floor and the furniture 1 to 6 a find).
         {"Ostrebel", 213, "House search", "B", 12345, RealWorld, 88, 104, 2.0, 500.0},
         // The hunt: at least one weapon of 1 total bet; five scatters at most six weapons of 10.
         {"Ostrebel", 213, "Weapon hunt", "M", 9, RealWorld, -1, -1, 1.0, 60.0, "reels stopped at"},

@@ -224,8 +224,10 @@ public:
     // The engine's reel motion; the reels keep spinning while a wealth multiplier arrives or leaves,
     // and a voodoo reel spins up until the wild fills its window.
     void UpdateReelMotion() override;
-    // Leaving: the feature on show or under way is finished at once before the engine pays.
-    void CashOut(bool leaving) override;
+    // Leaving: the feature under way is finished at once by the body the developer's insta-spin uses
+    // (a feature whose trigger shows, or that a spin still turning wins, is opened first by the engine;
+    // the free spins are played at once by the engine).
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving): its wealth multiplier in force, its voodoo reels wild and
     // its skulls picked (the first of each three), as the screens would.
     void EvaluateFreeSpinAtOnce() override;

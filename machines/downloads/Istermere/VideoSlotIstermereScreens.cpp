@@ -800,27 +800,13 @@ void VideoSlotIstermere::EvaluateFreeSpinAtOnce() {
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }
 
-void VideoSlotIstermere::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so what it triggers is settled below.
-        EndSpinNow();
-        // The cauldron round is won with its trigger: on show, it opens now; under way, the picks
-        // left are made at once and the free spins start, to be played at once by the engine.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame) PlayCauldronAtOnce();
-        // A gathering, skull pick or voodoo spin on show or under way ends as its clicks would.
-        if (phase_ == PhaseInGameBonusTriggered) {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            const uint8_t insta = instaSpin_;
-            instaSpin_ = 0;
-            StartInGameBonus();
-            instaSpin_ = insta;
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) PlayInGameBonusAtOnce();
-        PlayFreeSpinsAtOnce();
-    }
-    VideoSlotMachine::CashOut(leaving);
+bool VideoSlotIstermere::PlayOwedFeatureAtOnce() {
+    const int phase = phase_;
+    const int screen = screen_;
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame)
+        PlayCauldronAtOnce();
+    else if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus)
+        PlayInGameBonusAtOnce();
+    if (phase_ != phase || screen_ != screen) return true;
+    return Base::PlayOwedFeatureAtOnce();
 }

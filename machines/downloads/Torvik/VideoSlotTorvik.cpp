@@ -427,16 +427,15 @@ void VideoSlotTorvik::OnFreeSpinsEnded() {
 
 // --- leaving ---------------------------------------------------------------------------------------------------
 
-void VideoSlotTorvik::CashOut(bool leaving) {
-    if (leaving) {
-        // The quiz is won with its trigger and gives 2 free spins before any question: shown only as
-        // a trigger, it opens now. The quiz on screen ends where it stands, as a click on its end
-        // would end it: no further question is asked, the spins won so far are the prize.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && bonusState_ != TorvikBonusIdle) FinishQuiz();
-        PlayFreeSpinsAtOnce();
+bool VideoSlotTorvik::PlayOwedFeatureAtOnce() {
+    // The quiz on screen is played out at once as the developer's insta-spin plays it (a random
+    // choice for every question); its end hands the spins won to the engine, which plays them at
+    // once. The engine opens a quiz whose trigger shows, or whose spin still turns, first.
+    if (phase_ == featurePhases_.bonusGame && bonusState_ != TorvikBonusIdle) {
+        PlayQuizAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotTorvik::EvaluateFreeSpinAtOnce() {

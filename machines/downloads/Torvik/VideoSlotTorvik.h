@@ -16,11 +16,11 @@
 // statistics), ...Bonus.cpp (the quiz: rules, input and drawing); the trivia is in the tables.
 //
 // Money: the quiz pays nothing itself; its prize is the free spins, whose total the engine pays
-// with the spin that started them ("Free Spins Paid:"). Leaving during the quiz (or while its
-// trigger shows) ends it where it stands: the spins won so far (2, and 2 more for each right answer
-// given) are played at once, as are the quiz's free spins waiting to start or still left in the
-// middle of them (the engine's PlayFreeSpinsAtOnce), and the round is recorded and paid with its spin once.
-// The developer's insta-spin plays the quiz itself, a random choice for each question.
+// with the spin that started them ("Free Spins Paid:"). The developer's insta-spin plays the quiz
+// itself, a random choice for each question. Leaving during the quiz (or while its trigger shows, or
+// while the spin that wins it turns) plays the rest of it out at once the same way; the spins it
+// gives are played at once, as are the quiz's free spins waiting to start or still left in the middle
+// of them (the engine's PlayFreeSpinsAtOnce), and the round is recorded and paid with its spin once.
 // A question byte other than 0 read from a record counts as asked (a damaged byte of 2 or 0xFF
 // would otherwise never be drawn nor cleared, and the draw would never end).
 #include "machines/downloads/Torvik/VideoSlotTorvikTables.h"
@@ -123,7 +123,10 @@ public:
     bool CheckBonusGameTrigger() override;
     // "Free Spins Paid:" with the free-spin total on the bonus symbols' best line.
     WinRecord MakeFeatureWin(int symbol) override;
-    void OnSpinStarted() override { freeSpinsFinishing_ = false; }
+    // A paid spin starts afresh; its free spins keep the quiz it played.
+    void OnSpinStarted() override {
+        if (!inFreeSpins_) freeSpinsFinishing_ = false;
+    }
     void OnFreeSpinsFinishing() override { freeSpinsFinishing_ = true; }
 
     // --- the quiz ---------------------------------------------------------------------------------------
@@ -137,8 +140,10 @@ public:
     void AnswerChoice(int c);
     // The click on the bonus-complete picture: the spins won become free spins.
     void FinishQuiz();
-    // One step of the quiz without the player (the developer's insta-spin).
+    // One step of the quiz without the player, every wait over (the developer's insta-spin).
     void PlayQuizStepAtOnce();
+    // The quiz played out at once, step after step as the insta-spin takes them (leaving).
+    void PlayQuizAtOnce();
     void ReplaceQuestion();
     void RemoveOneWrongAnswer(int question);
     void RemoveTwoWrongAnswers(int question);
@@ -162,7 +167,8 @@ public:
     void OnFreeSpinsEnded() override;
     // Leaving: the quiz on screen ends with the spins won so far, and every free spin won is played
     // at once before the engine settles the round.
-    void CashOut(bool leaving) override;
+    // Leaving: the quiz under way played out at once.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once: the bonus line adds the quiz's spins ("Spins Added:"), then its
     // lines and scatters.
     void EvaluateFreeSpinAtOnce() override;

@@ -204,6 +204,9 @@ void VideoSlotTorvik::FinishQuiz() {
     if (bonusMusic_) bonusMusic_->FadeOut(1000, 100, FadeEndStop);
     bonusState_ = TorvikBonusIdle;
     ShowSessionStats();
+    // The spin that won the quiz starts nothing more when its free spins end, also when they are
+    // played at once.
+    freeSpinsFinishing_ = true;
     freeSpinsLeft_ = spinsWon_;
     if (developerMode_) Platform::LogLine("Dev Mode: Torvik quiz won " + std::to_string(spinsWon_) + " free spins");
     StartFreeSpinsFromBonusGame();
@@ -223,12 +226,36 @@ void VideoSlotTorvik::PlayQuizStepAtOnce() {
         AnswerChoice(static_cast<int>(RandomUInt32() & 3u));
         answerTime_ = now - T::AnswerShownMs - 1;
         break;
+    case TorvikBonusPictureShow:
+        bonusState_ = TorvikBonusQuestion;
+        hoveredAnswer_ = -1;
+        break;
+    case TorvikBonusRightAnswer:
+    case TorvikBonusWrongContinue:
+        if (questionsAsked_ >= T::QuestionsPerGame) {
+            bonusState_ = TorvikBonusComplete;
+            answerTime_ = now;
+        } else {
+            DrawNextQuestion();
+        }
+        break;
+    case TorvikBonusWrongFinal:
+        bonusState_ = TorvikBonusComplete;
+        answerTime_ = now;
+        break;
     case TorvikBonusComplete:
         FinishQuiz();
         break;
     default:
         break;
     }
+}
+
+void VideoSlotTorvik::PlayQuizAtOnce() {
+    // Every step as the developer's insta-spin takes it, one after the other, until the quiz's end
+    // hands its spins over (a quiz has at most eight questions).
+    for (int guard = 0; guard < 100 && bonusState_ != TorvikBonusIdle; ++guard)
+        PlayQuizStepAtOnce();
 }
 
 void VideoSlotTorvik::UpdateBonusGameScreen() {

@@ -459,7 +459,7 @@ enum class LeaveAt {
 struct QuizLeaveCase {
     const char* name;
     LeaveAt at;
-    int spinsWon;    // 2, and 2 for each right answer
+    int spinsWon;    // 2, and 2 for each right answer, when the player leaves
     int retriggers;  // free spins landing on the bonus line (each adds spinsWon)
 };
 
@@ -507,8 +507,10 @@ bool PlayQuizTo(HeadlessMachineDriver& driver, TorvikProbe& m, LeaveAt at) {
 
 // Leaving at each step of the quiz where free spins are won (its trigger, after 0, 1, 2 and 3 right answers, a
 // forgiven wrong answer, the end of the quiz, the free spins' trigger, the middle of the free spins):
-// every free spin won is played, each landed window's pay (worked out here from the pay table) is
-// paid once with the spin that started them, and the round is recorded once with its total.
+// the rest of the quiz is played out at once as the developer's insta-spin plays it (a random choice
+// for each question left), so it gives at least the spins won so far; every free spin it gives is
+// played, each landed window's pay (worked out here from the pay table) is paid once with the spin
+// that started them, and the round is recorded once with its total.
 TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRoundOnce) {
     const QuizLeaveCase cases[] = {
         {"the quiz's trigger", LeaveAt::QuizTrigger, 2, 0},
@@ -554,7 +556,16 @@ TEST(VideoSlotTorvikQuizTest, LeavingWithFreeSpinsWonPlaysThemAllAndRecordsTheRo
             ++freeSpins;
             freeSpinWon += HandPay(spin);
         }
-        EXPECT_EQ(freeSpins, c.spinsWon * (1 + c.retriggers));
+        // The quiz played out gives 2 spins and 2 more for each right answer (18 at most), at least
+        // those won when the player left; a quiz already over gives exactly those.
+        EXPECT_EQ(freeSpins % (1 + c.retriggers), 0);
+        const int spinsGiven = freeSpins / (1 + c.retriggers);
+        EXPECT_EQ(spinsGiven % 2, 0);
+        EXPECT_LE(spinsGiven, 18);
+        if (c.at == LeaveAt::Complete || c.at == LeaveAt::FreeSpinsShown || c.at == LeaveAt::InFreeSpins)
+            EXPECT_EQ(spinsGiven, c.spinsWon);
+        else
+            EXPECT_GE(spinsGiven, c.spinsWon);
         const int64_t bet = static_cast<int64_t>(landed.front().betPerLine) * landed.front().lines;
         v.ExpectBalanceMovedBy(won - bet);
         std::vector<uint8_t> record(312, 0);

@@ -2,7 +2,10 @@
 // FeatureLeaveRow.h). Amounts are in total bets of the spin that wins the feature; a free-spin round
 // that its own spins can start again has no cap, and its `most` is set far above any round. Where a
 // spin that lands a trigger turns on for longer than the test's wait for a player (the reels slowing
-// down while the trigger builds up), the script lets it turn (frames=300, 10 s).
+// down while the trigger builds up), the script lets it turn (frames=300, 10 s). A feature that no
+// developer outcome wins is reached by a seed whose first max-bet spin wins it ("M"); such a spin's
+// stops are all drawn only once its last reel has started, so the feature is the player's from its
+// reels' landing (the log's "reels stopped at").
 #include "FeatureLeaveRow.h"
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
@@ -32,7 +35,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         {"Tumbrelle", 133, "Fireball pick", "2|B", 12345, RealWorld, -1, 128, 0.0, 25.0},
         // Vadavudo: the wall-breaking bonus pays 1540 line bets at its start, then 11 line bets for
         // each second left, never less than 30 (25 lines).
-        {"Vadavudo", 231, "Wall-breaking bonus", "1|B", 12345, RealWorld, 88, 104, 1.2, 61.6},
+        {"Vadavudo", 231, "Wall-breaking bonus", "M", 6, RealWorld, 88, 104, 1.2, 61.6, "Dev Mode: reels stopped at"},
         // Vellisk: the auctioneer bonus (9 to 10 x (105 + 10 x 39) line bets), the seller bonus (three
         // offers of 5..15 line bets and 2..10 raises of 1..20, times 1..10) and the click-a-scatter
         // award (counted in no block).
@@ -40,8 +43,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         {"Vellisk", 112, "Seller bonus", "2|B|frames=300", 12345, RealWorld, 112, 128, 0.84, 258.0},
         {"Vellisk", 112, "Click-a-scatter award", "3|B", 12345, RealWorld, -1, -1, 1.0, 100000.0},
         // Velloran: 6, 9 or 12 free spins with flying carpets and lamps (more spins, a higher
-        // multiplier).
-        {"Velloran", 234, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        // multiplier). The directions pop-up waits for the player while the missing sparkle movie
+        // keeps the log moving, so the insta-spin is switched on once the reels land.
+        {"Velloran", 234, "Free spins", "M|wait=Dev Mode: reels stopped at|insta", 98, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
         // Verazorir: the trucking bonus; a cargo of 500 to 5500 line bets (a quarter of it for a run
         // of three), halved at each Stop, or 20 line bets when busted (25 lines).
         {"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 220.0},
@@ -49,7 +53,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         {"Vessmark", 103, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
         // Vorrandel: 5 free spins (extra spins for Suckers) and the Hyper bonus (a multiplier of the
         // total bet that the 20 spins of three reels raise by one for each Sucker).
-        {"Vorrandel", 37, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Vorrandel", 37, "Free spins", "M", 197, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
         {"Vorrandel", 37, "Hyper bonus", "2|B", 12345, RealWorld, 112, 128, 1.0, 181.0},
         // Vozovera: the pop-up gives 10 free spins or the pumpkin patch (5 picks of 1 to 10 total
         // bets, 5 more for the witch's pumpkin).

@@ -55,6 +55,18 @@ void PlayNamed(const std::unique_ptr<VarnixSample>& sample, const std::string& n
     sample->Play(100);
 }
 
+// The last counted spin that paid nothing when it was counted, with what its loss changed: a
+// feature it started (a bonus, free spins, a re-evaluated screen) may pay it later, and then it was
+// a winning spin after all. One machine is played at a time; the session record and its bet count
+// tell that a later win belongs to this spin and no other.
+struct CountedLoss {
+    const uint8_t* record = nullptr;
+    int32_t bets = 0;
+    int32_t winStreakBefore = 0;
+    int32_t longestLossStreakBefore = 0;
+};
+CountedLoss g_lastCountedLoss;
+
 } // namespace
 
 void SlotMachineBase::LoadStoredStats(int size) {
@@ -203,6 +215,21 @@ void SlotMachineBase::RecordSpinStats(bool countBet) {
     if (awards && spins >= 500) AwardAchievement(16);
     if (awards && spins >= 1500) AwardAchievement(17);
     const int64_t pending = pendingWin_;
+    const bool laterWinOfLostSpin = !countBet && pending > 0 && g_lastCountedLoss.record == sessionStats_.get() &&
+                                    g_lastCountedLoss.bets == head.bets;
+    const CountedLoss lost = g_lastCountedLoss;
+    if (countBet || laterWinOfLostSpin) g_lastCountedLoss = CountedLoss{};
+    if (laterWinOfLostSpin) {
+        // The spin counted as lost won through what it started: it is a winning spin, its loss
+        // and the streaks that loss moved are taken back, and it counts as a win.
+        if (head.losingSpins > 0) --head.losingSpins;
+        ++head.winningSpins;
+        lossStreak_ = 0;
+        head.longestLossStreak = lost.longestLossStreakBefore;
+        winStreak_ = lost.winStreakBefore + 1;
+        head.longestWinStreak = std::max(head.longestWinStreak, winStreak_);
+        if (awards && winStreak_ >= 5) AwardAchievement(18);
+    }
     if (pending > 0) {
         if (countBet) ++head.winningSpins;
         head.moneyWon += pending * denomination;
@@ -222,6 +249,7 @@ void SlotMachineBase::RecordSpinStats(bool countBet) {
         head.creditsWon += pending;
         if (awards && storedCreditsWon_ + head.creditsWon >= 25000) AwardAchievement(19);
     } else if (countBet) {
+        g_lastCountedLoss = CountedLoss{sessionStats_.get(), head.bets, winStreak_, head.longestLossStreak};
         ++head.losingSpins;
         ++lossStreak_;
         winStreak_ = 0;

@@ -88,6 +88,40 @@ TEST_F(VideoSlotStatsTest, UncountedSpinsKeepTheWinsButNotTheCounts) {
     EXPECT_EQ(head.creditsWon, 300);
 }
 
+// A spin that paid nothing when it was counted but started a feature that pays it afterwards (the
+// machine evaluates it again without counting it, or pays the feature as its win) won: it is a
+// winning spin, not a losing one, and its win carries the run of wins on.
+TEST_F(VideoSlotStatsTest, ASpinCountedAsLostThatItsFeaturePaysIsAWinningSpin) {
+    auto machine = ReadyMachine();
+    SpinWith(*machine, 50);
+    SpinWith(*machine, 0);
+    SpinWith(*machine, 0); // the spin that starts the feature, counted as it stops
+    machine->countSpins = false;
+    SpinWith(*machine, 175); // the feature pays it
+    machine->countSpins = true;
+    SlotStatsRecord head = SessionHead(*machine);
+    EXPECT_EQ(head.bets, 3);
+    EXPECT_EQ(head.winningSpins, 2);
+    EXPECT_EQ(head.losingSpins, 1);
+    EXPECT_EQ(head.largestWin, 175);
+    EXPECT_EQ(head.creditsWon, 225);
+    EXPECT_EQ(head.moneyWon, 225 * 2);
+    EXPECT_EQ(head.longestLossStreak, 1);
+    EXPECT_EQ(head.longestWinStreak, 1);
+
+    SpinWith(*machine, 20);
+    // A feature that pays a spin already counted as won adds its win and nothing else.
+    machine->countSpins = false;
+    SpinWith(*machine, 40);
+    machine->countSpins = true;
+    head = SessionHead(*machine);
+    EXPECT_EQ(head.bets, 4);
+    EXPECT_EQ(head.winningSpins, 3);
+    EXPECT_EQ(head.losingSpins, 1);
+    EXPECT_EQ(head.longestWinStreak, 2);
+    EXPECT_EQ(head.creditsWon, 285);
+}
+
 TEST_F(VideoSlotStatsTest, SessionsMergeIntoTheStoredRecordOnCashOut) {
     SlotStatsRecord stored;
     stored.bets = 10;

@@ -419,14 +419,18 @@ void VideoSlotFrellisk::OnNoFeatureAfterFreeSpins() {
     PaySavedBonusWin();
 }
 
+bool VideoSlotFrellisk::PlayOwedFeatureAtOnce() {
+    if (bonusState_ == BonusIdle || phase_ != featurePhases_.bonusGame) return false;
+    // The bonus is owed (also when the engine has just opened it from its trigger): the rest of the
+    // duet decided at once and its win paid with the spin; twelve matches or more start their free
+    // spins, which the engine's settling then plays at once before that spin and the bonus win are
+    // paid.
+    PlayRestOfDuetAtOnce();
+    EndBonusGame(matchedNotes_.size() >= static_cast<size_t>(T::FreeSpinMatches), true);
+    return true;
+}
+
 void VideoSlotFrellisk::CashOut(bool leaving) {
-    if (leaving && bonusState_ != BonusIdle && phase_ == featurePhases_.bonusGame) {
-        // The bonus is owed: the rest of the duet decided at once and its win paid with the spin;
-        // twelve matches or more start their free spins, which the engine's settling then plays at
-        // once before that spin and the bonus win are paid.
-        PlayRestOfDuetAtOnce();
-        EndBonusGame(matchedNotes_.size() >= static_cast<size_t>(T::FreeSpinMatches), true);
-    }
     // Free spins ended from here on (whether they were under way or only their trigger showed) end
     // by leaving.
     leaving_ = leaving;

@@ -200,6 +200,7 @@ public:
     void OnFreeSpinsEnded() override;
     void OnNoFeatureAfterFreeSpins() override;
     void CashOut(bool leaving) override;
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once: both wolves in view send their hearts to reel 3 (the free-spin
     // rule of CreateHearts) before its lines are read, as the in-game bonus would on screen.
     void EvaluateFreeSpinAtOnce() override;

@@ -272,22 +272,13 @@ void VideoSlotTrevilion::BuildStatsPage(const void* record, StatsPageLines* line
 
 // --- leaving --------------------------------------------------------------------------------------------
 
-void VideoSlotTrevilion::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still dropping lands first, so a bonus it starts is played below.
-        EndSpinNow();
-        // A bonus on show or under way is played out at once, then a bonus it chains.
-        for (int guard = 0; guard < 4; ++guard) {
-            if (phase_ == PhaseInGameBonusTriggered) {
-                SetPhase(featurePhases_.inGameBonus);
-                screen_ = ScreenInGameBonus;
-                ClearWins();
-                SetAllCellStates(CellShown);
-                StartInGameBonus();
-            }
-            if (phase_ != featurePhases_.inGameBonus || screen_ != ScreenInGameBonus) break;
-            PlayBonusAtOnce();
-        }
+bool VideoSlotTrevilion::PlayOwedFeatureAtOnce() {
+    // A bonus under way is played out at once as the developer's insta-spin plays it; a bonus it
+    // chains shows its trigger, which the engine opens, and is played the same way. The engine
+    // lands a spin still dropping first.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        PlayBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -25,10 +25,10 @@
 //     the first save ends it (nothing scored: 1 total bet); a fifth goal doubles the first four.
 //
 // Money: a bonus's win is the engine's in-game bonus total and reaches the credits through its
-// "B-Ball Bonus Paid:", "Soccer Bonus Paid:" or "Hockey Bonus Paid:" record with the spin. Leaving
-// lands a spin still dropping, then plays any bonus on show or under way at once from where it
-// stands (shots, kicks and pucks left taken on the first ones free), the chained one too, and pays
-// the spin with them.
+// "B-Ball Bonus Paid:", "Soccer Bonus Paid:" or "Hockey Bonus Paid:" record with the spin. The
+// developer's insta-spin and auto play play a bonus out at once from where it stands (shots, kicks and
+// pucks left taken on the first ones free); leaving lands a spin still dropping, then plays any bonus
+// on show or under way out by the same body, the chained one too, and pays the spin with them.
 //
 // Files of the class: VideoSlotTrevilion.cpp (construction, tables, evaluation, triggers, chaining,
 // statistics, leaving), ...Drops.cpp (the dropping reels), ...Bonuses.cpp (the three bonuses' rules),
@@ -193,8 +193,9 @@ public:
     // --- the bonuses (VideoSlotTrevilionBonuses.cpp) ----------------------------------------------------
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
-    // A bonus on show or under way as the player leaves is played out at once, then the engine pays.
-    void CashOut(bool leaving) override;
+    // Leaving: a bonus under way played out at once (PlayBonusAtOnce); the engine opens one whose
+    // trigger shows, lands a spin still dropping first and pays the spin with them.
+    bool PlayOwedFeatureAtOnce() override;
     static void BonusInputCallback(void* context, GUIEvent event);
     static void BBallShootButtonCallback(void* context, GUIEvent event);
     void OnBonusInput(const GUIEvent& event);
@@ -290,7 +291,8 @@ protected:
     void UpdateBBall();
     void UpdateSoccer();
     void UpdateHockey();
-    // The running bonus to its end at once, from where it stands.
+    // The running bonus to its end at once, from where it stands (the developer's insta-spin, auto
+    // play and leaving); a choice not made goes to the first ball, target or puck still free.
     void PlayBonusAtOnce();
     void DrawBBallScreen();
     void DrawSoccerScreen();

@@ -104,6 +104,11 @@ void VideoSlotTrevilion::LogBonusPaid() {
 }
 
 void VideoSlotTrevilion::UpdateInGameBonusScreen() {
+    if (developerMode_ && (instaSpin_ || autoPlay_)) {
+        // The developer's insta-spin and auto play play the bonus out at once.
+        PlayBonusAtOnce();
+        return;
+    }
     switch (activeBonus_) {
     case T::BBallBonus:
         UpdateBBall();
@@ -616,7 +621,7 @@ void VideoSlotTrevilion::UpdateHockey() {
     }
 }
 
-// --- played out at once (leaving) -------------------------------------------------------------------------
+// --- played out at once (the insta-spin, leaving) -------------------------------------------------------------------------
 
 void VideoSlotTrevilion::PlayBonusAtOnce() {
     // Every step the frames would take, without their waits; a choice not made goes to the first ball,

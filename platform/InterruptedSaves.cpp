@@ -76,8 +76,8 @@ int RemoveInterruptedSaves(const SaveFolder& where) {
             ++removed;
             LogLine("Saved records: removed " + path + ", left by a save that was stopped before it ended");
         } else {
-            LogLine("Saved records: cannot remove " + path + " (left by a save that was stopped): " +
-                    std::strerror(errno));
+            LogLine("Saved records: cannot remove " + path +
+                    " (left by a save that was stopped): " + std::strerror(errno));
         }
     }
     return removed;

@@ -50,7 +50,8 @@ std::vector<std::string> InstalledTitles(const fs::path& root) {
     for (const GameLibraryTables::DownloadGameRow& row : GameLibraryTables::DownloadGames) {
         const std::string folder = row.machineFolder;
         const bool standalone = &row == &GameLibraryTables::DownloadGames.front();
-        const fs::path pack = standalone ? root / "Slots" / row.packFolder : root / "Slots" / "Downloads" / row.packFolder;
+        const fs::path pack =
+            standalone ? root / "Slots" / row.packFolder : root / "Slots" / "Downloads" / row.packFolder;
         if (fs::is_regular_file(pack / folder / "Gfx" / (folder + "SlotObj.raw")))
             titles.push_back(GameLibraryTables::DownloadTitle(row));
     }
@@ -148,15 +149,15 @@ TEST_F(DownloadsListE2ETest, ThePointerPicksTheNameDrawnUnderItAtEveryScrollPosi
         const std::string plainName = "downloads-list-" + std::to_string(position) + ".png";
         ScreenImage plain;
         ASSERT_TRUE(Shot(plainName, plain));
-        const ScreenImage::Rgb background = plain.MostCommonColour(
-            {TextLeft, listTop, HighlightColumn - TextLeft, static_cast<int>(list.height)});
+        const ScreenImage::Rgb background =
+            plain.MostCommonColour({TextLeft, listTop, HighlightColumn - TextLeft, static_cast<int>(list.height)});
 
         for (int row : names) {
             const std::string& title = titles[static_cast<size_t>(position + row)];
             SCOPED_TRACE(title);
             int first = 0, last = 0;
-            ASSERT_TRUE(TextRows(plain, background, listTop + row * RowHeight, listTop + (row + 1) * RowHeight, first,
-                                 last))
+            ASSERT_TRUE(
+                TextRows(plain, background, listTop + row * RowHeight, listTop + (row + 1) * RowHeight, first, last))
                 << "no text drawn in row " << row << " (" << plainName << ")";
             const int pointed[] = {first, (first + last) / 2, last};
             for (int y : pointed) {
@@ -183,7 +184,8 @@ TEST_F(DownloadsListE2ETest, ThePointerPicksTheNameDrawnUnderItAtEveryScrollPosi
         // A click on one of the names, on its top, middle or bottom pixel row, picks its machine.
         const int row = names[clicks % 3];
         int first = 0, last = 0;
-        ASSERT_TRUE(TextRows(plain, background, listTop + row * RowHeight, listTop + (row + 1) * RowHeight, first, last));
+        ASSERT_TRUE(
+            TextRows(plain, background, listTop + row * RowHeight, listTop + (row + 1) * RowHeight, first, last));
         const int y = clicks % 3 == 0 ? first : (clicks % 3 == 1 ? (first + last) / 2 : last);
         const std::string& title = titles[static_cast<size_t>(position + row)];
         const size_t picks = Count(" picked (game id ");

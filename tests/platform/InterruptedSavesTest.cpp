@@ -37,16 +37,16 @@ struct Leftover {
 TEST_F(InterruptedSavesTest, RemovesTheRecordsTemporaryFilesInTheFolderAndBelowItOnly) {
     const std::string own = std::to_string(static_cast<long>(getpid()));
     const Leftover files[] = {
-        {"Saves/00000001000003e8.dat.tmp4242", true},        // a record's, in the folder
-        {"Saves/NPCs/0000000100000007.dat.tmp17", true},      // in a sub-folder
-        {"Saves/Deep/Er/settings-000003E8.SAV.tmp3", true},   // deeper, letter case of the record ignored
-        {"Saves/00000001000003e8.dat", false},                // the record itself
-        {"Saves/notes.txt.tmp4242", false},                   // not a record saved there
-        {"Saves/00000001000003e8.dat.tmp", false},            // no process number
-        {"Saves/00000001000003e8.dat.tmp12x", false},         // not a process number
-        {"Saves/.tmp55", false},                              // no record's name
-        {"Elsewhere/00000001000003e8.dat.tmp4242", false},    // beside the folder, not in it
-        {"0000000100000002.dat.tmp4242", false},              // in the root above it
+        {"Saves/00000001000003e8.dat.tmp4242", true},       // a record's, in the folder
+        {"Saves/NPCs/0000000100000007.dat.tmp17", true},    // in a sub-folder
+        {"Saves/Deep/Er/settings-000003E8.SAV.tmp3", true}, // deeper, letter case of the record ignored
+        {"Saves/00000001000003e8.dat", false},              // the record itself
+        {"Saves/notes.txt.tmp4242", false},                 // not a record saved there
+        {"Saves/00000001000003e8.dat.tmp", false},          // no process number
+        {"Saves/00000001000003e8.dat.tmp12x", false},       // not a process number
+        {"Saves/.tmp55", false},                            // no record's name
+        {"Elsewhere/00000001000003e8.dat.tmp4242", false},  // beside the folder, not in it
+        {"0000000100000002.dat.tmp4242", false},            // in the root above it
     };
     for (const Leftover& f : files)
         WriteFileBytes(root.Path(f.path), {1});

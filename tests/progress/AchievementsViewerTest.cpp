@@ -618,7 +618,8 @@ TEST(AchievementsViewerStandInTest, EveryIconSheetIsAnAtlasOfTheViewersCellsCapt
                     << k << ": \"" << caption << "\" is not a name and how it is earned";
                 EXPECT_NE(caption.rfind("Ach ", 0), 0u) << k << ": " << caption;
                 if (sheet.find("Gray") == std::string::npos) {
-                    EXPECT_EQ(std::count(earnedCaptions.begin(), earnedCaptions.end(), caption), 0) << k << ": " << caption;
+                    EXPECT_EQ(std::count(earnedCaptions.begin(), earnedCaptions.end(), caption), 0)
+                        << k << ": " << caption;
                     earnedCaptions.push_back(caption);
                 } else {
                     // The grey sheet comes after the earned one: the same icon names the same.

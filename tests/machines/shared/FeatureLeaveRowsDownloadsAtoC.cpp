@@ -28,6 +28,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         {"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.0, 200000.0, "reels stopped at"},
         // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
+        // Bindlemar: the walk pays 15 evaluations of 20 lines (at most 2000T each) and scatters (at most 50T). Its
+        // record counts the last evaluation's win twice in the credits won, so the row's walk is one whose last
+        // evaluation wins nothing (Dream World, seed 427).
+        {"Bindlemar", 251, "Wild walk", "M", 427, DreamWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
     };
     return rows;
 }

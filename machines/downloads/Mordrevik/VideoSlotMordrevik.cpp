@@ -247,8 +247,35 @@ void VideoSlotMordrevik::StartExtraFeature() {
     if (developerMode_) Platform::LogLine("Dev Mode: Mordrevik capsule on reel " + std::to_string(capsuleReel_ + 1));
 }
 
+void VideoSlotMordrevik::LandCapsule() {
+    if (VarnixBinkVideo* capsule = capsuleMovies_[capsuleReel_].get()) capsule->Stop();
+    bonusState_ = 0;
+    capsuleReels_[capsuleReel_] = 1;
+    RespinCapsuleReels();
+}
+
+bool VideoSlotMordrevik::PlayOwedFeatureAtOnce() {
+    if (marsActive_ && !inFreeSpins_) {
+        if (phase_ == featurePhases_.extraFeature && bonusState_ == CapsuleMoviePlaying) {
+            LandCapsule();
+            EndSpinNow();
+            return true;
+        }
+        if (phase_ == PhaseSpinning) {
+            EndSpinNow();
+            return true;
+        }
+    }
+    return Base::PlayOwedFeatureAtOnce();
+}
+
 void VideoSlotMordrevik::UpdateExtraFeatureScreen() {
     if (bonusState_ != CapsuleMoviePlaying) return;
+    // The developer's insta-spin lands the capsule at once; the respin follows.
+    if (developerMode_ && instaSpin_) {
+        LandCapsule();
+        return;
+    }
     VarnixBinkVideo* capsule = capsuleMovies_[capsuleReel_].get();
     if (!capsuleShakeDone_ && capsule && capsule->IsPlaying() && capsule->GetCurrentFrame() >= T::CapsuleShakeFrame) {
         capsuleShakeDone_ = 1;
@@ -260,11 +287,7 @@ void VideoSlotMordrevik::UpdateExtraFeatureScreen() {
         capsuleReels_[capsuleReel_] = 1;
         RespinCapsuleReels();
     }
-    if (capsule) {
-        capsule->Update();
-        // The developer's insta-spin cuts the movie short; the respin follows on the next frame.
-        if (developerMode_ && instaSpin_ && capsule->IsPlaying()) capsule->Stop();
-    }
+    if (capsule) capsule->Update();
 }
 
 void VideoSlotMordrevik::RespinCapsuleReels() {

@@ -16,7 +16,9 @@
 //
 // Money: the tripod bonus's win reaches the credits by its "Bonus Paid:" record in the evaluation of
 // the spin that won it, once (leaving in its middle plays it out first). The capsule respins take
-// no bet; a respin's win is paid and counted like a spin's, without counting a spin.
+// no bet; a respin's win is paid and counted like a spin's, without counting a spin. Leaving while the
+// capsules run plays them out at once: a capsule in flight lands, a respin turning lands, and the
+// engine starts the next capsule after each losing respin, until one wins (PlayOwedFeatureAtOnce).
 //
 // Files: the tables (VideoSlotMordrevikTables), the rules, triggers, sticky wilds, capsule steps and
 // record (this class's .cpp), the tripod bonus's play (...Tripod.cpp), the staged loading and release
@@ -169,8 +171,14 @@ public:
     // chosen reels respin when it has stopped.
     void StartExtraFeature() override;
     void UpdateExtraFeatureScreen() override;
+    // The capsule in flight lands at once (its movie cut short) and the chosen reels respin: the
+    // developer's insta-spin and leaving.
+    void LandCapsule();
     int GetReelStopDelay(int reel) override;
     void OnSpinWon() override;
+    // Leaving: the capsules played out at once (LandCapsule, a respin turning landed on the stops it
+    // drew), then the tripod bonus of BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- tripod bonus play (VideoSlotMordrevikTripod.cpp) --------------------------------------------
     // The states of bonusState_ while the tripod bonus runs (CapsuleMoviePlaying belongs to the

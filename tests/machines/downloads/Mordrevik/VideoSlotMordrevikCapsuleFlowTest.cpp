@@ -39,8 +39,11 @@ public:
         forcedOutcomeArmed_ = 1;
         MordrevikProbe::StartExtraFeature();
     }
+    // Where the windows that landed are kept as well, to be read once the machine is gone.
+    std::vector<Window>* ledger = nullptr;
     void OnReelsStopped() override {
         landed.push_back(GetWindow());
+        if (ledger) ledger->push_back(GetWindow());
         if (IsMarsActive()) {
             std::set<int> chosen;
             for (int r = 0; r < 5; ++r)
@@ -52,9 +55,9 @@ public:
     }
 };
 
-int64_t WindowPay(const MordrevikProbe& m, const MordrevikProbe::Window& w, int bet) {
+int64_t WindowPay(const std::vector<Payline>& lines, const MordrevikProbe::Window& w, int bet) {
     int64_t pay = 0;
-    for (const Payline& line : m.GetPaylines()) {
+    for (const Payline& line : lines) {
         std::array<int, 5> s{};
         for (int r = 0; r < 5; ++r)
             s[static_cast<size_t>(r)] = w[static_cast<size_t>(line.rows[r] - 1)][static_cast<size_t>(r)];
@@ -89,7 +92,7 @@ TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNot
     ASSERT_TRUE(FindLosingMarsStops(*m, losing));
     m->ShowStops(losing);
     const MordrevikProbe::Window losingWindow = m->GetWindow();
-    ASSERT_EQ(WindowPay(*m, losingWindow, bet), 0);
+    ASSERT_EQ(WindowPay(m->GetPaylines(), losingWindow, bet), 0);
     // All five reels at stop 5: BigBen, Eye and Man five of a kind on the rows.
     const MordrevikProbe::Stops winning = {5, 5, 5, 5, 5};
     m->respins = {losing, losing, losing, losing, winning};
@@ -105,7 +108,7 @@ TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNot
     ASSERT_EQ(m->respunReels.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(m->respunReels[i].size(), i + 1) << "one more reel each step";
-    const int64_t won = WindowPay(*m, m->landed[5], bet);
+    const int64_t won = WindowPay(m->GetPaylines(), m->landed[5], bet);
     EXPECT_GE(won, 350);
     EXPECT_EQ(m->CreditMeter(), creditsBefore - 20 * bet + won) << "one bet, the winning respin paid once";
     EXPECT_FALSE(m->IsMarsActive());
@@ -124,14 +127,13 @@ TEST(VideoSlotMordrevikCapsuleFlowTest, RespinsAddAReelEachUntilOneWinsAndAreNot
 }
 
 // Leaving or closing at each step of the capsules: the paid spin lost, the first respin loses and the
-// second (two reels) wins. What has landed (or lands as the machine goes) is paid once: the winning
-// respin's window when it has started, nothing before; no capsule is launched after leaving; one bet,
-// one spin.
+// second (two reels) wins. The capsules are the player's from the paid spin on, so leaving plays them
+// out at once: a capsule in flight lands, a respin turning lands, and the capsules go on until the
+// winning respin, whose window is paid once; one bet, one spin.
 struct CapsuleLeaveCase {
     const char* name;
     // True once the machine stands at the step to leave at.
     std::function<bool(const CapsuleFlowProbe&)> at;
-    bool winningRespinStarted;
     // Closing the window (Shutdown alone) rather than going back to the lobby.
     bool close;
 };
@@ -174,19 +176,23 @@ TEST_P(MordrevikCapsuleLeavingTest, PaysWhatHasLandedOnce) {
         reached = c.at(*m);
     }
     ASSERT_TRUE(reached) << "the step was never reached";
-    // The winning respin lands its stops on the reels the capsules chose; the others keep the losing
-    // window.
-    MordrevikProbe::Window respun = losingWindow;
-    for (int r = 0; r < 5; ++r)
-        if (m->IsCapsuleReel(r))
-            for (size_t row = 0; row < 3; ++row)
-                respun[row][static_cast<size_t>(r)] = winningWindow[row][static_cast<size_t>(r)];
-    const int64_t won = c.winningRespinStarted ? WindowPay(*m, respun, bet) : 0;
-    if (c.winningRespinStarted) {
-        EXPECT_GT(won, 0) << "the second respin wins";
-    }
+    const std::vector<Payline> lines = m->GetPaylines();
+    std::vector<MordrevikProbe::Window> ledger = m->landed;
+    m->ledger = &ledger;
     if (c.close) m->Shutdown();
     driver.Leave();
+    // The last window that landed is the winning respin's: the winning stops on the reels the capsules
+    // chose, the losing window on the others.
+    ASSERT_EQ(ledger.size(), 3u) << "the paid spin and two respins";
+    const MordrevikProbe::Window& last = ledger.back();
+    for (int r = 0; r < 5; ++r)
+        for (size_t row = 0; row < 3; ++row) {
+            const int shown = last[row][static_cast<size_t>(r)];
+            EXPECT_TRUE(shown == losingWindow[row][static_cast<size_t>(r)] ||
+                        shown == winningWindow[row][static_cast<size_t>(r)]);
+        }
+    const int64_t won = WindowPay(lines, last, bet);
+    EXPECT_GT(won, 0) << "the second respin wins";
 
     EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (won - 20 * bet) * cents) << "one bet, the respins' wins once";
     std::vector<uint8_t> record(136, 0);
@@ -207,26 +213,25 @@ bool RespinSpinning(const CapsuleFlowProbe& m, size_t landedBefore) {
 }
 
 const CapsuleLeaveCase CapsuleLeaveCases[] = {
-    {"the trigger showing", [](const CapsuleFlowProbe& m) { return m.landed.size() == 1 && !m.IsMarsActive(); }, false,
-     false},
+    {"the trigger showing", [](const CapsuleFlowProbe& m) { return m.landed.size() == 1 && !m.IsMarsActive(); }, false},
     {"the first capsule launching",
      [](const CapsuleFlowProbe& m) {
          return m.GetScreen() == ScreenExtraFeature && m.GetBonusState() == VideoSlotMordrevik::CapsuleMoviePlaying &&
                 m.landed.size() == 1;
      },
-     false, false},
-    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, false, false},
+     false},
+    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, false},
     {"the second capsule launching",
      [](const CapsuleFlowProbe& m) {
          return m.GetScreen() == ScreenExtraFeature && m.GetBonusState() == VideoSlotMordrevik::CapsuleMoviePlaying &&
                 m.landed.size() == 2;
      },
-     false, false},
-    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, true, false},
+     false},
+    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, false},
     {"the winning respin counted", [](const CapsuleFlowProbe& m) { return m.landed.size() == 3 && !m.IsMarsActive(); },
-     true, false},
-    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, false, true},
-    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, true, true},
+     false},
+    {"the first respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 1); }, true},
+    {"the winning respin spinning", [](const CapsuleFlowProbe& m) { return RespinSpinning(m, 2); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachStep, MordrevikCapsuleLeavingTest, ::testing::ValuesIn(CapsuleLeaveCases));

@@ -375,7 +375,7 @@ void GameShell::OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) 
     const bool known = id >= 0 && id < kMouseButtons;
     if (!TakesClicks()) {
         if (known) pressedOnScreen_[id] = -1;
-        Platform::LogLine("Input: mouse button " + std::to_string(id) + " pressed while the screen changes: ignored");
+        Platform::LogLine("Input: a click while the screen changes is ignored (button " + std::to_string(id) + ")");
         return;
     }
     if (known) pressedOnScreen_[id] = screenSerial_;

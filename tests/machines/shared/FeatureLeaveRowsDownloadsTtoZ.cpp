@@ -14,9 +14,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // times the multipliers collected added together (1..3 each): one credits pick at least,
         // four of 7 times 3 + 3 at most.
         {"Talvessin", 140, "Potion bonus", "1|B", 12345, RealWorld, 88, 104, 1.0, 168.0},
-        // Tharkell: a free-spin round of one of three kinds drawn at its start, each kind counted in
-        // its own block (the seed draws the kind; the total is checked in none).
-        {"Tharkell", 32, "Free spin round", "1|B|frames=300", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        // Tharkell: a free-spin round of one of three kinds drawn as it is won, each kind counted in
+        // its own block: which kind depends on the draws made before the leave, so no block is
+        // checked. The spin slows its reels down and the round's introduction runs long: the script
+        // lets both run (frames=900, 30 s).
+        {"Tharkell", 32, "Free spin round", "1|B|frames=900", 12345, RealWorld, -1, -1, 0.0, 100000.0},
         // Tiberoth: the snowball fight (20 to 100 snowballs of 0, 1 or 3 line bets, a knocked-out kid
         // 20 to 100, tripled at most, times a multiplier snowball of up to 6; 20 lines) and the
         // on-reels special (1 to 6 picks of 1 or 5 total bets).

@@ -242,11 +242,10 @@ void VideoSlotBrimmock::SwitchMoneyWorld() {
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotBrimmock::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-        // The pick is finished at once and the spin is evaluated as the pick's end evaluates it.
-        FinishShieldPickNow();
-        EndInGameBonusScreen();
+bool VideoSlotBrimmock::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        PlayShieldPickAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

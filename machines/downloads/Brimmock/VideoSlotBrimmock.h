@@ -150,6 +150,9 @@ public:
     // summary records added; the spin is not evaluated here (leaving, insta-spin, free spins played
     // at once).
     void FinishShieldPickNow();
+    // The developer's insta-spin, auto play and leaving: every pick made at once and the spin
+    // evaluated as the pick's end evaluates it.
+    void PlayShieldPickAtOnce();
     // A click on a top shield (0..9) or a reel shield (reel 0..4) at its step.
     void PickTopShield(int shield);
     void PickReelShield(int reel);
@@ -185,7 +188,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving during the shield pick makes every pick at once, as the insta-spin does (PlayShieldPickAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetFeatureStep() const { return featureStep_; }

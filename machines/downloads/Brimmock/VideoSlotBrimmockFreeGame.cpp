@@ -83,7 +83,7 @@ void VideoSlotBrimmock::UpdateFreeSpinsTriggered() {
         return;
     }
     if (featureStep_ != StepOpeningSlide) return;
-    if (transitionShield_.GetProgress() < 1.0f) {
+    if (transitionShield_.GetProgress() < 1.0f && !Insta()) {
         transitionShield_.Update();
         transitionSpin_.Update();
         if (transitionSpin_.GetProgress() >= 1.0f) {
@@ -130,6 +130,17 @@ void VideoSlotBrimmock::UpdateFreeSpinWinCountUp() {
 
 void VideoSlotBrimmock::UpdateFreeSpinsEnded() {
     const uint32_t now = timeGetTime();
+    if (Insta() && (featureStep_ == StepAwardScreen || featureStep_ == StepClosingSlide)) {
+        // The developer's insta-spin and auto play close the award screen at once: the reels of the
+        // spin that started the game are back.
+        if (!savedReelsFading_) {
+            savedReelsFading_ = 1;
+            FadeInSavedCells(0);
+            FadeOutReelCells(0);
+        }
+        featureStep_ = StepClosingSlide;
+        transitionShield_.SetPositionToPoint(transitionEndPoint_);
+    }
     if (featureStep_ == StepAwardScreen) {
         if (awardScreenMovie_) awardScreenMovie_->Update();
         if (awardScreenFade_.GetProgress() < 1.0f) {
@@ -156,7 +167,7 @@ void VideoSlotBrimmock::UpdateFreeSpinsEnded() {
         FadeInSavedCells(T::SavedReelsFadeMs);
         FadeOutReelCells(T::SavedReelsFadeMs);
     }
-    if (transitionShield_.GetProgress() < 1.0f) {
+    if (transitionShield_.GetProgress() < 1.0f && !Insta()) {
         transitionShield_.Update();
         awardScreenFade_.Update();
         transitionSpin_.Update();
@@ -311,8 +322,7 @@ int VideoSlotBrimmock::ReelShieldUnderPointer() const {
 void VideoSlotBrimmock::UpdateInGameBonusScreen() {
     // The developer's insta-spin and auto play make every pick at once.
     if (Insta()) {
-        FinishShieldPickNow();
-        EndInGameBonusScreen();
+        PlayShieldPickAtOnce();
         return;
     }
     const int remembered = hoveredShield_;
@@ -499,6 +509,11 @@ void VideoSlotBrimmock::AddPickSummary() {
     if (inGameCredits_ > 0) add("In Game Paid:" + std::to_string(inGameCredits_), inGameCredits_);
     DevLog("shield pick paid " + std::to_string(inGameCredits_) + ", multiplier " +
            std::to_string(freeSpinMultiplier_) + ", spins added " + std::to_string(spinsAdded_));
+}
+
+void VideoSlotBrimmock::PlayShieldPickAtOnce() {
+    FinishShieldPickNow();
+    EndInGameBonusScreen();
 }
 
 void VideoSlotBrimmock::FinishShieldPickNow() {

@@ -32,6 +32,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // record counts the last evaluation's win twice in the credits won, so the row's walk is one whose last
         // evaluation wins nothing (Dream World, seed 427).
         {"Bindlemar", 251, "Wild walk", "M", 427, DreamWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        // Brimmock: ten free games; the ten top shields add at most 10 to the multiplier (1 to 11) and 10 spins each;
+        // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
+        // by Bonus symbols not counted): at most 110 x 10090T x 11.
+        {"Brimmock", 128, "Free game", "B", 12345, RealWorld, 88, 104, 0.0, 12208900.0},
     };
     return rows;
 }

@@ -207,12 +207,13 @@ public:
     void ChooseBall(int ball);
     // The congratulations panel clicked: the round recorded and paid with the spin that won it.
     void FinishBonusRound();
-    // Leaving during the round: the balls still to come are played at once (with the doublers
-    // placed, none before a ball was chosen) and the round is finished and paid.
+    // The round played at once, for leaving and for the developer's insta-spin and auto play: a ball
+    // not chosen yet is drawn from the generator (its doublers placed), the balls still to come are
+    // played, and the round is finished and paid.
     void PlayBonusRoundAtOnce();
-    // Leaving: a lucky-number match or a bonus game under way (or won and not started) is played
-    // out and paid before the engine's cash-out.
-    void CashOut(bool leaving) override;
+    // Leaving: a lucky-number match under way ends at once, a bonus game under way is played at once
+    // (a bonus whose trigger shows, or that a spin still turning wins, is opened first by the engine).
+    bool PlayOwedFeatureAtOnce() override;
     // The point of card cell i and of a ball's value, normalised.
     static VarnixPoint CardCellPoint(int cell);
 

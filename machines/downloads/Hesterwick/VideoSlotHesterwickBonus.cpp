@@ -153,6 +153,10 @@ void VideoSlotHesterwick::FinishBonusRound() {
 
 void VideoSlotHesterwick::UpdateBonusGameScreen() {
     if (phase_ != featurePhases_.bonusGame) return;
+    if (developerMode_ && (instaSpin_ || autoPlay_) && bingoState_ >= BingoChooseBall) {
+        PlayBonusRoundAtOnce();
+        return;
+    }
     UpdateBonusMovies();
     StepBonusState();
 }
@@ -375,6 +379,7 @@ void VideoSlotHesterwick::AfterBall() {
 
 void VideoSlotHesterwick::PlayBonusRoundAtOnce() {
     if (phase_ != featurePhases_.bonusGame || bingoState_ < BingoChooseBall) return;
+    if (bingoState_ == BingoChooseBall) ChooseBall(static_cast<int>(RandomUInt32() % T::BallCount));
     // The ball on its way lands; the balls still in the tube follow, until the card is full.
     if (bingoState_ == BingoBallToCard) {
         const int cell = card_.FindCell(CurrentBallNumber());
@@ -401,14 +406,14 @@ void VideoSlotHesterwick::PlayBonusRoundAtOnce() {
     FinishBonusRound();
 }
 
-void VideoSlotHesterwick::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning ends first, so a feature it wins is settled below as at its start.
-        EndSpinNow();
-        if (phase_ == featurePhases_.inGameBonus && bingoState_ == BingoLuckyMatch) EndLuckyMatch();
-        // A bonus game won (its trigger on show) starts now and is played out with it.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame) PlayBonusRoundAtOnce();
+bool VideoSlotHesterwick::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && bingoState_ == BingoLuckyMatch) {
+        EndLuckyMatch();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (phase_ == featurePhases_.bonusGame && bingoState_ >= BingoChooseBall) {
+        PlayBonusRoundAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

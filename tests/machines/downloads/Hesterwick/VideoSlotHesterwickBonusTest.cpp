@@ -168,7 +168,8 @@ TEST(VideoSlotHesterwickBonusTest, ARoundWithoutAMatchPaysNothing) {
 }
 
 // Leaving at each step of the round pays the ledger once: the balls still to come played with the
-// doublers placed (none before a ball is chosen); the store holds the round.
+// doublers placed; a ball not chosen yet is drawn from the generator as the insta-spin draws it (the
+// ledger reads the doublers it placed); the store holds the round.
 TEST(VideoSlotHesterwickBonusTest, LeavingAtEachStepPaysTheLedgerOnce) {
     const int32_t steps[] = {V::BingoChooseBall, V::BingoRevealChosen, V::BingoRevealOthers,
                              V::BingoDealCard,   V::BingoRollBall,     V::BingoBallMissed,
@@ -180,11 +181,28 @@ TEST(VideoSlotHesterwickBonusTest, LeavingAtEachStepPaysTheLedgerOnce) {
         auto* m = driver.Start<HesterwickProbe>();
         OpenRound(driver, *m);
         m->SetCalledNumbers(SomeOnAndSomeOff(*m));
+        L::Round ledger;
         if (step != V::BingoChooseBall) {
             m->ChooseBall(1);
             ASSERT_TRUE(RunUntil(driver, *m, step));
+            ledger = Ledger(*m);
+        } else {
+            // The leave's settling, before the machine goes: the ball it draws places its doublers
+            // (the card's called numbers are dealt anew once the round is paid).
+            const std::vector<int32_t> called = m->GetCalledNumbers();
+            m->CashOut(true);
+            ASSERT_GE(m->GetChosenBall(), 0);
+            std::array<int32_t, 25> numbers{};
+            std::array<bool, 25> doublers{};
+            int placed = 0;
+            for (int i = 0; i < 25; ++i) {
+                numbers[static_cast<size_t>(i)] = m->GetCard().GetCell(i).number;
+                doublers[static_cast<size_t>(i)] = m->GetCard().GetCell(i).doubler;
+                placed += doublers[static_cast<size_t>(i)] ? 1 : 0;
+            }
+            EXPECT_EQ(placed, m->GetBallValue(m->GetChosenBall()));
+            ledger = L::Play(numbers, doublers, called, TotalBet);
         }
-        const L::Round ledger = Ledger(*m, step != V::BingoChooseBall);
         ASSERT_TRUE(ledger.matched);
         driver.Leave();
         EXPECT_EQ(driver.RealBalanceOnDisk(), start + ledger.win);

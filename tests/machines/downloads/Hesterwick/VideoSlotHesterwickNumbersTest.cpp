@@ -256,7 +256,8 @@ TEST(VideoSlotHesterwickNumbersTest, OutcomeFiveCallsAColumnEachAndReachesTheRou
 }
 
 // Leaving during a match that calls the fifth lucky number: the numbers are called, the bonus game is
-// played out at once with no ball chosen (no doublers) and paid by the ledger, once.
+// played out at once, its ball drawn from the generator as the insta-spin draws it (the ledger reads
+// the doublers it placed), and paid by the ledger, once.
 TEST(VideoSlotHesterwickNumbersTest, LeavingDuringTheMatchPlaysTheBonusItWins) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     PlayerRecord before;
@@ -280,11 +281,14 @@ TEST(VideoSlotHesterwickNumbersTest, LeavingDuringTheMatchPlaysTheBonusItWins) {
     m->CashOut(true);
     called.push_back(7);
     called.push_back(31);
+    ASSERT_GE(m->GetChosenBall(), 0);
     std::array<int32_t, 25> numbers{};
-    std::array<bool, 25> none{};
-    for (int i = 0; i < 25; ++i)
+    std::array<bool, 25> doublers{};
+    for (int i = 0; i < 25; ++i) {
         numbers[static_cast<size_t>(i)] = m->GetCard().GetCell(i).number;
-    const HesterwickBingoLedger::Round ledger = HesterwickBingoLedger::Play(numbers, none, called, 20);
+        doublers[static_cast<size_t>(i)] = m->GetCard().GetCell(i).doubler;
+    }
+    const HesterwickBingoLedger::Round ledger = HesterwickBingoLedger::Play(numbers, doublers, called, 20);
     ASSERT_TRUE(ledger.matched);
     driver.Leave();
     PlayerRecord after;

@@ -634,12 +634,16 @@ void VideoSlotBrontavel::MergeStats(void* stored, const void* session) {
 
 // --- leaving -----------------------------------------------------------------------------------------------
 
-void VideoSlotBrontavel::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.bonusGame && currentRoom_ != T::RoomNone && !roomCollected_) {
-        // The room is played out at once and paid with the spin that started it (the engine then
-        // settles that spin with the room's record in the list).
+bool VideoSlotBrontavel::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && currentRoom_ != T::RoomNone &&
+        !roomCollected_) {
         PlayRoomOut();
+        return true;
     }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotBrontavel::CashOut(bool leaving) {
     if (popupOpen_) {
         popupOpen_ = 0;
         if (popupInput_) popupInput_->SetInputEnabled(false);

@@ -157,7 +157,11 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SaveStats();
+    // Leaving closes a pop-up on show.
     void CashOut(bool leaving) override;
+    // Leaving in a room plays it out at once, by the body the insta-spin uses (PlayRoomOut), and pays
+    // it with the spin that started it.
+    bool PlayOwedFeatureAtOnce() override;
     // The merge of game 144: the head and the bonus block as a one-feature record's; the map's
     // progress (byte 112, 116..151, the door bytes and contents) is the session's.
     static void MergeStats(void* stored, const void* session);

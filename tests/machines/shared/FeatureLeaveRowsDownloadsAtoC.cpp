@@ -36,6 +36,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
         // by Bonus symbols not counted): at most 110 x 10090T x 11.
         {"Brimmock", 128, "Free game", "B", 12345, RealWorld, 88, 104, 0.0, 12208900.0},
+        // Brontavel: a bonus plays the map's next room, recorded as one round: a room can pay nothing (a pot or door
+        // that pays nothing); the largest room pays below 250T (the knight's 64 jumps, 5T each from the 26th).
+        {"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"},
     };
     return rows;
 }

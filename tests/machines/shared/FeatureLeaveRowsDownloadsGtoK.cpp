@@ -69,6 +69,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // Kelfisk: the outfit bonus (outcome 2): the items shown, 7 total bets at least (four of one outfit
         // add its prize), 62 for outfit 0 complete.
         {"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0},
+        // Kelvarro: the midnight clock, wound by the scatters of this seed's plain spins, reaches midnight on
+        // its 72nd spin: ten free spins (the block at 88), the star pick's award of the picks they earn paid
+        // with their total; no developer outcome winds the clock.
+        {"Kelvarro", 217, "Midnight free spins and star pick",
+         "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480", 4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
         // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
         {"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
         // Kinmoral: the tiger shoot (bonus game, the block at 88; this seed's first spin): 2 to 6 shots of

@@ -135,6 +135,9 @@ public:
     void SettleLawnBonus();
     // The whole rest of the bonus by its rules at once (the developer's insta-spin), then the pause.
     void FinishBonusAtOnce();
+    // Leaving: the lawn bonus on screen (opened by the engine when its trigger still shows) is
+    // played out at once by the insta-spin's FinishBonusAtOnce.
+    bool PlayOwedFeatureAtOnce() override;
     // Whether an ornament may stand at this screen point: the placement map's red is 255 there;
     // without a loaded map, any point of the lawn band. Points off the screen or off the map never are.
     bool IsPlaceable(float x, float y) const;

@@ -460,6 +460,12 @@ void VideoSlotScarvelle::PlayDayAtOnce() {
     ++daysDone_;
 }
 
+bool VideoSlotScarvelle::PlayOwedFeatureAtOnce() {
+    if (phase_ != PhaseBonusGame || bonusState_ < LawnWelcome || bonusState_ > LawnAwardFlying) return false;
+    FinishBonusAtOnce();
+    return true;
+}
+
 void VideoSlotScarvelle::FinishBonusAtOnce() {
     // What this day has begun is finished first; then the days still to come.
     switch (bonusState_) {

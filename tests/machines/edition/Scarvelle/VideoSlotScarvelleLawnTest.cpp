@@ -477,7 +477,10 @@ constexpr int64_t OutcomeTwoBaseWinPerLineCredit = 15;
 
 // Leaving in the middle of the bonus pays the total with the amounts still in the air and the
 // ornaments the wheel gave that are not placed yet; the bonus is recorded once.
-TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
+// Leaving mid bonus pays the amounts still flying and the ornaments still to place, and plays the
+// days still to come at once as the insta-spin does: the bonus pays at least the first day's whole
+// segment, once, with the spin.
+TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlyingAndPlaysTheDaysLeftAtOnce) {
     AchievementStore achievements;
     achievements.SetProfileFolder(HeadlessMachineDriver::ProfileFolder);
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -510,16 +513,18 @@ TEST(VideoSlotScarvelleLawnTest, LeavingMidBonusPaysTheAmountsStillFlying) {
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
     driver.Stats().ReadStats(VideoSlotScarvelle::GameId, driver.PlayerId(), record.data(), 112, false);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), base + bonus);
-    // The bonus block and the counter of bonus rounds: one bonus of `bonus`.
+    const int64_t paid = static_cast<int64_t>(Get64(record, 104));
+    EXPECT_GT(paid, bonus) << "the days left pay at least an ornament each";
+    EXPECT_EQ(paid % totalBet, 0) << "every award is whole total bets";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), base + paid);
+    // The bonus block and the counter of bonus rounds: one bonus of `paid`.
     EXPECT_EQ(record[80], 1);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get32(record, 92), 0u);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), bonus);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), paid);
     EXPECT_TRUE(Earned(driver, 21)) << "five Bonus";
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + base + bonus) * cents);
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + base + paid) * cents);
 }
 
 // Notice 5's Special not yet placed is owed when the spin is settled: 30 total bets on top of the

@@ -114,6 +114,10 @@ public:
 
     // --- the board bonus: rules ---------------------------------------------------------------------------
     void StartInGameBonus() override;
+    // Leaving: the board bonus on screen (opened by the engine when its trigger still shows) is
+    // played out at once by its insta-spin path, every animation's wait skipped, and paid with the
+    // spin.
+    bool PlayOwedFeatureAtOnce() override;
     void UpdateInGameBonusScreen() override;
     void OnBonusClick(const GUIEvent& event);
     static void BonusInputCallback(void* context, GUIEvent event);
@@ -184,7 +188,10 @@ public:
 
 protected:
     void PlayOwn(VarnixSample* sample, int volume = 100);
-    bool InstaBonus() const { return developerMode_ && instaSpin_; }
+    // The developer's insta-spin, or the board bonus played out at once on leaving (playingAtOnce_):
+    // the first tile taken, every wait skipped.
+    bool InstaBonus() const { return (developerMode_ && instaSpin_) || playingAtOnce_; }
+    bool playingAtOnce_ = false;
     void LoadSymbolMovie(int symbol);
     void PlaceRing(int ring, int row);
     void SetBonusState(int32_t state);

@@ -179,7 +179,7 @@ void VideoSlotTrevasque::OnBonusClick(const GUIEvent& event) {
         break;
     }
     case BonusEnded:
-        if (messageImage_.IsAnimating()) break;
+        if (messageImage_.IsAnimating() && !playingAtOnce_) break;
         SetBonusState(BonusClosing);
         if (bonusMusic_) bonusMusic_->FadeOut(1000, 100, FadeEndStop);
         boardImage_.FadeFromTo(boardImage_.GetAlpha(), 0.0f, 750);
@@ -383,7 +383,19 @@ void VideoSlotTrevasque::UpdateInGameBonusScreen() {
     const int tilesBusy = UpdateMoveTiles();
     const int scarabsBusy = UpdateBoardScarabs();
     const int pieceBusy = UpdatePharaohPiece();
-    StepBonusState(now, squaresBusy, tilesBusy, scarabsBusy, pieceBusy);
+    if (playingAtOnce_)
+        StepBonusState(now, 0, 0, 0, 0);
+    else
+        StepBonusState(now, squaresBusy, tilesBusy, scarabsBusy, pieceBusy);
+}
+
+bool VideoSlotTrevasque::PlayOwedFeatureAtOnce() {
+    if (phase_ != featurePhases_.inGameBonus || bonusState_ == BonusOff) return false;
+    playingAtOnce_ = true;
+    for (int step = 0; step < 4096 && phase_ == featurePhases_.inGameBonus && bonusState_ != BonusOff; ++step)
+        UpdateInGameBonusScreen();
+    playingAtOnce_ = false;
+    return true;
 }
 
 void VideoSlotTrevasque::StepBonusState(uint32_t now, int squaresBusy, int tilesBusy, int scarabsBusy, int pieceBusy) {
@@ -452,14 +464,14 @@ void VideoSlotTrevasque::StepBonusState(uint32_t now, int squaresBusy, int tiles
         ResetMoveTiles();
         break;
     case BonusEnded:
-        if (insta && !messageImage_.IsAnimating()) {
+        if (insta && (!messageImage_.IsAnimating() || playingAtOnce_)) {
             GUIEvent click{};
             click.eventCode = GUIEventLeftReleased;
             OnBonusClick(click);
         }
         break;
     case BonusClosing:
-        if (boardImage_.IsAnimating()) break;
+        if (boardImage_.IsAnimating() && !playingAtOnce_) break;
         SetBonusState(BonusOff);
         SettleBoardBonus();
         if (developerMode_)

@@ -371,7 +371,10 @@ TEST(VideoSlotTrevasqueBoardTest, ABonusPlayedWithClicksPaysItsTotalTimesTheRing
 
 // Leaving (or closing the window) in the middle of the bonus pays what it has collected, with the
 // rings' multiplier, before the cash-out.
-TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBeforeTheCashOut) {
+// Leaving mid bonus plays the board out at once as the insta-spin does (the first tile each turn)
+// and settles the total with the rings' 4X before the cash-out: at least the 35 collected, times 4,
+// once with the spin.
+TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusPlaysTheBoardAtOnceAndSettlesItWithTheRings) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;
     int64_t baseWin = 0;
@@ -384,12 +387,14 @@ TEST(VideoSlotTrevasqueBoardTest, LeavingMidBonusSettlesTheTotalWithTheRingsBefo
     driver.Leave();
     std::vector<uint8_t> record(112, 0);
     driver.Stats().ReadStats(VideoSlotTrevasque::GameId, driver.PlayerId(), record.data(), 112, false);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + 35 * 4);
+    const int64_t paid = static_cast<int64_t>(Get64(record, 104));
+    EXPECT_GE(paid, 35 * 4);
+    EXPECT_EQ(paid % 4, 0) << "the rings' 4X";
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + paid);
     EXPECT_EQ(Get32(record, 88), 1u);
-    EXPECT_EQ(Get64(record, 104), 140u);
     EXPECT_EQ(record[80], 1);
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + 140) * cents);
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + baseWin + paid) * cents);
 }
 
 // The board's total is paid with its spin: the next trigger shows nothing paid yet. The first

@@ -67,8 +67,6 @@ void VideoSlotVorrandel::ResetMachineState() {
         flag = 0;
     ClearExtraSpinCells();
     hyperMultiplier_ = 1;
-    hyperOwedAfterFreeSpins_ = false;
-    freeSpinTriggerHadHyper_ = false;
 }
 
 void VideoSlotVorrandel::LoadPayTable() {
@@ -179,16 +177,7 @@ void VideoSlotVorrandel::EvaluateLine(const std::vector<int32_t>& symbols, int l
 }
 
 void VideoSlotVorrandel::EvaluateScatters() {
-    // No scatter pays. A Hyper bonus won by a spin whose free spins were just played at once (the
-    // player leaving) is played out now and paid with that spin.
-    if (hyperOwedAfterFreeSpins_ && !inFreeSpins_) {
-        hyperOwedAfterFreeSpins_ = false;
-        if (CheckInGameBonusTrigger()) {
-            StartInGameBonus();
-            hyperStage_ = HyperPause; // nothing to show: straight to the spins
-            PlayHyperAtOnce(false);
-        }
-    }
+    // No scatter pays.
 }
 
 WinRecord VideoSlotVorrandel::MakeFeatureWin(int symbol) {
@@ -230,23 +219,14 @@ void VideoSlotVorrandel::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotVorrandel::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        if (phase_ == PhaseFreeSpinsTriggered || inFreeSpins_) {
-            // The engine plays the free spins at once; a Hyper bonus their spin also won follows them.
-            hyperOwedAfterFreeSpins_ = freeSpinTriggerHadHyper_;
-        } else if (phase_ == PhaseInGameBonusTriggered) {
-            // The Hyper bonus is won with its trigger: it opens and is played at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-            stateTimer_ = timeGetTime();
-        }
-        if (phase_ == featurePhases_.inGameBonus && hyperStage_ != HyperIdle) PlayHyperAtOnce();
+bool VideoSlotVorrandel::PlayOwedFeatureAtOnce() {
+    // Leaving (the engine lands a spin still turning and opens a Hyper bonus whose trigger shows
+    // first): a Hyper bonus on screen is played out at once as the developer's insta-spin plays it.
+    // Free spins are played at once by the engine; a Hyper bonus their spin also won shows its
+    // trigger at their end, and is opened and played the same way.
+    if (phase_ == featurePhases_.inGameBonus && hyperStage_ != HyperIdle) {
+        PlayHyperAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -21,8 +21,9 @@
 //
 // The developer's insta-spin and auto play play a Hyper bonus out at once once its screen shows.
 // Leaving pays what is won, once: free spins won are played at once by the engine; a Hyper bonus whose
-// trigger shows or which runs is played out at once (its spins left drawn as they would be) and paid
-// and recorded with its triggering spin; a spin that won both plays the free spins, then the Hyper.
+// trigger shows or which runs is played out at once by the insta-spin's body (PlayOwedFeatureAtOnce,
+// its spins left drawn as they would be) and paid and recorded with its triggering spin; a spin that
+// won both plays the free spins, then the Hyper, whose trigger shows at their end.
 #include "machines/downloads/Vorrandel/VideoSlotVorrandelTables.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "engine/SpriteAnimation.h"
@@ -160,7 +161,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: a Hyper bonus on screen played out at once, one won with free spins after them.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ---------------------------------------------------------------
     int32_t GetFreeSpinRulesActive() const { return freeSpinRulesActive_; }
@@ -217,9 +219,6 @@ protected:
     uint8_t wildSymbolFlags_[VideoSlotVorrandelTables::SymbolCount] = {};
     uint8_t extraSpinCellFlags_[VideoSlotVorrandelTables::ReelCount][4] = {};
     uint32_t extraSpinCellTimes_[VideoSlotVorrandelTables::ReelCount][4] = {};
-    // A spin whose free spins were played at once as the player left also won the Hyper bonus.
-    bool hyperOwedAfterFreeSpins_ = false;
-    bool freeSpinTriggerHadHyper_ = false;
 
     // --- the Hyper bonus ----------------------------------------------------------------------------------
     int32_t hyperStage_ = HyperIdle;

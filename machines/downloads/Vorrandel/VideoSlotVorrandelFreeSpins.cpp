@@ -60,8 +60,6 @@ bool VideoSlotVorrandel::CheckFreeSpinsTrigger() {
                 const int32_t symbol = liveReels_[r].cells[row].symbol;
                 if (T::IsBonusSymbol(symbol)) wildSymbolFlags_[symbol] = 1;
             }
-        // The same spin may also have won the Hyper bonus, which follows the free spins.
-        freeSpinTriggerHadHyper_ = ReelShowsHyperTrigger(0) && ReelShowsHyperTrigger(T::ReelCount - 1);
         DevLog("free spins triggered");
         return true;
     }

@@ -232,22 +232,14 @@ void VideoSlotVellisk::RecordBonusStats() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotVellisk::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // An award whose trigger is on show is won: it opens and ends at its prize.
-        if (phase_ == PhaseInGameBonusTriggered) {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && awardOpen_) {
-            FinishAwardNow();
-            EndInGameBonusScreen();
-        }
+bool VideoSlotVellisk::PlayOwedFeatureAtOnce() {
+    // Leaving: the award on screen ends at once at its prize, as the developer's insta-spin ends it
+    // (the engine opens one whose trigger shows, and lands a spin still turning, first); a bonus game
+    // on show or under way is played out and paid with its spin by the shared body.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && awardOpen_) {
+        FinishAwardNow();
+        EndInGameBonusScreen();
+        return true;
     }
-    // A bonus game (on show or under way) is played out and paid with its spin.
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

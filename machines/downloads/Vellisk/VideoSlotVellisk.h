@@ -280,7 +280,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the award on screen ended at once at its prize; a bonus game by the shared body.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetFeatureStage() const { return featureStage_; }

@@ -256,20 +256,14 @@ void VideoSlotSallowin::RecordTourRound() {
     RecordBonusRoundAndShowStats();
 }
 
-void VideoSlotSallowin::CashOut(bool leaving) {
-    // A spin still turning ends first, so a feature it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving) {
-        // A feature under way is played out now and paid with its spin.
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsTourRunning()) {
-            PlayTourAtOnce();
-            FinishTour();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ == PublicityAward) {
-            // The flashes still to come: the award always reaches the target drawn at its start.
-            publicityCount_ = std::max(publicityCount_, publicityTarget_);
-            FinishPublicityAward();
-        }
+bool VideoSlotSallowin::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsTourRunning()) {
+        FinishTourAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && featureState_ == PublicityAward) {
+        FinishPublicityAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

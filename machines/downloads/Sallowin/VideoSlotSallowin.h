@@ -186,6 +186,8 @@ public:
     // The rest of the tour at once: random picks for the cast and the cities, every ticket paid
     // (the developer's insta-spin and leaving the machine). Ends on the tour-complete pop-up.
     void PlayTourAtOnce();
+    // The tour played out at once and ended as its pop-up's click ends it (insta-spin and leaving).
+    void FinishTourAtOnce();
     bool IsTourRunning() const;
     // The city's point (normalised).
     static float CityPointX(int city);
@@ -196,6 +198,8 @@ public:
     void UpdateInGameBonusScreen() override;
     void DrawInGameBonusScreen() override;
     void FinishPublicityAward();
+    // The flashes still to come at once, up to the target drawn at the start (insta-spin and leaving).
+    void FinishPublicityAtOnce();
     // "PUBLICITY AWARD: " and the flashes so far as credits.
     std::string GetPublicityStatusText() const;
 
@@ -212,7 +216,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after landing a spin still turning and opening a
+    // trigger on show): the tour or the publicity award under way played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetFeatureState() const { return featureState_; }

@@ -62,12 +62,15 @@ void VideoSlotSallowin::FinishPublicityAward() {
     EndInGameBonusScreen();
 }
 
+void VideoSlotSallowin::FinishPublicityAtOnce() {
+    publicityCount_ = std::max(publicityCount_, publicityTarget_);
+    FinishPublicityAward();
+}
+
 void VideoSlotSallowin::UpdateInGameBonusScreen() {
     if (featureState_ != PublicityAward) return;
     if (Insta()) {
-        // The flashes still to come, at once.
-        publicityCount_ = std::max(publicityCount_, publicityTarget_);
-        FinishPublicityAward();
+        FinishPublicityAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();

@@ -439,8 +439,7 @@ void VideoSlotSallowin::OnTourInput(const GUIEvent& event) {
 void VideoSlotSallowin::UpdateBonusGameScreen() {
     if (!IsTourRunning()) return;
     if (Insta()) {
-        PlayTourAtOnce();
-        FinishTour();
+        FinishTourAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -575,6 +574,11 @@ void VideoSlotSallowin::UpdateBonusGameScreen() {
 }
 
 // --- the tour at once ------------------------------------------------------------------------------------
+
+void VideoSlotSallowin::FinishTourAtOnce() {
+    PlayTourAtOnce();
+    FinishTour();
+}
 
 void VideoSlotSallowin::PlayTourAtOnce() {
     if (!IsTourRunning()) return;

@@ -4,6 +4,26 @@
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
     static const std::vector<FeatureLeaveRow> rows = {
+        // Free spins whose rules set no cap (retriggers, multipliers, wilds that grow) are bounded by
+        // 100000 total bets, far above any play; features recorded nowhere have offsets -1.
+        //
+        // Pantoric: free spins (block 88; the first spin of seed 397), the full-reel wild (the first
+        // spin of seed 59), at most five wilds on all 25 lines and five scatters: 2500 + 100 total bets.
+        {"Pantoric", 113, "Free spins", "M", 397, RealWorld, 88, 104, 0.0, 100000.0,
+         "Pantoric free spins triggered"},
+        {"Pantoric", 113, "Full-reel wild", "M", 59, RealWorld, -1, -1, 0.0, 2600.0},
+        // Pestrova: the bowling bonus (block 88) pays bet per line x multiplier x frame total: nothing
+        // to three multiplier rolls of ten (30) times ten frames of ten pins counted twice (200), at 25
+        // lines 240 total bets.
+        {"Pestrova", 117, "Bowling", "B", 12345, RealWorld, 88, 104, 0.0, 240.0},
+        // Pivarne: the memory game awards the free spins (block 88); the scatter pick (block 112) pays
+        // 1 to 5 total bets a scatter of three, up to 150 for five (the first spin of seed 39).
+        {"Pivarne", 122, "Memory game", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Pivarne", 122, "Scatter pick", "M", 39, RealWorld, 112, 128, 1.0, 150.0},
+        // Ploderin: the garage sale (block 88): a budget of 280 to 650 bets per line; the whole of the
+        // least budget spent on items appraised at 0.1 (28 bets per line) to the most budget's items at
+        // 10 times (6500), on 25 lines.
+        {"Ploderin", 114, "Garage sale", "B", 12345, RealWorld, 88, 104, 1.12, 260.0},
         // Plovarin: the spot-the-difference bonus, its block at 88; no find pays 0, nine rounds won
         // with a pick each and the tenth's advance difference pay 188 + 1000 total bets.
         {"Plovarin", 119, "Spot the difference", "B", 12345, RealWorld, 88, 104, 0.0, 1188.0},
@@ -14,13 +34,26 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         {"Poltravey", 130, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 121500.0},
         {"Poltravey", 130, "Diamond drop", "M", 2, RealWorld, -1, -1, 0.0, 4050.0},
         // Pomeret: the bonus game is the door pick (the Exit bonus, block 88) or the escape (block 112)
-        // by a coin toss as it starts (the seeds give the same kind wherever the leave falls). Door pick: three monster doors at the least
-        // prizes (5 + 15 + 30 credits at 125 a spin) to five Exit doors at the top prizes (5 x 1760 at
-        // 25 a spin). Escape: a monster behind the first door (15 credits) to all fifteen prizes at the
-        // top bound (15 x 900 at 25 a spin). The wild reel is recorded nowhere.
-        {"Pomeret", 104, "Door pick", "1|B", 3, RealWorld, 88, 104, 0.4, 352.0},
-        {"Pomeret", 104, "Escape", "1|B", 1, RealWorld, 112, 128, 0.12, 540.0},
+        // by a coin toss as it starts (a leave before the toss plays at once whichever it draws). Door
+        // pick: three monster doors at the least prizes (5 + 15 + 30 credits at 125 a spin) to five Exit
+        // doors at the top prizes (5 x 1760 at 25 a spin). Escape: a monster behind the first door (15
+        // credits) to all fifteen prizes at the top bound (15 x 900 at 25 a spin). The wild reel is
+        // recorded nowhere.
+        {"Pomeret", 104, "Door pick", "1|B", 1, RealWorld, 88, 104, 0.4, 352.0,
+         "Pomeret bonus game: the door pick"},
+        {"Pomeret", 104, "Escape", "1|B", 2, RealWorld, 112, 128, 0.12, 540.0, "Pomeret bonus game: the escape"},
         {"Pomeret", 104, "Wild reel", "2|B", 12345, RealWorld, -1, -1, 0.0, 2600.0},
+        // Quavenor: the bonus round (block 88) pays per hit of the player's cock: none landed to 14 hits
+        // (9 before the knock-out and an attack of 5) of 90 bets per line on 15 lines (84 total bets);
+        // the in-game bonus (block 112) 0 to 15 beaten BadCockTwos of 8 total bets.
+        {"Quavenor", 105, "Bonus round", "B", 12345, RealWorld, 88, 104, 0.0, 84.0},
+        {"Quavenor", 105, "In-game bonus", "2|B", 12345, RealWorld, 112, 128, 0.0, 120.0},
+        // Quillon keeps no feature block: the passport bonus pays one or two prizes of 5 to 15 total
+        // bets; the free spins; the cash-machine bonus pays no credits (travel funds only; the first
+        // spin of seed 172), its most 1 for the table.
+        {"Quillon", 235, "Passport bonus", "2|B", 12345, RealWorld, -1, -1, 5.0, 30.0},
+        {"Quillon", 235, "Free spins", "3|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        {"Quillon", 235, "Cash machine", "M", 172, RealWorld, -1, -1, 0.0, 1.0},
         // Ravolet: the tower bonus (block 88) pays the credits found times the multiplier, a collect
         // first paying the total bet, at most 15 credit windows of 5 total bets times 16; the scatter
         // pick (block 112) 1 to 150 total bets; the free spins (block 136) are won on by escapes
@@ -28,10 +61,33 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         {"Ravolet", 115, "Tower bonus", "B", 12345, RealWorld, 88, 104, 1.0, 1200.0},
         {"Ravolet", 115, "Scatter pick", "2|B", 12345, RealWorld, 112, 128, 1.0, 150.0},
         {"Ravolet", 115, "Free spins", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0},
+        // Revereraz: the haunted house (block 88) pays 2 to 180 total bets; the free spins and the ghosts
+        // (the first spin of seed 69) are recorded nowhere; the ghosts' wilds at most five on every line.
+        {"Revereraz", 252, "Haunted house", "B", 12345, RealWorld, 88, 104, 2.0, 180.0},
+        {"Revereraz", 252, "Free spins", "2|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        {"Revereraz", 252, "Ghosts", "M", 69, RealWorld, -1, -1, 0.0, 5000.0},
+        // Ruddlemere: the placeholder skeleton, no feature.
+        {"Ruddlemere", 237, nullptr},
+        // Sallowin: the city tour (block 88), no bound worked out; the publicity award (block 112) pays
+        // 1 to 12 total bets.
+        {"Sallowin", 110, "City tour", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Sallowin", 110, "Publicity award", "2|B", 12345, RealWorld, 112, 128, 1.0, 12.0},
         // Sivvermoor: the jury (block 88) pays 3 total bets (no juror agreeing in the first case) to 324
         // (four unanimous cases); the gavel, recorded nowhere, 2 to 54 total bets.
         {"Sivvermoor", 259, "Jury duty", "3|B", 12345, RealWorld, 88, 104, 3.0, 324.0},
         {"Sivvermoor", 259, "Gavel", "M", 46, RealWorld, -1, -1, 2.0, 54.0},
+        // Skellivar: the barn round (block 88) pays 0 when no stalk grows full, its top no bound worked
+        // out; the scatter pick (the first spin of seed 9) multiplies the spin's scatter pay.
+        {"Skellivar", 233, "Barn round", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Skellivar", 233, "Scatter pick", "M", 9, RealWorld, -1, -1, 0.0, 100000.0},
+        // Solvaine: the re-spin pick and the free spins (block 88) it can lead to (seed 65's first spin).
+        {"Solvaine", 207, "Re-spin pick", "M", 65, RealWorld, -1, -1, 0.0, 100000.0},
+        {"Solvaine", 207, "Free spins", "M", 65, RealWorld, 88, 104, 0.0, 100000.0,
+         "Solvaine free spins triggered"},
+        // Strevan: the free spins (block 88) with the hat collection and its pick inside them; the
+        // developer outcome leaves reel 5 to a draw made as the reel stops, which decides the trigger.
+        {"Strevan", 218, "Free spins", "3|B", 12345, RealWorld, 88, 104, 0.0, 100000.0,
+         "Strevan free spins triggered"},
     };
     return rows;
 }

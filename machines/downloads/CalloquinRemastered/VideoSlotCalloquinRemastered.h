@@ -150,8 +150,8 @@ public:
     int ActiveSpyCount() const;
     static void OnReelsInputCallback(void* context, GUIEvent event);
     void OnReelsInputEvent(const GUIEvent& event);
-    // Leaving pays the run's steps left first.
-    void CashOut(bool leaving) override;
+    // Leaving plays the run's steps left at once, as the insta-spin does (PlaySpyRunOutAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     // Between two steps the engine would take the machine for idle (a step's win shown, nothing left
     // to count): while the spies run no command of the case is taken and the collect key does nothing
     // (the on-reels handler takes the clicks and keys of the run).
@@ -233,6 +233,8 @@ protected:
     void AdvanceSpiesAtOnce();
     // The run's steps left played and paid at once (leaving); the run recorded.
     void PlaySpyRunAtOnce();
+    // The developer's insta-spin and leaving: the run played at once, its win paid, the spin's win shown.
+    void PlaySpyRunOutAtOnce();
     void PlayOwn(VarnixSample* sample, const std::string& file, int volume);
     // The cell a spy stands on (reel + 5 x row), -1 when it is on none.
     int SpyCell(int spy) const;

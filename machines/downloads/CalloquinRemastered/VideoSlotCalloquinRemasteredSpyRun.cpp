@@ -205,19 +205,22 @@ void VideoSlotCalloquinRemastered::UpdateInGameBonusTriggered() {
         return;
     }
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetInGameBonusTriggerTime(), 0))) return;
-    PlaySpyRunAtOnce();
     // The run's win is paid; the insta-spin goes on after the usual wait.
+    PlaySpyRunOutAtOnce();
+}
+
+void VideoSlotCalloquinRemastered::PlaySpyRunOutAtOnce() {
+    PlaySpyRunAtOnce();
     SetPhase(PhaseShowingWin);
     winsAllShown_ = 1;
 }
 
-void VideoSlotCalloquinRemastered::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a run its stop starts is played here too.
-        EndSpinNow();
-        if (spyFeatureActive_ || phase_ == PhaseInGameBonusTriggered) PlaySpyRunAtOnce();
+bool VideoSlotCalloquinRemastered::PlayOwedFeatureAtOnce() {
+    if (spyFeatureActive_ || phase_ == PhaseInGameBonusTriggered) {
+        PlaySpyRunOutAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- the case's commands while the spies run -------------------------------------------------------------

@@ -39,6 +39,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // Brontavel: a bonus plays the map's next room, recorded as one round: a room can pay nothing (a pot or door
         // that pays nothing); the largest room pays below 250T (the knight's 64 jumps, 5T each from the 26th).
         {"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"},
+        // CalloquinRemastered: the spy run pays 15 steps, each an evaluation of 20 lines (at most 2000T) and scatters
+        // (at most 50T).
+        {"CalloquinRemastered", 36, "Spy run", "M", 156, RealWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
     };
     return rows;
 }

@@ -157,48 +157,57 @@ void VideoSlotKelvarro::OnFreeSpinsEnded() {
     if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro free spins paid " + std::to_string(freeSpinTotal_));
 }
 
+bool VideoSlotKelvarro::PlayOwedFeatureAtOnce() {
+    const bool starPickOn = phase_ == PhaseBonusGameTriggered ||
+                            (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame &&
+                             featureStage_ >= StagePicking && featureStage_ <= StageAwardScreen);
+    if (inFreeSpins_ && starPickOn) {
+        // The picks are earned: the ones left open at random, the award counted as the award
+        // screen's click counts it (into the free spins' total, which the engine then pays).
+        ClearWins();
+        const int64_t award = OpenStarsAtOnce();
+        if (pendingWin_ > 0) freeSpinTotal_ += pendingWin_;
+        pendingWin_ = 0;
+        freeSpinTotal_ += award;
+        if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
+        if (phase_ == featurePhases_.bonusGame)
+            if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->ShowAndResume();
+        featureStage_ = StageIdle;
+        if (sounds_.pickMusic) sounds_.pickMusic->Stop();
+        EnableGroup(bonusGameInput_.get(), false);
+        phase_ = PhaseShowingWin;
+        screen_ = ScreenReels;
+        return true;
+    }
+    if (inFreeSpins_ && phase_ == featurePhases_.extraFeature && featureStage_ == StageBonusOptions) {
+        // Leaving the options is Finish: the star pick with the picks earned, at once.
+        ClearWins();
+        const int64_t award = bonusPicks_ > 0 ? OpenStarsAtOnce() : 0;
+        freeSpinTotal_ += award;
+        if (developerMode_ && award > 0)
+            Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
+        featureStage_ = StageIdle;
+        EnableGroup(extraFeatureInput_.get(), false);
+        phase_ = PhaseShowingWin;
+        screen_ = ScreenReels;
+        return true;
+    }
+    if (inFreeSpins_ && !bonusOffered_ && freeSpinsLeft_ <= 0 && phase_ == PhaseShowingWin && bonusPicks_ > 0) {
+        // The last free spin is counted and the options not offered yet: its star pick at once.
+        bonusOffered_ = true;
+        const int64_t award = OpenStarsAtOnce();
+        freeSpinTotal_ += award;
+        if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
+}
+
 void VideoSlotKelvarro::CashOut(bool leaving) {
     if (leaving) {
         StopCrowdLoop(0, 0);
         StopCrowdLoop(1, 0);
         StopTickLoop();
-        const bool starPickOn = phase_ == PhaseBonusGameTriggered ||
-                                (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame &&
-                                 featureStage_ >= StagePicking && featureStage_ <= StageAwardScreen);
-        if (inFreeSpins_ && starPickOn) {
-            // The picks are earned: the ones left open at random, the award counted as the award
-            // screen's click counts it (into the free spins' total, which the engine then pays).
-            ClearWins();
-            const int64_t award = OpenStarsAtOnce();
-            if (pendingWin_ > 0) freeSpinTotal_ += pendingWin_;
-            pendingWin_ = 0;
-            freeSpinTotal_ += award;
-            if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
-            if (phase_ == featurePhases_.bonusGame)
-                if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->ShowAndResume();
-            featureStage_ = StageIdle;
-            if (sounds_.pickMusic) sounds_.pickMusic->Stop();
-            EnableGroup(bonusGameInput_.get(), false);
-            phase_ = PhaseShowingWin;
-            screen_ = ScreenReels;
-        } else if (inFreeSpins_ && phase_ == featurePhases_.extraFeature && featureStage_ == StageBonusOptions) {
-            // Leaving the options is Finish: the star pick with the picks earned, at once.
-            ClearWins();
-            const int64_t award = bonusPicks_ > 0 ? OpenStarsAtOnce() : 0;
-            freeSpinTotal_ += award;
-            if (developerMode_ && award > 0)
-                Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
-            featureStage_ = StageIdle;
-            EnableGroup(extraFeatureInput_.get(), false);
-            phase_ = PhaseShowingWin;
-            screen_ = ScreenReels;
-        } else if (inFreeSpins_ && !bonusOffered_ && freeSpinsLeft_ <= 0 && phase_ == PhaseShowingWin &&
-                   bonusPicks_ > 0) {
-            // The last free spin is counted and the options not offered yet: its star pick at once.
-            const int64_t award = OpenStarsAtOnce();
-            freeSpinTotal_ += award;
-            if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
-        }
         if (featureStage_ == StageFreeSpinsAwarded || featureStage_ == StageFreeSpinsPopup ||
             featureStage_ == StageFreeSpinsStart) {
             featureStage_ = StageIdle;

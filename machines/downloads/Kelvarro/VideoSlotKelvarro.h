@@ -242,7 +242,12 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+    // Leaving: the sounds and the free-spin pop-up closed before the engine settles.
     void CashOut(bool leaving) override;
+    // Leaving: the star pick won in free spins (its trigger on show, under way, offered by the options
+    // pop-up, which counts as Finish, or due after the last spin) played at once by OpenStarsAtOnce, the
+    // body the free spins played at once use, its award into the free spins' total.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------------
     int32_t GetFeatureStage() const { return featureStage_; }

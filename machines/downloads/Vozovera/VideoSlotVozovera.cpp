@@ -281,11 +281,8 @@ void VideoSlotVozovera::UpdateInGameBonusScreen() {
     const uint32_t now = timeGetTime();
     if (inGameBonusKind_ == KindChoicePopUp) {
         // The developer's insta-spin and auto play choose a pumpkin at random and go on at once.
-        if (developerMode_ && (instaSpin_ || autoPlay_) && machineState_ >= StepChoosePumpkin &&
-            machineState_ <= StepChoiceShown) {
-            if (chosenPumpkin_ < 0) ChoosePumpkin(static_cast<int>(RandomUInt32() & 1));
-            popUpSuppressed_ = 1;
-            EndInGameBonusScreen();
+        if (developerMode_ && (instaSpin_ || autoPlay_) && IsChoiceOpen()) {
+            ChooseAtOnce();
             return;
         }
         if (machineState_ == StepRevealChoice) {
@@ -301,8 +298,7 @@ void VideoSlotVozovera::UpdateInGameBonusScreen() {
     animations_[T::SymbolGroupOfPumpkins].UpdateVideo();
     if (machineState_ != StepGroupPumpkins) return;
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PayGroupOfPumpkins();
-        EndInGameBonusScreen();
+        PayPumpkinsAtOnce();
         return;
     }
     if (fadeTween_.GetProgress() < 1.0f) {
@@ -385,41 +381,40 @@ void VideoSlotVozovera::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotVozovera::SettleChoiceOnLeaving() {
-    if (inGameBonusKind_ != KindChoicePopUp) return;
-    if (phase_ == PhaseInGameBonusTriggered) {
-        // The Scatters on show have won the pop-up: it opens as after its trigger.
-        SetPhase(featurePhases_.inGameBonus);
-        screen_ = ScreenInGameBonus;
-        ClearWins();
-        SetAllCellStates(CellShown);
-        StartInGameBonus();
-    }
-    if (phase_ != featurePhases_.inGameBonus || screen_ != ScreenInGameBonus) return;
-    if (machineState_ < StepChoosePumpkin || machineState_ > StepChoiceShown) return;
+bool VideoSlotVozovera::IsChoiceOpen() const {
+    return inGameBonusKind_ == KindChoicePopUp && machineState_ >= StepChoosePumpkin && machineState_ <= StepChoiceShown;
+}
+
+void VideoSlotVozovera::ChooseAtOnce() {
     // Either pumpkin wins a feature: one not chosen yet is chosen at random.
     if (chosenPumpkin_ < 0) ChoosePumpkin(static_cast<int>(RandomUInt32() & 1));
     popUpSuppressed_ = 1;
     EndInGameBonusScreen();
 }
 
-void VideoSlotVozovera::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        SettleChoiceOnLeaving();
-        // A group of pumpkins on show pays its cells and its free spin now.
-        if (inGameBonusKind_ == KindGroupPumpkins && machineState_ == StepGroupPumpkins &&
-            phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-            PayGroupOfPumpkins();
-            EndInGameBonusScreen();
+void VideoSlotVozovera::PayPumpkinsAtOnce() {
+    PayGroupOfPumpkins();
+    EndInGameBonusScreen();
+}
+
+bool VideoSlotVozovera::PlayOwedFeatureAtOnce() {
+    // Leaving (the engine lands a spin still turning and opens a feature whose trigger shows first):
+    // each feature goes on at once as the developer's insta-spin takes it: the pop-up's pumpkin
+    // chosen at random, a group of pumpkins on show paid, the patch played out with its picks made
+    // at random. The free spins the pop-up gives are played at once by the engine.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        if (IsChoiceOpen()) {
+            ChooseAtOnce();
+            return true;
         }
-        // The patch won by the pop-up opens (when only its trigger shows) and is played out at once.
-        if (phase_ == PhaseBonusGameTriggered && !IsPatchRunning() && !bonusAwarded_) EnterBonusGameNow();
-        if (IsPatchRunning()) {
-            PlayPatchAtOnce();
-            EndBonusScreen();
+        if (inGameBonusKind_ == KindGroupPumpkins && machineState_ == StepGroupPumpkins) {
+            PayPumpkinsAtOnce();
+            return true;
         }
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.bonusGame && IsPatchRunning()) {
+        PlayPatchOutAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -16,10 +16,10 @@
 //
 // Money: the triggering spin is evaluated (its lines and scatters) when the feature it opened ends.
 // The patch's total is paid by a "Bonus Paid:" record when that spin is evaluated, once. Leaving pays
-// what was won: a pop-up not yet chosen is chosen at random (either prize was won), free spins won are
-// played at once, a patch is played out at once with its picks made at random (as the developer's
-// insta-spin plays them), and a group of pumpkins on show pays its cells at once. Each round is
-// recorded as at its normal end.
+// what was won, by the bodies the developer's insta-spin uses (PlayOwedFeatureAtOnce): a pop-up not
+// yet chosen is chosen at random (either prize was won), free spins won are played at once, a patch
+// is played out at once with its picks made at random, and a group of pumpkins on show pays its cells
+// at once. Each round is recorded as at its normal end.
 //
 // Files of the class: VideoSlotVozovera.cpp (construction, tables, evaluation, triggers, the pop-up,
 // the group of pumpkins, statistics, leaving), ...PumpkinPatch.cpp (the pick bonus), ...Loading.cpp
@@ -184,6 +184,9 @@ public:
     // The picks left made at random and every value counted at once, then collected (the developer's
     // insta-spin and auto play; leaving).
     void PlayPatchAtOnce();
+    // The patch played out at once and its screen left (the developer's insta-spin, auto play and
+    // leaving).
+    void PlayPatchOutAtOnce();
     bool IsPatchRunning() const;
 
     // --- drawing (VideoSlotVozoveraDrawing.cpp) --------------------------------------------------------------------
@@ -209,7 +212,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the feature on show or under way goes on at once as the insta-spin takes it.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------------------------
     int32_t GetFeatureStep() const { return machineState_; }
@@ -233,7 +237,12 @@ public:
 protected:
     int64_t TotalBet() const { return static_cast<int64_t>(linesPlayed_) * betPerLine_; }
     void LoadFeatureTexture(std::string& slot, const std::string& name);
-    void SettleChoiceOnLeaving();
+    // The pop-up shows its two pumpkins and waits for a choice.
+    bool IsChoiceOpen() const;
+    // The pop-up's pumpkin chosen at random (one not chosen yet) and the pop-up closed at once; the
+    // group of pumpkins paid and closed at once (the developer's insta-spin, auto play and leaving).
+    void ChooseAtOnce();
+    void PayPumpkinsAtOnce();
 
     uint8_t popUpSuppressed_ = 0;
     int32_t freeSpinMultiplier_ = VideoSlotVozoveraTables::FreeSpinMultiplier;

@@ -237,8 +237,7 @@ void VideoSlotVozovera::UpdateBonusGameScreen() {
     if (!IsPatchRunning()) return;
     // The developer's insta-spin and auto play make the picks at random and collect at once.
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        PlayPatchAtOnce();
-        EndBonusScreen();
+        PlayPatchOutAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -319,6 +318,11 @@ void VideoSlotVozovera::CollectPatch() {
     for (int sound : {5, 12})
         if (VarnixSample* s = machineSounds_[sound].get())
             s->FadeOut(static_cast<int>(T::MusicFadeMs), s->GetVolume(), FadeEndStop);
+}
+
+void VideoSlotVozovera::PlayPatchOutAtOnce() {
+    PlayPatchAtOnce();
+    EndBonusScreen();
 }
 
 void VideoSlotVozovera::PlayPatchAtOnce() {

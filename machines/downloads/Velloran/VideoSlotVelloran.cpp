@@ -154,13 +154,14 @@ void VideoSlotVelloran::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotVelloran::CashOut(bool leaving) {
-    if (leaving) {
-        // Carpets in flight land and every award not yet applied is applied; the spin is evaluated
-        // and the engine pays it and plays the spins left. A directions pop-up on show just closes.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && carpetState_ != T::CarpetIdle)
-            FinishCarpetsAtOnce();
-        if (carpetState_ == T::DirectionsShown || carpetState_ == T::DirectionsClosing) carpetState_ = T::CarpetIdle;
+bool VideoSlotVelloran::PlayOwedFeatureAtOnce() {
+    // Leaving: a directions pop-up on show just closes (the engine then plays the spins at once);
+    // carpets in flight land and every award not yet applied is applied, as the developer's
+    // insta-spin does it, and the spin is evaluated.
+    if (carpetState_ == T::DirectionsShown || carpetState_ == T::DirectionsClosing) carpetState_ = T::CarpetIdle;
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && carpetState_ != T::CarpetIdle) {
+        FinishCarpetsAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -177,7 +177,8 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the directions closed, carpets in flight landed and their awards applied at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------
     int32_t GetFreeSpinMultiplier() const { return freeSpinMultiplier_; }

@@ -3,6 +3,84 @@
 #include "FeatureLeaveRow.h"
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
-    static const std::vector<FeatureLeaveRow> rows = {};
+    static const std::vector<FeatureLeaveRow> rows = {
+        // A free-spin round has no closed upper bound (its spins can add more): the free-spin rows give
+        // a most far above what ten spins at the top pay reach, and the least 0 (no spin wins). A spin
+        // without a developer outcome ("M") draws a reel's stop when the reel starts turning, so its
+        // feature is the player's once the reels have stopped ("reels stopped at").
+        // Pomfrett: the pick'em's 13 to 14 sheep pay 1 to 15 total bets each, 1 to 13 picks; the free
+        // spins pay their wins at the costume's 1X to 6X.
+        {"Pomfrett", 275, "Pick'em", "B", 12345, RealWorld, 112, 128, 1.0, 195.0},
+        {"Pomfrett", 275, "Free Spins", "2|B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        // Quarrowen: the boat bonus: the first stop always saves (2), the least is then four misses
+        // sinking two boats each (6); the most eight saves in a row (112).
+        {"Quarrowen", 268, "Boat Bonus", "B", 12345, RealWorld, 112, 128, 6.0, 112.0},
+        {"Quarrowen", 268, "Free Spins", "M", 12, RealWorld, 88, 104, 0.0, 60000.0, "Dev Mode: reels stopped at"},
+        // Marrowfen: the pick'em's block counts its rounds and pick 1's credits: 100 to 400 credits or
+        // the silver progressive (from 400 credits up, uncapped), at 50 credits a spin.
+        {"Marrowfen", 283, "Pick'em", "M", 114, RealWorld, 88, 96, 2.0, 40.0, "Dev Mode: reels stopped at"},
+        // Dravennik: the bonus symbol's automatic spin wins the free spins (no block of their own);
+        // the pick bonus that follows them is the player's from then on: three picks of nothing, a
+        // repay of the free spins' win (100 credits when it is 0) or 50 to 500 credits, the total bet
+        // when all three are empty.
+        {"Dravennik", 280, "Free Spins", "M", 31, RealWorld, -1, -1, 0.0, 7000.0, "free spins awarded"},
+        {"Dravennik", 280, "Pick Bonus", "M", 31, RealWorld, 88, 96, 1.0, 21000.0, "free spins awarded"},
+        // Brackwen: five picks of 1 to 5 total bets, a Collect ending the round at once (0 when it is
+        // the first pick); at most the 35 prizes at 5 each times the largest multiplier basket, 5.
+        {"Brackwen", 265, "Fruit Basket", "B", 12345, RealWorld, 88, 104, 0.0, 875.0},
+        // Crandle: three bombs on cells of 2 to 8 total bets, ten both-ways spins or the factory: 0 to
+        // 24 (the factory a bomb finds is recorded in its own block).
+        {"Crandle", 262, "Bombing", "B", 12345, RealWorld, 88, 104, 0.0, 24.0},
+        {"Culvane", 277, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Didivizadev", 272, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Dunmorrow", 285, "Free Spins", "M", 40, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"},
+        // Frellisk: the hearts are wild cells of the spin (no block); the bonus game pays a total bet
+        // for each agreeing column, two in columns 6 to 9 (at most 20), one when none agrees. Three
+        // spins of outcome 4 fill the note staff.
+        {"Frellisk", 279, "Hearts", "B", 12345, RealWorld, -1, -1, 0.0, 100.0},
+        {"Frellisk", 279, "Bonus Game", "3|B|frames=300|3|B|frames=300|3|B", 12345, RealWorld, 88, 104, 1.0, 20.0,
+         "Frellisk bonus triggered"},
+        // Gallivrin: the huff and puff is paid by the evaluation of its revealed screen (0 when it pays
+        // nothing).
+        {"Gallivrin", 276, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Gallivrin", 276, "Huff and Puff", "2|B", 12345, RealWorld, 112, 128, 0.0, 1000.0},
+        {"Gorvessa", 271, "Free Spins", "M", 540, RealWorld, 88, 104, 0.0, 60000.0, "Dev Mode: reels stopped at"},
+        // Nimbrecht: the Specials' reveal pays the spin's lines (no block of its own).
+        {"Nimbrecht", 269, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Nimbrecht", 269, "Special Reveal", "M", 1, RealWorld, -1, -1, 0.0, 1000.0, "Dev Mode: reels stopped at"},
+        {"Orvennes", 281, "Free Spins", "M", 6, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"},
+        // Oskarind: the card pick is paid with its spin (no block of its own).
+        {"Oskarind", 261, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Oskarind", 261, "Card Pick", "3|B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        {"Plimsover", 282, "Free Spins", "M", 24, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"},
+        // Quenderlin: the plane bonus's parachutists pay credits times the multiplier the chutes
+        // raise (0 when every diver is a free faller); the Free Fall lays wilds for its spin (no
+        // block), on the Dream World strips that outcome 3 is typed for.
+        {"Quenderlin", 274, "Plane Bonus", "B", 12345, RealWorld, 88, 104, 0.0, 1000.0},
+        {"Quenderlin", 274, "Free Fall", "2|B", 12345, DreamWorld, -1, -1, 0.0, 1000.0},
+        // Quilbray: five picks (two soldiers add two more each) of 1 to 7 total bets; the King pays 10
+        // found first, else multiplies by 5: at least five 1s, at most six 7s times 5.
+        {"Quilbray", 270, "King Bonus", "B", 12345, RealWorld, 88, 104, 5.0, 210.0},
+        {"Quilbray", 270, "Stones", "2|B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        // Scarvelle: 4 to 7 days of ornaments paying 1 to 30 total bets each, the first day at least one.
+        {"Scarvelle", 267, "Lawn Bonus", "B", 12345, RealWorld, 88, 104, 1.0, 2000.0},
+        {"Sunderlaine", 284, nullptr},
+        {"Tessivar", 263, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Tessivar", 263, "Splash", "3|B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        {"TorrevalProgressive", 278, "Scatter Select", "B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+        // Trevasque: the first move always lands on a fresh square (at least square 1's 4 line bets);
+        // squares double with scarabs, laps and the settled rings.
+        {"Trevasque", 266, "Board Bonus", "B", 12345, RealWorld, 88, 104, 0.1, 1000.0},
+        // Trumbel: the free spins need an army; the first spin recruits one.
+        {"Trumbel", 260, "Free Spins", "2|B|frames=400|B", 12345, RealWorld, 88, 104, 0.0, 60000.0,
+         "Trumbel battle against"},
+        // Vandrix: 2 to 7 pieces of 1 to 3 total bets times the round; the least is the King and the
+        // Queen, 3 each.
+        {"Vandrix", 264, "Chessboard", "B", 12345, RealWorld, 88, 104, 6.0, 1000.0},
+        // Vantrelle: twelve rotations paid as the lines pay (0 when none wins); the wild spread pays
+        // with its spin (no block).
+        {"Vantrelle", 289, "Rotation Bonus", "M", 13, RealWorld, 88, 104, 0.0, 2000.0, "Dev Mode: reels stopped at"},
+        {"Vantrelle", 289, "Wild Spread", "B", 12345, RealWorld, -1, -1, 0.0, 1000.0},
+    };
     return rows;
 }

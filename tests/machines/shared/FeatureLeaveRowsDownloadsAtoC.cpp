@@ -42,6 +42,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // CalloquinRemastered: the spy run pays 15 steps, each an evaluation of 20 lines (at most 2000T) and scatters
         // (at most 50T).
         {"CalloquinRemastered", 36, "Spy run", "M", 156, RealWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        // Crostell: ten spins with a bonus symbol at the maximum bet grow the stalk to the storybook bonus (outcome 3
+        // shows one on reel 2). A chapter is recorded as one round: a room pays 1T to 150T (the golden goose's ten
+        // prizes), the free-spin chapter ten spins at most 2500T a line win and 50T in scatters, doubled: 51000T.
+        {"Crostell", 227, "Storybook bonus", "2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B", 12345, RealWorld, 88, 104, 0.0, 51000.0, "story bonus triggered"},
     };
     return rows;
 }

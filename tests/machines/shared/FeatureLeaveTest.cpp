@@ -126,7 +126,9 @@ public:
     bool Open() {
         if (!m_ || !driver_->Load()) return false;
         startBalance_ = driver_->BalanceOnDisk(row_.world);
-        if (!driver_->Insert("50")) return false;
+        // The money goes in; a machine may open a screen of its own on it (a choice the row's
+        // script then makes), so the credits tell that it went in.
+        if (!driver_->Insert("50") && m_->GetCredits() <= 0) return false;
         cents_ = m_->GetDenominationValue();
         lastCredits_ = m_->GetCredits();
         return startBalance_ >= 0 && cents_ > 0;

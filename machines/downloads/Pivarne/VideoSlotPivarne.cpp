@@ -194,25 +194,19 @@ void VideoSlotPivarne::OnFreeSpinsEnded() {
     if (developerMode_) Platform::LogLine("Dev Mode: Pivarne free spins paid " + std::to_string(freeSpinTotal_));
 }
 
-void VideoSlotPivarne::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // The memory game on show (or its trigger) ends where it stands: the runs repeated so far
-        // choose the award, and its free spins are played at once by the engine's settling.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && stage_ >= StageInstructions && stage_ <= StageCorrect)
-            AwardMemoryGame();
-        // A pick shown or under way pays its prize (a pick not made yet is made at random).
-        if (phase_ == PhaseInGameBonusTriggered) {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && stage_ >= StagePickChoose && stage_ <= StagePickPay)
-            PlayPickAtOnce();
+bool VideoSlotPivarne::PlayOwedFeatureAtOnce() {
+    // The memory game on show: played on as the insta-spin plays it, a bar drawn at random for each
+    // note still to strike; its award starts the free spins, which the engine plays at once.
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && stage_ >= StageInstructions &&
+        stage_ <= StageCorrect) {
+        PlayMemoryGameAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    // A pick shown or under way pays its prize (a pick not made yet is made at random).
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && stage_ >= StagePickChoose &&
+        stage_ <= StagePickPay) {
+        PlayPickAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

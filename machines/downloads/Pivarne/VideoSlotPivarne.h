@@ -144,6 +144,9 @@ public:
     // The developer's insta-spin and auto play: the stage's wait or click done at once, the bar
     // struck drawn at random.
     void PlayMemoryStepAtOnce();
+    // Leaving: the game played to its award by the steps of the insta-spin (PlayMemoryStepAtOnce);
+    // the award starts its free spins.
+    void PlayMemoryGameAtOnce();
 
     // --- the scatter pick (VideoSlotPivarnePick.cpp) --------------------------------------------------------
     void StartInGameBonus() override;
@@ -179,7 +182,9 @@ public:
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
     void OnFreeSpinsEnded() override;
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after landing a spin still turning and opening a
+    // trigger on show): the memory game or the scatter pick under way played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetBonusStage() const { return stage_; }

@@ -236,6 +236,12 @@ void VideoSlotPivarne::PlayMemoryStepAtOnce() {
     }
 }
 
+void VideoSlotPivarne::PlayMemoryGameAtOnce() {
+    // Each step moves the game on; the award leaves the screen for the free spins.
+    for (int guard = 0; guard < 256 && phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame; ++guard)
+        PlayMemoryStepAtOnce();
+}
+
 void VideoSlotPivarne::AwardMemoryGame() {
     const int i = std::clamp(sequenceLength_ - 1, 0, T::AwardSteps - 1);
     freeSpinsLeft_ = T::AwardTable[i].spins;

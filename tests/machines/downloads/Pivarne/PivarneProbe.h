@@ -37,6 +37,12 @@ public:
         OnBonusClick();
     }
     void ClickMemory() { OnBonusClick(); }
+    // The memory game at a stage, `struck` notes of the run already struck back.
+    void SetMemoryStage(int stage, int struck = 0) {
+        stage_ = stage;
+        noteIndex_ = struck;
+        noteSounding_ = false;
+    }
     // The left button released on the pick's panel, the pointer on a cell (row 1..3).
     void ClickCell(int reel, int row) {
         const VarnixPoint at = layout_.cellCentres[reel][row];

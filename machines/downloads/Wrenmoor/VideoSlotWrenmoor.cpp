@@ -248,17 +248,20 @@ void VideoSlotWrenmoor::SwitchMoneyWorld() {
 // --- leaving ---------------------------------------------------------------------------------------------
 
 void VideoSlotWrenmoor::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so free spins it starts are settled below.
-        EndSpinNow();
-        // The free-spin transition under way is dropped; the engine starts the spins without it.
-        if (featureState_ == FeatureToFreeSpins && toFreeSpinsMovie_) toFreeSpinsMovie_->Stop();
-        // The sign bonus is won once the picks are collected: on show or under way it is played out
-        // at once, its win listed for the engine to pay with the spin that started the free spins.
-        if (phase_ == PhaseBonusGameTriggered) EnterBonusGameNow();
-        if (phase_ == PhaseBonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) PlayBonusAtOnce(BonusListed);
-    }
+    // Leaving: the free-spin transition under way is dropped; the engine starts the spins without it.
+    if (leaving && featureState_ == FeatureToFreeSpins && toFreeSpinsMovie_) toFreeSpinsMovie_->Stop();
     leaving_ = leaving ? 1 : 0;
     VideoSlotMachine::CashOut(leaving);
     leaving_ = 0;
+}
+
+bool VideoSlotWrenmoor::PlayOwedFeatureAtOnce() {
+    // The sign bonus on screen is played out at once as the developer's insta-spin plays it (the
+    // engine opens one whose trigger shows first); its end evaluates the spin that started the free
+    // spins with both records.
+    if (phase_ == PhaseBonusGame && screen_ == ScreenBonusGame && IsBonusRunning()) {
+        PlayBonusAtOnce(BonusEvaluated);
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

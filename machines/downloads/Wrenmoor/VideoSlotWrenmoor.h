@@ -143,9 +143,9 @@ public:
     void StartDialoguePart();
     void RestartIdleTimer();
     // How a sign bonus played at once is paid: its records listed and the spin that started the free
-    // spins evaluated (the developer's insta-spin), listed for the engine to settle (leaving during the
-    // bonus), or paid into the meters at once (leaving during the free spins that won it).
-    enum BonusAtOnce : int32_t { BonusEvaluated = 0, BonusListed = 1, BonusPaidNow = 2 };
+    // spins evaluated (the developer's insta-spin, leaving during the bonus), or paid into the meters
+    // at once (leaving during the free spins that won it).
+    enum BonusAtOnce : int32_t { BonusEvaluated = 0, BonusPaidNow = 2 };
     // The sign bonus played out at once from where it stands: a reveal under way ended, the picks left
     // made on the first signs not picked (a fresh board when a board runs out), the win recorded.
     void PlayBonusAtOnce(BonusAtOnce how);
@@ -173,6 +173,8 @@ public:
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
     void CashOut(bool leaving) override;
+    // Leaving: the sign bonus on screen played out at once.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools --------------------------------------------------------------
     bool ArePaysDoubled() const { return paysDoubled_ != 0; }

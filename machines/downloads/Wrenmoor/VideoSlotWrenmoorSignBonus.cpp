@@ -11,7 +11,6 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
-#include "frontend/MP3PlayerClass.h"
 #include "platform/Log.h"
 #include "progress/StatsManager.h"
 
@@ -457,18 +456,7 @@ void VideoSlotWrenmoor::PlayBonusAtOnce(BonusAtOnce how) {
         return;
     }
     ListBonusWin();
-    if (how == BonusEvaluated) {
-        EndBonusScreen();
-        return;
-    }
-    // The engine settles the spin on the reels with the records listed.
-    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->ShowAndResume();
-    EnableGroup(bonusGameInput_.get(), false);
-    if (hasPendingFreeSpinWin_) {
-        hasPendingFreeSpinWin_ = 0;
-        AddWin(pendingFreeSpinWin_);
-    }
-    CheckInGameBonusTrigger();
+    EndBonusScreen();
 }
 
 // --- drawing ----------------------------------------------------------------------------------------------

@@ -268,6 +268,8 @@ void SlotMachineBase::ShowSessionStats() {
 }
 
 void SlotMachineBase::OpenStatsSession(int size, bool copyProgress) {
+    // A new session owes nothing to the spins of an earlier one.
+    g_lastCountedLoss = CountedLoss{};
     size = std::max<int>(size, static_cast<int>(SlotStatsRecord::Size));
     sessionStats_ = std::make_unique<uint8_t[]>(static_cast<size_t>(size));
     std::memset(sessionStats_.get(), 0, static_cast<size_t>(size));

@@ -4,6 +4,10 @@
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
     static const std::vector<FeatureLeaveRow> rows = {
+        // AbrethinRemastered: the wild multipliers are shown before the spin is paid and are not recorded apart; a line
+        // completed by wilds is multiplied by the sum of its wild reels' multipliers (at most 9); the top line pays
+        // 5000 (25 lines): at most 45000T.
+        {"AbrethinRemastered", 38, "Wild multipliers", "M", 3, RealWorld, -1, -1, 0.0, 45000.0, "reels stopped at"},
         // Amberth: a placeholder with a pay table of zeros and no feature.
         {"Amberth", 236, nullptr},
         // Ambroseth: up to six turkeys award 1 to 3 free spins each (at most 18); a free spin pays at most 4000T on
@@ -32,6 +36,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // record counts the last evaluation's win twice in the credits won, so the row's walk is one whose last
         // evaluation wins nothing (Dream World, seed 427).
         {"Bindlemar", 251, "Wild walk", "M", 427, DreamWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        // Brenlock (9 lines, L the line bet): the drilling pays one L a pixel drilled (at most 383) and the oil pumped
+        // (at most 224L): at most 607L, 67.5T.
+        {"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 0.0, 67.5},
         // Brimmock: ten free games; the ten top shields add at most 10 to the multiplier (1 to 11) and 10 spins each;
         // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
         // by Bonus symbols not counted): at most 110 x 10090T x 11.
@@ -39,9 +46,31 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         // Brontavel: a bonus plays the map's next room, recorded as one round: a room can pay nothing (a pot or door
         // that pays nothing); the largest room pays below 250T (the knight's 64 jumps, 5T each from the 26th).
         {"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"},
+        // Caldrex: at most 19 free spins (spins added by new runs not counted), the multiplier from 2 raised by each
+        // visible BonusLogo (at most 5 a spin); a spin pays at most 3000T on the lines and 50T in scatters: at most
+        // 3050T x (2 x 19 + 5 x 190).
+        {"Caldrex", 209, "Free spins", "M", 210, RealWorld, 88, 104, 0.0, 3013400.0, "reels stopped at"},
+        // Caldrex2: ten free spins (spins added by the awards not counted), the multiplier from 2 raised by at most 20
+        // awards a spin; a spin pays at most 3000T on the lines and 10T in scatters: at most 3010T x (20 + 20 x 55).
+        {"Caldrex2", 121, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 3371200.0},
+        // Callisvane (25 lines, L the line bet): the bonus game is the Raven or the Pit, drawn at the trigger. The
+        // Raven's passes (at most three) each pay at least 10L (one target always matches three windows) and at most
+        // 5000L; the Pit's three swings pay at most three cells of 250L each. The heart is not recorded apart: its
+        // spin pays at most 2500T on the lines and 100T in scatters.
+        {"Callisvane", 210, "Raven bonus", "M", 35, RealWorld, 88, 104, 0.4, 600.0, "reels stopped at"},
+        {"Callisvane", 210, "Pit bonus", "M", 1, RealWorld, 112, 128, 0.0, 90.0, "reels stopped at"},
+        {"Callisvane", 210, "Heart", "M", 71, RealWorld, -1, -1, 0.0, 2600.0, "reels stopped at"},
         // CalloquinRemastered: the spy run pays 15 steps, each an evaluation of 20 lines (at most 2000T) and scatters
         // (at most 50T).
         {"CalloquinRemastered", 36, "Spy run", "M", 156, RealWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        // Cambrisk: the purse bonus pays 1 to 50,000 credits whatever the bet (an offer taken or the own purse), at
+        // the maximum bet of 100 credits: 0.01T to 500T.
+        {"Cambrisk", 220, "Purse bonus", "B", 12345, RealWorld, 88, 104, 0.01, 500.0},
+        // Cravennel (20 lines, L the line bet): the ten puffers pay one T every second inflation step, a puffer
+        // bursting at twice its size (3 to 16): at least 1T, at most 160T. The bubble spins (five, spins added not
+        // counted) pay at most nine cells of 120L a spin: 270T.
+        {"Cravennel", 208, "Puffer bonus", "M", 9, RealWorld, 88, 104, 1.0, 160.0, "reels stopped at"},
+        {"Cravennel", 208, "Bubble spins", "M", 47, RealWorld, 112, 128, 0.0, 270.0, "reels stopped at"},
         // Crostell: ten spins with a bonus symbol at the maximum bet grow the stalk to the storybook bonus (outcome 3
         // shows one on reel 2). A chapter is recorded as one round: a room pays 1T to 150T (the golden goose's ten
         // prizes), the free-spin chapter ten spins at most 2500T a line win and 50T in scatters, doubled: 51000T.

@@ -17,11 +17,12 @@
 // DidivizadevCandyParticles.
 //
 // Money: the pick'em and the whack are in-game bonuses of the spin that opened them; the engine
-// evaluates that spin when they end (EndInGameBonusScreen), so every win is paid once, and leaving
-// in the middle pays the spin on the reels (with the wilds of a whack chosen, landed at once) as
-// the end of the feature would have. Free spins won and not played are played at once by the
-// engine (PlayFreeSpinsAtOnce); a whack nobody chose is a pass, except in a round that plays
-// itself, which whacks as it would on screen (EvaluateFreeSpinAtOnce).
+// evaluates that spin when they end (EndInGameBonusScreen), so every win is paid once. Leaving
+// plays what the player has won out at once, every choice not yet made taken as the developer's
+// insta-spin takes it (PlayOwedFeatureAtOnce): the candy picks left made and their candies in the
+// pinatas, the pinata of free spins picked, a whack not yet chosen whacked and its wilds landed;
+// free spins won and not played are played at once by the engine (PlayFreeSpinsAtOnce), each
+// whacking its pinata as the insta-spin would (EvaluateFreeSpinAtOnce).
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "engine/VarnixUtilities.h"
@@ -305,12 +306,21 @@ public:
     int32_t DrawWhackWildCount(int pinata);
     // A whack's wilds on their cells at once and the pinata drained at once.
     void ReleaseWildsAtOnce(int pinata, int count);
-    // A free spin played at once (leaving): in a round that plays itself the pinata is whacked as
-    // the whack screen would; otherwise the spin is paid as passed.
+    // A free spin played at once (leaving): its pinata, when it holds candy, is whacked as the
+    // insta-spin whacks it, the wilds landed at once for the spin's lines.
     void EvaluateFreeSpinAtOnce() override;
-    // Leaving once "Wack" was chosen: the whack's wilds land at once and the spin is paid with
-    // them; the free spins left are then played at once by the engine.
-    void CashOut(bool leaving) override;
+    // Leaving: the candy pick'em, the pick of the free spins' pinata and the whack played out at
+    // once (PlayCandyPickOutAtOnce, PickPinataAtOnce, PlayWhackOutAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
+    // The candy picks left made at once and every candy still on its way in its pinata; the
+    // pick'em then closes. The body of the insta-spin and of leaving; false outside the pick'em.
+    bool PlayCandyPickOutAtOnce();
+    // The free spins' instructions or pinata pick on show: the pinata picked as the insta-spin picks
+    // it and the free spins started. False outside that pick.
+    bool PickPinataAtOnce();
+    // The whack on show: "Wack" taken when no choice was made (WhackAtOnce, the insta-spin's), its
+    // wilds landed at once, and the whack closed. False outside the whack.
+    bool PlayWhackOutAtOnce();
 
     // --- read access for tests and tools -------------------------------------------------------------
     int32_t GetFeatureStep() const { return featureStep_; }

@@ -124,6 +124,22 @@ void VideoSlotDidivizadev::CloseFreeSpinInstructions() {
     ReopenCounterSamples();
 }
 
+bool VideoSlotDidivizadev::PickPinataAtOnce() {
+    if (phase_ != PhaseFreeSpinsTriggered || inFreeSpins_ || featureStep_ > StepBonusSymbolPicked) return false;
+    if (featureStep_ == StepIdle) {
+        // The trigger still shows: as the insta-spin, the instructions and the pick are skipped.
+        chosenPinata_ = static_cast<int32_t>(RandomUInt32() % 3u);
+        roundPlaysItself_ = true;
+    } else {
+        if (featureStep_ == StepInstructions) CloseFreeSpinInstructions();
+        if (featureStep_ == StepSelectBonusSymbol) PickBonusSymbolAtOnce();
+        featureStep_ = StepIdle;
+    }
+    FadeBonusSymbolGrid(250);
+    StartPickedFreeSpins();
+    return true;
+}
+
 void VideoSlotDidivizadev::PickBonusSymbolAtOnce() {
     for (int reel = 0; reel < MaxReels; ++reel) {
         for (int row = 1; row <= T::Rows; ++row) {

@@ -114,7 +114,7 @@ void VideoSlotDidivizadev::UpdateInGameBonusScreen() {
         return;
     }
     UpdateReelScreen();
-    if (IsInstant() && featureStep_ == StepCandyPick) PlayCandyPicksAtOnce();
+    if (IsInstant() && PlayCandyPickOutAtOnce()) return;
     const int a = UpdateCandyPickGrid();
     const int b = UpdateCelebrations();
     const int c = UpdateFlyingCandies();
@@ -414,6 +414,32 @@ bool VideoSlotDidivizadev::ClickCandyCell(float x, float y) {
         }
     }
     return false;
+}
+
+bool VideoSlotDidivizadev::PlayCandyPickOutAtOnce() {
+    if (phase_ != featurePhases_.inGameBonus || bonusMode_ != BonusModeCandyPick ||
+        (featureStep_ != StepCandyPick && featureStep_ != StepCandyPickDone))
+        return false;
+    if (featureStep_ == StepCandyPick) PlayCandyPicksAtOnce();
+    // Every candy still on its way lands in its pinata now.
+    for (FlyingCandy& candy : flyingCandies_) {
+        if (candy.done) continue;
+        if (candy.state != FlightFading) AddCandyToPinata(candy.target);
+        candy.done = true;
+    }
+    // A pinata still filling counts its candy at once.
+    for (int k = 0; k < T::PinataCount; ++k) {
+        PinataRecord& p = pinatas_[k];
+        if (p.state != PinataFilling) continue;
+        CountCandyIn(k);
+        p.state = PinataIdle;
+        p.rising = false;
+    }
+    featureStep_ = StepIdle;
+    if (sounds_[SoundPickemLoop]) sounds_[SoundPickemLoop]->FadeOut(1000, 100, FadeEndStop);
+    if (developerMode_) Platform::LogLine("Dev Mode: Didivizadev candy pick'em closed");
+    EndInGameBonusScreen();
+    return true;
 }
 
 void VideoSlotDidivizadev::PlayCandyPicksAtOnce() {

@@ -205,19 +205,18 @@ void VideoSlotDidivizadev::ReleaseWildsAtOnce(int pinata, int count) {
 }
 
 void VideoSlotDidivizadev::EvaluateFreeSpinAtOnce() {
-    // A round that plays itself whacks its pinata after every spin in which it holds candy, as the
-    // whack screen does on its own. Otherwise the whack waits for the player's choice, which
-    // nobody makes once he has left: the spin is paid as passed.
-    if ((IsInstant() || roundPlaysItself_) && CheckInGameBonusTrigger())
-        ReleaseWildsAtOnce(chosenPinata_, DrawWhackWildCount(chosenPinata_));
+    // The whack follows every spin in which the round's pinata holds candy; played at once, it is
+    // taken as the insta-spin takes it: whacked.
+    if (CheckInGameBonusTrigger()) ReleaseWildsAtOnce(chosenPinata_, DrawWhackWildCount(chosenPinata_));
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }
 
-void VideoSlotDidivizadev::CashOut(bool leaving) {
-    if (leaving && inFreeSpins_ && phase_ == featurePhases_.inGameBonus && bonusMode_ == BonusModePinataWhack &&
-        chosenPinata_ >= 0 && chosenPinata_ < T::PinataCount) {
-        // "Wack" was chosen: the whack is decided, and the candies it releases land at once and
-        // count for the spin's lines, which the engine then pays.
+bool VideoSlotDidivizadev::PlayWhackOutAtOnce() {
+    if (phase_ != featurePhases_.inGameBonus || bonusMode_ != BonusModePinataWhack || featureStep_ < StepWhackIntro ||
+        featureStep_ > StepWhackEnding)
+        return false;
+    if (featureStep_ == StepWhackIntro || featureStep_ == StepWackOrPass) WhackAtOnce();
+    if (chosenPinata_ >= 0 && chosenPinata_ < T::PinataCount) {
         PinataHitRecord& hit = hits_[chosenPinata_];
         if (featureStep_ == StepWhackChosen && whackChosen_) {
             featureStep_ = StepWhacking;
@@ -225,12 +224,20 @@ void VideoSlotDidivizadev::CashOut(bool leaving) {
             hit.done = false;
             hit.wildCount = DrawWhackWildCount(chosenPinata_);
         }
+        // The wilds still to come land at once and count for the spin's lines.
         if (featureStep_ == StepWhacking && hit.state == HitWhacking && !hit.done) {
             hit.done = true;
             ReleaseWildsAtOnce(chosenPinata_, hit.wildCount);
         }
     }
-    VideoSlotMachine::CashOut(leaving);
+    featureStep_ = StepIdle;
+    winsAllShown_ = 1;
+    EndInGameBonusScreen();
+    return true;
+}
+
+bool VideoSlotDidivizadev::PlayOwedFeatureAtOnce() {
+    return PickPinataAtOnce() || PlayCandyPickOutAtOnce() || PlayWhackOutAtOnce();
 }
 
 int VideoSlotDidivizadev::UpdatePinataHits() {

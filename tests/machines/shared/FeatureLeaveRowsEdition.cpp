@@ -32,7 +32,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // 24 (the factory a bomb finds is recorded in its own block).
         {"Crandle", 262, "Bombing", "B", 12345, RealWorld, 88, 104, 0.0, 24.0},
         {"Culvane", 277, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        // Didivizadev: the candy pick'em pays nothing itself (its candies go into the pinatas).
         {"Didivizadev", 272, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
+        {"Didivizadev", 272, "Candy Pick", "2|B", 12345, RealWorld, -1, -1, 0.0, 1.0},
         {"Dunmorrow", 285, "Free Spins", "M", 40, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"},
         // Frellisk: the hearts are wild cells of the spin (no block); the bonus game pays a total bet
         // for each agreeing column, two in columns 6 to 9 (at most 20), one when none agrees. Three

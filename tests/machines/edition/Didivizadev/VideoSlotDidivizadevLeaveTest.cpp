@@ -1,7 +1,8 @@
 // Leaving the Didivizadev machine with free spins won and not played: they are played at once on
-// the stops queued here, a whack nobody chose counting as a pass, a whack chosen (or made by a round
-// that plays itself) landing its wilds at once, and the round is paid with the spin that started it
-// and recorded once (ledgers worked from the strips and the pay table by hand).
+// the stops queued here, every choice not yet made taken as the insta-spin takes it (the pinata
+// picked, "Wack" at a whack not yet chosen), a whack landing its wilds at once, and the round is
+// paid with the spin that started it and recorded once (ledgers worked from the strips and the pay
+// table by hand).
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
 #include "app/PlayerRecord.h"
@@ -56,22 +57,24 @@ int WildCellCount(const DidivizadevProbe::Evaluated& e) {
 // One credit on each of the 25 lines; every pinata holds one candy, so a whack releases one wild
 // and empties the pinata. Every free spin lands on FreeWindow and pays 10, except a spin whacked:
 // it pays FreeWindow with the one wild where it landed, worked out line by line by hand.
-//   - left at the instructions (no pinata picked): the ten spins at once, no whack: 100;
-//   - "Pass" on the first spin's whack, left between spins: nine spins at once, no whack: 100;
-//   - left at the second spin's Wack-or-Pass choice: that spin is a pass, the rest at once: 100;
+//   - left at the instructions: the pinata is picked at once and the first spin whacks it, one
+//     wild; the other nine pay 10 each;
+//   - "Pass" on the first spin's whack, left between spins: the second spin (the first at once)
+//     whacks, one wild; the pinata is then empty;
+//   - left at the second spin's Wack-or-Pass choice: "Wack" is taken, that spin gets the wild;
 //   - "Wack" chosen on the first spin, left before its wild lands: the wild lands at once and counts
 //     for that spin; the pinata is empty, the other nine pay 10 each;
 //   - a round that plays itself (begun in the developer's insta-spin), left before its first
 //     spin: the first spin at once whacks by itself, one wild; the other nine pay 10 each.
-TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceAndPaysOnlyTheWhacksMade) {
+TEST(VideoSlotDidivizadevLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceTakingTheChoicesLeftAsTheInstaSpin) {
     struct Case {
         const char* name;
         LeaveAt leaveAt;
         int whackedSpin; // the free spin (1-based) paid with one wild; 0: none
     };
     const std::vector<Case> cases = {
-        {"at the instructions", AtInstructions, 0},         {"passed, between spins", BetweenSpins, 0},
-        {"at the second Wack-or-Pass", AtWackOrPass, 0},    {"Wack chosen, wild not landed", WackChosen, 1},
+        {"at the instructions", AtInstructions, 1},         {"passed, between spins", BetweenSpins, 2},
+        {"at the second Wack-or-Pass", AtWackOrPass, 2},    {"Wack chosen, wild not landed", WackChosen, 1},
         {"a round that plays itself", RoundPlaysItself, 1},
     };
     for (const Case& c : cases) {

@@ -159,9 +159,12 @@ void VideoSlotCaldrex2::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotCaldrex2::CashOut(bool leaving) {
+bool VideoSlotCaldrex2::PlayOwedFeatureAtOnce() {
     // An award run under way is finished at once: every award applied, its records added and the spin
-    // evaluated; the engine then pays it and plays the spins left.
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) FinishAwardRunAtOnce();
-    Base::CashOut(leaving);
+    // evaluated.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        FinishAwardRunAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

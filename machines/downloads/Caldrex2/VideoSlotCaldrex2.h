@@ -32,7 +32,7 @@
 // (CaldrexForcedStop), the award run starting without a trigger display (ImmediateInGameBonus), its
 // screen's layers (DrawStandardInGameBonusScreen), the counter stinger (PlayCounterStinger), the
 // record's session and world switch (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld),
-// the round (RecordFreeSpinRound) and settling on leaving (CashOut, PlayFreeSpinsAtOnce).
+// the round (RecordFreeSpinRound) and settling on leaving (PlayOwedFeatureAtOnce, PlayFreeSpinsAtOnce).
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2Tables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
@@ -156,7 +156,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving during an award run finishes it at once, as the insta-spin does (FinishAwardRunAtOnce);
+    // the engine then pays the spin and plays the spins left.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ----------------------------------------------------------------
     int32_t GetFreeSpinMultiplier() const { return freeSpinMultiplier_; }

@@ -267,16 +267,14 @@ int32_t VideoSlotCallisvane::CountUpStep(int32_t pending) {
     return std::min(step, pending);
 }
 
-void VideoSlotCallisvane::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it wins is settled below as at its start.
-        EndSpinNow();
-        // A bonus game whose trigger is on show is won: it opens now. Opened or under way, it is
-        // played out at once and paid with its spin; the heart that may follow it, or one under
-        // way, turns the rest of its cells at once.
-        if (phase_ == PhaseBonusGameTriggered && !IsBonusRunning()) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && IsBonusRunning()) PlayBonusAtOnce();
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && heartRunning_) FinishHeartAtOnce();
+bool VideoSlotCallisvane::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && IsBonusRunning()) {
+        PlayBonusAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && heartRunning_) {
+        FinishHeartAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

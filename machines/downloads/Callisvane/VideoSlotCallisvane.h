@@ -205,7 +205,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving plays the bonus game or the heart the machine is in out at once, by the bodies the
+    // insta-spin uses (PlayBonusAtOnce, FinishHeartAtOnce), paid with the spin that won it.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

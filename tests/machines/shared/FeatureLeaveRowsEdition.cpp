@@ -50,6 +50,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // Nimbrecht: the Specials' reveal pays the spin's lines (no block of its own).
         {"Nimbrecht", 269, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},
         {"Nimbrecht", 269, "Special Reveal", "M", 1, RealWorld, -1, -1, 0.0, 1000.0, "Dev Mode: reels stopped at"},
+        // Outcome 3 fills reel 1 with Specials: the reels after it are drawn out for about 14 s and
+        // the two respins for about 20 s more, which the frames step waits through (no player is
+        // asked meanwhile, and the insta-spin does not shorten them).
+        {"Nimbrecht", 269, "Respins", "2|B|frames=1100", 12345, RealWorld, -1, -1, 0.0, 1000.0},
         {"Orvennes", 281, "Free Spins", "M", 6, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"},
         // Oskarind: the card pick is paid with its spin (no block of its own).
         {"Oskarind", 261, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0},

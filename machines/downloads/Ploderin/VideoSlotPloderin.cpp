@@ -244,8 +244,8 @@ void VideoSlotPloderin::EvaluateScatters() {
             AddWin(win);
         }
     }
-    // Leaving in the middle of the bonus: it is played out at once and paid with its spin.
-    if (bonusRunning_) PlayBonusAtOnce(false);
+    // A bonus still running is played out at once and paid with its spin.
+    if (bonusRunning_) PlayBonusAtOnce();
     // The bonus played for the spin on the reels is paid with it, once.
     if (bonusAwarded_) {
         bonusAwarded_ = false;
@@ -371,17 +371,10 @@ void VideoSlotPloderin::SwitchMoneyWorld() {
 
 // --- leaving ---------------------------------------------------------------------------------------------------
 
-void VideoSlotPloderin::CashOut(bool leaving) {
-    // A spin still turning ends first, so a feature it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == PhaseBonusGameTriggered && !bonusRunning_ && !bonusAwarded_) {
-        // The sale opens as after its trigger, and the player leaves it at once; its end evaluates
-        // the spin, which pays the lines and the "Bonus Paid:" record together.
-        EnterBonusGameNow();
-        if (bonusRunning_) {
-            PlayBonusAtOnce(false);
-            EndBonusScreen();
-        }
+bool VideoSlotPloderin::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && bonusRunning_) {
+        FinishBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

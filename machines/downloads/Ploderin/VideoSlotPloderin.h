@@ -142,10 +142,12 @@ public:
     void StartAppraisal();
     // What the bonus pays as it stands: the unspent budget and the offers of every bought item.
     int64_t BonusValue() const;
-    // The rest of the bonus at once (insta-spin, leaving): the sale is left with what is bought
-    // (the insta-spin first buys random affordable items) and the round settled (SettleBonus); the
-    // caller goes back to the reels.
-    void PlayBonusAtOnce(bool shopForThePlayer);
+    // The rest of the bonus at once (insta-spin, leaving): while the sale is on, random affordable
+    // items are bought for the player; the sale is left with what is bought and the round settled
+    // (SettleBonus); the caller goes back to the reels.
+    void PlayBonusAtOnce();
+    // The bonus played out at once and the reels shown again (insta-spin and leaving).
+    void FinishBonusAtOnce();
     // The end: the win, the round in the statistics (SettleBonus), back to the reels.
     void FinishBonus();
     // The win set aside for the spin's evaluation and the round recorded, once.
@@ -168,8 +170,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    // Leaving while the bonus trigger shows: the sale opens and is left at once (see above).
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after landing a spin still turning and opening a
+    // trigger on show): the bonus under way played out at once (FinishBonusAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

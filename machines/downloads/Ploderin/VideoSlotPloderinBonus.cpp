@@ -90,10 +90,7 @@ void VideoSlotPloderin::StartBonusGame() {
     textTimer_ = now;
     if (developerMode_)
         Platform::LogLine("Dev Mode: Ploderin bonus opened with a budget of " + std::to_string(budget_));
-    if (bonusPlaysItself_ || Insta()) {
-        PlayBonusAtOnce(true);
-        EndBonusScreen();
-    }
+    if (bonusPlaysItself_ || Insta()) FinishBonusAtOnce();
 }
 
 void VideoSlotPloderin::RollPricesAndOffers() {
@@ -171,8 +168,7 @@ void VideoSlotPloderin::UpdateBonusGameScreen() {
     if (!bonusRunning_) return;
     // The insta-spin switched on in the middle: the rest of the bonus at once.
     if (Insta() || bonusPlaysItself_) {
-        PlayBonusAtOnce(true);
-        EndBonusScreen();
+        FinishBonusAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -324,9 +320,14 @@ void VideoSlotPloderin::ClickAt(float px, float py) {
     }
 }
 
-void VideoSlotPloderin::PlayBonusAtOnce(bool shopForThePlayer) {
+void VideoSlotPloderin::FinishBonusAtOnce() {
+    PlayBonusAtOnce();
+    EndBonusScreen();
+}
+
+void VideoSlotPloderin::PlayBonusAtOnce() {
     if (!bonusRunning_) return;
-    if (shopForThePlayer && bonusState_ <= BonusShopping) {
+    if (bonusState_ <= BonusShopping) {
         while (purchases_ < T::ListLength) {
             int affordable[T::ItemCount];
             uint32_t n = 0;

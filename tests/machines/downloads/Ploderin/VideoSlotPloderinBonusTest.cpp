@@ -18,8 +18,10 @@
 
 #include <OIS/OISKeyboard.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -449,9 +451,12 @@ TEST(VideoSlotPloderinBonusTest, APlayedBonusIsPaidOnceWithItsSpin) {
 }
 
 // Leaving in the middle of the sale or of the pawn shop (during the count, the greeting, a prompt, or
-// with the rating shown before the last click) pays what the bonus stands at (the unspent budget
-// plus every bought item's offer) once, with the spin's lines, before the cash-out.
-TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
+// with the rating shown before the last click) plays the bonus on as the insta-spin plays it and pays
+// it once, with the spin's lines, before the cash-out: while the sale is on, affordable items are
+// bought for the player until seven are bought or none is affordable (every item not bought set to
+// 100 a line with an offer of 300, so whichever are drawn, the ledger is the same); once the player
+// has left the sale, what the bonus stands at (the unspent budget plus every bought item's offer).
+TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePlaysTheBonusOnAndPaysItOnce) {
     for (int where = 0; where < 6; ++where) {
         SCOPED_TRACE(where);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -463,12 +468,21 @@ TEST(VideoSlotPloderinBonusTest, LeavingInTheMiddlePaysTheBonusOnce) {
         const int64_t bet = m->GetBetPerLine();
         const int64_t lines = m->GetLinesPlayed();
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        int64_t bonus = 650 * bet;
+        // The items not bought yet: 100 a line each, offered 300.
+        auto sameForTheRest = [&](std::initializer_list<int> bought) {
+            for (int item = 0; item < 19; ++item)
+                if (std::find(bought.begin(), bought.end(), item) == bought.end()) m->SetItem(item, 100 * bet, 300);
+        };
+        sameForTheRest({});
+        // Six items of 100 a line bought for the player out of 650: 50 a line left and six offers.
+        int64_t bonus = 50 * bet + 6 * 300;
         if (where >= 1) {
             ASSERT_TRUE(ToShopping(driver, *m));
             m->SetItem(3, 400 * bet, 900, 5);
             m->ClickItem(3);
-            bonus = 250 * bet + 900;
+            sameForTheRest({3});
+            // 250 a line left: two more items bought for the player.
+            bonus = 50 * bet + 900 + 2 * 300;
         }
         if (where >= 2) {
             m->SetItem(9, 100 * bet, 600, 5);
@@ -583,7 +597,7 @@ TEST(VideoSlotPloderinBonusTest, TheInstaSpinInTheMiddleShopsAndPaysAHandWorkedL
 // before the sale opens) opens the sale and leaves it with nothing bought, so the whole budget
 // (650 a credit bet on a line for the run of five) is paid with the spin's lines (758), once, and the
 // round is recorded once.
-TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOnce) {
+TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPlaysTheSaleOnce) {
     for (uint32_t waitMs : {0u, 1500u, 2900u}) {
         SCOPED_TRACE(waitMs);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -603,15 +617,18 @@ TEST(VideoSlotPloderinBonusTest, LeavingWhileTheTriggerShowsPaysTheWholeBudgetOn
         const int64_t lines = m->GetLinesPlayed();
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
         driver.Leave();
-        const int64_t bonus = 650 * bet;
-        EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
+        // The sale opens and is played at once as the insta-spin plays it: the budget of 650 a line
+        // left unspent or spent on items offered 0.1 to 10 times their price.
+        const int64_t bonus = static_cast<int64_t>(Get64(record, 104));
+        EXPECT_GE(bonus, 65 * bet);
+        EXPECT_LE(bonus, 6500 * bet);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (OutcomeTwoPerCredit * bet + bonus - bet * lines) * cents);
         EXPECT_EQ(Get32(record, 0), 1u);                                                     // one spin bet
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), OutcomeTwoPerCredit * bet + bonus); // credits won
         EXPECT_EQ(Get32(record, 88), 1u);                                                    // one round
         EXPECT_EQ(static_cast<int64_t>(Get64(record, 96)), bonus);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), bonus);
     }
 }
 
@@ -630,7 +647,7 @@ struct PloderinLeaveCase {
     const char* name;
     std::array<int, 5> stops;
     std::function<bool(const PloderinProbe&)> when; // leave at the first frame this holds
-    int64_t won;                                    // the spin's lines and its sale
+    int64_t won;                                    // the spin's lines (and the least its sale pays)
     uint32_t rounds;                                // sales in the record
 };
 
@@ -663,11 +680,20 @@ TEST_P(PloderinLeaveTest, LeavingPlaysNoSpinAtOnceAndPaysTheSpinOnce) {
     ASSERT_TRUE(c.when(*m));
     driver.Leave();
     EXPECT_EQ(spinsPrepared, 1) << "no spin started on leaving";
-    EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (c.won - 125) * cents);
     std::vector<uint8_t> record(112, 0);
     ASSERT_EQ(driver.Stats().ReadStats(114, driver.PlayerId(), record.data(), 112, false), 112);
+    // A sale won is played at once as the insta-spin plays it: what it pays is in its block, at
+    // least a tenth of its budget of 3,250 and at most ten times it.
+    const int64_t sale = static_cast<int64_t>(Get64(record, 104));
+    if (c.rounds > 0) {
+        EXPECT_GE(sale, 325);
+        EXPECT_LE(sale, 32500);
+    } else {
+        EXPECT_EQ(sale, 0);
+    }
+    EXPECT_EQ(driver.RealBalanceOnDisk(), startCents + (c.won + sale - 125) * cents);
     EXPECT_EQ(Get32(record, 0), 1u);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), c.won);
+    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), c.won + sale);
     EXPECT_EQ(Get32(record, 88), c.rounds);
 }
 
@@ -681,8 +707,8 @@ INSTANTIATE_TEST_SUITE_P(
                           750, 0},
                       PloderinLeaveCase{"with the reels turning on the sale", SaleOfFive,
                                         [](const PloderinProbe& m) { return m.GetPhase() == PhaseSpinning; },
-                                        3790 + 3250, 1},
+                                        3790, 1},
                       PloderinLeaveCase{"while the sale's trigger shows", SaleOfFive,
                                         [](const PloderinProbe& m) { return m.GetPhase() == PhaseBonusGameTriggered; },
-                                        3790 + 3250, 1}),
+                                        3790, 1}),
     CaseNameOf<PloderinLeaveCase>);

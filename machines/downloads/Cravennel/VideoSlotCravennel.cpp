@@ -188,22 +188,10 @@ void VideoSlotCravennel::SwitchMoneyWorld() {
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotCravennel::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // Bubble Spins whose trigger is on show are won: they open and are played at once.
-        if (phase_ == PhaseInGameBonusTriggered) {
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsBubbleSpinsRunning()) {
-            PlayBubbleSpinsAtOnce();
-            EndInGameBonusScreen();
-        }
+bool VideoSlotCravennel::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsBubbleSpinsRunning()) {
+        PlayBubbleSpinsOutAtOnce();
+        return true;
     }
-    // A Puffer Bonus (on show or under way) is played out and paid with its spin.
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
 }

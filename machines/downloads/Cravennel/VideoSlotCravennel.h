@@ -180,6 +180,8 @@ public:
     // Every spin left played at once with the pick kept (a spin on the reels lands first); the round is
     // recorded and its win waits for the spin's evaluation.
     void PlayBubbleSpinsAtOnce();
+    // The developer's insta-spin, auto play and leaving: the spins played at once and their screen left.
+    void PlayBubbleSpinsOutAtOnce();
     bool IsBubbleSpinsRunning() const { return bonusState_ >= BubblesFadeIn && bonusState_ <= BubblesFadeOut; }
     // The text of the result shown in the paid area ("Spin Paid:720", "Spins Awarded: 3").
     std::string GetBubbleResultText() const;
@@ -188,7 +190,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving during the Bubble Spins plays them out at once, as the insta-spin does
+    // (PlayBubbleSpinsOutAtOnce); a Puffer Bonus is played out by BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- sounds (VideoSlotCravennelSounds.cpp) -------------------------------------------------------
     void LoadSounds() override;

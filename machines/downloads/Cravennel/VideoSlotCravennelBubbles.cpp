@@ -93,8 +93,7 @@ int64_t VideoSlotCravennel::BubbleCountStep(int64_t remaining) {
 void VideoSlotCravennel::UpdateInGameBonusScreen() {
     // The developer's insta-spin and auto play pick for the player: the spins are played out at once.
     if (developerMode_ && (instaSpin_ || autoPlay_) && IsBubbleSpinsRunning()) {
-        PlayBubbleSpinsAtOnce();
-        EndInGameBonusScreen();
+        PlayBubbleSpinsOutAtOnce();
         return;
     }
     if (bonusState_ >= BubblesShake && bonusState_ <= BubblesResult && spinBubbles_.LiveCount() > 0) UpdateSpinBubbles();
@@ -210,6 +209,11 @@ void VideoSlotCravennel::FinishBubbleSpins() {
     // The win waits for the evaluation of the spin that started the Bubble Spins (EvaluateScatters),
     // which the engine's end of the in-game bonus screen runs.
     bubblesAwarded_ = true;
+}
+
+void VideoSlotCravennel::PlayBubbleSpinsOutAtOnce() {
+    PlayBubbleSpinsAtOnce();
+    EndInGameBonusScreen();
 }
 
 void VideoSlotCravennel::PlayBubbleSpinsAtOnce() {

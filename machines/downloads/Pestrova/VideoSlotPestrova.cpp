@@ -240,17 +240,12 @@ void VideoSlotPestrova::SwitchMoneyWorld() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotPestrova::CashOut(bool leaving) {
-    // A spin still turning ends first, so a bonus it wins is settled below as at its start.
-    if (leaving) EndSpinNow();
-    if (leaving && phase_ == PhaseBonusGameTriggered && !bonusRunning_ && !bonusAwarded_) {
-        // The bonus is won with its trigger: it opens and its rolls are played at once; its end
-        // evaluates the spin, which pays the lines and the "Bonus Paid:" record together.
-        EnterBonusGameNow();
-        if (bonusRunning_) {
-            PlayBonusAtOnce();
-            EndBonusScreen();
-        }
+bool VideoSlotPestrova::PlayOwedFeatureAtOnce() {
+    // The bowling is the player's from its trigger: its rolls are played at once; its end evaluates the
+    // spin, which pays the lines and the "Bonus Paid:" record together.
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && bonusRunning_) {
+        FinishBonusAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -166,8 +166,11 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- leaving ---------------------------------------------------------------------------------
-    // A spin still turning lands; a bonus whose trigger shows is opened and played at once.
-    void CashOut(bool leaving) override;
+    // The engine asks while it settles (after landing a spin still turning and opening a trigger on
+    // show): the bowling under way played out at once (FinishBonusAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
+    // The rest of the bowling at once and the reels shown again (the insta-spin and leaving).
+    void FinishBonusAtOnce();
 
     // --- read access for tests and tools ---------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }

@@ -69,10 +69,7 @@ void VideoSlotPestrova::StartBonusGame() {
     if (developerMode_)
         Platform::LogLine("Dev Mode: Pestrova bonus opened with " + std::to_string(bonusRollsLeft_) +
                           " multiplier rolls");
-    if (Insta()) {
-        PlayBonusAtOnce();
-        EndBonusScreen();
-    }
+    if (Insta()) FinishBonusAtOnce();
 }
 
 void VideoSlotPestrova::ResetStar() {
@@ -190,8 +187,7 @@ void VideoSlotPestrova::UpdateBonusGameScreen() {
     if (!bonusRunning_) return;
     // The insta-spin switched on in the middle: the rest of the bonus at once.
     if (Insta()) {
-        PlayBonusAtOnce();
-        EndBonusScreen();
+        FinishBonusAtOnce();
         return;
     }
     const uint32_t now = timeGetTime();
@@ -287,6 +283,11 @@ void VideoSlotPestrova::SettleBonus() {
     RecordBonusRoundAndShowStats();
     if (bonusMusic_) bonusMusic_->FadeOut(500, -1, FadeEndStop);
     if (developerMode_) Platform::LogLine("Dev Mode: Pestrova bonus won " + std::to_string(bonusGameTotal_));
+}
+
+void VideoSlotPestrova::FinishBonusAtOnce() {
+    PlayBonusAtOnce();
+    EndBonusScreen();
 }
 
 void VideoSlotPestrova::PlayBonusAtOnce() {

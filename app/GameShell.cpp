@@ -372,13 +372,14 @@ bool GameShell::TakesClicks() const {
 
 void GameShell::OnMousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     FollowPointerTo(e);
-    const bool known = id >= 0 && id < kMouseButtons;
+    const int button = static_cast<int>(id); // a device may report more buttons than the enum names
+    const bool known = button >= 0 && button < kMouseButtons;
     if (!TakesClicks()) {
-        if (known) pressedOnScreen_[id] = -1;
+        if (known) pressedOnScreen_[button] = -1;
         Platform::LogLine("Input: a click while the screen changes is ignored (button " + std::to_string(id) + ")");
         return;
     }
-    if (known) pressedOnScreen_[id] = screenSerial_;
+    if (known) pressedOnScreen_[button] = screenSerial_;
     FanOut([&](VarnixInputListener* l) { return l->MousePressed(e, id); });
 }
 
@@ -386,9 +387,10 @@ void GameShell::OnMouseReleased(const OIS::MouseEvent& e, OIS::MouseButtonID id)
     if (quitting_)
         quitNow_ = true;
     FollowPointerTo(e);
-    const bool known = id >= 0 && id < kMouseButtons;
-    const bool sameScreen = known && pressedOnScreen_[id] == screenSerial_;
-    if (known) pressedOnScreen_[id] = -1;
+    const int button = static_cast<int>(id); // a device may report more buttons than the enum names
+    const bool known = button >= 0 && button < kMouseButtons;
+    const bool sameScreen = known && pressedOnScreen_[button] == screenSerial_;
+    if (known) pressedOnScreen_[button] = -1;
     if (!sameScreen || !TakesClicks()) return;
     FanOut([&](VarnixInputListener* l) { return l->MouseReleased(e, id); });
 }

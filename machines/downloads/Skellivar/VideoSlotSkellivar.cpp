@@ -147,21 +147,11 @@ void VideoSlotSkellivar::SwitchMoneyWorld() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-void VideoSlotSkellivar::CashOut(bool leaving) {
-    if (leaving) {
-        // A paid spin still turning lands now, so that a pick it starts is settled here.
-        EndSpinNow();
-        if (phase_ == PhaseInGameBonusTriggered) {
-            // The pick is won with its trigger: it opens and is made at once.
-            SetPhase(featurePhases_.inGameBonus);
-            screen_ = ScreenInGameBonus;
-            ClearWins();
-            SetAllCellStates(CellShown);
-            StartInGameBonus();
-        }
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsPickRunning())
-            FinishPickAtOnce();
+bool VideoSlotSkellivar::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsPickRunning()) {
+        FinishPickAtOnce();
+        return true;
     }
-    // The round (on show, under way or with its trigger shown) is settled by the shared body.
-    Base::CashOut(leaving);
+    // The barn round (on show or under way) is settled by the shared body.
+    return Base::PlayOwedFeatureAtOnce();
 }

@@ -270,7 +270,10 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after landing a spin still turning and opening a
+    // trigger on show): the scatter pick under way made at once (FinishPickAtOnce, the insta-spin's
+    // body); the barn round through BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetScatterMultiplier() const { return scatterMultiplier_; }

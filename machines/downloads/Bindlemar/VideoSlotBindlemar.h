@@ -151,8 +151,10 @@ public:
     void CompleteMove(uint32_t now);
     // The step's win collected (WinMeter into the walk's total).
     void CollectStep();
-    // Leaving pays the walk's steps left first.
+    // Leaving ends the stampede (only the reel screen ends it otherwise).
     void CashOut(bool leaving) override;
+    // Leaving plays the walk's steps left at once, as the insta-spin does (PlayWalkOutAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
     // While the walk runs no command of the case is taken and the collect key does nothing.
     bool CanInsertMoney() override;
     bool CanBetMax() override;
@@ -242,6 +244,9 @@ protected:
     // The walk's steps left played and paid at once (leaving, the developer's insta-spin); the walk
     // recorded.
     void PlayWalkAtOnce();
+    // The developer's insta-spin, auto play and leaving: the walk played at once, its win paid, the
+    // spin's win shown.
+    void PlayWalkOutAtOnce();
     void PlayOwn(VarnixSample* sample, const std::string& file, int volume, bool looped = false);
     void StopOwn(VarnixSample* sample);
     // Where the walker is drawn at time now, and its alpha.

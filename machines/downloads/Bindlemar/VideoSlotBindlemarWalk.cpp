@@ -106,9 +106,7 @@ void VideoSlotBindlemar::UpdateWinCountUp() {
     const uint32_t now = timeGetTime();
     if (wildWalkActive_ && PlaysItself()) {
         // The developer's insta-spin or auto play switched on during the walk: the rest at once.
-        PlayWalkAtOnce();
-        SetPhase(PhaseShowingWin);
-        winsAllShown_ = 1;
+        PlayWalkOutAtOnce();
         return;
     }
     if (wildWalkActive_ && pendingWin_ == 0 && winsAllShown_) {
@@ -240,9 +238,7 @@ void VideoSlotBindlemar::UpdateInGameBonusScreen() {
     // first; the drawing completes it otherwise).
     const uint32_t now = timeGetTime();
     if (wildWalkActive_ && PlaysItself()) {
-        PlayWalkAtOnce();
-        SetPhase(PhaseShowingWin);
-        winsAllShown_ = 1;
+        PlayWalkOutAtOnce();
         return;
     }
     if (wildWalkActive_ && walkState_ != WalkIdle && now - walkStepStartTime_ >= MoveMs) CompleteMove(now);
@@ -290,22 +286,29 @@ void VideoSlotBindlemar::UpdateInGameBonusTriggered() {
         return;
     }
     if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetInGameBonusTriggerTime(), 0))) return;
-    PlayWalkAtOnce();
     // The walk's win is paid; the insta-spin goes on after the usual wait.
+    PlayWalkOutAtOnce();
+}
+
+void VideoSlotBindlemar::PlayWalkOutAtOnce() {
+    PlayWalkAtOnce();
     SetPhase(PhaseShowingWin);
     winsAllShown_ = 1;
 }
 
-void VideoSlotBindlemar::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a walk its stop starts is played here too.
-        EndSpinNow();
-        if (wildWalkActive_ || phase_ == PhaseInGameBonusTriggered) PlayWalkAtOnce();
-        // Only the reel screen ends the stampede, and it is not shown again: the screen would go on
-        // shaking after the machine has gone.
-        if (stampedeActive_) EndStampede();
+bool VideoSlotBindlemar::PlayOwedFeatureAtOnce() {
+    if (wildWalkActive_ || phase_ == PhaseInGameBonusTriggered) {
+        PlayWalkOutAtOnce();
+        return true;
     }
+    return Base::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotBindlemar::CashOut(bool leaving) {
+    // A walk played at once on leaving may start a stampede too. Only the reel screen ends it, and it is
+    // not shown again: the screen would go on shaking after the machine has gone.
     Base::CashOut(leaving);
+    if (leaving && stampedeActive_) EndStampede();
 }
 
 // --- the case's commands while the walk runs -------------------------------------------------------------

@@ -209,7 +209,11 @@ public:
     // settled, the free-spin chapter ends with its spins started.
     void PlayBonusAtOnce() override;
     bool IsBonusRunning() const override;
+    // Leaving closes the bet-change warning.
     void CashOut(bool leaving) override;
+    // Leaving plays the story at once by the insta-spin's bodies: what is left of the intro, the map or
+    // the free-spin caption (PlayStoryAtOnce), then the chapter (PlayBonusAtOnce), paid with its spin.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- the rooms (VideoSlotCrostellRooms.cpp) -------------------------------------------------------
     // A room's pictures as its deal stands: each pick at rest, what it hides out of sight.

@@ -442,16 +442,21 @@ void VideoSlotCrostell::PlayBonusAtOnce() {
     if (bonusState_ == RoomFinished) SettleRoom();
 }
 
-void VideoSlotCrostell::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning ends first, so a trigger it makes is settled below.
-        EndSpinNow();
+bool VideoSlotCrostell::PlayOwedFeatureAtOnce() {
+    if (phase_ == PhaseBonusGameTriggered) {
+        const int32_t state = bonusState_;
         PlayStoryAtOnce();
-        if (IsBonusRunning()) {
-            PlayBonusAtOnce();
-            EndBonusScreen();
-        }
+        if (phase_ != PhaseBonusGameTriggered || bonusState_ != state) return true;
     }
+    if (IsBonusRunning()) {
+        PlayBonusAtOnce();
+        EndBonusScreen();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotCrostell::CashOut(bool leaving) {
     if (warningShown_) {
         warningShown_ = 0;
         warningAccepting_ = 0;

@@ -35,9 +35,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // and the free spins the pick gives (every win doubled).
         {"Tumbrelle", 133, "Devil feature", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
         {"Tumbrelle", 133, "Fireball pick", "2|B", 12345, RealWorld, -1, 128, 0.0, 25.0},
-        // Vadavudo: the wall-breaking bonus pays 1540 line bets at its start, then 11 line bets for
-        // each second left, never less than 30 (25 lines).
-        {"Vadavudo", 231, "Wall-breaking bonus", "M", 6, RealWorld, 88, 104, 1.2, 61.6, "Dev Mode: reels stopped at"},
+        // Vadavudo: the wall-breaking bonus holds 1540 line bets at its start, then 11 line bets for
+        // each second left, never less than 30 (25 lines); the key above a wall of six rows cannot be
+        // reached before the first tick, so play pays 139 x 11 = 1529 line bets at most.
+        {"Vadavudo", 231, "Wall-breaking bonus", "M", 6, RealWorld, 88, 104, 1.2, 61.16, "Dev Mode: reels stopped at"},
         // Vellisk: the auctioneer bonus (9 to 10 x (105 + 10 x 39) line bets), the seller bonus (three
         // offers of 5..15 line bets and 2..10 raises of 1..20, times 1..10) and the click-a-scatter
         // award (counted in no block).

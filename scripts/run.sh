@@ -4,7 +4,9 @@
 # other's work), stages the game root in build/gameroot (scripts/stage-gameroot.sh: the program,
 # plugins.cfg, resources.cfg and stand-in assets for whatever original assets are missing) and
 # runs the game in its working folder build/gameroot/Bin/Game. Without a display it runs under
-# xvfb-run. Arguments are passed on to the game.
+# xvfb-run. Arguments are passed on to the game. A second run with nothing changed builds nothing
+# and makes nothing; what the stand-in maker has to say to the game's developers (two asset lists
+# that disagree, and the like) is in build/gameroot/standin-warnings.txt, not on the terminal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +16,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 BUILD="${VARNIX_BUILD_DIR:-build}" # another folder only for trying the script out
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNIX_WERROR=ON >/dev/null
 
-targets=(make_standin_assets)
+# The stand-in makers: the pictures, sounds and movies, and the 3D avatars' meshes.
+targets=(make_standin_assets make_standin_avatars)
 if ninja -C "$BUILD" -t query Marquell >/dev/null 2>&1; then
   targets+=(Marquell)
 fi

@@ -782,6 +782,43 @@ TEST_F(StandInAssetsTest, TheFirstListingOfAPathWinsAndConflictsAreWarned) {
     EXPECT_EQ(image.GetWidth(), 32);
 }
 
+TEST_F(StandInAssetsTest, WarningsAreKeptInTheRootAndToldAsChangedOnlyWhenTheyChange) {
+    const std::string file = root + "/" + StandInAssetGenerator::WarningsFile;
+    auto run = [&] { return StandInAssetGenerator().Run(source, root); };
+    WriteText(source + "/app/A.assets", "image Shared/Cursor.png 32 32 Cursor\n");
+    WriteText(source + "/frontend/B.assets", "image Shared/Cursor.png 64 64 Other\n");
+
+    const StandInRunReport first = run();
+    ASSERT_TRUE(first.Ok());
+    ASSERT_EQ(first.warnings.size(), 1u);
+    EXPECT_TRUE(first.warningsChanged);
+    const std::vector<uint8_t> kept = ReadFileBytes(file);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), first.warnings[0] + "\n");
+
+    // Nothing changed: the same warning, the file as it was, nothing to tell.
+    const StandInRunReport second = run();
+    EXPECT_EQ(second.warnings, first.warnings);
+    EXPECT_FALSE(second.warningsChanged);
+    EXPECT_EQ(ReadFileBytes(file), kept);
+
+    // Another warning: the file says it and the change is told.
+    WriteText(source + "/frontend/B.assets", "image Shared/Cursor.png 64 64 Other\nimage shared/cursor.PNG 16 16 Case\n");
+    const StandInRunReport third = run();
+    ASSERT_EQ(third.warnings.size(), 2u);
+    EXPECT_TRUE(third.warningsChanged);
+    const std::vector<uint8_t> both = ReadFileBytes(file);
+    EXPECT_EQ(std::string(both.begin(), both.end()), third.warnings[0] + "\n" + third.warnings[1] + "\n");
+
+    // No warnings left: the file goes (told once), and a root that never had any gets none.
+    fs::remove(source + "/frontend/B.assets");
+    const StandInRunReport fourth = run();
+    EXPECT_TRUE(fourth.warnings.empty());
+    EXPECT_TRUE(fourth.warningsChanged);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(run().warningsChanged);
+    EXPECT_FALSE(fs::exists(file));
+}
+
 // --- what a picture carries: text, button and area lines --------------------------------------------
 
 TEST(StandInManifestTest, ParticleLinesAreReadAndBadOnesReportedClearly) {

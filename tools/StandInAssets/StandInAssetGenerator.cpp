@@ -820,5 +820,25 @@ StandInRunReport StandInAssetGenerator::Run(const std::string& sourceDir, const 
     for (const StandInManifestError& error : manifest.Errors())
         report.errors.push_back(error.Text());
     Generate(manifest.Entries(), gameRoot, report);
+    std::string error;
+    report.warningsChanged = KeepWarnings(gameRoot, report.warnings, error);
+    if (!error.empty()) report.errors.push_back(std::string(WarningsFile) + ": " + error);
     return report;
+}
+
+bool StandInAssetGenerator::KeepWarnings(const std::string& gameRoot, const std::vector<std::string>& warnings,
+                                         std::string& error) {
+    const std::string file = gameRoot + "/" + WarningsFile;
+    std::string text;
+    for (const std::string& warning : warnings)
+        text += warning + "\n";
+    std::vector<uint8_t> before;
+    const bool existed = Platform::ReadFile(file, before);
+    if (existed && std::string(before.begin(), before.end()) == text) return false;
+    if (text.empty()) {
+        if (existed && !Platform::DeleteFile(file)) error = "cannot remove it";
+        return existed;
+    }
+    StandInFiles::WriteNewFile(file, std::vector<uint8_t>(text.begin(), text.end()), error);
+    return true;
 }

@@ -56,6 +56,10 @@ struct StandInRunReport {
     std::vector<std::string> kept;     // game paths that were already there
     std::vector<std::string> errors;   // "manifest:line: message"; any one makes the run fail
     std::vector<std::string> warnings; // listed twice with other values, and the like
+    // The warnings are for the game's developers (a player can do nothing about a manifest): Run
+    // keeps them in the game root's WarningsFile, one a line, and this says whether that file is
+    // new or says something else than after the last run (removed, when it said something).
+    bool warningsChanged = false;
     bool Ok() const { return errors.empty(); }
 };
 
@@ -64,7 +68,8 @@ public:
     explicit StandInAssetGenerator(StandInGeneratorOptions options = {});
     ~StandInAssetGenerator();
 
-    // Reads every manifest under sourceDir and makes what is missing under gameRoot.
+    // Reads every manifest under sourceDir and makes what is missing under gameRoot; the
+    // warnings go into gameRoot's WarningsFile.
     StandInRunReport Run(const std::string& sourceDir, const std::string& gameRoot);
     // Makes what is missing of these entries (and what an earlier run made from another line).
     // The first entry for a path wins.
@@ -96,6 +101,12 @@ public:
 
     // The note of what a root's stand-ins were made from, in the game root.
     static constexpr const char* StampFile = ".standin-stamps";
+    // The last run's warnings, one a line, in the game root (there only while there are some).
+    static constexpr const char* WarningsFile = "standin-warnings.txt";
+    // Writes `warnings` into gameRoot's WarningsFile (or removes the file when there are none);
+    // true when that changed what the file said. An error stays in `error`.
+    static bool KeepWarnings(const std::string& gameRoot, const std::vector<std::string>& warnings,
+                             std::string& error);
     // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
     // stand-in an earlier generator made is made again.
     static constexpr int DrawingVersion = 2;

@@ -1,7 +1,8 @@
 // make_standin_assets [--jobs N] <source-dir> <game-root>
 // Makes the stand-in assets that the manifests under <source-dir> list and that <game-root>
 // lacks (or that an earlier run made from a line that has changed since), N at a time (one a core
-// unless told). Exits non-zero when a manifest line is bad or an asset could not be made.
+// unless told). Exits non-zero when a manifest line is bad or an asset could not be made. Warnings
+// (nothing a player can act on) go into the game root's standin-warnings.txt.
 #include "tools/StandInAssets/StandInAssetGenerator.h"
 
 #include <cstdio>
@@ -27,8 +28,11 @@ int main(int argc, char** argv) {
     }
     StandInAssetGenerator generator(options);
     const StandInRunReport report = generator.Run(argv[first], argv[first + 1]);
-    for (const std::string& warning : report.warnings)
-        std::fprintf(stderr, "warning: %s\n", warning.c_str());
+    // The warnings are the developers' (two manifests list a path with other values, and the like):
+    // one line says where they are, and only when they changed since the last run.
+    if (!report.warnings.empty() && report.warningsChanged)
+        std::printf("make_standin_assets: %zu notes on the asset lists, for the game's developers, in %s/%s\n",
+                    report.warnings.size(), argv[first + 1], StandInAssetGenerator::WarningsFile);
     for (const std::string& error : report.errors)
         std::fprintf(stderr, "%s\n", error.c_str());
     std::printf("make_standin_assets: %d manifests, %zu assets made (%zu of them again, their lines changed), %zu "

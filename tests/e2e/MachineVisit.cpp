@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include <chrono>
@@ -40,6 +41,19 @@ constexpr const char* IntroductionWord = "introduction";
 // The insta-spin check box of the developer panel.
 constexpr float InstaBoxX = 170.0f + 15.0f;
 constexpr float InstaBoxY = 636.5f + 12.5f;
+// The tops of the panel's four check boxes (insta-spin, features off, step stops, auto play), 25
+// pixels high, at InstaBoxX.
+constexpr float DevBoxTops[4] = {636.5f, 669.5f, 704.5f, 738.0f};
+// The reel-stop sliders of a machine of three rows: one over each reel, 151 pixels apart from
+// x = 280, their 14 x 19 puck travelling from y = 61 to y = 433; a slider's step N of a strip's
+// length L has its puck's top at 61 + 372 N / (L - 1), and the puck reads as the step whose L-th
+// of the travel its top lies in.
+constexpr float SliderFirstX = 280.0f;
+constexpr float SliderStepX = 151.0f;
+constexpr float SliderTop = 61.0f;
+constexpr float SliderTravel = 433.0f - 61.0f;
+constexpr float PuckWidth = 14.0f;
+constexpr float PuckHeight = 19.0f;
 // The achievements introduction's close button.
 constexpr float IntroCloseX = 482.0f + 62.0f / 2;
 constexpr float IntroCloseY = 399.5f + 17.0f / 2;
@@ -277,6 +291,80 @@ bool MachineVisit::SetInstaSpin(bool on, bool hidePanel) {
         WaitForLastOf(wanted, other, 2000);
     }
     return (!hidePanel || ShowDevPanel(false)) && done();
+}
+
+bool MachineVisit::TickStepStops() {
+    constexpr const char* On = "Dev Mode: step stops on";
+    constexpr const char* Off = "Dev Mode: step stops off";
+    for (int i = 0; i < 4; ++i) {
+        const size_t ons = Count(On);
+        const size_t offs = Count(Off);
+        Click(InstaBoxX, DevBoxTops[2] + 12.5f);
+        for (int waited = 0; waited < 2000 && Count(On) == ons && Count(Off) == offs; waited += 100)
+            Pause(100);
+        if (Count(On) > ons) return true;
+    }
+    return false;
+}
+
+std::vector<int> MachineVisit::LastStops() const {
+    std::vector<int> stops;
+    std::istringstream numbers(LastLine(ReelsStopped).substr(std::string(ReelsStopped).size()));
+    for (int stop; numbers >> stop;)
+        stops.push_back(stop);
+    return stops;
+}
+
+void MachineVisit::DragReelSlider(int reel, int fromStep, int step, int stripLength) {
+    const float x = SliderFirstX + SliderStepX * static_cast<float>(reel) + PuckWidth / 2;
+    const float last = static_cast<float>(std::max(stripLength - 1, 1));
+    const float puckTop = SliderTop + SliderTravel * static_cast<float>(fromStep) / last;
+    // Taken by the middle of the puck, whole pixels (the pointer moves by them); let go where the
+    // puck's top lies in the middle of the step's part of the travel.
+    const float grip = std::floor(puckTop + PuckHeight / 2) - puckTop;
+    const float wantedTop =
+        SliderTop + SliderTravel * (static_cast<float>(step) + 0.5f) / static_cast<float>(stripLength);
+    RunningGame::Trace("drag reel " + std::to_string(reel + 1) + " slider " + std::to_string(fromStep) + " -> " +
+                       std::to_string(step));
+    MovePointer(x, puckTop + grip);
+    Pause(150);
+    RunAndCapture("xdotool mousedown 1");
+    Pause(200);
+    MovePointer(x, std::round(wantedTop + grip));
+    Pause(200);
+    RunAndCapture("xdotool mouseup 1");
+    Pause(200);
+}
+
+bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries) {
+    auto text = [](const std::vector<int>& s) {
+        std::string line = ReelsStopped;
+        for (int stop : s)
+            line += " " + std::to_string(stop);
+        return line;
+    };
+    const std::string wanted = text(stops);
+    // The sliders stand where the last spin stopped: one step above the stop in row 1.
+    std::vector<int> from = LastStops();
+    for (int i = 0; i < tries; ++i) {
+        if (from.size() != stops.size() || !ShowDevPanel(true)) return false;
+        for (size_t r = 0; r < stops.size(); ++r) {
+            const int fromStep = (from[r] + stripLength - 1) % stripLength;
+            const int step = (stops[r] + stripLength - 1) % stripLength;
+            if (fromStep != step) DragReelSlider(static_cast<int>(r), fromStep, step, stripLength);
+        }
+        if (!TickStepStops() || !ShowDevPanel(false)) return false;
+        const size_t spins = Count(ReelsStopped);
+        Keys("m");
+        // No spin: the reels stand where the sliders moved them.
+        from = stops;
+        if (!game_.WaitForLog(ReelsStopped, 20000, spins + 1)) continue;
+        from = LastStops();
+        if (from == stops) return true;
+        RunningGame::Trace("landed on " + LastLine(ReelsStopped) + ", not " + wanted);
+        WaitForSettled(GameTime(12000, 4000));
+    }
+    return false;
 }
 
 bool MachineVisit::PlayOutcomeUntil(const std::string& keys, const std::string& expected, int tries) {

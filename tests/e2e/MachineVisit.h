@@ -72,6 +72,14 @@ public:
     bool SetInstaSpin(bool on, bool hidePanel = true);
     // The developer panel shown or hidden (Shift+`).
     bool ShowDevPanel(bool shown);
+    // Spins once at the maximum bet onto these stops (the strip index each reel shows in its first
+    // row, as "reels stopped at" logs them), on a machine of three rows whose strips are
+    // `stripLength` long: with the developer panel up, each reel's slider is dragged from the stop
+    // of the last spin to the one wanted, "step stops" goes on (for one spin: the machine clears
+    // it when the reels stop) and the panel goes away before the spin. A spin that did not land
+    // there is tried again, at most `tries` times. False when no spin landed on the stops. Needs a
+    // spin before it (the sliders start from that spin's stops).
+    bool SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries = 3);
     // A bonus by the texts the machine logs when it opens and when it is paid.
     struct BonusLog {
         std::string opened, paid;
@@ -109,6 +117,14 @@ private:
     // After the insta-spin went off: waits until the machine waits for the next spin (it says so,
     // or its last count-up ended and nothing followed for a while). False when it did not in time.
     bool WaitForSettled(int timeoutMs);
+    // With the developer panel up, ticks its "step stops" box until the log says it is on (the
+    // machine clears it without a word when a spin's reels stop, so the log's last word on it
+    // is not where it stands).
+    bool TickStepStops();
+    // The stops of the last spin the log holds (see SpinOntoStops); empty when there was none.
+    std::vector<int> LastStops() const;
+    // Drags the reel-stop slider of `reel` from the step it shows to `step` (three-row layout).
+    void DragReelSlider(int reel, int fromStep, int step, int stripLength);
     // Waits until the last of the two lines in the log is `wanted`.
     bool WaitForLastOf(const std::string& wanted, const std::string& other, int timeoutMs);
     bool LastOfIs(const std::string& wanted, const std::string& other) const;

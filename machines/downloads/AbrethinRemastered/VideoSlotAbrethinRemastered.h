@@ -114,8 +114,12 @@ public:
     void StepPresentation(uint32_t now);
     void HighlightWins() override;
     void UpdateReelMotion() override;
-    // Leaving during the presentation ends it; the engine then pays the spin on the reels.
-    void CashOut(bool leaving) override;
+    // Leaving during the presentation ends it as the insta-spin does (PresentMultipliersAtOnce): the
+    // spin on the reels is paid with its multipliers.
+    bool PlayOwedFeatureAtOnce() override;
+    // The developer's insta-spin, auto play and leaving: the presentation ended and the spin evaluated as
+    // its last step evaluates it.
+    void PresentMultipliersAtOnce();
 
     // --- drawing -------------------------------------------------------------------------------------
     void DrawInGameBonusScreen() override;

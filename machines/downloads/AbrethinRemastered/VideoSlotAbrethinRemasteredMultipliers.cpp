@@ -77,6 +77,11 @@ void VideoSlotAbrethinRemastered::StartInGameBonus() {
 }
 
 void VideoSlotAbrethinRemastered::UpdateInGameBonusScreen() {
+    // The developer's insta-spin and auto play do not wait for the presentation.
+    if (developerMode_ && (instaSpin_ || autoPlay_) && wildPresentationActive_) {
+        PresentMultipliersAtOnce();
+        return;
+    }
     StepPresentation(timeGetTime());
 }
 
@@ -117,10 +122,20 @@ void VideoSlotAbrethinRemastered::StopPresentation() {
     wildPresentFrame_ = 0;
 }
 
-void VideoSlotAbrethinRemastered::CashOut(bool leaving) {
-    // The multipliers stay as drawn: the engine's settling pays the spin on the reels with them, once.
-    if (leaving && wildPresentationActive_) StopPresentation();
-    Base::CashOut(leaving);
+void VideoSlotAbrethinRemastered::PresentMultipliersAtOnce() {
+    // The multipliers stay as drawn: the spin on the reels is paid with them, once.
+    StopPresentation();
+    screen_ = ScreenReels;
+    EndInGameBonusScreen();
+    if (developerMode_) Platform::LogLine("Dev Mode: Abrethin wild multipliers paid " + std::to_string(SumWins()));
+}
+
+bool VideoSlotAbrethinRemastered::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && wildPresentationActive_) {
+        PresentMultipliersAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 // --- highlights and motion ----------------------------------------------------------------------------------

@@ -263,9 +263,19 @@ void VideoSlotKestrevan::OnSpinStarted() {
     std::fill(std::begin(reelCounted_), std::end(reelCounted_), false);
 }
 
+void VideoSlotKestrevan::LandReelsNow() {
+    bool landing[MaxReels] = {};
+    for (int reel = 0; reel < reelCount_ && reel < MaxReels; ++reel)
+        landing[reel] = !IsReelIdle(reel);
+    Base::LandReelsNow();
+    // Each reel landed at once stops as its own stop would, left to right: its Constellation counts
+    // for the jackpot (a spin left while it turns, a free spin played at once).
+    for (int reel = 0; reel < reelCount_ && reel < MaxReels; ++reel)
+        if (landing[reel]) OnReelStopped(reel);
+}
+
 void VideoSlotKestrevan::EvaluateFreeSpinAtOnce() {
-    for (int reel = 0; reel < MaxReels; ++reel)
-        OnReelStopped(reel);
+    // Its reels have counted their Constellations as they landed (LandReelsNow).
     Base::EvaluateFreeSpinAtOnce();
     CheckInGameBonusTrigger();
 }

@@ -19,8 +19,9 @@
 // still flying when a session ends (cash-out, world switch, leaving) lands in the jackpot before the
 // record stores it, and a won jackpot (with the increments it paid) is emptied first, so nothing is
 // lost or carried into the other world. A paid jackpot's increments still flying at the next spin
-// start land before it is emptied (they were paid with it). Free spins played at once as the
-// player leaves count their Constellation reels and pay a jackpot as the reels' stops would; the
+// start land before it is emptied (they were paid with it). A spin left while its reels turn, and
+// free spins played at once as the player leaves, land reel by reel, counting their Constellation
+// reels and paying a jackpot as the reels' stops would; the
 // check the engine repeats on the restored reels when free spins end adds no second jackpot.
 // With the developer's insta-spin on, the sign selection waits for an insert without it.
 //
@@ -122,8 +123,10 @@ public:
     // starts an in-game bonus.
     bool CheckInGameBonusTrigger() override;
     void OnSpinStarted() override;
-    // A free spin played at once as the player leaves: its Constellation reels feed and pay the
-    // jackpot as the reels' stops would.
+    // Reels landed at once (a spin left while it turns, a free spin played at once) stop one by one
+    // as their own stops would: their Constellations feed the jackpot and five pay it.
+    void LandReelsNow() override;
+    // A free spin played at once as the player leaves: its jackpot records, as the reels' stops give.
     void EvaluateFreeSpinAtOnce() override;
     void SpawnJackpotIncrement(float x, float y, bool showColon, int32_t amount);
     void UpdateJackpotIncrements();

@@ -76,6 +76,17 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
          "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480", 4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
         // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
         {"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        // Kestrevan: the sign selection opens with the money; the sign button (its rectangle at the top of
+        // the case) closes it once the signs have faded in. At 5 credits on 20 lines two Zodiacs award a
+        // letter of ZODIAC (outcome 2, one a spin); the sixth starts nine free spins (the block at 88).
+        {"Kestrevan", 223, "Free spins",
+         "frames=30|click=0.5,0.04|frames=60|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0,
+         "Kestrevan free spins triggered"},
+        // Kestrevan: the zodiac jackpot, five Constellation reels (this seed's first spin after the sign
+        // selection): the third, fourth and fifth Constellation reels add 1, 2 and 3 total bets to it and
+        // the spin pays it (6 total bets at least, the jackpot grows without a cap); it keeps no block.
+        {"Kestrevan", 223, "Zodiac jackpot", "frames=30|click=0.5,0.04|frames=60|M", 4848, RealWorld, -1, -1, 6.0,
+         100000.0, "Dev Mode: reels stopped at"},
         // Kinmoral: the tiger shoot (bonus game, the block at 88; this seed's first spin): 2 to 6 shots of
         // 1 to 11 total bets, a tiger from the second shot doubling the total: 2 at least, 11 x 2^5 at
         // most. The hunt (in-game bonus, the block at 112; this seed's first spin): 1 to 6 total bets a

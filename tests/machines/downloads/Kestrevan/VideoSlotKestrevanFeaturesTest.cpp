@@ -4,6 +4,7 @@
 #include "machines/downloads/Kestrevan/VideoSlotKestrevan.h"
 
 #include "KestrevanProbe.h"
+#include "progress/SlotStatsRecord.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -116,6 +117,36 @@ TEST(VideoSlotKestrevanFeaturesTest, LeavingAfterTheJackpotPaysItOnceAndStoresIt
     }
 }
 
+// Leaving while the five Constellation reels still turn lands them: the jackpot as it stood and the
+// spin's 600 credits of increments are paid once with the spin's lines, and stored empty.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingWhileTheJackpotSpinTurnsPaysItOnce) {
+    for (int framesIn : {0, 1, 10, 25}) {
+        SCOPED_TRACE(framesIn);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<KestrevanProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetJackpot(2500, m->GetDenominationIndex());
+        m->QueueStops(FiveConstellations);
+        std::vector<KestrevanProbe::Landing> log;
+        m->landingLog = &log;
+        ASSERT_TRUE(driver.MaxBet());
+        driver.Frame(framesIn);
+        ASSERT_TRUE(log.empty()) << "the reels are still turning";
+        ASSERT_EQ(m->Phase(), PhaseSpinning);
+        driver.Leave();
+        ASSERT_EQ(log.size(), 1u);
+        ASSERT_EQ(CountFiveConstellationLandings(log), 1);
+        const int64_t ledger = LedgerOfLandings(log) + 2500 + 600;
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (ledger - 100) * cents) << "the jackpot paid once";
+        const std::vector<uint8_t> record = ReadRecord(driver);
+        EXPECT_EQ(LittleEndian::Get64(record, 120), 0u);
+        EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, SlotStatsRecord::OffsetCreditsWon)), ledger);
+    }
+}
+
 // The sixth letter starts nine free spins on the free-spin strips; their lines and scatters are
 // doubled; the round is recorded and the letters start again.
 TEST(VideoSlotKestrevanFeaturesTest, TheSixthLetterPlaysNineFreeSpins) {
@@ -177,6 +208,48 @@ TEST(VideoSlotKestrevanFeaturesTest, LeavingMidFreeSpinsPaysThemOnce) {
         ASSERT_EQ(CountFiveConstellationLandings(log), 0);
         EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (LedgerOfLandings(log) - 100) * cents) << "paid once";
         EXPECT_EQ(LittleEndian::Get32(ReadRecord(driver), 88), 1u);
+    }
+}
+
+// Leaving while the sixth letter's spin still turns, or while its free spins' trigger shows, plays
+// the nine spins at once: the round is recorded once and paid once with the spin that won it, and the
+// spin's Constellation reels feed the jackpot as their stops would.
+TEST(VideoSlotKestrevanFeaturesTest, LeavingBeforeTheFreeSpinsStartPlaysThemOnce) {
+    for (const bool triggerShown : {false, true}) {
+        SCOPED_TRACE(triggerShown ? "trigger on show" : "spin still turning");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<KestrevanProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+        const int64_t cents = DenominationValues[m->GetDenominationIndex()];
+        m->SetLetters(5);
+        m->QueueStops(ZodiacsAndThreeConstellations);
+        for (int i = 0; i < 9; ++i)
+            m->QueueStops(Quiet);
+        std::vector<KestrevanProbe::Landing> log;
+        m->landingLog = &log;
+        ASSERT_TRUE(driver.MaxBet());
+        if (triggerShown) {
+            for (int i = 0; i < 200000 && m->Phase() != PhaseFreeSpinsTriggered; ++i)
+                driver.Frame();
+            ASSERT_EQ(m->Phase(), PhaseFreeSpinsTriggered);
+            ASSERT_FALSE(m->IsInFreeSpins());
+        } else {
+            driver.Frame(2);
+            ASSERT_EQ(m->Phase(), PhaseSpinning);
+            ASSERT_TRUE(log.empty());
+        }
+        driver.Leave();
+        ASSERT_EQ(log.size(), 10u);
+        EXPECT_FALSE(log[0].freeSpin);
+        ASSERT_EQ(CountFiveConstellationLandings(log), 0);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (LedgerOfLandings(log) - 100) * cents) << "paid once";
+        const std::vector<uint8_t> record = ReadRecord(driver);
+        EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
+        // The winning spin's three Constellation reels raised the jackpot by one total bet; the free
+        // spins' quiet windows add nothing.
+        EXPECT_EQ(LittleEndian::Get64(record, 120), 100u);
     }
 }
 

@@ -226,8 +226,11 @@ bool VideoSlotBastrel::PlayOwedFeatureAtOnce() {
     }
     if ((inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered) && !crowdCountDone_ &&
         (freeSpinsLeft_ > 0 || phase_ == PhaseFreeSpinsTriggered)) {
+        const int phase = phase_;
+        const int left = freeSpinsLeft_;
+        const bool inFreeSpins = inFreeSpins_ != 0;
         PlayFreeSpinsAtOnce();
-        return true;
+        if (phase_ != phase || freeSpinsLeft_ != left || (inFreeSpins_ != 0) != inFreeSpins) return true;
     }
     if (inFreeSpins_ && freeSpinsLeft_ <= 0 && !crowdCountDone_ && phase_ == PhaseShowingWin) {
         // The gig's last spin played (its win still counting up goes into the total first): its

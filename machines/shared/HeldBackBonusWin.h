@@ -8,7 +8,7 @@
 //
 //     class VideoSlotQuavenor : public HeldBackBonusWin<VideoSlotMachine> { ... };
 //
-// Leaving while the record is held back pays it with the spin.
+// Leaving while the record is held back pays it with the spin, when the in-game bonus ends at once.
 #include "frontend/MP3PlayerClass.h"
 #include "platform/Clock.h"
 #include "slots/video/VideoSlotEnums.h"
@@ -55,24 +55,22 @@ public:
         this->EvaluateSpin(true, true);
     }
 
-    void CashOut(bool leaving) override {
-        if (leaving && heldBackWinPending_) {
-            // The bonus round's win is owed with the spin. The in-game bonus's trigger display
-            // (its record) has won nothing yet; past it the list holds what the machine put there.
-            heldBackWinPending_ = 0;
-            if (this->phase_ == PhaseInGameBonusTriggered) {
-                this->ClearWins();
-                this->phase_ = PhaseInGameBonusEnded;
-            }
-            this->AddWin(heldBackWin_);
-        }
-        Base::CashOut(leaving);
-    }
-
     bool IsBonusWinHeldBack() const { return heldBackWinPending_ != 0; }
     const WinRecord& GetHeldBackWin() const { return heldBackWin_; }
 
 protected:
+    // Leaving: the machine's own override plays its in-game bonus out first and the bonus's end
+    // (EndInGameBonusScreen) pays the record with the spin; the engine opens a trigger on show and
+    // ends the closing pause. An in-game bonus under way that nothing plays out puts the record in
+    // the list with what the bonus has put there, and the spin pays them together.
+    bool PlayOwedFeatureAtOnce() override {
+        if (Base::PlayOwedFeatureAtOnce()) return true;
+        if (!heldBackWinPending_ || this->phase_ != this->GetFeaturePhases().inGameBonus) return false;
+        heldBackWinPending_ = 0;
+        this->AddWin(heldBackWin_);
+        return true;
+    }
+
     uint8_t heldBackWinPending_ = 0; // cleared by a machine's ResetMachineState too
     WinRecord heldBackWin_;
 };

@@ -31,10 +31,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         {"Trevilion", 141, "Soccer", "2|B", 12345, RealWorld, 112, 128, 3.0, 48.0},
         {"Trevilion", 141, "Hockey", "3|B", 12345, RealWorld, 136, 152, 1.0, 108.0},
         // Tumbrelle: the devil feature (2X wild reels, counted in no block), the fireball pick (its
-        // credits, 1 to 5 total bets in five fireballs; a pick of free spins alone records no round)
-        // and the free spins the pick gives (every win doubled).
-        {"Tumbrelle", 133, "Devil feature", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
-        {"Tumbrelle", 133, "Fireball pick", "2|B", 12345, RealWorld, -1, 128, 0.0, 25.0},
+        // credits, 1 to 5 total bets in five fireballs; a pick of free spins alone records no round, and
+        // a round of free spins it gives adds the credits of the picks they start, without a cap)
+        // and the free spins the pick gives (every win doubled; won once the pick draws them). No
+        // developer outcome wins either feature: seeded spins do.
+        {"Tumbrelle", 133, "Devil feature", "M", 7, RealWorld, -1, -1, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        {"Tumbrelle", 133, "Fireball pick", "M", 23, RealWorld, -1, 128, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        {"Tumbrelle", 133, "Pick free spins", "M", 23, RealWorld, 88, 104, 0.0, 100000.0, "free spins triggered"},
         // Vadavudo: the wall-breaking bonus holds 1540 line bets at its start, then 11 line bets for
         // each second left, never less than 30 (25 lines); the key above a wall of six rows cannot be
         // reached before the first tick, so play pays 139 x 11 = 1529 line bets at most.
@@ -75,8 +78,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         {"Wimbrel", 219, "Virus free spins", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
         // Wistrove: 15 free spins at three times the pay, 15 more for three tornadoes.
         {"Wistrove", 123, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        // Wrenmoor: 7, 10 or 15 free spins with multipliers and sign picks.
+        // Wrenmoor: 7, 10 or 15 free spins with multipliers and sign picks; the sign bonus their picks
+        // win after them (1 to 15 total bets a pick, a pick for every pick symbol of the round).
         {"Wrenmoor", 106, "Free spins", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        {"Wrenmoor", 106, "Sign bonus", "1|B|frames=300", 12345, RealWorld, 112, 128, 1.0, 100000.0,
+         "Dev Mode: bonus game triggered"},
         // Yarrowin: the climb (prizes of 1 to 5 total bets at each stop between camps; its events
         // chain without a cap) and the geode feature (ten prizes of 1 to 8 total bets, at least the
         // total bet).

@@ -43,7 +43,7 @@
 // "Free Spins Paid:" record (UpdateFreeSpinsEnded, EndFreeSpins, SettleFreeSpinRecords), the record's
 // session and world switch (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld), the
 // round (RecordFreeSpinRound), the denomination of the stored record (LoadStoredStats) and settling
-// on leaving (CashOut, PlayFreeSpinsAtOnce, EvaluateFreeSpinAtOnce, LandNewSpinNow).
+// on leaving (PlayOwedFeatureAtOnce, PlayFreeSpinsAtOnce, EvaluateFreeSpinAtOnce, LandNewSpinNow).
 #include "machines/downloads/Pantoric/VideoSlotPantoricTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "machines/shared/SymbolRoles.h"
@@ -177,8 +177,14 @@ enum PantoricInGameBonusKind : int32_t { InGameBonusFullReelWild = 0, InGameBonu
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
     void UpdateReelFeature() override;
-    // Leaving: a feature under way finishes at once, its spin evaluated, before the engine settles.
+    // Leaving: the engine settles what is owed (a spin landed then shows its full-reel wild).
     void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): the feature under way ended at once
+    // (EndInGameBonusAtOnce, the insta-spin's body).
+    bool PlayOwedFeatureAtOnce() override;
+    // The in-game feature ended at once, its spin evaluated: the wild grown, or every gem thrown
+    // awarded (the insta-spin, auto play and leaving).
+    void EndInGameBonusAtOnce();
     // A free spin played at once: its gems thrown and awarded at once, then its lines and scatters.
     void EvaluateFreeSpinAtOnce() override;
     void ResetGemThrows();

@@ -55,23 +55,26 @@ void VideoSlotPantoric::StartInGameBonus() {
         wildFrameTimer_ = now;
         DevLog("full-reel wild triggered: reel 1 row " + std::to_string(FindSymbolRow(0, T::SymbolSpecialWild)) +
                ", reel 5 row " + std::to_string(FindSymbolRow(4, T::SymbolSpecialWild)));
-        if (Insta()) {
-            inGameBonusStep_ = 0;
-            PlaceFullReelWild();
-            wildAwaitingPay_ = true;
-            EndInGameBonusScreen();
-        }
+        if (Insta()) EndInGameBonusAtOnce();
         return;
     }
     inGameBonusStep_ = 3;
     SetUpGemThrows();
     DevLog("gem throw triggered: " + std::to_string(gemsThrown_) + " gems");
-    if (Insta()) {
+    if (Insta()) EndInGameBonusAtOnce();
+}
+
+void VideoSlotPantoric::EndInGameBonusAtOnce() {
+    // What the feature decides is paid: the wild grown at once, or every gem thrown awarded.
+    if (inGameBonusStep_ == 2) {
+        PlaceFullReelWild();
+        wildAwaitingPay_ = true;
+    } else if (inGameBonusStep_ == 3) {
         AwardAllGemsNow();
-        inGameBonusStep_ = 0;
         gemsAwaitingPay_ = true;
-        EndInGameBonusScreen();
     }
+    inGameBonusStep_ = 0;
+    EndInGameBonusScreen();
 }
 
 void VideoSlotPantoric::PlaceFullReelWild() {
@@ -317,21 +320,17 @@ void VideoSlotPantoric::StepGemThrow(int reel, PantoricGemThrow& gem, uint32_t n
 // --- leaving and the free spins played at once -------------------------------------------------------------
 
 void VideoSlotPantoric::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-        // What the feature decided is paid: the wild grown at once, or every gem thrown awarded.
-        if (inGameBonusStep_ == 2) {
-            PlaceFullReelWild();
-            wildAwaitingPay_ = true;
-        } else if (inGameBonusStep_ == 3) {
-            AwardAllGemsNow();
-            gemsAwaitingPay_ = true;
-        }
-        inGameBonusStep_ = 0;
-        EndInGameBonusScreen();
-    }
     settling_ = leaving;
     Base::CashOut(leaving);
     settling_ = false;
+}
+
+bool VideoSlotPantoric::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        EndInGameBonusAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotPantoric::EvaluateFreeSpinAtOnce() {

@@ -294,25 +294,24 @@ void VideoSlotQuavenor::SwitchMoneyWorld() {
     SwitchMoneyWorldReloadingStats();
 }
 
-void VideoSlotQuavenor::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a feature it starts is settled below.
-        EndSpinNow();
-        // A bonus round whose trigger shows is won: it opens (dealing as its start deals). A round on
-        // show or under way is played out at once from where it stands and paid, as its last click
-        // would; the in-game bonus of the same spin then shows its trigger and is settled below.
-        if (phase_ == PhaseBonusGameTriggered && !IsBonusRoundRunning()) EnterBonusGameNow();
-        if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRoundRunning())
-            FinishBonusRoundAtOnce();
-        // Three bad cocks with the trigger on show have won the in-game bonus: it starts, drawing its
-        // outcomes as its start draws them, alone or after the round of the same spin.
-        if (phase_ == PhaseInGameBonusTriggered && !IsInGameBonusRunning()) EnterInGameBonusNow();
-        // The fights' outcomes are drawn at the bonus start: the rest are fought at once, and its end
-        // pays the held-back round and the spin's lines with them.
-        if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsInGameBonusRunning())
-            PlayInGameBonusAtOnce();
+bool VideoSlotQuavenor::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && screen_ == ScreenBonusGame && IsBonusRoundRunning()) {
+        FinishBonusRoundAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    // Three bad cocks with the trigger on show have won the in-game bonus: it starts, drawing its
+    // outcomes as its start draws them, alone or after the round of the same spin.
+    if (phase_ == PhaseInGameBonusTriggered && !IsInGameBonusRunning()) {
+        EnterInGameBonusNow();
+        return true;
+    }
+    // The fights' outcomes are drawn at the bonus start: the rest are fought at once, and its end
+    // pays the held-back round and the spin's lines with them.
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus && IsInGameBonusRunning()) {
+        PlayInGameBonusAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotQuavenor::EnterInGameBonusNow() {

@@ -317,7 +317,11 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after landing a spin still turning and opening a
+    // trigger on show): a bonus round on show or under way played out at once from where it stands
+    // and paid as its last click would; then the in-game bonus's fights fought at once (its trigger
+    // on show opened as the display's end opens it).
+    bool PlayOwedFeatureAtOnce() override;
     // The in-game bonus opened from its trigger display at once (leaving while the trigger shows).
     void EnterInGameBonusNow();
 

@@ -190,8 +190,10 @@ void VideoSlotRevereraz::SwitchMoneyWorld() {
     ReloadOneFeatureStatsForWorld();
 }
 
-void VideoSlotRevereraz::CashOut(bool leaving) {
-    // The ghosts still to come turn their cells wild now and the spin is paid with them.
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) RevealGhostsAtOnce();
-    Base::CashOut(leaving);
+bool VideoSlotRevereraz::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        RevealGhostsAtOnce();
+        return true;
+    }
+    return Base::PlayOwedFeatureAtOnce();
 }

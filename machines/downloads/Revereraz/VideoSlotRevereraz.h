@@ -172,7 +172,10 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): the ghosts still to come turn their cells wild at
+    // once (RevealGhostsAtOnce, the insta-spin's body) and the spin is paid with them; the haunted
+    // house through BonusPaidAtEvaluation.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetFeatureState() const { return machineState_; }

@@ -188,16 +188,21 @@ void VideoSlotSolvaine::SwitchMoneyWorld() {
 
 // --- leaving -------------------------------------------------------------------------------------------------
 
-void VideoSlotSolvaine::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
-        // A re-spin under way lands on its drawn stop and ends as at its stop; a pick still waiting
-        // keeps the result. Either way the spin is evaluated as the pick's end evaluates it.
-        if (machineState_ == PickRespinning) {
-            LandReelsNow();
-            FinishRespin();
-        } else if (machineState_ == PickWaiting) {
-            KeepResult();
-        }
+bool VideoSlotSolvaine::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus &&
+        (machineState_ == PickRespinning || machineState_ == PickWaiting)) {
+        EndPickAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotSolvaine::EndPickAtOnce() {
+    // Either way the spin is evaluated as the pick's end evaluates it.
+    if (machineState_ == PickRespinning) {
+        LandReelsNow();
+        FinishRespin();
+    } else if (machineState_ == PickWaiting) {
+        KeepResult();
+    }
 }

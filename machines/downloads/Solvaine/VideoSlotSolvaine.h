@@ -36,7 +36,7 @@
 // engine's DrawReelPlate through GetFreeSpinReelPlateName), the pick's layers
 // (DrawStandardInGameBonusScreen), the record's session and world switch
 // (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld), the round (RecordFreeSpinRound)
-// and settling on leaving (CashOut, PlayFreeSpinsAtOnce).
+// and settling on leaving (PlayOwedFeatureAtOnce, PlayFreeSpinsAtOnce).
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaineTables.h"
@@ -164,7 +164,12 @@ public:
     void SwitchMoneyWorld() override;
     // The session record into the stored one (the engine's one-feature ending).
     void SaveStatsSession();
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): the re-spin pick under way ended at once
+    // (EndPickAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
+    // The pick ended at once (the insta-spin, auto play and leaving): a re-spin under way lands on
+    // its drawn stop and ends as at its stop; a pick still waiting keeps the result.
+    void EndPickAtOnce();
 
     // --- read access for tests and tools ------------------------------------------------------------
     int32_t GetPickState() const { return machineState_; }

@@ -118,7 +118,7 @@ void VideoSlotSolvaine::FinishRespin() {
 void VideoSlotSolvaine::UpdateInGameBonusScreen() {
     if (machineState_ == PickWaiting) {
         // The developer's insta-spin and auto play keep every result at once.
-        if (Insta()) KeepResult();
+        if (Insta()) EndPickAtOnce();
         return;
     }
     if (machineState_ != PickRespinning) return;

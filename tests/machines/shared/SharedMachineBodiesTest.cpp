@@ -429,6 +429,51 @@ TEST_F(SharedBodiesTest, LeavingWhileTheBonusWinIsHeldBackPaysIt) {
     EXPECT_EQ(machine->GetSeatBalance(), seat + (5000 + 400) * 2);
 }
 
+// A machine whose in-game bonus shows its trigger first and, left, plays itself out at once: a find
+// of 120 credits, then the bonus's end.
+class PlayedInGameBonusMachine : public InGameBonusMachine {
+public:
+    using InGameBonusMachine::InGameBonusMachine;
+    int GetInGameBonusTriggerTime() override { return 3000; }
+
+protected:
+    bool PlayOwedFeatureAtOnce() override {
+        if (this->phase_ != this->GetFeaturePhases().inGameBonus) return false;
+        WinRecord find;
+        find.kind = WinKindScatterAnywhere;
+        find.line = -1;
+        find.amount = 120;
+        AddWin(find);
+        EndInGameBonusScreen();
+        return true;
+    }
+};
+
+// Left while the in-game bonus's trigger shows: the bonus is opened and played out, and its end pays
+// the round's held-back record with its own find, once.
+TEST_F(SharedBodiesTest, LeavingOnTheInGameBonusTriggerPlaysItAndPaysTheHeldBackWin) {
+    auto machine = Make<Exposed<HeldBackBonusWin<PlayedInGameBonusMachine>>>();
+    machine->SetDenominationForTest(1); // 2 cents a credit
+    Insert(*machine, "100");            // 5,000 credits
+    const int64_t seat = machine->GetSeatBalance();
+    machine->SetCells({{Bonus, Blank, Blank},
+                       {Blank, Blank, Blank},
+                       {Bonus, Blank, Blank},
+                       {Blank, Blank, Blank},
+                       {Bonus, Blank, Blank}});
+    machine->OnReelsStopped();
+    ASSERT_EQ(machine->GetPhase(), PhaseBonusGameTriggered);
+    machine->inGameBonus = true;
+    machine->SetBonusGameTotal(400);
+    machine->EndBonusScreen();
+    ASSERT_TRUE(machine->IsBonusWinHeldBack());
+    ASSERT_EQ(machine->GetPhase(), PhaseInGameBonusTriggered);
+    machine->CashOut(true);
+    EXPECT_FALSE(machine->IsBonusWinHeldBack());
+    EXPECT_EQ(machine->GetCredits(), 0);
+    EXPECT_EQ(machine->GetSeatBalance(), seat + (5000 + 400 + 120) * 2);
+}
+
 // --- the tiered stinger -----------------------------------------------------------------------------------
 
 class Stinger : public Exposed<TieredWinStinger<EngineTestMachine>> {

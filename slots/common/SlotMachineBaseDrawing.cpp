@@ -129,7 +129,9 @@ void SlotMachineBase::DrawCaseInsertMoneyPanel(const VarnixPoint& popUp, const V
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (billInsertRunning_ && draw) {
         const int frame = std::clamp<int32_t>(billFrame_, 0, 12);
-        draw->DrawImage(billInsertFrameNames_[frame], BillX / PixelBasisWidth, BillY / PixelBasisHeight);
+        // The mechanical and honeycomb cases name 12 of the 13 frames: the last shows nothing.
+        if (!billInsertFrameNames_[frame].empty())
+            draw->DrawImage(billInsertFrameNames_[frame], BillX / PixelBasisWidth, BillY / PixelBasisHeight);
     }
     if (phase_ != PhaseInsertMoney) return;
     const uint8_t* rgb = MoneyWorldColours[moneyWorld_ != 0 ? 1 : 0];

@@ -1,5 +1,5 @@
 // The meters' captions as a player meets them with the stand-in art alone, on every machine of the
-// game and on the developers' test machines. Each machine is built, loaded and drawn on its reel
+// game and on the developers' test machines (and every picture those machines ask for is a stand-in). Each machine is built, loaded and drawn on its reel
 // screen without a window, its pictures at their stand-ins' sizes (from the "*.assets" manifests).
 // The meters are the machine's own text areas, where its engine made them, so a moved meter moves
 // the place its caption must be. Each meter has its caption (a "text" line) on a picture drawn under
@@ -227,6 +227,9 @@ struct DrawnMachine {
     std::set<std::string> textTextures; // every text area of the machine's own children
     std::vector<PlacedCaption> captions; // every meter caption on the screen
     std::string freeSpinPlate;
+    // The pictures the machine asked for that the stand-ins do not hold, as the draw manager
+    // names them when it cannot load one.
+    std::vector<std::string> notLoaded;
 };
 
 std::vector<PlacedCaption> CaptionsOf(const Varnix2DQuad& quad, size_t index) {
@@ -247,6 +250,7 @@ DrawnMachine DrawMachine(const MachineCase& c) {
     // Every stand-in picture as a file of its size; no pixels: only where each one lands matters.
     for (const auto& [path, entry] : Pictures().All())
         draw.AddImageFile(entry.path, entry.width, entry.height, VarnixPixelFormat::Other);
+    draw.ClearLog(); // what the driver's own screens asked for before the pictures were there
     std::unique_ptr<VarnixGameClass> game = c.make(&driver.Host());
     auto* machine = dynamic_cast<SlotMachineBase*>(game.get());
     if (!machine) return out;
@@ -288,6 +292,13 @@ DrawnMachine DrawMachine(const MachineCase& c) {
     for (size_t q = 0; q < out.quads.size(); ++q)
         for (PlacedCaption& caption : CaptionsOf(out.quads[q], q))
             out.captions.push_back(caption);
+    static const std::string cannot = "Cannot load texture '";
+    for (const std::string& line : draw.GetLogLines()) {
+        const size_t at = line.find(cannot);
+        if (at == std::string::npos) continue;
+        const size_t from = at + cannot.size();
+        out.notLoaded.push_back(line.substr(from, line.find('\'', from) - from));
+    }
     out.freeSpinPlate = machine->GetFreeSpinReelPlateName();
     const auto own = OwnFreeSpinPlates.find(c.name);
     if (own != OwnFreeSpinPlates.end()) out.freeSpinPlate = own->second;
@@ -366,6 +377,21 @@ TEST_F(CaseCaptionsStandInTest, EveryMachineLoadsAndDrawsItsFiveMeters) {
             // Five meters side by side: the first five text areas are the meters, not the status lines.
             for (int j = 0; j < i; ++j)
                 EXPECT_FALSE(Overlap(m.meters[i], m.meters[j])) << MeterCaptions[i] << " and " << MeterCaptions[j];
+        }
+    }
+}
+
+// Loaded and on its reel screen, with money in and the bill going in, every machine asks only for
+// pictures the stand-ins hold (by path or by name below a folder, as the game root finds them),
+// and never for a picture without a name.
+TEST_F(CaseCaptionsStandInTest, EveryPictureAMachineAsksForHasAStandIn) {
+    for (const DrawnMachine& m : machines_) {
+        SCOPED_TRACE(m.name);
+        // (The test's draw manager does not follow "../../" to the root; the game's resource
+        // location does, and so does Find.)
+        for (const std::string& name : m.notLoaded) {
+            EXPECT_FALSE(name.empty()) << "a picture without a name was asked for";
+            EXPECT_TRUE(name.empty() || Pictures().Find(name)) << "no stand-in for \"" << name << "\" in any manifest";
         }
     }
 }

@@ -119,8 +119,9 @@ public:
     // A free spin played at once as the player leaves: its hats land at once and a pick it opens is
     // decided at once, as the developer's insta-spin decides it.
     void EvaluateFreeSpinAtOnce() override;
-    // Leaving decides an open pick first; the engine then pays the spin and the spins left.
-    void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles): a pick announced or open in free spins is decided
+    // at once (ChoosePrizeAtOnce) and closed; the engine then pays the spin and the spins left.
+    bool PlayOwedFeatureAtOnce() override;
     // A left release on the pick panel: the tile under the mouse is chosen.
     static void PickPanelCallback(void* context, GUIEvent event);
     void OnPickClick(float x, float y);
@@ -184,6 +185,11 @@ protected:
     void DrawPrizeAtOnce();
     // The end of a pick: its counters moved on and the engine's end of the in-game bonus.
     void ClosePick();
+    // An open pick's prize at once (the insta-spin and leaving): a revealed tile's, else one drawn
+    // (DrawPrizeAtOnce); a closing pick has paid already.
+    void ChoosePrizeAtOnce();
+    // The insta-spin: the pick's prize at once and the pick closed.
+    void EndPickAtOnce();
     // A hat of this reel sent from the wild's cell (none when the reel shows no wild).
     void SendHat(int reel);
     // The free-spin feature back at its start (a new round, construction, reset).

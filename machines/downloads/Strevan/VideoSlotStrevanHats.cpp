@@ -152,8 +152,7 @@ void VideoSlotStrevan::DrawPrizeAtOnce() {
 
 void VideoSlotStrevan::StartInGameBonus() {
     if (InstaSpinning()) {
-        DrawPrizeAtOnce();
-        ClosePick();
+        EndPickAtOnce();
         return;
     }
     pickState_ = PickOverlayFadingIn;
@@ -189,8 +188,7 @@ void VideoSlotStrevan::UpdateInGameBonusScreen() {
     UpdateReelScreen();
     // The insta-spin switched on while the tiles wait chooses as it does when the pick opens.
     if (InstaSpinning() && (pickState_ == PickOverlayFadingIn || pickState_ == PickChoosing)) {
-        DrawPrizeAtOnce();
-        ClosePick();
+        EndPickAtOnce();
         return;
     }
     overlay_.Update();
@@ -283,28 +281,37 @@ void VideoSlotStrevan::OnPickClick(float x, float y) {
 
 // --- leaving ---------------------------------------------------------------------------------------------------
 
-void VideoSlotStrevan::CashOut(bool leaving) {
+bool VideoSlotStrevan::PlayOwedFeatureAtOnce() {
+    // A pick announced or open in free spins is decided at once, its prize as the insta-spin draws
+    // it (EndPickAtOnce's choice); the list keeps the spin's extra credits and the engine pays the
+    // spin with them, then the spins left.
     const bool pickOwed =
-        leaving && inFreeSpins_ && (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus);
-    if (pickOwed) {
-        // A revealed tile pays what it shows; a pick not made yet is made as the insta-spin makes it;
-        // a closing pick has paid already.
-        if (pickState_ == PickRevealed && tileIndex_ >= 0)
-            ApplyPrize(tileKinds_[tileIndex_], tileValues_[tileIndex_]);
-        else if (pickState_ != PickClosing)
-            DrawPrizeAtOnce();
-        pickState_ = PickIdle;
-        hatsCollected_ = 0;
-        ++hatsNeeded_;
-        // The list keeps the spin's extra credits; the engine pays the spin with them and then the
-        // spins left.
-        ClearWins();
-        if (extraCreditsActive_) AddExtraCreditsWin();
-        screen_ = ScreenReels;
-        EnableGroup(inGameBonusInput_.get(), false);
-        SetPhase(PhaseInGameBonusEnded);
-    }
-    VideoSlotMachine::CashOut(leaving);
+        inFreeSpins_ && (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus);
+    if (!pickOwed) return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    ChoosePrizeAtOnce();
+    pickState_ = PickIdle;
+    hatsCollected_ = 0;
+    ++hatsNeeded_;
+    ClearWins();
+    if (extraCreditsActive_) AddExtraCreditsWin();
+    screen_ = ScreenReels;
+    EnableGroup(inGameBonusInput_.get(), false);
+    SetPhase(PhaseInGameBonusEnded);
+    return true;
+}
+
+void VideoSlotStrevan::ChoosePrizeAtOnce() {
+    // A revealed tile pays what it shows; a pick not made yet is made by one draw; a closing pick has
+    // paid already.
+    if (pickState_ == PickRevealed && tileIndex_ >= 0)
+        ApplyPrize(tileKinds_[tileIndex_], tileValues_[tileIndex_]);
+    else if (pickState_ != PickClosing)
+        DrawPrizeAtOnce();
+}
+
+void VideoSlotStrevan::EndPickAtOnce() {
+    ChoosePrizeAtOnce();
+    ClosePick();
 }
 
 void VideoSlotStrevan::EvaluateFreeSpinAtOnce() {

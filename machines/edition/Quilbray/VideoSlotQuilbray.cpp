@@ -390,19 +390,6 @@ void VideoSlotQuilbray::NotifySpinPlayed() {
 }
 
 void VideoSlotQuilbray::CashOut(bool leaving) {
-    if (leaving) {
-        // The re-spin is won once the special symbol has landed, whether or not its screen opened:
-        // also while the spin's win counts up and in the pause after it (a win still counting up is
-        // paid by the engine beside the re-spin). A machine already cashed out has no bet and owes
-        // nothing more.
-        const bool respinOwed = phase_ == PhaseShowingWin && betPerLine_ > 0 && CheckExtraFeatureTrigger();
-        if (phase_ == PhaseExtraFeatureTriggered || respinOwed) {
-            SetPhase(featurePhases_.extraFeature);
-            screen_ = ScreenExtraFeature;
-            StartExtraFeature();
-        }
-        if (phase_ == featurePhases_.extraFeature) FinishStoneFeatureOnLeaving();
-    }
     VideoSlotMachine::CashOut(leaving);
     if (leaving) {
         featureStep_ = StepNone;

@@ -530,6 +530,13 @@ void VideoSlotQuilbray::PlayKingBonusAtOnce() {
 }
 
 bool VideoSlotQuilbray::PlayOwedFeatureAtOnce() {
+    // The stone feature (opened by the engine when its trigger shows or the spin's count-up ends):
+    // the pick made at once and the re-spin around the stones landed at once; the engine pays it.
+    if (phase_ == featurePhases_.extraFeature && betPerLine_ > 0) {
+        FinishStoneFeatureOnLeaving();
+        if (phase_ == PhaseSpinning) EndSpinNow();
+        return phase_ != featurePhases_.extraFeature;
+    }
     if (phase_ != featurePhases_.bonusGame || featureStep_ < BonusFadingIn || featureStep_ > BonusTransitionOut ||
         bonusSettled_)
         return false;

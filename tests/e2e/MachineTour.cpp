@@ -142,7 +142,18 @@ void MachineTour::SetUp() {
     ReadBalances(dreamBefore_, realBefore_);
 }
 
+void MachineTour::ExpectEveryPictureFound() const {
+    static const std::string cannot = "Cannot load texture '";
+    const std::string log = Log();
+    for (size_t at = log.find(cannot); at != std::string::npos; at = log.find(cannot, at + 1)) {
+        const size_t from = at + cannot.size();
+        ADD_FAILURE() << "the visit asked for a picture the game root lacks: '"
+                      << log.substr(from, log.find('\'', from) - from) << "'";
+    }
+}
+
 void MachineTour::TearDown() {
+    ExpectEveryPictureFound();
     fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
     if (HasFailure() || !game_.Process().IsRunning()) restart_ = true;
 }

@@ -12,7 +12,8 @@
 // a visit reads of the game's log is what the game logged since the visit began (Log, WaitForLog
 // and the visit driver's counts), and the balances it checks are the change since it began, so the
 // visits do not see each other. A visit that fails leaves the game where it stopped: the next one
-// starts the game again. The suite ends by closing the window, which must end the game with 0.
+// starts the game again. Every picture a visit asks for must be in the staged root (a stand-in, when
+// the original is not there). The suite ends by closing the window, which must end the game with 0.
 //
 // ctest runs the suite as one test a shard (scripts/test.sh spreads the shards over its lanes);
 // `e2e_tests --gtest_filter=MachineTour.Ennisk` runs one visit on its own.
@@ -95,6 +96,9 @@ private:
     // Starts the game and waits in the lobby; false when it got nowhere near it.
     static bool StartGame();
     void ReadBalances(int64_t& dream, int64_t& real) const;
+    // Every picture the visit asked for was in the game root, and none was asked for without a
+    // name: the game logs each one it cannot load ("Cannot load texture '<name>'", once a game).
+    void ExpectEveryPictureFound() const;
 
     static inline int playerId_ = -1;
     static inline bool staged_ = false;

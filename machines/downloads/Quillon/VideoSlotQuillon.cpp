@@ -249,16 +249,23 @@ void VideoSlotQuillon::OnFreeSpinsEnded() {
     }
 }
 
-void VideoSlotQuillon::CashOut(bool leaving) {
-    if (leaving && inFreeSpins_ && (phase_ == featurePhases_.inGameBonus || phase_ == PhaseInGameBonusTriggered))
+bool VideoSlotQuillon::PlayOwedFeatureAtOnce() {
+    if (inFreeSpins_ && (phase_ == featurePhases_.inGameBonus || phase_ == PhaseInGameBonusTriggered)) {
         FinishFreeSpinBonusAtOnce();
-    if (leaving && phase_ == featurePhases_.inGameBonus && onReelBonusKind_ == KindPassport &&
-        bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) {
+        return true;
+    }
+    if (phase_ == featurePhases_.inGameBonus && onReelBonusKind_ == KindPassport && bonusState_ >= PassportIntro &&
+        bonusState_ <= PassportOutro) {
         // The passport round on screen is played out at once; the engine's settlement then pays
         // it with its spin (EvaluateScatters) and the held free-spin record with them.
         PlayPassportsOut();
         bonusState_ = BonusIdle;
+        return true;
     }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotQuillon::CashOut(bool leaving) {
     if (leaving && (bonusState_ == PickChosen || bonusState_ == PickFadingOut)) {
         // The option is chosen: its free spins start now, without the pick's fade.
         bonusState_ = BonusIdle;
@@ -277,14 +284,8 @@ void VideoSlotQuillon::CashOut(bool leaving) {
 }
 
 void VideoSlotQuillon::FinishFreeSpinBonusAtOnce() {
-    if (phase_ == PhaseInGameBonusTriggered) {
-        // Only the trigger is on show: the round has not begun and the free spin pays its lines.
-        ClearWins();
-        screen_ = ScreenReels;
-        EnableGroup(inGameBonusInput_.get(), false);
-        EvaluateSpin(true, true);
-        return;
-    }
+    // A round whose trigger shows is won with it: it opens as the display's end opens it.
+    if (phase_ == PhaseInGameBonusTriggered) EnterInGameBonusScreen();
     if (bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) PlayPassportsOut();
     if (passportPalette_) passportPalette_->SetVisible(false);
     // The money clips, the passport record and the engine's end, whose evaluation pays the free

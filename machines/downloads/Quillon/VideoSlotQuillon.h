@@ -167,7 +167,14 @@ public:
     void OnFreeSpinsFinishing() override;
     void OnFreeSpinsEnded() override;
     void UpdateReelScreen() override;
+    // Leaving: a pick already made starts its free spins without its fade, and what the engine settled
+    // is no longer held for a later end.
     void CashOut(bool leaving) override;
+    // Leaving (the engine asks while it settles, after opening a trigger on show): an on-reel bonus of
+    // a free spin ended at once (FinishFreeSpinBonusAtOnce); a base-game passport round played out at
+    // once (PlayPassportsOut, the body the bonuses playing themselves use), paid with its spin by the
+    // engine's settlement.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving): three passports or more play their round at once, paid
     // with the spin's lines.
     void EvaluateFreeSpinAtOnce() override;
@@ -239,7 +246,7 @@ protected:
     void AddPassportPrize(int passport);
     void EndFreeSpinPick();
     // Leaving during an on-reel bonus of a free spin: the passport round is played out, a cash
-    // machine ends, a trigger only on show starts nothing; the free spin is then evaluated as at the
+    // machine ends, a trigger on show opens its round first; the free spin is then evaluated as at the
     // bonus's end, so that the free spins left can follow.
     void FinishFreeSpinBonusAtOnce();
     void LogDev(const std::string& text) const;

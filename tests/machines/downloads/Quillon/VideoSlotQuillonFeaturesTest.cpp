@@ -509,9 +509,10 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingThePassportRoundAfterTheCashMachinePay
     }
 }
 
-// Leaving while the passports of the cash machine's spin are shown as a trigger: the round has not
-// begun, so the spin's lines (46) alone are paid, once.
-TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAreShownPaysTheLinesOnce) {
+// Leaving while the passports of the cash machine's spin are shown as a trigger: the round is won with
+// its trigger, so it opens and is played out at once: the spin's lines (46) and one or two prizes of
+// 5 to 15 total bets (125 to 375 each at 25 a spin), paid once.
+TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAreShownPlaysTheRoundOnce) {
     LeftRound v;
     ASSERT_NO_FATAL_FAILURE(v.Open(1));
     HeadlessMachineDriver& driver = v.driver;
@@ -524,7 +525,13 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingWhileThePassportsAfterTheCashMachineAr
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetPhase() == PhaseInGameBonusTriggered; }));
     EXPECT_EQ(m->GetOnReelBonusKind(), Machine::KindPassport);
     driver.Leave();
-    v.ExpectBalanceMovedBy(-25 + 46);
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    const int64_t moved = (after.realWorldBalance - v.start.realWorldBalance) / v.cents;
+    const int64_t prizes = moved - (-25 + 46);
+    EXPECT_EQ(prizes % 25, 0) << moved;
+    EXPECT_GE(prizes, 125) << moved;
+    EXPECT_LE(prizes, 750) << moved;
 }
 
 // A bonus landed by the first of three free spins, left in the middle.
@@ -573,6 +580,33 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, VideoSlotQuillonFreeSpinBonusLeftTest,
                                            FreeSpinBonusLeftCase{"a cash machine left at its code", CashMachinesNoWin,
                                                                  Machine::CashMachineCodeEntry, false, 132}),
                          CaseNameOf<FreeSpinBonusLeftCase>);
+
+// The passports of the first of three free spins left while they show as a trigger: the round is won
+// with its trigger, so it opens and is played out at once into the free-spin total (one or two prizes
+// of 125 to 375), then the two free spins left (66 each), all paid once with the triggering spin.
+TEST(VideoSlotQuillonFeaturesTest, AFreeSpinsPassportTriggerOnShowPlaysItsRoundAndTheSpinsLeft) {
+    LeftRound v;
+    ASSERT_NO_FATAL_FAILURE(v.Open(1));
+    HeadlessMachineDriver& driver = v.driver;
+    QuillonProbe* const m = v.m;
+    m->ScriptStops(FreeSpinsNoWin);
+    m->ScriptStops(ThreePassportsNoWin);
+    m->ScriptStops(SixtySix);
+    m->ScriptStops(SixtySix);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    m->OnFreeSpinInput(Click("FSPickOption3"));
+    ASSERT_TRUE(FrameUntil(
+        driver, [&] { return m->IsInFreeSpins() && m->GetPhase() == PhaseInGameBonusTriggered; }, 20000));
+    driver.Leave();
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    const int64_t moved = (after.realWorldBalance - v.start.realWorldBalance) / v.cents;
+    const int64_t prizes = moved - (-25 + 132);
+    EXPECT_EQ(prizes % 25, 0) << moved;
+    EXPECT_GE(prizes, 125) << moved;
+    EXPECT_LE(prizes, 750) << moved;
+}
 
 // Leaving once a free-spin option is chosen (on the chosen option, in the pick's fade, after a free
 // spin, in the middle of a free spin): every free spin of the option is played, each showing 3, 4, 5

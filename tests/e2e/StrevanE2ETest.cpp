@@ -1,10 +1,11 @@
 // Strevan on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed). Its developer outcomes start the free spins only when reel 5 happens to
-// land on a bonus symbol, so the visit fixes the machine's seed, inserts $50 and lets the
-// developer's insta-spin play at the maximum bet until a round of free spins is paid (the hats its
-// wild reels send, and a pick when enough come, are played at once with it). The machine cashes out
-// back to the lobby and stores its 112-byte record with the free-spin rounds at 88. A screenshot
-// goes to test-artifacts.
+// lists it as installed). The visit inserts $50 and plays developer outcome 2 (key 1, then B: stops
+// 0, 0, 0, 4, 0, the Bonus symbols of reels 1, 3 and 5 just below the window). From there the
+// developer's reel-stop sliders move reels 1, 3 and 5 one stop on, and the spin with step stops on
+// lands at 1, 0, 1, 4, 1: three Bonus symbols in the bottom row start the free spins. The insta-spin
+// then plays them at once (the hats the wild reels send, and a pick when enough come) and the round
+// is paid. The machine cashes out back to the lobby and stores its 112-byte record with the
+// free-spin rounds at 88. A screenshot goes to test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -20,24 +21,27 @@
 namespace StrevanE2ETest {
 
 constexpr int GameId = 218;
-constexpr uint32_t Seed = 1;
+constexpr int StripLength = 64;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Strevan free spins triggered", "Dev Mode: Strevan free spins paid "};
 
 TEST_F(MachineTour, Strevan) {
-    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Strevan", GameId)) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
     visit_.InsertMoney("50");
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 0 0 0 4 0")) << Log();
+    EXPECT_EQ(visit_.Count(FreeSpins.opened), 0u) << Log();
+
+    ASSERT_TRUE(visit_.SpinOntoStops({1, 0, 1, 4, 1}, StripLength)) << Log();
+    ASSERT_TRUE(WaitForLog(FreeSpins.opened, 10000)) << Log();
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
-    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 180000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false)) << Log();
-    visit_.Keys("z");
+    ASSERT_TRUE(WaitForLog(FreeSpins.paid, 60000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Screenshot("strevan-after-free-spins.png");
     const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));
+    EXPECT_GE(LogNumbers::NumberAfter(visit_.FirstLine(FreeSpins.paid), FreeSpins.paid), 0)
+        << visit_.FirstLine(FreeSpins.paid);
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 

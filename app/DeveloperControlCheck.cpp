@@ -21,7 +21,11 @@
 #include "progress/PrizeVaultPick10Class.h"
 #include "progress/StatsManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,37 @@ std::string LobbyName(const SinglePlayerUlmarchLobby& lobby) {
     return std::string("Lobby (") + views[lobby.GetView()] + " view)";
 }
 
+std::string PixelText(const VarnixRect& rect) {
+    const auto px = [](float v, float basis) { return std::to_string(static_cast<int>(std::lround(v * basis))); };
+    return px(rect.x, PixelBasisWidth) + "," + px(rect.y, PixelBasisHeight) + "," + px(rect.width, PixelBasisWidth) +
+           "," + px(rect.height, PixelBasisHeight);
+}
+
+bool Overlap(const VarnixRect& a, const VarnixRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Says whether and where the music player's panel shows, and names each control of the layers
+// drawn before it that lies under it: the panel would hide the control and take its clicks.
+void ReportMusicPanel(const std::vector<DeveloperControlCheck::Layer>& layers, const ControlProbe::Plan& plan) {
+    const MP3PlayerClass* player = MP3PlayerClass::GetInstance();
+    if (!player || !player->IsPanelShowing()) {
+        Platform::LogLine("Control check: music panel not shown");
+        return;
+    }
+    const VarnixRect panel = player->GetBackdropRect();
+    Platform::LogLine("Control check: music panel shown at " + PixelText(panel));
+    std::vector<std::string> below;
+    for (const DeveloperControlCheck::Layer& layer : layers) {
+        if (layer.root == player) break;
+        below.push_back(layer.name);
+    }
+    for (const ControlProbe::Target& target : plan.targets)
+        if (std::find(below.begin(), below.end(), target.screen) != below.end() && Overlap(panel, target.rect))
+            Platform::LogLine("Control check: " + target.screen + " / " + target.name + " at " +
+                              PixelText(target.rect) + ": UNDER THE MUSIC PANEL");
+}
+
 } // namespace
 
 DeveloperControlCheck::DeveloperControlCheck(GameShell& shell, ControlProbe::Capture capture)
@@ -129,7 +164,10 @@ void DeveloperControlCheck::StartCheck() {
     Platform::LogLine("Control check: " + front + " started");
     probe_.Start(
         [this](const std::vector<ControlRegistration>& registrations) {
-            return PlanFor(CurrentLayers(), registrations);
+            const std::vector<Layer> layers = CurrentLayers();
+            ControlProbe::Plan plan = PlanFor(layers, registrations);
+            ReportMusicPanel(layers, plan);
+            return plan;
         },
         [this] {
             // The pointer comes back unless the player moved it meanwhile.

@@ -8,7 +8,9 @@
 // the statistics screen, the music player, the drop-down menu, the downloads pop-up, the
 // achievements viewer, the prize pick); a layer that is up in front of the others takes the input
 // from those under it (an open menu or pop-up), so their controls are left out. A control whose
-// own group takes no input is left out too. The closing line names the front layer.
+// own group takes no input is left out too. The closing line names the front layer. Before it,
+// the check says whether the music player's panel shows and where, and names each control of the
+// layers drawn before the panel that lies under it ("UNDER THE MUSIC PANEL").
 //
 // Shift+F11 in the lobby opens the developers' machines one after the other (the test video,
 // honeycomb and mechanical machines; app/DeveloperMachines.h), so that one run of the game can

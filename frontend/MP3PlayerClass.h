@@ -10,13 +10,15 @@
 // It also owns a small control panel (previous, play, pause, stop, next, repeat, random, eject,
 // a title line and a folder entry box) on a backdrop that shows the buttons' faces at rest (the
 // buttons themselves have only mouse-over and on-click looks). The frame listener draws the
-// player over whatever screen is up, so the panel shows on every screen while the player is
-// shown (the music option is on, and neither a bonus game or full-screen feature, the prize
-// vault nor the opening movie has hidden it), once a folder with tracks has been found this
-// session: a player without music is not shown an empty panel, and one who types a folder
-// without tracks keeps the panel to type another. A screen whose own controls lie under the
-// panel closes it with SetPanelOpen(false) while they are up. The folder file can be edited as
-// well.
+// player over whatever screen is up; the panel shows while it is open, the player is shown (the
+// music option is on, and neither a bonus game or full-screen feature, the prize vault nor the
+// opening movie has hidden it) and a folder with tracks has been found this session: a player
+// without music is not shown an empty panel, and one who types a folder without tracks keeps
+// the panel to type another. The panel is closed until a screen that keeps
+// a free place for it (one with no control, reel or meter under it) moves it there and opens it
+// with SetPanelOpen(true); that screen closes it again while something of its own lies over the
+// place, and when it goes. Only the lobby has such a place: the machines' reels and meters, the
+// cashier and the other screens fill theirs. The folder file can be edited as well.
 //
 // Everything runs on the render thread.
 #include "engine/GUIEvent.h"
@@ -109,7 +111,7 @@ public:
     void LayoutPanel();
     // Normalised; a screen that moves the panel puts it back at DefaultPanelPosition when it goes.
     void SetPanelPosition(float x, float y);
-    // Open by default; a screen closes it while its own controls lie under it.
+    // Closed until a screen with a free place for it opens it (see above).
     void SetPanelOpen(bool open);
     bool IsPanelOpen() const { return panelOpen_; }
     // Drawn and taking clicks: the player shown, the panel open, and a folder with tracks found
@@ -205,7 +207,7 @@ private:
     std::unique_ptr<VarnixTextArea> titleLine_;
     std::unique_ptr<VarnixEditBox> folderBox_;
     VarnixPoint panelPosition_;
-    bool panelOpen_ = true;
+    bool panelOpen_ = false;
     bool tracksFound_ = false;  // a scan of this session found tracks
     bool panelShowing_ = false; // as last logged
 

@@ -17,7 +17,6 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "frontend/FrontEndLevels.h"
-#include "frontend/MP3PlayerClass.h"
 #include "frontend/PlayerFilesRemover.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -243,9 +242,6 @@ void SinglePlayer10Cashier::StartNameEntry(int slot) {
         paletteA_->SetInputEnabled(false);
         paletteA_->SetVisible(false);
     }
-    // The music panel would lie over the welcome pop-up and the Pharaoh, and take their clicks:
-    // it stays closed until the new player walks into the lobby.
-    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->SetPanelOpen(false);
     selected_ = slot;
     EnterState(CashierStateEnterName, 1);
     for (VarnixMovingTexture* item : {&backgrounds_[CashierStateEnterName], &frameForeground_}) {

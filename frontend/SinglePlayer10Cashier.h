@@ -12,8 +12,9 @@
 // grants $2,500 to each balance below $500 and writes the player's record at once; with none below
 // it the bankroll pop-up refuses.
 //
-// While a player is being made the music player's panel is closed (it would lie over the welcome
-// pop-up and the avatars); it opens again when the cashier is left.
+// The music player's panel stays closed here: the cashier has no place free of its controls and
+// pictures for it (it would lie over the logo, the player's picture, the welcome pop-up and the
+// avatars).
 //
 // Voices play on three channels; some are scheduled a little later. Every button reports to
 // OnButtonEvent by its control name; the name box and the done button report to OnNameEntered.

@@ -11,7 +11,6 @@
 #include "engine/VarnixEditBox.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
-#include "frontend/MP3PlayerClass.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -51,8 +50,6 @@ SinglePlayer10Cashier::SinglePlayer10Cashier(VarnixGameEventListener* host, Ogre
 
 SinglePlayer10Cashier::~SinglePlayer10Cashier() {
     UnloadTextures();
-    // Closed while a player was being made.
-    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) music->SetPanelOpen(true);
     PostGameEvent(GameEventEnableMenu, 1, 0);
     PostGameEvent(GameEventShowMenu, 1, 0);
     // The moving textures hold the text areas; they are only pointers and draw nothing from here.

@@ -208,8 +208,11 @@ SinglePlayerUlmarchLobby::SinglePlayerUlmarchLobby(VarnixGameEventListener* host
 }
 
 SinglePlayerUlmarchLobby::~SinglePlayerUlmarchLobby() {
-    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance())
+    // The next screen keeps no place for the music panel.
+    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) {
+        music->SetPanelOpen(false);
         music->SetPanelPosition(MP3PlayerClass::DefaultPanelPosition.x, MP3PlayerClass::DefaultPanelPosition.y);
+    }
     WriteRecord();
     ReleaseSounds();
     DestroyControls();
@@ -507,6 +510,12 @@ void SinglePlayerUlmarchLobby::EndPan() {
 
 void SinglePlayerUlmarchLobby::UpdateFrame(float seconds) {
     VarnixGameClass::UpdateFrame(seconds);
+    // The music panel stands on its free place while the lobby shows; the lost slots' catalogue
+    // and the statistics screen cover that place, so it is closed while either is up.
+    if (MP3PlayerClass* music = MP3PlayerClass::GetInstance()) {
+        const bool open = !(catalogue_ && catalogue_->IsOpen()) && !IsStatsScreenOpen();
+        if (music->IsPanelOpen() != open) music->SetPanelOpen(open);
+    }
     if (catalogue_ && catalogue_->IsOpen()) {
         catalogue_->Update();
         if (!catalogue_->IsOpen() && ambienceSound_) ambienceSound_->FadeIn(AmbienceFadeMs, 100, FadeInPlayLooped);

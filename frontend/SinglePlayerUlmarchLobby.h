@@ -121,7 +121,8 @@ public:
     static constexpr VarnixPoint ScreenCentre{512.0f, 384.0f};
     // Where the music player's panel stands while the lobby shows (normalised): in the top middle,
     // clear of every place and button of the three views (the player's default spot lies on the
-    // centre view's places). It goes back to its default spot when the lobby goes.
+    // centre view's places). The lobby opens it there, and closes it and puts it back at its
+    // default spot when the lobby goes.
     static constexpr VarnixPoint MusicPanelPosition{520.0f / 1024.0f, 50.0f / 768.0f};
     static constexpr VarnixPoint WaterPoints[ViewCount] = {{862.0f, 584.0f}, {512.0f, 579.0f}, {160.0f, 584.0f}};
     static constexpr VarnixPoint CentreFlamesPoint{510.0f, 195.0f};

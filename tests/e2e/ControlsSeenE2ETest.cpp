@@ -1,14 +1,18 @@
 // Every control a player can use is seen, on every screen, in the real program with the stand-in
 // art. One running game (developer tools on, the developers' machines on, a few stand-in tracks in
-// the music folder) walks the screens: the music player's panel over the lobby, the lobby's three
+// the music folder and the music player on throughout) walks the screens: the lobby's three
 // views, the drop-down menu's pages, the downloads pop-up, the statistics screen, the achievements
 // viewer, the cashier, the prize vault, video poker and a machine of each engine (the developers'
 // test machines: video, honeycomb, mechanical) with its insert-money panel. On each, the developer
 // key F11 runs the game's own check (app/DeveloperControlCheck.h): for every control the screen
 // registers, a frame without the textures that draw it must differ inside the control's
-// rectangle. The test fails listing every control that was not seen, and every screen that
-// registered no control of its own (a screen that forgot to register). A screenshot of each
-// screen with a finding goes to test-artifacts.
+// rectangle. The check also tells where the music player's panel shows and names each control
+// under it: the panel may show only where it covers nothing, and not at all on a screen whose
+// reels and meters fill it (a machine) or that keeps no place free for it. The test fails listing
+// every control that was not seen or lies under the panel, every screen that registered no
+// control of its own (a screen that forgot to register), and every screen where the panel showed
+// or stayed away against that rule. A screenshot of each screen with a finding goes to
+// test-artifacts.
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
@@ -34,10 +38,19 @@ namespace ControlsSeenE2ETest {
 constexpr const char* CheckLine = "Control check: ";
 constexpr const char* ClosingWords = " of its own), ";
 constexpr const char* NotSeenWords = ": NOT SEEN";
+constexpr const char* UnderPanelWords = ": UNDER THE MUSIC PANEL";
+constexpr const char* PanelShownWords = "music panel shown at ";
 constexpr const char* LobbyReady = "Lobby: ready";
 // The edition's default music folder (relative to the game root) and its stand-in tracks.
 constexpr const char* MusicFolder = "MP3s/Quessaly";
 constexpr const char* Tracks[] = {"FirstSong.mp3", "SecondSong.mp3"};
+
+// Whether the music player's panel may show on a screen.
+enum class Panel {
+    Shown,  // the screen keeps a free place for it
+    Hidden, // the screen has no free place (a machine's reels and meters, the cashier's pictures)
+    Either, // a pop-up or a page over the lobby, which may lie over the panel's place
+};
 
 // One checked screen: what the game's closing line said and its controls that were not seen.
 struct CheckedScreen {
@@ -47,6 +60,15 @@ struct CheckedScreen {
     int own = 0;        // the screen's own (the others belong to layers over it, such as the menu's tab)
     int notSeen = 0;
     std::vector<std::string> notSeenLines;
+    Panel panelRule = Panel::Either;
+    std::string panelAt; // where the panel showed, empty when it did not
+    std::vector<std::string> underPanelLines;
+    bool PanelAsItShouldBe() const {
+        if (!underPanelLines.empty()) return false;
+        if (panelRule == Panel::Shown) return !panelAt.empty();
+        if (panelRule == Panel::Hidden) return panelAt.empty();
+        return true;
+    }
 };
 
 // The lines of `text` that hold `what`.
@@ -119,9 +141,10 @@ protected:
     static void Pause(int ms) { MachineVisit::Pause(ms); }
 
     // Runs the game's check on what shows now and keeps what it found under `step`.
-    void Check(const std::string& step) {
+    void Check(const std::string& step, Panel panel = Panel::Either) {
         CheckedScreen checked;
         checked.step = step;
+        checked.panelRule = panel;
         const std::string before = Log();
         const size_t closings = CountOccurrences(before, ClosingWords);
         visit_.Keys("F11");
@@ -131,6 +154,10 @@ protected:
                 const size_t at = line.find(CheckLine) + std::string(CheckLine).size();
                 if (line.find(NotSeenWords) != std::string::npos) {
                     checked.notSeenLines.push_back(line.substr(at));
+                } else if (line.find(UnderPanelWords) != std::string::npos) {
+                    checked.underPanelLines.push_back(line.substr(at));
+                } else if (line.find(PanelShownWords) != std::string::npos) {
+                    checked.panelAt = line.substr(line.find(PanelShownWords) + std::string(PanelShownWords).size());
                 } else if (line.find(ClosingWords) != std::string::npos) {
                     const size_t done = line.find(" done, ");
                     checked.screen = line.substr(at, done == std::string::npos ? 0 : done - at);
@@ -140,7 +167,7 @@ protected:
             }
         }
         // A picture of each screen with a finding.
-        if (checked.own <= 0 || checked.notSeen > 0) {
+        if (checked.own <= 0 || checked.notSeen > 0 || !checked.PanelAsItShouldBe()) {
             std::string shot = "controls-" + step + ".png";
             for (char& c : shot)
                 if (c == ' ' || c == '/') c = '-';
@@ -179,10 +206,10 @@ protected:
         visit_.Keys("shift+F11");
         ASSERT_TRUE(visit_.AwaitMachine(gameId)) << "the " << engine << " machine did not open\n" << Log();
         Pause(500);
-        Check(engine + " machine, insert-money panel");
+        Check(engine + " machine, insert-money panel", Panel::Hidden);
         visit_.InsertMoney("10");
         Pause(500);
-        Check(engine + " machine");
+        Check(engine + " machine", Panel::Hidden);
         ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
         ASSERT_TRUE(game_.WaitForLog(LobbyReady, 30000, lobbies + 1)) << Log();
         Pause(500);
@@ -196,8 +223,12 @@ protected:
             if (c.controls < 0)
                 out << "the check did not finish\n";
             else
-                out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen << " not seen\n";
+                out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen << " not seen; music panel "
+                    << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
+                    << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "\n";
             for (const std::string& line : c.notSeenLines)
+                out << "      " << line << "\n";
+            for (const std::string& line : c.underPanelLines)
                 out << "      " << line << "\n";
         }
         return out.str();
@@ -212,23 +243,21 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     ASSERT_NE(Log().find("Dev Mode: F11 checks"), std::string::npos) << "developer mode is not on\n" << Log();
     Pause(500);
 
-    // The music player's panel shows over the lobby once the game has found the tracks; it is
-    // switched off in the options afterwards, so that it covers nothing on the other screens.
+    // The music player's panel shows over the lobby once the game has found the tracks, and the
+    // player stays on for the whole walk.
     ASSERT_TRUE(game_.WaitForLog("MP3 player: panel shown", 10000)) << Log();
     Pause(500);
-    Check("music player over the lobby");
     ChooseMenuItem(1);
     Check("menu, options page");
-    Click(279, 247); // the music player's switch
     CloseMenuPage(316, 380);
 
     // The lobby's three views.
-    Check("lobby, centre view");
+    Check("lobby, centre view", Panel::Shown);
     Pan(true);
-    Check("lobby, left view");
+    Check("lobby, left view", Panel::Shown);
     Pan(false);
     Pan(false);
-    Check("lobby, right view");
+    Check("lobby, right view", Panel::Shown);
     Pan(true);
 
     // The drop-down menu: its main page, the games page and the exit pop-up.
@@ -254,7 +283,7 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         "Statistics: showing game id ", [&] { Click(709, 705); }, 5000))
         << Log();
     Pause(400);
-    Check("statistics");
+    Check("statistics", Panel::Hidden);
     Click(227 + 118 / 2, 594 + 89 / 2);
     Pause(400);
     ASSERT_TRUE(AfterLogged(
@@ -268,7 +297,7 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     // The cashier, and back to the lobby with its play button.
     ASSERT_TRUE(AfterLogged("Cashier: ready", [&] { Click(295, 745); })) << Log();
     Pause(700);
-    Check("cashier");
+    Check("cashier", Panel::Hidden);
     {
         const size_t lobbies = Count(LobbyReady);
         ASSERT_TRUE(visit_.ClickUntilLogged(59 + 255 / 2, 61 + 83 / 2, "Cashier: playing as player")) << Log();
@@ -287,7 +316,7 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
             Pause(250);
         }
         Pause(400);
-        Check("prize vault");
+        Check("prize vault", Panel::Hidden);
         const size_t lobbies = Count(LobbyReady);
         bool back = false;
         for (int i = 0; i < 5 && !back; ++i) {
@@ -305,12 +334,12 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
             Click(317 + 154 / 2, 488 + 22 / 2);
         })) << Log();
         Pause(500);
-        Check("video poker, insert-money box");
+        Check("video poker, insert-money box", Panel::Hidden);
         ASSERT_TRUE(AfterLogged(
             "Video poker: inserted", [&] { visit_.Keys("2 0 Return"); }, 5000))
             << Log();
         Pause(500);
-        Check("video poker");
+        Check("video poker", Panel::Hidden);
         const size_t lobbies = Count(LobbyReady);
         // The exit button, laid out on 800 x 600.
         Click((705 + 40) * 1.28f, (541 + 22) * 1.28f);
@@ -330,10 +359,18 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         EXPECT_GE(c.controls, 0) << "the check of " << c.step << " did not finish";
         EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
         EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
+        EXPECT_TRUE(c.underPanelLines.empty()) << c.step << " [" << c.screen << "] has controls under the music panel";
+        if (c.panelRule == Panel::Shown) {
+            EXPECT_FALSE(c.panelAt.empty()) << c.step << ": the music panel should show on its free place";
+        }
+        if (c.panelRule == Panel::Hidden) {
+            EXPECT_TRUE(c.panelAt.empty()) << c.step << ": the music panel shows at " << c.panelAt
+                                           << " on a screen with no place free for it";
+        }
     }
     EXPECT_TRUE(std::all_of(checked_.begin(), checked_.end(),
-                            [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0; }))
-        << "Controls a player cannot see:\n"
+                            [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe(); }))
+        << "Controls a player cannot see, and the music panel where it should not be:\n"
         << Report();
 }
 

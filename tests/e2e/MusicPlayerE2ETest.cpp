@@ -1,8 +1,8 @@
 // The music player in the real program, with a few stand-in MP3 files in the edition's default
 // music folder and no folder file: the game finds them, its panel shows in the lobby with every
 // button visible at rest (the buttons have only mouse-over and on-click looks of their own), Stop
-// and Play on the panel stop and start a track, and the cashier shows the panel and its own
-// buttons at rest as well. One running game serves every check; screenshots go to test-artifacts.
+// and Play on the panel stop and start a track, and the cashier shows its own buttons at rest and
+// no panel (it keeps no place free for it). One running game serves every check; screenshots go to test-artifacts.
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "e2e/ScreenImage.h"
@@ -181,15 +181,17 @@ protected:
     int height_ = 768;
 };
 
-TEST_F(MusicPlayerE2ETest, ThePanelShowsInTheLobbyAndAtTheCashierAndItsButtonsPlayTheTracks) {
+TEST_F(MusicPlayerE2ETest, ThePanelShowsInTheLobbyNotAtTheCashierAndItsButtonsPlayTheTracks) {
     const int id = game_.MakePlayer("Mia");
     ASSERT_GE(id, 0);
     const std::string window = StartToTheLobby();
     ASSERT_FALSE(window.empty()) << "the game did not reach the lobby\n" << Log();
     const std::string found = "MP3 player: 3 tracks in '../../" + std::string(kMusicFolder) + "'";
     EXPECT_TRUE(WaitForLog(found)) << Log();
-    // Shown once the opening movie has ended (the player is hidden while it plays).
-    ASSERT_TRUE(WaitForLog("MP3 player: panel shown, 3 tracks", 10000, 2)) << Log();
+    // Shown once the lobby is up: the player is hidden while the opening movie plays, and the panel
+    // is closed until the lobby opens it on its free place.
+    ASSERT_TRUE(WaitForLog("MP3 player: panel shown, 3 tracks", 10000)) << Log();
+    EXPECT_NE(Log().find("Lobby: ready"), std::string::npos) << Log();
     EXPECT_EQ(ReadTextFile(game_.RootFolder() / "UlmarchMP3Directory.txt"), "../../" + std::string(kMusicFolder))
         << "the default folder is remembered in the folder file";
 
@@ -229,12 +231,14 @@ TEST_F(MusicPlayerE2ETest, ThePanelShowsInTheLobbyAndAtTheCashierAndItsButtonsPl
     const ScreenImage::Rgb cashierColour = cashier.MostCommonColour({330, 420, 80, 80});
     for (const Rect& button : kCashierButtons)
         ExpectVisibleAtRest(cashier, button, cashierColour);
-    // Back at its own spot once the lobby has gone.
-    const Origin own = OriginAt(MP3PlayerClass::DefaultPanelPosition);
-    for (const Rect& button : PanelButtons(own))
-        ExpectVisibleAtRest(cashier, button, cashierColour);
-    const ScreenImage::Rgb besidePanel = cashier.MostCommonColour({own.x + 120, own.y + 74, 100, 10});
-    EXPECT_FALSE(ScreenImage::Near(besidePanel, cashierColour, kTolerance)) << "no panel on the cashier";
+    // The cashier keeps no place free for the panel: it is closed once the lobby has gone, and
+    // its default spot shows the cashier's own pictures.
+    const std::string atCashier = Log();
+    const size_t lastShown = atCashier.rfind("MP3 player: panel shown");
+    const size_t lastHidden = atCashier.rfind("MP3 player: panel hidden");
+    EXPECT_TRUE(lastHidden != std::string::npos && (lastShown == std::string::npos || lastHidden > lastShown))
+        << "the panel still shows on the cashier\n"
+        << atCashier;
 
     CloseAndWait(window);
 }

@@ -675,8 +675,9 @@ protected:
     RecordingDrawManager drawManager;
 };
 
-// The frame listener draws the player over every screen: the panel shows whenever the player is
-// shown and a folder with tracks was found, and takes clicks exactly while it shows.
+// The frame listener draws the player over every screen: the panel shows while a screen has it
+// open, the player is shown and a folder with tracks was found, and takes clicks exactly while it
+// shows. It starts closed: only a screen with a free place for it opens it.
 TEST_F(MP3PanelTest, ThePanelShowsWhileThePlayerIsShownOnceTracksWereFound) {
     Tracks(2, Folder());
     Make(Folder("empty"));
@@ -687,7 +688,8 @@ TEST_F(MP3PanelTest, ThePanelShowsWhileThePlayerIsShownOnceTracksWereFound) {
     };
     const Step steps[] = {
         {"a folder without tracks", [] {}, false},
-        {"a folder with tracks", [&] { player->SetFolder(Folder()); }, true},
+        {"a folder with tracks, no screen has opened the panel", [&] { player->SetFolder(Folder()); }, false},
+        {"a screen opens it", [&] { player->SetPanelOpen(true); }, true},
         {"a bonus game hides the player", [&] { player->HideAndPause(); }, false},
         {"and shows it again", [&] { player->ShowAndResume(); }, true},
         {"a screen closes the panel", [&] { player->SetPanelOpen(false); }, false},
@@ -732,6 +734,7 @@ TEST_F(MP3PanelTest, TheBackdropShowsEveryButtonsFaceInsideItsClickArea) {
     GetSettings()->mp3Repeat = false;
     player->ApplySettings(); // both toggles off: at rest they draw nothing of their own
     player->Stop();
+    player->SetPanelOpen(true);
     ASSERT_TRUE(player->IsPanelShowing());
     drawManager.BeginFrame();
     player->Draw(-1);
@@ -844,6 +847,7 @@ TEST_F(MP3PanelTest, TheOpenPanelDrawsAtItsOffsetsAndItsButtonsWork) {
 TEST_F(MP3PanelTest, AMovedPanelTakesItsBackdropAlong) {
     Tracks(1, Folder());
     Make(Folder());
+    player->SetPanelOpen(true);
     EXPECT_NEAR(player->GetPanelPosition().x, 864.0f / 1024.0f, 1e-6f);
     EXPECT_NEAR(player->GetPanelPosition().y, 256.0f / 768.0f, 1e-6f);
     for (const VarnixPoint at : {VarnixPoint{864.0f, 256.0f}, VarnixPoint{520.0f, 50.0f}}) {

@@ -318,23 +318,25 @@ TEST_F(CashierTest, TheStandInArtShowsEveryHoverOnlyButtonAtRest) {
     }
 }
 
-// The music player's panel stands where the welcome pop-up and the Pharaoh are while a player is
-// made, and would take their clicks: it is closed from the name entry until the cashier is left.
-TEST_F(CashierTest, TheMusicPanelIsClosedWhileAPlayerIsMade) {
+// The cashier has no place free of its buttons and pictures for the music player's panel (it
+// would lie over the logo and the player's picture, and while a player is made over the welcome
+// pop-up and the avatars, taking their clicks): the panel stays closed on every page, and leaving
+// does not open it over the next screen.
+TEST_F(CashierTest, TheMusicPanelStaysClosedAtTheCashier) {
     fs::create_directories(f.Root().Path("MP3s/Quessaly"));
     ASSERT_TRUE(WriteToneWav(f.Root().Path("MP3s/Quessaly/song.mp3"), 22050, 0.05));
     MP3PlayerClass music(nullptr, FrontEndFixture::ProfileFolder, nullptr);
-    ASSERT_TRUE(music.IsPanelShowing());
+    ASSERT_EQ(music.GetFileCount(), 1);
     Open();
-    EXPECT_TRUE(music.IsPanelShowing()) << "the character list leaves it free";
+    EXPECT_FALSE(music.IsPanelShowing()) << "the character list";
     ClickButton(std::string(Cashier::CharacterButtonPrefix) + "1");
     EXPECT_EQ(cashier->GetState(), CashierStateEnterName);
-    EXPECT_FALSE(music.IsPanelShowing());
+    EXPECT_FALSE(music.IsPanelShowing()) << "the name entry";
     f.Leave();
-    EXPECT_TRUE(music.IsPanelShowing());
+    EXPECT_FALSE(music.IsPanelShowing()) << "after the cashier";
 }
 
-TEST_F(CashierFirstStartTest, TheMusicPanelIsClosedFromTheFirstStartsWelcome) {
+TEST_F(CashierFirstStartTest, TheMusicPanelStaysClosedFromTheFirstStartsWelcome) {
     fs::create_directories(f.Root().Path("MP3s/Quessaly"));
     ASSERT_TRUE(WriteToneWav(f.Root().Path("MP3s/Quessaly/song.mp3"), 22050, 0.05));
     MP3PlayerClass music(nullptr, FrontEndFixture::ProfileFolder, nullptr);
@@ -342,7 +344,7 @@ TEST_F(CashierFirstStartTest, TheMusicPanelIsClosedFromTheFirstStartsWelcome) {
     ASSERT_TRUE(cashier->IsWelcomeShown());
     EXPECT_FALSE(music.IsPanelShowing());
     f.Leave();
-    EXPECT_TRUE(music.IsPanelShowing());
+    EXPECT_FALSE(music.IsPanelShowing());
 }
 
 TEST_F(CashierTest, TheClickAndSelectVoicesFollowTheLowBitOfTheDraw) {

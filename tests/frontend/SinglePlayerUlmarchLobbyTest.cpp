@@ -14,14 +14,17 @@
 #include "frontend/StandInButtonCaptions.h"
 #include "platform/MessageBox.h"
 #include "progress/StatsManager.h"
+#include "support/ToneFile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 using Lobby = SinglePlayerUlmarchLobby;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -342,6 +345,46 @@ TEST_F(LobbyTest, TheMusicPanelStandsClearOfEveryPlaceAndButton) {
     for (const Lobby::Place& place : Lobby::Places[ViewCentre])
         onAPlace = onAPlace || (place.gameId >= 0 && overlaps(fallback, place.rect));
     EXPECT_TRUE(onAPlace);
+}
+
+// The music player's panel starts closed; the lobby opens it on its free place, closes it while
+// the statistics screen or the lost slots' catalogue lies over that place, and closes it and puts
+// it back at its default spot when it goes (no other screen keeps a place for it).
+TEST_F(LobbyTest, TheMusicPanelIsOpenOnlyWhileTheLobbyShowsAndItsPlaceIsFree) {
+    fs::create_directories(f.Root().Path("MP3s/Quessaly"));
+    ASSERT_TRUE(WriteToneWav(f.Root().Path("MP3s/Quessaly/song.mp3"), 22050, 0.05));
+    MP3PlayerClass music(nullptr, FrontEndFixture::ProfileFolder, nullptr);
+    ASSERT_EQ(music.GetFileCount(), 1);
+    EXPECT_FALSE(music.IsPanelShowing()) << "no screen has opened it";
+    Open();
+    EXPECT_TRUE(music.IsPanelShowing());
+    EXPECT_NEAR(music.GetPanelPosition().x, Lobby::MusicPanelPosition.x, 1e-6f);
+    EXPECT_NEAR(music.GetPanelPosition().y, Lobby::MusicPanelPosition.y, 1e-6f);
+
+    f.ClickAt(Lobby::StatsRect);
+    f.Frame();
+    ASSERT_TRUE(f.Stats().IsStatsScreenOpen());
+    EXPECT_FALSE(music.IsPanelShowing()) << "the statistics screen lies over its place";
+    GUIEvent close;
+    close.controlName = StatsManager::CloseButtonName;
+    close.eventCode = GUIEventClicked;
+    f.Stats().OnScreenEvent(close); // its close button
+    f.Frame();
+    ASSERT_FALSE(f.Stats().IsStatsScreenOpen());
+    EXPECT_TRUE(music.IsPanelShowing());
+
+    Pan(true);
+    f.Frame();
+    EXPECT_TRUE(music.IsPanelShowing()) << "the left view keeps its place free too";
+    f.ClickAt(Lobby::CatalogueLeftRect);
+    f.Frame();
+    ASSERT_TRUE(lobby->GetCatalogue()->IsOpen());
+    EXPECT_FALSE(music.IsPanelShowing()) << "the catalogue lies over its place";
+
+    f.Leave();
+    EXPECT_FALSE(music.IsPanelShowing());
+    EXPECT_NEAR(music.GetPanelPosition().x, MP3PlayerClass::DefaultPanelPosition.x, 1e-6f);
+    EXPECT_NEAR(music.GetPanelPosition().y, MP3PlayerClass::DefaultPanelPosition.y, 1e-6f);
 }
 
 // With the stand-in art the bar's words are all a player has to aim at: each must lie on the spot

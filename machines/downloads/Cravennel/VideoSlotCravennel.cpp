@@ -27,6 +27,9 @@ VideoSlotCravennel::VideoSlotCravennel(VarnixGameEventListener* host, Ogre::Scen
     LoadReelStrips();
     LoadPayTable();
     InitReels();
+    // The two teasers beside the title.
+    for (int i = 0; i < 2; ++i)
+        layout_.extraAnimationPoints[i + 1] = VarnixPoint{T::TeaserPositions[i][0], T::TeaserPositions[i][1]};
     // The denomination of the stored record (an index outside 0..11 gives 0; no record gives 0).
     LoadStoredStats(StatsRecordSize);
 }

@@ -14,6 +14,8 @@ constexpr int PayChartPages = 3;
 constexpr int StripLength = 64;
 constexpr int SymbolCount = 13;
 constexpr int WorldCount = 2;
+// The two teasers' centres (animations 41 and 42), screen units.
+constexpr float TeaserPositions[2][2] = {{169.5f / 1024.0f, 24.5f / 768.0f}, {873.0f / 1024.0f, 24.5f / 768.0f}};
 
 enum Symbol : int32_t {
     SymbolLobster = 0,

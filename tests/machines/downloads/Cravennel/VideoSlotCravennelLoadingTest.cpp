@@ -5,6 +5,7 @@
 #include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 #include "support/StandInManifestPaths.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,38 @@ TEST(VideoSlotCravennelLoadingTest, EverythingLoadedIsInTheManifest) {
         EXPECT_EQ(paths.count(name.substr(6)), 1u) << name;
     for (int s = 0; s < VideoSlotCravennel::OwnSampleCount; ++s)
         EXPECT_EQ(paths.count(files + "Sounds/" + VideoSlotCravennel::OwnSampleFile(s)), 1u) << s;
+}
+
+// The two teasers (animations 41 and 42) are drawn beside the title, centred on (169.5, 24.5) and
+// (873, 24.5) of the 1024 x 768 screen.
+TEST(VideoSlotCravennelLoadingTest, TheTeasersAreDrawnBesideTheTitle) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    const std::string teasers = "Slots/Downloads/Downloads09/Cravennel/Gfx/Teasers/";
+    for (const char* side : {"L", "R"})
+        for (int frame = 1; frame <= 2; ++frame) {
+            const std::string name = teasers + "Teaser" + side + std::to_string(frame) + ".jpg";
+            driver.Draw().AddImageFile(name, 120, 60);
+            driver.Draw().AddImageFile("../../" + name, 120, 60);
+        }
+    ASSERT_TRUE(driver.Load());
+    driver.Draw().BeginFrame();
+    m->DrawExtraAnimations();
+    struct Expected {
+        const char* prefix;
+        float x, y;
+    };
+    for (const Expected& e : {Expected{"TeaserL", 169.5f, 24.5f}, Expected{"TeaserR", 873.0f, 24.5f}}) {
+        SCOPED_TRACE(e.prefix);
+        int found = 0;
+        for (const Varnix2DQuad& quad : driver.Draw().GetQuads()) {
+            if (quad.textureName.find(teasers + e.prefix) == std::string::npos) continue;
+            ++found;
+            const QuadScreenRect r = ScreenRectOf(quad);
+            EXPECT_NEAR(r.CentreX() * 1024.0f, e.x, 0.5f);
+            EXPECT_NEAR(r.CentreY() * 768.0f, e.y, 0.5f);
+            EXPECT_NEAR(r.w * 1024.0f, 120.0f, 0.5f);
+        }
+        EXPECT_EQ(found, 1);
+    }
 }

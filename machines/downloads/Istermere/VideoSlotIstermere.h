@@ -169,10 +169,17 @@ public:
     int32_t DrawWealthMultiplier();
     // The longevity skulls of one free spin: the cells showing the longevity symbol (reel by reel,
     // rows top down), each picked in turn: the skull's 1..3 spins join the free spins left with a
-    // "Spins Added:" record that pays nothing. PickSkull returns the spins added (0: none left).
+    // "Spins Added:" record that pays nothing. StartSkulls marks the cells; DrawSkulls draws the
+    // three skulls of the next cell (the screen draws them after the skull's sound); PickSkull
+    // returns the spins added (0: no cell left, or its skulls not drawn yet). AddSkullSpinsAtOnce
+    // settles the next cell at once: its chosen skull (else the first) when its skulls are drawn,
+    // else one value drawn for the cell alone.
     int StartSkulls();
+    void DrawSkulls();
     int32_t PickSkull(int skull);
+    int32_t AddSkullSpinsAtOnce(int skull);
     const std::array<int32_t, 3>& GetSkullSpins() const { return skullSpins_; }
+    bool SkullsDrawn() const { return skullsDrawn_; }
 
     // --- the feature screens (VideoSlotIstermereScreens.cpp) ----------------------------------------------
     enum IstermereStage : int32_t {
@@ -229,7 +236,8 @@ public:
     // the free spins are played at once by the engine).
     bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving): its wealth multiplier in force, its voodoo reels wild and
-    // its skulls picked (the first of each three), as the screens would.
+    // its skulls' spins added (one value drawn for each longevity symbol, as the developer's
+    // insta-spin adds them).
     void EvaluateFreeSpinAtOnce() override;
     // The features of the screen that runs, played to their end at once.
     void PlayCauldronAtOnce();
@@ -288,6 +296,9 @@ public:
     bool FreeSpinsJustEnded() const { return freeSpinsJustEnded_; }
 
 protected:
+    // The next longevity cell's spins added: its record, the free spins left, the next cell.
+    int32_t AddSkullSpins(int32_t spins);
+
     int32_t ingredientCount_ = VideoSlotIstermereTables::StartingIngredients;
     int32_t potion_ = VideoSlotIstermereTables::PotionNone;
     int32_t inGameBonusKind_ = VideoSlotIstermereTables::BonusKindLongevity;
@@ -303,6 +314,7 @@ protected:
     std::array<int32_t, 3> skullSpins_{};
     std::vector<std::array<int, 2>> longevityCells_;
     size_t nextLongevityCell_ = 0;
+    bool skullsDrawn_ = false;
     int32_t pickedReel_ = -1;
     int32_t pickedRow_ = -1;
     bool gatheringCollected_ = false;
@@ -323,7 +335,6 @@ protected:
     bool wealthShown_ = false;
     bool wealthLeaving_ = false;
     uint32_t wealthTime_ = 0;
-    uint32_t voodooStart_ = 0;
     VarnixMovingTexture popup_;
     VarnixMovingTexture brewing_;
     VarnixMovingTexture awardImage_;

@@ -6,6 +6,8 @@
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
 
+#include <algorithm>
+
 namespace T = VideoSlotIstermereTables;
 
 void VideoSlotIstermere::StartCauldron() {
@@ -41,18 +43,32 @@ int32_t VideoSlotIstermere::DrawWealthMultiplier() {
 int VideoSlotIstermere::StartSkulls() {
     longevityCells_.clear();
     nextLongevityCell_ = 0;
+    skullsDrawn_ = false;
     for (int reel = 0; reel < 5; ++reel)
         for (int row = 1; row <= 3; ++row)
             if (IsSymbolAt(reel, row, T::SymbolLongevity)) longevityCells_.push_back({reel, row});
-    if (!longevityCells_.empty())
-        for (int32_t& spins : skullSpins_)
-            spins = DrawSkullSpins();
     return static_cast<int>(longevityCells_.size());
 }
 
+void VideoSlotIstermere::DrawSkulls() {
+    if (nextLongevityCell_ >= longevityCells_.size()) return;
+    for (int32_t& spins : skullSpins_)
+        spins = DrawSkullSpins();
+    skullsDrawn_ = true;
+}
+
 int32_t VideoSlotIstermere::PickSkull(int skull) {
-    if (nextLongevityCell_ >= longevityCells_.size() || skull < 0 || skull > 2) return 0;
-    const int32_t spins = skullSpins_[static_cast<size_t>(skull)];
+    if (nextLongevityCell_ >= longevityCells_.size() || !skullsDrawn_ || skull < 0 || skull > 2) return 0;
+    return AddSkullSpins(skullSpins_[static_cast<size_t>(skull)]);
+}
+
+int32_t VideoSlotIstermere::AddSkullSpinsAtOnce(int skull) {
+    if (nextLongevityCell_ >= longevityCells_.size()) return 0;
+    if (skullsDrawn_) return PickSkull(std::clamp(skull, 0, 2));
+    return AddSkullSpins(DrawSkullSpins());
+}
+
+int32_t VideoSlotIstermere::AddSkullSpins(int32_t spins) {
     WinRecord win;
     win.kind = WinKindReelList;
     win.line = -1;
@@ -63,9 +79,7 @@ int32_t VideoSlotIstermere::PickSkull(int skull) {
     win.text = "Spins Added:" + FormatMoney(spins, MoneyFormatUnitsNoSymbol);
     AddWin(win);
     freeSpinsLeft_ += spins;
-    // The next longevity symbol's three skulls.
-    if (++nextLongevityCell_ < longevityCells_.size())
-        for (int32_t& next : skullSpins_)
-            next = DrawSkullSpins();
+    ++nextLongevityCell_;
+    skullsDrawn_ = false;
     return spins;
 }

@@ -382,9 +382,10 @@ void VideoSlotIstermere::PlayInGameBonusAtOnce() {
         CollectGathering();
         break;
     case T::BonusKindLongevity:
-        // Each longevity symbol not done: the chosen skull when one is, else the first.
+        // Each longevity symbol not done: the skull chosen among those on show, else the first; a
+        // symbol whose skulls have not come out adds one value drawn for it alone.
         while (nextLongevityCell_ < longevityCells_.size()) {
-            PickSkull(chosenSkull_ >= 0 ? chosenSkull_ : 0);
+            AddSkullSpinsAtOnce(chosenSkull_ >= 0 ? chosenSkull_ : 0);
             chosenSkull_ = -1;
         }
         break;
@@ -421,12 +422,12 @@ void VideoSlotIstermere::StartSkullPick() {
     } while (k == lastSkullSound_);
     PlayFeatureSample("Bonus/OXLSkullAppear" + std::to_string(k + 1) + ".ogg");
     lastSkullSound_ = k;
+    DrawSkulls();
     caption_.SetTexture(Gfx("LongevityPotion/ChooseSkullText.png"));
     caption_.SetPosition(c.x, c.y + T::CaptionDrop);
     caption_.SetAlpha(1.0f);
     caption_.SetScale(0.0f);
     caption_.ScaleFromTo(0.0f, 1.0f, 600);
-    // The spins under the three skulls were drawn when this symbol's turn came (StartSkulls, PickSkull).
     for (int i = 0; i < 3; ++i) {
         const float dx = T::SkullOffsets[i] / 1024.0f;
         skullImages_[i].StopEffects();
@@ -658,9 +659,11 @@ void VideoSlotIstermere::UpdateInGameBonusScreen() {
         if (featureStage_ == StageVoodooIntro) {
             if (!MovieReachedFrameOrStopped(voodooTextMovie_.get(), T::VoodooTextFrame)) break;
             featureStage_ = StageVoodooReels;
-            voodooStart_ = now;
             for (int reel = 0; reel < 5; ++reel) {
                 if (!wildReels_[static_cast<size_t>(reel)]) continue;
+                // Each reel counts its spin from its own start.
+                stopDelay_[reel] = T::VoodooSpinMs;
+                stoppableSince_[reel] = now;
                 ReelState& state = liveReels_[reel];
                 state.motion = ReelSpinningUp;
                 state.reverse = 1;
@@ -748,14 +751,19 @@ void VideoSlotIstermere::UpdateReelMotion() {
         }
     }
     int32_t stopsBefore[MaxReels] = {};
-    for (int r = 0; r < MaxReels; ++r)
+    uint32_t delays[MaxReels] = {};
+    uint32_t since[MaxReels] = {};
+    for (int r = 0; r < MaxReels; ++r) {
         stopsBefore[r] = liveReels_[r].stop;
+        delays[r] = stopDelay_[r];
+        since[r] = stoppableSince_[r];
+    }
     VideoSlotMachine::UpdateReelMotion();
     if (featureStage_ != StageVoodooReels) return;
-    // A voodoo reel spins up; once its delay has passed each symbol entering below is the wild, and
-    // it settles as soon as the wild fills its window.
+    // A voodoo reel spins up; once its own delay has passed since its start each symbol entering
+    // below is the wild, and it settles as soon as the wild fills its window. Its delay is its own:
+    // the engine's stop delays do not touch it.
     const uint32_t now = timeGetTime();
-    const bool delayOver = now - voodooStart_ > T::VoodooSpinMs;
     for (int r = 0; r < MaxReels; ++r) {
         if (!wildReels_[static_cast<size_t>(r)]) continue;
         ReelState& reel = liveReels_[r];
@@ -764,6 +772,9 @@ void VideoSlotIstermere::UpdateReelMotion() {
             continue;
         }
         if (reel.motion != ReelSpinningUp) continue;
+        stopDelay_[r] = delays[r];
+        stoppableSince_[r] = since[r];
+        const bool delayOver = now - stoppableSince_[r] > stopDelay_[r];
         if (reel.stop != stopsBefore[r] && delayOver)
             reel.cells[std::min(rows_ + 1, CellsPerReel - 1)].symbol = GetWildSymbol();
         bool filled = true;

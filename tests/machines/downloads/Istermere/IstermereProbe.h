@@ -5,6 +5,7 @@
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/Clock.h"
 #include "platform/MovieDecoder.h"
 #include "support/FiveReelVideoProbe.h"
 #include "support/ScriptedMovieDecoder.h"
@@ -112,6 +113,10 @@ public:
         screen_ = ScreenInGameBonus;
         StartInGameBonus();
     }
+    void SetWildReels(const std::array<bool, 5>& reels) { wildReels_ = reels; }
+    // The reel's own start moved to now (its spin counted afresh from here).
+    void RestartReelDelay(int reel) { stoppableSince_[reel] = timeGetTime(); }
+    int ReelMotion(int reel) const { return liveReels_[reel].motion; }
     void UpdateBonus() { UpdateBonusGameScreen(); }
     void UpdateInGame() { UpdateInGameBonusScreen(); }
 };

@@ -111,8 +111,11 @@ TEST(VideoSlotIstermereCauldronTest, LongevitySkullsAddSpinsSymbolBySymbol) {
         row = {3, 7, 3, 7, 9};
     m->SetWindow(w);
     EXPECT_EQ(m->StartSkulls(), 0);
+    m->DrawSkulls();
+    EXPECT_FALSE(m->SkullsDrawn());
     EXPECT_EQ(m->PickSkull(0), 0);
-    // Two longevity symbols: reel 5 row 1 and reel 1 row 3; reel 1's skulls come first.
+    // Two longevity symbols: reel 5 row 1 and reel 1 row 3; reel 1's skulls come first. Marking the
+    // symbols draws nothing: each symbol's three skulls are drawn when its turn comes.
     w[2][0] = Longevity;
     w[0][4] = Longevity;
     m->SetWindow(w);
@@ -126,9 +129,13 @@ TEST(VideoSlotIstermereCauldronTest, LongevitySkullsAddSpinsSymbolBySymbol) {
         m->SetFreeSpinsLeft(4);
         m->ClearWinList();
         ASSERT_EQ(m->StartSkulls(), 2);
+        EXPECT_EQ(m->PickSkull(0), 0) << "no skulls drawn yet";
+        m->DrawSkulls();
         EXPECT_EQ(m->GetSkullSpins(), (std::array<int32_t, 3>{drawn[0], drawn[1], drawn[2]}));
         const int32_t first = m->PickSkull(static_cast<int>(seed % 3));
         EXPECT_EQ(first, drawn[seed % 3]);
+        EXPECT_EQ(m->PickSkull(2), 0) << "the next symbol's skulls not drawn yet";
+        m->DrawSkulls();
         EXPECT_EQ(m->GetSkullSpins(), (std::array<int32_t, 3>{drawn[3], drawn[4], drawn[5]}));
         const int32_t second = m->PickSkull(2);
         EXPECT_EQ(second, drawn[5]);
@@ -141,6 +148,34 @@ TEST(VideoSlotIstermereCauldronTest, LongevitySkullsAddSpinsSymbolBySymbol) {
         EXPECT_EQ(m->GetWins()[0].kind, WinKindReelList);
         EXPECT_EQ(m->GetWins()[0].symbols, std::vector<int32_t>{Longevity});
         EXPECT_EQ(m->SumWins(), 0);
+    }
+}
+
+// Settled at once: a symbol whose skulls are on show gives the chosen skull's spins; one whose skulls
+// have not come out adds a single value drawn for it alone.
+TEST(VideoSlotIstermereCauldronTest, LongevitySkullsSettledAtOnceDrawOneValuePerSymbolNotShown) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<IstermereProbe>();
+    IstermereProbe::Window w{};
+    for (auto& row : w)
+        row = {3, 7, 3, 7, 9};
+    w[1][1] = Longevity;
+    w[2][3] = Longevity;
+    m->SetWindow(w);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        std::array<int32_t, 4> drawn{};
+        for (int32_t& d : drawn)
+            d = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+        SeedRandom(seed);
+        m->SetFreeSpinsLeft(0);
+        ASSERT_EQ(m->StartSkulls(), 2);
+        m->DrawSkulls();
+        EXPECT_EQ(m->AddSkullSpinsAtOnce(1), drawn[1]);
+        EXPECT_EQ(m->AddSkullSpinsAtOnce(1), drawn[3]);
+        EXPECT_EQ(m->AddSkullSpinsAtOnce(1), 0);
+        EXPECT_EQ(m->GetFreeSpinsLeft(), drawn[1] + drawn[3]);
     }
 }
 

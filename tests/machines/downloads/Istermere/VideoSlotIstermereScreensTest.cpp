@@ -524,14 +524,20 @@ TEST(VideoSlotIstermereScreensTest, LongevitySkullsPickedByClicksAddTheirSpins) 
     m->SetFreeSpinsLeft(4);
     m->SetWindow({std::array<int, 5>{Longevity, 0, 2, 3, 4}, std::array<int, 5>{0, 2, 3, 4, 0},
                   std::array<int, 5>{2, 3, 4, 0, Longevity}});
-    // The skulls' spins from the generator: three for the first symbol, its sound, three for the next.
+    // The draws in the game's order: each symbol's skull sound (never the last one again), then its
+    // three skulls' spins.
     SeedRandom(31);
     int32_t drawn[6] = {};
-    for (int i = 0; i < 3; ++i)
-        drawn[i] = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
-    RandomUInt32(); // the first skull sound
-    for (int i = 3; i < 6; ++i)
-        drawn[i] = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+    int sound = -1;
+    for (int symbol = 0; symbol < 2; ++symbol) {
+        int k = 0;
+        do {
+            k = static_cast<int>(RandomUInt32() % 5);
+        } while (k == sound);
+        sound = k;
+        for (int i = 0; i < 3; ++i)
+            drawn[symbol * 3 + i] = static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+    }
     SeedRandom(31);
     m->OpenInGameBonus(T::BonusKindLongevity);
     ASSERT_EQ(m->GetFeatureStage(), S::StageSkullsAppear);
@@ -560,6 +566,68 @@ TEST(VideoSlotIstermereScreensTest, LongevitySkullsPickedByClicksAddTheirSpins) 
         if (w.text.rfind("Spins Added:", 0) == 0) {
             EXPECT_EQ(w.amount, 0);
         }
+}
+
+// The developer's insta-spin settles the skulls as the screen opens: each longevity symbol adds one
+// value drawn for it, 1 half the time and 2 or 3 a quarter each, seeded in the symbols' order.
+TEST(VideoSlotIstermereScreensTest, InstaSpinLongevitySkullsAddOneDrawPerSymbol) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetPotion(T::PotionLongevity);
+    m->SetWindow({std::array<int, 5>{Longevity, 0, 2, 3, 4}, std::array<int, 5>{0, 2, Longevity, 4, 0},
+                  std::array<int, 5>{2, 3, 4, 0, Longevity}});
+    m->SetInstant(true);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        int32_t expected = 0;
+        for (int symbol = 0; symbol < 3; ++symbol)
+            expected += static_cast<int32_t>((RandomUInt32() & 3) % 3) + 1;
+        SeedRandom(seed);
+        m->SetFreeSpinsLeft(2);
+        m->OpenInGameBonus(T::BonusKindLongevity);
+        EXPECT_EQ(m->GetFeatureStage(), S::StageNone);
+        EXPECT_EQ(m->GetFreeSpinsLeft(), 2 + expected);
+    }
+}
+
+// Each voodoo reel counts its 2500 ms from its own start: a reel whose start comes later spins on
+// until its own time is over, while the other settles wild on time.
+TEST(VideoSlotIstermereScreensTest, EachVoodooReelCountsItsDelayFromItsOwnStart) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetPotion(T::PotionVoodoo);
+    m->SetFreeSpinsLeft(3);
+    m->ShowStops({5, 9, 13, 20, 30});
+    m->SetWildReels({false, true, false, true, false});
+    m->OpenInGameBonus(T::BonusKindVoodoo);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetFeatureStage() == S::StageVoodooReels; }));
+    const uint32_t start = timeGetTime();
+    for (int reel : {1, 3})
+        EXPECT_EQ(m->GetStopDelay(reel), T::VoodooSpinMs) << reel;
+    // Reel 4 starts 1000 ms after reel 2.
+    ASSERT_TRUE(FramesUntil(driver, [&] { return timeGetTime() - start >= 1000; }));
+    m->RestartReelDelay(3);
+    const uint32_t lateStart = timeGetTime();
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->ReelMotion(1) == ReelIdle; }));
+    EXPECT_GE(timeGetTime() - start, T::VoodooSpinMs);
+    EXPECT_LT(timeGetTime() - lateStart, T::VoodooSpinMs);
+    EXPECT_EQ(m->ReelMotion(3), ReelSpinningUp) << "the later reel still spins";
+    EXPECT_EQ(m->GetScreen(), ScreenInGameBonus);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->ReelMotion(3) != ReelSpinningUp; }));
+    EXPECT_GT(timeGetTime() - lateStart, T::VoodooSpinMs);
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetScreen() == ScreenReels; }));
+    const IstermereProbe::Window after = m->GetWindow();
+    for (const auto& row : after) {
+        EXPECT_EQ(row[1], Wild);
+        EXPECT_EQ(row[3], Wild);
+    }
 }
 
 // The voodoo reels: the drawn reels spin up on screen 2 for 2500 ms and settle with the wild in every

@@ -305,12 +305,11 @@ TEST_P(SettleOnCloseE2ETest, TheSpinIsPaidBeforeThePlayerRecordIsWritten) {
     const int64_t credits = CreditsPaid(c, log, freeSpinsAtOnce);
     if (c.outcome == 1) {
         // Every free spin won is played, at once from the close on: no free spin stopped before it,
-        // the one on the reels (the forced one) lands first, and the rest follow.
+        // the one on the reels (the forced one) lands first, and the rest follow. The paid spin
+        // landed once, before the close or, still turning, as the close landed it.
         const size_t marker = log.find("Dev Mode: free spins played at once");
         ASSERT_NE(marker, std::string::npos) << log;
-        EXPECT_EQ(CountInLog("Dev Mode: reels stopped at") - static_cast<size_t>(freeSpinsAtOnce),
-                  *c.waitFor ? 1u : 0u)
-            << log;
+        EXPECT_EQ(CountInLog("Dev Mode: reels stopped at") - static_cast<size_t>(freeSpinsAtOnce), 1u) << log;
         // Ten, and ten more for each free spin that lands three scatters again.
         constexpr int Awarded = TestVideoSlotMachineTables::FreeSpinsAwarded;
         EXPECT_TRUE(freeSpinsAtOnce >= Awarded && freeSpinsAtOnce % Awarded == 0) << freeSpinsAtOnce << "\n" << log;

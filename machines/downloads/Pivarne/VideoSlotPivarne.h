@@ -15,9 +15,9 @@
 //
 // Money: the pick's prize is paid by its "In Game Bonus Paid:" record with the lines of the spin
 // that started it. The free spins' total is paid with the triggering spin ("Free Spins Paid:").
-// Leaving pays what is decided: a pick not made yet is made at random, a pick made pays its prize;
-// the memory game ends where it stands (the runs repeated so far choose the award) and its free
-// spins are played at once.
+// Leaving plays what is won out at once: a pick not made yet is made at random, a pick made pays its
+// prize; the memory game is played on as the insta-spin plays it (a bar drawn for each note still to
+// strike) and the free spins of its award are played at once.
 #include "machines/downloads/Pivarne/VideoSlotPivarneTables.h"
 #include "engine/MoveableItem.h"
 #include "slots/video/VideoSlotMachine.h"

@@ -17,10 +17,10 @@
 //
 // Money: the bonus win is the engine's bonus-game total; once the bonus is over, the evaluation of
 // the spin that won it adds its "Bonus Paid:" record once (BonusPaidAtEvaluation). The bonus ends only
-// after every prize label has landed, so a last find is never left out of the win. Leaving in the
-// middle of the bonus pays what it holds: the finds made, their labels landed at once; picks not
-// made are not played. A bonus whose trigger is on show is opened and settled that way (it holds 0);
-// the developer's insta-spin settles a running bonus the same way.
+// after every prize label has landed, so a last find is never left out of the win. Leaving plays the
+// bonus out at once (its trigger on show opened first): the finds made, their labels landed at once,
+// and each pick left on a difference of its round not found yet, drawn from the generator; the
+// developer's insta-spin plays a running bonus the same way.
 //
 // Files of the class: VideoSlotPlovarin.cpp (construction, tables, evaluation, trigger, statistics),
 // ...Bonus.cpp (the bonus's draws, rules, clock, input and prize labels), ...Sounds.cpp (sound names,

@@ -18,9 +18,10 @@
 // Money: a bonus game's total is paid by its "Bonus Paid:" record when the player clicks its end
 // screen, together with the trigger spin's lines and scatters. When the same spin also shows the
 // InGameTrigger the record is held back (HeldBackBonusWin) until the wild reel has turned, and all
-// is paid together. Leaving in the middle of a bonus game pays what it holds: the rounds finished
-// and the prize of a door already picked (for the Exit all five); picks not made are not played.
-// Leaving during the wild reel turns the reel at once and pays the spin with it.
+// is paid together. Leaving a bonus game (its trigger on show or under way) plays it out at once as
+// the developer's insta-spin plays it: what it holds (the rounds finished, the prize of a door already
+// picked, for the Exit all five) and the picks left made at random. Leaving during the wild reel turns
+// the reel at once and pays the spin with it.
 #include "machines/downloads/Pomeret/VideoSlotPomeretTables.h"
 #include "machines/shared/HeldBackBonusWin.h"
 #include "machines/shared/ImmediateInGameBonus.h"
@@ -196,7 +197,7 @@ public:
     // The bonus game played out at once and ended as its end screen's click ends it (the insta-spin,
     // auto play and leaving).
     void FinishBonusGameAtOnce();
-    // What leaving now pays of the bonus game: the rounds finished and a prize already decided.
+    // What the bonus game holds now: the rounds finished and a prize already decided.
     int64_t GetBonusValueHeld() const;
 
     // --- the wild reel and the bats (VideoSlotPomeretWildReel.cpp) ----------------------------------------

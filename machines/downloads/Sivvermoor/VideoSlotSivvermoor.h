@@ -21,10 +21,10 @@
 // Money: the gavel's win is the engine's in-game bonus total, added to the spin's wins as the gavel
 // stops; the jury's win is the engine's bonus-game total, paid with the spin that opened it once
 // ("Bonus Paid:" in the evaluation after the bonus). Leaving in the middle of the gavel pays its target
-// (decided at its start); leaving in the middle of the jury pays what it holds, with the payout of a
-// juror already picked and the doubling of a case three jurors agreed on, and records the round as at
-// its normal end. The developer's insta-spin and auto play run the gavel at once to its target and play
-// the jury by themselves (the verdict guilty, the jurors in button order).
+// (decided at its start); leaving in the jury plays it on to its end as the developer's insta-spin and
+// auto play play it (the verdict guilty, the jurors in button order, every case still open heard) and
+// records the round as at its normal end. The insta-spin and auto play run the gavel at once to its
+// target.
 //
 // Files of the class: VideoSlotSivvermoor.cpp (construction, tables, evaluation, triggers, statistics,
 // leaving), ...Sounds.cpp (sound names, samples, stinger), ...Gavel.cpp (the gavel multiplier bonus),

@@ -95,8 +95,11 @@ void VideoSlotBastrel::LoadFreeSpinReelStrips() {
 }
 
 int VideoSlotBastrel::GetForcedStop(int reel) {
-    // Outcome 2 (key 1, and B): 0, 0, 0, 4, 0 shows Bonus symbols on reels 1, 3 and 5 of the main strips.
-    return CaldrexForcedStop(forcedOutcome_, reel);
+    // Outcome 2 (key 1, and B): 0, 0, 0, 4, 0 shows Bonus symbols on reels 1, 3 and 5 of the main
+    // strips; every other outcome stops each reel at random.
+    static constexpr int32_t BonusStops[5] = {0, 0, 0, 4, 0};
+    if (forcedOutcome_ == 2 && reel >= 0 && reel < 5) return BonusStops[reel];
+    return RandomStopOf64();
 }
 
 std::string VideoSlotBastrel::GetSpinMessage() {
@@ -265,7 +268,8 @@ void VideoSlotBastrel::MergeStats(void* stored, const void* session) {
 
 void VideoSlotBastrel::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
     // The gig kinds' blocks in the order normal, benefit, sell-out: "<kind> Spin Rounds", "Average
-    // <kind> Spins Win", "Largest <kind> Spins Win", "Total <kind> Spins Winnings".
+    // <kind> Spins Win", "Largest <kind> Spins Win", "Total <kind> Spins Winnings"; the page ends
+    // with a blank row after the last block.
     std::vector<NamedFeatureBlock> blocks;
     const struct {
         int32_t kind;
@@ -277,4 +281,5 @@ void VideoSlotBastrel::BuildStatsPage(const void* record, StatsPageLines* lines,
             {static_cast<size_t>(T::GigKindBlockOffsets[o.kind]), name + " Spins", name + " Spin", name + " Spins"});
     }
     BuildNamedFeatureBlocksPage(record, lines, r, g, b, a, blocks);
+    if (record && lines) lines->Add(" ", StatsColour{r, g, b, a});
 }

@@ -26,7 +26,7 @@
 // counts what is left at once (its milestones applied) before the record is saved.
 //
 // Relies on the engine and the shared bodies for: the 25-line reset (the engine's, four pay-chart
-// pages), the developer outcomes' stops (CaldrexForcedStop), the spin message (PickSpinMessage), the
+// pages), the random developer stops (RandomStopOf64), the spin message (PickSpinMessage), the
 // session through the engine (OpenStatsSession, EndStatsSessionWithMerge, LoadStoredStats), the
 // world switch (SwitchMoneyWorldReloadingStats, then the fans), the gig's block (RecordFeatureRound),
 // the free spins' phases and their settling (PlayFreeSpinsAtOnce), the win stinger's tiers

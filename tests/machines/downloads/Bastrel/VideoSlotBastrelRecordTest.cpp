@@ -87,7 +87,7 @@ TEST(VideoSlotBastrelRecordTest, ThePageListsNormalBenefitAndSellOutGigs) {
                                         "Benefit Spin Rounds:\t2", "Average Benefit Spins Win:\t450",
                                         "Largest Benefit Spins Win:\t800", "Total Benefit Spins Winnings:\t901", " ",
                                         "Sell Out Spin Rounds:\t1", "Average Sell Out Spins Win:\t75",
-                                        "Largest Sell Out Spins Win:\t75", "Total Sell Out Spins Winnings:\t75"}));
+                                        "Largest Sell Out Spins Win:\t75", "Total Sell Out Spins Winnings:\t75", " "}));
 }
 
 TEST(VideoSlotBastrelRecordTest, EachGigKindsRoundGoesToItsBlockAndTheFansSurviveCashOutAndRestart) {

@@ -285,16 +285,22 @@ TEST(VideoSlotBastrelTest, TheArenaMultiplierGrowsEverySpinFromOne) {
 TEST(VideoSlotBastrelTest, DeveloperOutcomesAndTheSpinMessage) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<BastrelProbe>();
-    const std::map<int, std::vector<int>> fixed = {{2, {0, 0, 0, 4, 0}}, {3, {4, 2, 4, -1, 4}}, {4, {3, 0, 3, 0, -1}}};
-    for (const auto& outcome : fixed) {
-        m->SetForcedOutcome(outcome.first);
-        for (int reel = 0; reel < 5; ++reel) {
-            const int expected = outcome.second[static_cast<size_t>(reel)];
-            const int stop = m->TableStop(reel);
-            if (expected >= 0)
-                EXPECT_EQ(stop, expected) << outcome.first << " " << reel;
-            else
-                EXPECT_TRUE(stop >= 0 && stop < 64);
+    // Outcome 2 (key 1, and B) shows the Bonus symbol on reels 1, 3 and 5; every other outcome stops
+    // each reel at the low six bits of one draw.
+    const int bonusStops[5] = {0, 0, 0, 4, 0};
+    m->SetForcedOutcome(2);
+    for (int reel = 0; reel < 5; ++reel)
+        EXPECT_EQ(m->TableStop(reel), bonusStops[reel]) << reel;
+    for (int outcome : {0, 1, 3, 4, 5}) {
+        for (uint32_t seed : {5u, 17u, 23u}) {
+            SeedRandom(seed);
+            int expected[5] = {};
+            for (int& stop : expected)
+                stop = static_cast<int>(RandomUInt32() & 63u);
+            SeedRandom(seed);
+            m->SetForcedOutcome(outcome);
+            for (int reel = 0; reel < 5; ++reel)
+                EXPECT_EQ(m->TableStop(reel), expected[reel]) << outcome << " " << seed << " " << reel;
         }
     }
     // One draw a spin: entry draw % 13 of "Good Luck", "Bastrel!", "Rock and Roll!" and ten "Good Luck".

@@ -133,10 +133,10 @@ public:
     void DrawGems();
     void FadeOutGems(int ms);
     void ClearGems();
-    // Leaving during the gem bonus: every gem on its way locks at once and the bonus ends as it
-    // would have, so the free spin that sent it is paid with the wilds it completes; the spins left
-    // are then played at once by the engine.
-    void CashOut(bool leaving) override;
+    // Leaving during the gem bonus: the bonus played out at once (PlayGemBonusAtOnce, the body of
+    // the developer's insta-spin), so the free spin that sent the gem is paid with the wilds it
+    // completes; the spins left are then played at once by the engine.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving, or a free spin still turning): its Special's gem locks
     // at once before the spin is paid, as on the gem bonus screen.
     void EvaluateFreeSpinAtOnce() override;
@@ -189,6 +189,9 @@ protected:
     // Every gem on its way locked in its place, the columns they complete turned wild and the gem
     // bonus ended (FinishGemBonus).
     void LockGemsAtOnce();
+    // The gem bonus played out at once from wherever it stands, by the developer's insta-spin and
+    // on leaving: its gems locked (LockGemsAtOnce) and the bonus screen ended, the spin evaluated.
+    void PlayGemBonusAtOnce();
 
     int32_t gemBonusActive_ = 0;
     std::vector<GemRecord> gems_;

@@ -137,6 +137,10 @@ void VideoSlotGorvessa::UpdateInGameBonusScreen() {
     const int busy = UpdateGems();
     UpdateReelMotion();
     UpdateReelScreen();
+    if (gemBonusActive_ == 1 && IsInstant()) {
+        PlayGemBonusAtOnce();
+        return;
+    }
     if (gemBonusActive_ == 1 && busy == 0) {
         // The column this gem may have completed turns wild before the spin is paid.
         UpdateGems();
@@ -180,10 +184,19 @@ void VideoSlotGorvessa::EvaluateFreeSpinAtOnce() {
     EvaluateScatters();
 }
 
-void VideoSlotGorvessa::CashOut(bool leaving) {
-    // A free spin still turning is landed and evaluated by the engine (EvaluateFreeSpinAtOnce).
-    if (leaving && gemBonusActive_) LockGemsAtOnce();
-    VideoSlotMachine::CashOut(leaving);
+void VideoSlotGorvessa::PlayGemBonusAtOnce() {
+    LockGemsAtOnce();
+    EndInGameBonusScreen();
+}
+
+bool VideoSlotGorvessa::PlayOwedFeatureAtOnce() {
+    // A free spin still turning is landed and evaluated by the engine (EvaluateFreeSpinAtOnce); a
+    // gem bonus whose trigger shows is opened by the engine, then played here.
+    if (phase_ == featurePhases_.inGameBonus && gemBonusActive_) {
+        PlayGemBonusAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- drawing ---------------------------------------------------------------------------------------------

@@ -412,8 +412,9 @@ TEST(VideoSlotGorvessaFeaturesTest, LeavingDuringTheGemBonusPaysTheRoundOnce) {
     }
 }
 
-// The developer's insta-spin skips the gem's wait and flight: the gem locks within a few frames and
-// the spin pays what the shown gem bonus pays (130 a credit on these stops).
+// The developer's insta-spin plays the gem bonus out at once (the body leaving uses too): the gem
+// locks in the bonus's first frame and the spin pays what the shown gem bonus pays (130 a credit
+// on these stops).
 TEST(VideoSlotGorvessaFeaturesTest, InInstaSpinTheGemLocksAtOnceAndTheSpinPaysTheSame) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<GorvessaProbe>();
@@ -425,12 +426,14 @@ TEST(VideoSlotGorvessaFeaturesTest, InInstaSpinTheGemLocksAtOnceAndTheSpinPaysTh
     const int64_t roundBefore = m->GetFreeSpinTotal();
     m->LandFreeSpin(SpecialSpinStops);
     ASSERT_TRUE(m->IsGemBonusActive());
-    driver.Frame(4);
-    m->SetInstaSpin(false);
+    driver.Frame();
     EXPECT_FALSE(m->IsGemBonusActive());
     EXPECT_EQ(m->GetScreen(), ScreenReels);
     ASSERT_EQ(m->GetGems().size(), 1u);
     EXPECT_EQ(m->GetGems()[0].state, GemLocked);
     // The insta-spin pays the spin into the round at once and goes on to the next free spin.
+    for (int i = 0; i < 4 && m->GetFreeSpinTotal() == roundBefore; ++i)
+        driver.Frame();
+    m->SetInstaSpin(false);
     EXPECT_EQ(m->GetFreeSpinTotal() - roundBefore, SpecialSpinPerCredit);
 }

@@ -118,9 +118,10 @@ public:
     // respins' count on the in-game bonus screen.
     void DrawStatusTexts() override;
     void DrawForeground() override;
-    // Leaving during the respins plays what is left of them at once (the stops drawn already
-    // land), reveals the Specials and pays the lines with any free-spin record held back.
-    void CashOut(bool leaving) override;
+    // Leaving during the reveal or the respins plays the feature out at once (PlayFeatureOutAtOnce,
+    // the body of the developer's insta-spin) and pays the lines with any free-spin record held
+    // back.
+    bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once as the player leaves pays as the reels' stop and the in-game
     // bonus would: a retrigger adds its ten spins, then Specials in view are revealed (or reel 1
     // full of them plays its two respins, and the respin round is counted) before the lines pay.
@@ -189,8 +190,13 @@ protected:
     void StartFinalReveal();
     // The reveal movie's wait: its frame reached `frame`, or it stopped or never opened.
     bool RevealMovieReached(int frame) const;
-    // What is left of the respins, at once (leaving the machine).
+    // What is left of the respins, at once: each respin's unheld reels land with row 1 on a drawn
+    // stop, as a shown respin lands (the stops of a respin under way were drawn at its launch).
     void PlayRespinsAtOnce();
+    // The reveal or the respins on the in-game bonus screen played out at once from wherever they
+    // stand, by the developer's insta-spin and on leaving: the respins left played (PlayRespinsAtOnce)
+    // and the bonus ended as its end ends it (the spin paid, the respin round counted).
+    void PlayFeatureOutAtOnce();
     // The reveal or the whole respins of the spin on the reels at once, nothing shown; the respin
     // round is counted.
     void PlayInGameBonusAtOnce();

@@ -119,6 +119,10 @@ bool VideoSlotNimbrecht::RevealMovieReached(int frame) const {
 }
 
 void VideoSlotNimbrecht::UpdateInGameBonusScreen() {
+    if (Insta() && respinState_ != RespinIdle) {
+        PlayFeatureOutAtOnce();
+        return;
+    }
     UpdateReelMotion();
     int moving = 0;
     for (auto& reel : lockTextures_) {
@@ -130,7 +134,7 @@ void VideoSlotNimbrecht::UpdateInGameBonusScreen() {
     switch (respinState_) {
     case RespinReveal:
         animations_[T::SymbolSpecial].Update();
-        if (Insta() || RevealMovieReached(animations_[T::SymbolSpecial].GetFrameCount())) {
+        if (RevealMovieReached(animations_[T::SymbolSpecial].GetFrameCount())) {
             respinState_ = RespinIdle;
             screen_ = ScreenReels;
             EndInGameBonusScreen();
@@ -143,7 +147,7 @@ void VideoSlotNimbrecht::UpdateInGameBonusScreen() {
             movie->Update();
             if (movie->IsPlaying()) playing = true;
         }
-        if (!Insta() && (playing || moving > 0)) break;
+        if (playing || moving > 0) break;
         ShowLockImages();
         --respinsLeft_;
         if (respinsLeft_ >= 0) {
@@ -171,7 +175,7 @@ void VideoSlotNimbrecht::UpdateInGameBonusScreen() {
     }
     case RespinFinalReveal:
         animations_[T::SymbolSpecial].Update();
-        if (Insta() || RevealMovieReached(FinalRevealFrame)) {
+        if (RevealMovieReached(FinalRevealFrame)) {
             respinState_ = RespinIdle;
             EndInGameBonusScreen();
         }
@@ -223,22 +227,18 @@ void VideoSlotNimbrecht::RecordRespinRound() {
     CopyProgressToSession();
 }
 
-void VideoSlotNimbrecht::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.inGameBonus && respinState_ != RespinIdle) {
-        if (respinMode_ == 1) {
-            if (respinState_ == RespinLocking || respinState_ == RespinSpinning) PlayRespinsAtOnce();
-            RecordRespinRound();
-        }
-        // The reveal put the drawn symbol on the reels when it started.
-        respinState_ = RespinIdle;
-        screen_ = ScreenReels;
-        EnableGroup(inGameBonusInput_.get(), false);
-        if (hasPendingFreeSpinWin_) {
-            hasPendingFreeSpinWin_ = 0;
-            AddWin(pendingFreeSpinWin_);
-        }
+bool VideoSlotNimbrecht::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && respinState_ != RespinIdle) {
+        PlayFeatureOutAtOnce();
+        return true;
     }
-    Base::CashOut(leaving);
+    return Base::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotNimbrecht::PlayFeatureOutAtOnce() {
+    if (respinState_ == RespinLocking || respinState_ == RespinSpinning) PlayRespinsAtOnce();
+    // The reveal put the drawn symbol on the reels when it started, the final reveal too.
+    EndInGameBonusScreen();
 }
 
 void VideoSlotNimbrecht::PlayRespinsAtOnce() {
@@ -259,7 +259,8 @@ void VideoSlotNimbrecht::PlayRespinsAtOnce() {
         respinState_ = RespinSpinning;
         const int length = StripLength();
         for (int r = 0; r < T::ReelCount; ++r)
-            if (!IsReelHeld(r)) MoveReelToStop(r, static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length)));
+            if (!IsReelHeld(r))
+                MoveReelToStop(r, static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length)) + length - 1);
         MarkNewLocks();
     }
     respinState_ = RespinFinalReveal;
@@ -410,29 +411,6 @@ void VideoSlotNimbrecht::StartSpin() {
         return;
     }
     const uint32_t now = timeGetTime();
-    const int length = StripLength();
-    if (Insta()) {
-        for (int r = 0; r < T::ReelCount; ++r) {
-            if (IsReelHeld(r)) continue;
-            // Row 1 shows the drawn stop, as a shown respin lands on it.
-            ReelState& reel = liveReels_[r];
-            const int drawn = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length));
-            reel.stop = (drawn + length - 1) % length;
-            for (int k = 0; k < CellsPerReel; ++k) {
-                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-                reel.cells[k].state = CellShown;
-            }
-            reel.motion = ReelIdle;
-            reel.scrollOffset = 0.0f;
-            if (phase_ != featurePhases_.inGameBonus) phase_ = PhaseSpinning;
-            OnReelStopped(r);
-        }
-        if (phase_ == featurePhases_.inGameBonus)
-            respinState_ = RespinSpinning;
-        else
-            UpdateSpinning();
-        return;
-    }
     for (int r = 0; r < T::ReelCount; ++r) {
         if (IsReelHeld(r)) continue;
         ReelState& reel = liveReels_[r];

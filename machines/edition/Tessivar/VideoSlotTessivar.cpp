@@ -413,27 +413,23 @@ void VideoSlotTessivar::FinishSplashAtOnce() {
     splashDoneThisSpin_ = true;
 }
 
+bool VideoSlotTessivar::PlayOwedFeatureAtOnce() {
+    // Settling what is owed: the spin that started free spins was paid when it ended, so only
+    // their summary's record is paid for it.
+    if (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered) settlingFreeSpins_ = true;
+    if (!FreeSpinsWaitForTheSplash()) return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    // The splash ends at once, and its end starts the free spins its three Bonus symbols won (the
+    // engine then plays them at once).
+    FinishSplashAtOnce();
+    EndSplashFeature();
+    settlingFreeSpins_ = true;
+    return true;
+}
+
 void VideoSlotTessivar::CashOut(bool leaving) {
-    // A spin still turning ends first, so free spins it starts start now or wait for its splash below.
-    if (leaving) EndSpinNow();
-    if (leaving && FreeSpinsWaitForTheSplash()) {
-        FinishSplashAtOnce();
-        // The free spins the splash's end would start, without their display.
-        freeSpinsLeft_ = FreeSpinsAwarded;
-        freeSpinsStartedThisSpin_ = true;
-        freeSpinsPlayed_ = 0;
-        freeSpinTotal_ = 0;
-        screen_ = ScreenReels;
-        EnableGroup(extraFeatureInput_.get(), false);
-        if (developerMode_) Platform::LogLine("Dev Mode: Tessivar free spins: 10");
-        PlayFreeSpinsAtOnce();
-    }
-    settlingFreeSpins_ = leaving && (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered);
     VideoSlotMachine::CashOut(leaving);
     settlingFreeSpins_ = false;
 }
-
-// --- sounds ---------------------------------------------------------------------------------------------
 
 void VideoSlotTessivar::PlaySample(VarnixSample* sample) {
     if (sample) sample->Play(100);

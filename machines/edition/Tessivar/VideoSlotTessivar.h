@@ -97,9 +97,11 @@ public:
     // Leaving pays the free spins won and not played (the engine plays them at once). Three Bonus
     // symbols of a winning spin start them only when its splash ends: leaving before that, the win
     // is counted up, its cells are emptied and the meter takes the win at once (the multiplier it
-    // raises is the free spins'), then the free spins are played at once. The spin that started
-    // them was paid and counted when it ended: paying their total with it pays and counts it again
-    // no more than EndFreeSpins does.
+    // raises is the free spins'), and the splash's end starts the free spins. The spin that started
+    // them was paid and counted when it ended: while settling, paying their total with it pays and
+    // counts it again no more than EndFreeSpins does.
+    bool PlayOwedFeatureAtOnce() override;
+    // The settling's guard ends with it.
     void CashOut(bool leaving) override;
 
     // --- the splash feature and the lab (VideoSlotTessivarLab.cpp) -------------------------------------

@@ -171,11 +171,22 @@ public:
     void OnBubblePickInput(const GUIEvent& event);
     // One of 0..7, 11 and 12, a tenth each.
     static int32_t DrawBubbleSymbol();
+    // The bubble reels as they fade in: a stop and six fresh cells each, the middle cells then showing
+    // the menu of the nine paying symbols.
+    void InitBubbleReels();
+    // A middle reel launched as the engine launches a reel spinning up, without a start delay.
+    void LaunchBubbleReel(int reel);
     // The picked cell's result: its symbol's prize for every middle cell showing it, or three spins
-    // more for the +3 symbol.
+    // more for the +3 symbol; the matching cells animate.
     void EvaluateBubbleSpin();
-    // The bubble spin's draw: the three middle reels land on fresh symbols.
+    // Every frame on the Bubble Spins' screen: the bubble cells' fades and animations, then the reels'
+    // wind-up, scroll (each cell scrolling in takes a fresh draw) and settle.
+    void UpdateBubbleReelMotion();
+    // A middle reel landed at once on fresh symbols (the spins played at once).
     void LandBubbleReel(int reel);
+    // The vertical jiggle of the bubble cells, screen heights, `elapsed` ms into the shake before a
+    // spin: it grows over the shake, a triangle wave of 250 ms.
+    static float BubbleShakeOffset(uint32_t elapsed);
     void FinishBubbleSpins();
     // Every spin left played at once with the pick kept (a spin on the reels lands first); the round is
     // recorded and its win waits for the spin's evaluation.
@@ -261,7 +272,11 @@ public:
     int32_t GetSelectedPuffer() const { return selectedPuffer_; }
     int32_t GetInflateLimit() const { return inflateLimit_; }
     int32_t GetBubbleSpinsLeft() const { return bubbleSpinsLeft_; }
-    int32_t GetBubbleCell(int reel, int row) const { return bubbleCells_[reel][row]; }
+    int32_t GetBubbleCell(int reel, int row) const { return bubbleReels_[reel].cells[row].symbol; }
+    int32_t GetBubbleCellState(int reel, int row) const { return bubbleReels_[reel].cells[row].state; }
+    const ReelState& GetBubbleReel(int reel) const { return bubbleReels_[reel]; }
+    // The wait after the previous stop before a middle reel stops (set as its wind-up ends).
+    uint32_t GetBubbleReelStopDelay(int reel) const { return bubbleReelStopDelay_[reel]; }
     int32_t GetBubblePickReel() const { return bubblePickReel_; }
     int32_t GetBubblePickRow() const { return bubblePickRow_; }
     int64_t GetSpinWin() const { return spinWin_; }
@@ -280,6 +295,9 @@ protected:
     // Steps of the count-up of a bubble spin's win into the total (50, 10, 5 or 1 by what remains).
     static int64_t BubbleCountStep(int64_t remaining);
     void ResetBubbleCells();
+    bool IsBubbleReelIdle(int reel) const { return bubbleReels_[reel].motion == ReelIdle; }
+    // The bubble reels drawn at the main cells, scrolled, cut to the reel window, shaking in state 6.
+    void DrawBubbleReels();
 
     int32_t triggerRun_ = 0;
     int32_t bonusState_ = StateNone;
@@ -290,9 +308,10 @@ protected:
     PufferRecord puffers_[VideoSlotCravennelTables::PufferCount];
     int32_t selectedPuffer_ = -1;
     int32_t inflateLimit_ = 0;
-    // The Bubble Spins: the middle reels' visible cells [reel 1..3][row 1..3] (index 0 unused).
-    int32_t bubbleCells_[4][4] = {};
-    uint8_t bubbleReelStopped_[4] = {};
+    // The Bubble Spins: the bubble reels (only reels 1 to 3 spin and are drawn) and each middle
+    // reel's wait after the previous stop.
+    ReelState bubbleReels_[VideoSlotCravennelTables::ReelCount];
+    uint32_t bubbleReelStopDelay_[4] = {};
     int32_t bubblePickReel_ = 1;
     int32_t bubblePickRow_ = 1;
     int64_t spinWin_ = 0;

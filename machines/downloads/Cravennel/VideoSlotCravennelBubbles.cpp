@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace T = VideoSlotCravennelTables;
@@ -22,7 +23,27 @@ int32_t VideoSlotCravennel::DrawBubbleSymbol() {
 void VideoSlotCravennel::ResetBubbleCells() {
     for (int reel = 1; reel <= 3; ++reel)
         for (int row = 1; row <= 3; ++row)
-            bubbleCells_[reel][row] = T::BubbleMenu[reel - 1][row - 1];
+            bubbleReels_[reel].cells[row].symbol = T::BubbleMenu[reel - 1][row - 1];
+}
+
+void VideoSlotCravennel::InitBubbleReels() {
+    const uint32_t now = timeGetTime();
+    for (int r = 0; r < T::ReelCount; ++r) {
+        ReelState& reel = bubbleReels_[r];
+        reel = ReelState{};
+        reel.motion = ReelIdle;
+        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(T::StripLength));
+        reel.lastUpdate = reel.easeStart = now;
+        reel.easeDuration = T::BubbleReelEaseMs;
+        for (int k = 0; k < ReelState::CellCount; ++k) {
+            ReelCell& cell = reel.cells[k];
+            cell.symbol = DrawBubbleSymbol();
+            cell.state = k >= 1 && k <= T::RowCount ? CellFadingIn : CellShown;
+            cell.stateStart = now;
+            cell.stateDuration = static_cast<int32_t>(T::BubbleFadeMs);
+        }
+    }
+    ResetBubbleCells();
 }
 
 void VideoSlotCravennel::StartInGameBonus() {
@@ -35,17 +56,7 @@ void VideoSlotCravennel::StartInGameBonus() {
     bubblesAwarded_ = false;
     bubbleSpinsLeft_ = T::BubbleSpinsAtStart;
     spinWin_ = lastSpinPaid_ = 0;
-    // The bubble reels as they fade in: a stop and six fresh cells each; the middle cells then show
-    // the menu of the nine paying symbols.
-    for (int reel = 0; reel < T::ReelCount; ++reel) {
-        (void)(RandomUInt32() % static_cast<uint32_t>(T::StripLength));
-        for (int cell = 0; cell < 6; ++cell) {
-            const int32_t symbol = DrawBubbleSymbol();
-            if (reel >= 1 && reel <= 3 && cell >= 1 && cell <= 3) bubbleCells_[reel][cell] = symbol;
-        }
-        if (reel <= 3) bubbleReelStopped_[reel] = 1;
-    }
-    ResetBubbleCells();
+    InitBubbleReels();
     InitSpinBubbles();
     bonusState_ = BubblesFadeIn;
     LoopOwn(SampleBubbleMusic);
@@ -54,28 +65,168 @@ void VideoSlotCravennel::StartInGameBonus() {
     if (developerMode_) Platform::LogLine("Dev Mode: Cravennel bubble spins opened");
 }
 
-void VideoSlotCravennel::LandBubbleReel(int reel) {
-    for (int row = 1; row <= 3; ++row)
-        bubbleCells_[reel][row] = DrawBubbleSymbol();
-    bubbleReelStopped_[reel] = 1;
+void VideoSlotCravennel::LaunchBubbleReel(int r) {
+    const uint32_t now = timeGetTime();
+    ReelState& reel = bubbleReels_[r];
+    reel.reverse = 1;
+    reel.motion = ReelPullBackReverse;
+    reel.targetStop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(T::StripLength));
+    reel.targetPending = 1;
+    reel.decelerating = 0;
+    reel.scrollOffset = 0.0f;
+    reel.speed = T::BubbleReelSpeed;
+    reel.bounceCount = 0;
+    reel.lastUpdate = reel.easeStart = now;
+    reel.easeDuration = T::BubbleReelEaseMs;
+}
+
+void VideoSlotCravennel::LandBubbleReel(int r) {
+    ReelState& reel = bubbleReels_[r];
+    for (int row = 1; row <= T::RowCount; ++row)
+        reel.cells[row].symbol = DrawBubbleSymbol();
+    reel.motion = ReelIdle;
+    reel.scrollOffset = 0.0f;
+}
+
+float VideoSlotCravennel::BubbleShakeOffset(uint32_t elapsed) {
+    const float t = static_cast<float>(elapsed);
+    const float folded = std::fmod(t * 0.008f, 2.0f);
+    const float w = folded <= 1.0f ? folded : 2.0f - folded;
+    return t * 0.0008f * (w - 0.5f) * 0.026041666f;
+}
+
+void VideoSlotCravennel::UpdateBubbleReelMotion() {
+    const uint32_t now = timeGetTime();
+    const int length = T::StripLength;
+    // The cells' fades, and the animations of the cells that show a win.
+    bool animate[SymbolCount] = {};
+    for (ReelState& reel : bubbleReels_)
+        for (ReelCell& cell : reel.cells) {
+            if (cell.state == CellAnimated && cell.symbol >= 0 && cell.symbol < SymbolCount) animate[cell.symbol] = true;
+            if (cell.state != CellFadingIn && cell.state != CellFadingOut) continue;
+            if (now - cell.stateStart > static_cast<uint32_t>(std::max(cell.stateDuration, 0)))
+                cell.state = cell.state == CellFadingIn ? CellShown : CellHidden;
+        }
+    for (int s = 0; s < SymbolCount; ++s)
+        if (animate[s] && animations_[s].GetFrameCount() > 0) animations_[s].Update();
+
+    const float h = layout_.cellHeight;
+    const int last = T::RowCount + 1;
+    for (int r = 0; r < T::ReelCount; ++r) {
+        ReelState& reel = bubbleReels_[r];
+        if (reel.motion == ReelIdle) {
+            reel.scrollOffset = 0.0f;
+            continue;
+        }
+        const uint32_t dtMs = now - reel.lastUpdate;
+        if (dtMs == 0) continue;
+        const float dt = static_cast<float>(dtMs) / 1000.0f;
+        // Only the reel the engine is due to stop stops by the engine's rule (after a main spin that
+        // is the last reel, which never spins here); in play the stopping state stops them.
+        const bool due = r == reelDueToStop_;
+        switch (reel.motion) {
+        case ReelPullBack:
+        case ReelPullBackReverse: {
+            const bool down = reel.motion == ReelPullBack;
+            reel.scrollOffset += (down ? -1.0f : 1.0f) * reel.speed / 3.0f * dt;
+            const bool reached = down ? reel.scrollOffset <= -h / 2.0f : reel.scrollOffset >= h / 2.0f;
+            if (reached) {
+                reel.scrollOffset = down ? -h / 2.0f : h / 2.0f;
+                reel.motion = down ? ReelSpinningDown : ReelSpinningUp;
+                if (r >= 1 && r <= 3)
+                    bubbleReelStopDelay_[r] =
+                        r == 1 ? T::FirstBubbleReelStopMs : static_cast<uint32_t>(GetReelStopDelay(r));
+            }
+            break;
+        }
+        case ReelSpinningDown:
+        case ReelSpinningUp: {
+            const bool down = reel.motion == ReelSpinningDown;
+            reel.scrollOffset += (down ? 1.0f : -1.0f) * reel.speed * dt;
+            if (down ? reel.scrollOffset < h : reel.scrollOffset > -h) break;
+            reel.scrollOffset = 0.0f;
+            reel.stop = down ? (reel.stop + length - 1) % length : (reel.stop + 1) % length;
+            if (reel.targetPending && due) {
+                reel.targetPending = 0;
+                if (reel.stop != reel.targetStop)
+                    reel.stop = down ? (reel.targetStop + T::RowCount) % length
+                                     : ((reel.targetStop - T::RowCount) % length + length) % length;
+            }
+            // The cells move one place; the one scrolling in is a fresh draw.
+            if (down) {
+                for (int k = last; k >= 1; --k)
+                    reel.cells[k] = reel.cells[k - 1];
+                reel.cells[0].symbol = DrawBubbleSymbol();
+            } else {
+                for (int k = 0; k < last; ++k)
+                    reel.cells[k] = reel.cells[k + 1];
+                reel.cells[last].symbol = DrawBubbleSymbol();
+            }
+            const int landAt = down ? (reel.targetStop + length - 1) % length : (reel.targetStop + 1) % length;
+            if (due && !reel.targetPending && reel.stop == landAt) {
+                OnReelStopped(r);
+                PlaySound(SlotSoundReelStop, false);
+                reel.motion = down ? ReelBounceDownward : ReelBounceUpward;
+                reel.bounceCount = 0;
+            }
+            break;
+        }
+        case ReelBounceDownward:
+        case ReelBounceUpward: {
+            const bool downward = reel.motion == ReelBounceDownward;
+            const float swing = reel.bounceCount == 0 ? 25.0f / 768.0f : reel.bounceCount == 2 ? 10.0f / 768.0f : 0.0f;
+            const float amplitude = (downward == (reel.reverse == 0)) ? swing : 0.0f;
+            const float move = static_cast<float>(4 - reel.bounceCount) * 80.0f / 768.0f * dt;
+            bool reached;
+            if (downward) {
+                reel.scrollOffset = std::min(reel.scrollOffset + move, amplitude);
+                reached = reel.scrollOffset >= amplitude;
+            } else {
+                reel.scrollOffset = std::max(reel.scrollOffset - move, -amplitude);
+                reached = reel.scrollOffset <= -amplitude;
+            }
+            if (reached) {
+                ++reel.bounceCount;
+                reel.scrollOffset = downward ? amplitude : -amplitude;
+                if (reel.bounceCount > 3) {
+                    reel.scrollOffset = 0.0f;
+                    reel.motion = ReelIdle;
+                } else {
+                    reel.motion = downward ? ReelBounceUpward : ReelBounceDownward;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        reel.lastUpdate = now;
+    }
 }
 
 void VideoSlotCravennel::EvaluateBubbleSpin() {
     spinWin_ = 0;
-    const int32_t picked = bubbleCells_[bubblePickReel_][bubblePickRow_];
+    const int32_t picked = GetBubbleCell(bubblePickReel_, bubblePickRow_);
+    UpdateSymbolAnimations();
+    const bool animated = picked >= 0 && picked < SymbolCount && animations_[picked].GetFrameCount() > 0;
     if (picked == T::SymbolPlus3) {
         bubbleSpinsLeft_ += T::BubbleSpinsAdded;
+        if (animated) bubbleReels_[bubblePickReel_].cells[bubblePickRow_].state = CellAnimated;
     } else {
         for (int reel = 1; reel <= 3; ++reel)
-            for (int row = 1; row <= 3; ++row)
-                if (bubbleCells_[reel][row] == picked) spinWin_ += static_cast<int64_t>(GetBubblePrize(picked)) * betPerLine_;
+            for (int row = 1; row <= 3; ++row) {
+                ReelCell& cell = bubbleReels_[reel].cells[row];
+                if (cell.symbol != picked) continue;
+                if (animated) cell.state = CellAnimated;
+                spinWin_ += static_cast<int64_t>(GetBubblePrize(picked)) * betPerLine_;
+            }
     }
     lastSpinPaid_ = spinWin_;
     bonusState_ = BubblesResult;
 }
 
 std::string VideoSlotCravennel::GetBubbleResultText() const {
-    if (bubbleCells_[bubblePickReel_][bubblePickRow_] == T::SymbolPlus3) return "Spins Awarded: 3";
+    if (GetBubbleCell(bubblePickReel_, bubblePickRow_) == T::SymbolPlus3) return "Spins Awarded: 3";
     return "Spin Paid:" + std::to_string(lastSpinPaid_);
 }
 
@@ -99,9 +250,15 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
     if (bonusState_ >= BubblesShake && bonusState_ <= BubblesResult && spinBubbles_.LiveCount() > 0) UpdateSpinBubbles();
     const uint32_t now = timeGetTime();
     const uint32_t since = now - bonusTimer_;
+    auto middleCellsIn = [this](int state) {
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int row = 1; row <= 3; ++row)
+                if (bubbleReels_[reel].cells[row].state == state) return true;
+        return false;
+    };
     switch (bonusState_) {
     case BubblesFadeIn:
-        if (since >= T::BubbleFadeMs) {
+        if (!middleCellsIn(CellFadingIn)) {
             bonusState_ = BubblesMenu;
             bonusTimer_ = now;
         }
@@ -117,26 +274,27 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
         if (since > T::BubbleShakeMs) {
             --bubbleSpinsLeft_;
             bonusState_ = BubblesSpinning;
-            for (int reel = 1; reel <= 3; ++reel) {
-                (void)(RandomUInt32() % static_cast<uint32_t>(T::StripLength));
-                bubbleReelStopped_[reel] = 0;
-            }
+            for (int reel = 1; reel <= 3; ++reel)
+                LaunchBubbleReel(reel);
             LoopOwn(SampleBubbleSpinLoop);
             SpawnSpinBubbles();
             bonusTimer_ = now;
         }
         break;
     case BubblesStopping: {
-        // The middle reels stop one by one: the first 250 ms after the pick, each next one after the
-        // engine's stop delay.
+        // The middle reels stop one by one, each once the one before has settled: the first 250 ms
+        // after the pick, each next one after its own wait.
         int reel = 1;
-        while (reel <= 3 && bubbleReelStopped_[reel])
+        while (reel <= 3 && IsBubbleReelIdle(reel))
             ++reel;
         if (reel > 3) break;
-        const uint32_t wait = reel == 1 ? T::FirstBubbleReelStopMs : static_cast<uint32_t>(GetReelStopDelay(reel));
-        if (since <= wait) break;
-        LandBubbleReel(reel);
-        PlaySound(2, false);
+        ReelState& stopping = bubbleReels_[reel];
+        if (stopping.motion != ReelSpinningUp || since <= bubbleReelStopDelay_[reel]) break;
+        OnReelStopped(reel);
+        PlaySound(SlotSoundReelStop, false);
+        stopping.motion = ReelBounceUpward;
+        stopping.bounceCount = 0;
+        stopping.lastUpdate = now;
         PlayOwn(SampleSpinPayFirst + static_cast<int>(RandomUInt32() % 6u));
         StopOwn(SampleBubbleSpinLoop);
         PlayOwn(SampleBubblesFadeOut);
@@ -150,26 +308,34 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
                 const int64_t step = BubbleCountStep(spinWin_);
                 spinWin_ -= step;
                 inGameBonusTotal_ += step;
-                countStepTime_ = now;
+                stateTimer_ = countStepTime_ = now;
             }
             break;
         }
         if (since <= T::BubbleResultMs) break;
+        for (int reel = 1; reel <= 3; ++reel)
+            for (int row = 1; row <= 3; ++row)
+                bubbleReels_[reel].cells[row].state = CellShown;
         if (bubbleSpinsLeft_ > 0) {
             bonusState_ = BubblesShake;
             InitSpinBubbles();
             SpawnSpinBubbles();
         } else {
             for (int reel = 0; reel < T::ReelCount; ++reel)
-                for (int row = 1; row <= T::RowCount; ++row)
+                for (int row = 1; row <= T::RowCount; ++row) {
                     FadeInCell(reel, row, static_cast<int>(T::BubbleFadeMs));
+                    ReelCell& cell = bubbleReels_[reel].cells[row];
+                    cell.state = CellFadingOut;
+                    cell.stateStart = now;
+                    cell.stateDuration = static_cast<int32_t>(T::BubbleFadeMs);
+                }
             PlayOwn(SampleBubblesFadeIn);
             bonusState_ = BubblesFadeOut;
         }
         bonusTimer_ = now;
         break;
     case BubblesFadeOut:
-        if (since >= T::BubbleFadeMs) {
+        if (!middleCellsIn(CellFadingOut)) {
             FinishBubbleSpins();
             EndInGameBonusScreen();
         }
@@ -177,6 +343,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
     default:
         break;
     }
+    if (IsBubbleSpinsRunning()) UpdateBubbleReelMotion();
 }
 
 void VideoSlotCravennel::BubblePickCallback(void* context, GUIEvent event) {
@@ -222,7 +389,7 @@ void VideoSlotCravennel::PlayBubbleSpinsAtOnce() {
     // still counting is counted in; then every spin left is played with the pick kept.
     if (bonusState_ == BubblesSpinning || bonusState_ == BubblesStopping) {
         for (int reel = 1; reel <= 3; ++reel)
-            if (!bubbleReelStopped_[reel]) LandBubbleReel(reel);
+            if (!IsBubbleReelIdle(reel)) LandBubbleReel(reel);
         EvaluateBubbleSpin();
     }
     if (bonusState_ == BubblesResult) {

@@ -87,36 +87,70 @@ void VideoSlotCravennel::DrawBonusGameScreen() {
         stream.Draw(bubble, now);
 }
 
+void VideoSlotCravennel::DrawBubbleReels() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const uint32_t now = timeGetTime();
+    const float cellWidth = 130.0f / PixelBasisWidth;
+    const float cellHeight = 130.0f / PixelBasisHeight;
+    const float half = cellHeight / 2.0f;
+    const float windowTop = layout_.cellCentres[0][0].y + half;
+    const float windowBottom = layout_.cellCentres[0][T::RowCount + 1].y - half;
+    const float shake = bonusState_ == BubblesShake ? BubbleShakeOffset(now - bonusTimer_) : 0.0f;
+    for (int r = 1; r <= 3; ++r) {
+        const ReelState& reel = bubbleReels_[r];
+        for (int c = 0; c <= T::RowCount + 1; ++c) {
+            const ReelCell& cell = reel.cells[c];
+            if (cell.state == CellHidden || cell.symbol < 0 || cell.symbol >= SymbolCount) continue;
+            if (cell.state == CellAnimated) {
+                DrawSymbolAnimation(cell.symbol, r, c);
+                continue;
+            }
+            const std::string& image = textureNames_[TexSymbolFirst + cell.symbol];
+            const float x = layout_.cellCentres[r][c].x;
+            const float y = layout_.cellCentres[r][c].y + reel.scrollOffset + (cell.state == CellShown ? shake : 0.0f);
+            if (cell.state == CellFadingIn || cell.state == CellFadingOut) {
+                const float done =
+                    cell.stateDuration > 0 ? Ramp(now - cell.stateStart, static_cast<uint32_t>(cell.stateDuration)) : 1.0f;
+                Varnix2DDrawOptions options;
+                options.alpha = cell.state == CellFadingIn ? done : 1.0f - done;
+                draw->DrawImage(image, x, y, &options);
+                continue;
+            }
+            // Cut to the reel window as the main reels are.
+            const float cellTop = y - half;
+            const float cellBottom = y + half;
+            if (cellBottom <= windowTop || cellTop >= windowBottom) continue;
+            const float left = x - cellWidth / 2.0f;
+            if (cellTop < windowTop) {
+                const float f = (windowTop - cellTop) / cellHeight;
+                draw->DrawImageRegion(image, left, windowTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, f, 1.0f, 1.0f - f);
+            } else if (cellBottom > windowBottom) {
+                const float f = (cellBottom - windowBottom) / cellHeight;
+                draw->DrawImageRegion(image, left, cellTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, 0.0f, 1.0f, 1.0f - f);
+            } else {
+                draw->DrawImage(image, x, y);
+            }
+        }
+    }
+}
+
 void VideoSlotCravennel::DrawInGameBonusScreen() {
     DrawStandardInGameBonusScreen(*this);
     if (!IsBubbleSpinsRunning()) return;
     const uint32_t now = timeGetTime();
     const uint32_t since = now - bonusTimer_;
-    // The middle bubble cells: their symbols while they stand, fading with the screen.
-    float alpha = 1.0f;
-    if (bonusState_ == BubblesFadeIn) alpha = Ramp(since, T::BubbleFadeMs);
-    if (bonusState_ == BubblesFadeOut) alpha = 1.0f - Ramp(since, T::BubbleFadeMs);
+    DrawBubbleReels();
+    // The prizes over the middle cells: the menu's, and those the picked symbol wins.
+    const int32_t picked = GetBubbleCell(bubblePickReel_, bubblePickRow_);
     for (int reel = 1; reel <= 3; ++reel)
         for (int row = 1; row <= 3; ++row) {
-            VarnixRect rect{};
-            GetCellRect(rect, reel, row);
-            const bool standing = bonusState_ != BubblesSpinning && (bonusState_ != BubblesStopping || bubbleReelStopped_[reel]);
-            // A spinning reel shows its symbols flicking past (drawing takes nothing from the generator).
-            const int32_t symbol =
-                standing ? bubbleCells_[reel][row]
-                         : T::BubbleSymbols[(now / 60u + static_cast<uint32_t>(reel * 3 + row)) % T::BubbleSymbolChoices];
-            if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
-                Varnix2DDrawOptions options;
-                options.alpha = alpha;
-                draw->DrawImageRect(textureNames_[TexSymbolFirst + symbol], rect.x, rect.y, rect.width, rect.height,
-                                    &options);
-            }
+            const int32_t symbol = GetBubbleCell(reel, row);
             VarnixTextArea* value = bubbleValueTexts_[(reel - 1) * 3 + (row - 1)].get();
-            const int32_t picked = bubbleCells_[bubblePickReel_][bubblePickRow_];
             const bool showPrize = bonusState_ == BubblesMenu ||
-                                   (bonusState_ == BubblesResult && picked != T::SymbolPlus3 && bubbleCells_[reel][row] == picked);
+                                   (bonusState_ == BubblesResult && picked != T::SymbolPlus3 && symbol == picked);
             if (value && showPrize) {
-                value->SetText(std::to_string(static_cast<int64_t>(GetBubblePrize(bubbleCells_[reel][row])) * betPerLine_));
+                value->SetText(std::to_string(static_cast<int64_t>(GetBubblePrize(symbol)) * betPerLine_));
                 Varnix2DDrawOptions options;
                 options.alpha = Ramp(since, 500);
                 value->Draw(&options);

@@ -68,6 +68,9 @@ constexpr uint32_t BubbleResultMs = 3000;
 constexpr uint32_t BubbleFadeMs = 2000;
 constexpr uint32_t BubbleCountStepMs = 125;
 constexpr uint32_t FirstBubbleReelStopMs = 250;
+// The middle reels spin up at the engine's speed for a reel given data 1, screen heights a second.
+constexpr float BubbleReelSpeed = 3.75f;
+constexpr int BubbleReelEaseMs = 2000;
 // The symbols a bubble cell draws from, a tenth each.
 constexpr int BubbleSymbolChoices = 10;
 extern const int32_t BubbleSymbols[BubbleSymbolChoices];

@@ -54,7 +54,16 @@ public:
         else
             OnBubblePickInput(e);
     }
-    void SetBubbleCell(int reel, int row, int symbol) { bubbleCells_[reel][row] = symbol; }
+    void SetBubbleCell(int reel, int row, int symbol) { bubbleReels_[reel].cells[row].symbol = symbol; }
+    // The spin bubbles gone, so a frame takes from the generator only what the reels take.
+    void ClearSpinBubbles() { spinBubbles_.Clear(); }
+    void SetBonusTimer(uint32_t at) { bonusTimer_ = at; }
+    using VideoSlotCravennel::DrawBubbleReels;
+    // A symbol given an animation of two frames (the symbol movies do not open without their files).
+    void GiveSymbolFrames(int symbol) {
+        animations_[symbol].LoadFrames("Frames/Symbol" + std::to_string(symbol) + "_", 1, 1, ".png", 2, 10.0f,
+                                       SpriteAnimationLoop, 0, 0, 0, 1000);
+    }
     void SetBubbleState(int state) { bonusState_ = state; }
     void SetBubbleSpinsLeft(int left) { bubbleSpinsLeft_ = left; }
     void SetPick(int reel, int row) {

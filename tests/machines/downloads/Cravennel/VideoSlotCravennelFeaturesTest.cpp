@@ -7,9 +7,11 @@
 #include "engine/VarnixRandom.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -321,4 +323,169 @@ TEST(VideoSlotCravennelFeaturesTest, LeavingMidBubbleSpinsPaysThemOnce) {
     EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + ledger);
     m->CashOut(true);
     EXPECT_EQ(driver.RealBalanceOnDisk(), diskBefore + ledger) << "nothing paid twice";
+}
+
+// One Bubble Spin from a fixed seed, frame by frame (the spin bubbles cleared each frame, so only the
+// reels draw): the bubble reels' stops and six cells each at the start, the middle cells then showing
+// the menu; the three targets at the launch; a wait drawn by the engine's rule for reels 2 and 3 as
+// their wind-up ends; a fresh symbol for every cell scrolling in, reel by reel; a spin-pay sound at each
+// stop after the reel-stop sound's, the stopped reel keeping what it shows; and the picked symbol paid for every middle cell that
+// shows it, those cells animating. Nothing else is drawn.
+TEST(VideoSlotCravennelFeaturesTest, ASeededBubbleSpinTakesItsDrawsInTheGamesOrder) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    m->SetBetAndLines(2, 20);
+    m->SetTriggerRun(4);
+    const int choices[10] = {Lobster, Octopus, Star, Clown, Crab, Mermaid, Shark, Zebra, Plus3, W};
+    for (int symbol : choices)
+        m->GiveSymbolFrames(symbol);
+    const int menu[3][3] = {{Lobster, Octopus, Star}, {Clown, Crab, Mermaid}, {Shark, Zebra, W}};
+    const uint32_t seed = 20261217;
+    SeedRandom(seed);
+    std::vector<uint32_t> draws(5000);
+    for (uint32_t& d : draws)
+        d = RandomUInt32();
+    size_t at = 0;
+    auto next = [&]() { return draws.at(at++); };
+    SeedRandom(seed);
+    m->StartInGameBonus();
+    ASSERT_EQ(m->GetBonusState(), V::BubblesFadeIn);
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_EQ(m->GetBubbleReel(reel).stop, static_cast<int32_t>(next() % 64u)) << reel;
+        for (int cell = 0; cell < 6; ++cell) {
+            const int drawn = choices[next() % 10u];
+            const bool middle = reel >= 1 && reel <= 3 && cell >= 1 && cell <= 3;
+            EXPECT_EQ(m->GetBubbleCell(reel, cell), middle ? menu[reel - 1][cell - 1] : drawn) << reel << "," << cell;
+            EXPECT_EQ(m->GetBubbleCellState(reel, cell), cell >= 1 && cell <= 3 ? CellFadingIn : CellShown);
+        }
+    }
+    auto frame = [m]() {
+        Platform::AdvanceTestClock(16);
+        m->ClearSpinBubbles();
+        m->UpdateInGameBonusScreen();
+    };
+    // Fade-in, menu and shake take nothing.
+    for (int f = 0; f < 1000 && m->GetBonusState() != V::BubblesSpinning; ++f)
+        frame();
+    ASSERT_EQ(m->GetBonusState(), V::BubblesSpinning);
+    EXPECT_EQ(m->GetBubbleSpinsLeft(), 4);
+    for (int reel = 1; reel <= 3; ++reel) {
+        const ReelState& r = m->GetBubbleReel(reel);
+        EXPECT_EQ(r.targetStop, static_cast<int32_t>(next() % 64u)) << reel;
+        EXPECT_EQ(r.motion, ReelPullBackReverse);
+        EXPECT_FLOAT_EQ(r.speed, 3.75f);
+    }
+    at += 3 * 3; // the first three spin bubbles: a size and a place each
+    const int spinPayFirst = V::SampleSpinPayFirst;
+    int stops = 0, scrolledIn = 0;
+    VarnixRect cell{};
+    m->GetCellRect(cell, 2, 2);
+    for (int f = 0; f < 3000 && m->GetBonusState() != V::BubblesResult; ++f) {
+        if (f == 40) {
+            SetMousePosition(cell.x + cell.width / 2, cell.y + cell.height / 2);
+            m->Click();
+            ASSERT_EQ(m->GetBonusState(), V::BubblesStopping);
+        }
+        ReelState before[4];
+        for (int reel = 1; reel <= 3; ++reel)
+            before[reel] = m->GetBubbleReel(reel);
+        frame();
+        // The stop comes first in a frame, the reels' motion after it.
+        for (int reel = 1; reel <= 3; ++reel) {
+            const ReelState& now = m->GetBubbleReel(reel);
+            if (before[reel].motion != ReelSpinningUp || now.motion != ReelBounceUpward) continue;
+            ++stops;
+            EXPECT_EQ(stops, reel) << "the reels stop in order";
+            const std::vector<int>& sounds = m->GetOwnSoundsPlayed();
+            ASSERT_GE(sounds.size(), 2u);
+            next(); // the reel-stop sound, one of five
+            EXPECT_EQ(sounds[sounds.size() - 2], spinPayFirst + static_cast<int>(next() % 6u));
+            EXPECT_EQ(sounds.back(), V::SampleBubblesFadeOut);
+            for (int row = 0; row < 6; ++row)
+                EXPECT_EQ(now.cells[row].symbol, before[reel].cells[row].symbol) << "a stop draws no symbols";
+        }
+        for (int reel = 1; reel <= 3; ++reel) {
+            const ReelState& now = m->GetBubbleReel(reel);
+            if (before[reel].motion == ReelPullBackReverse && now.motion == ReelSpinningUp) {
+                uint32_t wait = 250;
+                if (reel > 1) {
+                    const uint32_t a = next() % 100u;
+                    wait = a < 60 ? 0u : a >= 90 ? 250u : next() % 251u;
+                }
+                EXPECT_EQ(m->GetBubbleReelStopDelay(reel), wait) << reel;
+            }
+            if (now.stop == (before[reel].stop + 1) % 64) {
+                ++scrolledIn;
+                EXPECT_EQ(now.cells[4].symbol, choices[next() % 10u]) << reel;
+                for (int row = 0; row < 4; ++row)
+                    EXPECT_EQ(now.cells[row].symbol, before[reel].cells[row + 1].symbol) << "the cells move up";
+            } else {
+                EXPECT_EQ(now.stop, before[reel].stop);
+            }
+        }
+    }
+    ASSERT_EQ(m->GetBonusState(), V::BubblesResult);
+    EXPECT_EQ(stops, 3);
+    EXPECT_GT(scrolledIn, 3 * 10);
+    EXPECT_EQ(RandomUInt32(), draws[at]) << "no draw the game's order does not take";
+    // Run 4 at 2 a line, typed from the prize table.
+    const int prize[13] = {5, 7, 10, 12, 15, 20, 25, 40, 0, 0, 0, 0, 60};
+    const int picked = m->GetBubbleCell(2, 2);
+    int64_t win = 0;
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            const int symbol = m->GetBubbleCell(reel, row);
+            const bool animates = picked == Plus3 ? (reel == 2 && row == 2) : symbol == picked;
+            EXPECT_EQ(m->GetBubbleCellState(reel, row), animates ? CellAnimated : CellShown) << reel << "," << row;
+            if (picked != Plus3 && symbol == picked) win += prize[picked] * 2;
+        }
+    EXPECT_EQ(m->GetLastSpinPaid(), win);
+    EXPECT_EQ(m->GetBubbleSpinsLeft(), picked == Plus3 ? 7 : 4);
+}
+
+// In the shake before a spin every shown bubble cell jiggles by t x 0.0008 x (w - 0.5) x 0.026041666
+// screen heights, w being t x 0.008 folded into 0..1 (a triangle of 250 ms): 1 pixel down at 125 ms, 8 up
+// at 1000, 9 down at 1125, 18 up at 2250. The spinning state does not shake.
+TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsShakeMoreAndMoreBeforeASpin) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    for (int s = 0; s < 13; ++s)
+        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
+    m->SetTriggerRun(3);
+    m->StartInGameBonus();
+    // The fade ends in one frame, the menu comes in the next.
+    for (int f = 0; f < 2; ++f) {
+        Platform::AdvanceTestClock(2100);
+        m->ClearSpinBubbles();
+        m->UpdateInGameBonusScreen();
+    }
+    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+    struct Case {
+        uint32_t elapsed;
+        int state;
+        float pixelsDown;
+    };
+    for (const Case& c : {Case{125, V::BubblesShake, 1.0f}, Case{1000, V::BubblesShake, -8.0f},
+                          Case{1125, V::BubblesShake, 9.0f}, Case{2250, V::BubblesShake, -18.0f},
+                          Case{1000, V::BubblesSpinning, 0.0f}}) {
+        SCOPED_TRACE(c.elapsed);
+        m->SetBubbleState(c.state);
+        m->SetBonusTimer(timeGetTime() - c.elapsed);
+        driver.Draw().BeginFrame();
+        m->DrawBubbleReels();
+        for (int reel = 1; reel <= 3; ++reel) {
+            const std::string texture = m->GetTextureName(VideoSlotMachine::TexSymbolFirst + m->GetBubbleCell(reel, 2));
+            const VarnixPoint centre = m->GetLayout().cellCentres[reel][2];
+            int found = 0;
+            for (const Varnix2DQuad& quad : QuadsOfTexture(driver.Draw().GetQuads(), texture)) {
+                const QuadScreenRect r = ScreenRectOf(quad);
+                if (std::abs(r.CentreX() - centre.x) * 1024.0f > 0.5f || std::abs(r.CentreY() - centre.y) * 768.0f > 30.0f)
+                    continue;
+                ++found;
+                EXPECT_NEAR((r.CentreY() - centre.y) * 768.0f, c.pixelsDown, 0.05f) << reel;
+            }
+            EXPECT_EQ(found, 1) << reel;
+        }
+    }
 }

@@ -569,28 +569,15 @@ void VideoSlotGallivrin::NotifySpinPlayed() {
     if (ShouldCountSpin()) VideoSlotMachine::NotifySpinPlayed();
 }
 
-void VideoSlotGallivrin::CashOut(bool leaving) {
-    if (leaving && betPerLine_ > 0) {
-        if (phase_ == featurePhases_.extraFeature && featureStep_ != FeatureStepNone) {
-            SettleHuffAndPuffOnLeaving();
-        } else if (!inFreeSpins_ && phase_ == PhaseFreeSpinsTriggered) {
-            // The free spins are won: the engine plays them at once with the round's wild.
-            ChooseWildTypeOnLeaving();
-        } else if (!inFreeSpins_ && (phase_ == PhaseSpinning || phase_ == PhaseShowingWin)) {
-            // The Mystery may have landed and its bonus not opened yet: the spin is paid first,
-            // then the bonus is played at once and paid too.
-            SettleOwedWinnings();
-            if (CheckExtraFeatureTrigger()) {
-                SetPhase(featurePhases_.extraFeature);
-                screen_ = ScreenExtraFeature;
-                ClearWins();
-                if (developerMode_) Platform::LogLine("Dev Mode: Gallivrin huff and puff opened");
-                PrepareBlowCells();
-                featureStep_ = FeatureStepMysteryLanding;
-                SettleHuffAndPuffOnLeaving();
-            }
-        }
+bool VideoSlotGallivrin::PlayOwedFeatureAtOnce() {
+    if (!inFreeSpins_ && phase_ == PhaseFreeSpinsTriggered) {
+        // The free spins are won: they begin with the round's wild, and the engine plays them.
+        BeginFreeSpinsAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
-    if (leaving) featureStep_ = FeatureStepNone;
+    if (phase_ == featurePhases_.extraFeature && featureStep_ != FeatureStepNone) {
+        PlayHuffAndPuffAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

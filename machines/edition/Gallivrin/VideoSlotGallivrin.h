@@ -139,9 +139,9 @@ public:
     // The reels landed at once (leaving while they turn, or a free spin played at once): in free
     // spins each reel that lands holds its wilds as its stop does (HoldStickyWilds).
     void LandReelsNow() override;
-    // Leaving while the wild pick waits: the round is played at once with the wild the player
-    // picked, or, with no pick made, the one the first Bonus symbol (reel by reel) hides.
-    void ChooseWildTypeOnLeaving();
+    // The wild pick ended at once, by the developer's insta-spin and on leaving: the free spins
+    // begin with the wild the player picked, or, with no pick made, one drawn from the generator.
+    void BeginFreeSpinsAtOnce();
 
     // --- the huff-and-puff bonus (screen 4) ----------------------------------------------------------------
     bool CheckExtraFeatureTrigger() override;
@@ -164,7 +164,13 @@ public:
     void PrepareNextBlowRound();
     // Whether the wolf's movie has reached `frame`, or never will (stopped, not open, too short).
     bool WolfFrameReached(int frame) const;
-    // The developer's instant bonus: three re-draws without movies, then the end.
+    // The huff and puff played out at once from wherever it stands, by the developer's insta-spin
+    // and on leaving: just opened, the three re-draws on the reels without movies
+    // (ResolveHuffAndPuffAtOnce); under way, the blows still to come at once (FastForwardBlows) and
+    // the revealed screen onto the reels; then the bonus's end (FinishHuffAndPuff).
+    void PlayHuffAndPuffAtOnce();
+    // The Mystery's symbol drawn onto its cell, then three times over every other visible cell
+    // that shows neither it nor the Wild drawn again.
     void ResolveHuffAndPuffAtOnce();
     // The blows still to come played without their animation; the cells then hold the result.
     void FastForwardBlows();
@@ -174,9 +180,6 @@ public:
     // recorded with its win.
     void FinishHuffAndPuff();
     int32_t TransformedSymbol() const;
-    // Leaving while the bonus runs: the rest of its blows at once and the revealed screen evaluated
-    // into the win list (which the engine's settling pays), the round recorded.
-    void SettleHuffAndPuffOnLeaving();
 
     // --- sounds ----------------------------------------------------------------------------------------------
     void PlayReelStopSound(int reel) override;
@@ -194,7 +197,9 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
-    void CashOut(bool leaving) override;
+    // Leaving: the wild pick (BeginFreeSpinsAtOnce) or the huff and puff (PlayHuffAndPuffAtOnce)
+    // under way played out at once; the engine opens the huff and puff a landed Mystery wins.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools -----------------------------------------------------------------------
     int32_t GetFeatureStep() const { return featureStep_; }

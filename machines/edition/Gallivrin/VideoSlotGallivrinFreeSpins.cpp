@@ -205,16 +205,12 @@ void VideoSlotGallivrin::UpdateFreeSpinsTriggered() {
     const int busy = UpdatePickCells();
     popUp_.Update();
     // The developer's insta-spin switched on while the pick waits: the round begins at once.
-    if (Insta() && featureStep_ != FeatureStepNone) {
-        BeginFreeSpinsWith(featureStep_ == FeatureStepPicking ? static_cast<int>(RandomUInt32() % 3) : chosenWildType_);
+    if (Insta()) {
+        BeginFreeSpinsAtOnce();
         return;
     }
     switch (featureStep_) {
     case FeatureStepNone:
-        if (Insta()) {
-            BeginFreeSpinsWith(static_cast<int>(RandomUInt32() % 3));
-            return;
-        }
         if (GetTimeInState() <= static_cast<uint32_t>(std::max(GetFreeSpinsTriggerTime(), 0))) return;
         featureStep_ = FeatureStepPicking;
         StartPickIntro();
@@ -348,26 +344,9 @@ void VideoSlotGallivrin::LandReelsNow() {
         if (turning[r]) HoldStickyWilds(r);
 }
 
-void VideoSlotGallivrin::ChooseWildTypeOnLeaving() {
-    int type = chosenWildType_;
-    if (featureStep_ != FeatureStepRevealing && featureStep_ != FeatureStepPopUp) {
-        // No pick made: the first Bonus symbol's, reel by reel (each hides its wild type from the
-        // moment the trigger shows).
-        type = T::WildTypeStraw;
-        bool found = false;
-        for (int r = 0; r < T::ReelCount && !found; ++r)
-            for (int row = 1; row <= rows_ && !found; ++row)
-                if (liveReels_[r].cells[row].symbol == T::SymbolBonus) {
-                    type = pickCells_[r * 6 + row].wildType;
-                    found = true;
-                }
-    }
-    chosenWildType_ = std::clamp(type, 0, T::WildTypeCount - 1);
-    featureStep_ = FeatureStepNone;
-    SetStickyWildType(chosenWildType_);
-    if (developerMode_)
-        Platform::LogLine("Dev Mode: Gallivrin free spins played at once with wild type " +
-                          std::to_string(chosenWildType_));
+void VideoSlotGallivrin::BeginFreeSpinsAtOnce() {
+    const bool picked = featureStep_ == FeatureStepRevealing || featureStep_ == FeatureStepPopUp;
+    BeginFreeSpinsWith(picked ? chosenWildType_ : static_cast<int>(RandomUInt32() % 3));
 }
 
 void VideoSlotGallivrin::OnReelStopped(int reel) {

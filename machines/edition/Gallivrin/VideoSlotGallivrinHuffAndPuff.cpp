@@ -111,12 +111,12 @@ void VideoSlotGallivrin::PrepareBlowCells() {
 }
 
 void VideoSlotGallivrin::StartExtraFeature() {
-    featureStep_ = FeatureStepMysteryLanding;
     if (developerMode_) Platform::LogLine("Dev Mode: Gallivrin huff and puff opened");
     if (Insta()) {
-        ResolveHuffAndPuffAtOnce();
+        PlayHuffAndPuffAtOnce();
         return;
     }
+    featureStep_ = FeatureStepMysteryLanding;
     PrepareBlowCells();
     if (mysteryLandingMovie_) {
         mysteryLandingMovie_->ShowFrame(0);
@@ -135,6 +135,16 @@ void VideoSlotGallivrin::StartExtraFeature() {
     stateTimer_ = timeGetTime();
 }
 
+void VideoSlotGallivrin::PlayHuffAndPuffAtOnce() {
+    if (featureStep_ == FeatureStepNone) {
+        ResolveHuffAndPuffAtOnce();
+    } else {
+        FastForwardBlows();
+        WriteRevealedScreen();
+    }
+    FinishHuffAndPuff();
+}
+
 void VideoSlotGallivrin::ResolveHuffAndPuffAtOnce() {
     mysteryRow_ = std::clamp(FindSymbolRow(T::ReelCount - 1, T::SymbolMystery), 1, 3);
     const int32_t s = DrawTransformationSymbol();
@@ -145,7 +155,6 @@ void VideoSlotGallivrin::ResolveHuffAndPuffAtOnce() {
                 int32_t& symbol = liveReels_[r].cells[row].symbol;
                 if (symbol != s && symbol != T::SymbolWild) symbol = DrawTransformationSymbol();
             }
-    FinishHuffAndPuff();
 }
 
 // --- the nails and the blows ----------------------------------------------------------------------------------
@@ -482,17 +491,6 @@ void VideoSlotGallivrin::FinishHuffAndPuff() {
     paidMeter_ = 0;
     ClearWins();
     EvaluateSpin(true, true);
-    RecordHuffAndPuffRound(SumWins());
-}
-
-void VideoSlotGallivrin::SettleHuffAndPuffOnLeaving() {
-    FastForwardBlows();
-    WriteRevealedScreen();
-    resultByte_ = 1;
-    featureStep_ = FeatureStepNone;
-    ClearWins();
-    EvaluatePaylines();
-    EvaluateScatters();
     RecordHuffAndPuffRound(SumWins());
 }
 

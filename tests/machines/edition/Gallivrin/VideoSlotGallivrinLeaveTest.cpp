@@ -10,6 +10,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/RandomPriming.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,9 @@ enum LeaveAt { AtTrigger, AtPopUp, BetweenSpins, WhileTurning };
 // One credit on each of the 20 lines. The trigger's Bonus symbols stand on row 2 of reels 1, 3 and
 // 5; the first (reel 1) hides bricks, the one on reel 3 sticks. Bricks hold a wild for the next 4
 // spins, sticks for the next 2; a wild landing on a held cell starts its count again.
-//   - left while the pick waits: no pick made, the first Bonus symbol's bricks. WildLands 10, then
-//     UnderTheWild 500 on spins 2 to 5 and 0 on spins 6 to 10: 2010;
+//   - left while the pick waits: no pick made, the wild type drawn from the generator as the
+//     insta-spin draws it. Bricks drawn: WildLands 10, then UnderTheWild 500 on spins 2 to 5 and
+//     0 on spins 6 to 10: 2010. Straw drawn (it holds nothing): WildLands 10 alone: 10;
 //   - left at the pop-up of the picked sticks: 10, then 500 on spins 2 and 3 only: 1010;
 //   - sticks, left between spins after WildLands was shown: the wild held on the reels stays: 1010;
 //   - sticks, left while spin 2 turns: it lands under the held wild: 1010;
@@ -71,6 +73,7 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
     const auto bricks =
         round({WildLands, UnderTheWild, UnderTheWild, UnderTheWild, UnderTheWild}, {10, 500, 500, 500, 500}, 10);
     const auto sticks = round({WildLands, UnderTheWild, UnderTheWild}, {10, 500, 500}, 10);
+    const auto straw = round({WildLands}, {10}, 10);
     const auto again =
         round({Retrigger, WildLands, UnderTheWild, WildLands, UnderTheWild, UnderTheWild, UnderTheWild, UnderTheWild},
               {0, 10, 500, 10, 500, 500, 500, 500}, 20);
@@ -80,13 +83,15 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
         int pickedReel;
         int shownBefore;
         std::vector<std::pair<Stops, int64_t>> spins;
+        int drawnType; // the wild type the generator's draw gives when no pick was made
     };
     const std::vector<Row> cases = {
-        {"no pick made: bricks", AtTrigger, -1, 0, bricks},
-        {"sticks picked, pop-up on show", AtPopUp, 2, 0, sticks},
-        {"sticks, between spins", BetweenSpins, 2, 1, sticks},
-        {"sticks, second spin turning", WhileTurning, 2, 2, sticks},
-        {"bricks, retrigger and a wild again at once", AtTrigger, -1, 0, again},
+        {"no pick made: bricks drawn", AtTrigger, -1, 0, bricks, T::WildTypeBricks},
+        {"no pick made: straw drawn", AtTrigger, -1, 0, straw, T::WildTypeStraw},
+        {"sticks picked, pop-up on show", AtPopUp, 2, 0, sticks, -1},
+        {"sticks, between spins", BetweenSpins, 2, 1, sticks, -1},
+        {"sticks, second spin turning", WhileTurning, 2, 2, sticks, -1},
+        {"bricks drawn, retrigger and a wild again at once", AtTrigger, -1, 0, again, T::WildTypeBricks},
     };
     for (const Row& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +133,8 @@ TEST(VideoSlotGallivrinLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheHeldW
             ASSERT_EQ(m->GetPhase(), phase);
         }
         ASSERT_EQ(m->GetFreeSpinsPlayed(), c.shownBefore);
+        // With no pick made, leaving draws the wild type (the draw % 3) as the insta-spin does.
+        if (c.pickedReel < 0) RandomPriming::PrimeNextOutput(3u * 1000u + static_cast<uint32_t>(c.drawnType));
         std::array<int, 2> spins{};
         m->spinsAtLeaving = &spins;
         driver.Leave();

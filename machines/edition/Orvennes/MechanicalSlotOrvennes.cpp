@@ -379,8 +379,6 @@ void MechanicalSlotOrvennes::CashOut(bool leaving) {
     // medals through CheckFreeSpinsTrigger, as its reels' stop would), ends the round
     // (OnFreeSpinsEnded) and evaluates the triggering spin, which pays the medal win.
     Base::CashOut(leaving);
-    medalRoundOwed_ = false;
-    medalWin_ = 0;
     // The award screen goes with the cash-out; the controls are the insert-money phase's now.
     if (awardScreenState_) {
         awardScreenState_ = 0;

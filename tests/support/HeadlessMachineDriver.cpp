@@ -16,6 +16,13 @@
 #include <filesystem>
 #include <fstream>
 
+namespace {
+
+// The wall clock while a driver runs (a Tuesday in November 2023, 22:13:20 UTC).
+constexpr int64_t StartWallClockSeconds = 1700000000;
+
+} // namespace
+
 HeadlessMachineDriver::HeadlessMachineDriver() : HeadlessMachineDriver(Options()) {}
 
 std::vector<std::string> HeadlessMachineDriver::SharedSoundFiles() {
@@ -27,6 +34,11 @@ HeadlessMachineDriver::HeadlessMachineDriver(Options options)
     : options_(std::move(options)), stats_(&host_, ProfileFolder) {
     oldSink_ = Platform::SetLogSink([this](const std::string& line) { log_.push_back(line); });
     Platform::SetTestClock(options_.startClockMs);
+    // The machine seeds its generators from both clocks when it is built, and draws from them
+    // before the driver seeds it (a machine that lays out its sparkles or lightning as it resets),
+    // and the C library's generator keeps that seed: with the wall clock fixed too, every visit
+    // built at the same test-clock time draws the same, whenever the test runs.
+    Platform::SetTestWallClock(StartWallClockSeconds);
     // Each driven machine reports its missing sounds afresh, whatever ran before it in the process,
     // and finds the pointer in the corner, wherever the last test's clicks left it (a machine that
     // lights what lies under the pointer would otherwise light what the last test clicked).
@@ -68,6 +80,7 @@ HeadlessMachineDriver::~HeadlessMachineDriver() {
     if (SettingsClass* settings = GetSettings()) settings->SetDefaults();
     Platform::TakeShownMessageBoxes();
     Platform::ClearTestClock();
+    Platform::ClearTestWallClock();
     Platform::SetLogSink(oldSink_);
 }
 

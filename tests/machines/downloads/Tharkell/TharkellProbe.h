@@ -8,6 +8,7 @@
 #include "support/FiveReelVideoProbe.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class TharkellProbe : public FiveReelVideoProbe<VideoSlotTharkell> {
@@ -50,6 +51,7 @@ public:
     const CreditCounterState& Counter() const { return creditCounter_; }
     void SetWinsForTest(const std::vector<WinRecord>& wins) { wins_ = wins; }
     const ReelState& LiveReel(int reel) const { return liveReels_[reel]; }
+    const std::string& SymbolImage(int symbol) const { return textureNames_[TexSymbolFirst + symbol]; }
     const ReelState& SavedReel(int reel) const { return savedReels_[reel]; }
     int LoadProgressNow() const { return loadProgress_; }
     int64_t RunScatters() {

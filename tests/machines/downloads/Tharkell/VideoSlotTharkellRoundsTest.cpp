@@ -1,7 +1,7 @@
 // The Tharkell free-spin rounds: the trigger (the Special on reel 3 with two or more wilds, never in
 // free spins), the spins and multiplier of each kind, the draw of the kind, reel 3 held wild on every
 // line, whole rounds played through the engine on chosen stops against a ledger worked by hand, the
-// introduction's overlay in the developer's insta-spin, and the reel slow-downs.
+// introduction's overlay and the held wild reel in the developer's insta-spin, and the reel slow-downs.
 //
 // The ledger, Real World, 1 credit on 20 lines (total bet 20):
 //   the start, stops 9, 9, 9, 9, 9: row 1 Wild, Wild, Special, Wild, Wild (four wilds), row 2 five
@@ -22,11 +22,15 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StandInManifestPaths.h"
 
 #include <OIS/OISKeyboard.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,6 +287,57 @@ TEST(VideoSlotTharkellRoundsTest, TheOverlayReachesItsLastFrameAlsoInInstaSpin) 
         EXPECT_GE(lasted[s], wanted[s] - (s == 1 ? 16 : 0)) << "stage " << s + 1;
         EXPECT_LE(lasted[s], wanted[s] + 2 * 16) << "stage " << s + 1;
     }
+}
+
+// The developer's insta-spin in a held-reel round lands every reel at once as every insta-spin does;
+// the lines read the held wild, and the held wild reel is what shows over reel 3: after each landed
+// spin its frame is drawn opaque over the reel, after every symbol of that reel.
+TEST(VideoSlotTharkellRoundsTest, InstaSpinsOfAHeldReelRoundShowTheHeldWild) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<TharkellProbe>();
+    for (const std::string& name : ManifestPaths("machines/downloads/Tharkell/VideoSlotTharkell.assets"))
+        if (name.rfind("Downloads/Downloads08/Tharkell/", 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 20);
+    m->forcedKind = T::ReelThreeWildSpins;
+    m->QueueStops(Start);
+    ASSERT_TRUE(driver.Spin());
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->IsInFreeSpins() && m->GetPhase() != PhaseFreeSpinsTriggered; }));
+    m->SetInstant(true);
+    auto centreX = [](const Varnix2DQuad& q) {
+        return (q.positions[0][0] + q.positions[1][0] + q.positions[2][0] + q.positions[3][0]) / 4.0f;
+    };
+    int checked = 0;
+    while (checked < 6) {
+        const size_t landed = m->landings.size();
+        ASSERT_TRUE(FramesUntil(driver, [&] { return m->landings.size() > landed || !m->IsInFreeSpins(); }));
+        if (!m->IsInFreeSpins()) break;
+        ++checked;
+        SCOPED_TRACE("free spin " + std::to_string(checked));
+        ASSERT_TRUE(m->IsReelThreeHeld());
+        EXPECT_EQ(m->GetLineCellSymbol(2, 1), WS);
+        driver.Draw().BeginFrame();
+        m->Draw();
+        const std::string wildFrame = m->GetWildReelFrameName(m->GetWildReelFrame());
+        ASSERT_EQ(driver.Draw().CountQuads(wildFrame), 1);
+        const std::vector<Varnix2DQuad>& quads = driver.Draw().GetQuads();
+        const auto wild =
+            std::find_if(quads.begin(), quads.end(), [&](const Varnix2DQuad& q) { return q.textureName == wildFrame; });
+        ASSERT_NE(wild, quads.end());
+        EXPECT_FLOAT_EQ(wild->alpha, 1.0f);
+        std::set<std::string> reelThree;
+        for (int row = 1; row <= 3; ++row)
+            reelThree.insert(m->SymbolImage(m->LiveReel(2).cells[row].symbol));
+        int under = 0;
+        for (const Varnix2DQuad& q : quads) {
+            if (!reelThree.count(q.textureName) || std::abs(centreX(q) - centreX(*wild)) > 1e-3f) continue;
+            EXPECT_LT(q.drawNumber, wild->drawNumber) << q.textureName;
+            ++under;
+        }
+        EXPECT_GE(under, 3) << "reel 3's symbols are drawn under the wild reel";
+    }
+    EXPECT_GE(checked, 3);
 }
 
 // The base game's slow-downs: a wild on reel 1 slows reel 3 (3000 ms), the Special on reel 3 slows

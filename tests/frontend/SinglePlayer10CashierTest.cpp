@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -345,6 +346,39 @@ TEST_F(CashierFirstStartTest, TheMusicPanelStaysClosedFromTheFirstStartsWelcome)
     EXPECT_FALSE(music.IsPanelShowing());
     f.Leave();
     EXPECT_FALSE(music.IsPanelShowing());
+}
+
+// The new player's play button flashes: its look is drawn over the play picture at varying
+// strength. With the stand-in art the two carry their words in the same place, so that the flash
+// shows one word, not a second one beside it: the pixels that differ from each picture's own
+// colour (its words, frame and size) are the same in both.
+TEST(CashierStandIns, TheFlashingPlayLookCarriesThePicturesWordInTheSamePlace) {
+    const std::string manifest = "frontend/SinglePlayer10Cashier.assets";
+    const StandInAssetEntry picture = StandInEntry(manifest, Cashier::PlayPictureTexture);
+    const StandInAssetEntry look = StandInEntry(manifest, "Offline/Shared/2010/Cashier2010/CharacterSelect/PlayBTN_MO.png");
+    ASSERT_EQ(picture.width, look.width);
+    ASSERT_EQ(picture.height, look.height);
+    StandInAssetGenerator generator;
+    const StandInCanvas drawn[2] = {generator.DrawImage(picture), generator.DrawImage(look)};
+    // Marks the pixels far from the picture's own colour (the one at the middle of its left edge).
+    auto marks = [](const StandInCanvas& canvas) {
+        const StandInRgba own = canvas.Get(8, canvas.Height() / 2);
+        std::vector<bool> marked;
+        for (int y = 0; y < canvas.Height(); ++y)
+            for (int x = 0; x < canvas.Width(); ++x) {
+                const StandInRgba p = canvas.Get(x, y);
+                marked.push_back(std::abs(p.r - own.r) + std::abs(p.g - own.g) + std::abs(p.b - own.b) > 120);
+            }
+        return marked;
+    };
+    const std::vector<bool> a = marks(drawn[0]), b = marks(drawn[1]);
+    size_t inA = 0, differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        inA += a[i] ? 1 : 0;
+        differing += a[i] != b[i] ? 1 : 0;
+    }
+    ASSERT_GT(inA, 100u) << "the picture shows no word";
+    EXPECT_LT(differing, inA / 10) << differing << " of " << inA << " marked pixels lie elsewhere in the flashing look";
 }
 
 TEST_F(CashierTest, TheClickAndSelectVoicesFollowTheLowBitOfTheDraw) {

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Lobby = SinglePlayerUlmarchLobby;
@@ -318,6 +319,47 @@ TEST_F(LobbyTest, EachViewsStandInShowsEveryPlaceWithItsMachinesNameAtRest) {
             EXPECT_TRUE(catalogue->shown);
         }
         EXPECT_EQ(captions.size(), expected) << "a caption for a place the lobby does not have";
+    }
+}
+
+// The water and the flames play over the places, and the player's balances, points and name are
+// written over the top right of every view: with the stand-in art no place's name lies under any
+// of them, so that both read (the names sit on the part of each place those leave free).
+TEST_F(LobbyTest, NoStandInPlaceNameLiesUnderAMovieOrThePlayersTexts) {
+    const std::string manifest = "frontend/SinglePlayerUlmarchLobby.assets";
+    const std::string folder = std::string(Lobby::MovieFolder).substr(std::string("../../").size());
+    // A movie drawn at its own size centred on a point.
+    auto movieRect = [&](const std::string& file, VarnixPoint at) {
+        const StandInAssetEntry entry = StandInEntry(manifest, folder + file);
+        return VarnixRect{at.x - entry.width / 2.0f, at.y - entry.height / 2.0f, static_cast<float>(entry.width),
+                          static_cast<float>(entry.height)};
+    };
+    auto overlaps = [](const VarnixRect& a, const VarnixRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const char* waterFiles[Lobby::ViewCount] = {"WaterLeftAnim.bik", "WaterAnim.bik", "WaterRightAnim.bik"};
+    for (int view = 0; view < Lobby::ViewCount; ++view) {
+        std::vector<std::pair<std::string, VarnixRect>> over = {
+            {"the water", movieRect(waterFiles[view], Lobby::WaterPoints[view])},
+            {"the real world balance", Lobby::RealWorldTextRect},
+            {"the dream world balance", Lobby::DreamWorldTextRect},
+            {"the points", Lobby::VipTextRect},
+            {"the player's name", Lobby::NameTextRect},
+        };
+        if (view == ViewCentre) over.push_back({"the flames", movieRect("FlamesAnim.bik", Lobby::CentreFlamesPoint)});
+        for (int i = 0; i < Lobby::SideFlamesCount && view != ViewCentre; ++i) {
+            const std::string side = view == ViewLeft ? "Left" : "Right";
+            const VarnixPoint at = view == ViewLeft ? Lobby::LeftFlamesPoints[i] : Lobby::RightFlamesPoints[i];
+            over.push_back({"flames " + std::to_string(i + 1),
+                            movieRect("Flames" + side + "Anim" + FormatTwoDigits(i + 1) + ".bik", at)});
+        }
+        for (const PlacedCaption& caption :
+             PlacedStandInCaptions(manifest, Lobby::BackgroundTextures[view], Lobby::ScreenCentre))
+            for (const auto& [what, rect] : over)
+                EXPECT_FALSE(overlaps(caption.pixels, rect))
+                    << "view " << view << ": '" << caption.words << "' at " << caption.pixels.x << ","
+                    << caption.pixels.y << " " << caption.pixels.width << "x" << caption.pixels.height << " lies under "
+                    << what << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
     }
 }
 

@@ -1,8 +1,10 @@
 // The prize vault's rooms on the fakes: the room a visit starts in, the way into a room that is not
 // open yet, and the free-achievements offer that opens prizes during the visit.
 #include "engine/VarnixButton.h"
+#include "frontend/StandInButtonCaptions.h"
 #include "platform/WebPage.h"
 #include "progress/PrizeVaultFixture.h"
+#include "progress/PrizeVaultTables.h"
 #include "progress/PrizeVaultTransition.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
@@ -110,3 +112,36 @@ TEST(PrizeVaultRooms, TheFreeAchievementsOfferOpensThePageAwardsTenAndOpensPrize
 }
 
 } // namespace
+
+// A prize's level tag is drawn stretched over the prize's whole row, under the prize's picture
+// (88 x 88 centred 55 right of and 49 below the row's corner) and the number of achievements it
+// needs (centred 238 right of and 56.5 below it): with the stand-in art the tag's word lies clear
+// of both, so that all three read.
+TEST(PrizeVaultRooms, TheStandInLevelTagsWordLiesClearOfThePrizeAndItsNumber) {
+    namespace T = PrizeVaultTables;
+    auto overlaps = [](const VarnixRect& a, const VarnixRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const char* texture : {T::PrizeLevelTag, T::GoldPrizeLevelTag}) {
+        SCOPED_TRACE(texture);
+        const StandInAssetEntry entry = StandInEntry("progress/PrizeVaultClass.assets", texture);
+        ASSERT_GT(entry.width, 0);
+        ASSERT_FALSE(entry.texts.empty()) << "the word has no place of its own: it is drawn in the middle";
+        for (int prize : {0, 1, 9, 36}) {
+            const VarnixRect slot = T::PrizeSlotRectPixels(prize);
+            const float sx = slot.width / static_cast<float>(entry.width);
+            const float sy = slot.height / static_cast<float>(entry.height);
+            const VarnixRect picture{slot.x + 55.0f - 44.0f, slot.y + 49.0f - 44.0f, 88.0f, 88.0f};
+            const VarnixRect number{slot.x + 238.0f - T::CostTextRect.width / 2.0f,
+                                    slot.y + 56.5f - T::CostTextRect.height / 2.0f, T::CostTextRect.width,
+                                    T::CostTextRect.height};
+            for (const StandInText& text : entry.texts) {
+                const VarnixRect drawn{slot.x + static_cast<float>(text.box.x) * sx,
+                                       slot.y + static_cast<float>(text.box.y) * sy,
+                                       static_cast<float>(text.box.width) * sx, static_cast<float>(text.box.height) * sy};
+                EXPECT_FALSE(overlaps(drawn, picture)) << "prize " << prize << ": '" << text.words << "'";
+                EXPECT_FALSE(overlaps(drawn, number)) << "prize " << prize << ": '" << text.words << "'";
+            }
+        }
+    }
+}

@@ -182,15 +182,20 @@ void VideoSlotTrevilion::DrawBBallScreen() {
     const bool fadingIn = bonusState_ == BBallFadeIn;
     const bool fadingOut = bonusState_ == BBallFadeOut;
     if (fadingIn || fadingOut) {
-        for (int reel = 0; reel < MaxReels; ++reel) {
+        // First the reels' own symbols: a hoop on row 1 and a ball still to shoot on row 3 stay, every
+        // other symbol fades out as the bonus comes in and back as it goes.
+        for (int reel = 0; reel < MaxReels; ++reel)
             for (int row = 1; row <= 3; ++row) {
                 const int symbol = liveReels_[reel].cells[row].symbol;
                 if (symbol < 0 || symbol >= SymbolCount) continue;
                 const bool kept = (row == 1 && symbol == T::SymbolBasketballHoop) ||
-                                  (row == 3 && symbol == T::SymbolBasketball && !(fadingOut && bballBallShot_[reel]));
+                                  (row == 3 && symbol == T::SymbolBasketball && !bballBallShot_[reel]);
                 at(textureNames_[symbol], reel, row, kept ? 1.0f : (fadingIn ? 1.0f - p : p));
             }
-            const float added = fadingIn ? p : 1.0f - p;
+        // Then, over them, what the bonus adds to each reel: the hoop, the ball still to shoot and the
+        // shoot button coming in; going out, the hoop, the balls not shot and the last make's label.
+        const float added = fadingIn ? p : 1.0f - p;
+        for (int reel = 0; reel < MaxReels; ++reel) {
             if (liveReels_[reel].cells[1].symbol != T::SymbolBasketballHoop) at(hoop, reel, 1, added);
             if (liveReels_[reel].cells[3].symbol != T::SymbolBasketball && !bballBallShot_[reel])
                 at(ball, reel, 3, added);

@@ -95,6 +95,7 @@ public:
             keptDraws->back().hockeyPrizes = prizes;
         }
     }
+    float BBallFadeProgress() { return bballFadeTween_.GetProgress(); }
     void SetBBallPlayed(bool played) { bballPlayedThisSpin_ = played ? 1 : 0; }
     int32_t Screen() const { return screen_; }
     int32_t SelectedTarget() const { return soccerSelectedTarget_; }

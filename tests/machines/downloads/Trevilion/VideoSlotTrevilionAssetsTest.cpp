@@ -9,17 +9,21 @@
 #include "TrevilionProbe.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 #include "support/StandInManifestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 #include <string>
 #include <vector>
 
 using namespace TrevilionTesting;
+using M = VideoSlotTrevilion;
 
 namespace {
 
@@ -148,6 +152,153 @@ TEST(VideoSlotTrevilionAssetsTest, SoccerKickCounterDrawsItsGoalsAtTheirThreePla
         EXPECT_NEAR(centres[k].first, expectedX[k], 0.05f) << k;
         EXPECT_NEAR(centres[k].second, 153.0f, 0.05f) << k;
     }
+}
+
+
+// The B-Ball bonus's fades, layer by layer. Coming in (state 1, 750 ms) every symbol of the window
+// fades out but a hoop on row 1 and a ball on row 3, which stay whole; then, over all of them, each
+// reel's added hoop and ball and its shoot button come in. Going out (state 6, 500 ms, after balls 1
+// and 3 made and ball 2 missed) the symbols come back with the hoops on row 1 whole; then the added
+// hoops, the added balls of the reels not shot and the last make's total-bet badge go.
+TEST(VideoSlotTrevilionAssetsTest, TheBBallBonusFadesInAndOutLayerByLayer) {
+    const std::set<std::string> paths = ManifestPaths(Manifest);
+    HeadlessMachineDriver::Options options = HeadlessOptions::Drawn();
+    options.soundFiles.clear();
+    HeadlessMachineDriver driver(options);
+    for (const std::string& name : paths)
+        if (name.rfind(TextureRoot, 0) == 0) driver.Draw().AddImageFile(name, 8, 8);
+    auto* m = driver.Start<TrevilionProbe>();
+    while (m->GetLoadProgress() < 100)
+        m->LoadStep();
+    ASSERT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(1, 25);
+    const int Hoop = T::SymbolBasketballHoop, Ball = T::SymbolBasketball;
+    // Reel 1: hoop and ball; reel 2: a hoop alone; reel 3: a ball alone; reels 4 and 5: neither.
+    const TrevilionProbe::Window window = {{{Hoop, Hoop, 2, 3, 4}, {5, 6, 7, 2, 3}, {Ball, 2, Ball, 5, 6}}};
+    m->SetWindow(window);
+    m->OpenOwnBonus(T::BBallBonus);
+    m->SetBBallOutcomes({0, 2, 1, 0, 0});
+    // The alpha of each texture drawn centred on a cell, and the draw numbers of those quads.
+    struct Seen {
+        float alpha;
+        uint32_t drawNumber;
+    };
+    auto onCell = [&](int reel, int row) {
+        std::vector<std::pair<std::string, Seen>> seen;
+        const VarnixPoint c = m->GetLayout().cellCentres[reel][row];
+        for (const Varnix2DQuad& quad : driver.Draw().GetQuads()) {
+            const QuadScreenRect r = ScreenRectOf(quad);
+            if (std::abs(r.CentreX() - c.x) * 1024.0f > 0.5f || std::abs(r.CentreY() - c.y) * 768.0f > 0.5f) continue;
+            seen.push_back({quad.textureName, Seen{quad.alpha, quad.drawNumber}});
+        }
+        return seen;
+    };
+    auto drawnAt = [&](int reel, int row, const std::string& texture) {
+        std::vector<Seen> found;
+        for (const auto& s : onCell(reel, row))
+            if (s.first == texture) found.push_back(s.second);
+        return found;
+    };
+    const std::string hoop = m->GetTextureName(Hoop), ball = m->GetTextureName(Ball);
+    const std::string button = TextureRoot + "BonusBasketball/ClickToShoot.png";
+    const std::string badge = TextureRoot + "BonusBasketball/TotalBet.png";
+
+    // Coming in, halfway or so.
+    Platform::AdvanceTestClock(375);
+    m->UpdateInGameBonusScreen();
+    ASSERT_EQ(m->GetBonusState(), M::BBallFadeIn);
+    float p = m->BBallFadeProgress();
+    ASSERT_GT(p, 0.2f);
+    ASSERT_LT(p, 0.8f);
+    driver.Draw().BeginFrame();
+    m->DrawInGameBonusScreen();
+    uint32_t lastSymbol = 0, firstAdded = UINT32_MAX;
+    for (int reel = 0; reel < 5; ++reel) {
+        SCOPED_TRACE(reel);
+        for (int row = 1; row <= 3; ++row) {
+            const int symbol = window[static_cast<size_t>(row - 1)][static_cast<size_t>(reel)];
+            const bool kept = (row == 1 && symbol == Hoop) || (row == 3 && symbol == Ball);
+            const std::vector<Seen> own = drawnAt(reel, row, m->GetTextureName(symbol));
+            ASSERT_GE(own.size(), 1u) << row;
+            EXPECT_NEAR(own.front().alpha, kept ? 1.0f : 1.0f - p, 0.01f) << row;
+            lastSymbol = std::max(lastSymbol, own.front().drawNumber);
+        }
+        const std::vector<Seen> addedHoop = drawnAt(reel, 1, hoop), addedBall = drawnAt(reel, 3, ball);
+        if (window[0][static_cast<size_t>(reel)] != Hoop) {
+            ASSERT_EQ(addedHoop.size(), 1u);
+            EXPECT_NEAR(addedHoop.front().alpha, p, 0.01f);
+            firstAdded = std::min(firstAdded, addedHoop.front().drawNumber);
+        } else {
+            EXPECT_EQ(addedHoop.size(), 1u) << "the reel's own hoop only";
+        }
+        if (window[2][static_cast<size_t>(reel)] != Ball) {
+            ASSERT_EQ(addedBall.size(), 1u);
+            EXPECT_NEAR(addedBall.front().alpha, p, 0.01f);
+            firstAdded = std::min(firstAdded, addedBall.front().drawNumber);
+        } else {
+            EXPECT_EQ(addedBall.size(), 1u) << "the reel's own ball only";
+        }
+        const std::vector<Seen> shoot = drawnAt(reel, 2, button);
+        ASSERT_EQ(shoot.size(), 1u);
+        EXPECT_NEAR(shoot.front().alpha, p, 0.01f);
+        firstAdded = std::min(firstAdded, shoot.front().drawNumber);
+    }
+    EXPECT_LT(lastSymbol, firstAdded) << "the reels' symbols lie under everything the bonus adds";
+
+    // Balls 1 and 3 made, ball 2 missed: the pause, then going out, halfway or so.
+    for (int shotBall : {0, 2, 1}) {
+        ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusState() == M::BBallAim; }, 5000));
+        ASSERT_TRUE(m->BBallShoot(shotBall));
+    }
+    ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetBonusState() == M::BBallFadeOut; }, 5000));
+    Platform::AdvanceTestClock(250);
+    m->UpdateInGameBonusScreen();
+    ASSERT_EQ(m->GetBonusState(), M::BBallFadeOut);
+    p = m->BBallFadeProgress();
+    ASSERT_GT(p, 0.2f);
+    ASSERT_LT(p, 0.8f);
+    driver.Draw().BeginFrame();
+    m->DrawInGameBonusScreen();
+    lastSymbol = 0;
+    firstAdded = UINT32_MAX;
+    const bool shot[5] = {true, true, true, false, false};
+    for (int reel = 0; reel < 5; ++reel) {
+        SCOPED_TRACE(reel);
+        for (int row = 1; row <= 3; ++row) {
+            const int symbol = window[static_cast<size_t>(row - 1)][static_cast<size_t>(reel)];
+            const bool kept = (row == 1 && symbol == Hoop) || (row == 3 && symbol == Ball && !shot[reel]);
+            const std::vector<Seen> own = drawnAt(reel, row, m->GetTextureName(symbol));
+            ASSERT_GE(own.size(), 1u) << row;
+            EXPECT_NEAR(own.front().alpha, kept ? 1.0f : p, 0.01f) << row;
+            lastSymbol = std::max(lastSymbol, own.front().drawNumber);
+        }
+        const std::vector<Seen> addedHoop = drawnAt(reel, 1, hoop), addedBall = drawnAt(reel, 3, ball);
+        if (window[0][static_cast<size_t>(reel)] != Hoop) {
+            ASSERT_EQ(addedHoop.size(), 1u);
+            EXPECT_NEAR(addedHoop.front().alpha, 1.0f - p, 0.01f);
+            firstAdded = std::min(firstAdded, addedHoop.front().drawNumber);
+        }
+        const bool ownBall = window[2][static_cast<size_t>(reel)] == Ball;
+        EXPECT_EQ(addedBall.size(), (ownBall ? 1u : 0u) + (!ownBall && !shot[reel] ? 1u : 0u));
+        if (!ownBall && !shot[reel]) {
+            EXPECT_NEAR(addedBall.front().alpha, 1.0f - p, 0.01f);
+            firstAdded = std::min(firstAdded, addedBall.front().drawNumber);
+        }
+        EXPECT_TRUE(drawnAt(reel, 2, button).empty()) << "no shoot button going out";
+    }
+    // The last make (ball 3) keeps its badge, fading with the rest.
+    int badges = 0;
+    for (const Varnix2DQuad& quad : driver.Draw().GetQuads()) {
+        if (quad.textureName != badge) continue;
+        ++badges;
+        const QuadScreenRect r = ScreenRectOf(quad);
+        EXPECT_NEAR(r.CentreX() * 1024.0f, 512.0f, 0.5f);
+        EXPECT_NEAR(r.CentreY() * 768.0f, 412.5f, 0.5f);
+        EXPECT_NEAR(quad.alpha, 1.0f - p, 0.01f);
+        firstAdded = std::min(firstAdded, quad.drawNumber);
+    }
+    EXPECT_EQ(badges, 1);
+    EXPECT_LT(lastSymbol, firstAdded) << "the reels' symbols lie under everything the bonus took away";
 }
 
 } // namespace

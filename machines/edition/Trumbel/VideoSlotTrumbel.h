@@ -157,11 +157,16 @@ public:
     void UpdateFreeSpinWinCountUp() override;
     void OnBonusRoundInput(GUIEvent event);
     static void BonusRoundInputCallback(void* context, GUIEvent event);
-    // Leaving applies what the battle has decided first, as the player's clicks would: a result
-    // message waiting for its click (defeat, victory x2, total victory x3) is applied; after a total
-    // victory with free spins left those spins are played at once (the engine's PlayFreeSpinsAtOnce) and the
-    // total is then tripled. The engine then settles, records and pays the round once.
-    void CashOut(bool leaving) override;
+    // Leaving applies what the battle has decided first, as the player's clicks would: the round's
+    // end or a result message waiting for its click (defeat, victory x2, total victory x3) closed by
+    // the click's body (CloseBattleMessageNow, which the insta-spin's click runs too); after a total
+    // victory with free spins left those spins are played at once (the engine's PlayFreeSpinsAtOnce)
+    // and the total is then tripled, as the final-spin message's click would. The engine then
+    // settles, records and pays the round once.
+    bool PlayOwedFeatureAtOnce() override;
+    // What a click on the round's end or on a result message does once it is taken: the result
+    // applied to the free-spin total and the reels shown again.
+    void CloseBattleMessageNow();
 
     void BuildEnemyArmy();
     void SetupBattleFigures();

@@ -198,40 +198,25 @@ void VideoSlotTrumbel::UpdateFreeSpinWinCountUp() {
 // A total victory with spins left decides the tripling at the end of the round but leaves the spins
 // to the player: its message is taken as clicked, the spins are played at once, then the total is
 // tripled as the final-spin message's click would.
-void VideoSlotTrumbel::CashOut(bool leaving) {
-    if (leaving) {
-        bool applied = true;
-        switch (battleState_) {
-        case BattleDefeat:
-            ApplyResult(1, true);
-            break;
-        case BattleVictorious:
-            ApplyResult(2, true);
-            resultApplied_ = true;
-            break;
-        case BattleTotalVictoryLastSpin:
-        case BattleTotalVictoryAfterSpins:
-            ApplyResult(3, true);
-            resultApplied_ = true;
-            break;
-        case BattleTotalVictorySpinsLeft:
-            ApplyResult(1, false);
-            ReturnToReelsAfterBattle();
-            break;
-        default:
-            applied = false;
-            break;
-        }
-        if (inFreeSpins_ && battleState_ == BattleNone && messageType_ == BattleTotalVictorySpinsLeft) {
-            PlayFreeSpinsAtOnce();
-            messageType_ = BattleTotalVictoryAfterSpins;
-            ApplyResult(3, true);
-            resultApplied_ = true;
-            applied = true;
-        }
-        if (applied) messagePanel_.SetAlpha(0.0f);
+bool VideoSlotTrumbel::PlayOwedFeatureAtOnce() {
+    if (battleState_ == BattleTotalVictoryAfterSpins) {
+        ApplyResult(3, true);
+        resultApplied_ = true;
+        messagePanel_.SetAlpha(0.0f);
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    if (battleState_ >= BattleRoundOver) {
+        CloseBattleMessageNow();
+        return true;
+    }
+    if (inFreeSpins_ && battleState_ == BattleNone && messageType_ == BattleTotalVictorySpinsLeft) {
+        PlayFreeSpinsAtOnce();
+        messageType_ = BattleTotalVictoryAfterSpins;
+        ApplyResult(3, true);
+        resultApplied_ = true;
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 void VideoSlotTrumbel::UpdateFreeSpinsEnded() {
@@ -1168,6 +1153,26 @@ void VideoSlotTrumbel::OnBonusRoundInput(GUIEvent event) {
     switch (battleState_) {
     case BattleRoundOver:
         if (roundFinished_.IsAnimating()) return;
+        break;
+    case BattleDefeat:
+    case BattleTotalVictorySpinsLeft:
+        if (messagePanel_.IsAnimating()) return;
+        break;
+    case BattleTotalVictoryLastSpin:
+    case BattleTotalVictoryAfterSpins:
+    case BattleVictorious:
+        if (messagePanel_.IsAnimating() || messageFadingIn_) return;
+        if (!IsInstant() && now - messageTime_ <= 2000) return;
+        break;
+    default:
+        return;
+    }
+    CloseBattleMessageNow();
+}
+
+void VideoSlotTrumbel::CloseBattleMessageNow() {
+    switch (battleState_) {
+    case BattleRoundOver:
         battleState_ = BattleNone;
         ShowSessionStats();
         roundFinished_.SetAlpha(0.0f);
@@ -1175,7 +1180,6 @@ void VideoSlotTrumbel::OnBonusRoundInput(GUIEvent event) {
         return;
     case BattleDefeat:
     case BattleTotalVictorySpinsLeft:
-        if (messagePanel_.IsAnimating()) return;
         ApplyResult(1, battleState_ == BattleDefeat);
         messagePanel_.FadeFromTo(messagePanel_.GetAlpha(), 0.0f, IsInstant() ? 0 : 250);
         ReturnToReelsAfterBattle();
@@ -1183,8 +1187,6 @@ void VideoSlotTrumbel::OnBonusRoundInput(GUIEvent event) {
     case BattleTotalVictoryLastSpin:
     case BattleTotalVictoryAfterSpins:
     case BattleVictorious: {
-        if (messagePanel_.IsAnimating() || messageFadingIn_) return;
-        if (!IsInstant() && now - messageTime_ <= 2000) return;
         const int state = battleState_;
         ApplyResult(state == BattleVictorious ? 2 : 3, true);
         messagePanel_.FadeFromTo(messagePanel_.GetAlpha(), 0.0f,

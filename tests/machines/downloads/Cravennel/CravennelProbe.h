@@ -59,6 +59,14 @@ public:
     void ClearSpinBubbles() { spinBubbles_.Clear(); }
     void SetBonusTimer(uint32_t at) { bonusTimer_ = at; }
     using VideoSlotCravennel::DrawBubbleReels;
+    // The middle reels at rest but `reel`, which scrolls steadily (its wind-up over, no wait left).
+    void SetSpinningBubbleReel(int reel) {
+        for (int r = 1; r <= 3; ++r) {
+            bubbleReels_[r].motion = r == reel ? ReelSpinningUp : ReelIdle;
+            bubbleReels_[r].lastUpdate = timeGetTime();
+            bubbleReelStopDelay_[r] = 0;
+        }
+    }
     // A symbol given an animation of two frames (the symbol movies do not open without their files).
     void GiveSymbolFrames(int symbol) {
         animations_[symbol].LoadFrames("Frames/Symbol" + std::to_string(symbol) + "_", 1, 1, ".png", 2, 10.0f,

@@ -489,3 +489,57 @@ TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsShakeMoreAndMoreBeforeASpin) 
         }
     }
 }
+
+// When the third reel stops, the middle cells showing the picked symbol turn to its animation and are
+// drawn by it; the others keep their picture. Picked: the wild on reel 3, row 2, with two more wilds.
+TEST(VideoSlotCravennelFeaturesTest, TheCellsShowingThePickedSymbolAnimateWhenTheLastReelStops) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    for (int s = 0; s < 13; ++s)
+        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
+    driver.Draw().AddTexture("Frames/Symbol12_1.png", 130, 130);
+    m->GiveSymbolFrames(W);
+    m->SetBetAndLines(1, 20);
+    m->SetTriggerRun(3);
+    m->StartInGameBonus();
+    const int grid[3][3] = {{W, Lobster, Star}, {Clown, W, Crab}, {Zebra, Shark, W}};
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row)
+            m->SetBubbleCell(reel, row, grid[reel - 1][row - 1]);
+    // The fade done; the reels shown still; the pick on reel 3, row 2; reel 3 still scrolling.
+    for (int f = 0; f < 2; ++f) {
+        Platform::AdvanceTestClock(2100);
+        m->UpdateInGameBonusScreen();
+    }
+    m->SetPick(2, 2);
+    m->SetBubbleState(V::BubblesStopping);
+    m->SetSpinningBubbleReel(3);
+    m->SetBonusTimer(timeGetTime() - 1000);
+    m->ClearSpinBubbles();
+    m->UpdateInGameBonusScreen();
+    ASSERT_EQ(m->GetBonusState(), V::BubblesResult);
+    EXPECT_EQ(m->GetLastSpinPaid(), 3 * 50);
+    driver.Draw().BeginFrame();
+    m->DrawBubbleReels();
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(std::to_string(reel) + "," + std::to_string(row));
+            const bool wild = grid[reel - 1][row - 1] == W;
+            EXPECT_EQ(m->GetBubbleCellState(reel, row), wild ? CellAnimated : CellShown);
+            const VarnixPoint centre = m->GetLayout().cellCentres[reel][row];
+            auto drawnHere = [&](const std::string& texture) {
+                int n = 0;
+                for (const Varnix2DQuad& quad : QuadsOfTexture(driver.Draw().GetQuads(), texture)) {
+                    const QuadScreenRect r = ScreenRectOf(quad);
+                    if (std::abs(r.CentreX() - centre.x) * 1024.0f <= 0.5f &&
+                        std::abs(r.CentreY() - centre.y) * 768.0f <= 40.0f)
+                        ++n;
+                }
+                return n;
+            };
+            EXPECT_EQ(drawnHere("Frames/Symbol12_1.png"), wild ? 1 : 0);
+            EXPECT_EQ(drawnHere(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + grid[reel - 1][row - 1])),
+                      wild ? 0 : 1);
+        }
+}

@@ -135,8 +135,9 @@ public:
     // not save the skeleton reels over them.
     void SaveReels() override;
     void RestoreReels() override;
-    // Leaving before the round's reels are in place puts them there first, as the introduction would.
-    void CashOut(bool leaving) override;
+    // Leaving while the round's introduction shows ends it at once: the round's reels put in place
+    // first, as the introduction would (the engine then plays the free spins at once).
+    bool PlayOwedFeatureAtOnce() override;
     // The round into the block of its kind (RecordFeatureRound); the engine runs it once a round,
     // whether the round is played out or the player leaves.
     void OnFreeSpinsEnded() override;

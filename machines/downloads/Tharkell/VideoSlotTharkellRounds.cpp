@@ -135,14 +135,15 @@ void VideoSlotTharkell::RestoreReels() {
     VideoSlotMachine::RestoreReels();
 }
 
-void VideoSlotTharkell::CashOut(bool leaving) {
-    if (leaving) {
-        // A spin still turning lands first, so a round it starts is settled below as well.
-        EndSpinNow();
-        if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_ && !roundReelsSaved_) PutRoundReelsInPlace();
+bool VideoSlotTharkell::PlayOwedFeatureAtOnce() {
+    // A spin still turning has landed already (the engine lands it first), so a round it starts is
+    // settled here as well.
+    if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_ && (!roundReelsSaved_ || freeSpinIntroStage_ != 0)) {
+        if (!roundReelsSaved_) PutRoundReelsInPlace();
         freeSpinIntroStage_ = 0;
+        return true;
     }
-    SlotMachineBase::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- spins of the round ------------------------------------------------------------------------------------

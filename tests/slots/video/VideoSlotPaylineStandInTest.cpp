@@ -5,6 +5,7 @@
 // stand-in generator; the engine draws on the recording fake with the stand-ins' sizes.
 #include "slots/video/CaseScreenProbe.h"
 
+#include "frontend/StandInButtonCaptions.h"
 #include "slots/video/VideoSlotPaylineTables.h"
 #include "support/QuadGeometry.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
@@ -19,6 +20,9 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <cstdlib>
+#include <vector>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -140,5 +144,60 @@ TEST_F(VideoSlotPaylineStandInTest, TheWinDisplayShowsTheSymbolsUnderEveryPieceO
                 EXPECT_GT(pieces, 0);
             }
         }
+    }
+}
+
+namespace {
+
+// The pixels of a box of a picture that stand out from the box's most common colour (words, frames).
+std::vector<bool> MarkedPixels(const StandInCanvas& canvas, int left, int top, int width, int height) {
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            ++counts[{p.r, p.g, p.b}];
+        }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto [r, g, b] = most->first;
+    std::vector<bool> marked;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            marked.push_back(std::abs(p.r - r) + std::abs(p.g - g) + std::abs(p.b - b) > 120);
+        }
+    return marked;
+}
+
+} // namespace
+
+// The money world's check mark is drawn centred on (354, 369) or (678, 369) over the insert-money
+// pop-up, whose top left lies at (302, 131): with the stand-in art it half hid the switch's words
+// under it. What the pop-up shows under a mark is what the mark shows (the same words and frame
+// in the same place, in another colour), so no words of the pop-up are hidden and the mark reads.
+TEST(VideoSlotInsertMoneyStandIn, ACheckMarkShowsTheWordsOfThePopUpUnderIt) {
+    const std::string manifest = "slots/video/VideoSlotMachine.assets";
+    StandInAssetGenerator generator;
+    const StandInCanvas popUp = generator.DrawImage(StandInEntry(manifest, "InsertMoneyPopUp/InsertMoneyPopUp.jpg"));
+    const struct {
+        const char* image;
+        int centreX, centreY;
+    } marks[] = {{"InsertMoneyPopUp/DWCheck.png", 354, 369}, {"InsertMoneyPopUp/RWCheck.png", 678, 369}};
+    for (const auto& mark : marks) {
+        SCOPED_TRACE(mark.image);
+        const StandInAssetEntry entry = StandInEntry(manifest, mark.image);
+        ASSERT_GT(entry.width, 0);
+        const StandInCanvas drawn = generator.DrawImage(entry);
+        const int left = mark.centreX - entry.width / 2 - 302, top = mark.centreY - entry.height / 2 - 131;
+        const std::vector<bool> under = MarkedPixels(popUp, left, top, entry.width, entry.height);
+        const std::vector<bool> over = MarkedPixels(drawn, 0, 0, entry.width, entry.height);
+        size_t marked = 0, differing = 0;
+        for (size_t i = 0; i < under.size(); ++i) {
+            marked += under[i] ? 1 : 0;
+            differing += under[i] != over[i] ? 1 : 0;
+        }
+        ASSERT_GT(marked, 20u) << "the pop-up shows nothing where the mark goes";
+        EXPECT_LT(differing, marked / 10) << differing << " of " << marked
+                                          << " marked pixels under the mark are not where the mark has its own";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
+#include "machines/shared/MovieFrameWait.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -144,12 +145,15 @@ void VideoSlotGrisembre::UpdateExtraFeatureScreen() {
     bool flipping = false;
     for (int row = 1; row <= rows_ && row < Cells; ++row) {
         VarnixBinkVideo* flip = flipMovieTextures_[reel][row].GetBinkVideo();
-        if (!IsMoviePlaying(flip)) continue;
-        flipping = true;
-        flip->Update();
+        if (IsMoviePlaying(flip)) {
+            flipping = true;
+            flip->Update();
+        }
+        // The mirror's image turns wild at the flip's frame 32, or as soon as a movie that stopped or
+        // is too short can no longer show it.
         if (row == mirrorRow && target >= 0 && target < Reels) {
             VarnixMovingTexture& image = wildOverlayTextures_[target][row];
-            if (!image.IsAnimating() && image.GetAlpha() == 0.0f && flip->GetCurrentFrame() >= ImageWildFrame) {
+            if (!image.IsAnimating() && image.GetAlpha() == 0.0f && MovieReachedFrameOrStopped(flip, ImageWildFrame)) {
                 if (reversedWildOverlayVideo_) image.SetBinkVideo(reversedWildOverlayVideo_.get());
                 image.FadeFromTo(0.0f, 1.0f, 250);
             }

@@ -58,6 +58,8 @@ public:
         stateTimer_ = timeGetTime();
     }
     void StepMirror() { UpdateExtraFeatureScreen(); }
+    // The flip movie a cell of the reflecting reel plays.
+    VarnixBinkVideo* FlipMovieOf(int reel, int row) { return flipMovieTextures_[reel][row].GetBinkVideo(); }
     // The sides the mirror feature drew, replaced (1 right, 0 left) before its first step.
     void SetSide(int reel, int direction) {
         for (int row = 0; row < 6; ++row)

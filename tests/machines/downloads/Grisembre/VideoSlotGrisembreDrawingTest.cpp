@@ -7,6 +7,7 @@
 // movies reaching the reel they flip onto.
 #include "machines/downloads/Grisembre/VideoSlotGrisembre.h"
 
+#include "engine/VarnixBinkVideo.h"
 #include "platform/Clock.h"
 #include "platform/MovieDecoder.h"
 #include "support/HeadlessMachineDriver.h"
@@ -44,10 +45,11 @@ std::vector<StandInAssetEntry> ManifestEntries() {
 
 // A scripted movie at the size and length the manifest lists for the file it opens (16 x 16 and 24
 // frames for one it does not list).
+// With `flipFrames` above 0 the flip movies have that many frames instead.
 class ManifestSizedMovie : public ScriptedMovieDecoder {
 public:
-    explicit ManifestSizedMovie(const std::vector<StandInAssetEntry>* entries)
-        : ScriptedMovieDecoder(24, 16, 16), entries_(entries) {}
+    explicit ManifestSizedMovie(const std::vector<StandInAssetEntry>* entries, int flipFrames = 0)
+        : ScriptedMovieDecoder(24, 16, 16), entries_(entries), flipFrames_(flipFrames) {}
     bool Open(const std::string& path, bool wantAlpha, int frameRate) override {
         width_ = height_ = 16;
         frames_ = 24;
@@ -59,6 +61,9 @@ public:
             height_ = entry.height;
             frames_ = entry.frames;
         }
+        if (flipFrames_ > 0 &&
+            (path.find("FlipL.bik") != std::string::npos || path.find("FlipR.bik") != std::string::npos))
+            frames_ = flipFrames_;
         return ScriptedMovieDecoder::Open(path, wantAlpha, frameRate);
     }
     int Width() const override { return width_; }
@@ -67,15 +72,17 @@ public:
 
 private:
     const std::vector<StandInAssetEntry>* entries_;
+    int flipFrames_ = 0;
     int width_ = 16, height_ = 16, frames_ = 24;
 };
 
 // The machine loaded with its manifest's pictures and movies, 1 credit on the lines asked for.
 class GrisembreDrawn {
 public:
-    explicit GrisembreDrawn(int lines = 1) : entries_(ManifestEntries()), driver_(HeadlessOptions::Undrawn()) {
-        Platform::SetMovieDecoderFactory([this]() -> std::unique_ptr<Platform::MovieDecoder> {
-            return std::make_unique<ManifestSizedMovie>(&entries_);
+    explicit GrisembreDrawn(int lines = 1, int flipFrames = 0)
+        : entries_(ManifestEntries()), driver_(HeadlessOptions::Undrawn()) {
+        Platform::SetMovieDecoderFactory([this, flipFrames]() -> std::unique_ptr<Platform::MovieDecoder> {
+            return std::make_unique<ManifestSizedMovie>(&entries_, flipFrames);
         });
         m_ = driver_.Start<GrisembreProbe>();
         for (const StandInAssetEntry& entry : entries_)
@@ -372,6 +379,74 @@ TEST(VideoSlotGrisembreDrawingTest, AfterTheMirrorTheWildOverlaysLieOverTheRever
     EXPECT_GT(wild.front().drawNumber, lastCell);
     EXPECT_GT(image.front().drawNumber, lastCell);
 }
+
+// The mirror's image turns wild as its flip movie reaches frame 32; a flip movie too short to show that
+// frame shows the image's wild overlay at once, and one stopped before it as it stops. In every case the
+// overlay lies over the image once the feature is over (the cell pays as wild either way).
+struct ShortFlipCase {
+    const char* name;
+    int flipFrames;  // 0: the manifest's 36
+    int stopAtFrame; // the mirror's flip stopped once it shows this frame; -1: never
+};
+
+class GrisembreShortFlipTest : public ::testing::TestWithParam<ShortFlipCase> {};
+
+TEST_P(GrisembreShortFlipTest, TheImagesWildOverlayComesInWhenTheFlipCanShowNoMore) {
+    const ShortFlipCase& c = GetParam();
+    GrisembreDrawn d(25, c.flipFrames);
+    GrisembreProbe& m = d.M();
+    GrisembreProbe::Window w = Quiet;
+    w[1][0] = M; // reel 1: A, M, J
+    m.SetWindow(w);
+    m.OpenMirror();
+    for (int i = 0; i < 300 && m.GetFeatureState() == G::FeatureMirrorBreaking; ++i) {
+        Platform::AdvanceTestClock(10);
+        m.StepMirror();
+    }
+    ASSERT_EQ(m.GetFeatureState(), G::FeatureReelFlipping);
+    VarnixBinkVideo* flip = m.FlipMovieOf(0, 2);
+    ASSERT_NE(flip, nullptr);
+    auto imageShown = [&] {
+        d.Begin();
+        m.DrawExtraFeatureScreen();
+        for (const Varnix2DQuad& quad : d.Quads("WILDReversed_overlay_BINK"))
+            if (quad.alpha > 0.0f) return true;
+        return false;
+    };
+    const bool canShowFrame32 = c.flipFrames == 0 || c.flipFrames > 32;
+    bool early = false, shownInFeature = false;
+    for (int i = 0; i < 2000 && m.GetScreen() == ScreenExtraFeature; ++i) {
+        if (c.stopAtFrame >= 0 && flip->IsPlaying() && flip->GetCurrentFrame() >= c.stopAtFrame) flip->Stop();
+        Platform::AdvanceTestClock(10);
+        m.StepMirror();
+        if (m.GetScreen() != ScreenExtraFeature) break;
+        const bool shown = imageShown();
+        shownInFeature = shownInFeature || shown;
+        early = early || (shown && flip->IsPlaying() && flip->GetCurrentFrame() < 32);
+    }
+    if (canShowFrame32) {
+        EXPECT_FALSE(early) << "the image's overlay waits for frame 32 while the flip plays";
+    }
+    EXPECT_TRUE(shownInFeature) << "the image turns wild before the feature ends";
+    ASSERT_EQ(m.GetScreen(), ScreenReels);
+    for (int i = 0; i < 30; ++i) { // the overlays fade in over 250 ms
+        Platform::AdvanceTestClock(10);
+        m.UpdateReelMotion();
+    }
+    m.SetAllCellStates(CellShown);
+    d.Begin();
+    m.DrawReelSymbols();
+    const std::vector<Varnix2DQuad> image = d.Quads("WILDReversed_overlay_BINK");
+    ASSERT_EQ(image.size(), 1u);
+    EXPECT_TRUE(d.IsOn(image.front(), 1, 2));
+    EXPECT_FLOAT_EQ(image.front().alpha, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flips, GrisembreShortFlipTest,
+                         ::testing::Values(ShortFlipCase{"full_length", 0, -1}, ShortFlipCase{"twenty_frames", 20, -1},
+                                           ShortFlipCase{"thirty_two_frames", 32, -1},
+                                           ShortFlipCase{"stopped_at_frame_10", 0, 10}),
+                         [](const ::testing::TestParamInfo<ShortFlipCase>& p) { return std::string(p.param.name); });
 
 // --- the free-spins banner ---------------------------------------------------------------------------------
 

@@ -230,6 +230,8 @@ public:
     void UnloadBonusTextures();
     void DrawBonusGameScreen() override;
     void DrawInGameBonusScreen() override;
+    // On the Bubble Spins' screen: the bubble reels, the prizes over them and the selector.
+    void DrawReelOverlay() override;
     // Every texture the machine loads itself beyond the reel art (full names), and the symbol movies.
     static std::vector<std::string> BonusTextureNames();
     static std::vector<std::string> OwnMovieFiles();

@@ -135,11 +135,10 @@ void VideoSlotCravennel::DrawBubbleReels() {
     }
 }
 
-void VideoSlotCravennel::DrawInGameBonusScreen() {
-    DrawStandardInGameBonusScreen(*this);
-    if (!IsBubbleSpinsRunning()) return;
-    const uint32_t now = timeGetTime();
-    const uint32_t since = now - bonusTimer_;
+void VideoSlotCravennel::DrawReelOverlay() {
+    Base::DrawReelOverlay();
+    if (screen_ != ScreenInGameBonus || !IsBubbleSpinsRunning()) return;
+    const uint32_t since = timeGetTime() - bonusTimer_;
     DrawBubbleReels();
     // The prizes over the middle cells: the menu's, and those the picked symbol wins.
     const int32_t picked = GetBubbleCell(bubblePickReel_, bubblePickRow_);
@@ -177,6 +176,14 @@ void VideoSlotCravennel::DrawInGameBonusScreen() {
         GetCellRect(rect, selReel, selRow);
         DrawCravennelRect("BubbleBonus/SymbolSelector.png", rect.x, rect.y, 0.134765625f, 0.1796875f);
     }
+}
+
+void VideoSlotCravennel::DrawInGameBonusScreen() {
+    // The bubble reels, their prizes and the selector come in through DrawReelOverlay, under the
+    // paylines, the case's overlays and panels and the bubbles over the reels.
+    DrawStandardInGameBonusScreen(*this);
+    if (!IsBubbleSpinsRunning()) return;
+    const uint32_t since = timeGetTime() - bonusTimer_;
     if (bonusState_ == BubblesResult) DrawGreenText(winText_.get(), GetBubbleResultText());
     DrawGreenText(freeSpinWinText_.get(), "Spins:" + std::to_string(bubbleSpinsLeft_));
     DrawGreenText(statusText_.get(), "Total:" + std::to_string(inGameBonusTotal_));

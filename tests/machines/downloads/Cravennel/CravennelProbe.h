@@ -31,6 +31,7 @@ public:
     // The Bubble Spins' trigger shown as the engine shows it after the reels stop.
     void ShowInGameBonusTrigger() { EnterInGameBonus(); }
     int32_t Screen() const { return screen_; }
+    void SetScreen(int screen) { screen_ = screen; }
     // The Puffer Bonus opened as the engine opens it, its puffers then given these sizes.
     void SetPufferSize(int i, int size) { puffers_[i].size = size; }
     void SetInflateLimit(int limit) { inflateLimit_ = limit; }

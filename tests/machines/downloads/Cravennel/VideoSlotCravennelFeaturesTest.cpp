@@ -543,3 +543,45 @@ TEST(VideoSlotCravennelFeaturesTest, TheCellsShowingThePickedSymbolAnimateWhenTh
                       wild ? 0 : 1);
         }
 }
+
+// The bubble reels lie over the main reels and under the case's line-bet overlays; the prompts beside
+// them are drawn over the reels.
+TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsLieUnderTheCaseOverlays) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    for (int s = 0; s < 13; ++s)
+        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
+    const std::string overlay = m->GetTextureName(VideoSlotMachine::TexOverlayFirst);
+    const std::string prompt = std::string(V::ImageFolder) + "BubbleBonus/BonusPromptL.jpg";
+    driver.Draw().AddTexture(overlay, 100, 100);
+    driver.Draw().AddTexture(prompt, 100, 100);
+    m->SetTriggerRun(3);
+    m->SetScreen(ScreenInGameBonus);
+    m->StartInGameBonus();
+    for (int f = 0; f < 2; ++f) {
+        Platform::AdvanceTestClock(2100);
+        m->UpdateInGameBonusScreen();
+    }
+    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+    driver.Draw().BeginFrame();
+    m->DrawInGameBonusScreen();
+    const std::vector<Varnix2DQuad>& drawn = driver.Draw().GetQuads();
+    // The menu's middle cell (reel 3, row 2) shows the crab, whole (the main reels' cells there have
+    // faded out).
+    int cell = -1;
+    const VarnixPoint centre = m->GetLayout().cellCentres[2][2];
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const QuadScreenRect r = ScreenRectOf(drawn[i]);
+        if (drawn[i].textureName == m->GetTextureName(VideoSlotMachine::TexSymbolFirst + Crab) && drawn[i].alpha > 0.5f &&
+            std::abs(r.CentreX() - centre.x) * 1024.0f <= 0.5f && std::abs(r.CentreY() - centre.y) * 768.0f <= 0.5f)
+            cell = static_cast<int>(i);
+    }
+    const int over = DrawOrderOfTexture(drawn, overlay);
+    const int side = DrawOrderOfTexture(drawn, prompt);
+    ASSERT_GE(cell, 0);
+    ASSERT_GE(over, 0);
+    ASSERT_GE(side, 0);
+    EXPECT_LT(cell, over);
+    EXPECT_LT(cell, side);
+}

@@ -319,21 +319,15 @@ void VideoSlotTorrevalProgressive::NotifySpinPlayed() {
     if (!shatterActive_) VideoSlotMachine::NotifySpinPlayed();
 }
 
-void VideoSlotTorrevalProgressive::CashOut(bool leaving) {
-    if (leaving && phase_ == featurePhases_.extraFeature && featureState_ == ShatterFalling) {
-        // The refill's symbols are drawn already: they land and the cascade's evaluation is owed.
-        // The engine pays the records in the list with the spin's statistics, once.
-        LandFallingSymbols();
-        SetAllCellStates(CellShown);
-        shatterActive_ = true;
-        shatterWins_.clear();
-        winMultiplier_ = std::min(winMultiplier_ + 1, MaxWinMultiplier);
-        featureState_ = FeatureIdle;
-        ClearWins();
-        EvaluatePaylines();
-        EvaluateScatters();
+bool VideoSlotTorrevalProgressive::PlayOwedFeatureAtOnce() {
+    // A cascade step under way ends at once (its refill drawn, if not yet, and landed) and the reels
+    // are evaluated again; a win there starts the next step once the engine has paid it, until a
+    // refill wins nothing.
+    if (phase_ == featurePhases_.extraFeature && (featureState_ == ShatterBreaking || featureState_ == ShatterFalling)) {
+        PlayCascadeStepAtOnce();
+        return true;
     }
-    VideoSlotMachine::CashOut(leaving);
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 
 // --- sounds -------------------------------------------------------------------------------------------------

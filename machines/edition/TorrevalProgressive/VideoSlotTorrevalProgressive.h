@@ -190,7 +190,9 @@ public:
     void NotifyBetPlaced() override;
     void NotifySpinPlayed() override;
     void OnSpinStarted() override;
-    void CashOut(bool leaving) override;
+    // Leaving during a cascade step plays it out at once (PlayCascadeStepAtOnce, the insta-spin's
+    // body); the engine then pays each step and starts the next one its win starts.
+    bool PlayOwedFeatureAtOnce() override;
 
     // --- progressive jackpots, progress meters, warning pop-up (...Meters.cpp) ---------------------------------
     void UpdateFrame(float seconds) override;
@@ -289,6 +291,10 @@ public:
     // Ends one cascade step: the reels are evaluated again with the multiplier one higher.
     void FinishCascadeStep();
     void LandFallingSymbols();
+    // One cascade step from wherever it stands, at once, by the developer's insta-spin and on
+    // leaving: the shatter's pictures gone, the refill drawn (if it was not yet) and landed, then
+    // the step's end (FinishCascadeStep).
+    void PlayCascadeStepAtOnce();
     void ResetMultiplierLabels();
     void PlaceMultiplierLabels();
 

@@ -159,7 +159,25 @@ void VideoSlotTorrevalProgressive::LandFallingSymbols() {
     }
 }
 
+void VideoSlotTorrevalProgressive::PlayCascadeStepAtOnce() {
+    for (int k = 0; k < Cells; ++k)
+        if (shattering_[k]) {
+            shattering_[k] = false;
+            shatterPictures_[k].SetAlpha(0.0f);
+        }
+    if (featureState_ == ShatterBreaking) {
+        StartRefill();
+        featureState_ = ShatterFalling;
+    }
+    LandFallingSymbols();
+    FinishCascadeStep();
+}
+
 void VideoSlotTorrevalProgressive::UpdateExtraFeatureScreen() {
+    if (Insta() && (featureState_ == ShatterBreaking || featureState_ == ShatterFalling)) {
+        PlayCascadeStepAtOnce();
+        return;
+    }
     const uint32_t now = timeGetTime();
     for (int k = 0; k < Cells; ++k) {
         FallingSymbol& f = falling_[k];
@@ -167,7 +185,7 @@ void VideoSlotTorrevalProgressive::UpdateExtraFeatureScreen() {
         f.ramp.Update();
         f.y += f.ramp.x * FallAcceleration * static_cast<float>(now - f.lastUpdate);
         f.lastUpdate = now;
-        if (Insta() || f.y >= f.targetY) {
+        if (f.y >= f.targetY) {
             f.y = f.targetY;
             f.state = 1;
             liveReels_[k / 6].cells[k % 6].symbol = f.symbol;
@@ -187,7 +205,6 @@ void VideoSlotTorrevalProgressive::UpdateExtraFeatureScreen() {
     if (featureState_ == ShatterBreaking && !breaking) {
         StartRefill();
         featureState_ = ShatterFalling;
-        if (Insta()) LandFallingSymbols();
     } else if (featureState_ == ShatterFalling && !IsAnythingFalling()) {
         FinishCascadeStep();
     }

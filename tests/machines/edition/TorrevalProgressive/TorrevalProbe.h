@@ -5,6 +5,7 @@
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -108,6 +109,15 @@ public:
     // Every evaluation's multiplier, and test wins that mark no cell (1 credit each) for the next
     // `fakeWins` evaluations.
     std::vector<int> seenMultipliers;
+    // The multipliers of the evaluations made while leaving (from the moment the leave began).
+    std::vector<int>* multipliersAtLeaving = nullptr;
+    void CashOut(bool leaving) override {
+        const size_t before = seenMultipliers.size();
+        VideoSlotTorrevalProgressive::CashOut(leaving);
+        if (leaving && multipliersAtLeaving)
+            multipliersAtLeaving->assign(seenMultipliers.begin() + static_cast<std::ptrdiff_t>(before),
+                                         seenMultipliers.end());
+    }
     int fakeWins = 0;
     void EvaluateScatters() override {
         seenMultipliers.push_back(winMultiplier_);

@@ -588,7 +588,9 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, NoWinNoCascade) {
     EXPECT_EQ(m->GetWinMultiplier(), 1);
 }
 
-TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingDuringTheFallPaysTheCascadeOnce) {
+// Leaving during the fall: the refill lands, the step is evaluated with its multiplier, and the
+// cascade goes on at once while its refills win, each step paid once.
+TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingDuringTheFallPaysTheCascadeToItsEndOnce) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<TorrevalProbe>();
     ASSERT_TRUE(driver.Load());
@@ -606,12 +608,57 @@ TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingDuringTheFallPaysTheCascad
     const int64_t credits = m->GetCredits();
     const int64_t cents = m->GetDenominationValue();
     const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+    m->seenMultipliers.clear();
+    std::vector<int> multipliers;
+    m->multipliersAtLeaving = &multipliers;
     driver.Leave();
-    const int64_t owed = 2 * (3 * 2) * 2; // two Jack x3 lines at 2 a line, multiplier 2
-    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + owed) * cents);
+    const int64_t firstStep = 2 * (3 * 2) * 2; // two Jack x3 lines at 2 a line, multiplier 2
+    // The Jack lines start the next step (x3), and the steps go on until a refill wins nothing.
+    ASSERT_GE(multipliers.size(), 2u);
+    EXPECT_EQ(multipliers[0], 2);
+    EXPECT_EQ(multipliers[1], 3);
     const std::vector<uint8_t> record = ReadRecord(driver);
-    EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), owed);
+    const int64_t paid = static_cast<int64_t>(Get64(record, 72));
+    EXPECT_GE(paid, firstStep);
+    EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + paid) * cents);
     EXPECT_EQ(Get32(record, 0), 0u) << "no spin counted for the cascade";
+}
+
+// Leaving at each point of a cascade step plays the cascade to its end: here every evaluation wins
+// one test credit that shatters no cell, three times after the one that started the cascade, so the
+// steps are evaluated at x2, x3 and x4, a fourth (x4) wins nothing and ends it: 3 credits.
+TEST(VideoSlotTorrevalProgressiveFeaturesTest, LeavingAtAnyPointOfAStepPlaysEveryStepLeftOnce) {
+    for (bool falling : {false, true}) {
+        SCOPED_TRACE(falling ? "falling" : "breaking");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<TorrevalProbe>();
+        ASSERT_TRUE(driver.Load());
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 15);
+        // No line can start: reels 1 and 2 share no symbol, and no Scatter or Wild shows.
+        m->SetWindow({{{Ki, Ne, Ki, Ne, Ki}, {Ma, Qu, Ma, Qu, Ma}, {Da, Ac, Da, Ac, Da}}});
+        m->fakeWins = 4;
+        m->RunEvaluation();
+        ASSERT_EQ(m->GetWins().size(), 1u);
+        m->EnterShatterNow();
+        ASSERT_EQ(m->GetFeatureState(), TP::ShatterBreaking);
+        if (falling) {
+            m->UpdateExtraFeatureScreen();
+            ASSERT_EQ(m->GetFeatureState(), TP::ShatterFalling);
+        }
+        const int64_t credits = m->GetCredits();
+        const int64_t cents = m->GetDenominationValue();
+        const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
+        std::vector<int> multipliers;
+        m->multipliersAtLeaving = &multipliers;
+        m->seenMultipliers.clear();
+        driver.Leave();
+        EXPECT_EQ(multipliers, (std::vector<int>{2, 3, 4, 4}));
+        EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - 2000 + (credits + 3) * cents);
+        const std::vector<uint8_t> record = ReadRecord(driver);
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), 3);
+        EXPECT_EQ(Get32(record, 0), 0u) << "no spin counted for the cascade";
+    }
 }
 
 // --- the denomination warning ------------------------------------------------------------------------------------

@@ -427,6 +427,9 @@ bool VideoSlotTessivar::PlayOwedFeatureAtOnce() {
 }
 
 void VideoSlotTessivar::CashOut(bool leaving) {
+    // The settling's guard (see PlayOwedFeatureAtOnce) holds from its start: a free spin still
+    // turning is landed before the engine asks for features.
+    settlingFreeSpins_ = leaving && (inFreeSpins_ || phase_ == PhaseFreeSpinsTriggered);
     VideoSlotMachine::CashOut(leaving);
     settlingFreeSpins_ = false;
 }

@@ -101,7 +101,8 @@ public:
     // them was paid and counted when it ended: while settling, paying their total with it pays and
     // counts it again no more than EndFreeSpins does.
     bool PlayOwedFeatureAtOnce() override;
-    // The settling's guard ends with it.
+    // The settling's guard, set from the settling's start (free spins under way or on show) and
+    // ended with it; CashOut settles nothing itself.
     void CashOut(bool leaving) override;
 
     // --- the splash feature and the lab (VideoSlotTessivarLab.cpp) -------------------------------------

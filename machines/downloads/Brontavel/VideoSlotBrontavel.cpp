@@ -9,6 +9,7 @@
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
@@ -496,9 +497,11 @@ void VideoSlotBrontavel::ChangeDenomination() {
     }
     if (requestedDenomination_ == denominationIndex_ || !IsValidDenominationIndex(requestedDenomination_) || popupOpen_)
         return;
-    // A map is under way: ask first.
+    // A map is under way: ask first. A dragged denomination slider is let go: with the insert-money
+    // controls off it would never hear the button come up, and would drag on once they come back.
     popupOpen_ = 1;
     popupPressed_ = -1;
+    if (denominationSlider_ && denominationSlider_->IsDragging()) denominationSlider_->StopDragging();
     EnableGroup(insertMoneyPanel_.get(), false);
     if (popupInput_) popupInput_->SetInputEnabled(true);
 }

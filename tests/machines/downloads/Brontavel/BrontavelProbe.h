@@ -3,6 +3,7 @@
 // lines, the developer's options, the bonus opened on the reels as they stand, and the rooms' state
 // set by hand.
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
+#include "engine/VarnixSnappingSliderControl.h"
 #include "support/HeadlessMachineDriver.h"
 
 #include <array>
@@ -29,6 +30,7 @@ public:
         linesPlayed_ = lines;
     }
     void SetCredits(int64_t credits) { creditMeter_ = credits; }
+    VarnixSnappingSliderControl* DenominationSlider() { return denominationSlider_.get(); }
     void SetForcedOutcome(int outcome) { forcedOutcome_ = outcome; }
     void SetDeveloperMode(bool on) { developerMode_ = on ? 1 : 0; }
     int64_t RunEvaluation() {

@@ -10,8 +10,11 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StartUpRegistrationCheck.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "engine/VarnixUtilities.h"
 #include "machines/downloads/Brontavel/BrontavelProbe.h"
 
+#include <OIS/OISMouse.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +238,51 @@ TEST(VideoSlotBrontavelRecordTest, TheDenominationPopUpsChangeButtonLosesTheMap)
         EXPECT_EQ(change ? 0 : 1, record[112]);
         EXPECT_EQ(change ? 0u : 1u, Get32(record, 120));
     }
+}
+
+// The denomination slider dragged while a map is under way opens the pop-up and is let go at once:
+// the button then comes up over the pop-up, outside the slider, and once the keep button has closed
+// the pop-up the slider no longer follows the pointer nor asks again.
+TEST(VideoSlotBrontavelRecordTest, TheDenominationPopUpLetsGoOfADraggedSlider) {
+    HeadlessMachineDriver driver(Quiet());
+    const std::vector<uint8_t> stored = RecordWithMap(1);
+    ASSERT_EQ(1, driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false));
+    auto* m = driver.Start<BrontavelProbe>();
+    ASSERT_TRUE(driver.Load());
+    VarnixSnappingSliderControl* slider = m->DenominationSlider();
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->IsInputEnabled()) << "the insert-money screen is up";
+    const int before = m->GetDenominationIndex();
+    ASSERT_EQ(slider->GetStep(), before);
+    const VarnixRect puck = slider->GetPuckRect();
+    const float x = puck.x + puck.width / 2.0f, y = puck.y + puck.height / 2.0f;
+    OIS::MouseState state;
+    const OIS::MouseEvent e(nullptr, state);
+    SetMousePosition(x, y);
+    ASSERT_TRUE(slider->MousePressed(e, OIS::MB_Left));
+    ASSERT_TRUE(slider->IsDragging());
+    // Dragged well away from its step: the slider asks for another denomination.
+    const float away = before < slider->GetStepCount() / 2 ? 0.3f : -0.3f;
+    SetMousePosition(x + away, y);
+    driver.Frame();
+    ASSERT_TRUE(m->IsPopupOpen());
+    EXPECT_FALSE(slider->IsDragging()) << "the pop-up lets go of the slider";
+    EXPECT_EQ(before, m->GetDenominationIndex());
+    // The button comes up over the pop-up, away from both of its buttons.
+    slider->MouseReleased(e, OIS::MB_Left);
+    m->PopupRelease(x * 800.0f + away * 800.0f, 100.0f);
+    EXPECT_TRUE(m->IsPopupOpen());
+    // Keep: the pop-up closes; the pointer still stands away from the slider's step.
+    m->PopupPress(260, 340);
+    m->PopupRelease(260, 340);
+    ASSERT_FALSE(m->IsPopupOpen());
+    driver.Frame(5);
+    EXPECT_FALSE(m->IsPopupOpen()) << "the slider does not ask again";
+    EXPECT_FALSE(slider->IsDragging());
+    EXPECT_EQ(before, m->GetDenominationIndex());
+    EXPECT_EQ(before, slider->GetStep());
+    EXPECT_EQ(1, m->GetMap().inProgress);
+    SetMousePosition(0.0f, 0.0f);
 }
 
 TEST(VideoSlotBrontavelRecordTest, LeavingInTheMiddleOfARoomPlaysItOutAndPaysItOnce) {

@@ -313,7 +313,6 @@ protected:
     std::string coffinMouseOver_[VideoSlotOstavinTables::CoffinCount];
     std::string batImages_[2][4];
     std::string selectFrame_;
-    std::unique_ptr<VarnixBinkVideo> logoMovie_;
     // Per cell: reveal 0..7, choose, choose loop, empty bite.
     static constexpr int RevealMovies = 8;
     static constexpr int ChooseMovie = 8;

@@ -1,4 +1,4 @@
-// The Beldrossa machine's two features through the engine, in the draws of the Parts' order: the turkey
+// The Beldrossa machine's two features through the engine, in the order the game draws them: the turkey
 // shoot (its turkeys as built, no scare before the fourth shot, the chickens-gone end, all twenty
 // turkeys with their 1000 line bets), the turkey hunt (the marked turkeys shot reel by reel from reel
 // 1, top row first, a four-shot turkey ducking three times, the spin paid with the fallen turkeys'

@@ -260,8 +260,6 @@ public:
     // insta-spin's bodies (PlayInGameBonusAtOnce, FinishBonusGameAtOnce), in free spins by theirs;
     // the engine opens a trigger on show first.
     bool PlayOwedFeatureAtOnce() override;
-    // Whether this build plays the feature of a kind (the others never start).
-    static bool IsFeatureKindBuilt(int32_t kind);
 
     // --- the free spins (VideoSlotRavoletChase.cpp) ---
     // A runner of the chase: a cop, or the prisoner (the same fields).

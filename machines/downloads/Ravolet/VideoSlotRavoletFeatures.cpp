@@ -48,20 +48,12 @@ bool AnimationAtEnd(const SpriteAnimation& animation) {
 
 // --- triggers and dispatch ---------------------------------------------------------------------------------
 
-bool VideoSlotRavolet::IsFeatureKindBuilt(int32_t kind) {
-    return kind >= RavoletScatterPick && kind <= RavoletChase;
-}
-
 bool VideoSlotRavolet::CheckInGameBonusTrigger() {
-    const int32_t before = featureKind_;
-    if (!CheckFeatureTriggers()) return false;
-    if (IsFeatureKindBuilt(featureKind_)) return true;
-    featureKind_ = before;
-    return false;
+    return CheckFeatureTriggers();
 }
 
 bool VideoSlotRavolet::CheckExtraFeatureTrigger() {
-    return IsFeatureKindBuilt(RavoletChase) && CheckChaseTrigger();
+    return CheckChaseTrigger();
 }
 
 int VideoSlotRavolet::GetInGameBonusTriggerTime() {

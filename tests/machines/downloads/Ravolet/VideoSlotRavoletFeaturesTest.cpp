@@ -80,8 +80,6 @@ TEST(VideoSlotRavoletFeaturesTest, EveryFeatureTriggersAndOnlyThePrisonersMovesS
     }
     EXPECT_EQ(m->GetExtraFeatureTriggerTime(), 0);
     EXPECT_EQ(m->GetBonusGameTriggerTime(), 0);
-    for (int kind = V::RavoletScatterPick; kind <= V::RavoletChase; ++kind)
-        EXPECT_TRUE(V::IsFeatureKindBuilt(kind)) << kind;
 }
 
 // Developer outcome 4 shows the free-spin prisoner and cop: the free spins' trigger shows, and the

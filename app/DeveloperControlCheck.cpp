@@ -119,7 +119,8 @@ void ReportMusicPanel(const std::vector<DeveloperControlCheck::Layer>& layers, c
 } // namespace
 
 DeveloperControlCheck::DeveloperControlCheck(GameShell& shell, ControlProbe::Capture capture)
-    : shell_(shell), capture_(std::move(capture)), probe_([](const std::string& line) { Platform::LogLine(line); }) {
+    : shell_(shell), capture_(std::move(capture)), probe_([](const std::string& line) { Platform::LogLine(line); }),
+      textCheck_([](const std::string& line) { Platform::LogLine(line); }) {
     available_ = IsAvailable();
     if (available_)
         Platform::LogLine("Dev Mode: F11 checks that every control of the screen is seen; Shift+F11 in the lobby "
@@ -146,7 +147,7 @@ bool DeveloperControlCheck::KeyReleased(const OIS::KeyEvent& e) {
 void DeveloperControlCheck::OpenNextDeveloperMachine() {
     VarnixGameClass* screen = shell_.GetCurrentScreen();
     if (DeveloperMachines::GetLobbyShortcut() < 0 || !screen || screen->GetGameId() != GameIdLobby ||
-        shell_.IsSwitchPending() || probe_.IsRunning())
+        shell_.IsSwitchPending() || IsRunning())
         return;
     const int32_t id = DeveloperMachineIds[nextMachine_];
     nextMachine_ = (nextMachine_ + 1) % (sizeof DeveloperMachineIds / sizeof DeveloperMachineIds[0]);
@@ -155,7 +156,7 @@ void DeveloperControlCheck::OpenNextDeveloperMachine() {
 }
 
 void DeveloperControlCheck::StartCheck() {
-    if (probe_.IsRunning()) return;
+    if (IsRunning()) return;
     parkedFrom_ = GetMousePosition();
     SetMousePosition(ParkedPointer.x, ParkedPointer.y);
     std::string front = ScreenName();
@@ -169,16 +170,23 @@ void DeveloperControlCheck::StartCheck() {
             ReportMusicPanel(layers, plan);
             return plan;
         },
-        [this] {
-            // The pointer comes back unless the player moved it meanwhile.
-            const VarnixPoint now = GetMousePosition();
-            if (now.x == ParkedPointer.x && now.y == ParkedPointer.y) SetMousePosition(parkedFrom_.x, parkedFrom_.y);
+        [this, front] {
+            // Then how well the texts read, with the pointer still parked; the pointer comes back
+            // unless the player moved it meanwhile.
+            textCheck_.Start(front, [this] {
+                const VarnixPoint now = GetMousePosition();
+                if (now.x == ParkedPointer.x && now.y == ParkedPointer.y)
+                    SetMousePosition(parkedFrom_.x, parkedFrom_.y);
+            });
         });
 }
 
 void DeveloperControlCheck::FrameRendered() {
-    if (!probe_.IsRunning()) return;
-    probe_.FrameRendered(GetVarnix2DDrawManager(), capture_);
+    if (probe_.IsRunning()) {
+        probe_.FrameRendered(GetVarnix2DDrawManager(), capture_);
+        return;
+    }
+    if (textCheck_.IsRunning()) textCheck_.FrameRendered(GetVarnix2DDrawManager(), capture_);
 }
 
 std::string DeveloperControlCheck::ScreenName() const {

@@ -10,11 +10,13 @@
 // from those under it (an open menu or pop-up), so their controls are left out. A control whose
 // own group takes no input is left out too. The closing line names the front layer. Before it,
 // the check says whether the music player's panel shows and where, and names each control of the
-// layers drawn before the panel that lies under it ("UNDER THE MUSIC PANEL").
+// layers drawn before the panel that lies under it ("UNDER THE MUSIC PANEL"). After the closing
+// line the text check (app/TextContrastCheck.h) measures how well each text of the screen reads.
 //
 // Shift+F11 in the lobby opens the developers' machines one after the other (the test video,
 // honeycomb and mechanical machines; app/DeveloperMachines.h), so that one run of the game can
 // visit a machine of each engine.
+#include "app/TextContrastCheck.h"
 #include "engine/ControlProbe.h"
 
 #include <OISKeyboard.h>
@@ -35,7 +37,7 @@ public:
 
     // The developer tools are on (their marker file exists).
     static bool IsAvailable();
-    bool IsRunning() const { return probe_.IsRunning(); }
+    bool IsRunning() const { return probe_.IsRunning() || textCheck_.IsRunning(); }
 
     // F11 (with or without Shift) is the check's: true when the key was taken. Only the press acts.
     bool KeyPressed(const OIS::KeyEvent& e, bool shiftDown);
@@ -65,6 +67,7 @@ private:
     GameShell& shell_;
     ControlProbe::Capture capture_;
     ControlProbe probe_;
+    TextContrastCheck textCheck_;
     bool available_ = false;
     VarnixPoint parkedFrom_{0.0f, 0.0f};
     size_t nextMachine_ = 0;

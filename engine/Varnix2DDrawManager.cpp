@@ -1,6 +1,7 @@
 #include "engine/Varnix2DDrawManager.h"
 
 #include "engine/ControlRegistry.h"
+#include "engine/TextAreaRegistry.h"
 #include "engine/VarnixAlphaChannelMap.h"
 #include "engine/VarnixImage.h"
 #include "engine/VarnixRandom.h"
@@ -77,6 +78,7 @@ void Varnix2DDrawManager::BeginFrame() {
     skipped_.swap(pendingSkips_);
     pendingSkips_.clear();
     ControlRegistry::BeginFrame();
+    TextAreaRegistry::BeginFrame();
 
     if (!shakeOn_) return;
     const uint32_t now = timeGetTime();

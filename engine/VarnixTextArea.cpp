@@ -1,5 +1,6 @@
 #include "engine/VarnixTextArea.h"
 
+#include "engine/TextAreaRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void VarnixTextArea::Draw(const Varnix2DDrawOptions* options, int renderQueue) {
     Varnix2DDrawOptions scratch;
     DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, OptionsOrAlpha(options, scratch, false),
                       renderQueue);
+    TextAreaRegistry::Add(textureName_, text_, rect_);
 }
 
 void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX, float clipY, float clipW, float clipH,
@@ -175,6 +177,12 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
     Varnix2DDrawOptions scratch;
     manager->DrawImageClipped(textureName_, rect_.x, rect_.y, rect_.width, rect_.height, clipX, clipY, clipW, clipH,
                               OptionsOrAlpha(options, scratch, false), renderQueue);
+    if (TextAreaRegistry::IsCollecting()) {
+        const float left = std::max(rect_.x, clipX), top = std::max(rect_.y, clipY);
+        const float right = std::min(rect_.x + rect_.width, clipX + clipW);
+        const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
+        if (right > left && bottom > top) TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top});
+    }
 }
 
 void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int renderQueue) {
@@ -191,6 +199,9 @@ void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int ren
     manager->DrawImage(textureName_, rect_.x + static_cast<float>(halfWidth) / PixelBasisWidth,
                        rect_.y + static_cast<float>(halfHeight) / PixelBasisHeight,
                        OptionsOrAlpha(options, scratch, true), renderQueue);
+    TextAreaRegistry::Add(textureName_, text_,
+                          {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
+                           static_cast<float>(2 * halfHeight) / PixelBasisHeight});
 }
 
 // --- rendering -------------------------------------------------------------------------------------

@@ -11,8 +11,12 @@
 // reels and meters fill it (a machine) or that keeps no place free for it. The test fails listing
 // every control that was not seen or lies under the panel, every screen that registered no
 // control of its own (a screen that forgot to register), and every screen where the panel showed
-// or stayed away against that rule. A screenshot of each screen with a finding goes to
-// test-artifacts.
+// or stayed away against that rule. After each control check the game's text check measures the
+// contrast of every text area drawn against the pixels under it (app/TextContrastCheck.h): the
+// walk lists, screen by screen, how many text areas were measured and each one below 3:1. The
+// walk fails when a text check does not finish; the texts below 3:1 are listed but do not fail
+// it yet, as the stand-in pictures do not yet take the colours of the texts drawn over them into
+// account. A screenshot of each screen with a finding goes to test-artifacts.
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
@@ -40,6 +44,10 @@ constexpr const char* ClosingWords = " of its own), ";
 constexpr const char* NotSeenWords = ": NOT SEEN";
 constexpr const char* UnderPanelWords = ": UNDER THE MUSIC PANEL";
 constexpr const char* PanelShownWords = "music panel shown at ";
+// The text check that follows the control check: one line a text, then its closing line.
+constexpr const char* TextCheckLine = "Text check: ";
+constexpr const char* TextClosingWords = " text areas measured, ";
+constexpr const char* BelowWords = ", BELOW ";
 constexpr const char* LobbyReady = "Lobby: ready";
 // The edition's default music folder (relative to the game root) and its stand-in tracks.
 constexpr const char* MusicFolder = "MP3s/Quessaly";
@@ -63,6 +71,8 @@ struct CheckedScreen {
     Panel panelRule = Panel::Either;
     std::string panelAt; // where the panel showed, empty when it did not
     std::vector<std::string> underPanelLines;
+    int textsMeasured = -1; // -1: no closing line of the text check came
+    std::vector<std::string> lowContrastLines;
     bool PanelAsItShouldBe() const {
         if (!underPanelLines.empty()) return false;
         if (panelRule == Panel::Shown) return !panelAt.empty();
@@ -148,8 +158,16 @@ protected:
         const std::string before = Log();
         const size_t closings = CountOccurrences(before, ClosingWords);
         visit_.Keys("F11");
-        if (game_.WaitForLog(ClosingWords, 30000, closings + 1)) {
+        const size_t textClosings = CountOccurrences(before, TextClosingWords);
+        if (game_.WaitForLog(ClosingWords, 30000, closings + 1) &&
+            game_.WaitForLog(TextClosingWords, 30000, textClosings + 1)) {
             const std::string part = Log().substr(before.size());
+            for (const std::string& line : LinesWith(part, TextCheckLine)) {
+                const size_t at = line.find(TextCheckLine) + std::string(TextCheckLine).size();
+                if (line.find(BelowWords) != std::string::npos) checked.lowContrastLines.push_back(line.substr(at));
+                if (line.find(TextClosingWords) != std::string::npos)
+                    std::sscanf(line.c_str() + line.find(" done, ") + 7, "%d", &checked.textsMeasured);
+            }
             for (const std::string& line : LinesWith(part, CheckLine)) {
                 const size_t at = line.find(CheckLine) + std::string(CheckLine).size();
                 if (line.find(NotSeenWords) != std::string::npos) {
@@ -225,11 +243,14 @@ protected:
             else
                 out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen << " not seen; music panel "
                     << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
-                    << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "\n";
+                    << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "; " << c.textsMeasured
+                    << " text areas measured, " << c.lowContrastLines.size() << " below 3:1\n";
             for (const std::string& line : c.notSeenLines)
                 out << "      " << line << "\n";
             for (const std::string& line : c.underPanelLines)
                 out << "      " << line << "\n";
+            for (const std::string& line : c.lowContrastLines)
+                out << "      text " << line << "\n";
         }
         return out.str();
     }
@@ -355,8 +376,15 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     std::printf("Controls checked:\n%s", Report().c_str());
+    size_t texts = 0, low = 0;
+    for (const CheckedScreen& c : checked_) {
+        texts += static_cast<size_t>(std::max(0, c.textsMeasured));
+        low += c.lowContrastLines.size();
+    }
+    std::printf("Text areas measured: %zu on %zu screens, %zu below 3:1\n", texts, checked_.size(), low);
     for (const CheckedScreen& c : checked_) {
         EXPECT_GE(c.controls, 0) << "the check of " << c.step << " did not finish";
+        EXPECT_GE(c.textsMeasured, 0) << "the text check of " << c.step << " did not finish";
         EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
         EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
         EXPECT_TRUE(c.underPanelLines.empty()) << c.step << " [" << c.screen << "] has controls under the music panel";

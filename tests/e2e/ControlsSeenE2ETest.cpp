@@ -305,6 +305,11 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         << Log();
     Pause(400);
     Check("statistics", Panel::Hidden);
+    ASSERT_TRUE(AfterLogged(
+        "Statistics: showing game id ", [&] { Click(559 + 88 / 2, 594 + 56 / 2); }, 5000))
+        << Log();
+    Pause(400);
+    Check("statistics, next page", Panel::Hidden);
     Click(227 + 118 / 2, 594 + 89 / 2);
     Pause(400);
     ASSERT_TRUE(AfterLogged(

@@ -55,7 +55,3 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ();
 
-// The machines whose rows are still to be typed (FeatureLeaveRowsStillToType.cpp): the table's
-// check lets them through without rows, and fails once one of them has rows, so the list only
-// shrinks.
-const std::vector<int32_t>& MachinesWithLeaveRowsStillToType();

@@ -8,8 +8,7 @@
 //   - the feature's round is recorded exactly once, and what it paid lies between the row's least
 //     and most;
 //   - going back into the machine and leaving again pays and records nothing more.
-// A machine the factory registers without a row fails the test, so a new machine cannot skip it
-// (but for the machines listed as still to type, a list that only shrinks).
+// A machine the factory registers without a row fails the test, so a new machine cannot skip it.
 #include "FeatureLeaveRow.h"
 
 #include "app/MachineRegistrations.h"
@@ -515,15 +514,8 @@ TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
             EXPECT_GT(row.most, 0.0) << row.machine << " " << row.feature;
         }
     }
-    const std::vector<int32_t>& toType = MachinesWithLeaveRowsStillToType();
-    for (int32_t id : ids) {
-        const bool waiting = std::find(toType.begin(), toType.end(), id) != toType.end();
-        if (waiting) {
-            EXPECT_FALSE(rowed.count(id)) << "game " << id << " has rows now: take it off the list still to type";
-        } else {
-            EXPECT_TRUE(rowed.count(id)) << "game " << id << " is registered but has no row in the leave table";
-        }
-    }
+    for (int32_t id : ids)
+        EXPECT_TRUE(rowed.count(id)) << "game " << id << " is registered but has no row in the leave table";
 }
 
 } // namespace FeatureLeaveTesting

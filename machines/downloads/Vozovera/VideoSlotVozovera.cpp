@@ -11,6 +11,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
@@ -46,7 +47,7 @@ void VideoSlotVozovera::ResetMachineState() {
     freeSpinMultiplier_ = T::FreeSpinMultiplier;
     inGameBonusKind_ = KindNone;
     popUpSuppressed_ = 0;
-    bonusAwarded_ = false;
+    ClearBonusAward();
     std::fill(&paidCells_[0][0], &paidCells_[0][0] + MaxReels * 6, uint8_t{0});
 }
 
@@ -130,29 +131,18 @@ void VideoSlotVozovera::EvaluateLine(const std::vector<int32_t>& symbols, int li
 }
 
 void VideoSlotVozovera::EvaluateScatters() {
-    const int n = CountSymbolOnReels(T::SymbolScatter, false);
-    int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::min(std::max(n, 1), 5))) * linesPlayed_ * betPerLine_;
-    if (inFreeSpins_) amount *= freeSpinMultiplier_;
-    if (amount > 0) {
-        WinRecord win;
-        win.kind = WinKindScatterAnywhere;
-        win.line = -1;
-        win.count = n;
-        win.symbols = {T::SymbolScatter};
-        win.amount = ClampToWinAmount(amount);
-        win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(win);
-    }
+    // The scatters, doubled in free spins.
+    AddScatterAnywhereWin(*this, T::SymbolScatter, inFreeSpins_ ? freeSpinMultiplier_ : 1);
     // A patch played out while leaving in its middle is finished first; the patch collected for the
-    // spin on the reels is paid with it, once.
-    if (IsPatchRunning()) PlayPatchAtOnce();
-    if (!bonusAwarded_) return;
-    bonusAwarded_ = false;
+    // spin on the reels is paid with it, once, by a record of its own (the Scatter's count, the total
+    // clamped, "Bonus Paid: ").
+    if (IsBonusRunning()) PlayBonusAtOnce();
+    if (!IsBonusAwarded()) return;
+    ClearBonusAward();
     WinRecord bonus;
     bonus.kind = WinKindScatterAnywhere;
     bonus.line = -1;
-    bonus.count = n;
+    bonus.count = CountSymbolOnReels(T::SymbolScatter, false);
     bonus.symbols = {T::SymbolScatter};
     bonus.amount = ClampToWinAmount(bonusGameTotal_);
     bonus.text = "Bonus Paid: " + FormatMoney64(bonusGameTotal_, MoneyFormatUnitsNoSymbol);
@@ -161,12 +151,11 @@ void VideoSlotVozovera::EvaluateScatters() {
 }
 
 int64_t VideoSlotVozovera::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
-    const bool awarded = bonusAwarded_;
+    // The shared body leaves an awarded patch aside; a patch under way is left aside too, so the
+    // evaluation does not play it out.
     const int32_t step = machineState_;
-    bonusAwarded_ = false;
     machineState_ = StepNoFeature;
     const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
-    bonusAwarded_ = awarded;
     machineState_ = step;
     return total;
 }
@@ -400,8 +389,9 @@ void VideoSlotVozovera::PayPumpkinsAtOnce() {
 bool VideoSlotVozovera::PlayOwedFeatureAtOnce() {
     // Leaving (the engine lands a spin still turning and opens a feature whose trigger shows first):
     // each feature goes on at once as the developer's insta-spin takes it: the pop-up's pumpkin
-    // chosen at random, a group of pumpkins on show paid, the patch played out with its picks made
-    // at random. The free spins the pop-up gives are played at once by the engine.
+    // chosen at random, a group of pumpkins on show paid; the patch is played out with its picks made
+    // at random by the shared bonus body (BonusPaidAtEvaluation). The free spins the pop-up gives are
+    // played at once by the engine.
     if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
         if (IsChoiceOpen()) {
             ChooseAtOnce();
@@ -411,10 +401,6 @@ bool VideoSlotVozovera::PlayOwedFeatureAtOnce() {
             PayPumpkinsAtOnce();
             return true;
         }
-    }
-    if (phase_ == featurePhases_.bonusGame && IsPatchRunning()) {
-        PlayPatchOutAtOnce();
-        return true;
     }
     return Base::PlayOwedFeatureAtOnce();
 }

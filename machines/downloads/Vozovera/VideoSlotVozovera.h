@@ -28,7 +28,9 @@
 //
 // Relies on the engine and the shared bodies for: the 20-line reset (TwentyLineReset, its state being
 // the feature step), the developer outcomes (TableForcedStop), the line run and pay choice (RunOfLine,
-// ChooseLinePay), the scatters (AddScatterAnywhereWin), the win sound (LargestSoundedWin), the
+// ChooseLinePay), the scatters (AddScatterAnywhereWin), the patch's win paid with the spin that won it
+// and left aside by EvaluateStops (BonusPaidAtEvaluation; its record is its own "Bonus Paid: " one),
+// the win sound (LargestSoundedWin), the
 // stinger tiers (ChooseWinStinger through PlayCounterStinger), the 136-byte record's session and world
 // switch (Begin/EndTwoFeatureStatsSession, SwitchMoneyWorldReloadingStats), the free-spin round into
 // the block at 88 (RecordFreeSpinRound), the patch into the block at 112 (RecordFeatureRound), the
@@ -37,6 +39,7 @@
 #include "engine/MoveableItem.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "machines/downloads/Vozovera/VideoSlotVozoveraTables.h"
+#include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -51,9 +54,9 @@ class VarnixSample;
 class VarnixTextArea;
 struct GUIEvent;
 
-class VideoSlotVozovera : public TwentyLineReset<VideoSlotMachine> {
+class VideoSlotVozovera : public TwentyLineReset<BonusPaidAtEvaluation<VideoSlotMachine>> {
 public:
-    using Base = TwentyLineReset<VideoSlotMachine>;
+    using Base = TwentyLineReset<BonusPaidAtEvaluation<VideoSlotMachine>>;
 
     enum VozoveraFeatureStep : int32_t {
         StepNoFeature = 0,
@@ -188,6 +191,10 @@ public:
     // leaving).
     void PlayPatchOutAtOnce();
     bool IsPatchRunning() const;
+    // The patch as the shared bonus body sees it: running while its picks are under way, played at once
+    // through PlayPatchAtOnce.
+    bool IsBonusRunning() const override { return IsPatchRunning(); }
+    void PlayBonusAtOnce() override { PlayPatchAtOnce(); }
 
     // --- drawing (VideoSlotVozoveraDrawing.cpp) --------------------------------------------------------------------
     void DrawReelPlate() override;
@@ -229,7 +236,6 @@ public:
     int32_t GetPromptVariant() const { return promptVariant_; }
     const PumpkinRecord& GetPumpkin(int pumpkin) const { return pumpkins_[pumpkin]; }
     bool IsFiveMorePicksShown() const { return fiveMorePicksShown_ != 0; }
-    bool IsBonusAwarded() const { return bonusAwarded_; }
     const std::vector<int>& GetMachineSoundsPlayed() const { return machineSoundsPlayed_; }
     const std::vector<std::string>& GetFeatureTextureNames() const { return featureTextures_; }
     const std::string& GetReelPlateName() const { return reelPlate_; }
@@ -252,7 +258,6 @@ protected:
     MoveableItem fadeTween_;
     uint8_t paidCells_[MaxReels][6] = {};
     int32_t cellMultipliers_[MaxReels][6] = {};
-    bool bonusAwarded_ = false;
 
     // --- the patch -------------------------------------------------------------------------------------------------------
     int32_t promptVariant_ = 0;

@@ -26,7 +26,7 @@ void VideoSlotVozovera::StartBonusGame() {
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     machineState_ = StepPickPumpkin;
     bonusGameTotal_ = 0;
-    bonusAwarded_ = false;
+    ClearBonusAward();
     promptVariant_ = static_cast<int32_t>(RandomUInt32() % 3);
     hoveredPumpkin_ = pickedPumpkin_ = -1;
     picksLeft_ = T::StartingPicks;
@@ -312,7 +312,7 @@ void VideoSlotVozovera::UpdateBonusGameScreen() {
 
 void VideoSlotVozovera::CollectPatch() {
     machineState_ = StepNoFeature;
-    bonusAwarded_ = true;
+    AwardBonus();
     RecordFeatureRound(PatchBlockOffset, bonusGameTotal_);
     ShowSessionStats();
     for (int sound : {5, 12})

@@ -6,17 +6,13 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/MachineStatsPages.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/SymbolRoles.h"
 #include "platform/Clock.h"
-#include "progress/FeatureStatsRecord.h"
-#include "progress/SlotStatsRecord.h"
-#include "progress/StatsPageBuilders.h"
 #include "progress/StatsPageLines.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 namespace T = VideoSlotWimbrelTables;
@@ -46,37 +42,10 @@ uint32_t VideoSlotWimbrel::Now() const {
     return timeGetTime();
 }
 
-namespace {
-
-// One feature block of the page: " ", rounds, average ("0" without a round), largest, total.
-void AddBlock(const void* record, size_t offset, const char* rounds, const char* average, const char* largest,
-              const char* total, StatsPageLines* lines, const StatsColour& colour) {
-    const FeatureStatsRecord block =
-        FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + offset, FeatureBlockLayout::Video);
-    char text[256];
-    lines->Add(" ", colour);
-    std::snprintf(text, sizeof(text), "%s:\t%d", rounds, block.rounds);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, average,
-                  block.rounds >= 1 ? block.totalWon / block.rounds : int64_t{0});
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, largest, block.largestWin);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "%s:\t%" PRId64, total, block.totalWon);
-    lines->Add(text, colour);
-}
-
-} // namespace
-
 void VideoSlotWimbrel::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    const SlotStatsRecord head = SlotStatsRecord::FromBytes(record);
-    AppendSlotStatsLines(&head, lines, r, g, b, a);
-    const StatsColour colour{r, g, b, a};
-    AddBlock(record, PickBlockOffset, "Bonus Rounds", "Average Bonus Win", "Largest Bonus Win", "Total Bonus Winnings",
-             lines, colour);
-    AddBlock(record, FreeSpinBlockOffset, "Free Spin Rounds", "Average Free Spins Win", "Largest Free Spins Win",
-             "Total Free Spins Winnings", lines, colour);
+    // The pick bonus's block, then the free spins' ("Free Spin Rounds" beside "Average Free Spins Win").
+    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a,
+                                {{PickBlockOffset, "Bonus"}, {FreeSpinBlockOffset, "Free Spins", "Free Spin"}});
 }
 
 // --- tables ----------------------------------------------------------------------------------------------

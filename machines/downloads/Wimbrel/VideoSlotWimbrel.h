@@ -94,7 +94,8 @@ public:
     std::string GetMachineName() { return "VideoSlotWimbrel"; }
 
     // The statistics page of game 219: the common rows, the pick block at 88 ("Bonus ...") and the
-    // free-spin block at 112 ("Free Spin Rounds", "... Free Spins Win", "Total Free Spins Winnings").
+    // free-spin block at 112 ("Free Spin Rounds", "... Free Spins Win", "Total Free Spins Winnings"),
+    // through BuildNamedFeatureBlocksPage.
     static void BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a);
 
     // --- loading and release (VideoSlotWimbrelLoading.cpp) ---------------------------------------------

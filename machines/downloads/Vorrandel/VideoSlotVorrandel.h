@@ -25,6 +25,7 @@
 // its spins left drawn as they would be) and paid and recorded with its triggering spin; a spin that
 // won both plays the free spins, then the Hyper, whose trigger shows at their end.
 #include "machines/downloads/Vorrandel/VideoSlotVorrandelTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/VarnixColour.h"
@@ -180,7 +181,7 @@ public:
     const ConversionItem& GetConversionItem(int i) const { return conversionItems_[i]; }
     const std::string& GetLastPlayedSound() const { return lastPlayedSound_; }
     int GetPlayedSoundCount() const { return playedSoundCount_; }
-    const std::vector<std::string>& GetPlayedSounds() const { return playedSounds_; }
+    const std::vector<std::string>& GetPlayedSounds() const { return playedSounds_.Entries(); }
     // The two status texts of the Hyper screen.
     std::string GetHyperWinText() const;
     std::string GetHyperSpinsText() const;
@@ -249,7 +250,7 @@ protected:
     // --- sounds --------------------------------------------------------------------------------------------
     std::string lastPlayedSound_;
     int playedSoundCount_ = 0;
-    std::vector<std::string> playedSounds_;
+    PlayedSoundLog<std::string> playedSounds_;
     std::unique_ptr<VarnixSample> freeSpinTrig_[5];
     std::unique_ptr<VarnixSample> hyperTrig_[2];
     std::unique_ptr<VarnixSample> freeSpinMusic_;

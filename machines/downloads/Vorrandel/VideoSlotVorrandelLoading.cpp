@@ -202,7 +202,7 @@ void VideoSlotVorrandel::UnloadTextures() {
 void VideoSlotVorrandel::PlayOwn(VarnixSample* sample, const std::string& file) {
     lastPlayedSound_ = file;
     ++playedSoundCount_;
-    playedSounds_.push_back(file);
+    playedSounds_.Record(file);
     if (sample) sample->Play(100);
 }
 

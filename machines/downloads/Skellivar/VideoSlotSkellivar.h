@@ -45,6 +45,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Skellivar/VideoSlotSkellivarTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SpriteRecord.h"
 #include "machines/shared/SymbolRoles.h"
@@ -297,7 +298,7 @@ public:
     const std::vector<SpriteRecord>& GetPrizePopUps() const { return prizePopUps_; }
     const std::vector<BoostEffect>& GetBoostEffects() const { return boostEffects_; }
     int32_t GetGrowingStalks() const { return growingStalks_; }
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const std::string& GetCellText(int reel, int row) const { return cellTextStrings_[reel * 6 + row]; }
 
 protected:
@@ -379,5 +380,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -132,9 +132,9 @@ void VideoSlotSkellivar::StartBonusGame() {
         doorsOpenMovie_->Play(false);
     }
     PlayOwn(SampleDoorOpen);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     if (VarnixSample* music = Own(SampleBonusMusic)) music->FadeIn(1000, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleCornPayMusic);
+    ownSoundsPlayed_.Record(SampleCornPayMusic);
     if (VarnixSample* corn = Own(SampleCornPayMusic)) corn->PlayLooped(0);
     stateTimer_ = now;
     if (developerMode_) Platform::LogLine("Dev Mode: Skellivar barn bonus 2X boost " + std::to_string(doubleBoost_));

@@ -23,7 +23,7 @@ public:
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool TriggersRound() { return CheckBonusGameTrigger(); }
     bool TriggersPick() { return CheckInGameBonusTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
     void SetLandingCount(int n) { featureStopSoundCount_ = n; }
     void SetStoppingReel(int reel) { reelDueToStop_ = reel; }

@@ -31,6 +31,7 @@
 #include "engine/SpriteAnimation.h"
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemasteredTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -166,7 +167,7 @@ public:
                                                                                  : nullptr;
     }
     // The wild sounds played, in order, as reel (0-based) * 10 + multiplier (also without sound files).
-    const std::vector<int>& GetWildSoundsPlayed() const { return wildSoundsPlayed_; }
+    const std::vector<int>& GetWildSoundsPlayed() const { return wildSoundsPlayed_.Entries(); }
     const std::string& GetOverlayImage() const { return overlayImage_; }
 
 protected:
@@ -190,5 +191,5 @@ protected:
     // --- sounds: [reel 2..4][multiplier 1..3] ----------------------------------------------------------
     std::unique_ptr<VarnixSample> wildSamples_[VideoSlotAbrethinRemasteredTables::MultiplierReelCount]
                                               [VideoSlotAbrethinRemasteredTables::MultiplierCount];
-    std::vector<int> wildSoundsPlayed_;
+    PlayedSoundLog<int> wildSoundsPlayed_;
 };

@@ -92,7 +92,7 @@ void VideoSlotAbrethinRemastered::StepPresentation(uint32_t now) {
         const int reel = b + T::FirstMultiplierReel;
         if (wildPresentFrame_ == 0) {
             const int m = wildMultipliers_[reel];
-            wildSoundsPlayed_.push_back(reel * 10 + m);
+            wildSoundsPlayed_.Record(reel * 10 + m);
             if (m >= 1 && m <= T::MultiplierCount)
                 if (VarnixSample* sample = wildSamples_[b][m - 1].get()) sample->Play(100);
         }

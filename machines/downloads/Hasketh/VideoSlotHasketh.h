@@ -23,6 +23,7 @@
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Hasketh/VideoSlotHaskethTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -127,7 +128,7 @@ public:
     bool HasPendingRespinWin() const { return pendingRespinWinValid_; }
     int32_t GetScatterSoundCount() const { return scatterSoundCount_; }
     // The scatter-stop sounds played (1..5), in order, also without sound files.
-    const std::vector<int>& GetScatterStopSoundsPlayed() const { return scatterStopSoundsPlayed_; }
+    const std::vector<int>& GetScatterStopSoundsPlayed() const { return scatterStopSoundsPlayed_.Entries(); }
     int HeldReelCount() const;
 
 protected:
@@ -149,5 +150,5 @@ protected:
     std::unique_ptr<VarnixBinkVideo> wildMovie_;
     std::unique_ptr<VarnixSample> scatterStopSamples_[VideoSlotHaskethTables::ScatterStopSoundCount];
     std::unique_ptr<VarnixSample> fullReelWildSample_, respinSample_;
-    std::vector<int> scatterStopSoundsPlayed_;
+    PlayedSoundLog<int> scatterStopSoundsPlayed_;
 };

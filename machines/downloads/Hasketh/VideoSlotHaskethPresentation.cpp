@@ -134,7 +134,7 @@ void VideoSlotHasketh::UnloadTextures() {
 void VideoSlotHasketh::PlayScatterStopSound() {
     const int index = std::clamp<int32_t>(scatterSoundCount_, 0, T::ScatterStopSoundCount - 1);
     if (scatterStopSamples_[index]) scatterStopSamples_[index]->Play(100);
-    scatterStopSoundsPlayed_.push_back(index + 1);
+    scatterStopSoundsPlayed_.Record(index + 1);
     ++scatterSoundCount_;
 }
 

@@ -30,6 +30,7 @@
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Poltravey/VideoSlotPoltraveyTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/ReelCell.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -179,7 +180,7 @@ public:
     VarnixBinkVideo* GetDiamondDropMovie() const { return diamondDropMovie_.get(); }
     // The machine's own sounds as they were asked to play ("horn", "bell", "wild", "bonus 1".."bonus 5"),
     // also without sound files.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -220,5 +221,5 @@ protected:
     std::unique_ptr<VarnixBinkVideo> diamondDropMovie_;
     std::unique_ptr<VarnixSample> bonusTriggerSamples_[VideoSlotPoltraveyTables::BonusTriggerSoundCount];
     std::unique_ptr<VarnixSample> trainLoopSample_, wildSample_, trainHornSample_, trainBellSample_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

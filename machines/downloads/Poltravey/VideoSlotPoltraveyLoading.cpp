@@ -158,7 +158,7 @@ void VideoSlotPoltravey::UnloadTextures() {
 
 void VideoSlotPoltravey::PlayOwnSound(VarnixSample* sample, const char* name) {
     if (sample) sample->Play(100);
-    ownSoundsPlayed_.push_back(name);
+    ownSoundsPlayed_.Record(name);
 }
 
 std::string VideoSlotPoltravey::GetSoundName(int type) {

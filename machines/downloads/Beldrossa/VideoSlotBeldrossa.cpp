@@ -303,7 +303,7 @@ void VideoSlotBeldrossa::PlayOwn(int sample) {
         "Bonus/QWDTurkeyRun2.ogg",  "Bonus/QWDTurkeyRun3.ogg",  "Bonus/QWDTurkeyRun4.ogg",  "Bonus/QWDTurkeyRun5.ogg",
         "Bonus/QWDCredits1.ogg",    "Bonus/QWDCredits2.ogg",    "Bonus/QWDCredits3.ogg",    "Bonus/QWDCredits4.ogg",
         "Bonus/QWDCredits5.ogg",    "Bonus/QWDBonusAmb.ogg"};
-    soundsPlayed_.push_back(Files[sample]);
+    soundsPlayed_.Record(Files[sample]);
     if (ownSamples_[sample]) ownSamples_[sample]->Play(100);
 }
 

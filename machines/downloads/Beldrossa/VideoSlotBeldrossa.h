@@ -31,6 +31,7 @@
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossaTables.h"
 #include "machines/shared/HeldBackBonusWin.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -256,7 +257,7 @@ public:
     int32_t GetTargetReel() const { return targetReel_; }
     int32_t GetTargetRow() const { return targetRow_; }
     // The machine's own samples played, by file name, in order (also without sound files).
-    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_; }
+    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_.Entries(); }
     const std::vector<std::string>& GetShootTextureNames() const { return shootTextures_; }
 
 protected:
@@ -296,7 +297,7 @@ protected:
     std::string IdleImage(bool turkey, int animation, int frame) const;
 
     int32_t bonusStage_ = StageIdle;
-    std::vector<std::string> soundsPlayed_;
+    PlayedSoundLog<std::string> soundsPlayed_;
 
     // --- the turkey shoot ----------------------------------------------------------------------------------------
     std::vector<BeldrossaTurkey> turkeys_;

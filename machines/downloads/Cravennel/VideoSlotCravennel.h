@@ -20,6 +20,7 @@
 #include "machines/downloads/Cravennel/CravennelBubbleSet.h"
 #include "machines/downloads/Cravennel/VideoSlotCravennelTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -221,7 +222,7 @@ public:
     // The file of an own sample below the sound folder.
     static std::string OwnSampleFile(int sample);
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
     // --- loading, release and drawing (VideoSlotCravennelLoading.cpp, ...Drawing.cpp) ---------------
     void LoadStep() override;
@@ -337,5 +338,5 @@ protected:
     std::unique_ptr<VarnixBitmapFont> bonusFont_;
     std::unique_ptr<VarnixTextArea> bonusWinText_;
     std::unique_ptr<VarnixTextArea> bubbleValueTexts_[9];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

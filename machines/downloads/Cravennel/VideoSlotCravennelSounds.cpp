@@ -67,12 +67,12 @@ void VideoSlotCravennel::ReleaseSounds() {
 }
 
 void VideoSlotCravennel::PlayOwn(int sample, int volume) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(volume);
 }
 
 void VideoSlotCravennel::LoopOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

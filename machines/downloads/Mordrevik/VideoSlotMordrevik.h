@@ -36,6 +36,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Mordrevik/VideoSlotMordrevikTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -249,7 +250,7 @@ public:
     // The file of an own sample below the sound folder.
     static std::string OwnSoundFile(int sound);
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
     // --- statistics -----------------------------------------------------------------------------------
     void RecordSpinStats(bool countBet) override;
@@ -331,5 +332,5 @@ protected:
     std::unique_ptr<VarnixTextArea> finalTotalText_;
     std::unique_ptr<VarnixTextArea> runningTotalText_;
     std::unique_ptr<VarnixSample> ownSamples_[OwnSoundCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

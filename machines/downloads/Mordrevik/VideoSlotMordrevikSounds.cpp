@@ -71,12 +71,12 @@ void VideoSlotMordrevik::ReleaseSounds() {
 }
 
 void VideoSlotMordrevik::PlayOwn(int sound, int volume) {
-    ownSoundsPlayed_.push_back(sound);
+    ownSoundsPlayed_.Record(sound);
     if (VarnixSample* s = ownSamples_[sound].get()) s->Play(volume);
 }
 
 void VideoSlotMordrevik::FadeInOwn(int sound, int ms) {
-    ownSoundsPlayed_.push_back(sound);
+    ownSoundsPlayed_.Record(sound);
     if (VarnixSample* s = ownSamples_[sound].get()) s->FadeIn(ms, 100, FadeInPlayLooped);
 }
 

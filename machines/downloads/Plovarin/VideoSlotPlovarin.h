@@ -39,6 +39,7 @@
 #include "engine/VarnixTimer.h"
 #include "machines/downloads/Plovarin/VideoSlotPlovarinTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -213,7 +214,7 @@ public:
     int64_t GetBonusWin() const { return bonusGameTotal_; }
     VarnixTimer& GetRoundTimer() { return roundTimer_; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     static std::string OwnSampleFile(int sample);
     // The prize multiple of the total bet for a find in round `roundIndex` (0-based).
     static int32_t PrizeMultiple(int32_t roundIndex, bool lastAdvance);
@@ -293,5 +294,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

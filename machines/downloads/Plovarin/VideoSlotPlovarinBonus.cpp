@@ -329,7 +329,7 @@ void VideoSlotPlovarin::UpdateBonusGameScreen() {
         if (MoviePlaying(transitionMovie_.get())) {
             transitionMovie_->Update();
         } else {
-            ownSoundsPlayed_.push_back(SampleBonusMusic);
+            ownSoundsPlayed_.Record(SampleBonusMusic);
             if (VarnixSample* music = ownSamples_[SampleBonusMusic].get())
                 music->FadeIn(static_cast<int>(T::BonusMusicFadeMs), 100, FadeInPlayLooped);
             machineState_ = BonusAwaitStart;

@@ -61,7 +61,7 @@ void VideoSlotPlovarin::ReleaseSounds() {
 }
 
 void VideoSlotPlovarin::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 

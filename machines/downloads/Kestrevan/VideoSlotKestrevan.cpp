@@ -416,7 +416,7 @@ void VideoSlotKestrevan::AwardLetter() {
         }
     if (letterAwardSamples_[letter]) letterAwardSamples_[letter]->Play(100);
     if (developerMode_) Platform::LogLine(std::string("Dev Mode: Kestrevan letter ") + "ZODIAC"[letter] + " awarded");
-    letterSoundsPlayed_.push_back(letter);
+    letterSoundsPlayed_.Record(letter);
     ++lettersInFlight_;
     if (DevInstaSpin()) {
         slot.state = 3;

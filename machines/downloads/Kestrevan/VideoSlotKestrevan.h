@@ -34,6 +34,7 @@
 // sounds, the wild overlays and the drawing); the tables in VideoSlotKestrevanTables.{h,cpp}.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Kestrevan/VideoSlotKestrevanTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -206,8 +207,8 @@ public:
     bool IsSignSelectionPending() const { return signSelectionPending_; }
     int32_t GetSignPickState() const { return signPickState_; }
     // The Zodiac reel-stop sounds (1..5) and letter sounds (0..5) played, in order.
-    const std::vector<int>& GetZodiacSoundsPlayed() const { return zodiacSoundsPlayed_; }
-    const std::vector<int>& GetLetterSoundsPlayed() const { return letterSoundsPlayed_; }
+    const std::vector<int>& GetZodiacSoundsPlayed() const { return zodiacSoundsPlayed_.Entries(); }
+    const std::vector<int>& GetLetterSoundsPlayed() const { return letterSoundsPlayed_.Entries(); }
 
 protected:
     const WinStingerSounds& GetWinStingerSounds() const override;
@@ -252,8 +253,8 @@ protected:
     int32_t freeSpinMultiplier_ = VideoSlotKestrevanTables::FreeSpinMultiplier;
     VarnixMovingTexture freeSpinMeter_;
     bool freeSpinMeterShown_ = false;
-    std::vector<int> zodiacSoundsPlayed_;
-    std::vector<int> letterSoundsPlayed_;
+    PlayedSoundLog<int> zodiacSoundsPlayed_;
+    PlayedSoundLog<int> letterSoundsPlayed_;
 
     // Presentation.
     VarnixMovingTexture wildOverlays_[5][6];

@@ -190,7 +190,7 @@ void VideoSlotKestrevan::PlayReelStopSound(int reel) {
     if (reel == 4 && featureStopSoundCount_ < 1) return;
     if (featureStopSoundCount_ < 0 || featureStopSoundCount_ >= T::ZodiacTriggerSoundCount) return;
     if (zodiacTriggerSamples_[featureStopSoundCount_]) zodiacTriggerSamples_[featureStopSoundCount_]->Play(100);
-    zodiacSoundsPlayed_.push_back(featureStopSoundCount_ + 1);
+    zodiacSoundsPlayed_.Record(featureStopSoundCount_ + 1);
     ++featureStopSoundCount_;
 }
 

@@ -34,6 +34,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Ambroseth/VideoSlotAmbrosethTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -164,7 +165,7 @@ public:
     // The status line the bonus shows ("Free Spins Earned:N").
     std::string GetBonusStatusLine() const;
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -213,5 +214,5 @@ protected:
     std::unique_ptr<VarnixSample> henSamples_[2];
     std::unique_ptr<VarnixSample> gobbleSamples_[3];
     std::unique_ptr<VarnixSample> flyOverSamples_[4];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

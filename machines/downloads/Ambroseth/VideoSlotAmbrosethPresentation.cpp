@@ -182,7 +182,7 @@ void VideoSlotAmbroseth::ReleaseSounds() {
 
 void VideoSlotAmbroseth::PlayOwn(VarnixSample* sample, const std::string& file) {
     if (sample) sample->Play(100);
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
 }
 
 // --- sounds ----------------------------------------------------------------------------------------------------

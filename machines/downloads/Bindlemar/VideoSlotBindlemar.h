@@ -33,6 +33,7 @@
 // into the block at 88 (RecordFeatureRound) and the denomination of the stored record (LoadStoredStats).
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Bindlemar/VideoSlotBindlemarTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -227,7 +228,7 @@ public:
     const std::string& GetMarkTextureName() const { return markTextureName_; }
     const std::string& GetWalkCaseTextureName() const { return walkCaseTextureName_; }
     // The machine's own sounds played, by file name, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The walker's cell (reel + 5 x row from 0) for steps 1..15, else -1.
     int WalkerCell() const;
 
@@ -299,5 +300,5 @@ protected:
     int32_t lastWildStepSound_ = -1;
     // The walk is played at once (leaving, insta-spin): no sounds, no pauses.
     bool playingAtOnce_ = false;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

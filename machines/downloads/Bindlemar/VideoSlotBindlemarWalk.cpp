@@ -19,7 +19,7 @@ namespace T = VideoSlotBindlemarTables;
 
 void VideoSlotBindlemar::PlayOwn(VarnixSample* sample, const std::string& file, int volume, bool looped) {
     if (playingAtOnce_) return;
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (!sample) return;
     if (looped)
         sample->PlayLooped(volume);

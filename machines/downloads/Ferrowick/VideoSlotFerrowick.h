@@ -42,6 +42,7 @@
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Ferrowick/VideoSlotFerrowickTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -358,7 +359,7 @@ public:
     static int32_t CreditsLoopTimeFor(int32_t value);
     float GetEndBoxProgress() { return endBox_.GetProgress(); }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const std::string& GetKeyText(int row) const { return keyTexts_[row]; }
 
 protected:
@@ -435,5 +436,5 @@ protected:
     std::vector<std::unique_ptr<VarnixTextArea>> popupTexts_;
     bool bonusAssetsLoaded_ = false;
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -31,7 +31,7 @@ VarnixPoint CanPoint(int can, const T::FieldPoint& offset, bool negateX = false)
 // --- helpers ---------------------------------------------------------------------------------------------
 
 void VideoSlotFerrowick::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* own = OwnSample(sample)) own->Play(100);
 }
 
@@ -178,7 +178,7 @@ void VideoSlotFerrowick::ResetRaccoon() {
 
 void VideoSlotFerrowick::StartRaccoonJump(int can) {
     if (VarnixSample* drum = OwnSample(SampleDrumRoll)) drum->FadeIn(150, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleDrumRoll);
+    ownSoundsPlayed_.Record(SampleDrumRoll);
     const int kind = static_cast<int>(RandomUInt32() % 3);
     RaccoonMotion& r = raccoon_;
     r.jumpKind = kind;

@@ -40,6 +40,7 @@
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -201,7 +202,7 @@ public:
     int32_t GetReelOverlayFrame() const { return reelOverlayFrame_; }
     bool IsAmbiencePlaying() const { return ambiencePlaying_ != 0; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The text of a beaker's value as revealed ("12", or "2:" for a multiplier).
     std::string BeakerValueText(int beaker) const;
 
@@ -267,5 +268,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -78,7 +78,7 @@ void VideoSlotTalvessin::StartBonusGame() {
     DealBeakers();
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get())
         music->FadeIn(static_cast<int>(T::MusicFadeMs), 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     RestartBonusTimer();
     if (developerMode_)
         Platform::LogLine("Dev Mode: Talvessin potion bonus triggered: " + std::to_string(picksLeft_) + " picks");

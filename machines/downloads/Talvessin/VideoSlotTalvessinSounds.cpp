@@ -67,7 +67,7 @@ void VideoSlotTalvessin::ReleaseSounds() {
 }
 
 void VideoSlotTalvessin::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
@@ -136,7 +136,7 @@ std::string VideoSlotTalvessin::GetWinSoundName() {
     if (wildWin_) {
         // The Wild's loop plays until the counter's last pass.
         if (VarnixSample* loop = ownSamples_[SampleWildLoop].get()) loop->PlayLooped(100);
-        ownSoundsPlayed_.push_back(SampleWildLoop);
+        ownSoundsPlayed_.Record(SampleWildLoop);
         wildLoopState_ = 1;
     }
     return Sound(name);

@@ -25,7 +25,7 @@ public:
     int TableStop(int reel) { return VideoSlotTalvessin::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool Triggers() { return CheckBonusGameTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
     void SetWildMultiplier(int32_t multiplier) { wildMultiplier_ = multiplier; }
     void StartSpinHook() { OnSpinStarted(); }

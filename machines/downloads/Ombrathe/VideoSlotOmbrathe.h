@@ -15,6 +15,7 @@
 #include "machines/downloads/Ombrathe/TrainRow.h"
 #include "machines/downloads/Ombrathe/VideoSlotOmbratheTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include "engine/GUIEvent.h"
@@ -220,7 +221,7 @@ public:
     const VarnixMovingTexture& GetTotalFrameImage() const { return totalFrameImage_; }
     VarnixBinkVideo* GetEngineMovie(int type) const { return engineMovies_[type].get(); }
     // The departure's sound files played since the machine started (tests and tools).
-    const std::vector<std::string>& GetDepartureSoundsPlayed() const { return departureSoundsPlayed_; }
+    const std::vector<std::string>& GetDepartureSoundsPlayed() const { return departureSoundsPlayed_.Entries(); }
     // The yard's pointer-over sounds played since the machine started (tests and tools).
     int32_t GetYardHoverSounds() const { return yardHoverSounds_; }
 
@@ -247,7 +248,7 @@ public:
     // arrives, on the row it has just written.
     void PlayRowStopSounds(int row);
     // The row landing sounds played since the machine started: "letters n" and "scatter" (tests).
-    const std::vector<std::string>& GetRowStopSoundsPlayed() const { return rowStopSoundsPlayed_; }
+    const std::vector<std::string>& GetRowStopSoundsPlayed() const { return rowStopSoundsPlayed_.Entries(); }
 
     // --- the train reels (VideoSlotOmbratheTrains.cpp) ------------------------------------------------------
     // The reels are three trains, one a visible row, that run through the tunnels and stop with one car
@@ -380,7 +381,7 @@ protected:
     std::unique_ptr<VarnixSample> bonusMusic_;
     std::unique_ptr<VarnixSample> letterSounds_[3];
     std::unique_ptr<VarnixSample> scatterLandSound_;
-    std::vector<std::string> rowStopSoundsPlayed_;
+    PlayedSoundLog<std::string> rowStopSoundsPlayed_;
     std::unique_ptr<VarnixBitmapFont> freeSpinFont_;
     std::unique_ptr<VarnixTextArea> spinsLeftText_;
     std::unique_ptr<VarnixTextArea> multiplierText_;
@@ -406,7 +407,7 @@ protected:
     std::unique_ptr<VarnixSample> trainPullingAwaySound_;
     std::unique_ptr<VarnixSample> spinsSounds_[5];
     std::unique_ptr<VarnixSample> multiplierSounds_[5];
-    std::vector<std::string> departureSoundsPlayed_;
+    PlayedSoundLog<std::string> departureSoundsPlayed_;
 
     std::array<int32_t, VideoSlotOmbratheTables::YardCars> carValues_{};
     std::array<int32_t, VideoSlotOmbratheTables::YardCars> carColours_{};

@@ -98,7 +98,7 @@ void VideoSlotOmbrathe::BuildValueDisplays() {
 }
 
 void VideoSlotOmbrathe::StartDeparture() {
-    departureSoundsPlayed_.push_back("Bonus/OmbratheTrainPullingAway.ogg");
+    departureSoundsPlayed_.Record("Bonus/OmbratheTrainPullingAway.ogg");
     if (trainPullingAwaySound_) trainPullingAwaySound_->Play(100);
     valuesLaunched_ = 0;
     valuesRevealed_ = 0;
@@ -225,7 +225,7 @@ int32_t VideoSlotOmbrathe::UpdateValueDisplays() {
 
 void VideoSlotOmbrathe::PlayCarValueSound(int32_t value) {
     const std::string file = "Bonus/OmbratheSpins" + std::to_string(SizeSoundIndex(value, carValues_) + 1) + ".ogg";
-    departureSoundsPlayed_.push_back(file);
+    departureSoundsPlayed_.Record(file);
     if (auto& sample = spinsSounds_[SizeSoundIndex(value, carValues_)]) sample->Play(100);
 }
 
@@ -238,7 +238,7 @@ void VideoSlotOmbrathe::PlayMultiplierSound(int32_t value) {
                                                SoundGroupEffects);
     }
     const std::string file = "Bonus/OmbratheMult" + std::to_string(index + 1) + ".ogg";
-    departureSoundsPlayed_.push_back(file);
+    departureSoundsPlayed_.Record(file);
     multiplierSounds_[index]->Play(100);
 }
 

@@ -213,7 +213,7 @@ void VideoSlotOmbrathe::PlayRowStopSounds(int row) {
         best = std::max(best, run);
     }
     if (best >= 1) {
-        rowStopSoundsPlayed_.push_back("letters " + std::to_string(best));
+        rowStopSoundsPlayed_.Record("letters " + std::to_string(best));
         if (letterSounds_[best - 1]) letterSounds_[best - 1]->Play(100);
     }
     bool marked = false;
@@ -226,7 +226,7 @@ void VideoSlotOmbrathe::PlayRowStopSounds(int row) {
         ++rowStopCellsSeen_;
     }
     if (!marked) return;
-    rowStopSoundsPlayed_.push_back("scatter");
+    rowStopSoundsPlayed_.Record("scatter");
     scatterLandSound_ = std::make_unique<VarnixSample>();
     scatterLandSound_->OpenStreamString(Sound("OmbratheScatterTrig.ogg"), SoundGroupEffects);
     scatterLandSound_->Play(100);

@@ -34,6 +34,7 @@
 // EndOneFeatureStatsSessionWithTotals, ReloadOneFeatureStatsForWorld), the free-spin round into the
 // block at 88 (RecordFreeSpinRound) and the denomination of the stored record (LoadStoredStats).
 #include "machines/downloads/Wistrove/VideoSlotWistroveTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -144,7 +145,7 @@ public:
     const VarnixTextArea* GetFreeSpinsLeftText() const { return freeSpinsLeftText_.get(); }
     const VarnixBitmapFont* GetNumberFont() const { return numberFont_.get(); }
     // The tornado sounds played since the machine started (1..3), for tests and tools.
-    const std::vector<int>& GetTornadoSoundsPlayed() const { return tornadoSoundsPlayed_; }
+    const std::vector<int>& GetTornadoSoundsPlayed() const { return tornadoSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -167,5 +168,5 @@ protected:
     int32_t freeSpinMultiplier_ = VideoSlotWistroveTables::FreeSpinMultiplier;
     std::unique_ptr<VarnixSample> tornadoStopSamples_[VideoSlotWistroveTables::TornadoSampleCount];
     std::unique_ptr<VarnixSample> transitionSample_;
-    std::vector<int> tornadoSoundsPlayed_;
+    PlayedSoundLog<int> tornadoSoundsPlayed_;
 };

@@ -52,7 +52,7 @@ void VideoSlotWistrove::PlayReelStopSound(int reel) {
         sound = 3;
     if (sound == 0) return;
     if (tornadoStopSamples_[sound - 1]) tornadoStopSamples_[sound - 1]->Play(100);
-    tornadoSoundsPlayed_.push_back(sound);
+    tornadoSoundsPlayed_.Record(sound);
 }
 
 std::string VideoSlotWistrove::GetSoundName(int type) {

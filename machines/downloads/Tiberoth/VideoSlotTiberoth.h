@@ -34,6 +34,7 @@
 // RecordInGameBonusRound) and the denomination of the stored record (LoadStoredStats).
 #include "machines/downloads/Tiberoth/VideoSlotTiberothTables.h"
 #include "machines/shared/HeldBackBonusWin.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "engine/MoveableItem.h"
@@ -279,7 +280,7 @@ public:
     // --- read access for tests and tools ----------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
     // The anticipation files played since the machine started (1..5), for tests and tools.
-    const std::vector<int>& GetBonusTriggerSoundsPlayed() const { return bonusTriggerSoundsPlayed_; }
+    const std::vector<int>& GetBonusTriggerSoundsPlayed() const { return bonusTriggerSoundsPlayed_.Entries(); }
     int GetInGameTriggerSoundsPlayed() const { return inGameTriggerSoundsPlayed_; }
     // Every texture of the machine's own loaded from stage 25 on (overlays, the special, the fight).
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
@@ -403,6 +404,6 @@ protected:
     std::unique_ptr<VarnixSample> snowballsAppearSound_;
     std::unique_ptr<VarnixSample> bonusMusic_;
     std::unique_ptr<VarnixSample> playgroundAmbience_;
-    std::vector<int> bonusTriggerSoundsPlayed_;
+    PlayedSoundLog<int> bonusTriggerSoundsPlayed_;
     int inGameTriggerSoundsPlayed_ = 0;
 };

@@ -102,7 +102,7 @@ void VideoSlotTiberoth::PlayReelStopSound(int reel) {
     if (CountSymbolOnReel(reel, T::SymbolBonus, false) > 0 && featureStopSoundCount_ == reel &&
         featureStopSoundCount_ < 5 && IsSymbolOnFullPayline(T::SymbolBonus)) {
         if (bonusTriggerSounds_[featureStopSoundCount_]) bonusTriggerSounds_[featureStopSoundCount_]->Play(100);
-        bonusTriggerSoundsPlayed_.push_back(featureStopSoundCount_ + 1);
+        bonusTriggerSoundsPlayed_.Record(featureStopSoundCount_ + 1);
         ++featureStopSoundCount_;
         return;
     }

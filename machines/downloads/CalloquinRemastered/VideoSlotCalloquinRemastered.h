@@ -38,6 +38,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemasteredTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -210,7 +211,7 @@ public:
     const SpyRunner& GetSpyRunner(int i) const { return spyRunners_[i]; }
     uint32_t GetStepCollectTime() const { return stepCollectTime_; }
     // The machine's own sounds played, by file name, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The live strip's symbol at stop 12 of a reel.
     int32_t GetSwitchingStopSymbol(int reel) const {
         return reelStrips_[reel][VideoSlotCalloquinRemasteredTables::SwitchingStop];
@@ -258,5 +259,5 @@ protected:
     bool playingAtOnce_ = false;
     std::unique_ptr<VarnixSample> bonusMusic_;
     std::unique_ptr<VarnixSample> runSounds_[SpyCount][3];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -22,7 +22,7 @@ int VideoSlotCalloquinRemastered::ActiveSpyCount() const {
 
 void VideoSlotCalloquinRemastered::PlayOwn(VarnixSample* sample, const std::string& file, int volume) {
     if (playingAtOnce_) return;
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (sample) sample->Play(volume);
 }
 
@@ -32,7 +32,7 @@ void VideoSlotCalloquinRemastered::StartInGameBonus() {
         spyRunState_ = SpyRunFirstStep;
         spyFeatureActive_ = true;
         if (!playingAtOnce_) {
-            ownSoundsPlayed_.push_back("Bonus/CalloquinBonusMusic.ogg");
+            ownSoundsPlayed_.Record("Bonus/CalloquinBonusMusic.ogg");
             if (bonusMusic_) bonusMusic_->FadeIn(1000, 100, FadeInPlayLooped);
         }
         for (SpyRunner& spy : spyRunners_)

@@ -42,6 +42,7 @@
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Norrevale/VideoSlotNorrevaleTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -215,7 +216,7 @@ public:
     // The voice files opened (pick-up lines and host cues, full paths) and the machine's own samples
     // played, in order (also without sound files).
     const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
     // The award for the chosen girl at the meter's tier.
@@ -307,5 +308,5 @@ protected:
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> voice_;
     std::vector<std::string> voicesPlayed_;
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

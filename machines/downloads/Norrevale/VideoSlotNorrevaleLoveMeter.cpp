@@ -132,7 +132,7 @@ void VideoSlotNorrevale::StartBonusGame() {
     stateTimer_ = now;
     bonusState_ = LoveMeterIntro;
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get()) music->FadeIn(MusicFadeMs, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     PlayVoiceCue(0, false);
     if (developerMode_)
         Platform::LogLine("Dev Mode: Norrevale love-meter bonus triggered: multipliers " +

@@ -64,15 +64,13 @@ void VideoSlotNorrevale::ReleaseSounds() {
 void VideoSlotNorrevale::PlayOwn(int sample) {
     if (quiet_) return;
     // The record of what played is for tests and tools: a long visit keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotNorrevale::PlayOwnLooped(int sample) {
     if (quiet_) return;
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

@@ -33,7 +33,7 @@ public:
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
     void SetWildWinFlagForTest() { wildWin_ = 1; }
     void ClearSoundsPlayed() {
-        ownSoundsPlayed_.clear();
+        ownSoundsPlayed_.Clear();
         voicesPlayed_.clear();
     }
 

@@ -34,6 +34,7 @@
 // (PlayFreeSpinsAtOnce).
 #include "machines/downloads/Fennimar/VideoSlotFennimarTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -150,7 +151,7 @@ public:
     // possible; during free spins before the grant "FNMSpinTrig" + n.
     void PlayReelStopSound(int reel) override;
     // The landing sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // Every texture the machine loads itself (full names).
     static std::vector<std::string> OwnTextureNames();
     // Every movie the machine opens (files below the movie folder), symbol animations first.
@@ -241,7 +242,7 @@ protected:
     uint32_t morphStepStart_ = 0;
     std::vector<std::pair<int, int>> morphOrder_;
     std::string freeSpinPlate_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 
     VarnixMovingTexture cone_;
     VarnixMovingTexture scoopSprites_[VideoSlotFennimarTables::MaxScoops];

@@ -212,8 +212,7 @@ void VideoSlotFennimar::ReleaseSounds() {
 
 void VideoSlotFennimar::PlayOwn(const std::unique_ptr<VarnixSample>& sample, const std::string& file) {
     // The record of what played is for tests and tools: a long session keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (sample) sample->Play(100);
 }
 

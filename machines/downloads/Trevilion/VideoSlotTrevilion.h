@@ -36,6 +36,7 @@
 // win presentation).
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Trevilion/VideoSlotTrevilionTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -255,7 +256,7 @@ public:
     int32_t GetHockeyMultiplier() const { return hockeyMultiplier_; }
     const std::string& GetHockeyLabelText(int puck) const { return hockeyLabelTexts_[puck]; }
     // The latest sounds of the machine's own samples played (up to 4,096), by file name (tests and tools).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const CounterSoundState& GetSymbolLoopSound(int symbol) const { return symbolLoopSounds_[symbol]; }
 
 protected:
@@ -392,6 +393,6 @@ protected:
     std::unique_ptr<VarnixSample> soccerHitTargetSamples_[3];
     std::unique_ptr<VarnixSample> soccerKickSamples_[3];
     std::unique_ptr<VarnixSample> soccerMissSamples_[3];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
     std::map<const VarnixSample*, std::string> ownSampleNames_;
 };

@@ -64,9 +64,7 @@ void VideoSlotTrevilion::PlayOwn(VarnixSample* sample) {
     const auto found = ownSampleNames_.find(sample);
     if (found == ownSampleNames_.end()) return;
     // Only the latest sounds are kept: a long run of spins plays fifteen landings each.
-    if (ownSoundsPlayed_.size() >= 4096)
-        ownSoundsPlayed_.erase(ownSoundsPlayed_.begin(), ownSoundsPlayed_.begin() + 2048);
-    ownSoundsPlayed_.push_back(found->second);
+    ownSoundsPlayed_.Record(found->second);
 }
 
 void VideoSlotTrevilion::StartInGameBonus() {

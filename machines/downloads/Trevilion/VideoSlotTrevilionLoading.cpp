@@ -394,7 +394,7 @@ void VideoSlotTrevilion::PlayWinStinger() {
                 sample->PlayLooped(100);
                 symbolLoopSounds_[symbol].state = 1;
                 symbolLoopSounds_[symbol].start = now;
-                ownSoundsPlayed_.push_back(ownSampleNames_[sample]);
+                ownSoundsPlayed_.Record(ownSampleNames_[sample]);
             };
             for (const WinRecord& win : wins_)
                 if (win.kind == WinKindPayline && !win.symbols.empty() && win.symbols[0] >= 0 &&

@@ -38,6 +38,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Dunvarrow/VideoSlotDunvarrowTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -180,7 +181,7 @@ public:
     void PlayOwnSound(OwnSound& sound, int volume = 100);
     void PlayOwnSoundLooped(OwnSound& sound, int volume = 100);
     void StopOwnSound(OwnSound& sound);
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // Notes a sound as played; the record is for tests and tools, and a long session keeps only the
     // latest.
     void NoteOwnSoundPlayed(const std::string& file);
@@ -563,5 +564,5 @@ protected:
     OwnSound marinesHitGroundSound_, marinesHitTargetSound_, marinesTankFireSound_, marinesTurretLoopSound_,
         marinesTurretStopSound_, marinesChopperLoopSound_;
     OwnSound wildJetTurnUpSound_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

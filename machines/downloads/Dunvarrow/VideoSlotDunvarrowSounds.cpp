@@ -158,8 +158,7 @@ void VideoSlotDunvarrow::ReleaseSounds() {
 }
 
 void VideoSlotDunvarrow::NoteOwnSoundPlayed(const std::string& file) {
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
 }
 
 void VideoSlotDunvarrow::PlayOwnSound(OwnSound& sound, int volume) {

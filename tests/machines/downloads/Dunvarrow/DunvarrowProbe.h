@@ -26,7 +26,7 @@ public:
     void SetActiveBranch(int branch) { activeBranch_ = branch; }
     void SetAwardShown(bool shown) { navyAwardShown_ = shown ? 1 : 0; }
     void SetReelWild(int reel, bool wild) { reelWildActive_[reel] = wild ? 1 : 0; }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void StopReelSound(int reel) { PlayReelStopSound(reel); }
 
     // The cannon as the engine opens the in-game bonus screen once its trigger has shown.

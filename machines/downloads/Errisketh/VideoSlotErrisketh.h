@@ -46,6 +46,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Errisketh/VideoSlotErriskethTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -280,7 +281,7 @@ public:
     const ErriskethCreditToken& GetCreditToken(size_t i) const { return *creditTokens_[i]; }
     std::string GetPromptTexture() const { return promptSprite_.GetTextureName(); }
     // The machine's own sound files played, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     static std::string SoundPath(const std::string& name) { return std::string(SoundFolder) + name; }
     static std::string Image(const std::string& name) { return std::string(ImageFolder) + name; }
 
@@ -365,5 +366,5 @@ protected:
     ErriskethSound reelCrashSounds_[VideoSlotErriskethTables::ReelCrashSounds];
     ErriskethSound creditsSounds_[VideoSlotErriskethTables::CreditsSounds];
     ErriskethSound backToSymbolSound_, leaveToAnotherSound_, toNerdSound_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -119,8 +119,7 @@ void VideoSlotErrisketh::ReleaseSounds() {
 
 void VideoSlotErrisketh::PlayOwn(ErriskethSound& sound) {
     // The record of what played is for tests and tools: a long session keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sound.file);
+    ownSoundsPlayed_.Record(sound.file);
     if (VarnixSample* s = sound.sample.get()) s->Play(100);
 }
 

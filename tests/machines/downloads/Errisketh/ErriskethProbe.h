@@ -30,7 +30,7 @@ public:
         reelDueToStop_ = reel;
         PlayReelStopSound(reel);
     }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetFeatureStopSounds(int n) { featureStopSoundCount_ = n; }
 
     // The rampage on screen 2 as the engine opens it (no trigger display).

@@ -22,6 +22,7 @@
 // ...SignBonus.cpp (the sign bonus and the singers' lines), ...Presentation.cpp (loading, release,
 // sounds, the win voices and their movies); the tables in VideoSlotWrenmoorTables.{h,cpp}.
 #include "machines/downloads/Wrenmoor/VideoSlotWrenmoorTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -195,7 +196,7 @@ public:
     int32_t GetFemaleMovieIndex() const { return femaleMovieIndex_; }
     int32_t GetMaleMovieIndex() const { return maleMovieIndex_; }
     // The machine's own sounds played, by file under the sound folder, in order (also without files).
-    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_; }
+    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -261,7 +262,7 @@ protected:
     // --- resources ------------------------------------------------------------------------------------
     std::string freeSpinPlateName_;
     std::vector<std::string> ownTextures_;
-    std::vector<std::string> soundsPlayed_;
+    PlayedSoundLog<std::string> soundsPlayed_;
     std::unique_ptr<VarnixBitmapFont> signFonts_[VideoSlotWrenmoorTables::SignFontCount];
     std::unique_ptr<VarnixTextArea> picksText_, multiplierText_, prizeText_, totalText_;
     std::unique_ptr<VarnixBinkVideo> starTransitionMovie_, toFreeSpinsMovie_, toSecondScreenMovie_, mainLoopMovie_;

@@ -23,7 +23,7 @@ constexpr int CentredBothWays = TextAlignCentre | TextAlignMiddle;
 } // namespace
 
 void VideoSlotWrenmoor::PlayOwn(VarnixSample* sample, const std::string& file, int volume) {
-    soundsPlayed_.push_back(file);
+    soundsPlayed_.Record(file);
     if (sample) sample->Play(volume);
 }
 

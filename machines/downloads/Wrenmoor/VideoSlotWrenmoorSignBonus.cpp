@@ -99,7 +99,7 @@ void VideoSlotWrenmoor::StartBonusGame() {
         sounds_.pickemMusic->PlayLooped(0);
         sounds_.pickemMusic->FadeIn(500, 100, FadeInStartNothing);
     }
-    soundsPlayed_.push_back("WRMPickemMusic.ogg");
+    soundsPlayed_.Record("WRMPickemMusic.ogg");
     if (developerMode_)
         Platform::LogLine("Dev Mode: Wrenmoor sign bonus started with " + std::to_string(secondScreenPicks_) +
                           " picks");
@@ -352,7 +352,7 @@ void VideoSlotWrenmoor::StartDialoguePart() {
         voice->OpenStreamString(Sound(std::string("Voices/") + part.file), SoundGroupEffects);
         voice->Play(100);
     }
-    soundsPlayed_.push_back(std::string("Voices/") + part.file);
+    soundsPlayed_.Record(std::string("Voices/") + part.file);
 }
 
 void VideoSlotWrenmoor::UpdateDialogue() {

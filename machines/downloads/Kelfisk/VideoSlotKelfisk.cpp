@@ -7,6 +7,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
 
@@ -77,19 +78,8 @@ void VideoSlotKelfisk::EvaluateLine(const std::vector<int32_t>& symbols, int lin
 }
 
 void VideoSlotKelfisk::EvaluateScatters() {
-    const int n = CountSymbolOnReels(T::SymbolLaptop, false);
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolLaptop, std::min(std::max(n, 1), 5))) * linesPlayed_ * betPerLine_;
-    if (amount > 0) {
-        WinRecord win;
-        win.kind = WinKindScatterAnywhere;
-        win.line = -1;
-        win.count = n;
-        win.symbols = {T::SymbolLaptop};
-        win.amount = ClampToWinAmount(amount);
-        win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(win);
-    }
+    // The Laptops pay anywhere.
+    AddScatterAnywhereWin(*this, T::SymbolLaptop);
     // The bonus played for the spin on the reels is paid with it, once.
     PayAwardedBonus("Dev Mode: Kelfisk bonus paid ");
 }

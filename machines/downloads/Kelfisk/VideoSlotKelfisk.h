@@ -29,7 +29,8 @@
 //
 // Relies on the engine and the shared bodies for: the 20-line reset (TwentyLineReset, its first
 // state being the bonus step), the developer outcomes (TableForcedStop), the line run and the choice
-// between a symbol's and the wilds' pay (RunOfLine, ChooseLinePay), the win sound
+// between a symbol's and the wilds' pay (RunOfLine, ChooseLinePay), the Laptops paid anywhere
+// (AddScatterAnywhereWin), the win sound
 // (LargestSoundedWin), the 112-byte record's session and world switch (Begin/EndOneFeatureStatsSession,
 // ReloadOneFeatureStatsForWorld), the bonus round into the block at 88 with the session window shown
 // again (RecordBonusRoundAndShowStats), the denomination of the stored record (LoadStoredStats) and

@@ -1,6 +1,7 @@
 // The Wimbrel machine's 136-byte statistics record through the real store: its size in the layout
 // table, its page (the pick's "Bonus" block at 88, the free spins' block at 112), rounds of each kind
-// stored byte for byte, the denomination of each money world, and damaged, short and long files.
+// stored byte for byte, bytes 80..84 kept through the merge, the denomination of each money world, and
+// damaged, short and long files.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
 #include "machines/shared/MachineStatsPages.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -183,4 +185,56 @@ TEST(VideoSlotWimbrelRecordTest, ADenominationIndexOf64OpensAtZeroAndKeepsTheRes
 // machine's own page (the pick, then the free spins).
 TEST(VideoSlotWimbrelRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
     ExpectMachineMadeAtStartUp<VideoSlotWimbrel>(GameId, &MergeTwoFeatureStats, &VideoSlotWimbrel::BuildStatsPage);
+}
+
+// A session with a pick of 150 and a free-spin round of 600 merged into a stored record whose bytes
+// 80..84 hold values of their own (6, 11, 0xA5, 0x5A, 9): both blocks take the rounds, the denomination
+// asked for goes to 64, and bytes 80..87 come back as stored (the machine keeps no counter there).
+TEST(VideoSlotWimbrelRecordTest, ASessionOfBothKindsKeepsBytes80To84AsStored) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 0, 40);
+    Put32(stored, 64, 3);
+    Put64(stored, 72, 500);
+    const std::vector<uint8_t> counters = {6, 11, 0xA5, 0x5A, 9, 0, 0, 0};
+    std::copy(counters.begin(), counters.end(), stored.begin() + 80);
+    Put32(stored, 88, 2);
+    Put64(stored, 96, 900);
+    Put64(stored, 104, 1000);
+    Put32(stored, 112, 1);
+    Put64(stored, 120, 50);
+    Put64(stored, 128, 50);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<WimbrelProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    ASSERT_TRUE(driver.Insert("5"));
+    m->SetBetAndLines(1, 25);
+    m->SetWindow(WimbrelProbe::Window{std::array<int, 5>{B, 10, 6, 2, 4}, std::array<int, 5>{2, 4, 9, B, 6},
+                                      std::array<int, 5>{6, 9, 4, 6, B}});
+    m->EnterPick();
+    m->SetPickState(VideoSlotWimbrel::PickFinished);
+    m->SetPickTotal(150);
+    m->Release();
+    ASSERT_TRUE(driver.WaitForIdle());
+    m->SetFreeSpinTotal(600);
+    m->RunFreeSpinsEnded();
+    m->SetFreeSpinTotal(0);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+    m->SetRequestedDenomination(4);
+    ASSERT_TRUE(driver.CashOut()); // the session ends here, merged into the stored record
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 80, record.begin() + 88), counters) << "bytes 80..87";
+    EXPECT_EQ(Get32(record, 0), 40 + Get32(session, 0)) << "spins";
+    EXPECT_EQ(Get32(record, 64), 4u) << "the denomination asked for";
+    EXPECT_EQ(Get64(record, 72), 500 + Get64(session, 72)) << "credits won";
+    EXPECT_EQ(Get32(record, 88), 3u);
+    EXPECT_EQ(Get64(record, 96), 900u);
+    EXPECT_EQ(Get64(record, 104), 1150u);
+    EXPECT_EQ(Get32(record, 112), 2u);
+    EXPECT_EQ(Get64(record, 120), 600u);
+    EXPECT_EQ(Get64(record, 128), 650u);
 }

@@ -1,7 +1,7 @@
 // The Dessimer machine's 136-byte statistics record through the real store: its size in the layout
 // table, its page (the free spins at 88, the scatter spins at 112), a round of each kind stored byte
-// for byte and merged, the denomination of each money world, damaged and odd-sized files, and its
-// registration at start-up with the two-feature merge and its own page.
+// for byte and merged (bytes 80..84 kept as stored), the denomination of each money world, damaged and
+// odd-sized files, and its registration at start-up with the two-feature merge and its own page.
 #include "machines/downloads/Dessimer/VideoSlotDessimer.h"
 
 #include "machines/shared/MachineStatsPages.h"
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -206,4 +207,53 @@ TEST(VideoSlotDessimerRecordTest, DamagedOrOddSizedRecordsLoadSafely) {
 
 TEST(VideoSlotDessimerRecordTest, StartUpRegistersTheMachineWithTheTwoFeatureMergeAndItsPage) {
     ExpectMachineMadeAtStartUp<VideoSlotDessimer>(GameId, &MergeTwoFeatureStats, &VideoSlotDessimer::BuildStatsPage);
+}
+
+// A session with a free-spin round of 150 and a scatter-spin round of 40 merged into a stored record
+// whose bytes 80..84 hold values of their own (6, 11, 0xA5, 0x5A, 9): both blocks take the rounds, the
+// denomination asked for goes to 64, and bytes 80..87 come back as stored (the machine keeps no counter
+// there).
+TEST(VideoSlotDessimerRecordTest, ASessionOfBothKindsKeepsBytes80To84AsStored) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    std::vector<uint8_t> stored(Size, 0);
+    Put32(stored, 0, 40);
+    Put32(stored, 64, 3);
+    Put64(stored, 72, 500);
+    const std::vector<uint8_t> counters = {6, 11, 0xA5, 0x5A, 9, 0, 0, 0};
+    std::copy(counters.begin(), counters.end(), stored.begin() + 80);
+    Put32(stored, 88, 2);
+    Put64(stored, 96, 90);
+    Put64(stored, 104, 100);
+    Put32(stored, 112, 1);
+    Put64(stored, 120, 70);
+    Put64(stored, 128, 70);
+    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    auto* m = driver.Start<DessimerProbe>();
+    ASSERT_TRUE(driver.Load());
+    EXPECT_EQ(m->GetDenominationIndex(), 3);
+    ASSERT_TRUE(driver.Insert("5"));
+    m->SetSpinMode(DessimerModeFreeSpins);
+    m->SetFreeSpinTotal(150);
+    m->RunFreeSpinsEnded();
+    m->SetSpinMode(DessimerModeScatterSpins);
+    m->SetFreeSpinTotal(40);
+    m->RunFreeSpinsEnded();
+    m->SetFreeSpinTotal(0);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+    m->SetRequestedDenomination(4);
+    ASSERT_TRUE(driver.CashOut()); // the session ends here, merged into the stored record
+    driver.Leave();
+    std::vector<uint8_t> record(Size, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    EXPECT_EQ(std::vector<uint8_t>(record.begin() + 80, record.begin() + 88), counters) << "bytes 80..87";
+    EXPECT_EQ(Get32(record, 0), 40 + Get32(session, 0)) << "spins";
+    EXPECT_EQ(Get32(record, 64), 4u) << "the denomination asked for";
+    EXPECT_EQ(Get64(record, 72), 500 + Get64(session, 72)) << "credits won";
+    EXPECT_EQ(Get32(record, 88), 3u);
+    EXPECT_EQ(Get64(record, 96), 150u);
+    EXPECT_EQ(Get64(record, 104), 250u);
+    EXPECT_EQ(Get32(record, 112), 2u);
+    EXPECT_EQ(Get64(record, 120), 70u);
+    EXPECT_EQ(Get64(record, 128), 110u);
 }

@@ -1529,3 +1529,66 @@ TEST_F(StandInAssetsTest, AChangedClearOrCellsLineRemakesItsImage) {
     EXPECT_EQ(madeOpaque.GetPixel(2, 2).a, 255);
     EXPECT_TRUE(RunWith(changed).written.empty()) << "and then kept while the lines stay the same";
 }
+
+namespace {
+
+double ContrastOf(StandInRgba a, StandInRgba b) {
+    const double la = LuminanceOf(a), lb = LuminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// An "ink" line names a box the game writes text of that colour in: the box is painted, all over
+// and in one tone, in the picture's colour made lighter or darker until the ink reads on it at
+// 4.5:1 or better; the rest of the picture keeps its colour, and the label keeps out of the box.
+TEST(StandInPictureTest, AnInkBoxIsPaintedInAToneItsInkReadsOn) {
+    const struct {
+        const char* ink;
+        StandInRgba colour;
+    } inks[] = {{"255,255,255", {255, 255, 255, 255}},
+                {"0,0,0", {0, 0, 0, 255}},
+                {"77,77,255", {77, 77, 255, 255}},
+                {"255,0,0", {255, 0, 0, 255}},
+                {"119,119,119", {119, 119, 119, 255}}};
+    for (const auto& ink : inks) {
+        SCOPED_TRACE(ink.ink);
+        const StandInAssetEntry entry =
+            OnlyEntry(std::string("image Lobby/Back.png 300 200 Lobby\n  ink 100,80,120,28 ") + ink.ink + "\n");
+        ASSERT_EQ(entry.texts.size(), 1u);
+        EXPECT_TRUE(entry.texts[0].inked);
+        StandInAssetGenerator generator;
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const StandInRgba tone = canvas.Get(100, 80);
+        EXPECT_EQ(PixelsNotOf(canvas, {100, 80, 120, 28}, tone), 0) << "one tone all over the box";
+        EXPECT_GE(ContrastOf(tone, ink.colour), StandInAssetGenerator::InkContrast);
+        const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+        EXPECT_EQ(PixelsNotOf(canvas, {3, 90, 90, 20}, background), 0) << "the picture beside the box is untouched";
+    }
+}
+
+TEST(StandInManifestTest, InkLinesBelongToPicturesAndBadOnesAreReported) {
+    StandInManifest manifest;
+    manifest.Parse("image A.png 100 50 A\n"
+                   "  ink 10,10,50,20 255,0,0\n"
+                   "  ink 10,10,50,20 300,0,0\n"
+                   "  ink 10,10,50,20\n"
+                   "  ink 90,40,50,20 0,0,0\n"
+                   "image B.png 100 50 B\n"
+                   "  clear\n"
+                   "  ink 10,10,50,20 0,0,0\n"
+                   "movie C.bik 100 50 5 25 alpha\n"
+                   "  ink 10,10,50,20 0,0,0\n",
+                   "x.assets");
+    ASSERT_EQ(manifest.Entries().size(), 3u);
+    ASSERT_EQ(manifest.Entries()[0].texts.size(), 1u);
+    const StandInText& ink = manifest.Entries()[0].texts[0];
+    EXPECT_TRUE(ink.inked);
+    EXPECT_EQ(ink.inkRed, 255);
+    EXPECT_EQ(ink.inkGreen, 0);
+    EXPECT_EQ(ink.inkBlue, 0);
+    std::vector<int> lines;
+    for (const StandInManifestError& error : manifest.Errors())
+        lines.push_back(error.line);
+    EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 8, 10}));
+}

@@ -84,6 +84,28 @@ StandInRgba TextColourOn(StandInRgba colour) {
     return InkForLuminance(Luminance(colour));
 }
 
+double Contrast(StandInRgba a, StandInRgba b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The tone for a box the game writes in `ink`: the picture's own colour, made lighter or darker
+// by the least steps (of a twentieth of the way to white or to black) that give the ink a
+// contrast of at least InkContrast on it; where neither way gets there, the end that gives the
+// most.
+StandInRgba ToneUnderInk(StandInRgba own, StandInRgba ink) {
+    auto mix = [&](StandInRgba to, int step) {
+        auto channel = [&](uint8_t from, uint8_t end) {
+            return static_cast<uint8_t>((from * (20 - step) + end * step + 10) / 20);
+        };
+        return StandInRgba{channel(own.r, to.r), channel(own.g, to.g), channel(own.b, to.b), 255};
+    };
+    for (int step = 0; step <= 20; ++step)
+        for (StandInRgba end : {WhiteInk, BlackInk})
+            if (Contrast(mix(end, step), ink) >= StandInAssetGenerator::InkContrast) return mix(end, step);
+    return Contrast(WhiteInk, ink) >= Contrast(BlackInk, ink) ? WhiteInk : BlackInk;
+}
+
 // The ink for text laid over a box of the canvas, from what lies under it. Where any of it is
 // see-through, what will show there is not known: light letters with a dark rim then read on
 // anything.
@@ -412,9 +434,20 @@ void StandInAssetGenerator::DrawWords(StandInCanvas& canvas, const std::string& 
             canvas.Over(box.x + x, box.y + y, ink.ink, letters.Get(x, y).a);
 }
 
+void StandInAssetGenerator::PaintInks(StandInCanvas& canvas, const std::vector<StandInText>& texts,
+                                      StandInRgba background) {
+    for (const StandInText& text : texts) {
+        if (!text.inked) continue;
+        const StandInRgba ink{static_cast<uint8_t>(text.inkRed), static_cast<uint8_t>(text.inkGreen),
+                              static_cast<uint8_t>(text.inkBlue), 255};
+        canvas.FillRect(text.box.x, text.box.y, text.box.width, text.box.height, ToneUnderInk(background, ink));
+    }
+}
+
 void StandInAssetGenerator::DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts,
                                       StandInRgba background) {
     for (const StandInText& text : texts) {
+        if (text.inked) continue; // painted before everything else (PaintInks)
         if (text.framed) {
             Plate(canvas, text.box, ButtonColourOn(background));
             DrawWords(canvas, text.words, Shrunk(text.box, 2), Shrunk(text.box, 3));
@@ -490,6 +523,7 @@ StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
     const int turnedSize = TurnedLabelSize(entry, area);
     // A turned label takes all the width a narrow plate has: its edge is one pixel.
     Plate(canvas, area, background, turnedSize > 0 ? 1 : 2);
+    PaintInks(canvas, entry.texts, background);
     if (!text_->IsOpen()) return canvas;
     DrawTexts(canvas, entry.texts, background);
 

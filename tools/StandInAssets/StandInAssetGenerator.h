@@ -95,6 +95,9 @@ public:
     // A picture that carries words or an element has its label small in a corner: at most 16
     // pixels, at least MinCornerLabelSize (else it is left out).
     static constexpr int MinCornerLabelSize = 7;
+    // The contrast an "ink" line's colour has at least on the tone its box is painted in (the
+    // game's texts must read at 3:1; the margin covers their soft edges).
+    static constexpr double InkContrast = 4.5;
     // Cell `column`, `row` (from 0) of an image cut into cells: the picture split evenly, each
     // edge at the whole pixel below its exact place.
     static StandInBox CellBox(const StandInAssetEntry& entry, int column, int row);
@@ -125,6 +128,8 @@ private:
     // see-through, white with a dark rim.
     void DrawWords(StandInCanvas& canvas, const std::string& words, const StandInBox& box, const StandInBox& fit);
     void DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts, StandInRgba background);
+    // The boxes of the "ink" lines, each in a tone its ink reads on.
+    static void PaintInks(StandInCanvas& canvas, const std::vector<StandInText>& texts, StandInRgba background);
     // An atlas's cells: an outline round each and its caption (or its number from 1) inside it.
     void DrawCells(StandInCanvas& canvas, const StandInAssetEntry& entry, StandInRgba background);
     // The pixel size of the label turned to read upwards, for a tall narrow picture that needs it;

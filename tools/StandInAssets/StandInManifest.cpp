@@ -211,9 +211,15 @@ std::string StandInAssetEntry::Key() const {
         return std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.width) + "," +
                std::to_string(b.height);
     };
-    for (const StandInText& t : texts)
+    for (const StandInText& t : texts) {
+        if (t.inked) {
+            key += "ink " + box(t.box) + " " + std::to_string(t.inkRed) + "," + std::to_string(t.inkGreen) + "," +
+                   std::to_string(t.inkBlue) + ";";
+            continue;
+        }
         key += (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words +
                ";";
+    }
     key += "|" + std::string(hasArea ? "area " + box(area) + " " + box(areaEnd) : "-") + "|";
     key += std::string(clear ? "clear" : "-") + "|cells " + std::to_string(cellColumns) + "x" +
            std::to_string(cellRows) + " " + std::to_string(atlasCellWidth) + "x" + std::to_string(atlasCellHeight) + " ";
@@ -459,7 +465,8 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
 bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
-    return kind == "text" || kind == "button" || kind == "area" || kind == "clear" || kind == "cells" || kind == "quad";
+    return kind == "text" || kind == "button" || kind == "ink" || kind == "area" || kind == "clear" ||
+           kind == "cells" || kind == "quad";
 }
 
 bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
@@ -629,6 +636,35 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.hasArea = true;
         owner.area = first;
         owner.areaEnd = last;
+        return true;
+    }
+    if (kind == "ink") {
+        if (owner.kind != StandInAssetKind::Image || owner.clear) {
+            error = "'ink' lines belong to pictures with a colour of their own, not to the " +
+                    std::string(owner.clear ? "clear picture" : KindName(owner.kind)) + " at line " +
+                    std::to_string(owner.line);
+            return false;
+        }
+        if (tokens.size() != 3) {
+            error = "expected: ink <x>,<y>,<width>,<height> <r>,<g>,<b>";
+            return false;
+        }
+        if (static_cast<int>(owner.texts.size()) >= MaxTexts) {
+            error = "a picture carries at most " + std::to_string(MaxTexts) + " texts";
+            return false;
+        }
+        StandInText ink;
+        if (!ParseBox(tokens[1], owner.width, owner.height, ink.box, error)) return false;
+        StandInKeyQuad colour;
+        if (!ParseColour(tokens[2], colour)) {
+            error = "the ink must be <r>,<g>,<b>, each 0 to 255, not '" + tokens[2] + "'";
+            return false;
+        }
+        ink.inked = true;
+        ink.inkRed = colour.red;
+        ink.inkGreen = colour.green;
+        ink.inkBlue = colour.blue;
+        owner.texts.push_back(ink);
         return true;
     }
     // "text" or "button"

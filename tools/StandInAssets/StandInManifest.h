@@ -82,8 +82,13 @@ struct StandInText {
     StandInBox box;
     std::string words;
     bool framed = false; // a button: the words on a framed plate
+    // An "ink" line: no words of its own; the game writes text of this colour in the box, so the
+    // box is painted in a tone that colour reads on.
+    bool inked = false;
+    int inkRed = 0, inkGreen = 0, inkBlue = 0;
     bool operator==(const StandInText& other) const {
-        return box == other.box && words == other.words && framed == other.framed;
+        return box == other.box && words == other.words && framed == other.framed && inked == other.inked &&
+               inkRed == other.inkRed && inkGreen == other.inkGreen && inkBlue == other.inkBlue;
     }
 };
 

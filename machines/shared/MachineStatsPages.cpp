@@ -108,7 +108,8 @@ void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, floa
     AppendSlotStatsLines(&head, lines, r, g, b, a);
     for (const NamedFeatureBlock& block : blocks) {
         const std::string& name = block.name;
-        const std::string rounds = (block.roundsName.empty() ? name : block.roundsName) + " Rounds",
+        const std::string rounds = !block.roundsLabel.empty() ? block.roundsLabel
+                                   : (block.roundsName.empty() ? name : block.roundsName) + " Rounds",
                           average = "Average " + name + " Win", largest = "Largest " + name + " Win",
                           total = "Total " + (block.totalName.empty() ? name : block.totalName) + " Winnings";
         AddBlock(record, block.offset, BlockLabels{rounds.c_str(), average.c_str(), largest.c_str(), total.c_str()},

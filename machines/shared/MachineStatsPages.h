@@ -40,12 +40,15 @@ void BuildCulvaneStatsPage(const void* record, StatsPageLines* lines, float r, f
 // Winnings" (VideoSlotMurtisk, VideoSlotNarrowick, VideoSlotPomeret, VideoSlotSallowin,
 // VideoSlotTharkell and VideoSlotWendrake print their pages so). A block whose rounds row names it
 // otherwise ("Free Spin Rounds" beside "Average Free Spins Win") gives that name as `roundsName`, and
-// one whose total row does ("Total 2X Winnings" beside "Average 2X Spins Win") as `totalName`.
+// one whose total row does ("Total 2X Winnings" beside "Average 2X Spins Win") as `totalName`; one
+// whose rounds row is not "... Rounds" at all ("Hyper Spins" beside "Average Hyper Spins Win") gives
+// that row's whole label as `roundsLabel`.
 struct NamedFeatureBlock {
     size_t offset;
     std::string name;
     std::string roundsName = std::string();
     std::string totalName = std::string();
+    std::string roundsLabel = std::string();
 };
 void BuildNamedFeatureBlocksPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a,
                                  const std::vector<NamedFeatureBlock>& blocks);

@@ -6,11 +6,8 @@
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "progress/FeatureStatsRecord.h"
 #include "progress/StatsPageLines.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 namespace T = VideoSlotVorrandelTables;
@@ -31,25 +28,10 @@ VideoSlotVorrandel::VideoSlotVorrandel(VarnixGameEventListener* host, Ogre::Scen
 VideoSlotVorrandel::~VideoSlotVorrandel() = default;
 
 void VideoSlotVorrandel::BuildStatsPage(const void* record, StatsPageLines* lines, float r, float g, float b, float a) {
-    if (!record || !lines) return;
-    BuildNamedFeatureBlocksPage(record, lines, r, g, b, a, {{FreeSpinBlockOffset, "Free Spin"}});
-    // The Hyper block's rounds row is named on its own ("Hyper Spins:").
-    const FeatureStatsRecord block = FeatureStatsRecord::FromBytes(static_cast<const uint8_t*>(record) + HyperBlockOffset,
-                                                                   FeatureBlockLayout::Video);
-    const StatsColour colour{r, g, b, a};
-    char text[256];
-    lines->Add(" ", colour);
-    std::snprintf(text, sizeof(text), "Hyper Spins:\t%d", block.rounds);
-    lines->Add(text, colour);
-    if (block.rounds < 1)
-        std::snprintf(text, sizeof(text), "Average Hyper Spins Win:\t0");
-    else
-        std::snprintf(text, sizeof(text), "Average Hyper Spins Win:\t%" PRId64, block.totalWon / block.rounds);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Largest Hyper Spins Win:\t%" PRId64, block.largestWin);
-    lines->Add(text, colour);
-    std::snprintf(text, sizeof(text), "Total Hyper Spins Winnings:\t%" PRId64, block.totalWon);
-    lines->Add(text, colour);
+    // The free-spin block, then the Hyper block, whose rounds row is "Hyper Spins:".
+    BuildNamedFeatureBlocksPage(
+        record, lines, r, g, b, a,
+        {{FreeSpinBlockOffset, "Free Spin"}, {HyperBlockOffset, "Hyper Spins", {}, {}, "Hyper Spins"}});
 }
 
 void VideoSlotVorrandel::DevLog(const std::string& text) const {

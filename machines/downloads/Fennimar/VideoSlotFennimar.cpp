@@ -4,6 +4,7 @@
 
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
 
@@ -92,19 +93,8 @@ void VideoSlotFennimar::EvaluateLine(const std::vector<int32_t>& symbols, int li
 }
 
 void VideoSlotFennimar::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    int64_t amount = static_cast<int64_t>(GetPay(T::SymbolScatter, std::min(std::max(count, 1), 5))) *
-                     GetLinesPlayed() * GetBetPerLine();
-    if (amount <= 0) return;
-    if (inFreeSpins_) amount *= freeSpinMultiplier_;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    // Times the free spins' multiplier in free spins.
+    AddScatterAnywhereWin(*this, T::SymbolScatter, inFreeSpins_ ? freeSpinMultiplier_ : 1);
 }
 
 bool VideoSlotFennimar::CheckFreeSpinsTrigger() {

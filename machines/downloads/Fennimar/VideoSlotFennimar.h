@@ -26,7 +26,8 @@
 //
 // Relies on the engine and the shared bodies for: the scoop screen starting without a trigger
 // display (ImmediateInGameBonus), the win stinger's tiers (TieredWinStinger), texture load and unload by name (ReelArtTextures), the line run
-// (RunOfLine, ChooseLinePay), the morph and splat steps' wait on their movies
+// (RunOfLine, ChooseLinePay), the scatters paid anywhere (AddScatterAnywhereWin), the morph and splat
+// steps' wait on their movies
 // (MovieReachedFrameOrStopped), the symbol roles (IsSymbol, Symbol), the developer outcomes
 // (TableForcedStop), the engine's free-spin count-up steps (StepFreeSpinWinCountUp), the record's
 // session and world switch (Begin/EndOneFeatureStatsSession, ReloadOneFeatureStatsForWorld), the round

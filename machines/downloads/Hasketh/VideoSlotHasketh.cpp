@@ -5,6 +5,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixSample.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 
 #include <algorithm>
@@ -105,20 +106,9 @@ int32_t VideoSlotHasketh::GetLineCellSymbol(int reel, int row) {
 }
 
 void VideoSlotHasketh::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::clamp(count, 1, 5))) * betPerLine_ * linesPlayed_;
-    if (amount > 0) {
-        WinRecord win;
-        win.kind = WinKindScatterAnywhere;
-        win.line = -1;
-        win.count = count;
-        win.symbols = {T::SymbolScatter};
-        win.amount = ClampToWinAmount(amount);
-        win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(win);
-    }
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
     if (!inFreeSpins_) return;
+    const int count = CountSymbolOnReels(T::SymbolScatter, false);
     for (int r = 0; r < MaxReels; ++r)
         if (CountSymbolOnReel(r, T::SymbolScatter, false) > 0) heldReels_[r] = 1;
     if (count >= 5) freeSpinsLeft_ = 0;

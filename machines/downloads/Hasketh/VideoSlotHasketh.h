@@ -79,7 +79,8 @@ public:
     void EvaluatePaylines() override;
     // A full-wild reel reads as the wild (also while the wild is still dropping onto it).
     int32_t GetLineCellSymbol(int reel, int row) override;
-    // The scatters anywhere; during respins every scatter reel becomes held and five end the series.
+    // The scatters anywhere (AddScatterAnywhereWin); during respins every scatter reel becomes held and
+    // five end the series.
     void EvaluateScatters() override;
 
     // --- respins (VideoSlotHaskethFeatures.cpp) -------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
@@ -161,21 +162,10 @@ void VideoSlotKestrevan::EvaluateLine(const std::vector<int32_t>& symbols, int l
 }
 
 void VideoSlotKestrevan::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolConstellation, false);
-    // Five Constellations are the jackpot's.
-    if (count == 5) return;
-    int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolConstellation, std::clamp(count, 1, 5))) * linesPlayed_ * betPerLine_;
-    if (amount <= 0) return;
-    if (inFreeSpins_) amount *= freeSpinMultiplier_;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolConstellation};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    // Five Constellations are the jackpot's; fewer pay anywhere, times the free spins' multiplier in
+    // free spins.
+    if (CountSymbolOnReels(T::SymbolConstellation, false) == 5) return;
+    AddScatterAnywhereWin(*this, T::SymbolConstellation, inFreeSpins_ ? freeSpinMultiplier_ : 1);
 }
 
 // --- the zodiac jackpot ----------------------------------------------------------------------------------

@@ -116,6 +116,8 @@ public:
 
     // --- evaluation -----------------------------------------------------------------------------------
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    // The Constellations anywhere but five (the jackpot's), times the free spins' multiplier in free
+    // spins (AddScatterAnywhereWin).
     void EvaluateScatters() override;
 
     // --- the zodiac jackpot ---------------------------------------------------------------------------

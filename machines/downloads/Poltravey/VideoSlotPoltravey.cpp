@@ -5,6 +5,7 @@
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixUtilities.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
 
@@ -154,20 +155,8 @@ void VideoSlotPoltravey::EvaluateLine(const std::vector<int32_t>& c, int line) {
 }
 
 void VideoSlotPoltravey::EvaluateScatters() {
-    // The cells as they landed: the drop never turns a scatter.
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    int64_t amount =
-        static_cast<int64_t>(GetPay(T::SymbolScatter, std::clamp(count - 1, 0, 4) + 1)) * linesPlayed_ * betPerLine_;
-    if (amount <= 0) return;
-    if (inFreeSpins_) amount *= 2;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    // The cells as they landed: the drop never turns a scatter. Free spins pay them double.
+    AddScatterAnywhereWin(*this, T::SymbolScatter, inFreeSpins_ ? 2 : 1);
 }
 
 bool VideoSlotPoltravey::CheckFreeSpinsTrigger() {

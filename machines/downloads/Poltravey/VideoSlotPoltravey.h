@@ -103,6 +103,7 @@ public:
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The cells the drop has turned read as the wild (11) or the doubling wild (13).
     int32_t GetLineCellSymbol(int reel, int row) override;
+    // The scatters anywhere, doubled in free spins (AddScatterAnywhereWin).
     void EvaluateScatters() override;
     bool CheckFreeSpinsTrigger() override;
 

@@ -10,6 +10,7 @@
 #include "machines/shared/FeatureTriggers.h"
 #include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
@@ -86,26 +87,10 @@ void VideoSlotSkellivar::EvaluateLine(const std::vector<int32_t>& symbols, int l
     EvaluateWalkedLine(*this, symbols, line, payTable_, nullptr);
 }
 
-int64_t VideoSlotSkellivar::ScatterPay(int count) const {
-    const int index = std::min(std::max(count, 1), 5);
-    return static_cast<int64_t>(payTable_[T::SymbolScatter][index - 1]) * linesPlayed_ * betPerLine_ *
-           (scatterMultiplier_ + 1);
-}
-
 void VideoSlotSkellivar::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int64_t amount = ScatterPay(count);
-    if (amount > 0) {
-        WinRecord win;
-        win.kind = WinKindScatterAnywhere;
-        win.line = -1;
-        win.count = count;
-        win.symbols = {T::SymbolScatter};
-        win.amount = ClampToWinAmount(amount);
-        win.text = std::to_string(scatterMultiplier_ + 1) + "X Scatters Pay:" +
-                   FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(win);
-    }
+    // At the multiplier now in force, its record named by it ("3X Scatters Pay:").
+    const int multiplier = scatterMultiplier_ + 1;
+    AddScatterAnywhereWin(*this, T::SymbolScatter, multiplier, std::to_string(multiplier) + "X Scatters Pay:");
     // The round played for the spin on the reels is paid with it, once.
     PayAwardedBonus("Dev Mode: Skellivar barn bonus paid ");
 }

@@ -33,7 +33,8 @@
 // VideoSlotSkellivarTables.{h,cpp}.
 //
 // Relies on the engine and the shared bodies for: the win stinger's tiers (TieredWinStinger), the
-// line walk (EvaluateWalkedLine), the in-view scatter trigger (CheckThreeInGameBonusSymbolsInView),
+// line walk (EvaluateWalkedLine), the scatters paid anywhere at the multiplier in force
+// (AddScatterAnywhereWin), the in-view scatter trigger (CheckThreeInGameBonusSymbolsInView),
 // the line trigger and its record (CheckLineBonusTrigger, MakeBonusLineFeatureWin), the win sound
 // (LargestSoundedWin), the engine sound cues (EngineSoundCue), the developer outcomes
 // (ZephrinForcedStop), the spin message (PickSpinMessage), the 112-byte record's session and world
@@ -195,8 +196,6 @@ public:
     WinRecord MakeFeatureWin(int symbol) override;
     // The base game alone: a round under way or its win waiting to be paid stays as it is.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
-    // The scatter pay of `count` scatters in view at the multiplier now in force, in credits.
-    int64_t ScatterPay(int count) const;
 
     // --- the scatter pick (VideoSlotSkellivarScatterPick.cpp) ------------------------------------------
     void StartInGameBonus() override;

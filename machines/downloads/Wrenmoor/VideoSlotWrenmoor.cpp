@@ -8,6 +8,7 @@
 #include "engine/VarnixTextArea.h"
 #include "machines/shared/LineWalk.h"
 #include "machines/shared/MachineStatsPages.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -116,23 +117,12 @@ void VideoSlotWrenmoor::EvaluateLine(const std::vector<int32_t>& symbols, int li
     AddWin(win);
 }
 
-int64_t VideoSlotWrenmoor::ScatterPay(int count) const {
-    const int64_t pay = static_cast<int64_t>(GetPay(T::SymbolScatter, std::clamp(count, 1, 5))) * TotalBet();
-    return pay * (paysDoubled_ ? 2 : 1) * (inFreeSpins_ ? spinMultiplier_ : 1);
+int64_t VideoSlotWrenmoor::ScatterMultiplier() const {
+    return (paysDoubled_ ? 2 : 1) * (inFreeSpins_ ? spinMultiplier_ : 1);
 }
 
 void VideoSlotWrenmoor::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int64_t amount = ScatterPay(count);
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter, ScatterMultiplier());
 }
 
 bool VideoSlotWrenmoor::CheckFreeSpinsTrigger() {

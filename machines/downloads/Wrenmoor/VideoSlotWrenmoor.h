@@ -100,6 +100,7 @@ public:
 
     // --- evaluation and triggers ----------------------------------------------------------------------
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    // The scatters anywhere at ScatterMultiplier (AddScatterAnywhereWin).
     void EvaluateScatters() override;
     bool CheckFreeSpinsTrigger() override;
     // The after-spin hook: "2X" on reel 5; in free spins the multiplier and the picks. Never starts an
@@ -204,8 +205,8 @@ protected:
     uint32_t Now() const;
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
     void PlayOwn(VarnixSample* sample, const std::string& file, int volume = 100);
-    // The pay of the scatters in view (doubled by "2X"), times the spin's multiplier.
-    int64_t ScatterPay(int count) const;
+    // The multiplier of the scatters' pay: 2 when a "2X" shows, times the free spin's multiplier.
+    int64_t ScatterMultiplier() const;
     int64_t TotalBet() const { return static_cast<int64_t>(linesPlayed_) * betPerLine_; }
     // The sign bonus's steps.
     void BeginPicking();

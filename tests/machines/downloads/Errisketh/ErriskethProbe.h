@@ -31,6 +31,7 @@ public:
         PlayReelStopSound(reel);
     }
     void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
+    const PlayedSoundLog<std::string>& OwnSoundLog() const { return ownSoundsPlayed_; }
     void SetFeatureStopSounds(int n) { featureStopSoundCount_ = n; }
 
     // The rampage on screen 2 as the engine opens it (no trigger display).

@@ -9,6 +9,7 @@
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -100,18 +101,7 @@ void VideoSlotIstermere::EvaluateLine(const std::vector<int32_t>& symbols, int l
 }
 
 void VideoSlotIstermere::EvaluateScatters() {
-    const int count = CountSymbolOnReels(T::SymbolScatter, false);
-    const int64_t amount = static_cast<int64_t>(GetPay(T::SymbolScatter, std::clamp(count, 1, 5))) * linesPlayed_ *
-                           betPerLine_ * WinMultiplier();
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = count;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter, WinMultiplier());
 }
 
 // --- triggers --------------------------------------------------------------------------------------------

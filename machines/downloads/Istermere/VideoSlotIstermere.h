@@ -81,6 +81,7 @@ public:
 
     // --- evaluation -----------------------------------------------------------------------------------
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    // The scatters anywhere, times WinMultiplier (AddScatterAnywhereWin).
     void EvaluateScatters() override;
     // The multiplier of a free spin's wins (1 outside free spins).
     int64_t WinMultiplier() const;

@@ -7,6 +7,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/shared/ForcedStops.h"
 #include "machines/shared/LineWalk.h"
+#include "machines/shared/ScatterAnywhereWin.h"
 #include "machines/shared/SpinMessages.h"
 #include "machines/shared/WinAmount.h"
 #include "platform/Log.h"
@@ -69,18 +70,7 @@ void VideoSlotOstavin::EvaluateLine(const std::vector<int32_t>& symbols, int lin
 }
 
 void VideoSlotOstavin::EvaluateScatters() {
-    const int n = CountSymbolOnReels(T::SymbolScatter, false);
-    const int index = std::clamp(n - 1, 0, 4);
-    const int64_t amount = static_cast<int64_t>(payTable_[T::SymbolScatter][index]) * TotalBet();
-    if (amount <= 0) return;
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = n;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(amount);
-    win.text = "Scatter Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    AddScatterAnywhereWin(*this, T::SymbolScatter);
 }
 
 bool VideoSlotOstavin::CheckBonusGameTrigger() {

@@ -136,6 +136,7 @@ public:
 
     // --- evaluation and triggers ---------------------------------------------------------------------------
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
+    // The scatters anywhere (AddScatterAnywhereWin).
     void EvaluateScatters() override;
     bool CheckBonusGameTrigger() override;
     bool CheckExtraFeatureTrigger() override;

@@ -35,6 +35,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Bastrel/VideoSlotBastrelTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -229,7 +230,7 @@ public:
     void FadeOwnSoundIn(const std::string& file, int ms);
     void FadeOwnSoundOut(const std::string& file, int ms, bool pause = false);
     // The machine's own sounds played, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The second counter loop of Drums and Scatter wins.
     struct WinLoopSound {
         int32_t state = 0; // 0 idle, 1 playing, 2 stopping at the end of its pass
@@ -376,7 +377,7 @@ protected:
     // --- sounds --------------------------------------------------------------------------------------
     std::vector<std::unique_ptr<VarnixSample>> ownSamples_;
     std::vector<std::string> ownSampleFiles_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
     uint8_t winLoopActive_ = 0;
     WinLoopSound winLoop_;
     // Bonus symbols on reels 1 and 3 as reel 4 stopped: reel 5 spins 4000 ms longer.

@@ -43,7 +43,7 @@ void VideoSlotBastrel::ReleaseSounds() {
 }
 
 void VideoSlotBastrel::PlayOwnSound(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (VarnixSample* sample = GetOwnSample(file)) sample->Play(100);
 }
 
@@ -54,12 +54,12 @@ VarnixSample* VideoSlotBastrel::GetOwnSample(const std::string& file) const {
 }
 
 void VideoSlotBastrel::FadeOwnSoundIn(const std::string& file, int ms) {
-    ownSoundsPlayed_.push_back(file + " in");
+    ownSoundsPlayed_.Record(file + " in");
     if (VarnixSample* sample = GetOwnSample(file)) sample->FadeIn(ms, 100, FadeInPlayLooped);
 }
 
 void VideoSlotBastrel::FadeOwnSoundOut(const std::string& file, int ms, bool pause) {
-    ownSoundsPlayed_.push_back(file + " out");
+    ownSoundsPlayed_.Record(file + " out");
     if (VarnixSample* sample = GetOwnSample(file)) sample->FadeOut(ms, 100, pause ? FadeEndPause : FadeEndStop);
 }
 
@@ -112,11 +112,11 @@ void VideoSlotBastrel::OnReelStopped(int reel) {
     VideoSlotMachine::OnReelStopped(reel);
     VarnixSample* trigger = samples_[SampleTrigger].get();
     if (reel == 3 && CountSymbolOnReel(0, T::SymBonus, false) > 0 && CountSymbolOnReel(2, T::SymBonus, false) > 0) {
-        ownSoundsPlayed_.push_back("BastrelReelSlowDown.ogg in");
+        ownSoundsPlayed_.Record("BastrelReelSlowDown.ogg in");
         if (trigger) trigger->FadeIn(250, 100, FadeInPlayLooped);
         lastReelHeld_ = 1;
     } else if (reel == 4 && trigger && trigger->IsPlaying()) {
-        ownSoundsPlayed_.push_back("BastrelReelSlowDown.ogg out");
+        ownSoundsPlayed_.Record("BastrelReelSlowDown.ogg out");
         trigger->FadeOut(500, 100, FadeEndStop);
     }
 }
@@ -144,7 +144,7 @@ void VideoSlotBastrel::SetWinLoopSound(const std::string& file) {
 void VideoSlotBastrel::StartCreditCounterSound() {
     VideoSlotMachine::StartCreditCounterSound();
     if (!winLoopActive_) return;
-    ownSoundsPlayed_.push_back(winLoop_.file + " in");
+    ownSoundsPlayed_.Record(winLoop_.file + " in");
     if (winLoop_.sample) winLoop_.sample->PlayLooped(100);
     winLoop_.state = 1;
     winLoop_.startTime = timeGetTime();
@@ -163,7 +163,7 @@ void VideoSlotBastrel::UpdateCreditCounterSound() {
     // The loop ends with the pass it is playing.
     if (static_cast<double>(timeGetTime() - winLoop_.startTime) < (winLoop_.passes + 1) * winLoop_.passMs) return;
     winLoop_.state = 0;
-    ownSoundsPlayed_.push_back(winLoop_.file + " out");
+    ownSoundsPlayed_.Record(winLoop_.file + " out");
     if (winLoop_.sample) winLoop_.sample->FadeOut(static_cast<int>(winLoop_.fadeOutMs), 100, FadeEndStop);
 }
 

@@ -69,7 +69,7 @@ public:
         drumSoloDrops_.push_back(std::move(drop));
     }
     void PlaceDrops() { PlaceDrumSoloWilds(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     // The crowd count on its screen, as the engine opens it after a gig's last spin.
     void EnterCrowdCount() {
         phase_ = PhaseExtraFeature;

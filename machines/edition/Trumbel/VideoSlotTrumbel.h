@@ -137,6 +137,10 @@ public:
     void AddGainEffect(float x, float y, int toPlayer, int isLoss, int unitType, int units, int delayMs);
     int UpdateGainEffects();
     void ClearGainEffects();
+    // A recruit's number at its counter: its units pending there (once).
+    void ApplyGainEffect(ArmyGainEffect& effect);
+    // Every recruit's number still on its way counted in now, as its flight's end counts it.
+    void LandGainEffectsNow();
     void DrawArmyPanel();
     void DrawFlyingUnitIcons();
     const std::vector<ArmyCounter>& GetPlayerArmy() const { return playerArmy_; }
@@ -157,13 +161,27 @@ public:
     void UpdateFreeSpinWinCountUp() override;
     void OnBonusRoundInput(GUIEvent event);
     static void BonusRoundInputCallback(void* context, GUIEvent event);
-    // Leaving applies what the battle has decided first, as the player's clicks would: the round's
-    // end or a result message waiting for its click (defeat, victory x2, total victory x3) closed by
-    // the click's body (CloseBattleMessageNow, which the insta-spin's click runs too); after a total
-    // victory with free spins left those spins are played at once (the engine's PlayFreeSpinsAtOnce)
-    // and the total is then tripled, as the final-spin message's click would. The engine then
-    // settles, records and pays the round once.
+    // Leaving plays the battle out at once from wherever it stands (PlayBattleOutAtOnce). The engine
+    // then settles, records and pays the round once.
     bool PlayOwedFeatureAtOnce() override;
+    // The battle, from wherever it stands, played out at once: the pump-up or the waiting battle
+    // screen taken as clicked; the round under way resolved (ResolveBattleRoundNow) and its end or
+    // result closed as the click closes it (CloseBattleMessageNow); a round owed to the spin on the
+    // reels played (PlayBattleRoundAtOnce); the free spins left played at once by the engine, each
+    // with its round (EvaluateFreeSpinAtOnce); after a total victory with spins left the total
+    // tripled as the final-spin message's click triples it. True when it moved anything.
+    bool PlayBattleOutAtOnce();
+    // A free spin played at once: its win counted into the free-spin total first, then its battle
+    // round played at once, and after the last spin a total victory's final-spin tripling.
+    void EvaluateFreeSpinAtOnce() override;
+    // The round owed to the free spin on the reels, played at once from its start to its closing.
+    void PlayBattleRoundAtOnce();
+    // The round under way (the attacks, the leader specials, the counters; states 3 to 6) resolved
+    // at once to its end or result (7 to 12), as the insta-spin resolves it: every movie and fade
+    // skipped, every damage, special and unit loss or gain applied as their ends apply them, in the
+    // order the frames would, with the insta-spin's draws from the machine's generator. The
+    // developer's insta-spin resolves its rounds by it too.
+    void ResolveBattleRoundNow();
     // What a click on the round's end or on a result message does once it is taken: the result
     // applied to the free-spin total and the reels shown again.
     void CloseBattleMessageNow();
@@ -186,6 +204,22 @@ public:
     int UpdateChangeLabels();
     void ClearAttacks();
     void ClearChangeLabels();
+    // The battle's step once the state's waits are over (the attack landed, a special played, the
+    // counters counted): the next special, the other side's attack, or the round's end or result.
+    void StepBattle();
+    // An attack's damage dealt (once), as the end of its arc movie deals it.
+    void LandAttack(BattleAttack& attack);
+    // A leader special's next stage, as the end of the stage's movie or fade moves it on.
+    void StepLeaderSpecial(int side, int leader);
+    // A figure's hit or death movie ended: a hit figure shows its picture again, a dying one is gone.
+    void EndFigureMovie(int side, int type, UnitFigure& figure);
+    // Every movie and motion the round waits for ended now, with what its end brings about; the
+    // pending gains and losses of both armies' counters counted in.
+    void FinishBattleMotionNow();
+    void CommitPendingEnemyUnits();
+    bool IsBattleRoundUnderWay() const {
+        return battleState_ >= BattlePlayerAttack && battleState_ <= BattleEnemySpecials;
+    }
     void RestoreHitFigures(int side);
     void RefreshFigureImages(int side);
     void ResetFigureImages(int side);
@@ -244,7 +278,11 @@ protected:
     void RestoreArmyFromStoredRecord();
     ArmyCounter* FindCounter(std::vector<ArmyCounter>& army, int type);
     const ArmyCounter* FindCounter(const std::vector<ArmyCounter>& army, int type) const;
-    bool IsInstant() const { return developerMode_ && instaSpin_; }
+    // The developer's insta-spin, or a battle played out at once (which takes everything as the
+    // insta-spin takes it).
+    bool IsInstant() const { return (developerMode_ && instaSpin_) || playingAtOnce_; }
+    // After a total victory with spins left and none left now: the final-spin message's tripling.
+    bool ApplyFinalSpinVictoryNow();
     void CloseWarning();
     void ReturnToReelsAfterBattle();
     void ApplyResult(int multiplier, bool addToScore);
@@ -300,4 +338,5 @@ protected:
     std::unique_ptr<VarnixSample> trumbelSamples_[TrumbelSampleCount];
     int32_t battleScore_ = 0;
     std::array<int32_t, 5> fixedEnemyStops_{-1, -1, -1, -1, -1};
+    bool playingAtOnce_ = false;
 };

@@ -330,20 +330,7 @@ int VideoSlotTrumbel::UpdateGainEffects() {
             }
             break;
         case ArmyGainEffect::Fading:
-            if (!e.label.IsAnimating()) {
-                e.state = ArmyGainEffect::Finished;
-                if (e.toPlayer == 1) {
-                    if (e.isLoss)
-                        RemoveUnits(e.unitType, e.units);
-                    else
-                        AddUnits(e.unitType, e.units, false);
-                } else if (e.isLoss) {
-                    RemoveEnemyUnits(e.unitType, e.units);
-                } else {
-                    AddEnemyUnits(e.unitType, e.units);
-                }
-                e.applied = 1;
-            }
+            if (!e.label.IsAnimating()) ApplyGainEffect(e);
             break;
         default:
             break;
@@ -354,6 +341,37 @@ int VideoSlotTrumbel::UpdateGainEffects() {
 
 void VideoSlotTrumbel::ClearGainEffects() {
     gainEffects_.clear();
+}
+
+void VideoSlotTrumbel::ApplyGainEffect(ArmyGainEffect& e) {
+    if (e.applied) return;
+    e.state = ArmyGainEffect::Finished;
+    if (e.toPlayer == 1) {
+        if (e.isLoss)
+            RemoveUnits(e.unitType, e.units);
+        else
+            AddUnits(e.unitType, e.units, false);
+    } else if (e.isLoss) {
+        RemoveEnemyUnits(e.unitType, e.units);
+    } else {
+        AddEnemyUnits(e.unitType, e.units);
+    }
+    e.applied = 1;
+}
+
+void VideoSlotTrumbel::LandGainEffectsNow() {
+    for (ArmyGainEffect& e : gainEffects_)
+        ApplyGainEffect(e);
+    ClearGainEffects();
+}
+
+void VideoSlotTrumbel::CommitPendingEnemyUnits() {
+    for (ArmyCounter& counter : enemyArmy_) {
+        counter.count += counter.pendingGain;
+        counter.pendingGain = 0;
+        counter.count = std::max<int64_t>(counter.count - counter.pendingLoss, 0);
+        counter.pendingLoss = 0;
+    }
 }
 
 // --- the reel screen ----------------------------------------------------------------------------------

@@ -190,33 +190,108 @@ void VideoSlotTrumbel::UpdateFreeSpinWinCountUp() {
     }
 }
 
-// A result message waits only for the player: what it multiplies is decided whatever the player
-// does. Leaving there applies it as the click would (once: after the click the state is no longer
-// the message's), so that the engine's settling pays, records and awards the decided total:
-// a defeat adds the total to the battle score, a victory doubles it, a total victory on the last
-// spin or after the remaining spins triples it (both adding it to the score first).
-// A total victory with spins left decides the tripling at the end of the round but leaves the spins
-// to the player: its message is taken as clicked, the spins are played at once, then the total is
-// tripled as the final-spin message's click would.
+// Leaving plays the battle out at once from wherever it stands: what the player's clicks and the
+// battle's own rounds would decide is decided, paid and recorded once (the engine settles and pays
+// the round once the battle has nothing left to play).
 bool VideoSlotTrumbel::PlayOwedFeatureAtOnce() {
-    if (battleState_ == BattleTotalVictoryAfterSpins) {
+    return PlayBattleOutAtOnce();
+}
+
+bool VideoSlotTrumbel::PlayBattleOutAtOnce() {
+    if (!inFreeSpins_) {
+        if (phase_ != PhaseFreeSpinsTriggered) return VideoSlotMachine::PlayOwedFeatureAtOnce();
+        // The pump-up and the battle screen waiting for its click are taken as played and clicked;
+        // the recruits of the triggering spin still flying join the army, as the screen waits for
+        // them to. The engine then starts the free spins and plays them (each with its round).
+        if (gainEffects_.empty() && battleState_ != BattlePumpUp && battleState_ != BattleWaitingForPlayer)
+            return false;
+        LandGainEffectsNow();
+        CommitPendingUnits();
+        if (battleLoop_) battleLoop_->Stop();
+        if (pumpUpMovie_) pumpUpMovie_->Stop();
+        pumpUpLayer_.SetAlpha(0.0f);
+        battleState_ = BattleNone;
+        return true;
+    }
+    if (phase_ == PhaseFreeSpinsEnded) {
+        // The final-spin message after a total victory with spins left: its click triples the total.
+        if (battleState_ != BattleTotalVictoryAfterSpins) return false;
         ApplyResult(3, true);
         resultApplied_ = true;
         messagePanel_.SetAlpha(0.0f);
         return true;
     }
+    bool moved = false;
+    const bool wasAtOnce = playingAtOnce_;
+    playingAtOnce_ = true;
+    if (phase_ == PhaseExtraFeatureTriggered) {
+        // "Preparing for Battle!" on show: the round opens now.
+        EnterExtraFeatureScreen();
+        moved = true;
+    }
+    if (IsBattleRoundUnderWay()) {
+        ResolveBattleRoundNow();
+        moved = true;
+    }
     if (battleState_ >= BattleRoundOver) {
+        // The round's end or its result waits for the click: taken as the click takes it.
         CloseBattleMessageNow();
-        return true;
+        moved = true;
     }
-    if (inFreeSpins_ && battleState_ == BattleNone && messageType_ == BattleTotalVictorySpinsLeft) {
-        PlayFreeSpinsAtOnce();
-        messageType_ = BattleTotalVictoryAfterSpins;
-        ApplyResult(3, true);
-        resultApplied_ = true;
-        return true;
+    if (phase_ == PhaseShowingWin) {
+        if (pendingWin_ > 0) {
+            // The spin's win counted up at once: the round and the result multiply it with the rest.
+            freeSpinTotal_ += pendingWin_;
+            paidMeter_ += pendingWin_;
+            pendingWin_ = 0;
+            moved = true;
+        }
+        if (CheckExtraFeatureTrigger()) {
+            PlayBattleRoundAtOnce();
+            moved = true;
+        }
+        if (freeSpinsLeft_ > 0) {
+            PlayFreeSpinsAtOnce();
+            moved = true;
+        }
+        if (ApplyFinalSpinVictoryNow()) moved = true;
     }
-    return VideoSlotMachine::PlayOwedFeatureAtOnce();
+    playingAtOnce_ = wasAtOnce;
+    return moved;
+}
+
+void VideoSlotTrumbel::EvaluateFreeSpinAtOnce() {
+    VideoSlotMachine::EvaluateFreeSpinAtOnce();
+    if (!inFreeSpins_ || (!CheckExtraFeatureTrigger() && messageType_ != BattleTotalVictorySpinsLeft)) return;
+    // Each free spin's win is in the total before its round starts, so the result multiplies it.
+    const int64_t won = SumWins();
+    ClearWins();
+    if (won > 0) {
+        freeSpinTotal_ += won;
+        paidMeter_ += won;
+    }
+    if (CheckExtraFeatureTrigger()) PlayBattleRoundAtOnce();
+    ApplyFinalSpinVictoryNow();
+}
+
+void VideoSlotTrumbel::PlayBattleRoundAtOnce() {
+    const bool wasAtOnce = playingAtOnce_;
+    playingAtOnce_ = true;
+    EnterExtraFeatureScreen(); // the enemy's stops drawn, the player's attack launched
+    ResolveBattleRoundNow();
+    CloseBattleMessageNow();
+    playingAtOnce_ = wasAtOnce;
+}
+
+bool VideoSlotTrumbel::ApplyFinalSpinVictoryNow() {
+    if (!inFreeSpins_ || freeSpinsLeft_ > 0 || battleState_ != BattleNone ||
+        messageType_ != BattleTotalVictorySpinsLeft)
+        return false;
+    messageType_ = BattleTotalVictoryAfterSpins;
+    ApplyResult(3, true);
+    resultApplied_ = true;
+    messagePanel_.SetAlpha(0.0f);
+    return true;
 }
 
 void VideoSlotTrumbel::UpdateFreeSpinsEnded() {
@@ -568,20 +643,22 @@ int VideoSlotTrumbel::UpdateAttacks() {
             if (a.arcMovie && a.arcMovie->IsPlaying()) {
                 a.time = now;
             } else {
-                if (!a.applied) {
-                    a.applied = 1;
-                    const int target = a.targetSide;
-                    const float damage = a.damage;
-                    ResetFigureImages(target);
-                    ApplyDamage(target, damage);
-                    a.time = now;
-                }
-                BattleAttack& again = attacks_[i]; // the list is not changed by the damage
-                if (IsInstant() || now - again.time > 750) again.done = 1;
+                LandAttack(a); // the list is not changed by the damage
+                if (IsInstant() || now - a.time > 750) a.done = 1;
             }
         }
     }
     return busy;
+}
+
+void VideoSlotTrumbel::LandAttack(BattleAttack& attack) {
+    if (attack.applied) return;
+    attack.applied = 1;
+    const int target = attack.targetSide;
+    const float damage = attack.damage;
+    ResetFigureImages(target);
+    ApplyDamage(target, damage);
+    attack.time = timeGetTime();
 }
 
 void VideoSlotTrumbel::ApplyDamage(int side, float damage) {
@@ -881,13 +958,10 @@ int VideoSlotTrumbel::UpdateBattleFigures() {
                     break;
                 case UnitFigure::Hit:
                     if (!f.effectMovie) break;
-                    if (moviePlaying) {
+                    if (moviePlaying)
                         ++busy;
-                    } else {
-                        f.picture.SetBinkVideo(nullptr);
-                        f.effectMovie.reset();
-                        f.picture.SetTexture(T::UnitImage(side, t, T::UnitPicturePlain));
-                    }
+                    else
+                        EndFigureMovie(side, t, f);
                     break;
                 case UnitFigure::Dying:
                     if (!f.effectMovie) break;
@@ -897,11 +971,7 @@ int VideoSlotTrumbel::UpdateBattleFigures() {
                         if (!f.effectSound->IsPlaying()) f.effectSound.reset();
                         break;
                     }
-                    f.picture.SetBinkVideo(nullptr);
-                    f.effectMovie.reset();
-                    f.state = UnitFigure::Dead;
-                    f.picture.SetTexture(T::UnitImage(side, t, T::UnitPicturePlain));
-                    f.picture.SetAlpha(0.0f);
+                    EndFigureMovie(side, t, f);
                     break;
                 default:
                     break;
@@ -910,6 +980,16 @@ int VideoSlotTrumbel::UpdateBattleFigures() {
         }
     }
     return busy;
+}
+
+void VideoSlotTrumbel::EndFigureMovie(int side, int type, UnitFigure& f) {
+    f.picture.SetBinkVideo(nullptr);
+    f.effectMovie.reset();
+    f.picture.SetTexture(T::UnitImage(side, type, T::UnitPicturePlain));
+    if (f.state != UnitFigure::Dying) return;
+    f.effectSound.reset();
+    f.state = UnitFigure::Dead;
+    f.picture.SetAlpha(0.0f);
 }
 
 // --- leader specials -----------------------------------------------------------------------------------
@@ -942,7 +1022,6 @@ int VideoSlotTrumbel::UpdateLeaderSpecials() {
     int busy = 0;
     const uint32_t now = timeGetTime();
     for (int side = 0; side < T::SideCount; ++side) {
-        const int other = 1 - side;
         for (int l = 0; l < T::LeaderCount; ++l) {
             LeaderSpecial& s = leaderSpecials_[side][l];
             for (VarnixMovingTexture* texture : {&s.picture, &s.special, &s.glow}) {
@@ -955,88 +1034,99 @@ int VideoSlotTrumbel::UpdateLeaderSpecials() {
                 s.specialMovie->Update();
             }
             s.bobOffset = BobOffset(s.bobStart, s.bobAmplitude, s.bobPeriod, now);
-            auto newMovie = [&](const char* file, int number, const T::PxPoint& at) {
-                s.special.SetBinkVideo(nullptr);
-                s.specialMovie = std::make_unique<VarnixBinkVideo>();
-                s.specialMovie->Open(std::string(BonusRoundFolder) + file,
-                                     "TRBBink_LeaderSpecial" + std::to_string(number), true);
-                s.special.SetPositionToPoint(Pt(at));
-                s.special.SetBinkVideo(s.specialMovie.get());
-                s.specialMovie->ShowFrame(0);
-                if (!IsInstant()) s.specialMovie->Play(false);
-            };
+            bool waiting = false;
             switch (s.state) {
-            case LeaderSpecial::Started: {
-                ++busy;
-                if (s.picture.IsAnimating() || s.glow.IsAnimating()) break;
-                const bool plagueContinues =
-                    l == T::LeaderIsis && (s.plague.size() > 1 || (s.plague.size() == 1 && s.plague[0].second > 1));
-                if (plagueContinues) {
-                    s.state = LeaderSpecial::Effect;
-                    newMovie("Plague512Wide.bik", side + 2, T::AttackArcPoints[other]);
-                } else {
-                    s.state = LeaderSpecial::Playing;
-                    if (s.specialMovie) {
-                        s.specialMovie->ShowFrame(0);
-                        if (!IsInstant()) s.specialMovie->Play(false);
-                    }
-                }
-                if (trumbelSamples_[TrumbelLeaderVoiceFirst + l])
-                    trumbelSamples_[TrumbelLeaderVoiceFirst + l]->Play(100);
-                s.glow.FadeFromTo(s.glow.GetAlpha(), 0.0f, IsInstant() ? 0 : 250);
-                s.picture.SetAlpha(1.0f);
-                s.special.SetAlpha(1.0f);
+            case LeaderSpecial::Started:
+                waiting = s.picture.IsAnimating() || s.glow.IsAnimating();
                 break;
-            }
             case LeaderSpecial::Playing:
-                ++busy;
-                if (s.specialMovie && s.specialMovie->IsPlaying()) break;
-                s.special.SetBinkVideo(nullptr);
-                s.specialMovie.reset();
-                if (trumbelSamples_[TrumbelLeaderEffectFirst + l])
-                    trumbelSamples_[TrumbelLeaderEffectFirst + l]->Play(100);
-                if (l == T::LeaderAnubis) {
-                    s.special.SetTexture("");
-                    s.picture.SetTexture(T::LeaderImage(side, l));
-                    s.state = LeaderSpecial::Idle;
-                    ResurrectSkeletons(side, static_cast<int>(s.strength));
-                } else {
-                    s.state = LeaderSpecial::Effect;
-                    if (l == T::LeaderVelmoth)
-                        newMovie("RaRage512Wide.bik", side, T::AttackArcPoints[other]);
-                    else if (l == T::LeaderHorus)
-                        newMovie("Protection512Wide.bik", side + 1, T::AttackArcPoints[side]);
-                    else
-                        newMovie("Plague512Wide.bik", side + 2, T::AttackArcPoints[other]);
-                }
-                break;
             case LeaderSpecial::Effect:
-                ++busy;
-                if (s.specialMovie && s.specialMovie->IsPlaying()) break;
-                s.special.SetBinkVideo(nullptr);
-                s.specialMovie.reset();
-                s.special.SetTexture("");
-                s.picture.SetTexture(T::LeaderImage(side, l));
-                s.state = LeaderSpecial::Idle;
-                if (l == T::LeaderVelmoth) {
-                    ResetFigureImages(other);
-                    ApplyDamage(other, s.strength);
-                } else if (l == T::LeaderHorus) {
-                    ShieldSide(side, s.strength);
-                    if (!protectionOverlays_[side].IsAnimating())
-                        protectionOverlays_[side].PulseAlpha(0.0f, 1.0f, 500, 500, 500, true, 0);
-                } else if (l == T::LeaderIsis) {
-                    ApplyDamage(other, s.strength);
-                    if (!plagueOverlays_[other].IsAnimating())
-                        plagueOverlays_[other].PulseAlpha(0.0f, 1.0f, 500, 500, 500, true, 0);
-                }
+                waiting = s.specialMovie && s.specialMovie->IsPlaying();
                 break;
             default:
-                break;
+                continue;
             }
+            ++busy;
+            if (!waiting) StepLeaderSpecial(side, l);
         }
     }
     return busy;
+}
+
+void VideoSlotTrumbel::StepLeaderSpecial(int side, int l) {
+    LeaderSpecial& s = leaderSpecials_[side][l];
+    const int other = 1 - side;
+    auto newMovie = [&](const char* file, int number, const T::PxPoint& at) {
+        s.special.SetBinkVideo(nullptr);
+        s.specialMovie = std::make_unique<VarnixBinkVideo>();
+        s.specialMovie->Open(std::string(BonusRoundFolder) + file, "TRBBink_LeaderSpecial" + std::to_string(number),
+                             true);
+        s.special.SetPositionToPoint(Pt(at));
+        s.special.SetBinkVideo(s.specialMovie.get());
+        s.specialMovie->ShowFrame(0);
+        if (!IsInstant()) s.specialMovie->Play(false);
+    };
+    switch (s.state) {
+    case LeaderSpecial::Started: {
+        const bool plagueContinues =
+            l == T::LeaderIsis && (s.plague.size() > 1 || (s.plague.size() == 1 && s.plague[0].second > 1));
+        if (plagueContinues) {
+            s.state = LeaderSpecial::Effect;
+            newMovie("Plague512Wide.bik", side + 2, T::AttackArcPoints[other]);
+        } else {
+            s.state = LeaderSpecial::Playing;
+            if (s.specialMovie) {
+                s.specialMovie->ShowFrame(0);
+                if (!IsInstant()) s.specialMovie->Play(false);
+            }
+        }
+        if (trumbelSamples_[TrumbelLeaderVoiceFirst + l]) trumbelSamples_[TrumbelLeaderVoiceFirst + l]->Play(100);
+        s.glow.FadeFromTo(s.glow.GetAlpha(), 0.0f, IsInstant() ? 0 : 250);
+        s.picture.SetAlpha(1.0f);
+        s.special.SetAlpha(1.0f);
+        break;
+    }
+    case LeaderSpecial::Playing:
+        s.special.SetBinkVideo(nullptr);
+        s.specialMovie.reset();
+        if (trumbelSamples_[TrumbelLeaderEffectFirst + l]) trumbelSamples_[TrumbelLeaderEffectFirst + l]->Play(100);
+        if (l == T::LeaderAnubis) {
+            s.special.SetTexture("");
+            s.picture.SetTexture(T::LeaderImage(side, l));
+            s.state = LeaderSpecial::Idle;
+            ResurrectSkeletons(side, static_cast<int>(s.strength));
+        } else {
+            s.state = LeaderSpecial::Effect;
+            if (l == T::LeaderVelmoth)
+                newMovie("RaRage512Wide.bik", side, T::AttackArcPoints[other]);
+            else if (l == T::LeaderHorus)
+                newMovie("Protection512Wide.bik", side + 1, T::AttackArcPoints[side]);
+            else
+                newMovie("Plague512Wide.bik", side + 2, T::AttackArcPoints[other]);
+        }
+        break;
+    case LeaderSpecial::Effect:
+        s.special.SetBinkVideo(nullptr);
+        s.specialMovie.reset();
+        s.special.SetTexture("");
+        s.picture.SetTexture(T::LeaderImage(side, l));
+        s.state = LeaderSpecial::Idle;
+        if (l == T::LeaderVelmoth) {
+            ResetFigureImages(other);
+            ApplyDamage(other, s.strength);
+        } else if (l == T::LeaderHorus) {
+            ShieldSide(side, s.strength);
+            if (!protectionOverlays_[side].IsAnimating())
+                protectionOverlays_[side].PulseAlpha(0.0f, 1.0f, 500, 500, 500, true, 0);
+        } else if (l == T::LeaderIsis) {
+            ApplyDamage(other, s.strength);
+            if (!plagueOverlays_[other].IsAnimating())
+                plagueOverlays_[other].PulseAlpha(0.0f, 1.0f, 500, 500, 500, true, 0);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 // --- the battle screen's frame ----------------------------------------------------------------------
@@ -1067,53 +1157,33 @@ void VideoSlotTrumbel::UpdateExtraFeatureScreen() {
     if (battleTotalTexts_[1]) battleTotalTexts_[1]->SetText(FormatMoney64(playerTotal, MoneyFormatUnitsNoSymbol));
     if (battleLoop_) battleLoop_->Update();
 
+    if (IsInstant() && IsBattleRoundUnderWay()) {
+        // The insta-spin resolves the round in one go; its end or result waits for the next frame's
+        // click.
+        ResolveBattleRoundNow();
+        return;
+    }
     const uint32_t now = timeGetTime();
     const bool roundBusy = attacksBusy + figuresBusy + labelsBusy + enemyBusy + gainEffectsBusy_ > 0;
     switch (battleState_) {
     case BattlePlayerAttack:
-        if (roundBusy) {
+        if (roundBusy)
             stateTimer_ = now;
-        } else if (IsInstant() || now != stateTimer_) {
-            RestoreHitFigures(T::SideEnemy);
-            RefreshFigureImages(T::SideEnemy);
-            battleState_ = BattlePlayerSpecials;
-            specialCursor_ = 3;
-            AdvanceBattle(T::SidePlayer);
-        }
+        else if (now != stateTimer_)
+            StepBattle();
         break;
     case BattlePlayerSpecials:
-    case BattleEnemySpecials: {
-        const int acting = battleState_ == BattlePlayerSpecials ? T::SidePlayer : T::SideEnemy;
-        const int target = 1 - acting;
-        if (roundBusy || playerCountersBusy_ > 0 || specialsBusy > 0) {
+    case BattleEnemySpecials:
+        if (roundBusy || playerCountersBusy_ > 0 || specialsBusy > 0)
             stateTimer_ = now;
-        } else if (IsInstant() || now - stateTimer_ >= 501) {
-            if (specialCursor_ == T::LeaderIsis) PlagueSide(target);
-            if (specialCursor_ == T::LeaderVelmoth) {
-                RestoreHitFigures(target);
-                RefreshFigureImages(target);
-            }
-            --specialCursor_;
-            AdvanceBattle(acting);
-        }
+        else if (now - stateTimer_ >= 501)
+            StepBattle();
         break;
-    }
     case BattleEnemyAttack:
-        if (roundBusy || playerCountersBusy_ > 0) {
+        if (roundBusy || playerCountersBusy_ > 0)
             stateTimer_ = now;
-        } else if (IsInstant() || now != stateTimer_) {
-            RestoreHitFigures(T::SidePlayer);
-            RefreshFigureImages(T::SidePlayer);
-            if (GetArmySize() < 1) {
-                freeSpinsLeft_ = 0;
-                battleState_ = BattleDefeat;
-                ShowBonusMessage(1, BattleDefeat);
-            } else {
-                battleState_ = BattleEnemySpecials;
-                specialCursor_ = 3;
-                AdvanceBattle(T::SideEnemy);
-            }
-        }
+        else if (now != stateTimer_)
+            StepBattle();
         break;
     default:
         if (battleState_ >= BattleRoundOver && IsInstant()) {
@@ -1123,6 +1193,99 @@ void VideoSlotTrumbel::UpdateExtraFeatureScreen() {
         }
         break;
     }
+}
+
+void VideoSlotTrumbel::StepBattle() {
+    switch (battleState_) {
+    case BattlePlayerAttack:
+        RestoreHitFigures(T::SideEnemy);
+        RefreshFigureImages(T::SideEnemy);
+        battleState_ = BattlePlayerSpecials;
+        specialCursor_ = 3;
+        AdvanceBattle(T::SidePlayer);
+        break;
+    case BattlePlayerSpecials:
+    case BattleEnemySpecials: {
+        const int acting = battleState_ == BattlePlayerSpecials ? T::SidePlayer : T::SideEnemy;
+        const int target = 1 - acting;
+        if (specialCursor_ == T::LeaderIsis) PlagueSide(target);
+        if (specialCursor_ == T::LeaderVelmoth) {
+            RestoreHitFigures(target);
+            RefreshFigureImages(target);
+        }
+        --specialCursor_;
+        AdvanceBattle(acting);
+        break;
+    }
+    case BattleEnemyAttack:
+        RestoreHitFigures(T::SidePlayer);
+        RefreshFigureImages(T::SidePlayer);
+        if (GetArmySize() < 1) {
+            freeSpinsLeft_ = 0;
+            battleState_ = BattleDefeat;
+            ShowBonusMessage(1, BattleDefeat);
+        } else {
+            battleState_ = BattleEnemySpecials;
+            specialCursor_ = 3;
+            AdvanceBattle(T::SideEnemy);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoSlotTrumbel::FinishBattleMotionNow() {
+    // An attack under way lands (a miss is over); its label goes.
+    for (BattleAttack& a : attacks_) {
+        if (a.arcMovie) {
+            a.arcMovie->Stop();
+            LandAttack(a);
+        }
+        a.done = 1;
+    }
+    ClearAttacks();
+    // A special under way plays its stages to its end, each applying what its end applies.
+    for (int side = 0; side < T::SideCount; ++side) {
+        for (int l = 0; l < T::LeaderCount; ++l) {
+            LeaderSpecial& s = leaderSpecials_[side][l];
+            for (int stage = 0; stage < 3 && s.state != LeaderSpecial::Idle; ++stage) {
+                if (s.specialMovie) s.specialMovie->Stop();
+                s.picture.StopEffects();
+                s.glow.StopEffects();
+                s.glow.SetAlpha(0.0f);
+                StepLeaderSpecial(side, l);
+            }
+        }
+    }
+    // Hit figures stand again, dying ones are gone.
+    for (int side = 0; side < T::SideCount; ++side) {
+        for (int t = 0; t < T::UnitTypeCount; ++t) {
+            for (UnitFigure& f : figures_[side][t]) {
+                if (!f.effectMovie) continue;
+                f.effectMovie->Stop();
+                if (f.state == UnitFigure::Hit || f.state == UnitFigure::Dying) EndFigureMovie(side, t, f);
+            }
+        }
+    }
+    ClearChangeLabels();
+    // The counters count their gains and losses in.
+    CommitPendingUnits();
+    CommitPendingEnemyUnits();
+    if (GetArmySize() >= 25000) AwardAchievement(24);
+}
+
+void VideoSlotTrumbel::ResolveBattleRoundNow() {
+    // A round takes at most: the attack, four specials, the attack back, four specials.
+    constexpr int MaxSteps = 16;
+    const bool wasAtOnce = playingAtOnce_;
+    playingAtOnce_ = true;
+    for (int step = 0; step < MaxSteps && IsBattleRoundUnderWay(); ++step) {
+        FinishBattleMotionNow();
+        StepBattle();
+    }
+    FinishBattleMotionNow();
+    playingAtOnce_ = wasAtOnce;
 }
 
 // --- the player's clicks on the battle screen ---------------------------------------------------------

@@ -248,17 +248,19 @@ TEST_F(TrumbelBattleTest, AWholeBattleInInstaSpinPaysTheMultipliedTotal) {
     m->SetInstaSpin(true);
     int result = 0;
     int64_t totalBeforeResult = -1;
-    int rounds = 0;
     int framesToResult = -1;
-    bool wasInRound = false;
+    // The insta-spin resolves a round within a frame: the rounds are counted by the log's line for
+    // each.
+    const size_t logFrom = driver->LogLines().size();
+    auto roundsLogged = [&] {
+        int n = 0;
+        for (size_t l = logFrom; l < driver->LogLines().size(); ++l)
+            if (driver->LogLines()[l].find("Dev Mode: Trumbel battle round") != std::string::npos) ++n;
+        return n;
+    };
     for (int i = 0; i < 200000; ++i) {
         driver->Frame();
         const int state = m->GetBattleState();
-        if (state >= VideoSlotTrumbel::BattlePlayerAttack && state <= VideoSlotTrumbel::BattleEnemySpecials &&
-            !wasInRound) {
-            ++rounds;
-        }
-        wasInRound = state >= VideoSlotTrumbel::BattlePlayerAttack && state <= VideoSlotTrumbel::BattleRoundOver;
         if (state >= VideoSlotTrumbel::BattleDefeat && result == 0) {
             framesToResult = i;
             result = state;
@@ -271,6 +273,7 @@ TEST_F(TrumbelBattleTest, AWholeBattleInInstaSpinPaysTheMultipliedTotal) {
         }
     }
     ASSERT_NE(result, 0) << "the battle ended with a result";
+    const int rounds = roundsLogged();
     EXPECT_GE(rounds, 1);
     EXPECT_LE(rounds, 10);
     // The insta-spin does not wait the two seconds (125 frames) between free spins either.

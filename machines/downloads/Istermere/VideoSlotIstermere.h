@@ -27,6 +27,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Istermere/VideoSlotIstermereTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -139,7 +140,7 @@ public:
     void ResetCreditCounter() override;
     // The landing cues played, in order: "IMRBonusTrig" + n (1..3) and "IMRHourglassTrig" + n (1..5),
     // noted also without sound files.
-    const std::vector<std::string>& GetLandingCuesPlayed() const { return landingCuesPlayed_; }
+    const std::vector<std::string>& GetLandingCuesPlayed() const { return landingCuesPlayed_.Entries(); }
 
     // --- the ingredient gathering's rules (VideoSlotIstermereGathering.cpp) ------------------------------
     // Shares the ingredients out under the scatters in view (cells reel by reel, rows top down) and
@@ -308,7 +309,7 @@ protected:
     int32_t wealthMultiplier_ = 0;
     std::array<bool, 5> wildReels_{};
     bool freeSpinsJustEnded_ = false;
-    std::vector<std::string> landingCuesPlayed_;
+    PlayedSoundLog<std::string> landingCuesPlayed_;
     int32_t cellIngredients_[5][3] = {};
     int32_t picksLeft_ = 0;
     std::array<int32_t, 2> lastAward_{};

@@ -120,7 +120,7 @@ void VideoSlotIstermere::PlayReelStopSound(int reel) {
         if (reel == 4 && shows(0, T::SymbolBonus) && shows(2, T::SymbolBonus) && shows(4, T::SymbolBonus)) cue = 3;
         if (cue == 0) return;
         if (landingSamples_[cue - 1]) landingSamples_[cue - 1]->Play(100);
-        landingCuesPlayed_.push_back("IMRBonusTrig" + std::to_string(cue));
+        landingCuesPlayed_.Record("IMRBonusTrig" + std::to_string(cue));
         StartLandingMovies(reel, T::SymbolBonus);
         return;
     }
@@ -130,7 +130,7 @@ void VideoSlotIstermere::PlayReelStopSound(int reel) {
         count += CountSymbolOnReel(r, T::SymbolLongevity, false);
     const int cue = std::min(count, 5);
     if (landingSamples_[2 + cue]) landingSamples_[2 + cue]->Play(100);
-    landingCuesPlayed_.push_back("IMRHourglassTrig" + std::to_string(cue));
+    landingCuesPlayed_.Record("IMRHourglassTrig" + std::to_string(cue));
     StartLandingMovies(reel, T::SymbolLongevity);
 }
 

@@ -4,6 +4,7 @@
 // it, its beakers and counts set, the pointer put on a beaker, the left button as the bonus panel
 // passes it, and the round's clock moved on.
 #include "engine/GUIEvent.h"
+#include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
 #include "support/FiveReelVideoProbe.h"
@@ -82,6 +83,8 @@ public:
     // What the loading made.
     VarnixInputListener* BonusInput() const { return bonusGameInput_.get(); }
     bool HasFonts() const { return bonusFont_ && revealedFont_; }
+    void DrawBonus() { DrawBonusGameScreen(); }
+    std::string MultiplierTotalText() const { return multiplierTotalText_->GetText(); }
     bool HasTexts() const {
         for (const auto& area : beakerValueTexts_)
             if (!area) return false;

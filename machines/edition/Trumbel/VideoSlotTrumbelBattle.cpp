@@ -592,6 +592,7 @@ void VideoSlotTrumbel::AdvanceBattle(int side) {
         RestoreHitFigures(T::SidePlayer);
         if (freeSpinsLeft_ > 0) {
             battleState_ = BattleRoundOver;
+            if (developerMode_) Platform::LogLine("Dev Mode: Trumbel battle round over");
             if (IsInstant())
                 roundFinished_.SetAlpha(1.0f);
             else
@@ -656,6 +657,9 @@ void VideoSlotTrumbel::LandAttack(BattleAttack& attack) {
     attack.applied = 1;
     const int target = attack.targetSide;
     const float damage = attack.damage;
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Trumbel attack of " + std::to_string(static_cast<int>(damage)) + " lands on the " +
+                          (target == T::SidePlayer ? "player" : "enemy"));
     ResetFigureImages(target);
     ApplyDamage(target, damage);
     attack.time = timeGetTime();
@@ -997,6 +1001,9 @@ void VideoSlotTrumbel::EndFigureMovie(int side, int type, UnitFigure& f) {
 void VideoSlotTrumbel::StartLeaderSpecial(int side, int leader) {
     side = side == T::SidePlayer ? 1 : 0;
     LeaderSpecial& s = leaderSpecials_[side][leader];
+    if (developerMode_)
+        Platform::LogLine(std::string("Dev Mode: Trumbel ") + (side == T::SidePlayer ? "player's " : "enemy's ") +
+                          T::LeaderNames[leader] + " special");
     s.state = LeaderSpecial::Started;
     s.startTime = timeGetTime();
     s.special.SetPosition(0.5f, 0.5f);

@@ -77,8 +77,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // Trevasque: the first move always lands on a fresh square (at least square 1's 4 line bets);
         // squares double with scarabs, laps and the settled rings.
         {"Trevasque", 266, "Board Bonus", "B", 12345, RealWorld, 88, 104, 0.1, 1000.0},
-        // Trumbel: the free spins need an army; the first spin recruits one.
-        {"Trumbel", 260, "Free Spins", "2|B|frames=400|B", 12345, RealWorld, 88, 104, 0.0, 60000.0,
+        // Trumbel: the free spins need an army; the first spin recruits one. The battle screen's
+        // click starts the free spins and the first round's end is clicked: the battle is played
+        // without the insta-spin up to its result (this seed's army is destroyed in round 2), so its
+        // attacks and leader specials are leave points.
+        {"Trumbel", 260, "Free Spins",
+         "2|B|frames=400|B|wait=Trumbel battle screen waits|frames=10|click=0.5,0.5"
+         "|wait=round over|frames=40|click=0.5,0.5|wait=battle result",
+         12345, RealWorld, 88, 104, 0.0, 60000.0,
          "Trumbel battle against"},
         // Vandrix: 2 to 7 pieces of 1 to 3 total bets times the round; the least is the King and the
         // Queen, 3 each.

@@ -255,7 +255,7 @@ TEST_F(TrumbelBattleTest, AWholeBattleInInstaSpinPaysTheMultipliedTotal) {
     auto roundsLogged = [&] {
         int n = 0;
         for (size_t l = logFrom; l < driver->LogLines().size(); ++l)
-            if (driver->LogLines()[l].find("Dev Mode: Trumbel battle round") != std::string::npos) ++n;
+            if (driver->LogLines()[l].find(": the player attacks with") != std::string::npos) ++n;
         return n;
     };
     for (int i = 0; i < 200000; ++i) {

@@ -39,6 +39,7 @@
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Vellisk/VideoSlotVelliskTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -324,7 +325,7 @@ public:
     bool IsAwardAwarded() const { return awardAwarded_; }
     // The machine's own samples played, by index, in order (also without sound files), and the voice
     // files opened.
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const std::vector<std::string>& GetVoicesOpened() const { return voicesOpened_; }
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
 
@@ -424,6 +425,6 @@ protected:
 
     // --- sounds -------------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
     std::vector<std::string> voicesOpened_;
 };

@@ -127,12 +127,12 @@ void VideoSlotVellisk::ReleaseSounds() {
 }
 
 void VideoSlotVellisk::PlayOwn(int sample, int volume) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(volume);
 }
 
 void VideoSlotVellisk::LoopOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

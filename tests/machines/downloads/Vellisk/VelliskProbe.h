@@ -28,7 +28,7 @@ public:
     void BeginSpin() { OnSpinStarted(); }
     void AddWinRecord(const WinRecord& w) { AddWin(w); }
     void SetWildWinFlag() { wildWin_ = 1; }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     bool BonusTriggers() { return CheckBonusGameTrigger(); }
     bool AwardTriggers() { return CheckInGameBonusTrigger(); }
     // The engine's end of a spin's reels: the features the window starts, in the engine's order.

@@ -38,6 +38,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemasteredTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -220,7 +221,7 @@ public:
     const std::vector<ToppingPiece>& GetSecondToppingPieces() const { return secondPieces_; }
     const MoveableItem& GetTween(int tween) const { return tweens_[tween]; }
     // The machine's own samples played (also without sound files), in order.
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
     // The menu item whose rectangle holds the normalised point, from `first` to `last`; -1 for none.
@@ -283,5 +284,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

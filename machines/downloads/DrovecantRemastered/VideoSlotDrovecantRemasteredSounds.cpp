@@ -65,13 +65,13 @@ void VideoSlotDrovecantRemastered::ReleaseSounds() {
 
 void VideoSlotDrovecantRemastered::PlayOwn(int sample, int volume) {
     if (atOnce_) return;
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(volume);
 }
 
 void VideoSlotDrovecantRemastered::LoopOwn(int sample, int volume) {
     if (atOnce_) return;
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(volume);
 }
 

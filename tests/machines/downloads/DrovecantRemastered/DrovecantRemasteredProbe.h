@@ -28,7 +28,7 @@ public:
         reelDueToStop_ = reel;
         PlayReelStopSound(reel);
     }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetWildWinFlagForTest() { wildWin_ = 1; }
     int CellState(int reel, int row) const { return GetReel(reel).cells[row].state; }
 

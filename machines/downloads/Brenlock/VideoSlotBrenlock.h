@@ -42,6 +42,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Brenlock/VideoSlotBrenlockTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -221,7 +222,7 @@ public:
     uint32_t GetLastPumpUpdate() const { return lastPumpUpdate_; }
     int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
     // The machine's own samples played (also without sound files), in order.
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
     // A bit's pick rectangle holds the normalised point.
@@ -282,5 +283,5 @@ protected:
     // --- sounds ----------------------------------------------------------------------------------------
     int32_t lastCounterLoop_ = -1;
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

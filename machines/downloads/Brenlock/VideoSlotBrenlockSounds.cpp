@@ -54,13 +54,13 @@ void VideoSlotBrenlock::ReleaseSounds() {
 
 void VideoSlotBrenlock::PlayOwn(int sample, int volume) {
     if (atOnce_) return;
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(volume);
 }
 
 void VideoSlotBrenlock::LoopOwn(int sample, int volume) {
     if (atOnce_) return;
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(volume);
 }
 

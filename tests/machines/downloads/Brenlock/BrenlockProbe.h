@@ -28,7 +28,7 @@ public:
         PlayReelStopSound(reel);
     }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetWildWinFlagForTest() { wildWin_ = 1; }
     // One cell of a reel (0 the cell above the window, 1..3 the rows, 4 the one below) shows `symbol`.
     void SetCellSymbol(int reel, int cell, int symbol) { liveReels_[reel].cells[cell].symbol = symbol; }

@@ -22,6 +22,7 @@
 // slow-downs), ...Loading.cpp (stages, sounds and release), ...Drawing.cpp, ...Sounds.cpp.
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Tharkell/VideoSlotTharkellTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -191,8 +192,8 @@ public:
     const VarnixTextArea* GetMultiplierText() const { return multiplierText_.get(); }
     const VarnixTextArea* GetFreeSpinsLeftText() const { return freeSpinsLeftText_.get(); }
     const VarnixBitmapFont* GetNumberFont() const { return numberFont_.get(); }
-    // Sounds of the machine's own samples played since it started, by file name (tests and tools).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // Sounds of the machine's own samples played (the latest kept), by file name (tests and tools).
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static bool IsBaseOrSkeletonWild(int symbol) {
@@ -249,5 +250,5 @@ protected:
     std::unique_ptr<VarnixSample> volcanoSound_;
     std::unique_ptr<VarnixSample> specialOverlaySound_;
     std::unique_ptr<VarnixSample> reelSlowDownSound_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -13,7 +13,7 @@ namespace T = VideoSlotTharkellTables;
 
 void VideoSlotTharkell::PlayOwnSound(VarnixSample* sample, const std::string& name) {
     if (sample) sample->Play(100);
-    ownSoundsPlayed_.push_back(name);
+    ownSoundsPlayed_.Record(name);
 }
 
 std::string VideoSlotTharkell::RandomWildSound() {

@@ -21,6 +21,7 @@
 // statistics), ...Presentation.cpp (loading stages, samples, the free-spin plate and multiplier, the
 // sounds and the counter stinger). Tables are in VideoSlotCaldrexTables.
 #include "machines/downloads/Caldrex/VideoSlotCaldrexTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -117,8 +118,8 @@ public:
     std::string GetMultiplierText() const;
     bool HasMultiplierText() const { return multiplierText_ != nullptr; }
     bool HasMultiplierFont() const { return multiplierFont_ != nullptr; }
-    // The machine's own sounds played since it started, by file name (tests and tools).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // The machine's own sounds played (the latest kept), by file name (tests and tools).
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -134,5 +135,5 @@ protected:
     std::unique_ptr<VarnixTextArea> multiplierText_;
     int32_t freeSpinMultiplier_ = 0;
     std::unique_ptr<VarnixBitmapFont> multiplierFont_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -151,7 +151,7 @@ void VideoSlotCaldrex::PlayReelStopSound(int reel) {
     if (featureStopSoundCount_ != reel || !IsSymbol8OnFullPayline(T::SymbolBonusLogo)) return;
     if (reel >= T::BonusSymbolSoundCount) return;
     if (bonusSymbolSounds_[reel]) bonusSymbolSounds_[reel]->Play(100);
-    ownSoundsPlayed_.push_back("CaldrexBonusSymbol" + std::to_string(reel + 1) + ".ogg");
+    ownSoundsPlayed_.Record("CaldrexBonusSymbol" + std::to_string(reel + 1) + ".ogg");
     featureStopSoundCount_ = reel + 1;
 }
 

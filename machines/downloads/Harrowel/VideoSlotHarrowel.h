@@ -34,6 +34,7 @@
 #include "machines/downloads/Harrowel/VideoSlotHarrowelTables.h"
 #include "machines/shared/HeldBackBonusWin.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -206,8 +207,8 @@ public:
     int32_t GetBallOutcome(int ball) const { return ballOutcomes_[ball]; }
     int32_t GetHoveredChoice() const { return hovered_; }
     int64_t GetBonusWin() const { return bonusGameTotal_; }
-    // The machine's own samples played since it started, by file name below "Sounds/".
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // The machine's own samples played (the latest kept), by file name below "Sounds/".
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // Every texture the machine's own stages load (reel art aside).
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
     static std::string OwnSampleName(int index);
@@ -346,5 +347,5 @@ protected:
     std::unique_ptr<VarnixTextArea> pickText_;
     std::unique_ptr<VarnixTextArea> doubledText_;
     std::unique_ptr<VarnixSample> ownSamples_[SampleBankSize];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

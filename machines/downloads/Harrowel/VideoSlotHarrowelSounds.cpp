@@ -69,7 +69,7 @@ std::string VideoSlotHarrowel::OwnSampleName(int index) {
 
 void VideoSlotHarrowel::PlayOwn(int sample) {
     if (sample < 0 || sample >= SampleBankSize) return;
-    ownSoundsPlayed_.push_back(OwnSampleName(sample));
+    ownSoundsPlayed_.Record(OwnSampleName(sample));
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 

@@ -41,6 +41,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Solvaine/VideoSlotSolvaineTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -185,7 +186,7 @@ public:
     const std::string& GetHighlightName() const { return highlightImage_; }
     const std::string& GetSelectTextName() const { return selectText_; }
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -219,5 +220,5 @@ protected:
     std::unique_ptr<VarnixSample> landingSamples_[VideoSlotSolvaineTables::BonusLandingSounds];
     std::unique_ptr<VarnixSample> reelPickSample_;
     std::unique_ptr<VarnixSample> mouseOverSample_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

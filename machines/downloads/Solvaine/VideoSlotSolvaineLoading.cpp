@@ -175,6 +175,6 @@ void VideoSlotSolvaine::ReleaseSounds() {
 }
 
 void VideoSlotSolvaine::PlayOwn(VarnixSample* sample, const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (sample) sample->Play(100);
 }

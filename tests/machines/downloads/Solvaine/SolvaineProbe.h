@@ -44,7 +44,7 @@ public:
     void StopReel(int reel) { PlayReelStopSound(reel); }
     void StartSpinSounds() { featureStopSoundCount_ = 0; }
     int32_t FeatureStopSounds() const { return featureStopSoundCount_; }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetPhaseForTest(int phase) { SetPhase(phase); }
     std::string ReelPlateName() const { return reelPlate_; }
 

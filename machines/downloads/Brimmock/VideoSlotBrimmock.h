@@ -41,6 +41,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmockTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -210,7 +211,7 @@ public:
     const std::string& GetStatusLine() const { return statusLine_; }
     VarnixUserInputHandler* GetPickInput() const;
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -284,5 +285,5 @@ protected:
     std::unique_ptr<VarnixSample> shieldShatterSounds_[VideoSlotBrimmockTables::ShieldSoundVariants];
     std::unique_ptr<VarnixSample> shieldTransitionSound_;
     std::unique_ptr<VarnixSample> shieldTrigSounds_[VideoSlotBrimmockTables::ShieldTrigSounds];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

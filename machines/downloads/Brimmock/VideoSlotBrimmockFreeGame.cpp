@@ -373,7 +373,7 @@ void VideoSlotBrimmock::UpdateInGameBonusScreen() {
             hoveredShield_ = hovered;
             if (hovered != remembered) {
                 if (reelShieldHoverSound_) reelShieldHoverSound_->FadeIn(100, 100, FadeInPlayLooped);
-                ownSoundsPlayed_.push_back("Bonus/BrimmockReelShieldMouseOverLoop.ogg");
+                ownSoundsPlayed_.Record("Bonus/BrimmockReelShieldMouseOverLoop.ogg");
                 if (specialGlowMovie_) {
                     specialGlowMovie_->ShowFrame(0);
                     specialGlowMovie_->Play(true);

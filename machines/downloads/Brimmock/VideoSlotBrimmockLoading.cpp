@@ -285,6 +285,6 @@ void VideoSlotBrimmock::UnloadTextures() {
 }
 
 void VideoSlotBrimmock::PlayOwn(VarnixSample* sample, const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (sample) sample->Play(100);
 }

@@ -88,7 +88,7 @@ public:
         featureStopSoundCount_ = 0;
         OnSpinStarted();
     }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetPhaseForTest(int phase) { SetPhase(phase); }
     bool InPick() const { return phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus; }
 

@@ -39,6 +39,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Vadavudo/VideoSlotVadavudoTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -203,7 +204,7 @@ public:
     const VadavudoWallBlock& GetBlock(int index) const { return wallBlocks_[index]; }
     bool IsKeyTaken() const { return keyTaken_ != 0; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
 
@@ -255,5 +256,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -65,7 +65,7 @@ void VideoSlotVadavudo::ReleaseSounds() {
 }
 
 void VideoSlotVadavudo::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 

@@ -86,7 +86,7 @@ void VideoSlotVadavudo::StartBonusGame() {
     keyRect_[1] = High(T::KeyRect[1]);
     keyRect_[2] = Wide(T::KeyRect[2]);
     keyRect_[3] = High(T::KeyRect[3]);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get())
         music->FadeIn(static_cast<int>(T::MusicFadeMs), 100, FadeInPlayLooped);
     rulesPanel_.SetTexture(BonusImage("Rules.png"));
@@ -170,7 +170,7 @@ void VideoSlotVadavudo::PlayBounce() {
         lastBounceSound_ = pick;
         bounceThisStep_ = pick;
     }
-    ownSoundsPlayed_.push_back(SampleBounceFirst + bounceThisStep_);
+    ownSoundsPlayed_.Record(SampleBounceFirst + bounceThisStep_);
     VarnixSample* sample = ownSamples_[SampleBounceFirst + bounceThisStep_].get();
     if (sample && !sample->IsPlaying()) sample->Play(100);
 }
@@ -239,7 +239,7 @@ void VideoSlotVadavudo::StepBall(uint32_t now) {
             if (VarnixSample* lose = ownSamples_[SampleLoseBall].get()) {
                 if (!lose->IsPlaying()) lose->Play(100);
             }
-            ownSoundsPlayed_.push_back(SampleLoseBall);
+            ownSoundsPlayed_.Record(SampleLoseBall);
             timeLeftMs_ -= T::LostBallMs;
             ServeBall();
             ballLastStepTime_ = now;
@@ -254,7 +254,7 @@ void VideoSlotVadavudo::StepBall(uint32_t now) {
                            paddleRect_[2], paddleRect_[3])) {
             if (!paddleSoundThisStep_) {
                 paddleSoundThisStep_ = true;
-                ownSoundsPlayed_.push_back(SamplePaddleHit);
+                ownSoundsPlayed_.Record(SamplePaddleHit);
                 VarnixSample* hit = ownSamples_[SamplePaddleHit].get();
                 if (hit && !hit->IsPlaying()) hit->Play(100);
             }
@@ -318,7 +318,7 @@ void VideoSlotVadavudo::StepBall(uint32_t now) {
                 block.imageIndex = T::CrackedImage;
                 PlayBounce();
             } else {
-                ownSoundsPlayed_.push_back(SampleBlockBreak);
+                ownSoundsPlayed_.Record(SampleBlockBreak);
                 if (VarnixSample* brk = ownSamples_[SampleBlockBreak].get()) brk->Play(100);
             }
         }

@@ -28,7 +28,7 @@ public:
         PlayReelStopSound(reel);
     }
     bool Triggers() { return CheckBonusGameTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
 
     // The bonus as the engine opens it once its trigger has shown.

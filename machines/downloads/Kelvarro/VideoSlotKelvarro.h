@@ -40,6 +40,7 @@
 // PlayFreeSpinsAtOnce).
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Kelvarro/VideoSlotKelvarroTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SpriteRecord.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -288,7 +289,7 @@ public:
     VarnixBitmapFont* GetOpenedPrizeFont() const { return bonusAwardFont_.get(); }
     VarnixUserInputHandler* GetFreeSpinsTriggeredInput() const { return freeSpinsTriggeredInput_.get(); }
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -392,5 +393,5 @@ protected:
         std::unique_ptr<VarnixSample> happyNewYear;
     };
     KelvarroSounds sounds_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

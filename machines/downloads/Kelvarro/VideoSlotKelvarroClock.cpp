@@ -47,7 +47,7 @@ void VideoSlotKelvarro::ShowFace(ScatterClockCell& cell) {
 void VideoSlotKelvarro::StartTickLoop() {
     if (sounds_.clockTickLoop && !sounds_.clockTickLoop->IsPlaying()) {
         sounds_.clockTickLoop->PlayLooped(100);
-        ownSoundsPlayed_.push_back("KobbetClockTickLoop.ogg");
+        ownSoundsPlayed_.Record("KobbetClockTickLoop.ogg");
     }
 }
 

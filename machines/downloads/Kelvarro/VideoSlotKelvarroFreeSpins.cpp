@@ -30,7 +30,7 @@ void VideoSlotKelvarro::StartCrowdLoop(int k, uint32_t fadeMs) {
     VarnixSample* loop = sounds_.crowdLoop[k].get();
     if (!loop || (loop->IsPlaying() && !loop->IsFadingOut())) return;
     loop->FadeIn(static_cast<int>(fadeMs), 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back("KobbetBonusCrowdLoop.ogg");
+    ownSoundsPlayed_.Record("KobbetBonusCrowdLoop.ogg");
 }
 
 void VideoSlotKelvarro::StopCrowdLoop(int k, uint32_t fadeMs) {

@@ -14,7 +14,7 @@
 namespace T = VideoSlotKelvarroTables;
 
 void VideoSlotKelvarro::PlayOwn(VarnixSample* sample, const std::string& file, int volume) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (sample) sample->Play(volume);
 }
 

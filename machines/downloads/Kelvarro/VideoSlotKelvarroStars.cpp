@@ -106,7 +106,7 @@ void VideoSlotKelvarro::StartBonusGame() {
     awardTexture_.SetPosition(T::AwardPopUpX, T::AwardPopUpY);
     awardTexture_.SetAlpha(0.0f);
     if (sounds_.pickMusic) sounds_.pickMusic->FadeIn(static_cast<int>(T::PickMusicFadeMs), 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back("Bonus/KobbetPickemMusic.ogg");
+    ownSoundsPlayed_.Record("Bonus/KobbetPickemMusic.ogg");
 }
 
 void VideoSlotKelvarro::PickStar(int i) {

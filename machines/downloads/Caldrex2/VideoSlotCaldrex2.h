@@ -36,6 +36,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Caldrex2/VideoSlotCaldrex2Tables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -172,7 +173,7 @@ public:
     VarnixTextArea* GetMultiplierText() const { return multiplierText_.get(); }
     const std::string& GetFreeReelPlateImage() const { return freeReelPlateImage_; }
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -204,5 +205,5 @@ protected:
     std::unique_ptr<VarnixSample> burstSounds_[VideoSlotCaldrex2Tables::BurstSoundCount];
     int32_t burstSoundCount_ = 0;
     std::unique_ptr<VarnixSample> spinTrigSounds_[VideoSlotCaldrex2Tables::LandingSoundCount];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

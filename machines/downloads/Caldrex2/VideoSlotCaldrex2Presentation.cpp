@@ -13,7 +13,7 @@
 namespace T = VideoSlotCaldrex2Tables;
 
 void VideoSlotCaldrex2::PlayOwn(VarnixSample* sample, const std::string& file, bool looped) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (!sample) return;
     if (looped)
         sample->PlayLooped(100);

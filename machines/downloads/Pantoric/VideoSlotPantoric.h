@@ -46,6 +46,7 @@
 // on leaving (PlayOwedFeatureAtOnce, PlayFreeSpinsAtOnce, EvaluateFreeSpinAtOnce, LandNewSpinNow).
 #include "machines/downloads/Pantoric/VideoSlotPantoricTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -248,7 +249,7 @@ enum PantoricInGameBonusKind : int32_t { InGameBonusFullReelWild = 0, InGameBonu
     VarnixTextArea* GetMultiplierText() const { return multiplierText_.get(); }
     VarnixBitmapFont* GetMultiplierFont() const { return multiplierFont_.get(); }
     // The machine's own samples played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     // A gem's double-wild cell reads 14, a wild cell (full-reel wild or gem) 13.
@@ -302,5 +303,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -202,6 +202,6 @@ void VideoSlotPantoric::ReleaseSounds() {
 
 void VideoSlotPantoric::PlayOwn(int sample) {
     if (sample < 0 || sample >= OwnSampleCount) return;
-    ownSoundsPlayed_.push_back(OwnSampleFile(sample));
+    ownSoundsPlayed_.Record(OwnSampleFile(sample));
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }

@@ -423,7 +423,7 @@ void VideoSlotKelvash::PlayReelStopSound(int reel) {
     if (!inFreeSpins_ && reel == MaxReels - 1 && featureStopSoundCount_ < 1) return;
     const int index = std::clamp<int32_t>(featureStopSoundCount_, 0, LandedScatterSoundCount - 1);
     if (landedScatterSounds_[index]) landedScatterSounds_[index]->Play(100);
-    landedSoundsPlayed_.push_back(index + 1);
+    landedSoundsPlayed_.Record(index + 1);
     ++featureStopSoundCount_;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvashTables.h"
 #include "slots/video/VideoSlotMachine.h"
+#include "machines/shared/PlayedSoundLog.h"
 
 #include <cstdint>
 #include <memory>
@@ -119,8 +120,8 @@ public:
     const std::string& GetAddedSpinsImage(int scatters) const { return addedSpinsImages_[scatters - 1]; }
     const std::string& GetReelShadowName() const { return reelShadow_; }
     const SpriteAnimation& GetPartialWildMovie(bool bottom) const { return bottom ? bottomWild_ : middleWild_; }
-    // The landed-scatter sounds played since the machine started (tests and tools).
-    const std::vector<int>& GetLandedScatterSoundsPlayed() const { return landedSoundsPlayed_; }
+    // The landed-scatter sounds played, the latest kept (tests and tools).
+    const std::vector<int>& GetLandedScatterSoundsPlayed() const { return landedSoundsPlayed_.Entries(); }
 
 protected:
     std::string Gfx(const std::string& name) const;
@@ -138,5 +139,5 @@ protected:
     VarnixMovingTexture addedSpins_[MaxReels];
     std::string addedSpinsImages_[5];
     std::unique_ptr<VarnixSample> landedScatterSounds_[LandedScatterSoundCount];
-    std::vector<int> landedSoundsPlayed_;
+    PlayedSoundLog<int> landedSoundsPlayed_;
 };

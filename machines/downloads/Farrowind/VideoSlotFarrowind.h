@@ -38,6 +38,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Farrowind/VideoSlotFarrowindTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -242,7 +243,7 @@ public:
     VarnixTextArea* GetCounterText() const { return counterText_.get(); }
     VarnixTextArea* GetMeterText() const { return meterText_.get(); }
     // The machine's own sounds played, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     const WinStingerSounds& GetWinStingerSounds() const override;
@@ -314,5 +315,5 @@ protected:
     // --- sounds --------------------------------------------------------------------------------------
     std::vector<std::unique_ptr<VarnixSample>> ownSamples_;
     std::vector<std::string> ownSampleFiles_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -253,7 +253,7 @@ void VideoSlotFarrowind::BeginEruption(uint32_t now) {
         volcano_.SetBinkVideo(volcanoMovie_.get());
     }
     volcanoErupting_ = 1;
-    ownSoundsPlayed_.push_back("ZelkVolcanoLoop.ogg");
+    ownSoundsPlayed_.Record("ZelkVolcanoLoop.ogg");
     if (VarnixSample* loop = GetOwnSample("ZelkVolcanoLoop.ogg"))
         loop->FadeIn(VolcanoLoopFadeMs, 100, FadeInPlayLooped);
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->StartScreenShake(T::ShakeMs, T::ShakeStrength);

@@ -47,7 +47,7 @@ void VideoSlotFarrowind::ReleaseSounds() {
 }
 
 void VideoSlotFarrowind::PlayOwnSound(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (VarnixSample* sample = GetOwnSample(file)) sample->Play(100);
 }
 
@@ -114,7 +114,7 @@ std::string VideoSlotFarrowind::GetWinSoundName() {
             for (int reel = 0; reel < win.count && reel < T::ReelCount; ++reel)
                 if (liveReels_[reel].cells[line.rows[reel]].symbol == T::SymDoubleWild) doubleWild = true;
             if (!doubleWild) continue;
-            ownSoundsPlayed_.push_back("Zelk2XWildLoop.ogg");
+            ownSoundsPlayed_.Record("Zelk2XWildLoop.ogg");
             if (VarnixSample* loop = GetOwnSample("Zelk2XWildLoop.ogg"))
                 loop->FadeIn(TwoXWildLoopFadeMs, 100, FadeInPlayLooped);
             break;

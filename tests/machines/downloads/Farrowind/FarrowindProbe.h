@@ -33,7 +33,7 @@ public:
         PlayReelStopSound(reel);
     }
     bool Triggers() { return CheckFreeSpinsTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SpinStarts() { OnSpinStarted(); }
     void DropWilds() { DropDoubleWilds(); }
     // The intro's next pour step from this level: how long the Bonus image flies.

@@ -40,6 +40,7 @@
 #include "engine/Varnix2DDrawOptions.h"
 #include "machines/downloads/Vozovera/VideoSlotVozoveraTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -236,7 +237,7 @@ public:
     int32_t GetPromptVariant() const { return promptVariant_; }
     const PumpkinRecord& GetPumpkin(int pumpkin) const { return pumpkins_[pumpkin]; }
     bool IsFiveMorePicksShown() const { return fiveMorePicksShown_ != 0; }
-    const std::vector<int>& GetMachineSoundsPlayed() const { return machineSoundsPlayed_; }
+    const std::vector<int>& GetMachineSoundsPlayed() const { return machineSoundsPlayed_.Entries(); }
     const std::vector<std::string>& GetFeatureTextureNames() const { return featureTextures_; }
     const std::string& GetReelPlateName() const { return reelPlate_; }
 
@@ -278,5 +279,5 @@ protected:
     std::unique_ptr<VarnixTextArea> pumpkinValueTexts_[VideoSlotVozoveraTables::PumpkinCount];
     std::unique_ptr<VarnixTextArea> bonusAmountText_, bonusTotalText_;
     std::unique_ptr<VarnixSample> machineSounds_[MachineSoundCount];
-    std::vector<int> machineSoundsPlayed_;
+    PlayedSoundLog<int> machineSoundsPlayed_;
 };

@@ -18,7 +18,7 @@ std::string Sound(const std::string& name) {
 
 void VideoSlotVozovera::PlayMachineSound(int index) {
     if (index < 0 || index >= MachineSoundCount) return;
-    machineSoundsPlayed_.push_back(index);
+    machineSoundsPlayed_.Record(index);
     if (VarnixSample* s = machineSounds_[index].get()) s->Play(100);
 }
 

@@ -44,6 +44,7 @@
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoorTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -262,7 +263,7 @@ public:
     bool IsGavelPaused() const { return gavelPaused_ != 0; }
     bool IsOverlayOn() const { return overlayOn_ != 0; }
     // The sound files played by the machine's own samples and voices, in order (also without sound).
-    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_; }
+    const std::vector<std::string>& GetSoundsPlayed() const { return soundsPlayed_.Entries(); }
 
 protected:
     bool PlaysItself() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -381,5 +382,5 @@ protected:
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> jurorVoice_, defendantVoice_;
-    std::vector<std::string> soundsPlayed_;
+    PlayedSoundLog<std::string> soundsPlayed_;
 };

@@ -64,12 +64,12 @@ void VideoSlotSivvermoor::ReleaseSounds() {
 }
 
 void VideoSlotSivvermoor::PlayOwn(int sample) {
-    soundsPlayed_.push_back(OwnSampleFile(sample));
+    soundsPlayed_.Record(OwnSampleFile(sample));
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotSivvermoor::PlayOwnLooped(int sample) {
-    soundsPlayed_.push_back(OwnSampleFile(sample));
+    soundsPlayed_.Record(OwnSampleFile(sample));
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 
@@ -87,7 +87,7 @@ bool VideoSlotSivvermoor::IsOwnPlaying(int sample) const {
 }
 
 void VideoSlotSivvermoor::Speak(std::unique_ptr<VarnixSample>& voice, const std::string& file) {
-    soundsPlayed_.push_back("Bonus/" + file);
+    soundsPlayed_.Record("Bonus/" + file);
     voice = std::make_unique<VarnixSample>();
     voice->OpenStreamString(Sound("Bonus/" + file), SoundGroupMusic);
     voice->Play(100);

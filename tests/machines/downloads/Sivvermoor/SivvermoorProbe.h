@@ -26,7 +26,7 @@ public:
         reelDueToStop_ = reel;
         PlayReelStopSound(reel);
     }
-    void ClearSounds() { soundsPlayed_.clear(); }
+    void ClearSounds() { soundsPlayed_.Clear(); }
 
     // The gavel as the engine opens it once its trigger has shown.
     void OpenGavel() {

@@ -45,6 +45,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Narrowick/VideoSlotNarrowickTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -352,7 +353,7 @@ public:
     bool IsFactoryAwarded() const { return factoryAwarded_; }
     int32_t GetFreeSpinSymbolSounds() const { return freeSpinSymbolSounds_; }
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -478,5 +479,5 @@ protected:
     // A landing feature symbol's overlay, one a cell (reel x 6 + cell), all of one movie.
     std::unique_ptr<VarnixBinkVideo> landingOverlays_[CellCount];
     std::map<std::string, std::unique_ptr<VarnixSample>> ownSamples_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

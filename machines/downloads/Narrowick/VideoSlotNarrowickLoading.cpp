@@ -493,7 +493,7 @@ void VideoSlotNarrowick::ReleaseSounds() {
 }
 
 void VideoSlotNarrowick::FadeInOwn(const std::string& file, int ms) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     auto it = ownSamples_.find(file);
     if (it != ownSamples_.end() && it->second) it->second->FadeIn(ms, 100, FadeInPlayLooped);
 }
@@ -505,13 +505,13 @@ void VideoSlotNarrowick::FadeOutOwn(const std::string& file, int ms) {
 }
 
 void VideoSlotNarrowick::PlayOwn(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     auto it = ownSamples_.find(file);
     if (it != ownSamples_.end() && it->second) it->second->Play(100);
 }
 
 void VideoSlotNarrowick::LoopOwn(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     auto it = ownSamples_.find(file);
     if (it != ownSamples_.end() && it->second) it->second->PlayLooped(100);
 }

@@ -26,7 +26,7 @@ public:
 
     int TableStop(int reel) { return VideoSlotNarrowick::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void StartSpinState() { OnSpinStarted(); }
     void ResetLandingCounts() {
         featureStopSoundCount_ = 0;

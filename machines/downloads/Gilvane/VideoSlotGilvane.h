@@ -21,6 +21,7 @@
 // arrows, the cherub, the banner and the heart's offset).
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Gilvane/VideoSlotGilvaneTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -145,8 +146,8 @@ public:
     const std::string& GetBannerFrameName(int i) const { return bannerFrameNames_[i]; }
     // Where an arrow launched `elapsed` ms ago from this cell is drawn; false once its flight is over.
     bool ArrowPoint(int reel, int row, uint32_t elapsed, VarnixPoint& at) const;
-    // The machine's own sounds played since it started, by file name (tests and tools).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // The machine's own sounds played (the latest kept), by file name (tests and tools).
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -194,5 +195,5 @@ protected:
     // --- sounds ----------------------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> bonusTriggerSounds_[BonusTriggerSoundCount];
     std::unique_ptr<VarnixSample> heartSound_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -15,7 +15,7 @@ constexpr double CounterLoopMs = 500.0;
 
 void VideoSlotGilvane::PlayOwnSound(VarnixSample* sample, const std::string& name) {
     if (sample) sample->Play(100);
-    ownSoundsPlayed_.push_back(name);
+    ownSoundsPlayed_.Record(name);
 }
 
 // A Bonus landing on reels 1..3 sounds the spin's next Bonus sound; on reel 4 only after at least one

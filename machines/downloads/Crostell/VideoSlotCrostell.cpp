@@ -274,13 +274,13 @@ void VideoSlotCrostell::ReleaseSounds() {
 }
 
 void VideoSlotCrostell::PlayBonusSound(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     for (size_t i = 0; i < ownSampleFiles_.size() && i < ownSamples_.size(); ++i)
         if (ownSampleFiles_[i] == file && ownSamples_[i]) ownSamples_[i]->Play(100);
 }
 
 void VideoSlotCrostell::FadeInBonusSound(const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (VarnixSample* sample = GetOwnSample(file)) sample->FadeIn(MusicFadeMs, 100, FadeInPlayLooped);
 }
 

@@ -46,6 +46,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Crostell/VideoSlotCrostellTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -342,7 +343,7 @@ public:
     VarnixBinkVideo* GetGoldenEggMovie() const { return goldenEggMovie_.get(); }
     VarnixBinkVideo* GetGooseMovie() const { return gooseMovie_.get(); }
     // The machine's own sounds played, in order (also without sound files).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool PlaysItself() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -457,6 +458,6 @@ protected:
     // --- sounds -------------------------------------------------------------------------------------------------
     std::vector<std::unique_ptr<VarnixSample>> ownSamples_;
     std::vector<std::string> ownSampleFiles_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
     std::unique_ptr<VarnixSample> growLoop_;
 };

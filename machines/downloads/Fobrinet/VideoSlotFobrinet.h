@@ -21,6 +21,7 @@
 // ...Loading.cpp (stages, sounds and release), ...Sounds.cpp, ...Drawing.cpp.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinetTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -158,8 +159,8 @@ public:
     int32_t GetLastCounterLoop() const { return lastCounterLoop_; }
     const VarnixBinkVideo* GetLaserMovie() const { return laserMovie_.get(); }
     const VarnixBinkVideo* GetWildReelMovie() const { return wildReelMovie_.get(); }
-    // Sounds played since the machine started, by file name (tests and tools).
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    // Sounds played (the latest kept), by file name (tests and tools).
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     static std::string Gfx(const std::string& name);
@@ -212,5 +213,5 @@ protected:
     std::unique_ptr<VarnixSample> wildReelLoopSound_;
     std::unique_ptr<VarnixSample> multiplierSounds_[MultiplierSoundCount];
     std::unique_ptr<VarnixSample> scatterSound_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

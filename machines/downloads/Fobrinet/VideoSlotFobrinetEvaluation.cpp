@@ -69,7 +69,7 @@ bool VideoSlotFobrinet::CheckFreeSpinsTrigger() {
     if (placed) {
         PlayOwnSound(wildReelFlySound_.get(), "FobrinetReelWildFlyUp.ogg");
         if (wildReelLoopSound_) wildReelLoopSound_->FadeIn(static_cast<int>(WildReelFlyInMs), 100, FadeInPlayLooped);
-        ownSoundsPlayed_.push_back("FobrinetReelWildLoop.ogg");
+        ownSoundsPlayed_.Record("FobrinetReelWildLoop.ogg");
         if (developerMode_) Platform::LogLine("Dev Mode: Fobrinet wild reels placed");
     }
     return false;

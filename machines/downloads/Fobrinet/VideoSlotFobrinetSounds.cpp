@@ -17,7 +17,7 @@ constexpr int CounterLoopCount = 3;
 
 void VideoSlotFobrinet::PlayOwnSound(VarnixSample* sample, const std::string& name) {
     if (sample) sample->Play(100);
-    ownSoundsPlayed_.push_back(name);
+    ownSoundsPlayed_.Record(name);
 }
 
 void VideoSlotFobrinet::PlayReelStopSound(int reel) {

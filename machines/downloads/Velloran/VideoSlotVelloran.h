@@ -36,6 +36,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Velloran/VideoSlotVelloranTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -199,7 +200,7 @@ public:
         return dustMovies_[reel * VideoSlotVelloranTables::CellRows + row].get();
     }
     // The machine's own sounds played, by file below the sound folder, in order.
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
@@ -251,5 +252,5 @@ protected:
     std::unique_ptr<VarnixTextArea> multiplierText_;
     int32_t lastCounterLoop_ = -1;
     std::unique_ptr<VarnixSample> ownSounds_[VideoSlotVelloranTables::OwnSoundCount];
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
 };

@@ -18,7 +18,7 @@
 namespace T = VideoSlotVelloranTables;
 
 void VideoSlotVelloran::PlayOwn(int index, const std::string& file) {
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
     if (index >= 0 && index < T::OwnSoundCount && ownSounds_[index]) ownSounds_[index]->Play(100);
 }
 

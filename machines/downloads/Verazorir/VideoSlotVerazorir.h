@@ -41,6 +41,7 @@
 #include "engine/MoveableItem.h"
 #include "machines/downloads/Verazorir/VideoSlotVerazorirTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -221,7 +222,7 @@ public:
     bool IsNeedleSweeping() const { return needleSweeping_ != 0; }
     // The machine's own samples played, and the voice clips and movies started, in order (also
     // without sound or movie files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
     const std::vector<int32_t>& GetMoviesPlayed() const { return moviesPlayed_; }
     // The file of an own sample (its path below the sound folder).
@@ -299,7 +300,7 @@ protected:
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> cbVoice_;
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
     std::vector<std::string> voicesPlayed_;
     std::vector<int32_t> moviesPlayed_;
 };

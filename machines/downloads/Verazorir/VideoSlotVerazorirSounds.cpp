@@ -59,7 +59,7 @@ void VideoSlotVerazorir::ReleaseSounds() {
 }
 
 void VideoSlotVerazorir::PlayOwn(int sample, int volume) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(volume);
 }
 

@@ -156,7 +156,7 @@ void VideoSlotVerazorir::StartBonusGame() {
     DealTrucks();
     HideTransition();
     stateTimer_ = timeGetTime();
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get()) music->FadeIn(T::MusicFadeMs, 100, FadeInPlayLooped);
     if (developerMode_) {
         std::string cargo;
@@ -238,7 +238,7 @@ void VideoSlotVerazorir::OnBonusClick(float x, float y) {
                 targetNode_ = roads[k];
                 bonusState_ = TruckDriving;
                 // The truck's engine loops while it drives.
-                ownSoundsPlayed_.push_back(SampleSemiLoop);
+                ownSoundsPlayed_.Record(SampleSemiLoop);
                 if (VarnixSample* loop = ownSamples_[SampleSemiLoop].get())
                     loop->FadeIn(T::TruckLoopFadeMs, 100, FadeInPlayLooped);
                 PlayRoadMovie(T::MovieCabDriving, true);

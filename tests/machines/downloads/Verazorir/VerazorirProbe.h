@@ -28,7 +28,7 @@ public:
     }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
     void ClearOwnSounds() {
-        ownSoundsPlayed_.clear();
+        ownSoundsPlayed_.Clear();
         voicesPlayed_.clear();
         moviesPlayed_.clear();
     }

@@ -42,6 +42,7 @@
 #include "machines/downloads/Marloch/VideoSlotMarlochTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -257,7 +258,7 @@ public:
     // The numbers the summary shows: fish, treasures, placing, total.
     void SummaryLines(int64_t (&lines)[4]) const;
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     bool Insta() const { return developerMode_ && instaSpin_; }
@@ -351,5 +352,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -68,12 +68,12 @@ void VideoSlotMarloch::ReleaseSounds() {
 }
 
 void VideoSlotMarloch::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotMarloch::LoopOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

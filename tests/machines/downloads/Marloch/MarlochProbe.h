@@ -25,7 +25,7 @@ public:
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool BonusTriggers() { return CheckBonusGameTrigger(); }
     bool WildTriggers() { return CheckInGameBonusTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void StartWild() { StartInGameBonus(); }
     void UpdateWild() { UpdateInGameBonusScreen(); }
     void StartSpinHook() { OnSpinStarted(); }

@@ -38,6 +38,7 @@
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Kelfisk/VideoSlotKelfiskTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -204,7 +205,7 @@ public:
     int32_t GetItemPrize(int outfit, int slot) const { return itemPrizes_[outfit][slot]; }
     int32_t GetOutfitPrize(int outfit) const { return outfitPrizes_[outfit]; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
 
@@ -276,5 +277,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -133,7 +133,7 @@ void VideoSlotKelfisk::StartBonusGame() {
     calculatorButton_ = -1;
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get())
         music->FadeIn(static_cast<int>(T::BonusMusicFadeMs), 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
     if (developerMode_)
         Platform::LogLine("Dev Mode: Kelfisk outfit bonus triggered: " + std::to_string(spinsLeft_) + " spins");
 }

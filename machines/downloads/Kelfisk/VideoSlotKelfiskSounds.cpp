@@ -74,12 +74,12 @@ void VideoSlotKelfisk::ReleaseSounds() {
 }
 
 void VideoSlotKelfisk::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotKelfisk::LoopOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

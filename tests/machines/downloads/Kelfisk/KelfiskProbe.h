@@ -17,7 +17,7 @@ public:
     int TableStop(int reel) { return VideoSlotKelfisk::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool Triggers() { return CheckBonusGameTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
 
     // The bonus as the engine opens it once its trigger has shown.
     void EnterBonus() { EnterBonusGameNow(); }

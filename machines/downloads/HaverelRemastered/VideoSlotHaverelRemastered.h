@@ -35,6 +35,7 @@
 #include "engine/GUIEvent.h"
 #include "engine/MoveableItem.h"
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemasteredTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -174,7 +175,7 @@ public:
     bool IsBonusAwarded() const { return bonusAwarded_; }
     float GetTweenProgress() { return tween_.GetProgress(); }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its name in the sound folder).
     static std::string OwnSampleFile(int sample);
 
@@ -222,5 +223,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

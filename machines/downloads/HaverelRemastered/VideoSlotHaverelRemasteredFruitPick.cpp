@@ -50,7 +50,7 @@ void VideoSlotHaverelRemastered::StartInGameBonus() {
         std::swap(prizes_[i], prizes_[j]);
     }
     if (VarnixSample* music = ownSamples_[SampleMusic].get()) music->FadeIn(T::MusicFadeInMs, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleMusic);
+    ownSoundsPlayed_.Record(SampleMusic);
     RestartTween(T::TweenMs);
     if (developerMode_) {
         std::string prizes;

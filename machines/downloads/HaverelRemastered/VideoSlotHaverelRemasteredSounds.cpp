@@ -53,7 +53,7 @@ void VideoSlotHaverelRemastered::ReleaseSounds() {
 
 void VideoSlotHaverelRemastered::PlayOwn(int sample) {
     if (sample < 0 || sample >= OwnSampleCount) return;
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 

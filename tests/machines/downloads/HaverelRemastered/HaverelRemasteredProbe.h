@@ -21,7 +21,7 @@ public:
     int TableStop(int reel) { return VideoSlotHaverelRemastered::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool Triggers() { return CheckInGameBonusTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetLandingsSounded(int count) { featureStopSoundCount_ = count; }
 
     // The bonus as the engine opens it once its trigger has shown (phase, screen, input, the start).

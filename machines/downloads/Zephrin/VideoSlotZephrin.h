@@ -37,6 +37,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrinTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -204,7 +205,7 @@ public:
     const std::string& GetValueText(int value) const { return valueTexts_[value]; }
     const std::string& GetRunningTotalText() const { return runningTotal_; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
 
@@ -272,5 +273,5 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -67,12 +67,12 @@ void VideoSlotZephrin::ReleaseSounds() {
 }
 
 void VideoSlotZephrin::PlayOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotZephrin::LoopOwn(int sample) {
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->PlayLooped(100);
 }
 

@@ -83,7 +83,7 @@ void VideoSlotZephrin::StartBonusGame() {
     for (VarnixBinkVideo* movie : {moveCameraMovie_.get(), apertureMovie_.get()})
         if (movie) movie->ShowFrame(0);
     for (int sample : {SampleBonusAmbience, SampleBonusMusic}) {
-        ownSoundsPlayed_.push_back(sample);
+        ownSoundsPlayed_.Record(sample);
         if (VarnixSample* s = ownSamples_[sample].get()) s->FadeIn(static_cast<int>(T::MusicFadeMs), 100, FadeInPlayLooped);
     }
     if (developerMode_)

@@ -23,7 +23,7 @@ public:
     int TableStop(int reel) { return VideoSlotZephrin::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }
     bool Triggers() { return CheckBonusGameTrigger(); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
 
     // The bonus as the engine opens it once its trigger has shown, with `photos` photos.

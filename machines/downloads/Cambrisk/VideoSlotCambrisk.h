@@ -43,6 +43,7 @@
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambriskTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -234,7 +235,7 @@ public:
     const CambriskPurse& GetPurse(int purse) const { return purses_[purse]; }
     int32_t GetOpenedCount() const;
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // A music started and not yet faded out (also without sound files).
     bool IsMusicOn(int sample) const { return musicOn_[sample] != 0; }
 
@@ -281,6 +282,6 @@ protected:
 
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
     uint8_t musicOn_[OwnSampleCount] = {};
 };

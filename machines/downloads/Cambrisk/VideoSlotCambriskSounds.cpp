@@ -65,14 +65,12 @@ void VideoSlotCambrisk::ReleaseSounds() {
 
 void VideoSlotCambrisk::PlayOwn(int sample) {
     // The record of what played is for tests and tools: a long session keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 
 void VideoSlotCambrisk::FadeInOwnMusic(int sample, int ms) {
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     musicOn_[sample] = 1;
     if (VarnixSample* s = ownSamples_[sample].get()) s->FadeIn(ms, 100, FadeInPlayLooped);
 }

@@ -35,7 +35,7 @@ public:
     // A cell lit as part of a win, drawn with its symbol's animation.
     void SetCellAnimated(int reel, int row) { SetCellState(reel, row, CellAnimated); }
     void SetDenomination(int index) { denominationIndex_ = index; }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
 
     // The bonus as the engine opens it once its trigger has shown.
     void EnterBonus() { EnterBonusGameNow(); }

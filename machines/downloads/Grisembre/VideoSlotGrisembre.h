@@ -43,6 +43,7 @@
 #include "machines/downloads/Grisembre/VideoSlotGrisembreTables.h"
 #include "machines/shared/BothWaysPaylineDrawing.h"
 #include "machines/shared/BothWaysWinHighlight.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -206,7 +207,7 @@ public:
     const std::string& GetReversedSymbolTextureName(int symbol) const { return reversedSymbolTextureNames_[symbol]; }
     const VarnixMovingTexture& GetBonusSymbolTexture() const { return bonusSymbolTexture_; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
 
 protected:
     const WinStingerSounds& GetWinStingerSounds() const override;
@@ -274,5 +275,5 @@ protected:
     bool settlingMirror_ = false;
 
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
 };

@@ -114,8 +114,7 @@ void VideoSlotGrisembre::ReleaseSounds() {
 
 void VideoSlotGrisembre::PlayOwn(int sample, bool loop) {
     // The record of what played is for tests and tools: a long session keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) {
         if (loop)
             s->PlayLooped(100);

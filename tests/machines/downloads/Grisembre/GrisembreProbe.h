@@ -33,7 +33,7 @@ public:
     void SetFreeSpinsJustEnded(bool on) { freeSpinsJustEnded_ = on ? 1 : 0; }
     void BeginSpin() { OnSpinStarted(); }
     void StopReelSound(int reel) { PlayReelStopSound(reel); }
-    void ClearOwnSounds() { ownSoundsPlayed_.clear(); }
+    void ClearOwnSounds() { ownSoundsPlayed_.Clear(); }
     void SetFeatureStopSounds(int count) { featureStopSoundCount_ = count; }
 
     // The symbol spin as the engine opens it after its trigger (phase 11, screen 2).

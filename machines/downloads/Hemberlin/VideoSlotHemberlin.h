@@ -50,6 +50,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlinTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -251,7 +252,7 @@ public:
     int32_t GetPhotoAward() const { return photoAward_; }
     bool IsTipBought() const { return tipBought_; }
     // The machine's own samples played, by index, in order (also without sound files).
-    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // Sound files opened for the voices (reel voices and the editor), in order.
     const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
     static std::string OwnSampleFile(int sample);
@@ -328,6 +329,6 @@ protected:
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> reelVoices_[VideoSlotHemberlinTables::ReelCount];
     std::unique_ptr<VarnixSample> editorVoice_;
-    std::vector<int> ownSoundsPlayed_;
+    PlayedSoundLog<int> ownSoundsPlayed_;
     std::vector<std::string> voicesPlayed_;
 };

@@ -134,7 +134,7 @@ void VideoSlotHemberlin::StartBonusGame() {
 
     transitionSprite_.FadeFromTo(1.0f, 0.0f, 500);
     if (VarnixSample* music = ownSamples_[SampleBonusMusic].get()) music->FadeIn(1000, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleBonusMusic);
+    ownSoundsPlayed_.Record(SampleBonusMusic);
 
     chooseLocationSprite_.SetTexture(BonusImage("ChooseLocation.png"));
     chooseLocationSprite_.SetPositionToPoint(PixelPoint(T::ChooseLocationPoint));

@@ -155,7 +155,7 @@ void VideoSlotHemberlin::ShowCarpetRolledOut() {
     PlayOwn(SampleRedCarpetTrig);
     if (carpetEvent_ != 1) return;
     if (VarnixSample* loop = ownSamples_[SampleRedCarpetLoop].get()) loop->FadeIn(500, 100, FadeInPlayLooped);
-    ownSoundsPlayed_.push_back(SampleRedCarpetLoop);
+    ownSoundsPlayed_.Record(SampleRedCarpetLoop);
     const VarnixPoint at = CellCentre(2, carpetRow_);
     carpetSprite_.SetPositionToPoint(at);
     carpetSprite_.SetAlpha(1.0f);

@@ -101,8 +101,7 @@ void VideoSlotHemberlin::ReleaseSounds() {
 
 void VideoSlotHemberlin::PlayOwn(int sample) {
     // The record of what played is for tests and tools: a long session keeps only the latest.
-    if (ownSoundsPlayed_.size() >= 4096) ownSoundsPlayed_.clear();
-    ownSoundsPlayed_.push_back(sample);
+    ownSoundsPlayed_.Record(sample);
     if (VarnixSample* s = ownSamples_[sample].get()) s->Play(100);
 }
 

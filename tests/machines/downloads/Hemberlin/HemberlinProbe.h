@@ -36,7 +36,7 @@ public:
     }
     bool Triggers() { return CheckBonusGameTrigger(); }
     void ClearOwnSounds() {
-        ownSoundsPlayed_.clear();
+        ownSoundsPlayed_.Clear();
         voicesPlayed_.clear();
     }
     void SetCarpet(int spinsLeft, int row) {

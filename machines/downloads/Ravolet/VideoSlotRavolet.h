@@ -22,6 +22,7 @@
 // 160-byte statistics record, its sessions and its page), ...Chase.cpp (the free spins: the chase intro, the prisoner's
 // move, the cop chase, the count-up, their end and leaving during them).
 #include "machines/downloads/Ravolet/VideoSlotRavoletTables.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -359,8 +360,8 @@ public:
     int32_t GetBoardTotal() const { return boardTotal_; }
     bool IsPrisonerShown() const { return prisonerShown_; }
     const RavoletSearchlight& GetSearchlight(int right) const { return searchlights_[right ? 1 : 0]; }
-    // The feature sounds played, the latest last (file names under "Sounds/"; the last 32 kept).
-    const std::vector<std::string>& GetFeatureSoundsPlayed() const { return featureSoundsPlayed_; }
+    // The feature sounds played, the latest last (file names under "Sounds/"; the latest ones kept).
+    const std::vector<std::string>& GetFeatureSoundsPlayed() const { return featureSoundsPlayed_.Entries(); }
     // --- end of features ---
 
 protected:
@@ -546,7 +547,7 @@ protected:
         std::unique_ptr<VarnixSample> sample;
     };
     std::vector<FeatureSample> featureSamples_;
-    std::vector<std::string> featureSoundsPlayed_;
+    PlayedSoundLog<std::string> featureSoundsPlayed_;
     // The free spins.
     std::vector<RavoletCopRunner> cops_;
     RavoletCopRunner prisoner_;

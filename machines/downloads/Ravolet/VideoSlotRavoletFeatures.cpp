@@ -33,7 +33,6 @@ constexpr uint32_t OtherPrizesShownMs = 2000;
 constexpr uint32_t LastPauseMs = 1000;
 constexpr uint32_t AfterLastEscapeMs = 1000;
 constexpr float WalkerEndLeftOfTowerC = 0.0341796875f; // 35 pixels
-constexpr size_t SoundsKept = 32;
 
 const char* const MouseOverSound = "Bonus/RavoletMouseOver.ogg";
 const char* const EscapeLoopSound = "RavoletVadavudoLoop.ogg";
@@ -493,8 +492,7 @@ bool VideoSlotRavolet::PlayOwedFeatureAtOnce() {
 // --- feature sounds -----------------------------------------------------------------------------------------
 
 void VideoSlotRavolet::PlayFeatureSound(const std::string& file, bool looped) {
-    featureSoundsPlayed_.push_back(file);
-    if (featureSoundsPlayed_.size() > SoundsKept) featureSoundsPlayed_.erase(featureSoundsPlayed_.begin());
+    featureSoundsPlayed_.Record(file);
     auto found = std::find_if(featureSamples_.begin(), featureSamples_.end(),
                               [&file](const FeatureSample& s) { return s.file == file; });
     if (found == featureSamples_.end()) {

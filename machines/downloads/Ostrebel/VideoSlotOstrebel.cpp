@@ -180,9 +180,7 @@ VarnixSample* VideoSlotOstrebel::GetOwnSample(const std::string& file) const {
 
 void VideoSlotOstrebel::NoteSoundPlayed(const std::string& file) {
     // The latest sounds only: a long session must not grow the list for ever.
-    if (ownSoundsPlayed_.size() >= 512)
-        ownSoundsPlayed_.erase(ownSoundsPlayed_.begin(), ownSoundsPlayed_.begin() + 256);
-    ownSoundsPlayed_.push_back(file);
+    ownSoundsPlayed_.Record(file);
 }
 
 void VideoSlotOstrebel::PlayOwnSound(const std::string& file) {

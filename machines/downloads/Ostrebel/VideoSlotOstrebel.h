@@ -45,6 +45,7 @@
 #include "machines/downloads/Ostrebel/VideoSlotOstrebelTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/PlainInGameBonusEnd.h"
+#include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -333,7 +334,7 @@ public:
     int32_t GetHuntMultiplier(int cell) const { return huntMultiplier_[cell]; }
     int32_t GetHuntPathIndex() const { return huntPathIndex_; }
     size_t GetCreditsPickupCount() const { return creditsPickups_.size(); }
-    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_; }
+    const std::vector<std::string>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     const std::string& GetPopupImage() const { return popupImage_; }
 
 protected:
@@ -435,6 +436,6 @@ protected:
     std::vector<std::string> ownSampleFiles_;
     std::vector<std::unique_ptr<VarnixSample>> ownSamples_;
     std::unique_ptr<VarnixSample> searchSample_;
-    std::vector<std::string> ownSoundsPlayed_;
+    PlayedSoundLog<std::string> ownSoundsPlayed_;
     std::vector<std::string> loadedTextures_;
 };

@@ -20,10 +20,10 @@
 // credits won add the session's, 64 holds 4 and bytes 80..87 are as stored.
 TEST(VideoSlotOstavinStoredBytesTest, ASessionOfBothFeaturesKeepsBytes80To84AsStored) {
     using namespace LittleEndian;
-    constexpr int GameId = 257;
-    constexpr int Size = 136;
+    constexpr int RecordGameId = 257;
+    constexpr int RecordSize = 136;
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-    std::vector<uint8_t> stored(Size, 0);
+    std::vector<uint8_t> stored(RecordSize, 0);
     Put32(stored, 0, 40);
     Put32(stored, 64, 3);
     Put64(stored, 72, 500);
@@ -35,7 +35,7 @@ TEST(VideoSlotOstavinStoredBytesTest, ASessionOfBothFeaturesKeepsBytes80To84AsSt
     Put32(stored, 112, 1);
     Put64(stored, 120, 50);
     Put64(stored, 128, 50);
-    ASSERT_EQ(driver.Stats().WriteStats(GameId, driver.PlayerId(), stored.data(), Size, false), 1);
+    ASSERT_EQ(driver.Stats().WriteStats(RecordGameId, driver.PlayerId(), stored.data(), RecordSize, false), 1);
     auto* m = driver.Start<OstavinProbe>();
     ASSERT_TRUE(driver.Load());
     EXPECT_EQ(m->GetDenominationIndex(), 3);
@@ -45,12 +45,12 @@ TEST(VideoSlotOstavinStoredBytesTest, ASessionOfBothFeaturesKeepsBytes80To84AsSt
     const int64_t bite = OstavinFlows::PlayBiteBonus(driver, *m, 1, 1);
     ASSERT_GE(bite, 0);
     const std::vector<uint8_t> session = m->SessionBytes();
-    ASSERT_EQ(session.size(), static_cast<size_t>(Size));
+    ASSERT_EQ(session.size(), static_cast<size_t>(RecordSize));
     m->SetRequestedDenomination(4);
     ASSERT_TRUE(driver.CashOut()); // the session ends here, merged into the stored record
     driver.Leave();
-    std::vector<uint8_t> record(Size, 0);
-    ASSERT_EQ(driver.Stats().ReadStats(GameId, driver.PlayerId(), record.data(), Size, false), Size);
+    std::vector<uint8_t> record(RecordSize, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(RecordGameId, driver.PlayerId(), record.data(), RecordSize, false), RecordSize);
     EXPECT_EQ(std::vector<uint8_t>(record.begin() + 80, record.begin() + 88), counters) << "bytes 80..87";
     EXPECT_EQ(Get32(record, 0), 40 + Get32(session, 0)) << "spins";
     EXPECT_EQ(Get32(record, 64), 4u) << "the denomination asked for";

@@ -80,11 +80,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // Trumbel: the free spins need an army; the first spin recruits one. The battle screen's
         // click starts the free spins and the first round's end is clicked: the battle is played
         // without the insta-spin up to its result (this seed's army is destroyed in round 2), so its
-        // attacks and leader specials are leave points.
+        // attacks and leader specials are leave points. Ten free spins that may all win nothing pay
+        // 0; a spin of the Real World's free-spin strips pays at most 297 total bets (5940 line
+        // bets, all 20 lines, found over every window of the strips by the pay table), and a total
+        // victory triples ten of them: 8910.
         {"Trumbel", 260, "Free Spins",
          "2|B|frames=400|B|wait=Trumbel battle screen waits|frames=10|click=0.5,0.5"
          "|wait=round over|frames=40|click=0.5,0.5|wait=battle result",
-         12345, RealWorld, 88, 104, 0.0, 60000.0,
+         12345, RealWorld, 88, 104, 0.0, 8910.0,
          "Trumbel battle against"},
         // Vandrix: 2 to 7 pieces of 1 to 3 total bets times the round; the least is the King and the
         // Queen, 3 each.

@@ -1,6 +1,7 @@
 // VideoSlotPomfrett: the sheepdog pick'em's rules and screen.
 #include "machines/edition/Pomfrett/VideoSlotPomfrett.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -613,5 +614,28 @@ void VideoSlotPomfrett::DrawBonusGameScreen() {
     if (endBoxText_) {
         endBoxText_->SetAlpha(endBox_.GetAlpha());
         endBoxText_->Draw(nullptr);
+    }
+    if (!ControlRegistry::IsCollecting() || PickemPlaysItself()) return;
+    // For the developers' check that every control is seen: a click on the directions or on the
+    // end box goes on; in between, each sheep still in the field is picked by a click on it, drawn
+    // by whichever frame of its animation shows.
+    auto pictureRect = [draw](const std::string& name, VarnixPoint centre) {
+        const float width = draw->GetTextureWidth(name) / PixelBasisWidth;
+        const float height = draw->GetTextureHeight(name) / PixelBasisHeight;
+        return VarnixRect{centre.x - width / 2.0f, centre.y - height / 2.0f, width, height};
+    };
+    if (featureState_ == PickemDirections) {
+        ControlRegistry::Register(this, "Directions", pictureRect(directions_.GetTextureName(), DirectionsPoint),
+                                  directions_.GetTextureName());
+    } else if (featureState_ == PickemEndBox) {
+        ControlRegistry::Register(this, "EndBox", pictureRect(endBoxImage_, EndBoxPoint), endBoxImage_);
+    } else if (featureState_ == PickemChoosing) {
+        for (int i = 0; i < T::SheepCount; ++i) {
+            if (sheep_[i].state == PomfrettSheep::Taken) continue;
+            const T::SheepRect& r = T::SheepRects[i];
+            const std::string name = "Sheep" + std::to_string(i + 1);
+            for (int f = 0; f < SheepFrameCount; ++f)
+                ControlRegistry::RegisterPixels(this, name, VarnixRect{r.x, r.y, r.w, r.h}, featureTextures_[22 + f]);
+        }
     }
 }

@@ -207,6 +207,16 @@ void PrizeVaultClass::DrawMiniGame() {
         DrawPalette(palette);
     if (inTomb_) DrawText(tombFeeText_);
     if (GetDiceRolls() <= 0 && rollDieButton_) DrawImageInRect(noRollsImage_, rollDieButton_->GetDrawRect());
+    if (ControlRegistry::IsCollecting() && rollDieButton_ && rollDieButton_->IsVisible()) {
+        // For the developers' check that every control is seen: the roll button has no look of its
+        // own at rest; the board's foreground shows it, under the "no rolls" sign while there are none.
+        if (GetDiceRolls() <= 0)
+            ControlRegistry::Register(rollDieButton_, rollDieButton_->GetName(), rollDieButton_->GetDrawRect(),
+                                      noRollsImage_);
+        else
+            ControlRegistry::RegisterPainted(rollDieButton_, rollDieButton_->GetName(), rollDieButton_->GetDrawRect(),
+                                             {foregroundImage_});
+    }
     DrawText(miniGameDiceText_);
     for (VarnixMovingTexture& page : miniGamePages_)
         page.Draw();

@@ -1,9 +1,12 @@
 // Every control a player can use is seen, on every screen, in the real program with the stand-in
 // art. One running game (developer tools on, the developers' machines on, a few stand-in tracks in
 // the music folder and the music player on throughout) walks the screens: the lobby's three
-// views, the drop-down menu's pages, the downloads pop-up, the statistics screen, the achievements
-// viewer, the cashier, the prize vault, video poker and a machine of each engine (the developers'
-// test machines: video, honeycomb, mechanical) with its insert-money panel. On each, the developer
+// views, the drop-down menu's pages, the downloads pop-up (its list at the top, part way down and
+// at its end), the statistics screen (pages forward and back, and the other money world's page), the
+// achievements viewer, the cashier, the prize vault (its room and its board game), video poker, a
+// machine of each engine (the developers' test machines: video, honeycomb, mechanical) with its
+// insert-money panel, and features of real machines reached by developer outcome (the random seed
+// fixed): Pomfrett's pick'em and Tessivar's free spins while they spin. On each, the developer
 // key F11 runs the game's own check (app/DeveloperControlCheck.h): for every control the screen
 // registers, a frame without the textures that draw it must differ inside the control's
 // rectangle. The check also tells where the music player's panel shows and names each control
@@ -20,10 +23,12 @@
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
+#include "progress/StatsManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +54,13 @@ constexpr const char* TextCheckLine = "Text check: ";
 constexpr const char* TextClosingWords = " text areas measured, ";
 constexpr const char* BelowWords = ", BELOW ";
 constexpr const char* LobbyReady = "Lobby: ready";
+constexpr const char* StatsShowing = "Statistics: showing game id ";
+// The developer's seed file (beside the marker) and the seed it holds: with it Tessivar's outcome 2
+// stops at 3, 60, 3, 26, 3 and pays nothing of its own, so its free spins start at once.
+constexpr const char* DeveloperSeed = "KMZ470.seed";
+constexpr uint32_t MachineSeed = 2;
+// The statistics screen's pages the walk checks going forward from the first.
+constexpr int StatisticsPagesForward = 4;
 // The edition's default music folder (relative to the game root) and its stand-in tracks.
 constexpr const char* MusicFolder = "MP3s/Quessaly";
 constexpr const char* Tracks[] = {"FirstSong.mp3", "SecondSong.mp3"};
@@ -105,6 +117,7 @@ protected:
     void TearDown() override {
         if (game_.Process().IsRunning()) game_.Process().Kill();
         fs::remove(game_.RootFolder() / "DevTestMachine.bin");
+        fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
         fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
         // The other tests of the run share the root: they find no music, as before.
         RemoveMusic();
@@ -233,6 +246,53 @@ protected:
         Pause(500);
     }
 
+    // A feature of a real machine, reached by a developer outcome.
+    struct FeatureVisit {
+        std::string step;            // what the walk checks
+        int gameId = 0;
+        float x = 0.0f, y = 0.0f;    // the middle of the machine's place in the lobby's centre view
+        std::string outcomeKeys;     // the developer outcome's key, then B
+        MachineVisit::BonusLog feature;
+        std::vector<MachineVisit::BonusLog> settle; // every feature the insta-spin may open afterwards
+        int showGameMs = 0;          // how long the feature's screen takes to show
+        // When not empty, a click at (goOnX, goOnY) takes the feature to its next screen, checked
+        // under this step.
+        std::string nextStep;
+        float goOnX = 0.0f, goOnY = 0.0f;
+    };
+    // Opens the machine, its random seed fixed, inserts $50 (at one cent, enough for the outcome's
+    // maximum bet) and plays the outcome; once the feature's screen shows, the check runs on it,
+    // and the feature must still be under way when the check is over (not paid yet). Then the
+    // insta-spin plays the rest at once, the machine settles and cashes out to the lobby.
+    void VisitFeature(const FeatureVisit& v) {
+        ASSERT_TRUE(FixMachineSeed()) << "the developer's seed file could not be written";
+        const size_t lobbies = Count(LobbyReady);
+        ASSERT_TRUE(visit_.OpenMachine(v.x, v.y, v.gameId)) << v.step << ": the machine did not open\n" << Log();
+        visit_.InsertMoney("50");
+        ASSERT_TRUE(visit_.PlayOutcomeUntil(v.outcomeKeys, v.feature.opened, 4)) << v.step << "\n" << Log();
+        visit_.PauseGameTime(v.showGameMs);
+        const size_t paid = Count(v.feature.paid);
+        Check(v.step, Panel::Hidden);
+        if (!v.nextStep.empty()) {
+            Click(v.goOnX, v.goOnY);
+            visit_.PauseGameTime(v.showGameMs);
+            Check(v.nextStep, Panel::Hidden);
+        }
+        EXPECT_EQ(Count(v.feature.paid), paid) << v.step << ": the feature was over before its check was";
+        ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+        ASSERT_TRUE(game_.WaitForLog(v.feature.paid, 60000, paid + 1)) << Log();
+        ASSERT_TRUE(visit_.StopInstaSpin(v.settle)) << Log();
+        ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
+        ASSERT_TRUE(game_.WaitForLog(LobbyReady, 30000, lobbies + 1)) << Log();
+        Pause(500);
+    }
+    // The developer's seed file beside the marker: the next machine the game builds draws from it.
+    bool FixMachineSeed() const {
+        std::ofstream out(game_.RootFolder() / "Bin" / DeveloperSeed);
+        out << MachineSeed << "\n";
+        return out.good();
+    }
+
     // The findings, one line a screen and one a control not seen.
     std::string Report() const {
         std::ostringstream out;
@@ -292,25 +352,65 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     Check("menu, exit pop-up");
     CloseMenuPage(439.5f, 407.5f); // cancel
 
-    // The pop-ups and screens over the lobby.
-    ASSERT_TRUE(AfterLogged(
-        "Downloads: pop-up shown", [&] { Click(315, 705); }, 5000))
-        << Log();
+    // The pop-ups and screens over the lobby. The downloads pop-up at the top of its list, part
+    // way down and at its end.
+    ASSERT_TRUE(visit_.OpenDownloads()) << Log();
     Pause(300);
     Check("downloads");
+    {
+        const int below = visit_.DownloadsRowsBelow();
+        ASSERT_GT(below, 1) << "the downloads list shows every title at once: it cannot scroll";
+        ASSERT_TRUE(visit_.ScrollDownloadsList(below / 2)) << Log();
+        Pause(300);
+        Check("downloads, list part way down");
+        ASSERT_TRUE(visit_.ScrollDownloadsList(below - below / 2)) << Log();
+        ASSERT_NE(visit_.LastLine("Downloads: list scrolled to ").find("its end"), std::string::npos) << Log();
+        Pause(300);
+        Check("downloads, list at its end");
+    }
     Click(512, 589);
     Pause(300);
     ASSERT_TRUE(AfterLogged(
-        "Statistics: showing game id ", [&] { Click(709, 705); }, 5000))
+        StatsShowing, [&] { Click(709, 705); }, 5000))
         << Log();
     Pause(400);
     Check("statistics", Panel::Hidden);
-    ASSERT_TRUE(AfterLogged(
-        "Statistics: showing game id ", [&] { Click(559 + 88 / 2, 594 + 56 / 2); }, 5000))
-        << Log();
-    Pause(400);
-    Check("statistics, next page", Panel::Hidden);
-    Click(227 + 118 / 2, 594 + 89 / 2);
+    // Its pages, a game each: forward with the right arrow, back with the left one, and the page
+    // of the other money world.
+    {
+        // The game id the statistics screen shows now.
+        auto shownGame = [&] {
+            return std::atoi(visit_.LastLine(StatsShowing).c_str() + std::string(StatsShowing).size());
+        };
+        auto pageTo = [&](const VarnixRect& button, const std::string& step) {
+            ASSERT_TRUE(AfterLogged(
+                StatsShowing, [&] { Click(button.x + button.width / 2, button.y + button.height / 2); }, 5000))
+                << Log();
+            Pause(400);
+            if (!step.empty()) Check(step + " (game " + std::to_string(shownGame()) + ")", Panel::Hidden);
+        };
+        for (int page = 2; page <= StatisticsPagesForward; ++page)
+            pageTo(StatsManager::RightArrowButtonRect, "statistics, page " + std::to_string(page));
+        pageTo(StatsManager::LeftArrowButtonRect, "statistics, a page back");
+        // The page of the other money world (the screen opens on the one the player plays): the
+        // toggle turns the page of a game that has both worlds (a game of the Real World alone
+        // keeps its page, and the next game is tried).
+        const bool dreamShown = visit_.LastLine(StatsShowing).find("(Dream World)") != std::string::npos;
+        const VarnixRect& toggle = dreamShown ? StatsManager::RealWorldButtonRect : StatsManager::DreamWorldButtonRect;
+        const std::string otherWorld = dreamShown ? "Real World" : "Dream World";
+        bool turned = false;
+        for (int page = 0; page < 10 && !turned; ++page) {
+            turned = AfterLogged(
+                std::string(StatsShowing) + std::to_string(shownGame()) + " (" + otherWorld + ")",
+                [&] { Click(toggle.x + toggle.width / 2, toggle.y + toggle.height / 2); }, 1500);
+            if (!turned) pageTo(StatsManager::RightArrowButtonRect, "");
+        }
+        ASSERT_TRUE(turned) << Log();
+        Pause(400);
+        Check("statistics, " + otherWorld + " page (game " + std::to_string(shownGame()) + ")", Panel::Hidden);
+    }
+    Click(StatsManager::CloseButtonRect.x + StatsManager::CloseButtonRect.width / 2,
+          StatsManager::CloseButtonRect.y + StatsManager::CloseButtonRect.height / 2);
     Pause(400);
     ASSERT_TRUE(AfterLogged(
         "Achievements: viewer open on page ", [&] { ChooseMenuItem(3); }, 5000))
@@ -343,6 +443,18 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         }
         Pause(400);
         Check("prize vault", Panel::Hidden);
+        // Its board game: the first game's four pages of directions, then the board waiting
+        // for a roll; back to the room with the board's leave button.
+        ASSERT_TRUE(visit_.ClickUntilLogged(611 + 84 / 2, 667 + 92 / 2, "Prize vault: board game entered")) << Log();
+        Pause(2000);
+        for (int page = 0; page < 4; ++page) {
+            Click(40, 400);
+            Pause(400);
+        }
+        Pause(400);
+        Check("prize vault, board game", Panel::Hidden);
+        ASSERT_TRUE(visit_.ClickUntilLogged(6 + 90 / 2, 6 + 67 / 2, "Prize vault: board game left", 5)) << Log();
+        Pause(2500);
         const size_t lobbies = Count(LobbyReady);
         bool back = false;
         for (int i = 0; i < 5 && !back; ++i) {
@@ -377,6 +489,20 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     VisitDeveloperMachine(290, "video");
     VisitDeveloperMachine(291, "honeycomb");
     VisitDeveloperMachine(292, "mechanical");
+
+    // Features of real machines, each by its developer outcome: Pomfrett's sheepdog pick'em
+    // (outcome 2: bonus symbols on reels 1-3), its hillside checked once its directions faded in
+    // and again once a click above the sheep took them away, and Tessivar's free spins (outcome 2: a Bonus symbol on reels 1, 3 and 5), checked while
+    // they spin.
+    ASSERT_NO_FATAL_FAILURE(VisitFeature({"Pomfrett, pick'em", 275, 798.0f + 81.0f / 2, 404.0f + 202.0f / 2, "1 b",
+                  {"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
+                  {{"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
+                   {"Dev Mode: Pomfrett free spins triggered", "Dev Mode: Pomfrett free spins paid "}},
+                  800, "Pomfrett, pick'em, sheep to pick", 512.0f, 120.0f}));
+    ASSERT_NO_FATAL_FAILURE(VisitFeature({"Tessivar, free spins", 263, 87.0f + 74.0f / 2, 197.0f + 194.0f / 2, "1 b",
+                  {"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "},
+                  {{"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "}},
+                  1500, "", 0.0f, 0.0f}));
 
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 

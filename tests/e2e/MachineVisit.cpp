@@ -83,6 +83,11 @@ std::vector<std::string> InstalledTitles(const std::filesystem::path& root) {
     return titles;
 }
 
+// The rows the downloads list shows at once.
+int ShownListRows() {
+    return static_cast<int>(SinglePlayerDownloadsMenu::ListRect.height / ListRowHeight);
+}
+
 } // namespace
 
 void MachineVisit::Pause(int ms) {
@@ -178,31 +183,44 @@ bool MachineVisit::OpenDownloadedMachine(const std::string& title, int gameId) {
     if (at == titles.end()) return false;
     const int index = static_cast<int>(at - titles.begin());
     const int count = static_cast<int>(titles.size());
-    const VarnixRect& button = SinglePlayerUlmarchLobby::DownloadsRect;
     const VarnixRect& list = SinglePlayerDownloadsMenu::ListRect;
-    const int shownRows = static_cast<int>(list.height / ListRowHeight);
-    const size_t shown = Count(DownloadsShown);
-    Click(button.x + button.width / 2, button.y + button.height / 2);
-    if (!game_.WaitForLog(DownloadsShown, 5000, shown + 1)) return false;
+    const int shownRows = ShownListRows();
+    if (!OpenDownloads()) return false;
     float row = static_cast<float>(index);
     if (index >= shownRows) {
-        // The pop-up opens at the top of its list; the wheel over the list moves it a row a notch,
-        // and the list logs each move. The game reads the wheel once a frame and makes one move of
-        // all the notches it saw in it, so the notches go in a few frames apart, and those that
-        // shared a frame go in again once the moves on their way have been logged.
         const int steps = std::min(index - shownRows + 1, count - shownRows);
-        const size_t before = Count(ListScrolled);
-        int moved = 0;
-        for (int round = 0; round < 10 && moved < steps; ++round) {
-            TurnWheel(list.x + list.width / 2, list.y + list.height / 2, steps - moved, WheelNotchGapMs);
-            if (!game_.WaitForLog(ListScrolled, 1000, before + static_cast<size_t>(steps))) Pause(300);
-            moved = static_cast<int>(Count(ListScrolled) - before);
-        }
-        if (moved != steps) return false;
+        if (!ScrollDownloadsList(steps)) return false;
         row = static_cast<float>(index - steps);
     }
     Click(list.x + list.width / 2, list.y + ListRowHeight * (row + 0.5f));
     return AwaitMachine(gameId);
+}
+
+bool MachineVisit::OpenDownloads() {
+    const VarnixRect& button = SinglePlayerUlmarchLobby::DownloadsRect;
+    const size_t shown = Count(DownloadsShown);
+    Click(button.x + button.width / 2, button.y + button.height / 2);
+    return game_.WaitForLog(DownloadsShown, 5000, shown + 1);
+}
+
+int MachineVisit::DownloadsRowsBelow() const {
+    return std::max(static_cast<int>(InstalledTitles(game_.RootFolder()).size()) - ShownListRows(), 0);
+}
+
+bool MachineVisit::ScrollDownloadsList(int steps) {
+    // The wheel over the list moves it a row a notch, and the list logs each move. The game reads
+    // the wheel once a frame and makes one move of all the notches it saw in it, so the notches go
+    // in a few frames apart, and those that shared a frame go in again once the moves on their way
+    // have been logged.
+    const VarnixRect& list = SinglePlayerDownloadsMenu::ListRect;
+    const size_t before = Count(ListScrolled);
+    int moved = 0;
+    for (int round = 0; round < 10 && moved < steps; ++round) {
+        TurnWheel(list.x + list.width / 2, list.y + list.height / 2, steps - moved, WheelNotchGapMs);
+        if (!game_.WaitForLog(ListScrolled, 1000, before + static_cast<size_t>(steps))) Pause(300);
+        moved = static_cast<int>(Count(ListScrolled) - before);
+    }
+    return moved == steps;
 }
 
 void MachineVisit::TurnWheel(float x, float y, int notches, int gapMs) {

@@ -57,6 +57,14 @@ public:
     // the rows it shows), and waits as OpenMachine does. False when the title is not installed or
     // the machine did not load.
     bool OpenDownloadedMachine(const std::string& title, int gameId);
+    // Opens the lobby's downloads pop-up (at the top of its list); false when it did not show.
+    bool OpenDownloads();
+    // How many rows the downloads pop-up's list lies below the rows it shows at its top: the
+    // steps that scroll it to its end (0 when every title shows at once).
+    int DownloadsRowsBelow() const;
+    // With the downloads pop-up up, scrolls its list `steps` rows down with the mouse wheel over
+    // it and waits for each move the list logs; false when it did not move that far.
+    bool ScrollDownloadsList(int steps);
     // Types the amount (whole dollars) into the insert-money box, enters it and waits until the
     // machine says the money is in (a few seconds at most: an amount it refuses says nothing).
     void InsertMoney(const std::string& dollars);

@@ -239,6 +239,10 @@ public:
     virtual void EndBonusScreen();
     virtual void FinishSpin();
     virtual void EvaluateSpin(bool lines, bool scatters);
+    // True when a spin that pays nothing is to stay on show (PhaseShowingWin, every win shown) for the
+    // machine's own pacing to move on from, as free spins and the developer's insta-spin do, instead
+    // of going back to Ready and finishing the spin.
+    virtual bool ShowsLosingSpinInPlace() { return false; }
     virtual void ShowSpinInput();
 
     // --- evaluation helpers --------------------------------------------------------------------------
@@ -513,8 +517,8 @@ public:
     // Feature-symbol landing sounds played in this spin (machines count them; a spin starts at 0).
     int32_t GetFeatureStopSoundCount() const { return featureStopSoundCount_; }
 
-    // The amount typed in the insert-money box. A machine whose case screen is not built yet keeps
-    // the text aside (loading ends on an empty box).
+    // The amount typed in the insert-money box. The text is also kept aside: until loading makes the
+    // box GetAmountText reads the kept text, and the box starts with it (loading ends on an empty box).
     void SetAmountText(const std::string& text);
     std::string GetAmountText() const;
 

@@ -164,7 +164,7 @@ void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
     if (pendingWin_ <= 0 && wins_.empty()) {
         const bool react = RandomUInt32() % 100 < 50;
         if (react && frames) frames->OnSeatEvent(0, 5);
-        if (inFreeSpins_ || (developerMode_ && (instaSpin_ || autoPlay_))) {
+        if (inFreeSpins_ || (developerMode_ && (instaSpin_ || autoPlay_)) || ShowsLosingSpinInPlace()) {
             SetPhase(PhaseShowingWin);
             winsAllShown_ = 1;
         } else {

@@ -156,16 +156,6 @@ void VideoSlotBindlemar::NotifySpinPlayed() {
     if (!wildWalkActive_ || walkStep_ >= T::WalkLength) Base::NotifySpinPlayed();
 }
 
-void VideoSlotBindlemar::FinishSpin() {
-    if (wildWalkActive_) {
-        // A losing step: shown at once, the pacing collects it.
-        if (phase_ != PhaseShowingWin) SetPhase(PhaseShowingWin);
-        winsAllShown_ = 1;
-        return;
-    }
-    Base::FinishSpin();
-}
-
 bool VideoSlotBindlemar::CheckInGameBonusTrigger() {
     if (stepEvaluation_ || wildWalkActive_) return false;
     if (CountSymbolOnReel(0, T::SymbolWild, true) < 1) return false;

@@ -124,8 +124,8 @@ public:
     bool NeedsHandPay() override;
     void NotifyBetPlaced() override;
     void NotifySpinPlayed() override;
-    // A losing step during the walk keeps the machine showing it (collected at once by the pacing).
-    void FinishSpin() override;
+    // A losing step of the walk stays on show, every win shown, for the step pacing to collect at once.
+    bool ShowsLosingSpinInPlace() override { return wildWalkActive_; }
     // A Wild on reel 1 and a mark in reel 5's window.
     bool CheckInGameBonusTrigger() override;
     // The trigger's cells: the Wilds of reel 1 and the marked cells of reel 5.

@@ -16,6 +16,7 @@
 #include <OIS/OISKeyboard.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,43 @@ TEST(VideoSlotBindlemarWalkTest, ALosingStepIsCollectedAtOnceThenTheWalkerWaitsO
         total += m->Evaluations()[k].win;
     }
     EXPECT_EQ(total, QuietWalkTotal);
+    EXPECT_EQ(m->GetWalkTotalWin(), QuietWalkTotal);
+}
+
+// A losing step stays on show for the pacing to collect: frame by frame the walk goes from its trigger
+// through the walk screen and a shown evaluation at each of its 15 cells (the first three and the last
+// six losing), and is back at Ready only once it is over. The developer's log, which the end-to-end
+// driver waits on, says "ready for a spin" once, at the walk's end, never at a losing step.
+TEST(VideoSlotBindlemarWalkTest, ALosingStepStaysOnShowAndTheWalkIsReadyOnlyAtItsEnd) {
+    HeadlessMachineDriver driver(WalkOptions());
+    auto* m = driver.Start<BindlemarProbe>();
+    StartWalk(driver, *m, QuietWalkStops, QuietWalkMark);
+    auto readies = [&driver] {
+        const std::vector<std::string>& log = driver.LogLines();
+        return std::count(log.begin(), log.end(), std::string("Dev Mode: ready for a spin"));
+    };
+    const auto readyAtTrigger = readies();
+    std::vector<int> phases = {m->GetPhase()};
+    for (int i = 0; i < 20000 && (m->IsWildWalkActive() || m->GetPhase() == PhaseInGameBonusTriggered); ++i) {
+        driver.Frame();
+        if (m->GetPhase() != phases.back()) phases.push_back(m->GetPhase());
+        if (m->IsWildWalkActive()) {
+            ASSERT_EQ(readies(), readyAtTrigger) << "ready for a spin during the walk, at step " << m->GetWalkStep();
+        }
+    }
+    ASSERT_FALSE(m->IsWildWalkActive());
+    std::vector<int> expected = {PhaseInGameBonusTriggered};
+    for (int step = 1; step <= 15; ++step) {
+        expected.push_back(PhaseInGameBonus);
+        expected.push_back(PhaseShowingWin);
+    }
+    expected.push_back(PhaseInGameBonus); // the fade-out
+    expected.push_back(PhaseReady);
+    EXPECT_EQ(phases, expected);
+    EXPECT_EQ(readies(), readyAtTrigger + 1) << "once, as the walk ends";
+    ASSERT_EQ(m->Evaluations().size(), 15u);
+    for (size_t k = 0; k < m->Evaluations().size(); ++k)
+        EXPECT_EQ(m->Evaluations()[k].win, QuietWalkSteps[k]) << "step " << k + 1;
     EXPECT_EQ(m->GetWalkTotalWin(), QuietWalkTotal);
 }
 

@@ -201,6 +201,17 @@ protected:
     void LoadStageInputGroups();
     void FillReelCells(ReelState& reel, int reelIndex, bool hidden);
 
+    // A reel window's top and bottom edges and its cell size, in screen units.
+    struct ReelWindow {
+        float top = 0.0f;
+        float bottom = 0.0f;
+        float cellWidth = 0.0f;
+        float cellHeight = 0.0f;
+    };
+    // Draws `image` as a cell centred at (x, y), cut to the window's top and bottom: a cell reaching
+    // over an edge shows only its part inside, a cell wholly outside is not drawn.
+    void DrawCellInWindow(const std::string& image, float x, float y, const ReelWindow& window);
+
     float reelSpinTime_[MaxReels] = {};
     float easeTopSpeed_ = 2.75f;
     VideoSlotLayout layout_;

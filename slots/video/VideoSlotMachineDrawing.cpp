@@ -28,14 +28,6 @@ bool VideoSlotMachine::IsPayBoxOffsetLine(int line) {
 
 namespace {
 
-// Reel-window edges and cell size of a row layout, in screen units.
-struct ReelWindow {
-    float top = 0.0f;
-    float bottom = 0.0f;
-    float cellWidth = 0.0f;
-    float cellHeight = 0.0f;
-};
-
 // Opacity of a fading cell: how far its fade has run (a fade of no length has run its course).
 float FadeProgress(const ReelCell& cell, uint32_t now) {
     if (cell.stateDuration <= 0) return 1.0f;
@@ -170,22 +162,29 @@ void VideoSlotMachine::DrawReelSymbols() {
                 continue;
             }
             // Shown and highlighted cells are cut to the reel window.
-            const float cellTop = y - half;
-            const float cellBottom = y + half;
-            if (cellBottom <= window.top || cellTop >= window.bottom) continue;
-            const float left = x - window.cellWidth / 2.0f;
-            if (cellTop < window.top) {
-                const float f = (window.top - cellTop) / window.cellHeight;
-                draw->DrawImageRegion(image, left, window.top, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
-                                      f, 1.0f, 1.0f - f);
-            } else if (cellBottom > window.bottom) {
-                const float f = (cellBottom - window.bottom) / window.cellHeight;
-                draw->DrawImageRegion(image, left, cellTop, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f,
-                                      0.0f, 1.0f, 1.0f - f);
-            } else {
-                draw->DrawImage(image, x, y);
-            }
+            DrawCellInWindow(image, x, y, window);
         }
+    }
+}
+
+void VideoSlotMachine::DrawCellInWindow(const std::string& image, float x, float y, const ReelWindow& window) {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!draw) return;
+    const float half = window.cellHeight / 2.0f;
+    const float cellTop = y - half;
+    const float cellBottom = y + half;
+    if (cellBottom <= window.top || cellTop >= window.bottom) return;
+    const float left = x - window.cellWidth / 2.0f;
+    if (cellTop < window.top) {
+        const float f = (window.top - cellTop) / window.cellHeight;
+        draw->DrawImageRegion(image, left, window.top, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f, f,
+                              1.0f, 1.0f - f);
+    } else if (cellBottom > window.bottom) {
+        const float f = (cellBottom - window.bottom) / window.cellHeight;
+        draw->DrawImageRegion(image, left, cellTop, window.cellWidth, (1.0f - f) * window.cellHeight, 0.0f, 0.0f,
+                              1.0f, 1.0f - f);
+    } else {
+        draw->DrawImage(image, x, y);
     }
 }
 

@@ -286,11 +286,12 @@ void VideoSlotCalloquinRemastered::DrawReelSymbols() {
     const uint32_t now = timeGetTime();
     const int reelIndex = T::ReelCount - 1;
     const ReelState& reel = liveReels_[reelIndex];
-    const float cellWidth = 130.0f / PixelBasisWidth;
-    const float cellHeight = 130.0f / PixelBasisHeight;
-    const float half = cellHeight / 2.0f;
-    const float top = layout_.cellCentres[0][0].y + half;
-    const float bottom = layout_.cellCentres[0][4].y - half;
+    ReelWindow window;
+    window.cellWidth = 130.0f / PixelBasisWidth;
+    window.cellHeight = 130.0f / PixelBasisHeight;
+    const float half = window.cellHeight / 2.0f;
+    window.top = layout_.cellCentres[0][0].y + half;
+    window.bottom = layout_.cellCentres[0][4].y - half;
     for (int c = 0; c <= T::RowCount + 1; ++c) {
         const ReelCell& cell = reel.cells[c];
         if (cell.state == CellHidden || !IsSpyMapMarked(reel.stop + c)) continue;
@@ -311,21 +312,7 @@ void VideoSlotCalloquinRemastered::DrawReelSymbols() {
             draw->DrawImage(spyOverlayTexture_, x, y, &options);
             continue;
         }
-        const float cellTop = y - half;
-        const float cellBottom = y + half;
-        if (cellBottom <= top || cellTop >= bottom) continue;
-        const float left = x - cellWidth / 2.0f;
-        if (cellTop < top) {
-            const float f = (top - cellTop) / cellHeight;
-            draw->DrawImageRegion(spyOverlayTexture_, left, top, cellWidth, (1.0f - f) * cellHeight, 0.0f, f, 1.0f,
-                                  1.0f - f);
-        } else if (cellBottom > bottom) {
-            const float f = (cellBottom - bottom) / cellHeight;
-            draw->DrawImageRegion(spyOverlayTexture_, left, cellTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, 0.0f,
-                                  1.0f, 1.0f - f);
-        } else {
-            draw->DrawImage(spyOverlayTexture_, x, y);
-        }
+        DrawCellInWindow(spyOverlayTexture_, x, y, window);
     }
 }
 

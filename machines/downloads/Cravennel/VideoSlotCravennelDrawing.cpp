@@ -91,11 +91,12 @@ void VideoSlotCravennel::DrawBubbleReels() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
     const uint32_t now = timeGetTime();
-    const float cellWidth = 130.0f / PixelBasisWidth;
-    const float cellHeight = 130.0f / PixelBasisHeight;
-    const float half = cellHeight / 2.0f;
-    const float windowTop = layout_.cellCentres[0][0].y + half;
-    const float windowBottom = layout_.cellCentres[0][T::RowCount + 1].y - half;
+    ReelWindow window;
+    window.cellWidth = 130.0f / PixelBasisWidth;
+    window.cellHeight = 130.0f / PixelBasisHeight;
+    const float half = window.cellHeight / 2.0f;
+    window.top = layout_.cellCentres[0][0].y + half;
+    window.bottom = layout_.cellCentres[0][T::RowCount + 1].y - half;
     const float shake = bonusState_ == BubblesShake ? BubbleShakeOffset(now - bonusTimer_) : 0.0f;
     for (int r = 1; r <= 3; ++r) {
         const ReelState& reel = bubbleReels_[r];
@@ -118,19 +119,7 @@ void VideoSlotCravennel::DrawBubbleReels() {
                 continue;
             }
             // Cut to the reel window as the main reels are.
-            const float cellTop = y - half;
-            const float cellBottom = y + half;
-            if (cellBottom <= windowTop || cellTop >= windowBottom) continue;
-            const float left = x - cellWidth / 2.0f;
-            if (cellTop < windowTop) {
-                const float f = (windowTop - cellTop) / cellHeight;
-                draw->DrawImageRegion(image, left, windowTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, f, 1.0f, 1.0f - f);
-            } else if (cellBottom > windowBottom) {
-                const float f = (cellBottom - windowBottom) / cellHeight;
-                draw->DrawImageRegion(image, left, cellTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, 0.0f, 1.0f, 1.0f - f);
-            } else {
-                draw->DrawImage(image, x, y);
-            }
+            DrawCellInWindow(image, x, y, window);
         }
     }
 }

@@ -47,14 +47,14 @@ void VideoSlotDunvarrow::DrawReelSymbols() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
     const uint32_t now = timeGetTime();
-    const float cellWidth = 130.0f / 1024.0f;
-    const float cellHeight = 130.0f / 768.0f;
-    const float half = cellHeight / 2.0f;
+    ReelWindow window;
+    window.cellWidth = 130.0f / 1024.0f;
+    window.cellHeight = 130.0f / 768.0f;
     for (int r = 0; r < T::ReelCount; ++r) {
         const ReelState& reel = liveReels_[r];
         // The window: three cells from half a cell above the first row's centre.
-        const float top = layout_.cellCentres[r][1].y - half;
-        const float bottom = top + 3.0f * cellHeight;
+        window.top = layout_.cellCentres[r][1].y - window.cellHeight / 2.0f;
+        window.bottom = window.top + 3.0f * window.cellHeight;
         for (int c = 0; c <= 4; ++c) {
             const ReelCell& cell = reel.cells[c];
             if (cell.state == CellHidden) continue;
@@ -72,20 +72,7 @@ void VideoSlotDunvarrow::DrawReelSymbols() {
                 draw->DrawImage(image, x, y, &options);
                 continue;
             }
-            const float cellTop = y - half;
-            const float cellBottom = y + half;
-            if (cellBottom <= top || cellTop >= bottom) continue;
-            const float left = x - cellWidth / 2.0f;
-            if (cellTop < top) {
-                const float f = (top - cellTop) / cellHeight;
-                draw->DrawImageRegion(image, left, top, cellWidth, (1.0f - f) * cellHeight, 0.0f, f, 1.0f, 1.0f - f);
-            } else if (cellBottom > bottom) {
-                const float f = (cellBottom - bottom) / cellHeight;
-                draw->DrawImageRegion(image, left, cellTop, cellWidth, (1.0f - f) * cellHeight, 0.0f, 0.0f, 1.0f,
-                                      1.0f - f);
-            } else {
-                draw->DrawImage(image, x, y);
-            }
+            DrawCellInWindow(image, x, y, window);
         }
     }
     if (inFreeSpins_) {

@@ -519,10 +519,11 @@ void VideoSlotVorrandel::DrawHyperReels() {
     if (!draw) return;
     const uint32_t now = timeGetTime();
     const float cell = (rows_ == 4 ? 110.0f : 130.0f);
-    const float width = cell / T::BasisWidth;
-    const float height = cell / T::BasisHeight;
-    const float top = layout_.cellCentres[0][0].y + height / 2.0f;
-    const float bottom = layout_.cellCentres[0][rows_ + 1].y - height / 2.0f;
+    ReelWindow window;
+    window.cellWidth = cell / T::BasisWidth;
+    window.cellHeight = cell / T::BasisHeight;
+    window.top = layout_.cellCentres[0][0].y + window.cellHeight / 2.0f;
+    window.bottom = layout_.cellCentres[0][rows_ + 1].y - window.cellHeight / 2.0f;
     for (int r = FirstHyperReel; r <= LastHyperReel; ++r) {
         const ReelState& reel = hyperReels_[r];
         for (int c = 0; c <= rows_ + 1 && c < ReelState::CellCount; ++c) {
@@ -545,19 +546,7 @@ void VideoSlotVorrandel::DrawHyperReels() {
                 draw->DrawImage(image, x, y, &options);
                 continue;
             }
-            const float cellTop = y - height / 2.0f;
-            const float cellBottom = y + height / 2.0f;
-            if (cellBottom <= top || cellTop >= bottom) continue;
-            const float left = x - width / 2.0f;
-            if (cellTop < top) {
-                const float f = (top - cellTop) / height;
-                draw->DrawImageRegion(image, left, top, width, (1.0f - f) * height, 0.0f, f, 1.0f, 1.0f - f);
-            } else if (cellBottom > bottom) {
-                const float f = (cellBottom - bottom) / height;
-                draw->DrawImageRegion(image, left, cellTop, width, (1.0f - f) * height, 0.0f, 0.0f, 1.0f, 1.0f - f);
-            } else {
-                draw->DrawImage(image, x, y);
-            }
+            DrawCellInWindow(image, x, y, window);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/VarnixTextListArea.h"
 
+#include "engine/TextAreaRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 
 #include <algorithm>
@@ -45,6 +46,25 @@ int FirstRowTop(int height, int content, float scroll) {
 int PixelRowAt(float p) {
     constexpr float kRounding = 1.0f / 1024.0f;
     return static_cast<int>(std::floor(p + kRounding));
+}
+
+// A row's words as one line, for the developers' text check: its cells one after another, without
+// their colour codes.
+std::string RowWords(const std::vector<std::string>& cells) {
+    std::string words;
+    for (const std::string& cell : cells) {
+        std::string plain;
+        for (size_t k = 0; k < cell.size(); ++k) {
+            if (cell[k] == '~') {
+                ++k;
+                continue;
+            }
+            plain += cell[k];
+        }
+        if (plain.find_first_not_of(" \n") == std::string::npos) continue;
+        words += (words.empty() ? "" : "  ") + plain;
+    }
+    return words;
 }
 
 } // namespace
@@ -653,6 +673,24 @@ void VarnixTextListArea::Draw(const Varnix2DDrawOptions* options, int renderQueu
         const float vHeight = manager->GetTextureHeight(textureName_) / static_cast<float>(textureBackingHeight_);
         manager->DrawImageRegion(textureName_, rect_.x, rect_.y, rect_.width, rect_.height, 0.0f, 0.0f, uWidth, vHeight,
                                  options != nullptr ? options : &defaults, renderQueue);
+        // Each row that shows is a text of its own for the developers' text check, in the rows
+        // of the list it takes (the texture is drawn over the list's rectangle).
+        const int H = TextureHeightPixels();
+        if (TextAreaRegistry::IsCollecting() && H > 0) {
+            const float toScreen = rect_.height / static_cast<float>(H);
+            long long top = FirstRowTop(H, contentHeight_, scrollPosition_);
+            for (int index : displayOrder_) {
+                if (top >= H) break;
+                const Row& row = rows_[static_cast<size_t>(index)];
+                const long long bottom = top + row.height;
+                const long long shownTop = std::max<long long>(top, 0), shownBottom = std::min<long long>(bottom, H);
+                top = bottom;
+                if (shownBottom <= shownTop) continue;
+                TextAreaRegistry::Add(textureName_, RowWords(row.cells),
+                                      {rect_.x, rect_.y + static_cast<float>(shownTop) * toScreen, rect_.width,
+                                       static_cast<float>(shownBottom - shownTop) * toScreen});
+            }
+        }
     }
     if (options == nullptr && IsScrollable()) scrollBar_->Draw(-1);
 }

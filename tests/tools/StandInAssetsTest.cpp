@@ -1592,3 +1592,35 @@ TEST(StandInManifestTest, InkLinesBelongToPicturesAndBadOnesAreReported) {
         lines.push_back(error.line);
     EXPECT_EQ(lines, (std::vector<int>{3, 4, 5, 8, 10}));
 }
+
+// A box the game writes in one colour or another (a meter in the money world's colour, a line
+// of figures in white with its net result in green or red) takes an ink line for each colour with
+// the same box: its one tone reads at 4.5:1 with every one of them; where no tone does (yellow
+// and blue), the tone gives the colour that stands out least the most it can.
+TEST(StandInPictureTest, AnInkBoxOfSeveralColoursIsPaintedInAToneEachReadsOn) {
+    const struct {
+        const char* what;
+        std::vector<StandInRgba> inks;
+        double least; // each ink's contrast on the tone at least
+    } cases[] = {
+        {"the money worlds' red and blue", {{247, 0, 0, 255}, {0, 120, 232, 255}}, 4.5},
+        {"red, green, then white", {{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}}, 4.5},
+        {"white, then black", {{255, 255, 255, 255}, {0, 0, 0, 255}}, 4.5},
+        {"yellow and blue: none reads at 4.5", {{255, 255, 0, 255}, {0, 0, 255, 255}}, 2.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string manifest = "image Case/Plate.png 300 200 Plate\n";
+        for (const StandInRgba& ink : c.inks)
+            manifest += "  ink 100,80,120,28 " + std::to_string(ink.r) + "," + std::to_string(ink.g) + "," +
+                        std::to_string(ink.b) + "\n";
+        const StandInAssetEntry entry = OnlyEntry(manifest);
+        ASSERT_EQ(entry.texts.size(), c.inks.size());
+        StandInAssetGenerator generator;
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const StandInRgba tone = canvas.Get(100, 80);
+        EXPECT_EQ(PixelsNotOf(canvas, {100, 80, 120, 28}, tone), 0) << "one tone all over the box";
+        for (const StandInRgba& ink : c.inks)
+            EXPECT_GE(ContrastOf(tone, ink), c.least) << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+    }
+}

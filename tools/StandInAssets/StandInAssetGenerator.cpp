@@ -89,21 +89,34 @@ double Contrast(StandInRgba a, StandInRgba b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The tone for a box the game writes in `ink`: the picture's own colour, made lighter or darker
-// by the least steps (of a twentieth of the way to white or to black) that give the ink a
-// contrast of at least InkContrast on it; where neither way gets there, the end that gives the
-// most.
-StandInRgba ToneUnderInk(StandInRgba own, StandInRgba ink) {
+// The tone for a box the game writes in `inks` (one colour, or one of several at different times,
+// such as a meter in the money world's colour): the picture's own colour, made lighter or darker
+// by the least steps (of a twentieth of the way to white or to black) that give every ink a
+// contrast of at least InkContrast on it; where neither way gets there, the step that gives the
+// least-standing-out ink the most.
+StandInRgba ToneUnderInks(StandInRgba own, const std::vector<StandInRgba>& inks) {
     auto mix = [&](StandInRgba to, int step) {
         auto channel = [&](uint8_t from, uint8_t end) {
             return static_cast<uint8_t>((from * (20 - step) + end * step + 10) / 20);
         };
         return StandInRgba{channel(own.r, to.r), channel(own.g, to.g), channel(own.b, to.b), 255};
     };
+    auto least = [&](StandInRgba tone) {
+        double worst = 21.0;
+        for (StandInRgba ink : inks)
+            worst = std::min(worst, Contrast(tone, ink));
+        return worst;
+    };
+    StandInRgba best = own;
+    double bestLeast = least(own);
     for (int step = 0; step <= 20; ++step)
-        for (StandInRgba end : {WhiteInk, BlackInk})
-            if (Contrast(mix(end, step), ink) >= StandInAssetGenerator::InkContrast) return mix(end, step);
-    return Contrast(WhiteInk, ink) >= Contrast(BlackInk, ink) ? WhiteInk : BlackInk;
+        for (StandInRgba end : {WhiteInk, BlackInk}) {
+            const StandInRgba tone = mix(end, step);
+            const double reads = least(tone);
+            if (reads >= StandInAssetGenerator::InkContrast) return tone;
+            if (reads > bestLeast) best = tone, bestLeast = reads;
+        }
+    return best;
 }
 
 // The ink for text laid over a box of the canvas, from what lies under it. Where any of it is
@@ -436,11 +449,23 @@ void StandInAssetGenerator::DrawWords(StandInCanvas& canvas, const std::string& 
 
 void StandInAssetGenerator::PaintInks(StandInCanvas& canvas, const std::vector<StandInText>& texts,
                                       StandInRgba background) {
-    for (const StandInText& text : texts) {
+    // Lines that name the same box give it the colours of all of them.
+    auto inkOf = [](const StandInText& text) {
+        return StandInRgba{static_cast<uint8_t>(text.inkRed), static_cast<uint8_t>(text.inkGreen),
+                           static_cast<uint8_t>(text.inkBlue), 255};
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const StandInText& text = texts[i];
         if (!text.inked) continue;
-        const StandInRgba ink{static_cast<uint8_t>(text.inkRed), static_cast<uint8_t>(text.inkGreen),
-                              static_cast<uint8_t>(text.inkBlue), 255};
-        canvas.FillRect(text.box.x, text.box.y, text.box.width, text.box.height, ToneUnderInk(background, ink));
+        std::vector<StandInRgba> inks;
+        bool first = true;
+        for (size_t j = 0; j < texts.size(); ++j) {
+            if (!texts[j].inked || !(texts[j].box == text.box)) continue;
+            if (j < i) first = false;
+            inks.push_back(inkOf(texts[j]));
+        }
+        if (!first) continue;
+        canvas.FillRect(text.box.x, text.box.y, text.box.width, text.box.height, ToneUnderInks(background, inks));
     }
 }
 

@@ -175,8 +175,13 @@ void SinglePlayerDownloadsMenu::Draw(int renderQueue) {
         // pop-up, the rows are the list's text.
         ControlRegistry::RegisterPaintedPixels(this, "Close", CloseRect, {BackgroundTexture});
         ControlRegistry::RegisterPaintedPixels(this, "MoreSlots", MoreSlotsRect, {BackgroundTexture});
-        if (HasDownloadedGames())
+        if (HasDownloadedGames()) {
             ControlRegistry::RegisterPixels(list_.get(), "List", ListRect, list_->GetTextureName());
+            // The list's scroll bar: its puck shows where the list stands and drags it.
+            const VarnixSliderControl* bar = list_->GetScrollBar();
+            if (bar && bar->IsVisible())
+                ControlRegistry::Register(bar, "ScrollBar", bar->GetPuckRect(), SliderPuckTexture);
+        }
     }
 }
 

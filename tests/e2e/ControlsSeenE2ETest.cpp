@@ -248,13 +248,13 @@ protected:
 
     // A feature of a real machine, reached by a developer outcome.
     struct FeatureVisit {
-        std::string step;            // what the walk checks
+        std::string step; // what the walk checks
         int gameId = 0;
-        float x = 0.0f, y = 0.0f;    // the middle of the machine's place in the lobby's centre view
-        std::string outcomeKeys;     // the developer outcome's key, then B
+        float x = 0.0f, y = 0.0f; // the middle of the machine's place in the lobby's centre view
+        std::string outcomeKeys;  // the developer outcome's key, then B
         MachineVisit::BonusLog feature;
         std::vector<MachineVisit::BonusLog> settle; // every feature the insta-spin may open afterwards
-        int showGameMs = 0;          // how long the feature's screen takes to show
+        int showGameMs = 0;                         // how long the feature's screen takes to show
         // When not empty, a click at (goOnX, goOnY) takes the feature to its next screen, checked
         // under this step.
         std::string nextStep;
@@ -301,8 +301,8 @@ protected:
             if (c.controls < 0)
                 out << "the check did not finish\n";
             else
-                out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen << " not seen; music panel "
-                    << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
+                out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen
+                    << " not seen; music panel " << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
                     << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "; " << c.textsMeasured
                     << " text areas measured, " << c.lowContrastLines.size() << " below 3:1\n";
             for (const std::string& line : c.notSeenLines)
@@ -492,17 +492,33 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
 
     // Features of real machines, each by its developer outcome: Pomfrett's sheepdog pick'em
     // (outcome 2: bonus symbols on reels 1-3), its hillside checked once its directions faded in
-    // and again once a click above the sheep took them away, and Tessivar's free spins (outcome 2: a Bonus symbol on reels 1, 3 and 5), checked while
-    // they spin.
-    ASSERT_NO_FATAL_FAILURE(VisitFeature({"Pomfrett, pick'em", 275, 798.0f + 81.0f / 2, 404.0f + 202.0f / 2, "1 b",
-                  {"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
-                  {{"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
-                   {"Dev Mode: Pomfrett free spins triggered", "Dev Mode: Pomfrett free spins paid "}},
-                  800, "Pomfrett, pick'em, sheep to pick", 512.0f, 120.0f}));
-    ASSERT_NO_FATAL_FAILURE(VisitFeature({"Tessivar, free spins", 263, 87.0f + 74.0f / 2, 197.0f + 194.0f / 2, "1 b",
-                  {"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "},
-                  {{"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "}},
-                  1500, "", 0.0f, 0.0f}));
+    // and again once a click above the sheep took them away, and Tessivar's free spins (outcome 2: a Bonus symbol on
+    // reels 1, 3 and 5), checked while they spin.
+    ASSERT_NO_FATAL_FAILURE(
+        VisitFeature({"Pomfrett, pick'em",
+                      275,
+                      798.0f + 81.0f / 2,
+                      404.0f + 202.0f / 2,
+                      "1 b",
+                      {"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
+                      {{"Dev Mode: Pomfrett pick'em opened", "Dev Mode: Pomfrett pick'em paid "},
+                       {"Dev Mode: Pomfrett free spins triggered", "Dev Mode: Pomfrett free spins paid "}},
+                      800,
+                      "Pomfrett, pick'em, sheep to pick",
+                      512.0f,
+                      120.0f}));
+    ASSERT_NO_FATAL_FAILURE(
+        VisitFeature({"Tessivar, free spins",
+                      263,
+                      87.0f + 74.0f / 2,
+                      197.0f + 194.0f / 2,
+                      "1 b",
+                      {"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "},
+                      {{"Dev Mode: Tessivar free spins: 10", "Dev Mode: Tessivar free spins paid "}},
+                      1500,
+                      "",
+                      0.0f,
+                      0.0f}));
 
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
@@ -523,12 +539,13 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
             EXPECT_FALSE(c.panelAt.empty()) << c.step << ": the music panel should show on its free place";
         }
         if (c.panelRule == Panel::Hidden) {
-            EXPECT_TRUE(c.panelAt.empty()) << c.step << ": the music panel shows at " << c.panelAt
-                                           << " on a screen with no place free for it";
+            EXPECT_TRUE(c.panelAt.empty())
+                << c.step << ": the music panel shows at " << c.panelAt << " on a screen with no place free for it";
         }
     }
-    EXPECT_TRUE(std::all_of(checked_.begin(), checked_.end(),
-                            [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe(); }))
+    EXPECT_TRUE(
+        std::all_of(checked_.begin(), checked_.end(),
+                    [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe(); }))
         << "Controls a player cannot see, and the music panel where it should not be:\n"
         << Report();
 }

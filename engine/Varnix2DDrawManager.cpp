@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -47,14 +49,157 @@ bool ClipSpan(float& start, float& length, float& texStart, float clipStart, flo
     return !(length <= 0.0f);
 }
 
+// A quick 64-bit digest (not for security): eight bytes at a time, each word mixed in by a
+// multiply and a shift, so a movie frame of several megabytes costs well under a millisecond.
+constexpr uint64_t DigestSeed = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t DigestPrime = 0xFF51AFD7ED558CCDull;
+
+inline uint64_t MixWord(uint64_t h, uint64_t word) {
+    h ^= word;
+    h *= DigestPrime;
+    return h ^ (h >> 32);
+}
+
+uint64_t MixBytes(uint64_t h, const uint8_t* bytes, size_t count) {
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = MixWord(h, word);
+    }
+    if (i < count) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, count - i);
+        h = MixWord(h, word ^ (static_cast<uint64_t>(count - i) << 56));
+    }
+    return MixWord(h, count);
+}
+
+inline uint64_t MixFloat(uint64_t h, float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    return MixWord(h, bits);
+}
+
 } // namespace
+
+// What the game wrote into each texture, kept beside it, so a texture rewritten with the pixels
+// it held when the last frame was drawn does not count as a change on screen: a text cleared
+// and drawn again with the same text every frame, a meter repainted with the same figures.
+//
+// Each written texture has a copy of its pixels (those written so far; the others are unknown)
+// and the digest that copy had when the last frame was drawn (its baseline). The manager's
+// flag is true while some texture differs from its baseline or a texture was made, loaded or
+// unloaded. A frame drawn clears the flag from outside (ClearTextureChanges); the next note
+// finds it cleared and takes the present digests as the new baselines.
+struct Varnix2DDrawManager::PixelWatch {
+    struct Copy {
+        int width = 0;
+        int height = 0;
+        int bytesPerPixel = 0;
+        std::vector<uint8_t> pixels; // rows of width * bytesPerPixel bytes
+        std::vector<uint8_t> known;  // one byte a pixel: written at least once
+        size_t knownCount = 0;
+        uint64_t digest = 0;
+        bool hasBaseline = false;
+        uint64_t baseline = 0;
+    };
+    struct OpenLock {
+        VarnixPixelBox box;
+        int x, y;
+    };
+    std::unordered_map<std::string, Copy> copies;
+    std::unordered_map<std::string, OpenLock> open;
+    std::unordered_set<std::string> differing; // copies whose digest is not their baseline
+    bool forced = false;                       // made, loaded or unloaded since the last drawn frame
+    bool lastFlag = true;                      // the flag as this watch last set it
+
+    void Forget(const std::string& name) {
+        copies.erase(name);
+        open.erase(name);
+        differing.erase(name);
+    }
+    // Sees whether the flag was cleared (a frame was drawn) or raised from outside since the
+    // watch last set it.
+    void Catch(bool flag) {
+        if (flag == lastFlag) return;
+        if (flag) {
+            forced = true;
+            return;
+        }
+        for (const std::string& name : differing) {
+            auto it = copies.find(name);
+            if (it == copies.end()) continue;
+            it->second.baseline = it->second.digest;
+            it->second.hasBaseline = true;
+        }
+        differing.clear();
+        forced = false;
+    }
+    bool Flag() {
+        lastFlag = forced || !differing.empty();
+        return lastFlag;
+    }
+    // A texture made, loaded or unloaded under the name: a change, whatever its pixels.
+    void Replaced(const std::string& name, bool& flag) {
+        Catch(flag);
+        Forget(name);
+        forced = true;
+        flag = Flag();
+    }
+    // Copies a written region into the texture's copy; grows the copy to hold it.
+    void Write(const std::string& name, const VarnixPixelBox& box, int x, int y) {
+        Copy& copy = copies[name];
+        if (copy.bytesPerPixel != box.bytesPerPixel) copy = Copy{0, 0, box.bytesPerPixel, {}, {}, 0, 0, false, 0};
+        const int needW = std::max(copy.width, x + box.width);
+        const int needH = std::max(copy.height, y + box.height);
+        if (needW != copy.width || needH != copy.height) {
+            const size_t bpp = static_cast<size_t>(copy.bytesPerPixel);
+            std::vector<uint8_t> pixels(static_cast<size_t>(needW) * static_cast<size_t>(needH) * bpp, 0);
+            std::vector<uint8_t> known(static_cast<size_t>(needW) * static_cast<size_t>(needH), 0);
+            for (int row = 0; row < copy.height; ++row) {
+                std::memcpy(pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(needW) * bpp,
+                            copy.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(copy.width) * bpp,
+                            static_cast<size_t>(copy.width) * bpp);
+                std::memcpy(known.data() + static_cast<size_t>(row) * static_cast<size_t>(needW),
+                            copy.known.data() + static_cast<size_t>(row) * static_cast<size_t>(copy.width),
+                            static_cast<size_t>(copy.width));
+            }
+            copy.pixels.swap(pixels);
+            copy.known.swap(known);
+            copy.width = needW;
+            copy.height = needH;
+        }
+        const size_t bpp = static_cast<size_t>(copy.bytesPerPixel);
+        const size_t rowBytes = static_cast<size_t>(box.width) * bpp;
+        const bool allKnown = copy.knownCount == copy.known.size();
+        for (int row = 0; row < box.height; ++row) {
+            const size_t first = static_cast<size_t>(y + row) * static_cast<size_t>(copy.width) + static_cast<size_t>(x);
+            std::memcpy(copy.pixels.data() + first * bpp, box.Row(row), rowBytes);
+            if (allKnown) continue;
+            uint8_t* known = copy.known.data() + first;
+            for (int i = 0; i < box.width; ++i) {
+                if (known[i]) continue;
+                known[i] = 1;
+                ++copy.knownCount;
+            }
+        }
+        uint64_t digest = MixWord(DigestSeed, static_cast<uint64_t>(copy.width) << 32 | static_cast<uint64_t>(copy.height));
+        digest = MixWord(digest, static_cast<uint64_t>(copy.knownCount) << 8 | bpp);
+        copy.digest = MixBytes(digest, copy.pixels.data(), copy.pixels.size());
+        if (copy.hasBaseline && copy.digest == copy.baseline)
+            differing.erase(name);
+        else
+            differing.insert(name);
+    }
+};
 
 Varnix2DDrawManager* GetVarnix2DDrawManager() {
     return g_drawManager;
 }
 
 Varnix2DDrawManager::Varnix2DDrawManager(Ogre::SceneManager* sceneManager, Ogre::SceneNode* rootNode)
-    : sceneManager_(sceneManager), rootNode_(rootNode) {
+    : sceneManager_(sceneManager), rootNode_(rootNode), pixelWatch_(std::make_unique<PixelWatch>()) {
     g_drawManager = this;
 }
 
@@ -73,6 +218,7 @@ void Varnix2DDrawManager::SetRootNode(Ogre::SceneNode* node) {
 void Varnix2DDrawManager::BeginFrame() {
     OnBeginFrame();
     drawCounter_ = 0;
+    drawListDigest_ = DigestSeed;
     defaultRenderQueue_ = DefaultRenderQueueGroup;
     // A skip asked for lasts one frame.
     skipped_.swap(pendingSkips_);
@@ -126,6 +272,8 @@ void Varnix2DDrawManager::LogLoadFailureOnce(const std::string& name, const std:
 
 void Varnix2DDrawManager::LoadTexture(const std::string& name, const std::string& group) {
     if (HasTexture(name)) return;
+    // Whatever happens below, a texture of this name now shows what was loaded (or nothing).
+    pixelWatch_->Replaced(name, texturesChanged_);
 
     std::string error;
     int width = 0;
@@ -163,12 +311,14 @@ void Varnix2DDrawManager::LoadTexture(const std::string& name, const std::string
 }
 
 void Varnix2DDrawManager::UnloadTexture(const std::string& name) {
+    pixelWatch_->Replaced(name, texturesChanged_);
     RemoveTexture(name);
     textureSizes_.erase(name);
 }
 
 bool Varnix2DDrawManager::CreateTexture(const std::string& name, const std::string& group, int width, int height,
                                         int usage, bool hasAlpha) {
+    pixelWatch_->Replaced(name, texturesChanged_);
     int textureWidth = width;
     int textureHeight = height;
     VarnixPixelFormat format = VarnixPixelFormat::RGBA8; // A8B8G8R8
@@ -280,6 +430,7 @@ bool Varnix2DDrawManager::LockTexture(const std::string& name, VarnixPixelBox& o
         out = VarnixPixelBox();
         return false;
     }
+    pixelWatch_->open[name] = PixelWatch::OpenLock{out, 0, 0};
     return true;
 }
 
@@ -293,11 +444,38 @@ bool Varnix2DDrawManager::LockTexture(const std::string& name, int x, int y, int
         out = VarnixPixelBox();
         return false;
     }
+    pixelWatch_->open[name] = PixelWatch::OpenLock{out, x, y};
     return true;
 }
 
 void Varnix2DDrawManager::UnlockTexture(const std::string& name) {
+    // The pixels are read while still locked.
+    NotePixelsWritten(name);
     UnlockTexturePixels(name);
+}
+
+void Varnix2DDrawManager::NotePixelsWritten(const std::string& name) {
+    PixelWatch& watch = *pixelWatch_;
+    watch.Catch(texturesChanged_);
+    const auto lock = watch.open.find(name);
+    if (lock == watch.open.end()) {
+        // Not locked through LockTexture: nothing is known of what was written.
+        watch.forced = true;
+    } else {
+        const VarnixPixelBox box = lock->second.box;
+        const int x = lock->second.x;
+        const int y = lock->second.y;
+        watch.open.erase(lock);
+        if (box.data && box.bytesPerPixel > 0 && box.width > 0 && box.height > 0) {
+            watch.Write(name, box, x, y);
+        } else {
+            // Pixels that cannot be read here (a compressed texture): always a change.
+            watch.copies.erase(name);
+            watch.differing.erase(name);
+            watch.forced = true;
+        }
+    }
+    texturesChanged_ = watch.Flag();
 }
 
 bool Varnix2DDrawManager::LoadImagePixels(const std::string& name, const std::string& group, VarnixImage& out) {
@@ -367,6 +545,19 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
     const int group = renderQueue == -1 ? defaultRenderQueue_ : renderQueue;
     quad_.renderQueueGroup = static_cast<uint8_t>(group & 0xFF);
     quad_.drawNumber = drawCounter_++;
+
+    uint64_t h = MixBytes(drawListDigest_, reinterpret_cast<const uint8_t*>(quad_.textureName.data()),
+                          quad_.textureName.size());
+    for (int corner = 0; corner < 4; ++corner) {
+        h = MixFloat(h, quad_.positions[corner][0]);
+        h = MixFloat(h, quad_.positions[corner][1]);
+        h = MixFloat(h, quad_.positions[corner][2]);
+        h = MixFloat(h, quad_.uvs[corner][0]);
+        h = MixFloat(h, quad_.uvs[corner][1]);
+    }
+    h = MixFloat(h, quad_.alpha);
+    drawListDigest_ = MixWord(h, (quad_.blending ? 0x100u : 0u) | quad_.renderQueueGroup);
+
     SubmitQuad(quad_);
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -157,6 +158,19 @@ public:
     // Quads drawn so far this frame.
     uint32_t GetDrawCount() const { return drawCounter_; }
 
+    // --- what changed on screen (engine/FrameDrawGate.h) --------------------------------------
+    // A digest of every quad submitted since BeginFrame, in draw order: texture name, corners,
+    // texture coordinates, blending, alpha and render-queue group. Two frames with equal digests
+    // put the same quads on the screen.
+    uint64_t GetDrawListDigest() const { return drawListDigest_; }
+    // True when the pixels of some texture may have changed since the last ClearTextureChanges:
+    // a texture created, loaded, unloaded, or written with pixels other than it held before (a
+    // rewrite of the same pixels does not count).
+    bool TexturesChanged() const { return texturesChanged_; }
+    void ClearTextureChanges() { texturesChanged_ = false; }
+    // For anything that changes what a texture shows by other ways than this class.
+    void MarkTexturesChanged() { texturesChanged_ = true; }
+
     // --- developer check (engine/ControlProbe.h) ----------------------------------------------
     // Draws of these textures are left out of the next frame only (from the next BeginFrame to
     // the one after it); draws of every other texture go on as usual.
@@ -220,6 +234,15 @@ private:
     void FinishQuad(const Varnix2DDrawOptions* options, int renderQueue, bool alwaysBlend);
     void LogLoadFailureOnce(const std::string& name, const std::string& group, const std::string& error);
     std::pair<float, float>& SizeRecord(const std::string& name);
+    // Notes a texture's pixels as written (at unlock): changed when they differ from what the
+    // same region last held.
+    void NotePixelsWritten(const std::string& name);
+
+    // What each texture's written regions last held, and the locks still open.
+    struct PixelWatch;
+    std::unique_ptr<PixelWatch> pixelWatch_;
+    uint64_t drawListDigest_ = 0;
+    bool texturesChanged_ = true;
 
     std::unordered_map<std::string, std::pair<float, float>> textureSizes_;
     std::unordered_set<std::string> reportedFailures_;

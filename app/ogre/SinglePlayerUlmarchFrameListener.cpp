@@ -11,6 +11,7 @@
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/ogre/MovableText.h"
 #include "platform/CRandom.h"
 #include "platform/Clock.h"
 #include "platform/Clipboard.h"
@@ -26,8 +27,10 @@
 #include <OISInputManager.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -54,6 +57,58 @@ double DisplayFrequency(Ogre::RenderSystem* rs) {
     if (start == std::string::npos) return 0.0;
     return std::atof(value.c_str() + start);
 }
+
+// A digest of what the 3D scenes show, built up value by value.
+class SceneDigest {
+public:
+    void Add(uint64_t value) {
+        h_ ^= value;
+        h_ *= 0xFF51AFD7ED558CCDull;
+        h_ ^= h_ >> 32;
+    }
+    void Add(float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, sizeof(bits));
+        Add(static_cast<uint64_t>(bits));
+    }
+    void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
+    void Add(const std::string& text) {
+        Add(static_cast<uint64_t>(text.size()));
+        for (unsigned char c : text)
+            Add(static_cast<uint64_t>(c));
+    }
+    void Add(const Ogre::Vector3& v) {
+        Add(v.x);
+        Add(v.y);
+        Add(v.z);
+    }
+    void Add(const Ogre::Quaternion& q) {
+        Add(q.w);
+        Add(q.x);
+        Add(q.y);
+        Add(q.z);
+    }
+    void Add(const Ogre::ColourValue& c) {
+        Add(c.r);
+        Add(c.g);
+        Add(c.b);
+        Add(c.a);
+    }
+    // Where an object stands and whether it shows.
+    void AddPlacement(Ogre::MovableObject* object) {
+        Add(object);
+        Add(static_cast<uint64_t>(object->isVisible()));
+        if (Ogre::Node* node = object->getParentNode()) {
+            Add(node->_getDerivedPosition());
+            Add(node->_getDerivedOrientation());
+            Add(node->_getDerivedScale());
+        }
+    }
+    uint64_t Value() const { return h_; }
+
+private:
+    uint64_t h_ = 0x9E3779B97F4A7C15ull;
+};
 
 } // namespace
 
@@ -84,7 +139,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     if (debugOverlay_)
         debugOverlay_->hide();
     OgreBites::WindowEventUtilities::addWindowEventListener(window_, this);
-    if (drawEvery_ > 1) window_->addListener(this);
+    window_->addListener(this);
     oisMouse_->setEventCallback(this);
     oisKeyboard_->setEventCallback(this);
 
@@ -125,7 +180,8 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 
 SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
     controlCheck_.reset();
-    if (drawEvery_ > 1) window_->removeListener(this);
+    ResumeRenderTextures();
+    window_->removeListener(this);
     OgreBites::WindowEventUtilities::removeWindowEventListener(window_, this);
     windowClosed(window_);
     ShutDown();
@@ -195,6 +251,16 @@ void SinglePlayerUlmarchFrameListener::windowResized(Ogre::RenderWindow* window)
     const OIS::MouseState& state = oisMouse_->getMouseState();
     state.width = static_cast<int>(width);
     state.height = static_cast<int>(height);
+    drawGate_.Invalidate();
+}
+
+void SinglePlayerUlmarchFrameListener::windowMoved(Ogre::RenderWindow*) {
+    drawGate_.Invalidate();
+}
+
+void SinglePlayerUlmarchFrameListener::windowFocusChange(Ogre::RenderWindow*) {
+    // Coming back to the front, the window may have been covered meanwhile.
+    drawGate_.Invalidate();
 }
 
 void SinglePlayerUlmarchFrameListener::windowClosed(Ogre::RenderWindow* window) {
@@ -223,13 +289,115 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     oisMouse_->capture();
     if (!FrameStarted(evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
         return false;
-    // A frame the developer's draw rate leaves undrawn has run its screen all the same; only the
-    // window is neither drawn nor shown. A control check under way reads every frame, so all are
-    // drawn then.
-    if (drawEvery_ > 1)
-        window_->setAutoUpdated((controlCheck_ && controlCheck_->IsRunning()) ||
-                                DeveloperDrawRate::Drawn(frameCount_, drawEvery_));
+    // A frame left undrawn has run its screen all the same; only the window is neither drawn nor
+    // shown.
+    drawingFrame_ = DecideDraw();
+    window_->setAutoUpdated(drawingFrame_);
+    if (!drawingFrame_) PauseRenderTextures();
     return continueRendering_;
+}
+
+bool SinglePlayerUlmarchFrameListener::DecideDraw() {
+    // A control check under way reads every frame, so all are drawn then.
+    const bool checking = controlCheck_ && controlCheck_->IsRunning();
+    if (drawEvery_ > 1) return checking || DeveloperDrawRate::Drawn(frameCount_, drawEvery_);
+
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    FrameDrawGate::Frame frame;
+    frame.drawListDigest = draw ? draw->GetDrawListDigest() : 0;
+    frame.texturesChanged = !draw || draw->TexturesChanged();
+    frame.sceneMoving = ScanScenes(frame.sceneDigest);
+    frame.pointerMoved = pointerMoved_;
+    frame.required = checking;
+    pointerMoved_ = false;
+    if (!drawGate_.ShouldDraw(frame, Platform::RealTimeMs())) return false;
+    // Texture changes from here on show in the next frame.
+    if (draw) draw->ClearTextureChanges();
+    return true;
+}
+
+bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
+    bool moving = debugOverlay_ && debugOverlay_->isVisible(); // its figures change every frame
+    SceneDigest scene;
+    // The scenes seen by the window's viewports and by the render textures drawn each frame.
+    std::unordered_set<Ogre::SceneManager*> seen;
+    Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+    for (auto targets = rs->getRenderTargetIterator(); targets.hasMoreElements();) {
+        Ogre::RenderTarget* target = targets.getNext();
+        if (!target->isActive() || (target != window_ && !target->isAutoUpdated())) continue;
+        scene.Add(static_cast<const void*>(target));
+        for (unsigned short i = 0; i < target->getNumViewports(); ++i) {
+            Ogre::Viewport* viewport = target->getViewport(i);
+            scene.Add(static_cast<const void*>(viewport));
+            scene.Add(static_cast<uint64_t>(viewport->isAutoUpdated()));
+            scene.Add(viewport->getBackgroundColour());
+            scene.Add(static_cast<uint64_t>(viewport->getActualWidth()) << 32 |
+                      static_cast<uint64_t>(viewport->getActualHeight()));
+            Ogre::Camera* camera = viewport->getCamera();
+            if (!camera) continue;
+            scene.Add(static_cast<const void*>(camera));
+            scene.Add(camera->getDerivedPosition());
+            scene.Add(camera->getDerivedOrientation());
+            scene.Add(camera->getFOVy().valueRadians());
+            if (Ogre::SceneManager* manager = camera->getSceneManager()) seen.insert(manager);
+        }
+    }
+    for (Ogre::SceneManager* manager : seen) {
+        scene.Add(static_cast<const void*>(manager));
+        scene.Add(manager->getAmbientLight());
+        for (const auto& state : manager->getAnimationStates())
+            if (state.second->getEnabled()) moving = true;
+        for (const auto& object : manager->getMovableObjects("Entity")) {
+            auto* entity = static_cast<Ogre::Entity*>(object.second);
+            if (!entity->isInScene()) continue;
+            scene.AddPlacement(entity);
+            const Ogre::AnimationStateSet* states = entity->getAllAnimationStates();
+            if (entity->isVisible() && states && states->hasEnabledAnimationState()) moving = true;
+        }
+        for (const auto& object : manager->getMovableObjects("ParticleSystem")) {
+            auto* particles = static_cast<Ogre::ParticleSystem*>(object.second);
+            if (!particles->isInScene()) continue;
+            scene.AddPlacement(particles);
+            if (particles->isVisible() && particles->getNumParticles() > 0) moving = true;
+        }
+        for (const auto& object : manager->getMovableObjects("MovableText")) {
+            auto* text = static_cast<Ogre::MovableText*>(object.second);
+            if (!text->isInScene()) continue;
+            scene.AddPlacement(text);
+            scene.Add(text->getCaption());
+            scene.Add(text->getColor());
+            scene.Add(text->getFontName());
+            scene.Add(text->getAdditionalHeight());
+        }
+        for (const char* type : {"BillboardSet", "ManualObject", "Light"}) {
+            for (const auto& object : manager->getMovableObjects(type))
+                if (object.second->isInScene()) scene.AddPlacement(object.second);
+        }
+    }
+    digest = scene.Value();
+    return moving;
+}
+
+void SinglePlayerUlmarchFrameListener::PauseRenderTextures() {
+    Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+    for (auto targets = rs->getRenderTargetIterator(); targets.hasMoreElements();) {
+        Ogre::RenderTarget* target = targets.getNext();
+        if (target == window_ || !target->isAutoUpdated()) continue;
+        target->setAutoUpdated(false);
+        pausedTargets_.push_back(target);
+    }
+}
+
+void SinglePlayerUlmarchFrameListener::ResumeRenderTextures() {
+    if (pausedTargets_.empty()) return;
+    // A target destroyed during the frame is no longer among the render system's.
+    std::unordered_set<Ogre::RenderTarget*> alive;
+    Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
+    for (auto targets = rs->getRenderTargetIterator(); targets.hasMoreElements();)
+        alive.insert(targets.getNext());
+    for (Ogre::RenderTarget* target : pausedTargets_)
+        if (alive.count(target)) target->setAutoUpdated(true);
+    pausedTargets_.clear();
 }
 
 void SinglePlayerUlmarchFrameListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&) {
@@ -263,15 +431,32 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
         RefreshDebugOverlay();
     } catch (...) {
     }
+    ResumeRenderTextures();
     ++frameCount_;
     // Start-up is measured to this line (bench/ogre/StartUpBench.cpp).
     if (frameCount_ == 1) Ogre::LogManager::getSingleton().logMessage(FirstFrameLogLine);
     if (drawEvery_ > 1 && frameCount_ % DrawnFramesLogEvery == 0)
         Ogre::LogManager::getSingleton().logMessage(std::string(DrawnFramesLogLine) + " " + std::to_string(framesDrawn_) +
                                                     " of " + std::to_string(frameCount_));
+    if (drawEvery_ <= 1 && frameCount_ % FramesDrawnLogEvery == 0)
+        Ogre::LogManager::getSingleton().logMessage(std::string(FramesDrawnLogLine) + " " + std::to_string(framesDrawn_) +
+                                                    " of " + std::to_string(frameCount_) + " at " +
+                                                    std::to_string(Platform::RealTimeMs()) + " ms (" +
+                                                    drawGate_.DescribeReasons() + ")");
     const bool goOn = FrameEnded();
-    // The frame has been shown (OGRE swaps the buffers before frameEnded).
-    if (goOn && framePacer_) framePacer_->FrameShown();
+    if (goOn && framePacer_) {
+        if (drawingFrame_ || drawEvery_ > 1) {
+            // The frame has been shown (OGRE swaps the buffers before frameEnded). Frames the
+            // developer's draw rate leaves undrawn are paced as shown ones, as they always were.
+            framePacer_->FrameShown();
+        } else {
+            // Nothing was shown: the pacer is not told (a display that syncs did not wait for
+            // this frame), but the loop still keeps the display's pace, vertical sync or not.
+            const uint32_t wait = drawGate_.WaitAfterUndrawnFrame(Platform::RealTimeMs(), framePacer_->GetPeriodMs());
+            if (wait > 0) Platform::SleepMs(wait);
+        }
+    }
+    drawGate_.FrameEnded(Platform::RealTimeMs());
     return goOn;
 }
 
@@ -322,6 +507,7 @@ bool SinglePlayerUlmarchFrameListener::mouseMoved(const OIS::MouseEvent& e) {
         y = old.y;
     }
     OnMouseMoved(e, x, y);
+    pointerMoved_ = true;
     return true;
 }
 

@@ -3,8 +3,14 @@
 // input once per frame and hands everything else to the shell it derives from. At the end of each
 // frame (after it was shown) the frame pacer holds the loop to the display's refresh rate where
 // the display cannot wait for vertical sync itself (platform/FramePacer.h).
+//
+// The screens run every frame, but the window is drawn only when the picture would differ from
+// the last one drawn (engine/FrameDrawGate.h): a still screen costs a software renderer almost
+// nothing. A frame left undrawn is neither rendered nor shown, render textures included; the
+// loop still keeps the display's pace, sleeping out the frame's period.
 #include "app/GameShell.h"
 #include "engine/ControlProbe.h"
+#include "engine/FrameDrawGate.h"
 #include "platform/FramePacer.h"
 
 #include <OgreFrameListener.h>
@@ -15,10 +21,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Ogre {
 class Camera;
 class Overlay;
+class RenderTarget;
 class RenderWindow;
 class SceneManager;
 } // namespace Ogre
@@ -41,6 +49,11 @@ public:
     // frames drawn into the window of the F run since the start).
     static constexpr const char* DrawnFramesLogLine = "Dev Mode: frames drawn:";
     static constexpr unsigned DrawnFramesLogEvery = 150;
+    // Logged every FramesDrawnLogEvery frames otherwise: "<line> D of F at T ms (reasons)" (D frames
+    // drawn of the F run since the start, T the real-time clock, then how many frames each reason
+    // drew).
+    static constexpr const char* FramesDrawnLogLine = "Frames drawn:";
+    static constexpr unsigned FramesDrawnLogEvery = 300;
 
     SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager, Ogre::RenderWindow* window,
                                      Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
@@ -53,6 +66,8 @@ public:
     // The window was drawn (counted for the developer's draw rate).
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
+    void windowMoved(Ogre::RenderWindow* window) override;
+    void windowFocusChange(Ogre::RenderWindow* window) override;
     void windowClosed(Ogre::RenderWindow* window) override;
 
     bool mouseMoved(const OIS::MouseEvent& e) override;
@@ -73,6 +88,16 @@ private:
     void CreateFramePacer();
     // The frame just rendered, read from the back buffer (the developers' control check).
     bool CaptureFrame(ControlProbe::Image& image);
+    // Whether this frame is drawn: with the developer's draw rate the rate decides, otherwise the
+    // draw gate.
+    bool DecideDraw();
+    // Looks over the 3D scenes the window and the render textures show: true when something moves
+    // in them (an enabled animation, live particles, the debug overlay's figures); `digest` gets
+    // what else they show (nodes, captions, cameras, viewports).
+    bool ScanScenes(uint64_t& digest);
+    // An undrawn frame updates no render texture either; they are handed back at the frame's end.
+    void PauseRenderTextures();
+    void ResumeRenderTextures();
 
     Ogre::Camera* camera_;
     Ogre::RenderWindow* window_;
@@ -84,6 +109,10 @@ private:
     unsigned frameCount_ = 0;
     unsigned framesDrawn_ = 0; // frames drawn into the window, counted with a draw rate only
     uint32_t drawEvery_ = 1; // the developer's draw rate: one frame in this many is drawn
+    FrameDrawGate drawGate_;
+    bool drawingFrame_ = true; // the frame under way is drawn
+    bool pointerMoved_ = false; // since the last frame's decision
+    std::vector<Ogre::RenderTarget*> pausedTargets_;
     std::unique_ptr<FramePacer> framePacer_;
     std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only
 };

@@ -1,18 +1,23 @@
-// CPU use of the whole running game over 30 s, on software GL under Xvfb, in two places a player
-// leaves it: the idle lobby and the developers' test video machine spinning (max bet pressed
-// every second). Each place runs twice, with the display preferences asking for
-// vertical sync (the game paces its frames where the display cannot sync) and with vertical sync
-// turned off (every frame as fast as it can be drawn: what every run did before frames were
-// paced).
+// CPU use of the whole running game, on software GL under Xvfb, in places a player leaves it:
+// the idle lobby and the developers' test video machine spinning (max bet pressed every second),
+// each over 30 s and run twice, with the display preferences asking for vertical sync (the game
+// paces its frames where the display cannot sync) and with vertical sync turned off (every frame
+// as fast as it can be drawn: what every run did before frames were paced); and, over 20 s with
+// vertical sync asked for, the test video machine spinning back to back (max bet pressed every
+// 200 ms: the reels hardly ever stand still) and three machines left alone: the developers' test
+// video, honeycomb and mechanical machines. A still screen is drawn only when something on it
+// changes (and once a second besides), so the idle places cost far less than a moving one, while
+// a moving one keeps the display's rate. The game's display tells 60 frames a second.
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/varnix_ogre_bench --benchmark_filter=GameCpu
 //
-// Counters: cpu_percent (CPU time of the game's process, all its threads, over the 30 s, in
-// percent of one core), fps (frames a second from the game's own frame-rate lines in its log that
-// came during the 30 s; 0 when none came).
+// Counters: cpu_percent (CPU time of the game's process, all its threads, over the time measured,
+// in percent of one core), fps (frames shown a second, from the game's own frame-rate lines in
+// its log that came meanwhile; 0 when none came), drawn_fps (frames drawn into the window a
+// second, from its "Frames drawn:" lines; 0 when none came).
 //
-// The game runs in its own game root in the build folder ("bench-gameroot", staged like the
-// end-to-end tests' root) and is driven with xdotool.
+// The game runs in its own game root in the build folder ("bench-gameroot", or the name in
+// VARNIX_BENCH_ROOT; staged like the end-to-end tests' root) and is driven with xdotool.
 #include "app/PlayerRoster.h"
 #include "e2e/RunningGame.h"
 #include "support/ChildProcess.h"
@@ -38,10 +43,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* BenchRoot = "bench-gameroot";
 constexpr int MeasureSeconds = 30;
+constexpr int ShortMeasureSeconds = 20;
 
-enum class Place { IdleLobby, AutoSpinningMachine };
+const char* BenchRoot() {
+    const char* root = std::getenv("VARNIX_BENCH_ROOT");
+    return root && *root ? root : "bench-gameroot";
+}
+
+enum class Place {
+    IdleLobby,
+    AutoSpinningMachine,
+    BackToBackSpinningMachine, // max bet pressed every 200 ms: a new spin as soon as the last one ends
+    IdleTestMachine,
+    IdleHoneycombMachine,
+    IdleMechanicalMachine,
+};
+
+bool Spins(Place place) {
+    return place == Place::AutoSpinningMachine || place == Place::BackToBackSpinningMachine;
+}
+
+// The developer machine a place opens with F9 (app/DeveloperMachines.h); -1 for the lobby.
+int GameIdOf(Place place) {
+    switch (place) {
+    case Place::IdleLobby:
+        return -1;
+    case Place::AutoSpinningMachine:
+    case Place::BackToBackSpinningMachine:
+    case Place::IdleTestMachine:
+        return 290;
+    case Place::IdleHoneycombMachine:
+        return 291;
+    case Place::IdleMechanicalMachine:
+        return 292;
+    }
+    return -1;
+}
 
 // A whole display-preferences record: a 1024 x 768 window on OpenGL, vertical sync as asked.
 void WritePreferences(const fs::path& root, bool vsync) {
@@ -119,6 +157,34 @@ std::vector<FrameLine> FrameLines(const std::string& log) {
     return lines;
 }
 
+// The game's drawn-frame lines ("Frames drawn: D of F at T ms"): the frames drawn so far and the
+// game's clock.
+struct DrawnLine {
+    long long drawn;
+    double ms;
+};
+
+std::vector<DrawnLine> DrawnLines(const std::string& log) {
+    std::vector<DrawnLine> lines;
+    const std::string key = "Frames drawn: ";
+    const std::string at = " at ";
+    for (size_t from = log.find(key); from != std::string::npos; from = log.find(key, from + key.size())) {
+        const size_t stamp = log.find(at, from);
+        const size_t end = log.find('\n', from);
+        if (stamp == std::string::npos || (end != std::string::npos && stamp > end)) continue;
+        lines.push_back({std::atoll(log.c_str() + from + key.size()), std::atof(log.c_str() + stamp + at.size())});
+    }
+    return lines;
+}
+
+// Frames drawn a second between the last line before the measurement and the last line of all.
+double DrawnPerSecondSince(const std::string& log, size_t before) {
+    const std::vector<DrawnLine> lines = DrawnLines(log);
+    if (before == 0 || lines.size() <= before) return 0.0;
+    const double ms = lines.back().ms - lines[before - 1].ms;
+    return ms > 0.0 ? 1000.0 * static_cast<double>(lines.back().drawn - lines[before - 1].drawn) / ms : 0.0;
+}
+
 // Frames a second over the lines logged after the first `before` ones: the frames they count
 // over the time their spans cover (0 when fewer than one line came).
 double FramesPerSecondSince(const std::string& log, size_t before) {
@@ -157,11 +223,12 @@ bool Reach(RunningGame& game, Place place, std::string& error) {
 
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the lobby takes keys
     game.Keys(window, "F9");
-    if (!game.WaitForLog("Dev Mode: game id 290 loaded")) {
-        error = "the test machine did not load";
+    if (!game.WaitForLog("Dev Mode: game id " + std::to_string(GameIdOf(place)) + " loaded")) {
+        error = "the developer machine did not load";
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!Spins(place)) return true;
     game.Keys(window, "1 0 0 Return"); // $100: 10,000 credits of a cent
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // The bench presses max bet again every second rather than opening the developer panel for
@@ -175,20 +242,21 @@ bool Reach(RunningGame& game, Place place, std::string& error) {
     return true;
 }
 
-// Waits `seconds`, pressing max bet every second on the machine so it keeps spinning.
-void KeepSpinning(RunningGame& game, int seconds) {
+// Waits `seconds`, pressing max bet every `everyMs` on the machine so it keeps spinning.
+void KeepSpinning(RunningGame& game, int seconds, int everyMs) {
     const std::string window = game.FindWindow();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {
         game.Keys(window, "m");
-        std::this_thread::sleep_until(std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(1)));
+        std::this_thread::sleep_until(
+            std::min(end, std::chrono::steady_clock::now() + std::chrono::milliseconds(everyMs)));
     }
 }
 
 void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
-    static const bool staged = RunningGame::Stage(BenchRoot);
+    static const bool staged = RunningGame::Stage(BenchRoot());
     if (!staged) {
-        state.SkipWithError("staging the game root failed (see bench-gameroot-stage.log)");
+        state.SkipWithError("staging the game root failed (see <root>-stage.log)");
         return;
     }
     if (std::getenv("DISPLAY") == nullptr) {
@@ -196,12 +264,14 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
         return;
     }
     for (auto _ : state) {
-        RunningGame game(BenchRoot);
+        RunningGame game(BenchRoot());
+        // A display of 60 Hz, as players' are (the end-to-end tests run at 30 to spare the machine).
+        game.SetRefreshHz(60);
         game.ClearPlayState();
         const fs::path root = game.RootFolder();
         WritePreferences(root, vsync);
-        if (place == Place::AutoSpinningMachine) {
-            std::ofstream(root / "DevTestMachine.bin");
+        if (GameIdOf(place) >= 0) {
+            std::ofstream(root / "DevTestMachine.bin") << GameIdOf(place);
             std::ofstream(root / "Bin" / "KMZ470.bin") << "dev";
         }
         {
@@ -230,12 +300,16 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const pid_t pid = FindGamePid();
         const double cpuBefore = CpuSecondsOf(pid);
-        const size_t linesBefore = FrameLines(game.Log()).size();
+        const std::string logBefore = game.Log();
+        const size_t linesBefore = FrameLines(logBefore).size();
+        const size_t drawnBefore = DrawnLines(logBefore).size();
         const auto start = std::chrono::steady_clock::now();
-        if (place == Place::AutoSpinningMachine)
-            KeepSpinning(game, MeasureSeconds);
+        const int seconds =
+            place == Place::IdleLobby || place == Place::AutoSpinningMachine ? MeasureSeconds : ShortMeasureSeconds;
+        if (Spins(place))
+            KeepSpinning(game, seconds, place == Place::BackToBackSpinningMachine ? 200 : 1000);
         else
-            std::this_thread::sleep_for(std::chrono::seconds(MeasureSeconds));
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
         const double cpuAfter = CpuSecondsOf(pid);
         const std::string logAfter = game.Log();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -246,6 +320,7 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
         }
         state.counters["cpu_percent"] = 100.0 * (cpuAfter - cpuBefore) / wall;
         state.counters["fps"] = FramesPerSecondSince(logAfter, linesBefore);
+        state.counters["drawn_fps"] = DrawnPerSecondSince(logAfter, drawnBefore);
         game.Process().Kill();
         fs::remove(root / "LocalPref.bin");
         fs::remove(root / "DevTestMachine.bin");
@@ -268,6 +343,22 @@ BENCHMARK_CAPTURE(BM_GameCpu, AutoSpinningTestMachine_VSyncWanted, Place::AutoSp
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_GameCpu, AutoSpinningTestMachine_VSyncOff, Place::AutoSpinningMachine, false)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, BackToBackSpinningTestMachine_VSyncWanted, Place::BackToBackSpinningMachine, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleTestVideoMachine_VSyncWanted, Place::IdleTestMachine, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleTestHoneycombMachine_VSyncWanted, Place::IdleHoneycombMachine, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleTestMechanicalMachine_VSyncWanted, Place::IdleMechanicalMachine, true)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -1,0 +1,265 @@
+// What the draw manager tells about a frame's picture: the digest of its draw list and whether
+// texture pixels changed.
+#include "engine/RecordingDrawManager.h"
+#include "engine/Varnix2DDrawOptions.h"
+#include "engine/VarnixRandom.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Varnix2DDrawManagerChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::SetTestClock(10000);
+        SeedRandom(99);
+        draw.AddTexture("bg", 1024, 768);
+        draw.AddTexture("button", 100, 40);
+        draw.AddTexture("cursor", 32, 32);
+        ASSERT_TRUE(draw.CreateTexture("text", "General", 64, 16, VarnixTextureUsageDynamic, true));
+    }
+    void TearDown() override { Platform::ClearTestClock(); }
+
+    // The lobby-like frame: background, a button, the cursor.
+    void DrawScene(float cursorX) {
+        draw.BeginFrame();
+        draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+        draw.DrawImage("button", 0.5f, 0.5f);
+        draw.DrawImage("text", 0.5f, 0.6f);
+        draw.DrawImage("cursor", cursorX, 0.3f);
+    }
+
+    // Writes every pixel of the text texture with one byte value.
+    void WriteText(uint8_t value) {
+        VarnixPixelBox box;
+        ASSERT_TRUE(draw.LockTexture("text", box));
+        for (int y = 0; y < box.height; ++y)
+            std::memset(box.Row(y), value, static_cast<size_t>(box.width) * static_cast<size_t>(box.bytesPerPixel));
+        draw.UnlockTexture("text");
+    }
+
+    void WriteTextRegion(int x, int y, int w, int h, uint8_t value) {
+        VarnixPixelBox box;
+        ASSERT_TRUE(draw.LockTexture("text", x, y, w, h, box));
+        for (int row = 0; row < box.height; ++row)
+            std::memset(box.Row(row), value, static_cast<size_t>(box.width) * static_cast<size_t>(box.bytesPerPixel));
+        draw.UnlockTexture("text");
+    }
+
+    RecordingDrawManager draw;
+};
+
+} // namespace
+
+TEST_F(Varnix2DDrawManagerChangesTest, TheSameDrawsGiveTheSameDigest) {
+    DrawScene(0.25f);
+    const uint64_t first = draw.GetDrawListDigest();
+    DrawScene(0.25f);
+    EXPECT_EQ(draw.GetDrawListDigest(), first);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, EveryVisibleDifferenceChangesTheDigest) {
+    DrawScene(0.25f);
+    const uint64_t still = draw.GetDrawListDigest();
+    struct Change {
+        const char* what;
+        std::function<void()> frame;
+    };
+    Varnix2DDrawOptions faded;
+    faded.alpha = 0.5f;
+    Varnix2DDrawOptions flipped;
+    flipped.flipHorizontal = true;
+    Varnix2DDrawOptions replacing;
+    replacing.blending = 0;
+    const std::vector<Change> changes = {
+        {"the cursor moved", [&] { DrawScene(0.26f); }},
+        {"nothing drawn",
+         [&] {
+             draw.BeginFrame();
+         }},
+        {"one more quad",
+         [&] {
+             DrawScene(0.25f);
+             draw.DrawImage("button", 0.1f, 0.1f);
+         }},
+        {"another texture at the same place",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("cursor", 0.5f, 0.5f);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"two quads in the other order",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("button", 0.5f, 0.5f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"faded",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f, &faded);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"mirrored",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f, &flipped);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"not blended",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f, &replacing);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"another render queue",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f, nullptr, 70);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+        {"another part of the texture",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRegion("bg", 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.frame();
+        EXPECT_NE(draw.GetDrawListDigest(), still);
+    }
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, TheScreenShakeChangesTheDigest) {
+    DrawScene(0.25f);
+    const uint64_t still = draw.GetDrawListDigest();
+    draw.StartScreenShake(500, 0.01f);
+    DrawScene(0.25f);
+    EXPECT_NE(draw.GetDrawListDigest(), still);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, RewritingTheSamePixelsIsNoChange) {
+    WriteText(7);
+    draw.ClearTextureChanges();
+    for (int frame = 0; frame < 3; ++frame) {
+        WriteText(7); // a text area drawing the same text every frame
+        EXPECT_FALSE(draw.TexturesChanged()) << frame;
+    }
+    WriteText(8);
+    EXPECT_TRUE(draw.TexturesChanged());
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, WhatChangesTexturePixels) {
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    };
+    const std::vector<Change> changes = {
+        {"the same pixels again", [&] { WriteText(7); }, false},
+        {"other pixels", [&] { WriteText(9); }, true},
+        {"filled with the colour it has", [&] { draw.FillTextureColour("text", 7, 7, 7, nullptr); }, false},
+        {"filled with another colour", [&] { draw.FillTextureColour("text", 1, 2, 3, nullptr); }, true},
+        {"cleared", [&] { draw.ClearTexture("text"); }, true},
+        {"created anew", [&] { draw.CreateTexture("text", "General", 64, 16, VarnixTextureUsageDynamic, true); },
+         true},
+        {"unloaded", [&] { draw.UnloadTexture("text"); }, true},
+        {"another texture made", [&] { draw.CreateTexture("other", "General", 8, 8, VarnixTextureUsageDynamic, true); },
+         true},
+        {"a region rewritten with the same pixels", [&] { WriteTextRegion(0, 0, 64, 16, 7); }, false},
+        {"a smaller region written with the same pixels", [&] { WriteTextRegion(4, 4, 8, 8, 7); }, false},
+        {"a smaller region written with other pixels", [&] { WriteTextRegion(4, 4, 8, 8, 6); }, true},
+        {"changed and changed back", [&] { WriteText(1); WriteText(7); }, false},
+        {"cleared and written again as before",
+         [&] {
+             draw.ClearTexture("text");
+             WriteText(7);
+         },
+         false},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        draw.UnloadTexture("other");
+        if (!draw.IsTextureLoaded("text")) {
+            ASSERT_TRUE(draw.CreateTexture("text", "General", 64, 16, VarnixTextureUsageDynamic, true));
+        }
+        WriteText(7);
+        draw.ClearTextureChanges();
+        change.change();
+        EXPECT_EQ(draw.TexturesChanged(), change.changed);
+    }
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, ATextClearedAndDrawnAgainEveryFrameIsNoChange) {
+    auto drawText = [&] {
+        draw.ClearTexture("text");
+        WriteTextRegion(0, 0, 40, 12, 200); // the text's part of the texture
+    };
+    drawText();
+    draw.ClearTextureChanges(); // that frame was drawn
+    for (int frame = 0; frame < 3; ++frame) {
+        drawText();
+        EXPECT_FALSE(draw.TexturesChanged()) << frame;
+    }
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, ChangesCountFromTheLastDrawnFrame) {
+    WriteText(7);
+    draw.ClearTextureChanges(); // drawn showing 7
+    WriteText(8);
+    EXPECT_TRUE(draw.TexturesChanged());
+    draw.ClearTextureChanges(); // drawn showing 8
+    WriteText(8);
+    EXPECT_FALSE(draw.TexturesChanged());
+    WriteText(7); // what an older frame showed, not the last one drawn
+    EXPECT_TRUE(draw.TexturesChanged());
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, AChangeMarkedFromOutsideStaysUntilCleared) {
+    WriteText(7);
+    draw.ClearTextureChanges();
+    draw.MarkTexturesChanged();
+    WriteText(7);
+    EXPECT_TRUE(draw.TexturesChanged());
+    draw.ClearTextureChanges();
+    WriteText(7);
+    EXPECT_FALSE(draw.TexturesChanged());
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, ARegionWrittenOverByAnotherIsNotTakenAsUnchanged) {
+    WriteTextRegion(0, 0, 32, 16, 7);
+    WriteTextRegion(16, 0, 32, 16, 9); // covers half of the first region
+    draw.ClearTextureChanges();
+    WriteTextRegion(0, 0, 32, 16, 7); // the first region's old pixels: half of them are new again
+    EXPECT_TRUE(draw.TexturesChanged());
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, LoadingATextureIsAChange) {
+    draw.AddImageFile("late.png", 16, 16);
+    draw.ClearTextureChanges();
+    draw.BeginFrame();
+    draw.DrawImage("late.png", 0.5f, 0.5f); // loads it; shows from the next frame
+    EXPECT_TRUE(draw.TexturesChanged());
+}

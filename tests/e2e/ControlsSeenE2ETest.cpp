@@ -274,7 +274,7 @@ protected:
         const size_t paid = Count(v.feature.paid);
         Check(v.step, Panel::Hidden);
         if (!v.nextStep.empty()) {
-            Click(v.goOnX, v.goOnY);
+            ASSERT_TRUE(visit_.ClickSeen(v.goOnX, v.goOnY)) << Log();
             visit_.PauseGameTime(v.showGameMs);
             Check(v.nextStep, Panel::Hidden);
         }

@@ -333,6 +333,15 @@ bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
             scene.Add(viewport->getBackgroundColour());
             scene.Add(static_cast<uint64_t>(viewport->getActualWidth()) << 32 |
                       static_cast<uint64_t>(viewport->getActualHeight()));
+            // Effects laid over the viewport (the glow), switched on and off.
+            Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+            if (compositors.hasCompositorChain(viewport)) {
+                for (Ogre::CompositorInstance* instance :
+                     compositors.getCompositorChain(viewport)->getCompositorInstances()) {
+                    scene.Add(static_cast<const void*>(instance));
+                    scene.Add(static_cast<uint64_t>(instance->getEnabled()));
+                }
+            }
             Ogre::Camera* camera = viewport->getCamera();
             if (!camera) continue;
             scene.Add(static_cast<const void*>(camera));

@@ -876,6 +876,7 @@ StandInRunReport StandInAssetGenerator::Run(const std::string& sourceDir, const 
         manifest.ParseFile(sourceDir + "/" + name, name);
         ++report.manifests;
     }
+    manifest.ResolveInkSets();
     for (const StandInManifestError& error : manifest.Errors())
         report.errors.push_back(error.Text());
     Generate(manifest.Entries(), gameRoot, report);

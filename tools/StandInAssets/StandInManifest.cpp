@@ -217,12 +217,13 @@ std::string StandInAssetEntry::Key() const {
                    std::to_string(t.inkBlue) + ";";
             continue;
         }
-        key += (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words +
-               ";";
+        key +=
+            (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words + ";";
     }
     key += "|" + std::string(hasArea ? "area " + box(area) + " " + box(areaEnd) : "-") + "|";
     key += std::string(clear ? "clear" : "-") + "|cells " + std::to_string(cellColumns) + "x" +
-           std::to_string(cellRows) + " " + std::to_string(atlasCellWidth) + "x" + std::to_string(atlasCellHeight) + " ";
+           std::to_string(cellRows) + " " + std::to_string(atlasCellWidth) + "x" + std::to_string(atlasCellHeight) +
+           " ";
     for (const std::string& caption : cellCaptions)
         key += std::to_string(caption.size()) + ":" + caption + ";";
     key += "|";
@@ -465,7 +466,7 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
 bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
-    return kind == "text" || kind == "button" || kind == "ink" || kind == "area" || kind == "clear" ||
+    return kind == "text" || kind == "button" || kind == "ink" || kind == "inks" || kind == "area" || kind == "clear" ||
            kind == "cells" || kind == "quad";
 }
 
@@ -638,6 +639,24 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.areaEnd = last;
         return true;
     }
+    if (kind == "inks") {
+        if (owner.kind != StandInAssetKind::Image || owner.clear) {
+            error = "'inks' lines belong to pictures with a colour of their own, not to the " +
+                    std::string(owner.clear ? "clear picture" : KindName(owner.kind)) + " at line " +
+                    std::to_string(owner.line);
+            return false;
+        }
+        if (tokens.size() != 2) {
+            error = "expected: inks <name>";
+            return false;
+        }
+        if (std::find(owner.inkSetNames.begin(), owner.inkSetNames.end(), tokens[1]) != owner.inkSetNames.end()) {
+            error = "line " + std::to_string(owner.line) + " takes the ink set '" + tokens[1] + "' already";
+            return false;
+        }
+        owner.inkSetNames.push_back(tokens[1]);
+        return true;
+    }
     if (kind == "ink") {
         if (owner.kind != StandInAssetKind::Image || owner.clear) {
             error = "'ink' lines belong to pictures with a colour of their own, not to the " +
@@ -691,6 +710,8 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
     // (-1, badOwnerLine naming the line above when that one was bad).
     long owner = -1;
     int badOwnerLine = 0;
+    // The ink set ("inkset" line) that "ink" lines belong to: an index into inkSets_, or none (-1).
+    long inkSet = -1;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -702,26 +723,57 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
         const size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
         std::string error;
+        const std::string head = line.substr(first, line.find_first_of(" \t", first) - first);
+        if (head == "inkset") {
+            StandInAssetEntry set;
+            set.kind = StandInAssetKind::Image;
+            set.manifest = manifestName;
+            set.line = lineNumber;
+            owner = -1;
+            badOwnerLine = 0;
+            inkSet = -1;
+            if (ParseInkSetLine(line.substr(first), set, error)) {
+                inkSets_.push_back(set);
+                inkSet = static_cast<long>(inkSets_.size()) - 1;
+            } else {
+                errors_.push_back({manifestName, lineNumber, error});
+                badOwnerLine = lineNumber;
+            }
+            continue;
+        }
         if (IsDetailLine(line.substr(first))) {
-            if (owner >= 0) {
-                if (!ParseDetailLine(line.substr(first), entries_[static_cast<size_t>(owner)], error))
+            if (inkSet >= 0) {
+                if (head != "ink")
+                    errors_.push_back({manifestName, lineNumber,
+                                       "an ink set (line " +
+                                           std::to_string(inkSets_[static_cast<size_t>(inkSet)].line) +
+                                           ") holds only 'ink' lines, not '" + head + "'"});
+                else if (!ParseDetailLine(line.substr(first), inkSets_[static_cast<size_t>(inkSet)], error))
                     errors_.push_back({manifestName, lineNumber, error});
+            } else if (owner >= 0) {
+                StandInAssetEntry& entry = entries_[static_cast<size_t>(owner)];
+                if (!ParseDetailLine(line.substr(first), entry, error))
+                    errors_.push_back({manifestName, lineNumber, error});
+                else if (head == "inks")
+                    entry.inkSetLines.push_back(lineNumber);
             } else {
                 const std::string kind = line.substr(first, line.find_first_of(" \t", first) - first);
-                errors_.push_back({manifestName, lineNumber,
-                                   badOwnerLine > 0 ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) +
-                                                          ", which is bad"
-                                                    : "'" + kind + "' belongs to " +
-                                                          (kind == "quad"                       ? "a keymap"
-                                                           : kind == "clear" || kind == "cells" ? "an image"
-                                                                                                : "an image or movie") +
-                                                          " line above it; there is none"});
+                errors_.push_back(
+                    {manifestName, lineNumber,
+                     badOwnerLine > 0
+                         ? "'" + kind + "' belongs to line " + std::to_string(badOwnerLine) + ", which is bad"
+                         : "'" + kind + "' belongs to " +
+                               (kind == "quad"                                         ? "a keymap"
+                                : kind == "clear" || kind == "cells" || kind == "inks" ? "an image"
+                                                                                       : "an image or movie") +
+                               " line above it; there is none"});
             }
             continue;
         }
         StandInAssetEntry entry;
         entry.manifest = manifestName;
         entry.line = lineNumber;
+        inkSet = -1;
         if (ParseLine(line.substr(first), entry, error)) {
             entries_.push_back(entry);
             owner = static_cast<long>(entries_.size()) - 1;
@@ -731,6 +783,59 @@ void StandInManifest::Parse(const std::string& text, const std::string& manifest
             owner = -1;
             badOwnerLine = lineNumber;
         }
+    }
+}
+
+bool StandInManifest::ParseInkSetLine(const std::string& line, StandInAssetEntry& set, std::string& error) const {
+    std::vector<std::string> tokens;
+    std::vector<size_t> starts;
+    if (!Tokenise(line, tokens, starts, error)) return false;
+    if (tokens.size() != 4) {
+        error = "expected: inkset <name> <width> <height>";
+        return false;
+    }
+    for (const StandInAssetEntry& other : inkSets_)
+        if (other.path == tokens[1]) {
+            error = "the ink set '" + tokens[1] + "' is defined already at " + other.Where();
+            return false;
+        }
+    long long width = 0, height = 0;
+    if (!NumberField(tokens, 2, "width", 1, MaxImageSide, width, error) ||
+        !NumberField(tokens, 3, "height", 1, MaxImageSide, height, error))
+        return false;
+    set.path = tokens[1];
+    set.width = static_cast<int>(width);
+    set.height = static_cast<int>(height);
+    return true;
+}
+
+void StandInManifest::ResolveInkSets() {
+    for (StandInAssetEntry& entry : entries_) {
+        for (size_t i = 0; i < entry.inkSetNames.size(); ++i) {
+            const std::string& name = entry.inkSetNames[i];
+            const int line = i < entry.inkSetLines.size() ? entry.inkSetLines[i] : entry.line;
+            const auto set = std::find_if(inkSets_.begin(), inkSets_.end(),
+                                          [&name](const StandInAssetEntry& s) { return s.path == name; });
+            if (set == inkSets_.end()) {
+                errors_.push_back({entry.manifest, line, "no manifest defines the ink set '" + name + "'"});
+                continue;
+            }
+            if (set->width != entry.width || set->height != entry.height) {
+                errors_.push_back({entry.manifest, line,
+                                   "the ink set '" + name + "' (" + set->Where() + ") is for pictures of " +
+                                       std::to_string(set->width) + " x " + std::to_string(set->height) + ", not of " +
+                                       std::to_string(entry.width) + " x " + std::to_string(entry.height)});
+                continue;
+            }
+            if (entry.texts.size() + set->texts.size() > static_cast<size_t>(MaxTexts)) {
+                errors_.push_back(
+                    {entry.manifest, line, "a picture carries at most " + std::to_string(MaxTexts) + " texts"});
+                continue;
+            }
+            entry.texts.insert(entry.texts.end(), set->texts.begin(), set->texts.end());
+        }
+        entry.inkSetNames.clear();
+        entry.inkSetLines.clear();
     }
 }
 

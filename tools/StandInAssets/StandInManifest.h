@@ -41,6 +41,14 @@
 //
 // Such a line belongs to the nearest image or movie line above it in the same manifest.
 //
+// Boxes the game writes in on many pictures (the engine's meters, which every machine draws over
+// its own reel plate) are named once, as an ink set, and each picture takes them by the name:
+//
+//   inkset <name> <width> <height>   followed by its "ink" lines, for pictures of that size
+//   inks <name>                      after an image (not a clear one): the set's ink lines, as if
+//                                    written there; the set may be in any manifest
+//
+//
 // A particle script defines each named particle template with one point emitter that emits for
 // <emit-ms> (at least 1: it ends) and particles that live at most <life-ms>.
 //
@@ -125,9 +133,13 @@ struct StandInAssetEntry {
     bool clear = false;             // image: a "clear" line
     int cellColumns = 0;            // image: a "cells" line (0: none)
     int cellRows = 0;
-    int atlasCellWidth = 0;         // image: the cells' size when given (0: the picture cut evenly)
+    int atlasCellWidth = 0; // image: the cells' size when given (0: the picture cut evenly)
     int atlasCellHeight = 0;
     std::vector<std::string> cellCaptions; // as listed, blanks round each trimmed; may be fewer than cells
+    // image: the ink sets its "inks <name>" lines name, and those lines' numbers, until
+    // ResolveInkSets adds each set's ink lines to texts
+    std::vector<std::string> inkSetNames;
+    std::vector<int> inkSetLines;
     // keymap: its "quad" lines
     std::vector<StandInKeyQuad> quads;
     // particle: the templates, their emission time (milliseconds) and the particles' longest life
@@ -177,6 +189,12 @@ public:
     // error recorded) when the file cannot be read.
     bool ParseFile(const std::string& path, const std::string& manifestName);
 
+    // Gives every image that names ink sets ("inks <name>") the ink lines of those sets. A set
+    // nobody defined, one defined twice or one for pictures of another size is an error at the
+    // line that names it. Call once every manifest is parsed: a set may be defined in a manifest
+    // read after the pictures that take it.
+    void ResolveInkSets();
+
     const std::vector<StandInAssetEntry>& Entries() const { return entries_; }
     const std::vector<StandInManifestError>& Errors() const { return errors_; }
 
@@ -193,7 +211,11 @@ private:
     // A "text", "button", "area", "clear", "cells" or "quad" line, added to the entry it belongs to.
     bool ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const;
     static bool IsDetailLine(const std::string& line);
+    // An "inkset <name> <width> <height>" line.
+    bool ParseInkSetLine(const std::string& line, StandInAssetEntry& set, std::string& error) const;
 
     std::vector<StandInAssetEntry> entries_;
+    // "inkset" lines: the name in path, the pictures' size in width and height, the ink lines in texts
+    std::vector<StandInAssetEntry> inkSets_;
     std::vector<StandInManifestError> errors_;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,4 +88,54 @@ TEST(StandInInkSetTest, BadSetsAndNamesAreReportedAtTheirLines) {
         EXPECT_EQ(manifest.Errors()[0].line, c.line);
         EXPECT_NE(manifest.Errors()[0].message.find(c.says), std::string::npos) << manifest.Errors()[0].message;
     }
+}
+
+// A movie the game writes over (a room's backdrop under a counter) keeps the box in one tone on
+// every frame, whatever the frame draws there (its counter runs along the bottom).
+TEST(StandInInkSetTest, AnOpaqueMovieKeepsItsInkBoxInOneToneOnEveryFrame) {
+    StandInManifest manifest;
+    manifest.Parse("movie Room/Backdrop.bik 1024 768 50 25\n"
+                   "  ink 447,735,129,20 255,178,52\n"
+                   "movie Room/Glow.bik 200 100 10 25 alpha\n"
+                   "  ink 0,0,20,20 255,178,52\n",
+                   "progress/Room.assets");
+    ASSERT_EQ(manifest.Errors().size(), 1u); // a see-through movie shows what lies under it
+    EXPECT_EQ(manifest.Errors()[0].line, 4);
+    ASSERT_EQ(manifest.Entries().size(), 2u);
+    const StandInAssetEntry& movie = manifest.Entries()[0];
+    StandInAssetGenerator generator;
+    auto luminance = [](StandInRgba c) {
+        auto linear = [](uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double gold = luminance({255, 178, 52, 255});
+    for (int frame : {1, 25, 50}) {
+        SCOPED_TRACE(frame);
+        StandInCanvas canvas(movie.width, movie.height);
+        generator.DrawMovieFrame(movie, frame, 200, canvas);
+        const StandInRgba tone = canvas.Get(447, 735);
+        for (int y = 735; y < 755; ++y)
+            for (int x = 447; x < 576; ++x) {
+                const StandInRgba c = canvas.Get(x, y);
+                ASSERT_TRUE(c.r == tone.r && c.g == tone.g && c.b == tone.b && c.a == 255) << x << "," << y;
+            }
+        const double l = luminance(tone);
+        EXPECT_GE((std::max(l, gold) + 0.05) / (std::min(l, gold) + 0.05), StandInAssetGenerator::InkContrast);
+    }
+    // Without the line the frame draws its counter across that box.
+    StandInAssetEntry plain = movie;
+    plain.texts.clear();
+    StandInCanvas canvas(plain.width, plain.height);
+    generator.DrawMovieFrame(plain, 25, 200, canvas);
+    int differing = 0;
+    const StandInRgba first = canvas.Get(447, 735);
+    for (int y = 735; y < 755; ++y)
+        for (int x = 447; x < 576; ++x) {
+            const StandInRgba c = canvas.Get(x, y);
+            differing += c.r != first.r || c.g != first.g || c.b != first.b;
+        }
+    EXPECT_GT(differing, 0);
 }

@@ -667,6 +667,8 @@ void StandInAssetGenerator::DrawMovieFrame(const StandInAssetEntry& entry, int f
     // A bar along the bottom that fills as the movie plays.
     const int barWidth = static_cast<int>(static_cast<long long>(w - 8) * frameNumber / std::max(1, entry.frames));
     canvas.FillRect(4, h - 4 - barHeight, barWidth, barHeight, ink);
+    // Where the game writes over the movie, its tone over whatever the frame shows there.
+    PaintInks(canvas, entry.texts, background);
 }
 
 StandInCanvas StandInAssetGenerator::DrawKeymap(const StandInAssetEntry& entry) {

@@ -658,10 +658,14 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         return true;
     }
     if (kind == "ink") {
-        if (owner.kind != StandInAssetKind::Image || owner.clear) {
+        // An opaque movie (no alpha, so no moving element) is a picture with a colour of its own too.
+        const bool opaqueMovie = owner.kind == StandInAssetKind::Movie && !owner.alpha;
+        if ((owner.kind != StandInAssetKind::Image && !opaqueMovie) || owner.clear) {
             error = "'ink' lines belong to pictures with a colour of their own, not to the " +
-                    std::string(owner.clear ? "clear picture" : KindName(owner.kind)) + " at line " +
-                    std::to_string(owner.line);
+                    std::string(owner.clear                             ? "clear picture"
+                                : owner.kind == StandInAssetKind::Movie ? "see-through movie"
+                                                                        : KindName(owner.kind)) +
+                    " at line " + std::to_string(owner.line);
             return false;
         }
         if (tokens.size() != 3) {

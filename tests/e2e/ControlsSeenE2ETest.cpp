@@ -16,10 +16,10 @@
 // control of its own (a screen that forgot to register), and every screen where the panel showed
 // or stayed away against that rule. After each control check the game's text check measures the
 // contrast of every text area drawn against the pixels under it (app/TextContrastCheck.h): the
-// walk lists, screen by screen, how many text areas were measured and each one below 3:1. The
-// walk fails when a text check does not finish; the texts below 3:1 are listed but do not fail
-// it yet, as the stand-in pictures do not yet take the colours of the texts drawn over them into
-// account. A screenshot of each screen with a finding goes to test-artifacts.
+// walk lists, screen by screen, how many text areas were measured and each one below 3:1, and
+// fails for every text below 3:1 or a text check that does not finish (the stand-in pictures take
+// the colours of the texts drawn over them into account, so every text reads). A screenshot of
+// each screen with a finding goes to test-artifacts.
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
@@ -198,7 +198,8 @@ protected:
             }
         }
         // A picture of each screen with a finding.
-        if (checked.own <= 0 || checked.notSeen > 0 || !checked.PanelAsItShouldBe()) {
+        if (checked.own <= 0 || checked.notSeen > 0 || !checked.PanelAsItShouldBe() ||
+            !checked.lowContrastLines.empty()) {
             std::string shot = "controls-" + step + ".png";
             for (char& c : shot)
                 if (c == ' ' || c == '/') c = '-';
@@ -535,6 +536,8 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
         EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
         EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
         EXPECT_TRUE(c.underPanelLines.empty()) << c.step << " [" << c.screen << "] has controls under the music panel";
+        EXPECT_TRUE(c.lowContrastLines.empty())
+            << c.step << " [" << c.screen << "] has " << c.lowContrastLines.size() << " texts below 3:1";
         if (c.panelRule == Panel::Shown) {
             EXPECT_FALSE(c.panelAt.empty()) << c.step << ": the music panel should show on its free place";
         }
@@ -543,10 +546,12 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
                 << c.step << ": the music panel shows at " << c.panelAt << " on a screen with no place free for it";
         }
     }
-    EXPECT_TRUE(
-        std::all_of(checked_.begin(), checked_.end(),
-                    [](const CheckedScreen& c) { return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe(); }))
-        << "Controls a player cannot see, and the music panel where it should not be:\n"
+    EXPECT_TRUE(std::all_of(checked_.begin(), checked_.end(),
+                            [](const CheckedScreen& c) {
+                                return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe() &&
+                                       c.lowContrastLines.empty();
+                            }))
+        << "Controls a player cannot see, the music panel where it should not be, and texts below 3:1:\n"
         << Report();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ogre/OgreDrawManager.h"
 
+#include "engine/Varnix2DQuadFill.h"
 #include "engine/VarnixImage.h"
 #include "engine/ogre/CachedFileSystemArchive.h"
 #include "engine/ogre/Ogre2DBatchObject.h"
@@ -424,8 +425,9 @@ OgreDrawManager::TextureEntry* OgreDrawManager::EntryFor(const std::string& name
     return &it->second;
 }
 
-const Ogre::MaterialPtr& OgreDrawManager::MaterialFor(TextureEntry& entry, bool blending) {
-    Ogre::MaterialPtr& material = entry.materials[blending ? 0 : 1];
+const Ogre::MaterialPtr& OgreDrawManager::MaterialFor(TextureEntry& entry, Fill fill) {
+    const bool blending = (fill & FillReplace) == 0;
+    Ogre::MaterialPtr& material = entry.materials[fill];
     if (material) return material;
     material = Ogre::MaterialManager::getSingleton().create("Varnix2DDrawElement" + std::to_string(materialCounter_++),
                                                             "General");
@@ -437,9 +439,14 @@ const Ogre::MaterialPtr& OgreDrawManager::MaterialFor(TextureEntry& entry, bool 
     Ogre::TextureUnitState* unit = pass->createTextureUnitState();
     unit->setTexture(entry.texture);
     unit->setTextureAddressingMode(Ogre::TextureUnitState::TAM_CLAMP);
+    if (fill & FillNearest) unit->setTextureFiltering(Ogre::TFO_NONE);
     // The texture's colour and alpha are multiplied by the vertex colour: white with the draw's alpha.
     unit->setColourOperation(Ogre::LBO_MODULATE);
     unit->setAlphaOperation(Ogre::LBX_MODULATE, Ogre::LBS_TEXTURE, Ogre::LBS_DIFFUSE);
+    if (fill & FillTextureOnly) {
+        unit->setColourOperation(Ogre::LBO_REPLACE);
+        unit->setAlphaOperation(Ogre::LBX_SOURCE1, Ogre::LBS_TEXTURE, Ogre::LBS_DIFFUSE);
+    }
     material->load();
     return material;
 }
@@ -460,6 +467,7 @@ void OgreDrawManager::ReleaseEntries() {
 void OgreDrawManager::OnBeginFrame() {
     quads_.clear();
     built_ = false;
+    nearestAllowed_ = true;
     AttachToRoot();
 }
 
@@ -490,12 +498,22 @@ void OgreDrawManager::SubmitQuad(const Varnix2DQuad& quad) {
         q.maxY = std::max(q.maxY, quad.positions[i][1]);
     }
     q.entry = entry;
-    MaterialFor(*entry, quad.blending); // made now, not while the scene is being rendered
     const auto alpha = static_cast<uint32_t>(std::lround(std::min(std::max(quad.alpha, 0.0f), 1.0f) * 255.0f));
     q.colour = 0x00FFFFFFu | (alpha << 24); // bytes R G B A in memory
     q.batch = -1;
     q.group = quad.renderQueueGroup;
-    q.blending = quad.blending;
+    // A compressed format may carry alpha its description does not tell (one-bit alpha).
+    const Ogre::PixelFormat format = entry->texture->getFormat();
+    const bool textureHasAlpha = Ogre::PixelUtil::hasAlpha(format) || Ogre::PixelUtil::isCompressed(format);
+    q.blending = !Varnix2DQuadFill::Replaces(quad.blending, textureHasAlpha, static_cast<int>(alpha));
+    q.nearest = Varnix2DQuadFill::MapsTexelsToPixels(quad, static_cast<int>(entry->texture->getWidth()),
+                                                     static_cast<int>(entry->texture->getHeight()), viewportWidth_,
+                                                     viewportHeight_);
+    // Made now, not while the scene is being rendered (the filtered one too, for a frame that
+    // must fall back to it).
+    q.fullAlpha = alpha == 255;
+    MaterialFor(*entry, MakeFill(q.blending, false, q.fullAlpha));
+    if (q.nearest) MaterialFor(*entry, MakeFill(q.blending, true, q.fullAlpha));
     quads_.push_back(q);
     built_ = false;
 }
@@ -509,6 +527,7 @@ void OgreDrawManager::BuildBatches() {
 
     for (int qi = 0; qi < static_cast<int>(quads_.size()); ++qi) {
         QueuedQuad& q = quads_[static_cast<size_t>(qi)];
+        const Fill fill = MakeFill(q.blending, q.nearest && nearestAllowed_, q.fullAlpha);
         std::vector<int>& list = groupBatches_[q.group];
         if (list.empty()) usedGroups_.push_back(q.group);
         // Walk back through the group's batches: join the latest one of the same material unless
@@ -517,7 +536,7 @@ void OgreDrawManager::BuildBatches() {
         int budget = OverlapCheckBudget;
         for (int bi = static_cast<int>(list.size()) - 1; bi >= 0 && budget > 0; --bi) {
             Batch& b = batches_[static_cast<size_t>(list[static_cast<size_t>(bi)])];
-            if (b.entry == q.entry && b.blending == q.blending) {
+            if (b.entry == q.entry && b.fill == fill) {
                 target = list[static_cast<size_t>(bi)];
                 break;
             }
@@ -536,7 +555,7 @@ void OgreDrawManager::BuildBatches() {
             target = static_cast<int>(batches_.size());
             Batch b;
             b.entry = q.entry;
-            b.blending = q.blending;
+            b.fill = fill;
             b.group = q.group;
             batches_.push_back(b);
             list.push_back(target);
@@ -622,6 +641,19 @@ void OgreDrawManager::UploadVertices() {
 }
 
 void OgreDrawManager::QueueBatches(Ogre::RenderQueue* queue) {
+    const Ogre::Viewport* viewport = sceneManager_ ? sceneManager_->getCurrentViewport() : nullptr;
+    if (!viewport) viewport = Ogre::Root::getSingleton().getRenderSystem()->_getViewport();
+    if (viewport) {
+        const int width = viewport->getActualWidth();
+        const int height = viewport->getActualHeight();
+        if (width != viewportWidth_ || height != viewportHeight_) {
+            // The quads were judged for another size: filtered this frame, judged anew from the next.
+            if (nearestAllowed_) built_ = false;
+            nearestAllowed_ = false;
+            viewportWidth_ = width;
+            viewportHeight_ = height;
+        }
+    }
     if (!built_) {
         BuildBatches();
         UploadVertices();
@@ -630,7 +662,7 @@ void OgreDrawManager::QueueBatches(Ogre::RenderQueue* queue) {
         for (size_t i = 0; i < batches_.size(); ++i) {
             const Batch& b = batches_[i];
             renderables_[i]->Set(vertexData_.get(), indexBuffer_, static_cast<size_t>(b.vertexOffset),
-                                 static_cast<size_t>(b.count), MaterialFor(*b.entry, b.blending));
+                                 static_cast<size_t>(b.count), MaterialFor(*b.entry, b.fill));
         }
         activeBatches_ = batches_.size();
         built_ = true;

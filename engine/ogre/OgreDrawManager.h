@@ -8,8 +8,11 @@
 // them overlaps it, so what lies on top of what never changes, while a screen of many small
 // non-overlapping images of few textures needs few texture switches.
 //
-// Materials are made per texture and blending ("Varnix2DDrawElement" + n); the quad's alpha
-// travels in its vertex colour and is multiplied into the texture's alpha. The scene object
+// Materials are made per texture, blending and filtering ("Varnix2DDrawElement" + n); the quad's
+// alpha travels in its vertex colour and is multiplied into the texture's alpha. A quad is filled
+// as cheaply as gives the same pixels (engine/Varnix2DQuadFill.h): an image without alpha at full
+// alpha replaces what lies below instead of blending over it, and a quad whose texels land one to
+// one on the window's pixels samples the nearest texel instead of filtering. The scene object
 // that carries the batches ("Varnix2DDrawElementManualObject") hangs directly under the 2D root.
 // Steady frames allocate nothing here: the quad list, batches and buffers keep their size.
 //
@@ -71,10 +74,23 @@ protected:
     void WriteLog(const std::string& line) override;
 
 private:
-    // One texture as drawn: the texture and its two materials (blended, replacing).
+    // How a quad's pixels are filled, as bits: replacing what lies below (else blended over it),
+    // the nearest texel (else filtered), and for a replacing quad at full alpha the texture alone
+    // (the white, opaque vertex colour it would be multiplied by changes nothing).
+    enum Fill : uint8_t {
+        FillReplace = 1,
+        FillNearest = 2,
+        FillTextureOnly = 4,
+        FillCount = 8,
+    };
+    static Fill MakeFill(bool blending, bool nearest, bool fullAlpha) {
+        return static_cast<Fill>((blending ? 0 : FillReplace) | (nearest ? FillNearest : 0) |
+                                 (!blending && fullAlpha ? FillTextureOnly : 0));
+    }
+    // One texture as drawn: the texture and its materials, one per fill.
     struct TextureEntry {
         Ogre::TexturePtr texture; // a texture re-created under the same name gets new materials
-        Ogre::MaterialPtr materials[2];
+        Ogre::MaterialPtr materials[FillCount];
     };
     struct QueuedQuad {
         float positions[4][3];
@@ -85,10 +101,12 @@ private:
         int batch;
         uint8_t group;
         bool blending;
+        bool nearest; // texels one to one on pixels of a viewport of the size noted at submit
+        bool fullAlpha;
     };
     struct Batch {
         TextureEntry* entry = nullptr;
-        bool blending = true;
+        Fill fill = Fill(0);
         uint8_t group = 0;
         int firstQuad = -1; // linked through quadNext_
         int lastQuad = -1;
@@ -102,7 +120,7 @@ private:
     // every OGRE look-up in a group does.
     std::string IndexedName(const std::string& name, const std::string& group);
     TextureEntry* EntryFor(const std::string& name);
-    const Ogre::MaterialPtr& MaterialFor(TextureEntry& entry, bool blending);
+    const Ogre::MaterialPtr& MaterialFor(TextureEntry& entry, Fill fill);
     void ReleaseEntries();
     void BuildBatches();
     void UploadVertices();
@@ -119,6 +137,12 @@ private:
     std::vector<uint8_t> usedGroups_;
     size_t activeBatches_ = 0;
     bool built_ = false;
+    // The pixel size of the viewport the quads were last queued for (0 before the first): quads
+    // submitted meanwhile are judged for nearest sampling against it. A frame rendered into a
+    // viewport of another size is built again with every quad filtered.
+    int viewportWidth_ = 0;
+    int viewportHeight_ = 0;
+    bool nearestAllowed_ = true;
     int materialCounter_ = 0;
 
     std::unique_ptr<Ogre::VertexData> vertexData_;

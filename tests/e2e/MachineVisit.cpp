@@ -513,8 +513,12 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
         Pause(GameTime(2000));
         if (LastOfIs(FreeSpinsTriggered, FreeSpinsEnded)) continue;
         // A bonus that waits for the player's picks is not paid by waiting longer: the insta-spin
-        // plays it.
-        if (allPaid(GameTime(6000, 2000))) return true;
+        // plays it. Once paid, its spin counts the win up (the machine takes no outcome key while
+        // it does): settled again after it.
+        if (allPaid(GameTime(6000, 2000))) {
+            WaitForSettled(GameTime(12000, 4000));
+            return true;
+        }
         // On again only until the waiting bonus is paid, so it opens as few new ones as it can.
         if (!SetInstaSpin(true)) return false;
         for (int i = 0; i < 240 && !paidNow(); ++i)

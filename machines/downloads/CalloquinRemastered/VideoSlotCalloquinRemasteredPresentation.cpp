@@ -57,10 +57,11 @@ void VideoSlotCalloquinRemastered::LoadStep() {
     }
     auto loadAnimations = [this](int first, int last) {
         for (int s = first; s <= last; ++s) {
-            const T::SymbolAnimationSpec& spec = T::SymbolAnimations[s];
-            animations_[s].LoadFrames(std::string(SymbolFolder) + T::SymbolNames[s], spec.firstNumber, 2, ".png",
-                                      spec.frames, 15.0f, spec.playMode, static_cast<uint32_t>(spec.endHoldMs), 0, 0,
-                                      static_cast<uint32_t>(spec.rotationMs));
+            const T::SymbolAnimationFrames& animation = T::SymbolAnimations[s];
+            animations_[s].LoadFrames(std::string(SymbolFolder) + T::SymbolNames[s], animation.firstNumber, 2, ".png",
+                                      animation.frames, 15.0f, animation.playMode,
+                                      static_cast<uint32_t>(animation.endHoldMs), 0, 0,
+                                      static_cast<uint32_t>(animation.rotationMs));
         }
     };
     switch (loadProgress_) {

@@ -72,7 +72,7 @@ const int32_t ForcedStops[WorldCount][3][ReelCount] = {
     },
 };
 
-const SymbolAnimationSpec SymbolAnimations[SymbolCount] = {
+const SymbolAnimationFrames SymbolAnimations[SymbolCount] = {
     {0, 15, 0, 0, 500},     // Camera
     {0, 30, 1, 1000, 1000}, // Case
     {0, 11, 1, 1000, 1000}, // Gun

@@ -62,13 +62,13 @@ constexpr int32_t MarkedStop = -2;
 extern const int32_t ForcedStops[WorldCount][3][ReelCount];
 
 // Animations: frames, first frame number, play mode, end hold and rotation period, by symbol.
-struct SymbolAnimationSpec {
+struct SymbolAnimationFrames {
     int32_t firstNumber;
     int32_t frames;
     int32_t playMode; // 0 ping-pong, 1 loop
     int32_t endHoldMs;
     int32_t rotationMs;
 };
-extern const SymbolAnimationSpec SymbolAnimations[SymbolCount];
+extern const SymbolAnimationFrames SymbolAnimations[SymbolCount];
 
 } // namespace VideoSlotCalloquinRemasteredTables

@@ -49,13 +49,15 @@ uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
 }
 
 // Reads a PNG the way a strict decoder would: signature, every chunk's CRC, IHDR, the inflated
-// IDAT data. Only what the generator writes is accepted (8-bit RGBA, filter 0 rows).
-::testing::AssertionResult DecodePng(const std::vector<uint8_t>& png, VarnixImage& image) {
+// IDAT data. Only what the generator writes is accepted (8-bit RGBA or RGB, filter 0 rows); an RGB
+// picture reads as opaque RGBA, and `channels` tells which it was.
+::testing::AssertionResult DecodePng(const std::vector<uint8_t>& png, VarnixImage& image, int* channels = nullptr) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (png.size() < 8 || !std::equal(signature, signature + 8, png.begin()))
         return ::testing::AssertionFailure() << "no PNG signature";
     size_t at = 8;
     uint32_t width = 0, height = 0;
+    size_t bytesPerPixel = 4;
     std::vector<uint8_t> idat;
     bool ended = false;
     while (at + 12 <= png.size() && !ended) {
@@ -69,8 +71,9 @@ uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
         if (type == "IHDR") {
             width = Big32(png, data);
             height = Big32(png, data + 4);
-            if (length != 13 || png[data + 8] != 8 || png[data + 9] != 6)
-                return ::testing::AssertionFailure() << "not 8-bit RGBA";
+            if (length != 13 || png[data + 8] != 8 || (png[data + 9] != 6 && png[data + 9] != 2))
+                return ::testing::AssertionFailure() << "not 8-bit RGBA or RGB";
+            bytesPerPixel = png[data + 9] == 6 ? 4 : 3;
         } else if (type == "IDAT") {
             idat.insert(idat.end(), png.begin() + static_cast<long>(data),
                         png.begin() + static_cast<long>(data + length));
@@ -80,7 +83,8 @@ uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
         at += 12 + length;
     }
     if (!ended || at != png.size()) return ::testing::AssertionFailure() << "no IEND at the end";
-    const size_t rowBytes = 1 + size_t(width) * 4;
+    if (channels) *channels = static_cast<int>(bytesPerPixel);
+    const size_t rowBytes = 1 + size_t(width) * bytesPerPixel;
     std::vector<uint8_t> raw(rowBytes * height);
     uLongf rawSize = static_cast<uLongf>(raw.size());
     if (uncompress(raw.data(), &rawSize, idat.data(), static_cast<uLong>(idat.size())) != Z_OK || rawSize != raw.size())
@@ -88,8 +92,12 @@ uint32_t Little32(const std::vector<uint8_t>& b, size_t at) {
     image.Reset(static_cast<int>(width), static_cast<int>(height), VarnixPixelFormat::RGBA8);
     for (uint32_t y = 0; y < height; ++y) {
         if (raw[y * rowBytes] != 0) return ::testing::AssertionFailure() << "row " << y << " uses a filter";
-        std::copy(raw.begin() + static_cast<long>(y * rowBytes + 1),
-                  raw.begin() + static_cast<long>((y + 1) * rowBytes), image.GetData() + size_t(y) * width * 4);
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint8_t* in = raw.data() + y * rowBytes + 1 + x * bytesPerPixel;
+            uint8_t* out = image.GetData() + (size_t(y) * width + x) * 4;
+            std::copy(in, in + 3, out);
+            out[3] = bytesPerPixel == 4 ? in[3] : 255;
+        }
     }
     return ::testing::AssertionSuccess();
 }
@@ -425,6 +433,50 @@ TEST_F(StandInAssetsTest, ImagesArePngsOfTheListedSizeWithBorderAndLabel) {
     ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/Gfx/Bar.tga"), b));
     const VarnixColour8 ca = a.GetPixel(3, 3), cb = b.GetPixel(3, 3);
     EXPECT_TRUE(ca.r != cb.r || ca.g != cb.g || ca.b != cb.b);
+}
+
+// A photograph's stand-in is loaded as the photograph would be: without an alpha channel (so the
+// game draws it over what lies below without blending), unless its picture is see-through.
+TEST_F(StandInAssetsTest, AnOpaquePhotographIsWrittenWithoutAlphaAndEveryOtherPictureWithIt) {
+    const StandInRunReport report = RunWith("image Lobby/Back.jpg 64 48 Back\n"
+                                            "image Lobby/Shout.JPEG 40 30 Shout\n"
+                                            "image Lobby/Panel.png 64 48 Back\n"
+                                            "image Lobby/Glass.jpg 64 48 Glass\n"
+                                            "  clear\n"
+                                            "  text 4,4,40,20 Hi\n");
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    struct Case {
+        const char* path;
+        int channels;
+    } cases[] = {{"Lobby/Back.jpg", 3}, {"Lobby/Shout.JPEG", 3}, {"Lobby/Panel.png", 4}, {"Lobby/Glass.jpg", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        VarnixImage image;
+        int channels = 0;
+        ASSERT_TRUE(DecodePng(ReadFileBytes(root + "/" + c.path), image, &channels));
+        EXPECT_EQ(channels, c.channels);
+    }
+    // Dropping the alpha channel changes no pixel of the picture.
+    StandInCanvas canvas(7, 5, {200, 30, 90, 255});
+    for (int x = 0; x < 7; ++x)
+        canvas.Set(x, x % 5, {uint8_t(x * 30), 250, uint8_t(255 - x), 255});
+    VarnixImage withAlpha, without;
+    int channels = 0;
+    ASSERT_TRUE(DecodePng(StandInFiles::EncodePngFor("a/b.png", canvas), withAlpha, &channels));
+    EXPECT_EQ(channels, 4);
+    ASSERT_TRUE(DecodePng(StandInFiles::EncodePngFor("a/b.jpg", canvas), without, &channels));
+    EXPECT_EQ(channels, 3);
+    ASSERT_EQ(without.GetWidth(), 7);
+    ASSERT_EQ(without.GetHeight(), 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const VarnixColour8 a = withAlpha.GetPixel(x, y), b = without.GetPixel(x, y);
+            EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == 255 && b.a == 255) << x << "," << y;
+        }
+    // One see-through pixel keeps the channel.
+    canvas.Set(3, 3, {1, 2, 3, 254});
+    ASSERT_TRUE(DecodePng(StandInFiles::EncodePngFor("a/b.jpg", canvas), without, &channels));
+    EXPECT_EQ(channels, 4);
 }
 
 TEST_F(StandInAssetsTest, DdsImagesAreUncompressed32BitDds) {

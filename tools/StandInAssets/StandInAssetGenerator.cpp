@@ -738,7 +738,8 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
     case StandInAssetKind::Trace: {
         const StandInCanvas canvas = entry.kind == StandInAssetKind::Trace ? DrawTrace(entry) : DrawImage(entry);
         const std::vector<uint8_t> bytes =
-            LowerExtension(entry.path) == "dds" ? StandInFiles::EncodeDds(canvas) : StandInFiles::EncodePng(canvas);
+            LowerExtension(entry.path) == "dds" ? StandInFiles::EncodeDds(canvas)
+                                                : StandInFiles::EncodePngFor(entry.path, canvas);
         if (bytes.empty()) {
             error = "zlib could not pack the image";
             return false;

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,21 @@ std::vector<uint8_t> EncodePngPixels(int width, int height, const uint8_t* pixel
 
 std::vector<uint8_t> EncodePng(const StandInCanvas& canvas) {
     return EncodePngPixels(canvas.Width(), canvas.Height(), canvas.Pixels().data(), 4);
+}
+
+std::vector<uint8_t> EncodePngFor(const std::string& path, const StandInCanvas& canvas) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::vector<uint8_t>& rgba = canvas.Pixels();
+    if (extension != ".jpg" && extension != ".jpeg") return EncodePng(canvas);
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return EncodePng(canvas);
+    std::vector<uint8_t> rgb;
+    rgb.reserve(rgba.size() / 4 * 3);
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+    return EncodePngPixels(canvas.Width(), canvas.Height(), rgb.data(), 3);
 }
 
 std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas) {

@@ -16,6 +16,11 @@ namespace StandInFiles {
 std::vector<uint8_t> EncodePngPixels(int width, int height, const uint8_t* pixels, int channels);
 // An 8-bit RGBA PNG (colour type 6), deflated with zlib, one filter byte 0 per row.
 std::vector<uint8_t> EncodePng(const StandInCanvas& canvas);
+// The PNG a picture named `path` is written as: a photograph's name (.jpg, .jpeg) whose picture
+// is opaque everywhere is written without an alpha channel (RGB), as a JPEG holds none and the
+// game loads the real one into a texture without alpha (drawn over what lies below without
+// blending); any other picture as EncodePng writes it.
+std::vector<uint8_t> EncodePngFor(const std::string& path, const StandInCanvas& canvas);
 // An uncompressed 32-bit DDS (A8R8G8B8, no mipmaps).
 std::vector<uint8_t> EncodeDds(const StandInCanvas& canvas);
 // An uncompressed 24-bit BMP (BITMAPINFOHEADER, BI_RGB, rows bottom up, each padded to 4 bytes);

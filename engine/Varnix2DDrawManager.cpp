@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -112,6 +113,8 @@ struct Varnix2DDrawManager::PixelWatch {
     std::unordered_map<std::string, OpenLock> open;
     std::unordered_set<std::string> differing; // copies whose digest is not their baseline
     bool forced = false;                       // made, loaded or unloaded since the last drawn frame
+    std::unordered_set<std::string> forcedNames; // the textures that raised `forced`
+    bool forcedUnnamed = false;                  // raised from outside (MarkTexturesChanged)
     bool lastFlag = true;                      // the flag as this watch last set it
 
     void Forget(const std::string& name) {
@@ -125,6 +128,7 @@ struct Varnix2DDrawManager::PixelWatch {
         if (flag == lastFlag) return;
         if (flag) {
             forced = true;
+            forcedUnnamed = true;
             return;
         }
         for (const std::string& name : differing) {
@@ -135,6 +139,9 @@ struct Varnix2DDrawManager::PixelWatch {
         }
         differing.clear();
         forced = false;
+        forcedNames.clear();
+        forcedUnnamed = false;
+        lastFlag = false;
     }
     bool Flag() {
         lastFlag = forced || !differing.empty();
@@ -145,6 +152,7 @@ struct Varnix2DDrawManager::PixelWatch {
         Catch(flag);
         Forget(name);
         forced = true;
+        forcedNames.insert(name);
         flag = Flag();
     }
     // Copies a written region into the texture's copy; grows the copy to hold it.
@@ -219,6 +227,7 @@ void Varnix2DDrawManager::BeginFrame() {
     OnBeginFrame();
     drawCounter_ = 0;
     drawListDigest_ = DigestSeed;
+    frameQuads_.clear();
     defaultRenderQueue_ = DefaultRenderQueueGroup;
     // A skip asked for lasts one frame.
     skipped_.swap(pendingSkips_);
@@ -461,6 +470,7 @@ void Varnix2DDrawManager::NotePixelsWritten(const std::string& name) {
     if (lock == watch.open.end()) {
         // Not locked through LockTexture: nothing is known of what was written.
         watch.forced = true;
+        watch.forcedNames.insert(name);
     } else {
         const VarnixPixelBox box = lock->second.box;
         const int x = lock->second.x;
@@ -473,6 +483,7 @@ void Varnix2DDrawManager::NotePixelsWritten(const std::string& name) {
             watch.copies.erase(name);
             watch.differing.erase(name);
             watch.forced = true;
+            watch.forcedNames.insert(name);
         }
     }
     texturesChanged_ = watch.Flag();
@@ -546,7 +557,7 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
     quad_.renderQueueGroup = static_cast<uint8_t>(group & 0xFF);
     quad_.drawNumber = drawCounter_++;
 
-    uint64_t h = MixBytes(drawListDigest_, reinterpret_cast<const uint8_t*>(quad_.textureName.data()),
+    uint64_t h = MixBytes(DigestSeed, reinterpret_cast<const uint8_t*>(quad_.textureName.data()),
                           quad_.textureName.size());
     for (int corner = 0; corner < 4; ++corner) {
         h = MixFloat(h, quad_.positions[corner][0]);
@@ -556,9 +567,69 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
         h = MixFloat(h, quad_.uvs[corner][1]);
     }
     h = MixFloat(h, quad_.alpha);
-    drawListDigest_ = MixWord(h, (quad_.blending ? 0x100u : 0u) | quad_.renderQueueGroup);
+    h = MixWord(h, (quad_.blending ? 0x100u : 0u) | quad_.renderQueueGroup);
+    drawListDigest_ = MixWord(drawListDigest_, h);
+    PlacedQuad placed{h, std::hash<std::string>{}(quad_.textureName), quad_.positions[0][0], quad_.positions[0][1],
+                      quad_.positions[0][0], quad_.positions[0][1]};
+    for (int corner = 1; corner < 4; ++corner) {
+        placed.minX = std::min(placed.minX, quad_.positions[corner][0]);
+        placed.maxX = std::max(placed.maxX, quad_.positions[corner][0]);
+        placed.minY = std::min(placed.minY, quad_.positions[corner][1]);
+        placed.maxY = std::max(placed.maxY, quad_.positions[corner][1]);
+    }
+    frameQuads_.push_back(placed);
 
     SubmitQuad(quad_);
+}
+
+void Varnix2DDrawManager::DeviceBox::Add(float left, float bottom, float right, float top) {
+    if (empty) {
+        minX = left;
+        minY = bottom;
+        maxX = right;
+        maxY = top;
+        empty = false;
+        return;
+    }
+    minX = std::min(minX, left);
+    minY = std::min(minY, bottom);
+    maxX = std::max(maxX, right);
+    maxY = std::max(maxY, top);
+}
+
+bool Varnix2DDrawManager::ChangedArea(DeviceBox& area) {
+    area = DeviceBox();
+    if (!drawnNoted_ || frameQuads_.size() != drawnQuads_.size()) return false;
+    std::unordered_set<size_t> changedTextures;
+    if (texturesChanged_) {
+        PixelWatch& watch = *pixelWatch_;
+        watch.Catch(texturesChanged_);
+        if (watch.forcedUnnamed) return false;
+        for (const std::string& name : watch.differing)
+            changedTextures.insert(std::hash<std::string>{}(name));
+        for (const std::string& name : watch.forcedNames)
+            changedTextures.insert(std::hash<std::string>{}(name));
+    }
+    for (size_t i = 0; i < frameQuads_.size(); ++i) {
+        const PlacedQuad& now = frameQuads_[i];
+        const PlacedQuad& was = drawnQuads_[i];
+        if (now.digest != was.digest) {
+            area.Add(was.minX, was.minY, was.maxX, was.maxY);
+            area.Add(now.minX, now.minY, now.maxX, now.maxY);
+        } else if (!changedTextures.empty() && changedTextures.count(now.texture) != 0) {
+            area.Add(now.minX, now.minY, now.maxX, now.maxY);
+        }
+    }
+    return true;
+}
+
+void Varnix2DDrawManager::NoteFrameDrawn() {
+    drawnQuads_ = frameQuads_;
+    drawnNoted_ = true;
+    // The watch learns of it now, so a change raised from outside before its next note is told
+    // apart from the changes it saw.
+    texturesChanged_ = false;
+    pixelWatch_->Catch(false);
 }
 
 void Varnix2DDrawManager::DrawImage(const std::string& name, float x, float y, const Varnix2DDrawOptions* options,

@@ -171,6 +171,24 @@ public:
     // For anything that changes what a texture shows by other ways than this class.
     void MarkTexturesChanged() { texturesChanged_ = true; }
 
+    // A rectangle of the screen in device units (x and y from -1 to 1, y up); empty until a box
+    // is added.
+    struct DeviceBox {
+        float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+        bool empty = true;
+        void Add(float left, float bottom, float right, float top);
+    };
+    // Where this frame's 2D draws differ from those of the frame last noted drawn
+    // (NoteFrameDrawn): every quad whose texture, corners, texture coordinates, blending, alpha or
+    // group changed (where it was and where it is now) and every quad of a texture whose pixels
+    // changed since. False when the difference cannot be placed: no frame noted drawn, a quad
+    // more or fewer, or a texture changed by ways this class does not see. A texture changed that
+    // no quad draws changes nothing here. An empty box: nothing drawn differs.
+    bool ChangedArea(DeviceBox& area);
+    // The quads submitted this frame were drawn: ChangedArea compares with them from now on, and
+    // texture changes count from here (ClearTextureChanges).
+    void NoteFrameDrawn();
+
     // --- developer check (engine/ControlProbe.h) ----------------------------------------------
     // Draws of these textures are left out of the next frame only (from the next BeginFrame to
     // the one after it); draws of every other texture go on as usual.
@@ -243,6 +261,16 @@ private:
     std::unique_ptr<PixelWatch> pixelWatch_;
     uint64_t drawListDigest_ = 0;
     bool texturesChanged_ = true;
+    // Each quad of a frame as ChangedArea compares it: its own digest, its texture's name hashed
+    // and its bounds in device units.
+    struct PlacedQuad {
+        uint64_t digest;
+        size_t texture;
+        float minX, minY, maxX, maxY;
+    };
+    std::vector<PlacedQuad> frameQuads_; // this frame's, so far
+    std::vector<PlacedQuad> drawnQuads_; // the frame last noted drawn
+    bool drawnNoted_ = false;
 
     std::unordered_map<std::string, std::pair<float, float>> textureSizes_;
     std::unordered_set<std::string> reportedFailures_;

@@ -11,7 +11,7 @@ PACKAGES=(
   libopenal-dev libsndfile1-dev
   libx11-dev libxfixes-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri xdotool x11-utils
+  xvfb xauth libgl1-mesa-dri libgl-dev xdotool x11-utils
   fonts-dejavu-core libfreetype-dev zlib1g-dev ffmpeg ogre-1.12-tools
 )
 

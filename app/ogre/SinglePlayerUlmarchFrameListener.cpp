@@ -1,5 +1,7 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
+#include "app/ogre/OgrePartialRedraw.h"
+
 #include "app/DeveloperClockSpeed.h"
 #include "app/DeveloperControlCheck.h"
 #include "app/DeveloperDrawRate.h"
@@ -144,6 +146,13 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     oisKeyboard_->setEventCallback(this);
 
     Ogre::Viewport* viewport = window_->getViewport(0);
+    const Ogre::RenderSystemCapabilities* capabilities =
+        Ogre::Root::getSingleton().getRenderSystem()->getCapabilities();
+    if (capabilities && OgrePartialRedraw::KeepsBackBuffer(capabilities->getDeviceName())) {
+        partialRedraw_ = std::make_unique<OgrePartialRedraw>(sceneManager_);
+        Ogre::LogManager::getSingleton().logMessage("Frames where little changes are drawn in part (" +
+                                                    capabilities->getDeviceName() + ")");
+    }
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         draw->SetForcePowerOfTwo(ForcePowerOfTwoTextures);
     Ogre::LogManager::getSingleton().logMessage(ForcePowerOfTwoTextures ? "Forcing Power of 2 Textures"
@@ -179,6 +188,7 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 }
 
 SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
+    partialRedraw_.reset();
     controlCheck_.reset();
     ResumeRenderTextures();
     window_->removeListener(this);
@@ -310,14 +320,66 @@ bool SinglePlayerUlmarchFrameListener::DecideDraw() {
     frame.pointerMoved = pointerMoved_;
     frame.required = checking;
     pointerMoved_ = false;
-    if (!drawGate_.ShouldDraw(frame, Platform::RealTimeMs())) return false;
-    // Texture changes from here on show in the next frame.
-    if (draw) draw->ClearTextureChanges();
+    const uint32_t now = Platform::RealTimeMs();
+    const FrameDrawGate::Reason reason = drawGate_.Decide(frame, now);
+    if (reason == FrameDrawGate::Reason::None) return false;
+    const bool drawn = PlanDrawing(reason, frame.pointerMoved, now, draw);
+    // Changes from here on show in the next frame.
+    if (draw) draw->NoteFrameDrawn();
+    return drawn;
+}
+
+bool SinglePlayerUlmarchFrameListener::PlanDrawing(FrameDrawGate::Reason reason, bool pointerMoved, uint32_t nowMs,
+                                                   Varnix2DDrawManager* draw) {
+    // Only a change of the 2D draws can be placed; anything else (3D, an effect, the window
+    // itself) draws the whole window, and so does a second without a whole one.
+    const bool placeable = partialRedraw_ && draw && !pointerMoved &&
+                           (reason == FrameDrawGate::Reason::DrawList || reason == FrameDrawGate::Reason::Textures) &&
+                           window_->getNumViewports() == 1 && !compositorsOn_ &&
+                           static_cast<int32_t>(nowMs - lastWholeDrawMs_) <
+                               static_cast<int32_t>(FrameDrawGate::SafetyRefreshMs);
+    Varnix2DDrawManager::DeviceBox area;
+    if (!placeable || !draw->ChangedArea(area)) {
+        lastWholeDrawMs_ = nowMs;
+        return true;
+    }
+    if (area.empty) return false;
+    Ogre::Viewport* viewport = window_->getViewport(0);
+    const int width = viewport->getActualWidth();
+    const int height = viewport->getActualHeight();
+    const int left = viewport->getActualLeft();
+    const int top = viewport->getActualTop();
+    // Device units to the window's pixels, a pixel more on every side for a filtered edge.
+    auto pixelX = [&](float x, bool up) {
+        const double at = (static_cast<double>(x) + 1.0) * 0.5 * width;
+        const long p = left + static_cast<long>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
+        return std::min<long>(std::max<long>(p, left), left + width);
+    };
+    auto pixelY = [&](float y, bool down) {
+        const double at = (1.0 - static_cast<double>(y)) * 0.5 * height;
+        const long p = top + static_cast<long>(down ? std::ceil(at) + 1 : std::floor(at) - 1);
+        return std::min<long>(std::max<long>(p, top), top + height);
+    };
+    const Ogre::Rect pixels(pixelX(area.minX, false), pixelY(area.maxY, false), pixelX(area.maxX, true),
+                            pixelY(area.minY, true));
+    if (pixels.width() <= 0 || pixels.height() <= 0) return false;
+    // A change over half the window or more is drawn whole: the cut saves little there.
+    if (2 * pixels.width() * pixels.height() >= static_cast<long>(width) * height) {
+        lastWholeDrawMs_ = nowMs;
+        return true;
+    }
+    partialRedraw_->Arm(viewport, pixels);
+    ++framesDrawnInPart_;
     return true;
+}
+
+void SinglePlayerUlmarchFrameListener::postViewportUpdate(const Ogre::RenderTargetViewportEvent&) {
+    if (partialRedraw_) partialRedraw_->Disarm();
 }
 
 bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
     bool moving = debugOverlay_ && debugOverlay_->isVisible(); // its figures change every frame
+    bool compositorsOn = false;
     SceneDigest scene;
     // The scenes seen by the window's viewports and by the render textures drawn each frame.
     std::unordered_set<Ogre::SceneManager*> seen;
@@ -340,6 +402,7 @@ bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
                      compositors.getCompositorChain(viewport)->getCompositorInstances()) {
                     scene.Add(static_cast<const void*>(instance));
                     scene.Add(static_cast<uint64_t>(instance->getEnabled()));
+                    if (target == window_ && instance->getEnabled()) compositorsOn = true;
                 }
             }
             Ogre::Camera* camera = viewport->getCamera();
@@ -384,6 +447,7 @@ bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
         }
     }
     digest = scene.Value();
+    compositorsOn_ = compositorsOn;
     return moving;
 }
 
@@ -440,6 +504,8 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
         RefreshDebugOverlay();
     } catch (...) {
     }
+    // A frame armed for a part of the window and not drawn after all.
+    if (partialRedraw_) partialRedraw_->Disarm();
     ResumeRenderTextures();
     ++frameCount_;
     // Start-up is measured to this line (bench/ogre/StartUpBench.cpp).
@@ -451,7 +517,8 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
         Ogre::LogManager::getSingleton().logMessage(std::string(FramesDrawnLogLine) + " " + std::to_string(framesDrawn_) +
                                                     " of " + std::to_string(frameCount_) + " at " +
                                                     std::to_string(Platform::RealTimeMs()) + " ms (" +
-                                                    drawGate_.DescribeReasons() + ")");
+                                                    drawGate_.DescribeReasons() + "; " +
+                                                    std::to_string(framesDrawnInPart_) + " in part)");
     const bool goOn = FrameEnded();
     if (goOn && framePacer_) {
         if (drawingFrame_ || drawEvery_ > 1) {

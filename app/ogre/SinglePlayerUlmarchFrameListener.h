@@ -7,7 +7,10 @@
 // The screens run every frame, but the window is drawn only when the picture would differ from
 // the last one drawn (engine/FrameDrawGate.h): a still screen costs a software renderer almost
 // nothing. A frame left undrawn is neither rendered nor shown, render textures included; the
-// loop still keeps the display's pace, sleeping out the frame's period.
+// loop still keeps the display's pace, sleeping out the frame's period. Where only a small part
+// of the picture changed (its 2D draws tell where) and the renderer keeps the last frame in its
+// back buffer, only that part is drawn again (app/ogre/OgrePartialRedraw.h); the whole window is
+// drawn at least once a second all the same.
 #include "app/GameShell.h"
 #include "engine/ControlProbe.h"
 #include "engine/FrameDrawGate.h"
@@ -35,6 +38,8 @@ class InputManager;
 }
 
 class DeveloperControlCheck;
+class OgrePartialRedraw;
+class Varnix2DDrawManager;
 
 class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
                                          public Ogre::RenderTargetListener,
@@ -65,6 +70,8 @@ public:
     bool frameEnded(const Ogre::FrameEvent& evt) override;
     // The window was drawn (counted for the developer's draw rate).
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
+    // A viewport of the window was drawn: a partial redraw ends there.
+    void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
     void windowMoved(Ogre::RenderWindow* window) override;
     void windowFocusChange(Ogre::RenderWindow* window) override;
@@ -91,6 +98,9 @@ private:
     // Whether this frame is drawn: with the developer's draw rate the rate decides, otherwise the
     // draw gate.
     bool DecideDraw();
+    // For a frame the gate draws: arms the partial redraw when what changed lies in a small part
+    // of the window (false when nothing that shows changed at all: the frame need not be drawn).
+    bool PlanDrawing(FrameDrawGate::Reason reason, bool pointerMoved, uint32_t nowMs, Varnix2DDrawManager* draw);
     // Looks over the 3D scenes the window and the render textures show: true when something moves
     // in them (an enabled animation, live particles, the debug overlay's figures); `digest` gets
     // what else they show (nodes, captions, cameras, viewports).
@@ -115,4 +125,8 @@ private:
     std::vector<Ogre::RenderTarget*> pausedTargets_;
     std::unique_ptr<FramePacer> framePacer_;
     std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only
+    std::unique_ptr<OgrePartialRedraw> partialRedraw_;    // where the renderer keeps its back buffer
+    bool compositorsOn_ = false;     // an effect is laid over one of the window's viewports
+    uint32_t lastWholeDrawMs_ = 0;   // when the whole window was last drawn
+    uint64_t framesDrawnInPart_ = 0; // frames drawn into part of the window only
 };

@@ -6,9 +6,11 @@
 #include "app/PlayerRoster.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
+#include "e2e/ScreenImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +146,72 @@ TEST_F(FramePacingE2ETest, WithVerticalSyncTurnedOffFramesAreNotHeldBack) {
     EXPECT_EQ(log.find("frames are paced to"), std::string::npos) << log;
     for (const CounterLine& line : CounterLines(log, 0))
         EXPECT_EQ(line.mode, "free");
+}
+
+// The idle lobby's looping movies change a small part of the screen: the software renderer draws
+// that part alone, and the picture is the one a whole frame gives: the movies play, and nothing
+// else on the screen moves or goes missing from one picture to the next.
+TEST_F(FramePacingE2ETest, TheIdleLobbyDrawsOnlyItsMoviesAgainAndTheRestStaysAsDrawn) {
+    const size_t lobby = StartToTheLobby();
+    ASSERT_FALSE(HasFailure());
+    const std::string window = game_.FindWindow();
+    int originX = 0, originY = 0;
+    ASSERT_TRUE(game_.MovePointer(window, 1000, 10, originX, originY));
+    originX -= 1000;
+    originY -= 10;
+    // Two lines of the drawn-frame counter after the lobby opened: the second tells frames drawn in part.
+    ASSERT_TRUE(game_.WaitForLog("Frames drawn: ", 30000, CountOccurrences(game_.Log(), "Frames drawn: ") + 2))
+        << game_.Log();
+    const std::string log = game_.Log();
+    EXPECT_NE(log.find("Frames where little changes are drawn in part (llvmpipe"), std::string::npos) << log;
+    const size_t last = log.rfind("Frames drawn: ");
+    ASSERT_GT(last, lobby);
+    const size_t part = log.find(" in part)", last);
+    ASSERT_NE(part, std::string::npos) << log.substr(last);
+    const size_t figure = log.rfind("; ", part);
+    EXPECT_GT(std::atoi(log.c_str() + figure + 2), 0) << log.substr(last);
+
+    // The lobby's water and flames (window pixels), each with a pixel's margin.
+    const ScreenImage::Area movies[] = {{351, 528, 322, 102}, {461, 130, 98, 130}};
+    // The music panel, whose song title moves on when a stand-in song ends.
+    const ScreenImage::Area music{400, 8, 258, 111};
+    auto inside = [](const ScreenImage::Area& a, int x, int y) {
+        return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
+    };
+    auto inMovie = [&](int x, int y) { return inside(movies[0], x, y) || inside(movies[1], x, y); };
+    std::vector<ScreenImage> shots(5);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const std::string name = "lobby-drawn-in-part-" + std::to_string(i) + ".png";
+        ASSERT_TRUE(game_.Screenshot(name));
+        ASSERT_TRUE(shots[i].Load(RunningGame::Artifact(name)));
+    }
+    const ScreenImage& first = shots[0];
+    std::vector<int> waterChanges;
+    for (size_t i = 1; i < shots.size(); ++i) {
+        SCOPED_TRACE(i);
+        int differing = 0, waterDiffering = 0;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const ScreenImage::Rgb a = first.Pixel(originX + x, originY + y);
+                const ScreenImage::Rgb b = shots[i].Pixel(originX + x, originY + y);
+                const bool same = a.r == b.r && a.g == b.g && a.b == b.b;
+                if (inMovie(x, y)) {
+                    waterDiffering += same ? 0 : 1;
+                } else if (!inside(music, x, y)) {
+                    differing += same ? 0 : 1;
+                }
+            }
+        EXPECT_EQ(differing, 0) << "pixels outside the movies changed";
+        waterChanges.push_back(waterDiffering);
+    }
+    // The movies play in the pictures (several frames apart), and what they show is a picture,
+    // not the window's clear colour.
+    EXPECT_GT(*std::max_element(waterChanges.begin(), waterChanges.end()), 0);
+    for (const ScreenImage& shot : shots)
+        for (const ScreenImage::Area& m : movies) {
+            const ScreenImage::Area area{originX + m.x + 2, originY + m.y + 2, m.width - 4, m.height - 4};
+            EXPECT_LT(shot.CountNear(area, shot.MostCommonColour(area), 0), area.width * area.height);
+        }
 }
 
 } // namespace FramePacingE2ETest

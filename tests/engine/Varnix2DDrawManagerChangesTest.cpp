@@ -26,13 +26,13 @@ protected:
     }
     void TearDown() override { Platform::ClearTestClock(); }
 
-    // The lobby-like frame: background, a button, the cursor.
-    void DrawScene(float cursorX) {
+    // The lobby-like frame: background, a button, a text, the cursor (unless left out).
+    void DrawScene(float cursorX, bool withCursor = true) {
         draw.BeginFrame();
         draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
         draw.DrawImage("button", 0.5f, 0.5f);
         draw.DrawImage("text", 0.5f, 0.6f);
-        draw.DrawImage("cursor", cursorX, 0.3f);
+        if (withCursor) draw.DrawImage("cursor", cursorX, 0.3f);
     }
 
     // Writes every pixel of the text texture with one byte value.
@@ -262,4 +262,105 @@ TEST_F(Varnix2DDrawManagerChangesTest, LoadingATextureIsAChange) {
     draw.BeginFrame();
     draw.DrawImage("late.png", 0.5f, 0.5f); // loads it; shows from the next frame
     EXPECT_TRUE(draw.TexturesChanged());
+}
+
+// Where a frame differs from the last one drawn, for drawing only that part of the window again.
+TEST_F(Varnix2DDrawManagerChangesTest, TheChangedAreaIsWhereTheFrameDiffersFromTheLastDrawnOne) {
+    // Boxes in device units (x and y from -1 to 1, y up) of the scene's quads on a 1024 x 768 basis.
+    struct Box {
+        float minX, minY, maxX, maxY;
+    };
+    const Box cursorAtQuarter{-0.53125f, 0.4f - 32.0f / 768.0f, -0.46875f, 0.4f + 32.0f / 768.0f};
+    const Box cursorAtThreeQuarters{0.46875f, 0.4f - 32.0f / 768.0f, 0.53125f, 0.4f + 32.0f / 768.0f};
+    const Box text{-0.0625f, -0.2f - 16.0f / 768.0f, 0.0625f, -0.2f + 16.0f / 768.0f};
+    struct Case {
+        const char* what;
+        std::function<void()> frame; // draws the next frame
+        bool placed;
+        bool empty;
+        Box box; // with `placed` and not `empty`
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [&] { DrawScene(0.25f); }, true, true, {}},
+        {"the cursor moved: where it was and where it is",
+         [&] { DrawScene(0.75f); },
+         true,
+         false,
+         {cursorAtQuarter.minX, cursorAtQuarter.minY, cursorAtThreeQuarters.maxX, cursorAtThreeQuarters.maxY}},
+        {"the text's pixels changed: the text's quad",
+         [&] {
+             WriteText(9);
+             DrawScene(0.25f);
+         },
+         true,
+         false,
+         text},
+        {"the text written again as it was",
+         [&] {
+             WriteText(7);
+             DrawScene(0.25f);
+         },
+         true,
+         true,
+         {}},
+        {"a texture no quad draws was made and written",
+         [&] {
+             ASSERT_TRUE(draw.CreateTexture("other", "General", 8, 8, VarnixTextureUsageDynamic, true));
+             VarnixPixelBox box;
+             ASSERT_TRUE(draw.LockTexture("other", box));
+             std::memset(box.Row(0), 3, static_cast<size_t>(box.width) * static_cast<size_t>(box.bytesPerPixel));
+             draw.UnlockTexture("other");
+             DrawScene(0.25f);
+         },
+         true,
+         true,
+         {}},
+        {"a quad fewer", [&] { DrawScene(0.25f, false); }, false,
+         false,
+         {}},
+        {"a texture changed by ways the manager does not see",
+         [&] {
+             draw.MarkTexturesChanged();
+             DrawScene(0.25f);
+         },
+         false,
+         false,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw.UnloadTexture("other");
+        WriteText(7);
+        DrawScene(0.25f);
+        draw.NoteFrameDrawn();
+        c.frame();
+        Varnix2DDrawManager::DeviceBox area;
+        ASSERT_EQ(draw.ChangedArea(area), c.placed);
+        if (!c.placed) continue;
+        ASSERT_EQ(area.empty, c.empty);
+        if (c.empty) continue;
+        EXPECT_NEAR(area.minX, c.box.minX, 1e-4f);
+        EXPECT_NEAR(area.minY, c.box.minY, 1e-4f);
+        EXPECT_NEAR(area.maxX, c.box.maxX, 1e-4f);
+        EXPECT_NEAR(area.maxY, c.box.maxY, 1e-4f);
+    }
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, NoChangedAreaBeforeAFrameWasDrawnAndChangesCountFromTheLastOne) {
+    DrawScene(0.25f);
+    Varnix2DDrawManager::DeviceBox area;
+    EXPECT_FALSE(draw.ChangedArea(area));
+
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    WriteText(8);
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_FALSE(area.empty);
+    draw.NoteFrameDrawn(); // showing 8
+    WriteText(8);
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_TRUE(area.empty);
 }

@@ -90,7 +90,7 @@ sanitizers() {
   begin "TSan build"
   (cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
     -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null &&
-    nice -n 5 cmake --build build-tsan -j "$JOBS" --target thread_tests) >build/tsan-build.log 2>&1 &
+    nice -n 5 cmake --build build-tsan -j "$JOBS" --target thread_tests && end "TSan build") >build/tsan-build.log 2>&1 &
   local tsan_build_pid=$!
   # A sanitized program takes seconds to start, so the tests run in a few processes per core
   # (GoogleTest's shards) rather than one per test as ctest runs them: on few cores two a core, so
@@ -123,7 +123,6 @@ sanitizers() {
     tail -n 60 build/tsan-build.log
     return 1
   fi
-  end "TSan build"
   # That program holds the files of the threaded tests only; it must hold every one of them.
   local wanted found
   wanted=$(ctest --test-dir build-asan -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')

@@ -85,20 +85,11 @@ sanitizers() {
       ./unit_tests --gtest_filter="$kind.*/0" >"${kind#SeedBlocks/}.log" 2>&1) &
     seed_pids+=($!)
   done
-  # The ThreadSanitizer build needs nothing of these runs: it goes on beside them at a lower priority
-  # still, taking what they leave (the last shard running alone leaves a core idle).
-  begin "TSan build"
-  (cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null &&
-    nice -n 5 cmake --build build-tsan -j "$JOBS" --target thread_tests && end "TSan build") >build/tsan-build.log 2>&1 &
-  local tsan_build_pid=$!
-  # A sanitized program takes seconds to start, so the tests run in a few processes per core
-  # (GoogleTest's shards) rather than one per test as ctest runs them: on few cores two a core, so
-  # that the slowest shard, which ends alone, holds less of the run.
-  local shards=$((JOBS < 4 ? 2 * JOBS : JOBS))
+  # A sanitized program takes seconds to start, so the tests run in one process per core (GoogleTest's
+  # shards) rather than one per test as ctest runs them.
   local shards_status=0
   ASAN_OPTIONS=$asan_options UBSAN_OPTIONS=print_stacktrace=1 \
-    xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$shards" \
+    xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$JOBS" \
     --gtest_filter="-*AgreesWithTheFullWalk*:SeedBlocks/*:FeatureLeaves/*" || shards_status=$?
   local i=0
   for kind in $kinds; do
@@ -111,18 +102,15 @@ sanitizers() {
     fi
     i=$((i + 1))
   done
-  [ -n "$kinds" ] && [ "$shards_status" -eq 0 ] && [ "$seed_failed" -eq 0 ] && end "unit tests under ASan + UBSan"
-  # Waited for whatever happened above, so that no build goes on after the run.
-  local tsan_build_status=0
-  wait "$tsan_build_pid" || tsan_build_status=$?
   [ -n "$kinds" ] || { echo "no random money sessions found"; return 1; }
   [ "$shards_status" -eq 0 ] && [ "$seed_failed" -eq 0 ] || return 1
+  end "unit tests under ASan + UBSan"
 
-  if [ "$tsan_build_status" -ne 0 ]; then
-    echo "the ThreadSanitizer build failed:"
-    tail -n 60 build/tsan-build.log
-    return 1
-  fi
+  begin "TSan build"
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null || return 1
+  cmake --build build-tsan -j "$JOBS" --target thread_tests || return 1
+  end "TSan build"
   # That program holds the files of the threaded tests only; it must hold every one of them.
   local wanted found
   wanted=$(ctest --test-dir build-asan -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')

@@ -52,7 +52,6 @@ public:
     // Decides this frame (now: the game's millisecond clock). A frame decided to be drawn becomes
     // the one later frames are compared with.
     Reason Decide(const Frame& frame, uint32_t nowMs);
-    bool ShouldDraw(const Frame& frame, uint32_t nowMs) { return Decide(frame, nowMs) != Reason::None; }
 
     // The window was resized or exposed: the next frame is drawn whatever it shows.
     void Invalidate() { invalidated_ = true; }

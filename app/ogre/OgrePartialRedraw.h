@@ -37,7 +37,6 @@ public:
     void Arm(Ogre::Viewport* viewport, const Ogre::Rect& pixels);
     // After the viewport was drawn (or when it was not): its own clear again, no cut.
     void Disarm();
-    bool IsArmed() const { return viewport_ != nullptr; }
 
     void renderQueueStarted(Ogre::uint8 queueGroupId, const Ogre::String& invocation,
                             bool& skipThisInvocation) override;

@@ -20,6 +20,9 @@
 namespace TiberothE2ETest {
 
 constexpr int TiberothId = 120;
+// The outcome fixes reel 5 alone; with the machine's seed fixed the other four reels land where the
+// snowball fight does not start beside the special.
+constexpr uint32_t Seed = 120;
 const std::string SpecialOpened = "Dev Mode: Tiberoth special opened";
 const std::string SpecialPicking = "Dev Mode: Tiberoth special picking";
 const std::string SpecialPaid = "Dev Mode: Tiberoth special paid ";
@@ -28,7 +31,9 @@ constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
 constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
 
 TEST_F(MachineTour, Tiberoth) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Tiberoth", TiberothId)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
     // $50 at one cent: 5,000 credits.
     visit_.InsertMoney("50");
 
@@ -38,6 +43,7 @@ TEST_F(MachineTour, Tiberoth) {
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[4], 18);
+    EXPECT_EQ(visit_.Count("Dev Mode: Tiberoth fight opened"), 0u) << Log();
     ASSERT_TRUE(WaitForLog(SpecialPicking, 15000)) << Log();
     Screenshot("tiberoth-special.png");
 

@@ -152,12 +152,23 @@ TEST_F(MachineTour, Wendrake) {
         return done();
     };
     // The table game's win is paid by the spin's count-up with the spin's own wins; Z collects it.
+    // When both are nothing there is nothing to count up: the spin ends at once, ready for the next.
     const auto expectPaidWithSpin = [this](int64_t win, size_t countedBefore, size_t paidBefore) {
         ASSERT_TRUE(WaitForLog(PaidWithSpin, 10000, paidBefore + 1)) << Log();
         const std::string withSpin = visit_.LastLine(PaidWithSpin);
         EXPECT_EQ(LogNumbers::NumberAfter(withSpin, PaidWithSpin), win) << withSpin;
         const int64_t spinWins = LogNumbers::NumberAfter(withSpin, "paid with its spin's ");
         ASSERT_GE(spinWins, 0) << withSpin;
+        if (win + spinWins == 0) {
+            const auto readyAfterPayment = [this] {
+                const std::string log = Log();
+                return log.find(Ready, log.rfind(PaidWithSpin)) != std::string::npos;
+            };
+            for (int waited = 0; waited < 10000 && !readyAfterPayment(); waited += 50) Pause(50);
+            ASSERT_TRUE(readyAfterPayment()) << Log();
+            EXPECT_EQ(visit_.Count(CountedUp), countedBefore) << Log();
+            return;
+        }
         visit_.Keys("z");
         ASSERT_TRUE(WaitForLog(CountedUp, 30000, countedBefore + 1)) << Log();
         EXPECT_EQ(visit_.LastNumber(CountedUp), win + spinWins) << visit_.LastLine(CountedUp);

@@ -22,6 +22,9 @@ namespace DunvarrowE2ETest {
 constexpr int GameId = 221;
 const MachineVisit::BonusLog Navy{"Dev Mode: Dunvarrow Navy free spins triggered: ",
                                   "Dev Mode: Dunvarrow Navy free spins paid "};
+// The Air Force, Army and Marines bonus games an insta-spin can win wait for the player's clicks when
+// the insta-spin is off: the engine's word that a bonus game was triggered, and the machine's payment.
+const MachineVisit::BonusLog BonusGame{"Dev Mode: bonus game triggered", "Dev Mode: Dunvarrow bonus game paid "};
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* Stopped = "Dev Mode: reels stopped at";
 
@@ -51,7 +54,7 @@ TEST_F(MachineTour, Dunvarrow) {
     Screenshot("dunvarrow-navy-free-spins.png");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(Navy.paid, 60000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({Navy})) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Navy, BonusGame})) << Log();
     Screenshot("dunvarrow-after-free-spins.png");
     const int64_t rounds = static_cast<int64_t>(visit_.Count(Navy.paid));
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Navy.opened)), rounds) << "every round opened was paid";

@@ -21,6 +21,9 @@ namespace IstermereE2ETest {
 constexpr int IstermereGameId = 254;
 const MachineVisit::BonusLog IstermereCauldron{"Dev Mode: Istermere cauldron opened",
                                                "Dev Mode: Istermere free spins paid "};
+// The ingredient gathering an insta-spin's scatters can open: off, it waits for the player's scatter.
+const MachineVisit::BonusLog IstermereGathering{"Dev Mode: Istermere gathering opened",
+                                                "Dev Mode: Istermere gathering collected "};
 
 TEST_F(MachineTour, Istermere) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Istermere", IstermereGameId)) << Log();
@@ -37,7 +40,7 @@ TEST_F(MachineTour, Istermere) {
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog("Dev Mode: Istermere cauldron won ", 20000)) << Log();
     ASSERT_TRUE(WaitForLog(IstermereCauldron.paid, 60000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({IstermereCauldron})) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({IstermereCauldron, IstermereGathering})) << Log();
     PauseGameTime(300);
     Screenshot("istermere-after-free-spins.png");
     const size_t rounds = visit_.Count(IstermereCauldron.paid);

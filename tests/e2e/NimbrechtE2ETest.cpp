@@ -1,8 +1,9 @@
-// Nimbrecht on the machines' tour, opened from its place in the lobby's centre view. The visit
-// inserts $50 and lets the developer's insta-spin play until a win is paid and a Special reveal has
-// been paid (the reveal starts at once on any Special in view and ends at once in the insta-spin);
-// the respins and free spins that open meanwhile end paid too. The machine cashes out back to the
-// lobby and stores its 112-byte record. A screenshot goes to test-artifacts.
+// Nimbrecht on the machines' tour, opened from its place in the lobby's centre view, its random seed
+// fixed. The visit inserts $50 and lets the developer's insta-spin play from straight after the machine
+// loads, drawn from the fixed seed, until a win is paid and a Special reveal has been paid (the reveal
+// starts at once on any Special in view and ends at once in the insta-spin); the respins and free spins
+// that open meanwhile end paid too. The machine cashes out back to the lobby and stores its 112-byte
+// record. A screenshot goes to test-artifacts.
 #include "e2e/MachineTour.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,16 @@
 namespace NimbrechtE2ETest {
 
 constexpr int GameId = 269;
+// The seed whose insta-spins at the maximum bet bring a Special reveal by the fourteenth spin.
+constexpr uint32_t Seed = 1;
 const MachineVisit::BonusLog Reveal{"Dev Mode: Nimbrecht reveal started", "Dev Mode: Nimbrecht reveal paid"};
 const MachineVisit::BonusLog Respins{"Dev Mode: Nimbrecht respins started", "Dev Mode: Nimbrecht respins paid"};
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Nimbrecht free spins: ", "Dev Mode: Nimbrecht free spins paid "};
 
 TEST_F(MachineTour, Nimbrecht) {
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenMachine(145.0f + 81.0f / 2, 404.0f + 202.0f / 2, GameId)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
 
     // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
     visit_.InsertMoney("50");

@@ -2,11 +2,11 @@
 // place opens only when the player's prize-vault record has unlocked it (its third lock): the visit
 // sets that flag in the record and opens the menu's game page once, which reads the record again, so
 // the lobby lets the place be clicked; the record is put back as it was once the machine is open.
-// The visit inserts $100 and lets the developer's insta-spin play at the maximum bet until a win is
-// paid and a free-spin round has started and paid its medal win; the award screen a round leaves
-// waiting is closed with a click. The machine cashes out back to the lobby (its centre view again)
-// and stores its 112-byte record with the round in it. Screenshots of the lobby's views go to
-// test-artifacts.
+// The machine's random seed is fixed: the visit inserts $100 and lets the developer's insta-spin play
+// at the maximum bet from straight after the machine loads until a win is paid and a free-spin round
+// has started and paid its medal win; the award screen a round leaves waiting is closed with a click.
+// The machine cashes out back to the lobby (its centre view again) and stores its 112-byte record with
+// the round in it. Screenshots of the lobby's views go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "engine/GameIds.h"
 #include "progress/PrizeVaultSaveRecord.h"
@@ -24,6 +24,8 @@ namespace OrvennesE2ETest {
 
 constexpr int OrvennesId = 281;
 constexpr int VaultLock = 2; // Orvennes is the third of the prize vault's four machines
+// The seed whose insta-spins at the maximum bet bring a round within the first thirty spins.
+constexpr uint32_t Seed = 6;
 const MachineVisit::BonusLog Round{"Dev Mode: Orvennes free spins started", "Dev Mode: Orvennes medal win paid "};
 
 TEST_F(MachineTour, Orvennes) {
@@ -53,15 +55,17 @@ TEST_F(MachineTour, Orvennes) {
     visit_.Click(809.0f + 190.0f / 2, 685.0f + 70.0f / 2);
     PauseGameTime(2000);
     Screenshot("orvennes-lobby-right.png");
+    ASSERT_TRUE(FixMachineSeed(Seed));
     const bool opened = visit_.OpenMachine(840.0f + 82.0f / 2, 178.0f + 206.0f / 2, OrvennesId);
     // The vault record as it was (a fresh record, all four machines locked, when there was none).
     EXPECT_TRUE(
         WriteStats(GameIdPrizeVault, false, vaultBefore.empty() ? PrizeVaultSaveRecord().ToBytes() : vaultBefore));
     ASSERT_TRUE(opened) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
 
     // $100 at one cent: 10,000 credits (the insertion cap). The insta-spin plays from the first
     // maximum bet (90 credits) until a win has been counted up and a round (the bonus symbol on the
-    // third reel's middle row, one spin in 64) has been paid.
+    // third reel's middle row, one spin in 64; the seed's by the thirtieth spin) has been paid.
     visit_.InsertMoney("100");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     visit_.Keys("m");

@@ -153,7 +153,9 @@ std::string RunningGame::FindWindow(int timeoutMs) const {
 
 void RunningGame::Keys(const std::string& window, const std::string& keys) const {
     Trace("keys " + keys);
-    RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys);
+    // xdotool warns on every key when no window has the input focus (the keys still reach the
+    // window): hundreds of lines that would bury a failing test's report.
+    RunAndCapture("xdotool key --delay 80 --window " + window + " " + keys + " 2>/dev/null");
 }
 
 bool RunningGame::MovePointer(const std::string& window, int x, int y, int& screenX, int& screenY) const {

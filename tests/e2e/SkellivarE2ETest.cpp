@@ -3,7 +3,8 @@
 // 20 lines, 100 credits). Outcome 2 (key 1, then B) is a paid spin that stops a BonusFarmer on reels 1,
 // 2 and 3 in row 1: the barn doors close and the bonus round opens; once its screen shows, the
 // developer's insta-spin plays it out (the first two boosts, every boost applied) and the spin pays
-// what it won ("Bonus Paid:"), the scatter picks the insta-spins meet making themselves. The machine
+// what it won ("Bonus Paid:"), the scatter picks the insta-spins meet making themselves (one that
+// opens as the insta-spin goes off is played out by it too). The machine
 // cashes out back to the lobby and stores its 112-byte record with the rounds paid at 88. A
 // screenshot goes to test-artifacts.
 #include "e2e/MachineTour.h"
@@ -21,6 +22,8 @@ namespace SkellivarE2ETest {
 
 constexpr int GameId = 233;
 const MachineVisit::BonusLog Barn{"Dev Mode: Skellivar barn bonus triggered: ", "Dev Mode: Skellivar barn bonus paid "};
+// The scatter pick an insta-spin can win: it ends on the multiplier picked.
+const MachineVisit::BonusLog Pick{"Dev Mode: Skellivar scatter pick opened", "Dev Mode: Skellivar scatter multiplier "};
 
 TEST_F(MachineTour, Skellivar) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Skellivar", GameId)) << Log();
@@ -35,7 +38,7 @@ TEST_F(MachineTour, Skellivar) {
     Screenshot("skellivar-barn-bonus.png");
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
     ASSERT_TRUE(WaitForLog(Barn.paid, 30000)) << Log();
-    ASSERT_TRUE(visit_.StopInstaSpin({Barn})) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({Barn, Pick})) << Log();
     const int64_t rounds = static_cast<int64_t>(visit_.Count(Barn.paid));
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Barn.opened)), rounds) << "every round opened was paid";
     EXPECT_GE(visit_.LastNumber(Barn.paid), 0) << visit_.LastLine(Barn.paid);

@@ -2,6 +2,7 @@
 // scatters open in the base game. Every scatter in view hides some ingredients; the player picks one
 // and its ingredients join the count the next cauldron round uses. The gathering pays no credits.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
+#include "platform/Log.h"
 
 namespace T = VideoSlotIstermereTables;
 
@@ -47,5 +48,6 @@ bool VideoSlotIstermere::CollectGathering() {
     win.symbols = {T::SymbolScatter};
     win.text = "Ingredients Gathered:" + std::to_string(value);
     AddWin(win);
+    if (developerMode_) Platform::LogLine("Dev Mode: Istermere gathering collected " + std::to_string(value));
     return true;
 }

@@ -44,16 +44,6 @@ constexpr float InstaBoxY = 636.5f + 12.5f;
 // The tops of the panel's four check boxes (insta-spin, features off, step stops, auto play), 25
 // pixels high, at InstaBoxX.
 constexpr float DevBoxTops[4] = {636.5f, 669.5f, 704.5f, 738.0f};
-// The reel-stop sliders of a machine of three rows: one over each reel, 151 pixels apart from
-// x = 280, their 14 x 19 puck travelling from y = 61 to y = 433; a slider's step N of a strip's
-// length L has its puck's top at 61 + 372 N / (L - 1), and the puck reads as the step whose L-th
-// of the travel its top lies in.
-constexpr float SliderFirstX = 280.0f;
-constexpr float SliderStepX = 151.0f;
-constexpr float SliderTop = 61.0f;
-constexpr float SliderTravel = 433.0f - 61.0f;
-constexpr float PuckWidth = 14.0f;
-constexpr float PuckHeight = 19.0f;
 // The achievements introduction's close button.
 constexpr float IntroCloseX = 482.0f + 62.0f / 2;
 constexpr float IntroCloseY = 399.5f + 17.0f / 2;
@@ -333,15 +323,15 @@ std::vector<int> MachineVisit::LastStops() const {
     return stops;
 }
 
-void MachineVisit::DragReelSlider(int reel, int fromStep, int step, int stripLength) {
-    const float x = SliderFirstX + SliderStepX * static_cast<float>(reel) + PuckWidth / 2;
+void MachineVisit::DragReelSlider(const ReelSliders& sliders, int reel, int fromStep, int step, int stripLength) {
+    const float x = sliders.firstX + sliders.stepX * static_cast<float>(reel) + sliders.puckWidth / 2;
     const float last = static_cast<float>(std::max(stripLength - 1, 1));
-    const float puckTop = SliderTop + SliderTravel * static_cast<float>(fromStep) / last;
+    const float puckTop = sliders.top + sliders.travel * static_cast<float>(fromStep) / last;
     // Taken by the middle of the puck, whole pixels (the pointer moves by them); let go where the
     // puck's top lies in the middle of the step's part of the travel.
-    const float grip = std::floor(puckTop + PuckHeight / 2) - puckTop;
+    const float grip = std::floor(puckTop + sliders.puckHeight / 2) - puckTop;
     const float wantedTop =
-        SliderTop + SliderTravel * (static_cast<float>(step) + 0.5f) / static_cast<float>(stripLength);
+        sliders.top + sliders.travel * (static_cast<float>(step) + 0.5f) / static_cast<float>(stripLength);
     RunningGame::Trace("drag reel " + std::to_string(reel + 1) + " slider " + std::to_string(fromStep) + " -> " +
                        std::to_string(step));
     MovePointer(x, puckTop + grip);
@@ -354,7 +344,8 @@ void MachineVisit::DragReelSlider(int reel, int fromStep, int step, int stripLen
     Pause(200);
 }
 
-bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries) {
+bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries,
+                                 const ReelSliders& sliders) {
     auto text = [](const std::vector<int>& s) {
         std::string line = ReelsStopped;
         for (int stop : s)
@@ -369,7 +360,7 @@ bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength,
         for (size_t r = 0; r < stops.size(); ++r) {
             const int fromStep = (from[r] + stripLength - 1) % stripLength;
             const int step = (stops[r] + stripLength - 1) % stripLength;
-            if (fromStep != step) DragReelSlider(static_cast<int>(r), fromStep, step, stripLength);
+            if (fromStep != step) DragReelSlider(sliders, static_cast<int>(r), fromStep, step, stripLength);
         }
         if (!TickStepStops() || !ShowDevPanel(false)) return false;
         const size_t spins = Count(ReelsStopped);

@@ -80,14 +80,30 @@ public:
     bool SetInstaSpin(bool on, bool hidePanel = true);
     // The developer panel shown or hidden (Shift+`).
     bool ShowDevPanel(bool shown);
+    // Where a machine's developer panel puts its reel-stop sliders, pixels of the 1024 x 768 layout:
+    // the left edge of reel 1's slider and the step to the next reel's, the top of the puck's travel
+    // and its length, and the puck's size. A slider's step N of a strip's length L has its puck's top
+    // at top + travel N / (L - 1), and the puck reads as the step whose L-th of the travel its top
+    // lies in.
+    struct ReelSliders {
+        float firstX, stepX, top, travel, puckWidth, puckHeight;
+    };
+    // A video machine of three rows: one over each reel, 151 pixels apart from x = 280, their 14 x 19
+    // puck travelling from y = 61 to y = 433.
+    static constexpr ReelSliders VideoSliders{280.0f, 151.0f, 61.0f, 433.0f - 61.0f, 14.0f, 19.0f};
+    // A mechanical machine of three reels (MechanicalSlotCaseScreen): 20 pixels wide, 217 apart from
+    // x = 390, their 20 x 20 puck travelling from y = 146 to y = 398.
+    static constexpr ReelSliders MechanicalThreeReelSliders{390.0f, 217.0f, 146.0f, 398.0f - 146.0f, 20.0f, 20.0f};
+
     // Spins once at the maximum bet onto these stops (the strip index each reel shows in its first
-    // row, as "reels stopped at" logs them), on a machine of three rows whose strips are
-    // `stripLength` long: with the developer panel up, each reel's slider is dragged from the stop
-    // of the last spin to the one wanted, "step stops" goes on (for one spin: the machine clears
+    // row, as "reels stopped at" logs them), on a machine whose strips are `stripLength` long and
+    // whose panel has `sliders`: with the developer panel up, each reel's slider is dragged from the
+    // stop of the last spin to the one wanted, "step stops" goes on (for one spin: the machine clears
     // it when the reels stop) and the panel goes away before the spin. A spin that did not land
     // there is tried again, at most `tries` times. False when no spin landed on the stops. Needs a
     // spin before it (the sliders start from that spin's stops).
-    bool SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries = 3);
+    bool SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries = 3,
+                       const ReelSliders& sliders = VideoSliders);
     // A bonus by the texts the machine logs when it opens and when it is paid.
     struct BonusLog {
         std::string opened, paid;
@@ -131,8 +147,8 @@ private:
     bool TickStepStops();
     // The stops of the last spin the log holds (see SpinOntoStops); empty when there was none.
     std::vector<int> LastStops() const;
-    // Drags the reel-stop slider of `reel` from the step it shows to `step` (three-row layout).
-    void DragReelSlider(int reel, int fromStep, int step, int stripLength);
+    // Drags the reel-stop slider of `reel` from the step it shows to `step`.
+    void DragReelSlider(const ReelSliders& sliders, int reel, int fromStep, int step, int stripLength);
     // Waits until the last of the two lines in the log is `wanted`.
     bool WaitForLastOf(const std::string& wanted, const std::string& other, int timeoutMs);
     bool LastOfIs(const std::string& wanted, const std::string& other) const;

@@ -1,8 +1,11 @@
 // Marrowfen on the machines' tour, opened from its place in the lobby's right view. The visit inserts
 // $50 and spins developer outcome 2 (key 1, then B: row-0 stops 9, 9, 9, TB TB TB on the top line
-// and SB SB SB on the bottom one, 40 a coin, 400 at the maximum bet), whose win Z collects at once;
-// then the developer's insta-spin plays until the bonus symbol on all three reels has opened the
-// basket pick'em, which the developer's fast play picks by itself, and the feature with its free
+// and SB SB SB on the bottom one, 40 a coin, 400 at the maximum bet), whose win Z collects at once.
+// No developer outcome brings the bonus symbol into view, and the progressive meters draw from the
+// machine's generator as they tick, so no seed would bring it either: the developer's reel-stop
+// sliders move the reels and a spin with step stops on lands where they put them. At 7, 7, 7 the
+// bonus symbol stands in the middle row of all three reels and opens the basket pick'em; the
+// developer's insta-spin, on once it has opened, picks by itself, and the feature with its free
 // spins is paid. The machine cashes out back to the lobby (its centre view again) and stores its
 // 128-byte record with the bonus round in it. Screenshots of the lobby's views go to test-artifacts.
 #include "e2e/MachineTour.h"
@@ -19,6 +22,7 @@
 namespace MarrowfenE2ETest {
 
 constexpr int MarrowfenId = 283;
+constexpr int StripLength = 64;
 // A feature opens its pick'em at level 0; a retrigger in its free spins opens it again at a higher
 // level, and the feature pays once, at its end.
 const MachineVisit::BonusLog Feature{"Dev Mode: Marrowfen pick'em opened at level 0",
@@ -31,19 +35,23 @@ TEST_F(MachineTour, Marrowfen) {
     PauseGameTime(2000);
     Screenshot("marrowfen-lobby-right.png");
     ASSERT_TRUE(visit_.OpenMachine(505.0f + 94.0f / 2, 389.0f + 223.0f / 2, MarrowfenId)) << Log();
-
-    // $50 at one cent: 5,000 credits. Key 1 is outcome 2 (the log names the entry in row 1).
+    // $50 at one cent: 5,000 credits.
     visit_.InsertMoney("50");
-    visit_.Keys("1 b");
-    ASSERT_TRUE(WaitForLog("Dev Mode: reels stopped at 10 10 10", 30000)) << Log();
-    // Z collects the win at once; a key that came before the win showed leaves it to count up.
-    visit_.Keys("z");
-    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000)) << Log();
-    EXPECT_EQ(visit_.LastNumber("Dev Mode: win counted up, paid "), 400) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
 
-    // The insta-spin plays on until the pick'em has opened and the whole feature is paid.
+    // Key 1 is outcome 2 (the log names the entry in row 1).
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 10 10 10")) << Log();
+    // Z collects the win at once; a key that came before the win showed leaves it to count up.
+    const size_t counted = visit_.Count("Dev Mode: win counted up, paid ");
+    visit_.Keys("z");
+    ASSERT_TRUE(WaitForLog("Dev Mode: win counted up, paid ", 30000, counted + 1)) << Log();
+    EXPECT_EQ(visit_.LastNumber("Dev Mode: win counted up, paid "), 400) << Log();
+    EXPECT_EQ(visit_.Count(Feature.opened), 0u) << Log();
+
+    // The bonus symbol in the middle row of every reel (strip entry 9 on all three).
+    ASSERT_TRUE(visit_.SpinOntoStops({7, 7, 7}, StripLength, 3, MachineVisit::MechanicalThreeReelSliders)) << Log();
+    ASSERT_TRUE(WaitForLog(Feature.opened, 10000)) << Log();
     ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
-    visit_.Keys("m"); // the first maximum bet; the insta-spin plays on from it
     ASSERT_TRUE(WaitForLog(Feature.paid, 60000)) << Log();
     // Off, the insta-spin leaves the machine on its last spin until a key: Z, which means nothing
     // else to a machine, sends it on, so that it says it is ready.

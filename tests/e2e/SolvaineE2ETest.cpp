@@ -1,12 +1,13 @@
-// Solvaine on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed). The developer outcome keys count once the machine can bet the maximum (5 on
-// 20 lines, 100 credits). Outcome 2 (key 1, then B) stops line wins: a paid spin counted up. Outcome 4
-// (key 3, then B) stops the free-spin symbol on reels 1 and 3 with reel 5 drawn from the tour's fixed
-// seed; it is played until reel 5 completes the landing: 10 free spins. After the first free spin the
-// re-spin pick waits: a click on reel 2 spins that reel again and the spin is paid when it stops; the
-// developer's insta-spin then keeps the result of every later pick and plays the round out, and the
-// triggering spin pays what it won. The machine cashes out back to the lobby and stores its 112-byte
-// record with the free-spin rounds at 88. Screenshots go to test-artifacts.
+// Solvaine on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file lists
+// it as installed). The developer outcome keys count once the machine can bet the maximum (5 on 20 lines,
+// 100 credits). Outcome 2 (key 1, then B: stops 0, 0, 0, 4, 0) stops line wins: a paid spin counted up.
+// From there the developer's reel-stop sliders land the next spin at 3, 0, 3, 0, 3 (outcome 4's stops
+// with reel 5 fixed as well): the free-spin symbol in row 1 of reels 1, 3 and 5 completes the landing, 10
+// free spins. After the first free spin the re-spin pick waits: a click on reel 2 spins that reel again
+// and the spin is paid when it stops; the developer's insta-spin then keeps the result of every later
+// pick and plays the round out, and the triggering spin pays what it won. The machine cashes out back to
+// the lobby and stores its 112-byte record with the free-spin rounds at 88. Screenshots go to
+// test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
@@ -21,7 +22,7 @@
 namespace SolvaineE2ETest {
 
 constexpr int GameId = 207;
-constexpr uint32_t Seed = 7;
+constexpr int StripLength = 64;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Solvaine free spins triggered: ",
@@ -31,7 +32,6 @@ constexpr const char* ReelTwoRespun = "Dev Mode: Solvaine reel 2 re-spun";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
 
 TEST_F(MachineTour, Solvaine) {
-    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Solvaine", GameId)) << Log();
     // $50 at one cent: 5,000 credits, enough for the maximum bets the outcome keys need.
     visit_.InsertMoney("50");
@@ -41,17 +41,10 @@ TEST_F(MachineTour, Solvaine) {
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", CountedUp)) << Log();
     EXPECT_GT(visit_.LastNumber(CountedUp), 0) << visit_.LastLine(CountedUp);
 
-    // Free spins: outcome 4 until reel 5 completes the landing (its stop drawn from the fixed seed).
-    // A spin that misses waits for the next one, each step on the log, not on the clock.
-    for (int tries = 0; tries < 40 && visit_.Count(FreeSpins.opened) == 0; ++tries) {
-        const size_t stopped = visit_.Count(ReelsStopped);
-        const size_t ready = visit_.Count(Ready);
-        visit_.Keys("3 b");
-        ASSERT_TRUE(WaitForLog(ReelsStopped, 20000, stopped + 1)) << Log();
-        PauseGameTime(200);
-        if (visit_.Count(FreeSpins.opened) > 0) break;
-        ASSERT_TRUE(WaitForLog(Ready, 20000, ready + 1)) << Log();
-    }
+    // Free spins: the free-spin symbol in row 1 of reels 1, 3 and 5 (strip index 3 of each in both
+    // money worlds), nothing on reels 2 and 4 to pay with it.
+    ASSERT_TRUE(visit_.SpinOntoStops({3, 0, 3, 0, 3}, StripLength)) << Log();
+    ASSERT_TRUE(WaitForLog(FreeSpins.opened, 10000)) << Log();
     ASSERT_EQ(visit_.Count(FreeSpins.opened), 1u) << Log();
     EXPECT_EQ(visit_.LastNumber(FreeSpins.opened), 10) << visit_.LastLine(FreeSpins.opened);
 

@@ -1,10 +1,13 @@
 // Didivizadev on the machines' tour, opened from its place in the lobby's right view (the machine
-// makes its own resource group for the candy particle scripts as it opens). Developer outcome 3
-// (key 2, then B: a Scatter in row 1 of reels 1, 2, 3 and 5) with the developer's insta-spin
-// switched on while its reels turn (an insta-spin's own spins take no developer outcome): the
-// Scatters put their candies straight into the pinatas, and free spins that the insta-spins open
-// meanwhile are played and paid. The machine cashes out back to the lobby, which shows its centre
-// view again, and stores its 112-byte record. Screenshots go to test-artifacts.
+// makes its own resource group for the candy particle scripts as it opens), its random seed fixed.
+// The developer's insta-spin plays the machine's first spins: with this seed the fifth shows three
+// Scatters, whose candies go straight into the pinatas, and free spins that the insta-spins open
+// meanwhile are played and paid. Then developer outcome 3 (key 2, then B: a Scatter in row 1 of
+// reels 1, 2, 3 and 5) with the insta-spin off opens the candy pick'em; the insta-spin switched on
+// while it waits makes the picks, and their candies fly into the pinatas. The candies and the picks
+// are checked against the Scatters the logged stops show on the strips of the world played. The
+// machine cashes out back to the lobby, which shows its centre view again, and stores its 112-byte
+// record. Screenshots go to test-artifacts.
 // Apart from the program, the candy particles' OGRE side on the test program's own OGRE: the
 // resource group over a folder holding the stand-in particle script, templates the game's own
 // resource locations defined first, systems whose emitters end, and the clean-up.
@@ -13,6 +16,7 @@
 #include "e2e/OgreTestEnvironment.h"
 #include "e2e/RunningGame.h"
 #include "machines/edition/Didivizadev/DidivizadevOgreCandyParticles.h"
+#include "machines/edition/Didivizadev/VideoSlotDidivizadevTables.h"
 
 #include <Ogre.h>
 #include <OgrePlugin.h>
@@ -100,9 +104,31 @@ TEST(DidivizadevCandyParticlesE2ETest, TheGroupDefinesTheTemplatesAndEverySystem
 
 namespace DidivizadevE2ETest {
 
+namespace T = VideoSlotDidivizadevTables;
+
 constexpr int GameId = 272;
+// The seed whose insta-spins, the machine's first spins, show three Scatters or more first on their
+// SpinsToCandies-th spin, before any other feature. (Insta-spins draw one stop a reel and wait for
+// no frame: their stops follow from the seed alone.)
+constexpr uint32_t Seed = 1;
+constexpr size_t SpinsToCandies = 5;
 const MachineVisit::BonusLog FreeSpins{"Dev Mode: Didivizadev free spins: 10",
                                        "Dev Mode: Didivizadev free spins paid "};
+const MachineVisit::BonusLog CandyPick{"Dev Mode: Didivizadev candy pick'em: ",
+                                       "Dev Mode: Didivizadev candy pick'em closed"};
+constexpr const char* CandiesAdded = "Dev Mode: Didivizadev candies added ";
+constexpr const char* ReelsStopped = "Dev Mode: reels stopped at ";
+
+// The Scatters in rows 1 to 3 of a spin whose reels stopped at `stops` (the strip index each reel
+// shows in row 1, as the log has them).
+int ScattersInView(const std::array<int, 5>& stops, bool dreamWorld) {
+    const auto& strips = dreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
+    int scatters = 0;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 0; row < T::Rows; ++row)
+            scatters += strips[reel][(stops[static_cast<size_t>(reel)] + row) % T::StripLength] == T::SymbolScatter;
+    return scatters;
+}
 
 TEST_F(MachineTour, Didivizadev) {
     // The right view holds Didivizadev's place; the pan to it is a movie of the game's clock.
@@ -111,38 +137,58 @@ TEST_F(MachineTour, Didivizadev) {
     Screenshot("didivizadev-lobby-right.png");
     const ScreenImage::Area wall{0, 0, 1024, 630};
     const ScreenImage::Rgb rightWall = Colour("didivizadev-lobby-right.png", wall);
+    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenMachine(556.0f + 65.0f / 2, 197.0f + 194.0f / 2, GameId)) << Log();
+    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
 
-    // $50 at one cent: 5,000 credits, enough for the insta-spin's maximum bets.
-    visit_.InsertMoney("50");
-
-    // Developer outcome 3 (key 2, then B) once the machine is ready for it; the insta-spin goes on
-    // while the reels turn, before they are read, so the Scatters fill the pinatas at once instead
-    // of opening the candy pick'em. The developer panel shows first, and its insta-spin box takes a
-    // single click after the spin key; once the candies are in, a click switches the insta-spin
-    // off again (the fewer spins it plays by itself, the fewer features they open).
+    // $100 at one cent: 10,000 credits (as much as goes in at once), eighty maximum bets of 125: far
+    // more than the insta-spins lose before they go off, so the developer outcome's bet is left.
+    visit_.InsertMoney("100");
     ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 20000)) << Log();
-    ASSERT_TRUE(visit_.ShowDevPanel(true)) << Log();
-    visit_.Keys("2 b");
-    ASSERT_TRUE(visit_.SetInstaSpin(true, false)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: Didivizadev candies added ", 30000)) << Log();
-    ASSERT_TRUE(visit_.SetInstaSpin(false, false)) << Log();
+
+    // The seeded insta-spins: the first that shows three Scatters or more puts its candies straight
+    // into the pinatas (four a Scatter after the first two) instead of opening the candy pick'em.
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    PauseGameTime(500);
+    visit_.Keys("m");
+    ASSERT_TRUE(WaitForLog(CandiesAdded, 60000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins, CandyPick})) << Log();
+    Screenshot("didivizadev-pinatas.png");
     const std::string log = Log();
-    // Four candies a Scatter after the first two: 8, or 12 when the fourth reel, which the outcome
-    // leaves to chance, shows a Scatter too.
-    const std::string added = visit_.FirstLine("Dev Mode: Didivizadev candies added ");
-    EXPECT_TRUE(added == "Dev Mode: Didivizadev candies added 8" || added == "Dev Mode: Didivizadev candies added 12")
-        << added;
-    // The first spin of the visit was the developer outcome's.
+    const size_t addedAt = log.find(CandiesAdded);
+    size_t spins = 0;
+    for (size_t at = log.find(ReelsStopped); at < addedAt; at = log.find(ReelsStopped, at + 1))
+        ++spins;
+    EXPECT_EQ(spins, SpinsToCandies) << "the spin of the seeded insta-spins that shows the Scatters";
+    EXPECT_GT(log.find(FreeSpins.opened), addedAt) << "no free spins before the candies";
+    // The stops of the spin that added them, the last before its line.
+    const size_t candySpinAt = log.rfind(ReelsStopped, addedAt);
+    ASSERT_NE(candySpinAt, std::string::npos);
+    const std::string candySpin = log.substr(candySpinAt, log.find('\n', candySpinAt) - candySpinAt);
+    std::array<int, 5> candyStops{};
+    ASSERT_TRUE(LogNumbers::ReelStops(candySpin, candyStops)) << candySpin;
+    const int64_t candies = LogNumbers::NumberAfter(log, CandiesAdded);
+    EXPECT_EQ(visit_.Count(CandyPick.opened), 0u) << "the insta-spin opens no pick'em";
+
+    // Developer outcome 3 (key 2, then B: a Scatter in row 1 of reels 1, 2, 3 and 5) with the
+    // insta-spin off: four Scatters or five open the candy pick'em, two picks or three. The insta-spin
+    // switched on while it waits makes the picks on the first Scatters, and their candies fly into
+    // the pinatas at once; a click switches it off again once the machine has settled.
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", CandyPick.opened)) << Log();
     std::array<int, 5> stops{};
-    const std::string stopped = visit_.FirstLine("Dev Mode: reels stopped at ");
+    const std::string stopped = visit_.LastLine(ReelsStopped);
     ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
     EXPECT_EQ(stops[0], 27);
     EXPECT_EQ(stops[1], 27);
     EXPECT_EQ(stops[2], 27);
     EXPECT_EQ(stops[4], 27);
-    ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
-    Screenshot("didivizadev-pinatas.png");
+    const int64_t picks = visit_.LastNumber(CandyPick.opened);
+    PauseGameTime(3500);
+    Screenshot("didivizadev-candy-pickem.png");
+    ASSERT_TRUE(visit_.SetInstaSpin(true)) << Log();
+    ASSERT_TRUE(WaitForLog(CandyPick.paid, 30000)) << Log();
+    ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins, CandyPick})) << Log();
+    Screenshot("didivizadev-after-pickem.png");
 
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby's first frames.
@@ -158,6 +204,18 @@ TEST_F(MachineTour, Didivizadev) {
 
     // The machine stored its 112-byte record in the world it played.
     EXPECT_FALSE(PlayedRecord(GameId, 112).empty());
+
+    // Four candies a Scatter after the first two, and a pick a Scatter after the first two, on the
+    // strips of the world played.
+    bool dreamWorld = false;
+    int64_t change = 0;
+    ASSERT_TRUE(PlayedWorld(GameId, dreamWorld, change));
+    const int candyScatters = ScattersInView(candyStops, dreamWorld);
+    EXPECT_GE(candyScatters, 3);
+    EXPECT_EQ(candies, 4 * candyScatters - 8) << candySpin;
+    const int pickScatters = ScattersInView(stops, dreamWorld);
+    EXPECT_GE(pickScatters, 4);
+    EXPECT_EQ(picks, pickScatters - 2) << stopped;
 }
 
 } // namespace DidivizadevE2ETest

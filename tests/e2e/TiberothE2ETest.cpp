@@ -1,16 +1,19 @@
 // Tiberoth on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed). Developer outcome 3 (key 2, then B) stops reel 5 at 18: the snowball bonus
-// in row 1 starts the on-reels special. Once the snowballs have landed, the visit clicks the fifteen
-// cells of the reel window in turn, each click on a splattered cell a pick, until the special is
-// paid. The machine cashes out back to the lobby; its 136-byte record holds the special at 112 once,
-// with the award the log paid. Screenshots go to test-artifacts.
+// lists it as installed). Developer outcome 2 (key 1, then B), the fight's stops, is played with the
+// developer's features off: a spin of known stops that starts nothing. With the features on again,
+// the developer panel's reel sliders and "step stops" land the next spin on stops that show the
+// snowball bonus in row 1 of reel 5 (stop 18, where developer outcome 3 stops it) and no Bonus symbol
+// on reel 1: the on-reels special starts, and the snowball fight cannot start beside it. Once the
+// snowballs have landed, the visit clicks the fifteen cells of the reel window in turn, each click on
+// a splattered cell a pick, until the special is paid. The machine cashes out back to the lobby; its
+// 136-byte record holds the special at 112 once, with the award the log paid. Screenshots go to
+// test-artifacts.
 #include "e2e/LogNumbers.h"
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,30 +23,50 @@
 namespace TiberothE2ETest {
 
 constexpr int TiberothId = 120;
-// The outcome fixes reel 5 alone; with the machine's seed fixed the other four reels land where the
-// snowball fight does not start beside the special.
-constexpr uint32_t Seed = 120;
+constexpr int StripLength = 64;
+// The special's spin, in both worlds' strips: reel 1 shows 3, 3, 2 (no Bonus symbol, so no fight),
+// reel 5 the snowball bonus in row 1, and nothing pays on a line or as Scatters.
+const std::vector<int> SpecialStops{0, 5, 10, 10, 18};
 const std::string SpecialOpened = "Dev Mode: Tiberoth special opened";
 const std::string SpecialPicking = "Dev Mode: Tiberoth special picking";
 const std::string SpecialPaid = "Dev Mode: Tiberoth special paid ";
+const std::string FightOpened = "Dev Mode: Tiberoth fight opened";
 // The centres of the reel window's cells (pixels of the 1024 x 768 screen).
 constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
 constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
+// The developer panel's "features off" box, the second of its four, under the insta-spin's.
+constexpr float FeaturesOffX = 170.0f + 15.0f;
+constexpr float FeaturesOffY = 669.5f + 12.5f;
+
+// Switches the developer's "features off" with a click on its box, the developer panel up for it and
+// hidden again; false when the machine did not say it switched.
+bool SetFeaturesOff(MachineVisit& visit, bool off) {
+    const std::string on = "Dev Mode: features off on";
+    auto done = [&] { return (visit.LastLine("Dev Mode: features off ") == on) == off; };
+    for (int i = 0; i < 4 && !done(); ++i) {
+        if (!visit.ShowDevPanel(true)) continue;
+        visit.Click(FeaturesOffX, FeaturesOffY);
+        for (int waited = 0; waited < 2000 && !done(); waited += 100)
+            MachineVisit::Pause(100);
+    }
+    return visit.ShowDevPanel(false) && done();
+}
 
 TEST_F(MachineTour, Tiberoth) {
-    ASSERT_TRUE(FixMachineSeed(Seed));
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Tiberoth", TiberothId)) << Log();
-    ASSERT_TRUE(WaitForLog("Dev Mode: random seed " + std::to_string(Seed))) << Log();
     // $50 at one cent: 5,000 credits.
     visit_.InsertMoney("50");
+    ASSERT_TRUE(WaitForLog("Dev Mode: ready for a spin", 10000)) << Log();
 
-    // Developer outcome 3 (key 2, then B): the snowball bonus on reel 5.
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("2 b", SpecialOpened, 4)) << Log();
-    std::array<int, 5> stops{};
-    const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
-    ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;
-    EXPECT_EQ(stops[4], 18);
-    EXPECT_EQ(visit_.Count("Dev Mode: Tiberoth fight opened"), 0u) << Log();
+    // Developer outcome 2 with the features off: three Bonus symbols in row 3 of reels 1 to 3, and
+    // no fight.
+    ASSERT_TRUE(SetFeaturesOff(visit_, true)) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 1 1 1 4 0")) << Log();
+    ASSERT_TRUE(SetFeaturesOff(visit_, false)) << Log();
+
+    // The snowball bonus on reel 5, the other reels where no fight can start.
+    ASSERT_TRUE(visit_.SpinOntoStops(SpecialStops, StripLength)) << Log();
+    ASSERT_TRUE(WaitForLog(SpecialOpened, 10000)) << Log();
     ASSERT_TRUE(WaitForLog(SpecialPicking, 15000)) << Log();
     Screenshot("tiberoth-special.png");
 
@@ -55,6 +78,7 @@ TEST_F(MachineTour, Tiberoth) {
                 PauseGameTime(300);
             }
     ASSERT_TRUE(WaitForLog(SpecialPaid, 10000)) << Log();
+    EXPECT_EQ(visit_.Count(FightOpened), 0u) << "the fight never started" << Log();
     PauseGameTime(4000);
     Screenshot("tiberoth-after-special.png");
 

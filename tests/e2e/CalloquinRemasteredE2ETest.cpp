@@ -1,8 +1,9 @@
 // Calloquin on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file lists
 // it as installed), with the generator seeded from the developer's seed file. The developer's insta-spin
 // plays from the first maximum bet until a spin stops a spy mark in view on reel 5 with a Wild in view:
-// the spy run starts, the insta-spin plays its steps at once and pays them ("spy run paid"). Then
-// outcome 4 (key 3, then B) is a paid spin. The machine cashes out back to the lobby and stores its
+// the spy run starts, the insta-spin plays its steps at once and pays them ("spy run paid"). Then the
+// developer panel's reel sliders and "step stops" land a paid spin on outcome 4's stops (key 3, then
+// B), its last reel on a stop with no wild. The machine cashes out back to the lobby and stores its
 // 112-byte record with the runs paid at 88. Screenshots go to test-artifacts.
 #include "e2e/MachineTour.h"
 #include "support/LittleEndianBytes.h"
@@ -18,6 +19,7 @@
 namespace CalloquinRemasteredE2ETest {
 
 constexpr int GameId = 36;
+constexpr int StripLength = 64;
 constexpr uint32_t Seed = 3636;
 const MachineVisit::BonusLog SpyRun{"Dev Mode: Calloquin spy run triggered: ", "Dev Mode: Calloquin spy run paid "};
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
@@ -48,7 +50,10 @@ TEST_F(MachineTour, CalloquinRemastered) {
     // --- a paid spin ------------------------------------------------------------------------------------
     const size_t ready = visit_.Count(Ready);
     const size_t countedUp = visit_.Count(CountedUp);
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("3 b", ReelsStopped)) << Log();
+    // Developer outcome 4's stops with reel 5, which the outcome leaves to chance, on a stop that shows
+    // no wild: its wild could start a spy run beside the spin. The last insta-spin gave the reel
+    // sliders their stops.
+    ASSERT_TRUE(visit_.SpinOntoStops({3, 0, 3, 0, 0}, StripLength)) << Log();
     bool over = false;
     for (int i = 0; i < 120 && !over; ++i) {
         over = visit_.Count(CountedUp) > countedUp || visit_.Count(Ready) > ready;

@@ -1,6 +1,7 @@
 // Dunvarrow on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
 // lists it as installed). The developer outcome keys count once the machine can bet the maximum (5 on
-// 20 lines, 100 credits). Outcome 6 (key 5, then B) is a paid spin on drawn stops. Outcome 4 (key 3,
+// 20 lines, 100 credits). Outcome 6 (key 5, then B) is a paid spin on drawn stops, played with the
+// developer's features off (a feature chance starts would wait for the player). Outcome 4 (key 3,
 // then B) stops the branch symbols on reels 1 and 3 and the Navy one on reel 5: ten Navy free spins
 // start; the developer's insta-spin plays them out (a Special Battleship's cannon blasts its reel wild,
 // the award screen is clicked away at once) and the spin that started them pays their total ("Free
@@ -35,7 +36,10 @@ TEST_F(MachineTour, Dunvarrow) {
     ASSERT_TRUE(WaitForLog(Ready, 10000)) << Log();
 
     // --- a paid spin ------------------------------------------------------------------------------------
+    // Key 5 names no developer outcome: the spin lands where chance puts it, so the features are off
+    // for it (three branch symbols would open a bonus game that waits for the player's clicks).
     const size_t ready = visit_.Count(Ready);
+    ASSERT_TRUE(visit_.SetFeaturesOff(true)) << Log();
     ASSERT_TRUE(visit_.PlayOutcomeUntil("5 b", Stopped)) << Log();
     PauseGameTime(500);
     Screenshot("dunvarrow-paid-spin.png");
@@ -45,6 +49,7 @@ TEST_F(MachineTour, Dunvarrow) {
         if (!over) PauseGameTime(500);
     }
     ASSERT_TRUE(over) << Log();
+    ASSERT_TRUE(visit_.SetFeaturesOff(false)) << Log();
     PauseGameTime(500);
 
     // --- the Navy free spins ------------------------------------------------------------------------------

@@ -301,6 +301,18 @@ bool MachineVisit::SetInstaSpin(bool on, bool hidePanel) {
     return (!hidePanel || ShowDevPanel(false)) && done();
 }
 
+bool MachineVisit::SetFeaturesOff(bool off) {
+    constexpr const char* On = "Dev Mode: features off on";
+    auto done = [&] { return (LastLine("Dev Mode: features off ") == On) == off; };
+    for (int i = 0; i < 4 && !done(); ++i) {
+        if (!ShowDevPanel(true)) continue;
+        Click(InstaBoxX, DevBoxTops[1] + 12.5f);
+        for (int waited = 0; waited < 2000 && !done(); waited += 100)
+            Pause(100);
+    }
+    return ShowDevPanel(false) && done();
+}
+
 bool MachineVisit::TickStepStops() {
     constexpr const char* On = "Dev Mode: step stops on";
     constexpr const char* Off = "Dev Mode: step stops off";

@@ -80,6 +80,10 @@ public:
     bool SetInstaSpin(bool on, bool hidePanel = true);
     // The developer panel shown or hidden (Shift+`).
     bool ShowDevPanel(bool shown);
+    // Switches the developer's "features off" (a spin then triggers no feature: its stops are known
+    // and harmless for a SpinOntoStops after it) and leaves the developer panel hidden. False when
+    // the machine did not say it switched.
+    bool SetFeaturesOff(bool off);
     // Where a machine's developer panel puts its reel-stop sliders, pixels of the 1024 x 768 layout:
     // the left edge of reel 1's slider and the step to the next reel's, the top of the puck's travel
     // and its length, and the puck's size. A slider's step N of a strip's length L has its puck's top

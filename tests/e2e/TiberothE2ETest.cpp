@@ -34,23 +34,6 @@ const std::string FightOpened = "Dev Mode: Tiberoth fight opened";
 // The centres of the reel window's cells (pixels of the 1024 x 768 screen).
 constexpr float CellX[5] = {212.0f, 362.0f, 512.0f, 662.0f, 812.0f};
 constexpr float CellY[3] = {125.0f, 255.0f, 385.0f};
-// The developer panel's "features off" box, the second of its four, under the insta-spin's.
-constexpr float FeaturesOffX = 170.0f + 15.0f;
-constexpr float FeaturesOffY = 669.5f + 12.5f;
-
-// Switches the developer's "features off" with a click on its box, the developer panel up for it and
-// hidden again; false when the machine did not say it switched.
-bool SetFeaturesOff(MachineVisit& visit, bool off) {
-    const std::string on = "Dev Mode: features off on";
-    auto done = [&] { return (visit.LastLine("Dev Mode: features off ") == on) == off; };
-    for (int i = 0; i < 4 && !done(); ++i) {
-        if (!visit.ShowDevPanel(true)) continue;
-        visit.Click(FeaturesOffX, FeaturesOffY);
-        for (int waited = 0; waited < 2000 && !done(); waited += 100)
-            MachineVisit::Pause(100);
-    }
-    return visit.ShowDevPanel(false) && done();
-}
 
 TEST_F(MachineTour, Tiberoth) {
     ASSERT_TRUE(visit_.OpenDownloadedMachine("Tiberoth", TiberothId)) << Log();
@@ -60,9 +43,9 @@ TEST_F(MachineTour, Tiberoth) {
 
     // Developer outcome 2 with the features off: three Bonus symbols in row 3 of reels 1 to 3, and
     // no fight.
-    ASSERT_TRUE(SetFeaturesOff(visit_, true)) << Log();
+    ASSERT_TRUE(visit_.SetFeaturesOff(true)) << Log();
     ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 1 1 1 4 0")) << Log();
-    ASSERT_TRUE(SetFeaturesOff(visit_, false)) << Log();
+    ASSERT_TRUE(visit_.SetFeaturesOff(false)) << Log();
 
     // The snowball bonus on reel 5, the other reels where no fight can start.
     ASSERT_TRUE(visit_.SpinOntoStops(SpecialStops, StripLength)) << Log();

@@ -1,7 +1,9 @@
 // Trevilion on the machines' tour, opened from the lobby's downloads pop-up (its stand-in data file
-// lists it as installed). Developer outcome 2 (key 1, then B) drops the hoop over a basketball on
-// reel 1: the B-Ball bonus opens after its trigger has shown, and a click on each reel's
-// click-to-shoot button shoots its ball until the first miss or the fifth make. The bonus's win is
+// lists it as installed). Developer outcome 2 (key 1, then B), played with the developer's features
+// off, gives known stops; then the developer panel's reel sliders and "step stops" land a spin on the
+// hoop over a basketball on reel 1 and nothing else: the B-Ball bonus opens after its trigger has
+// shown, and a click on each reel's click-to-shoot button shoots its ball until the first miss or the
+// fifth make. The bonus's win is
 // paid with the spin; the machine cashes out back to the lobby and stores its 160-byte record with
 // the round in the B-Ball block (88). Screenshots go to test-artifacts.
 #include "e2e/LogNumbers.h"
@@ -20,6 +22,7 @@
 namespace TrevilionE2ETest {
 
 constexpr int GameId = 141;
+constexpr int StripLength = 64;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* Opened = "Dev Mode: Trevilion B-Ball bonus opened";
 constexpr const char* Paid = "Dev Mode: Trevilion B-Ball bonus paid ";
@@ -33,7 +36,16 @@ TEST_F(MachineTour, Trevilion) {
     visit_.InsertMoney("50");
     ASSERT_TRUE(WaitForLog(Ready, 10000)) << Log();
 
-    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", Opened)) << Log();
+    // Developer outcome 2 fixes reel 1 alone: on the reels it leaves to chance three hockey goals would
+    // open the Hockey bonus after the B-Ball one. Played with the developer's features off it opens
+    // nothing and gives the reel sliders known stops; with the features on again the sliders and "step
+    // stops" land the next spin on the hoop over a basketball on reel 1 (stop 59, where the outcome puts
+    // it) and, on reels 2 to 5, on symbols that open no other bonus and pay no line.
+    ASSERT_TRUE(visit_.SetFeaturesOff(true)) << Log();
+    ASSERT_TRUE(visit_.PlayOutcomeUntil("1 b", "Dev Mode: reels stopped at 59 ")) << Log();
+    ASSERT_TRUE(visit_.SetFeaturesOff(false)) << Log();
+    ASSERT_TRUE(visit_.SpinOntoStops({59, 1, 0, 0, 0}, StripLength)) << Log();
+    ASSERT_TRUE(WaitForLog(Opened, 10000)) << Log();
     std::array<int, 5> stops{};
     const std::string stopped = visit_.LastLine("Dev Mode: reels stopped at ");
     ASSERT_TRUE(LogNumbers::ReelStops(stopped, stops)) << stopped;

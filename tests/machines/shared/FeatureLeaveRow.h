@@ -3,8 +3,9 @@
 // each machine the game registers, typed from the machine's own rules, never read from its code.
 //
 // A row says how the test reaches the feature (`script`), where the machine's statistics record
-// counts its rounds and adds up what it paid, and the least and the most the feature can pay, in
-// total bets. A machine without any feature has one row whose `feature` is null.
+// counts its rounds and adds up what it paid, the developer log line that tells what it paid, and
+// the least and the most the feature can pay, in total bets. A machine without any feature has one
+// row whose `feature` is null.
 //
 // The script is a list of steps separated by '|', run from the ready machine (money inserted):
 //   "B"          the developer's B key: a max-bet spin with the developer outcome chosen (2 when
@@ -18,8 +19,10 @@
 //                switched off again once the machine waits for the next spin
 //   "click=X,Y"  the left button pressed and let go at X, Y (screen units, 0..1)
 //   "key=N"      the key of OIS code N pressed and let go
-// After its last step the test lets the round run to its end: where it waits for the player, the
-// player switches the insta-spin on, which takes every choice as the developer takes it.
+// After its last step the test lets the round run to its end as a player would: where the machine
+// waits with a choice on screen, the player clicks one of the controls the screen registers (a
+// different one for each choice seed); where it waits with none, the player switches the insta-spin
+// on, which takes every choice left as the developer takes it.
 #include "slots/video/VideoSlotEnums.h"
 
 #include <cstdint>
@@ -44,6 +47,39 @@ struct FeatureLeaveRow {
     // launch itself (a free spin, a feature inside another): leaving before it shows pays and
     // records the feature only if play at once wins it again. Null: won by the script's first spin.
     const char* wonWhen = nullptr;
+
+    // The text of the developer log line that says what the feature paid ("Dev Mode: Wimbrel bonus
+    // paid "): leaving and playing on must log the same such lines. Null where the feature logs none.
+    const char* paidLog = nullptr;
+    // Why the row can read what the feature paid neither from the record nor from the log; null
+    // where it can (a row must read it one way or the other, or say why not).
+    const char* noPayWhy = nullptr;
+    // The machine's rule that lets the feature pay nothing; a least of 0 needs one.
+    const char* zeroWhy = nullptr;
+    // Why leaving and playing on cannot draw alike from one seed, by a rule of the machine (what
+    // play draws by the clock, say): the two are then compared by their means over many seeds.
+    const char* inexactWhy = nullptr;
+
+    FeatureLeaveRow PaidLog(const char* text) const {
+        FeatureLeaveRow r = *this;
+        r.paidLog = text;
+        return r;
+    }
+    FeatureLeaveRow NoPay(const char* why) const {
+        FeatureLeaveRow r = *this;
+        r.noPayWhy = why;
+        return r;
+    }
+    FeatureLeaveRow Zero(const char* why) const {
+        FeatureLeaveRow r = *this;
+        r.zeroWhy = why;
+        return r;
+    }
+    FeatureLeaveRow Inexact(const char* why) const {
+        FeatureLeaveRow r = *this;
+        r.inexactWhy = why;
+        return r;
+    }
 };
 
 // The rows, a group of machines a file.
@@ -54,4 +90,3 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS();
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ();
-

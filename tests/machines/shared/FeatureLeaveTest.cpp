@@ -1,17 +1,25 @@
-// Leaving never loses a won feature, on any machine: for each feature of each machine the game
-// registers (a row of FeatureLeaveRow.h's table, typed from the machine's rules), the round that wins
-// it is played once from its spin's launch to its end, noting after every frame where the round
-// stands; the machine is then left at each distinct point of that round, in a run of its own, and at
-// every point:
-//   - the balance on disk is the start, less the bets, plus the credits won that the machine's
-//     statistics record holds (nothing lost or paid twice between the money and the record);
-//   - the feature's round is recorded exactly once, and what it paid lies between the row's least
-//     and most;
+// Leaving pays exactly what playing on would, on every machine: for each feature of each machine the
+// game registers (a row of FeatureLeaveRow.h's table, typed from the machine's rules), the round that
+// wins it is played once from its spin's launch to its end as a player plays it (the choices the
+// feature asks for clicked on the controls its screen registers, a different choice for each choice
+// seed), noting after every frame where the round stands. The machine is then left at each distinct
+// point of that round (after every choice among them), in a run of its own, and at every point a twin
+// run from the same seed takes the same steps to the same point, switches the developer's insta-spin
+// on there, plays the round to its end and cashes out. Leaving must end where the twin ends:
+//   - the same balance on disk, the same credits won, the same rounds and pay of the feature in the
+//     statistics record, the same developer log lines of the feature's pay;
+//   - the balance on disk is the start, less the bets, plus the credits won the record holds;
+//   - the feature's round is recorded exactly once, and what it paid lies between the row's least and
+//     most;
 //   - going back into the machine and leaving again pays and records nothing more.
-// A machine the factory registers without a row fails the test, so a new machine cannot skip it.
+// Where a row says why leaving and playing on cannot draw alike from one seed, the two are compared
+// by their means over many seeds instead. A machine the factory registers without a row fails the
+// test, so a new machine cannot skip it.
 #include "FeatureLeaveRow.h"
 
+#include "app/DeveloperControlCheck.h"
 #include "app/MachineRegistrations.h"
+#include "engine/ControlRegistry.h"
 #include "platform/Log.h"
 #include "progress/StatsRecordLayouts.h"
 #include "progress/StatsManager.h"
@@ -27,11 +35,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,15 +56,24 @@ namespace FeatureLeaveTesting {
 // The test clock's step: two frames of the game's 60 a second (the machines pace their motion by the
 // clock, so a longer step only moves them on in larger bites).
 constexpr uint32_t FrameMs = 33;
-// Where the machine waits this long with nothing changing, the player is taken to be asked for a
-// choice: the insta-spin is switched on.
+// Where the machine waits this long with nothing changing, the player looks for a choice on screen
+// and clicks one.
+constexpr uint32_t ChoiceMs = 1000;
+// Where it waits this long with nothing changing and no choice to click, the insta-spin is switched on.
 constexpr uint32_t StallMs = 4000;
 // The round is over once the machine has waited for the next spin this long.
 constexpr uint32_t IdleEndMs = 4500;
 // No round runs longer (in frames of FrameMs).
 constexpr int MaxRoundFrames = 40000;
-// The leave points of a row: every distinct point up to this many, else this many spread evenly.
+// The leave points of a round: every distinct point up to this many, else the points just after the
+// choices and the win and as many more spread evenly.
 constexpr size_t MaxLeavePoints = 28;
+// The choices a round makes at most (beyond them the insta-spin takes the rest).
+constexpr int MaxChoices = 60;
+// A round that made choices is played again with other choices.
+constexpr uint32_t ChoiceSeeds = 2;
+// Rows whose leaving cannot draw as playing on does: seeds each way.
+constexpr int MeanSeeds = 200;
 
 std::vector<FeatureLeaveRow> AllRows() {
     using Group = const std::vector<FeatureLeaveRow>& (*)();
@@ -102,21 +121,38 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
               << (m.insta ? ", insta" : "");
 }
 
-// A step of the round as the run took it: before frame `frame` (counted from the first step).
+// A step of the round as the run took it: before frame `frame` (counted from the first step). A look
+// at the controls on screen draws the machine once (drawing may move what it animates), so every run
+// that takes the round's steps looks where the round looked.
 struct Action {
-    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff } kind = Key;
+    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff, Look } kind = Key;
+    Action(Kind k = Key, int f = 0, int c = 0) : kind(k), frame(f), code(c) {}
     int frame = 0;
     int code = 0;
     float x = 0.0f;
     float y = 0.0f;
+    std::string control; // a click's control, for the test's messages
 };
+
+// Controls a player uses to play, not to choose: left alone while a feature waits for a choice.
+bool IsPlayersChoice(const std::string& name) {
+    std::string lower;
+    for (char c : name)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char* const notChoices[] = {"help", "rule", "paytable", "pay table", "paychart", "pay chart", "menu",
+                                      "volume", "sound", "music", "exit", "cash", "stat", "denom", "dev",
+                                      "amount", "insert", "lobby", "speed"};
+    for (const char* word : notChoices)
+        if (lower.find(word) != std::string::npos) return false;
+    return true;
+}
 
 // One visit of the machine: a fresh game root and player, the machine loaded and money inserted.
 class Visit {
 public:
-    explicit Visit(const FeatureLeaveRow& row) : row_(row) {
+    explicit Visit(const FeatureLeaveRow& row, uint32_t seed) : row_(row) {
         HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer().FrameMs(FrameMs);
-        options.seed = row.seed;
+        options.seed = seed;
         options.moneyWorld = row.world;
         driver_ = std::make_unique<HeadlessMachineDriver>(options);
         m_ = driver_->StartGame(row.gameId);
@@ -130,6 +166,10 @@ public:
         if (!driver_->Insert("50") && m_->GetCredits() <= 0) return false;
         cents_ = m_->GetDenominationValue();
         lastCredits_ = m_->GetCredits();
+        // The controls of the ready machine are the ones a player plays with; a feature's own are
+        // its choices.
+        for (const ControlProbe::Target& t : LiveControls())
+            playControls_.insert(t.name);
         return startBalance_ >= 0 && cents_ > 0;
     }
 
@@ -159,6 +199,9 @@ public:
         case Action::InstaOff:
             m_->SetInstaSpin(false);
             break;
+        case Action::Look:
+            LiveControls();
+            break;
         }
         NoteBets();
     }
@@ -166,6 +209,15 @@ public:
     void Frame() {
         driver_->Frame();
         NoteBets();
+    }
+
+    // The controls the machine draws now that take input, its play controls left out.
+    std::vector<ControlProbe::Target> Choices() {
+        std::vector<ControlProbe::Target> choices;
+        for (const ControlProbe::Target& t : LiveControls())
+            if (!playControls_.count(t.name) && IsPlayersChoice(t.name) && t.rect.width > 0.0f && t.rect.height > 0.0f)
+                choices.push_back(t);
+        return choices;
     }
 
     Moment Now() const {
@@ -211,6 +263,7 @@ public:
     struct Left {
         int64_t balance = -1;
         std::vector<uint8_t> record;
+        std::vector<std::string> log;
     };
 
     Left Leave() {
@@ -235,6 +288,15 @@ public:
     const std::vector<std::string>& Log() const { return driver_->LogLines(); }
 
 private:
+    std::vector<ControlProbe::Target> LiveControls() {
+        ControlRegistry::SetCollecting(true);
+        m_->Draw();
+        const ControlProbe::Plan plan = DeveloperControlCheck::PlanFor(
+            {DeveloperControlCheck::Layer{m_, row_.machine, false}}, ControlRegistry::GetControls());
+        ControlRegistry::SetCollecting(false);
+        return plan.targets;
+    }
+
     // A charge to the credits is a spin's bet: the test inserts money only once, before any spin.
     void NoteBets() {
         if (!m_) return;
@@ -255,12 +317,14 @@ private:
                                            row_.world == DreamWorld) != size)
                 left.record.clear();
         }
+        left.log = driver_->LogLines();
         return left;
     }
 
     const FeatureLeaveRow& row_;
     std::unique_ptr<HeadlessMachineDriver> driver_;
     SlotMachineBase* m_ = nullptr;
+    std::set<std::string> playControls_;
     int64_t startBalance_ = -1;
     int64_t cents_ = 0;
     int64_t lastCredits_ = 0;
@@ -278,18 +342,27 @@ std::vector<std::string> SplitScript(const std::string& script) {
 }
 
 // The round once through: the actions it took (by frame) and the moment after every frame
-// (moments[f] is where the round stands once f frames have run after the first action).
+// (moments[f] is where the round stands once f frames have run after the first action, and the
+// actions of frame f were taken).
 struct Round {
+    uint32_t seed = 0;
+    uint32_t choiceSeed = 0;
     std::vector<Action> actions;
     std::vector<Moment> moments;
     std::vector<bool> won; // the feature is the player's by then (after the frames)
     int wonFrame = -1;
-    std::string failure; // why the round could not be played to its end
+    std::vector<int> choiceFrames; // the frames of the choices clicked
+    std::string failure;           // why the round could not be played to its end
 };
 
-Round PlayRound(const FeatureLeaveRow& row) {
+// Plays the round as a player: the row's script, then on to the round's end, clicking one of the
+// choices the screen offers whenever the machine waits with nothing changing (the one the choice seed
+// draws), and switching the insta-spin on where it waits with no choice left to click.
+Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) {
     Round round;
-    Visit v(row);
+    round.seed = seed;
+    round.choiceSeed = choiceSeed;
+    Visit v(row, seed);
     if (!v.Open()) {
         round.failure = "the machine could not be started, loaded and given money";
         return round;
@@ -357,10 +430,16 @@ Round PlayRound(const FeatureLeaveRow& row) {
         }
     }
     if (!noted) note();
-    // The round runs to its end; where it waits for the player, the insta-spin plays for them.
+    // The round runs to its end as a player plays it.
+    std::mt19937 chooser(choiceSeed * 2654435761u + 17u);
     uint32_t sameMs = 0;
     uint32_t idleMs = 0;
     bool instaAsked = false;
+    bool looked = false;          // the controls were looked at in this stretch of nothing changing
+    std::set<std::string> dead;   // choices clicked that moved nothing
+    std::string lastClicked;
+    Moment afterLastClick;
+    int choices = 0;
     while (frame < MaxRoundFrames) {
         const Moment before = round.moments.back();
         if (v.Machine()->IsInstaSpin() && v.BackOnTheReels()) {
@@ -375,21 +454,55 @@ Round PlayRound(const FeatureLeaveRow& row) {
             idleMs = 0;
         }
         step();
-        sameMs = round.moments.back() == before ? sameMs + FrameMs : 0;
-        if (sameMs >= StallMs && !v.BackOnTheReels()) {
-            if (v.Machine()->IsInstaSpin()) {
-                if (instaAsked) {
-                    std::ostringstream why;
-                    why << "the round waits for the player and the developer's insta-spin does not play it ("
-                        << round.moments.back() << ")";
-                    round.failure = why.str();
-                    return round;
-                }
-            } else {
-                act({Action::InstaOn});
-                round.moments.back() = v.Now();
-                instaAsked = true;
+        if (round.moments.back() == before) {
+            sameMs += FrameMs;
+        } else {
+            sameMs = 0;
+            looked = false;
+        }
+        if (v.BackOnTheReels()) continue;
+        if (v.Machine()->IsInstaSpin()) {
+            if (instaAsked && sameMs >= StallMs) {
+                std::ostringstream why;
+                why << "the round waits for the player and the developer's insta-spin does not play it ("
+                    << round.moments.back() << ")";
+                round.failure = why.str();
+                return round;
             }
+            continue;
+        }
+        if (sameMs >= ChoiceMs && !looked && choices < MaxChoices) {
+            looked = true;
+            if (!lastClicked.empty() && round.moments.back() == afterLastClick) dead.insert(lastClicked);
+            lastClicked.clear();
+            round.actions.push_back(Action{Action::Look, frame});
+            std::vector<ControlProbe::Target> offered = v.Choices();
+            round.moments.back() = v.Now();
+            offered.erase(std::remove_if(offered.begin(), offered.end(),
+                                         [&](const ControlProbe::Target& t) { return dead.count(t.name) > 0; }),
+                          offered.end());
+            if (!offered.empty()) {
+                const ControlProbe::Target& pick = offered[chooser() % offered.size()];
+                Action click{Action::Click};
+                click.x = pick.rect.x + pick.rect.width / 2.0f;
+                click.y = pick.rect.y + pick.rect.height / 2.0f;
+                click.control = pick.name;
+                act(click);
+                round.moments.back() = v.Now();
+                round.choiceFrames.push_back(frame);
+                lastClicked = pick.name;
+                afterLastClick = round.moments.back();
+                ++choices;
+                // A new stretch: the click may take a moment to show.
+                sameMs = 0;
+                looked = false;
+            }
+            continue;
+        }
+        if (sameMs >= StallMs) {
+            act({Action::InstaOn});
+            round.moments.back() = v.Now();
+            instaAsked = true;
             sameMs = 0;
         }
     }
@@ -399,18 +512,26 @@ Round PlayRound(const FeatureLeaveRow& row) {
     return round;
 }
 
-// The first frame of each stretch where the round stands still, spread over at most MaxLeavePoints.
+// The first frame of each stretch where the round stands still; where there are more than
+// MaxLeavePoints, the first after each choice and the win, and the rest spread evenly.
 std::vector<int> LeavePoints(const Round& round) {
     std::vector<int> starts;
     for (size_t f = 0; f < round.moments.size(); ++f)
         if (f == 0 || round.moments[f] != round.moments[f - 1] || (round.won[f] && !round.won[f - 1]))
             starts.push_back(static_cast<int>(f));
     if (starts.size() <= MaxLeavePoints) return starts;
-    std::vector<int> chosen;
-    for (size_t i = 0; i < MaxLeavePoints; ++i)
-        chosen.push_back(starts[i * (starts.size() - 1) / (MaxLeavePoints - 1)]);
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    return chosen;
+    std::set<int> chosen;
+    auto firstFrom = [&](int frame) {
+        const auto it = std::lower_bound(starts.begin(), starts.end(), frame);
+        if (it != starts.end()) chosen.insert(*it);
+    };
+    for (int f : round.choiceFrames)
+        firstFrom(f);
+    if (round.wonFrame >= 0) firstFrom(round.wonFrame);
+    const size_t spread = MaxLeavePoints > chosen.size() ? MaxLeavePoints - chosen.size() : 1;
+    for (size_t i = 0; i < spread; ++i)
+        chosen.insert(starts[i * (starts.size() - 1) / std::max<size_t>(spread - 1, 1)]);
+    return std::vector<int>(chosen.begin(), chosen.end());
 }
 
 int32_t Int32At(const std::vector<uint8_t>& record, int offset) {
@@ -423,6 +544,133 @@ int64_t Int64At(const std::vector<uint8_t>& record, int offset) {
     return offset >= 0 && static_cast<size_t>(offset) + 8 <= record.size()
                ? static_cast<int64_t>(LittleEndian::Get64(record, static_cast<size_t>(offset)))
                : 0;
+}
+
+// The log lines that hold `text` (none for a null text).
+std::vector<std::string> LinesHolding(const std::vector<std::string>& log, const char* text) {
+    std::vector<std::string> found;
+    if (!text) return found;
+    for (const std::string& line : log)
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+// What the feature paid, in credits: the record's total where it keeps one, else the amounts its
+// developer pay lines give (the number right after the row's text, added up over the lines); -1 where
+// the row reads neither.
+int64_t FeaturePay(const FeatureLeaveRow& row, const std::vector<uint8_t>& record, const std::vector<std::string>& log) {
+    if (row.totalOffset >= 0) return Int64At(record, row.totalOffset);
+    if (!row.paidLog) return -1;
+    int64_t paid = 0;
+    const std::string text = row.paidLog;
+    for (const std::string& line : LinesHolding(log, row.paidLog)) {
+        const size_t at = line.find(text) + text.size();
+        paid += std::strtoll(line.c_str() + at, nullptr, 10);
+    }
+    return paid;
+}
+
+// How a run ended: leaving at a point, or playing on from it with the insta-spin and cashing out.
+struct Ending {
+    Visit::Left left;
+    int64_t bets = 0;
+    int64_t totalBet = 0;
+    int64_t startBalance = 0;
+    int64_t cents = 0;
+    Moment at;
+    std::string failure;
+    int64_t CreditsWon() const { return Int64At(left.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon)); }
+};
+
+// Takes the round's steps up to `frames` in a fresh visit; false when the visit does not stand where the
+// round stood.
+bool Reach(Visit& v, const Round& round, int frames, std::string& failure) {
+    if (!v.Open()) {
+        failure = "the machine could not be opened";
+        return false;
+    }
+    size_t next = 0;
+    for (int f = 0; f <= frames; ++f) {
+        while (next < round.actions.size() && round.actions[next].frame == f)
+            v.Do(round.actions[next++]);
+        if (f == frames) break;
+        v.Frame();
+    }
+    if (v.Now() != round.moments[static_cast<size_t>(frames)]) {
+        std::ostringstream why;
+        why << "the visit is not where the round was (" << v.Now() << ")";
+        failure = why.str();
+        return false;
+    }
+    return true;
+}
+
+Ending Finish(Visit& v, bool reached, const std::string& failure) {
+    Ending e;
+    e.failure = failure;
+    e.startBalance = v.StartBalance();
+    e.cents = v.Cents();
+    if (!reached) return e;
+    e.at = v.Now();
+    e.bets = v.Bets();
+    e.totalBet = v.FirstBet();
+    e.left = v.Leave();
+    return e;
+}
+
+// Leaves the machine at the round's point `frames`.
+Ending LeaveAt(const FeatureLeaveRow& row, const Round& round, int frames, std::unique_ptr<Visit>& kept) {
+    kept = std::make_unique<Visit>(row, round.seed);
+    std::string failure;
+    const bool reached = Reach(*kept, round, frames, failure);
+    return Finish(*kept, reached, failure);
+}
+
+// Plays on from the round's point `frames` with the insta-spin, to the round's end, and cashes out.
+Ending PlayOnFrom(const FeatureLeaveRow& row, const Round& round, int frames) {
+    Visit v(row, round.seed);
+    std::string failure;
+    bool reached = Reach(v, round, frames, failure);
+    if (reached) {
+        // The insta-spin plays every feature on; once the machine is back on the reels it is switched
+        // off (left on, it would spin again by itself as soon as the win is counted), so that what the
+        // spin starts after its count-up (an extra feature) still comes, and is played on by the
+        // insta-spin in turn.
+        uint32_t idleMs = 0;
+        int played = 0;
+        while (played < MaxRoundFrames && v.Machine()->GetPhase() != v.Machine()->GetFeaturePhases().handPay) {
+            if (v.BackOnTheReels()) {
+                if (v.Machine()->IsInstaSpin()) v.Do(Action{Action::InstaOff});
+            } else if (!v.Machine()->IsInstaSpin()) {
+                v.Do(Action{Action::InstaOn});
+            }
+            if (v.WaitsForASpin()) {
+                idleMs += FrameMs;
+                if (idleMs >= IdleEndMs) break;
+            } else {
+                idleMs = 0;
+            }
+            v.Frame();
+            ++played;
+            if (std::getenv("VARNIX_LEAVE_TRACE_PLAY_ON")) {
+                static Moment last;
+                static size_t lines = 0;
+                if (v.Now() != last) std::cout << "  playing on, frame " << played << ": " << v.Now() << "\n";
+                for (size_t i = std::min(lines, v.Log().size()); i < v.Log().size(); ++i)
+                    std::cout << "    log: " << v.Log()[i] << "\n";
+                last = v.Now();
+                lines = v.Log().size();
+            }
+        }
+        if (played >= MaxRoundFrames) {
+            std::ostringstream why;
+            why << "playing on with the insta-spin did not end the round in " << MaxRoundFrames << " frames ("
+                << v.Now() << ")";
+            failure = why.str();
+            reached = false;
+        }
+    }
+    return Finish(v, reached, failure);
 }
 
 std::string TestName(const testing::TestParamInfo<FeatureLeaveRow>& info) {
@@ -440,66 +688,157 @@ protected:
     static void TearDownTestSuite() { MachineRegistrations::UnregisterMachines(); }
 };
 
-TEST_P(LeavingAnyFeature, PaysTheFeatureOnceAndRecordsItOnce) {
+// The checks of one leave: the money, the record and going back in, against the row's rules.
+void CheckLeaving(const FeatureLeaveRow& row, const Round& round, int frames, const Ending& leave, Visit& kept) {
+    ASSERT_FALSE(leave.left.record.empty()) << "no statistics record after leaving";
+    const int64_t creditsWon = leave.CreditsWon();
+    EXPECT_EQ(leave.left.balance, leave.startBalance + (creditsWon - leave.bets) * leave.cents)
+        << "the money paid and the credits won the record holds differ (bets " << leave.bets << ", credits won "
+        << creditsWon << ", " << leave.cents << " cents a credit)";
+    if (round.won[static_cast<size_t>(frames)]) {
+        if (row.roundsOffset >= 0) {
+            EXPECT_EQ(Int32At(leave.left.record, row.roundsOffset), 1) << "the feature's rounds at " << row.roundsOffset;
+        }
+        const int64_t pay = FeaturePay(row, leave.left.record, leave.left.log);
+        if (pay >= 0 && leave.totalBet > 0) {
+            const double paid = static_cast<double>(pay) / static_cast<double>(leave.totalBet);
+            EXPECT_GE(paid, row.least) << "the feature paid " << paid << " total bets";
+            EXPECT_LE(paid, row.most) << "the feature paid " << paid << " total bets";
+        }
+    }
+    const Visit::Left again = kept.ReturnAndLeave();
+    EXPECT_EQ(again.balance, leave.left.balance) << "going back in and out again changed the balance";
+    EXPECT_EQ(Int64At(again.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon)), creditsWon);
+    if (row.roundsOffset >= 0) {
+        EXPECT_EQ(Int32At(again.record, row.roundsOffset), Int32At(leave.left.record, row.roundsOffset));
+    }
+}
+
+// Leaving pays and records what playing on with the insta-spin pays and records, to the credit.
+void CheckLikePlayingOn(const FeatureLeaveRow& row, const Ending& leave, const Ending& playOn) {
+    const int64_t leaveFeature = FeaturePay(row, leave.left.record, leave.left.log);
+    const int64_t playFeature = FeaturePay(row, playOn.left.record, playOn.left.log);
+    const bool same = leave.left.balance == playOn.left.balance && leave.CreditsWon() == playOn.CreditsWon() &&
+                      Int32At(leave.left.record, row.roundsOffset) == Int32At(playOn.left.record, row.roundsOffset) &&
+                      leaveFeature == playFeature && leave.bets == playOn.bets &&
+                      LinesHolding(leave.left.log, row.paidLog) == LinesHolding(playOn.left.log, row.paidLog);
+    if (same) return;
+    std::ostringstream lines;
+    for (const std::string& l : LinesHolding(leave.left.log, row.paidLog))
+        lines << "\n    leaving:     " << l;
+    for (const std::string& l : LinesHolding(playOn.left.log, row.paidLog))
+        lines << "\n    playing on:  " << l;
+    ADD_FAILURE() << "leaving is not playing on: balance " << leave.left.balance << " against " << playOn.left.balance
+                  << ", credits won " << leave.CreditsWon() << " against " << playOn.CreditsWon() << ", bets "
+                  << leave.bets << " against " << playOn.bets << ", feature rounds "
+                  << Int32At(leave.left.record, row.roundsOffset) << " against "
+                  << Int32At(playOn.left.record, row.roundsOffset) << ", feature pay " << leaveFeature << " against "
+                  << playFeature << lines.str();
+    std::printf("LEAVE-MISMATCH %s | %s | point %s | leave won %lld, play on won %lld (feature %lld / %lld)\n",
+                row.machine, row.feature, testing::PrintToString(leave.at).c_str(),
+                static_cast<long long>(leave.CreditsWon()), static_cast<long long>(playOn.CreditsWon()),
+                static_cast<long long>(leaveFeature), static_cast<long long>(playFeature));
+}
+
+void TraceRound(const Round& round, const std::vector<int>& points) {
+    if (!std::getenv("VARNIX_LEAVE_TRACE")) return;
+    // The round as played, for finding out why a point fails: its actions and distinct moments.
+    std::printf("round of seed %u, choice seed %u\n", round.seed, round.choiceSeed);
+    for (const Action& a : round.actions)
+        std::printf("action %d at frame %d (code %d%s%s)\n", static_cast<int>(a.kind), a.frame, a.code,
+                    a.control.empty() ? "" : ", ", a.control.c_str());
+    for (int f : points)
+        std::cout << "point " << f << ": " << round.moments[static_cast<size_t>(f)] << "\n";
+}
+
+// Exact rows: every leave point of the round against a twin that plays on from it.
+void CheckEveryPoint(const FeatureLeaveRow& row, const Round& round) {
+    const std::vector<int> points = LeavePoints(round);
+    TraceRound(round, points);
+    for (int frames : points) {
+        SCOPED_TRACE(testing::Message() << "choice seed " << round.choiceSeed << ", left after " << frames
+                                        << " frames at " << round.moments[static_cast<size_t>(frames)]);
+        std::unique_ptr<Visit> kept;
+        const Ending leave = LeaveAt(row, round, frames, kept);
+        ASSERT_TRUE(leave.failure.empty()) << leave.failure;
+        CheckLeaving(row, round, frames, leave, *kept);
+        // One visit at a time: a visit's driver holds the clock, the log and the player's files.
+        kept.reset();
+        if (!row.inexactWhy) {
+            const Ending playOn = PlayOnFrom(row, round, frames);
+            ASSERT_TRUE(playOn.failure.empty()) << playOn.failure;
+            CheckLikePlayingOn(row, leave, playOn);
+        }
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+// Rows that cannot draw alike: over many seeds, leaving at a point of each round (a different point
+// for each seed) pays on average what playing on from there does, within three standard errors of the
+// difference of the means, either way.
+void CheckTheMeans(const FeatureLeaveRow& row) {
+    double sums[2] = {0.0, 0.0};
+    double squares[2] = {0.0, 0.0};
+    int n = 0;
+    for (int i = 0; i < MeanSeeds; ++i) {
+        const Round round = PlayRound(row, row.seed + static_cast<uint32_t>(i), static_cast<uint32_t>(i));
+        if (!round.failure.empty() || round.wonFrame < 0) continue;
+        const std::vector<int> points = LeavePoints(round);
+        std::vector<int> wonAt;
+        for (int f : points)
+            if (round.won[static_cast<size_t>(f)]) wonAt.push_back(f);
+        if (wonAt.empty()) continue;
+        const int frames = wonAt[static_cast<size_t>(i) % wonAt.size()];
+        std::unique_ptr<Visit> kept;
+        Ending ends[2];
+        ends[0] = LeaveAt(row, round, frames, kept);
+        kept.reset();
+        ends[1] = PlayOnFrom(row, round, frames);
+        if (!ends[0].failure.empty() || !ends[1].failure.empty() || ends[0].totalBet <= 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            const double won = static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet);
+            sums[k] += won;
+            squares[k] += won * won;
+        }
+        ++n;
+    }
+    ASSERT_GE(n, MeanSeeds * 9 / 10) << "too few rounds reached the feature";
+    double means[2];
+    double variances[2];
+    for (int k = 0; k < 2; ++k) {
+        means[k] = sums[k] / n;
+        variances[k] = std::max(0.0, squares[k] / n - means[k] * means[k]) * n / (n - 1);
+    }
+    const double error = std::sqrt(variances[0] / n + variances[1] / n);
+    EXPECT_LE(std::fabs(means[0] - means[1]), 3.0 * error + 1e-9)
+        << "over " << n << " seeds leaving paid " << means[0] << " total bets on average, playing on " << means[1]
+        << " (standard error of the difference " << error << ")";
+}
+
+TEST_P(LeavingAnyFeature, PaysWhatPlayingOnPaysOnceAndRecordsItOnce) {
     const FeatureLeaveRow& row = GetParam();
     if (!row.feature) GTEST_SKIP() << row.machine << " has no feature";
-    const Round round = PlayRound(row);
+    Round round = PlayRound(row, row.seed, 0);
     ASSERT_FALSE(round.moments.empty()) << round.failure;
     EXPECT_TRUE(round.failure.empty()) << round.failure;
     ASSERT_GE(round.wonFrame, 0) << "the round never won the feature (\"" << row.wonWhen << "\" never logged)";
-    const std::vector<int> points = LeavePoints(round);
-    if (std::getenv("VARNIX_LEAVE_TRACE")) {
-        // The round as played, for finding out why a point fails: its actions and distinct moments.
-        for (const Action& a : round.actions)
-            std::printf("action %d at frame %d (code %d)\n", static_cast<int>(a.kind), a.frame, a.code);
-        for (int f : points)
-            std::cout << "point " << f << ": " << round.moments[static_cast<size_t>(f)] << "\n";
-    }
-    for (int frames : points) {
-        SCOPED_TRACE(testing::Message() << "left after " << frames << " frames at " << round.moments[frames]);
-        Visit v(row);
-        ASSERT_TRUE(v.Open());
-        size_t next = 0;
-        for (int f = 0; f <= frames; ++f) {
-            while (next < round.actions.size() && round.actions[next].frame == f)
-                v.Do(round.actions[next++]);
-            if (f == frames) break;
-            v.Frame();
-        }
-        ASSERT_EQ(v.Now(), round.moments[frames]) << "the visit is not where the round was";
-        const int64_t bets = v.Bets();
-        const int64_t totalBet = v.FirstBet();
-        const int64_t cents = v.Cents();
-        const Visit::Left left = v.Leave();
-        ASSERT_FALSE(left.record.empty()) << "no statistics record after leaving";
-        const int64_t creditsWon = Int64At(left.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon));
-        EXPECT_EQ(left.balance, v.StartBalance() + (creditsWon - bets) * cents)
-            << "the money paid and the credits won the record holds differ (bets " << bets << ", credits won "
-            << creditsWon << ", " << cents << " cents a credit)";
-        if (round.won[static_cast<size_t>(frames)]) {
-            if (row.roundsOffset >= 0) {
-                EXPECT_EQ(Int32At(left.record, row.roundsOffset), 1) << "the feature's rounds at " << row.roundsOffset;
-            }
-            if (row.totalOffset >= 0 && totalBet > 0) {
-                const double paid = static_cast<double>(Int64At(left.record, row.totalOffset)) / totalBet;
-                EXPECT_GE(paid, row.least) << "the feature paid " << paid << " total bets";
-                EXPECT_LE(paid, row.most) << "the feature paid " << paid << " total bets";
-            }
-        }
-        const Visit::Left again = v.ReturnAndLeave();
-        EXPECT_EQ(again.balance, left.balance) << "going back in and out again changed the balance";
-        EXPECT_EQ(Int64At(again.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon)), creditsWon);
-        if (row.roundsOffset >= 0) {
-            EXPECT_EQ(Int32At(again.record, row.roundsOffset), Int32At(left.record, row.roundsOffset));
-        }
+    CheckEveryPoint(row, round);
+    if (HasFatalFailure()) return;
+    // Other choices lead to other points.
+    for (uint32_t choiceSeed = 1; choiceSeed < ChoiceSeeds && !round.choiceFrames.empty(); ++choiceSeed) {
+        round = PlayRound(row, row.seed, choiceSeed);
+        ASSERT_TRUE(round.failure.empty()) << round.failure;
+        CheckEveryPoint(row, round);
         if (HasFatalFailure()) return;
     }
+    if (row.inexactWhy) CheckTheMeans(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(FeatureLeaves, LeavingAnyFeature, testing::ValuesIn(AllRows()), TestName);
 
 // Every machine the game registers has its rows (a machine without a feature has one saying so), and
-// every row names a registered machine.
+// every row names a registered machine, reads what its feature paid (or says why it cannot) and gives
+// the rule that lets the feature pay nothing where its least is 0.
 TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
     MachineRegistrations::RegisterMachines();
     const std::vector<int32_t> ids = MachineRegistrations::RegisteredMachineIds();
@@ -512,6 +851,10 @@ TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
         if (row.feature) {
             EXPECT_LE(row.least, row.most) << row.machine << " " << row.feature;
             EXPECT_GT(row.most, 0.0) << row.machine << " " << row.feature;
+            EXPECT_TRUE(row.totalOffset >= 0 || row.paidLog || row.noPayWhy)
+                << row.machine << " " << row.feature << " reads nothing of what the feature paid";
+            EXPECT_TRUE(row.least > 0.0 || row.zeroWhy)
+                << row.machine << " " << row.feature << " has a least of 0 without the rule that lets it pay nothing";
         }
     }
     for (int32_t id : ids)

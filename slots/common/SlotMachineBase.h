@@ -187,8 +187,13 @@ public:
     virtual void MoveReelToStop(int reel, int stop) = 0;
     // Shows every reel on the stop it was given when it was launched (leaving mid-spin).
     virtual void LandReelsNow() = 0;
-    // A new spin of the reels landed at once (a free spin played as the player leaves): every reel
-    // draws its stop as a launched reel does (the generator, or a developer outcome) and shows it.
+    // Every reel takes a stop drawn from the generator at once and shows it, without motion (the
+    // developer's insta-spin). A reel that stops tells the machine (OnReelStopped) where the engine's
+    // stop does.
+    virtual void DrawStopsWithoutMotion() = 0;
+    // A new spin of the reels landed at once (a free spin played as the player leaves): the reels
+    // draw their stops as the developer's insta-spin draws them (DrawStopsWithoutMotion), so that
+    // leaving plays the spins that switching the insta-spin on would play from the same generator.
     // A machine whose reels do not all turn on a free spin keeps its held reels here.
     virtual void LandNewSpinNow() = 0;
     // The horizontal centre of a reel (normalised), for the developer panel's labels.
@@ -718,6 +723,16 @@ private:
     void PayPendingWinNow();                // the pending win into the meters (the free-spin total in free spins)
     void EndFreeSpinRoundNow();             // the spins left played at once, the round ended and what follows it
     void SettleFreeSpinAtOnce();            // the free spin on the reels evaluated into the total
+    // Whether the seat frame reacts to a spin's outcome: half of the spins, by a draw of the
+    // generator.
+    static bool SeatFrameReacts();
+    // The award a win of `won` credits shows by its size in total bets (AwardLevelForRatio), -1 for
+    // none.
+    int AwardLevelOfWin(int64_t won) const;
+    // What showing a spin's outcome draws from the generator (EvaluateSpin: the seat frame's
+    // reaction, an award's confetti), drawn alike for a spin played at once and not shown, so that
+    // the spins after it draw what they draw after a shown one.
+    void DrawAsTheShownSpinDraws(int64_t won, bool listed);
     void AddFreeSpinWinAtOnce(int64_t won); // a free spin's win into the total (a charge from the credits)
     void LogFreeSpinsPlayedAtOnce();
     bool freeSpinsAtOnceLogged_ = false;

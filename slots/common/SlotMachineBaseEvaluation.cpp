@@ -162,7 +162,7 @@ void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
 
     PlayerFrameManagerClass* frames = GetPlayerFrameManager();
     if (pendingWin_ <= 0 && wins_.empty()) {
-        const bool react = RandomUInt32() % 100 < 50;
+        const bool react = SeatFrameReacts();
         if (react && frames) frames->OnSeatEvent(0, 5);
         if (inFreeSpins_ || (developerMode_ && (instaSpin_ || autoPlay_)) || ShowsLosingSpinInPlace()) {
             SetPhase(PhaseShowingWin);
@@ -187,14 +187,12 @@ void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
     PlayWinSound();
 
     if (pendingWin_ > 0) {
-        if (RandomUInt32() % 100 < 50 && frames) frames->OnSeatEvent(0, 4);
+        if (SeatFrameReacts() && frames) frames->OnSeatEvent(0, 4);
         const int64_t totalBet = TotalBetCredits();
         if (awardEffects_) {
             awardEffects_->ClearAwards();
-            if (totalBet > 0) {
-                const int level = AwardLevelForRatio(pendingWin_ / totalBet);
-                if (level >= 0) awardEffects_->ShowAward(level, pendingWin_, moneyWorld_);
-            }
+            const int level = AwardLevelOfWin(pendingWin_);
+            if (level >= 0) awardEffects_->ShowAward(level, pendingWin_, moneyWorld_);
             PlayWinStinger();
         } else {
             PlayWinStinger();
@@ -202,6 +200,25 @@ void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
         }
     }
     stateTimer_ = timeGetTime();
+}
+
+bool SlotMachineBase::SeatFrameReacts() {
+    return RandomUInt32() % 100 < 50;
+}
+
+int SlotMachineBase::AwardLevelOfWin(int64_t won) const {
+    const int64_t totalBet = TotalBetCredits();
+    return totalBet > 0 ? AwardLevelForRatio(won / totalBet) : -1;
+}
+
+void SlotMachineBase::DrawAsTheShownSpinDraws(int64_t won, bool listed) {
+    if (won <= 0 && !listed) {
+        SeatFrameReacts();
+        return;
+    }
+    if (won <= 0) return;
+    SeatFrameReacts();
+    if (awardEffects_ && AwardLevelOfWin(won) >= 1) SlotMachineAwardEffectsManager::DrawConfettiCells();
 }
 
 void SlotMachineBase::StartCoinSpray() {

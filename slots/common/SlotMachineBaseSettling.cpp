@@ -116,7 +116,9 @@ void SlotMachineBase::SettleFreeSpinAtOnce() {
     ClearWins();
     EvaluateFreeSpinAtOnce();
     const int64_t total = SumWins();
+    const bool listed = !wins_.empty();
     ClearWins();
+    DrawAsTheShownSpinDraws(total, listed);
     AddFreeSpinWinAtOnce(total);
 }
 
@@ -153,11 +155,8 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         --freeSpinsLeft_;
         ++freeSpinsPlayed_;
         phase_ = PhaseSpinning;
-        // The machine's own preparation of a spin; the meters, sounds and message of a shown spin
-        // are left alone.
-        OnPrepareSpin();
-        ClearWins();
-        OnSpinStarted();
+        // Prepared as a shown spin is (the machine's own preparation, the spin's message drawn).
+        PrepareSpin();
         LandNewSpinNow();
         LogReelStops();
         SettleFreeSpinAtOnce();

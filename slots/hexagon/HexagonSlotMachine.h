@@ -93,6 +93,7 @@ public:
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
     void LandNewSpinNow() override;
+    void DrawStopsWithoutMotion() override;
     float GetReelCentreX(int reel) const override { return cellCentres_[reel][1].x; }
     VarnixPoint GetSeatFramePosition() const override { return layout_.PlayerFramePosition; }
     std::string& DenominationButtonImage(int index) override { return denominationImageNames_[index]; }

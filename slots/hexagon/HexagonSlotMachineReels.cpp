@@ -142,18 +142,9 @@ void HexagonSlotMachine::UpdateSavedCellFades() {
 
 void HexagonSlotMachine::StartSpin() {
     const uint32_t now = timeGetTime();
-    const int length = StripLength();
     if (developerMode_ && instaSpin_) {
-        // Every column takes its stop at once, without motion.
-        const int lastCell = std::clamp<int32_t>(rows_, 0, CellsPerColumn - 1);
-        for (int c = 0; c < ColumnCount; ++c) {
-            HexagonReelState& column = liveReels_[c];
-            column.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-            for (int j = 0; j <= lastCell; ++j)
-                column.cells[j].symbol = reelStrips_[c][(column.stop + j) % length];
-            phase_ = PhaseSpinning;
-            OnReelStopped(c);
-        }
+        phase_ = PhaseSpinning;
+        DrawStopsWithoutMotion();
         UpdateSpinning();
         return;
     }
@@ -357,10 +348,22 @@ void HexagonSlotMachine::MoveReelToStop(int reel, int stop) {
         column.cells[j].symbol = reelStrips_[reel][(column.stop + j) % length];
 }
 
+void HexagonSlotMachine::DrawStopsWithoutMotion() {
+    // Every column takes its stop at once, without motion.
+    const int length = StripLength();
+    const int lastCell = std::clamp<int32_t>(rows_, 0, CellsPerColumn - 1);
+    for (int c = 0; c < ColumnCount; ++c) {
+        HexagonReelState& column = liveReels_[c];
+        column.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        for (int j = 0; j <= lastCell; ++j)
+            column.cells[j].symbol = reelStrips_[c][(column.stop + j) % length];
+        column.motion = ReelIdle;
+        OnReelStopped(c);
+    }
+}
+
 void HexagonSlotMachine::LandNewSpinNow() {
-    for (HexagonReelState& column : liveReels_)
-        column.motion = ReelWaitingToStart;
-    LandReelsNow();
+    DrawStopsWithoutMotion();
 }
 
 void HexagonSlotMachine::LandReelsNow() {

@@ -130,6 +130,7 @@ public:
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
     void LandNewSpinNow() override;
+    void DrawStopsWithoutMotion() override;
     float GetReelCentreX(int reel) const override;
     VarnixPoint GetSeatFramePosition() const override { return layout_.PlayerFramePosition; }
     std::string& DenominationButtonImage(int index) override { return denominationImageNames_[index]; }

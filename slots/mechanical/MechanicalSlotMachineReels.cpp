@@ -176,16 +176,7 @@ float MechanicalSlotMachine::StepDistance(const MechanicalReelState& reel, float
 void MechanicalSlotMachine::StartSpin() {
     const int reels = std::clamp<int32_t>(reelCount_, 0, MaxReels);
     if (developerMode_ && instaSpin_) {
-        // Every reel takes its stop at once, without motion or sound; rows 5 and 6 keep theirs.
-        for (int r = 0; r < reels; ++r) {
-            MechanicalReelState& reel = liveReels_[r];
-            reel.stop = static_cast<int32_t>(RandomUInt32() & StripMask);
-            for (int row = 0; row <= MechanicalReelState::BottomRow; ++row) {
-                reel.cells[row].symbol = reelStrips_[r][Wrap(reel.stop + row)];
-                reel.cells[row].state = CellShown;
-                reel.cells[row].lit = 0;
-            }
-        }
+        DrawStopsWithoutMotion();
         phase_ = PhaseSpinning;
         UpdateSpinning();
         return;
@@ -403,10 +394,24 @@ void MechanicalSlotMachine::MoveReelToStop(int reel, int stop) {
     RefillRows(liveReels_[reel], reel);
 }
 
+void MechanicalSlotMachine::DrawStopsWithoutMotion() {
+    // Every reel takes its stop at once, without motion or sound; rows 5 and 6 keep theirs.
+    for (int r = 0; r < std::clamp<int32_t>(reelCount_, 0, MaxReels); ++r) {
+        MechanicalReelState& reel = liveReels_[r];
+        reel.stop = static_cast<int32_t>(RandomUInt32() & StripMask);
+        for (int row = 0; row <= MechanicalReelState::BottomRow; ++row) {
+            reel.cells[row].symbol = reelStrips_[r][Wrap(reel.stop + row)];
+            reel.cells[row].state = CellShown;
+            reel.cells[row].lit = 0;
+        }
+        reel.motion = ReelIdle;
+        reel.scrollOffset = 0.0f;
+        reel.awaitingStop = 0;
+    }
+}
+
 void MechanicalSlotMachine::LandNewSpinNow() {
-    for (int r = 0; r < std::clamp<int32_t>(reelCount_, 0, MaxReels); ++r)
-        liveReels_[r].motion = ReelWaitingToStart;
-    LandReelsNow();
+    DrawStopsWithoutMotion();
 }
 
 void MechanicalSlotMachine::LandReelsNow() {

@@ -78,6 +78,20 @@ SlotMachineAwardEffectsManager::~SlotMachineAwardEffectsManager() {
 
 // --- awards ----------------------------------------------------------------------------------------
 
+std::array<int, 4> SlotMachineAwardEffectsManager::DrawConfettiCells() {
+    std::array<int, 4> cells{};
+    bool used[ConfettiRows * ConfettiColumns] = {};
+    for (int& cell : cells) {
+        do {
+            const int row = static_cast<int>(RandomUInt32() % ConfettiRows);
+            const int column = static_cast<int>(RandomUInt32() % ConfettiColumns);
+            cell = row * ConfettiColumns + column;
+        } while (used[cell]);
+        used[cell] = true;
+    }
+    return cells;
+}
+
 void SlotMachineAwardEffectsManager::ShowAward(int level, int64_t amount, uint8_t moneyWorld) {
     level = std::clamp(level, 0, 3);
     shownLevel_ = level;
@@ -85,17 +99,9 @@ void SlotMachineAwardEffectsManager::ShowAward(int level, int64_t amount, uint8_
     SetAmountText(amount, AmountStart, AmountEnd, moneyWorld);
 
     if (level >= 1) {
-        bool used[ConfettiRows * ConfettiColumns] = {};
-        for (int n = 4; n >= 1; --n) {
-            int cell = 0;
-            do {
-                const int row = static_cast<int>(RandomUInt32() % ConfettiRows);
-                const int column = static_cast<int>(RandomUInt32() % ConfettiColumns);
-                cell = row * ConfettiColumns + column;
-            } while (used[cell]);
-            used[cell] = true;
-            AddBurst(ConfettiSystemName + std::to_string(n), AwardConfettiTemplates[cell]);
-        }
+        const std::array<int, 4> cells = DrawConfettiCells();
+        for (int n = 4; n >= 1; --n)
+            AddBurst(ConfettiSystemName + std::to_string(n), AwardConfettiTemplates[cells[static_cast<size_t>(4 - n)]]);
         if (level >= 2) {
             if (AwardBurst* stars = AddBurst(StarsSystemName, StarsTemplate)) {
                 if (level == 3) stars->system->SetParticleQuota(stars->system->GetParticleQuota() / 2);

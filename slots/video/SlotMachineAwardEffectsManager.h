@@ -11,6 +11,7 @@
 #include "engine/VarnixUtilities.h"
 #include "slots/video/AwardBurst.h"
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -70,6 +71,11 @@ public:
     // Level 0 shows the numerals only; 1 adds four confetti bursts, 2 the stars and fireworks,
     // 3 halves the stars and brings the coin shower 2000 ms later.
     virtual void ShowAward(int level, int64_t amount, uint8_t moneyWorld);
+    // The cells of the confetti grid (row-major) for an award's four bursts, each drawn from the
+    // game's generator (row, then column) until it is one not taken yet. ShowAward draws them for
+    // every award of level 1 and up; a spin played without being shown draws them alike, so that it
+    // leaves the generator as the shown spin leaves it.
+    static std::array<int, 4> DrawConfettiCells();
     // Removes every burst and hides the numerals; an armed coin shower stays armed.
     virtual void ClearAwards();
     virtual void StartCoinShower();

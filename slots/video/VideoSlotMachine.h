@@ -119,6 +119,7 @@ public:
     void MoveReelToStop(int reel, int stop) override;
     void LandReelsNow() override;
     void LandNewSpinNow() override;
+    void DrawStopsWithoutMotion() override;
     float GetReelCentreX(int reel) const override { return layout_.cellCentres[reel][1].x; }
     VarnixPoint GetSeatFramePosition() const override { return layout_.seatFrame; }
     std::string& DenominationButtonImage(int index) override {

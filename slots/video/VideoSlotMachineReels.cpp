@@ -77,20 +77,9 @@ void VideoSlotMachine::LoadReelStrips() {
 
 void VideoSlotMachine::StartSpin() {
     const uint32_t now = timeGetTime();
-    const int length = StripLength();
     if (developerMode_ && instaSpin_) {
-        for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
-            ReelState& reel = liveReels_[r];
-            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-            for (int k = 0; k < CellsPerReel; ++k) {
-                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-                reel.cells[k].state = CellShown;
-            }
-            reel.motion = ReelIdle;
-            reel.scrollOffset = 0.0f;
-            phase_ = PhaseSpinning;
-            OnReelStopped(r);
-        }
+        phase_ = PhaseSpinning;
+        DrawStopsWithoutMotion();
         UpdateSpinning();
         return;
     }
@@ -392,10 +381,24 @@ void VideoSlotMachine::UpdateSavedCellFades() {
     }
 }
 
+void VideoSlotMachine::DrawStopsWithoutMotion() {
+    const int length = StripLength();
+    for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
+        ReelState& reel = liveReels_[r];
+        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        for (int k = 0; k < CellsPerReel; ++k) {
+            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+            reel.cells[k].state = CellShown;
+        }
+        reel.motion = ReelIdle;
+        reel.scrollOffset = 0.0f;
+        reel.targetPending = 0;
+        OnReelStopped(r);
+    }
+}
+
 void VideoSlotMachine::LandNewSpinNow() {
-    for (int r = 0; r < reelCount_ && r < MaxReels; ++r)
-        liveReels_[r].motion = ReelWaitingToStart;
-    LandReelsNow();
+    DrawStopsWithoutMotion();
 }
 
 void VideoSlotMachine::LandReelsNow() {

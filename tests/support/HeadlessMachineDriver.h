@@ -75,6 +75,9 @@ public:
     // machine (a placeholder screen, an id outside the factory table).
     SlotMachineBase* StartGame(int32_t gameId);
 
+    // The seed the generator is given by the next Start or StartGame (many runs of one game root).
+    void SetSeed(uint32_t seed) { options_.seed = seed; }
+
     // LoadStep once per frame until GetLoadProgress reaches 100; false if it never does.
     bool Load(int maxSteps = 200);
     // n frames: the clock moves on by the frame step, then UpdateFrame, Draw and the sounds.

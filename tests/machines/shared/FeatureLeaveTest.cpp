@@ -15,6 +15,10 @@
 // Where a row says why leaving and playing on cannot draw alike from one seed, the two are compared
 // by their means over many seeds instead. A machine the factory registers without a row fails the
 // test, so a new machine cannot skip it.
+//
+// Finding out why a row fails: VARNIX_LEAVE_TRACE=1 prints the round's steps and leave points and,
+// at each point, what leaving and playing on logged from there; VARNIX_LEAVE_NO_MEANS=1 leaves out
+// the comparisons of means over many seeds (they take most of the time).
 #include "FeatureLeaveRow.h"
 
 #include "app/DeveloperControlCheck.h"
@@ -147,20 +151,33 @@ bool IsPlayersChoice(const std::string& name) {
     return true;
 }
 
-// One visit of the machine: a fresh game root and player, the machine loaded and money inserted.
+HeadlessMachineDriver::Options DriverOptions(const FeatureLeaveRow& row, uint32_t seed) {
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer().FrameMs(FrameMs);
+    options.seed = seed;
+    options.moneyWorld = row.world;
+    return options;
+}
+
+// One visit of the machine: a fresh game root and player (or the game root and player of visits
+// before it, `shared`), the machine loaded and money inserted.
 class Visit {
 public:
-    explicit Visit(const FeatureLeaveRow& row, uint32_t seed) : row_(row) {
-        HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer().FrameMs(FrameMs);
-        options.seed = seed;
-        options.moneyWorld = row.world;
-        driver_ = std::make_unique<HeadlessMachineDriver>(options);
+    Visit(const FeatureLeaveRow& row, uint32_t seed, HeadlessMachineDriver* shared = nullptr) : row_(row) {
+        if (shared) {
+            driver_ = shared;
+            driver_->SetSeed(seed);
+        } else {
+            owned_ = std::make_unique<HeadlessMachineDriver>(DriverOptions(row, seed));
+            driver_ = owned_.get();
+        }
+        logFrom_ = driver_->LogLines().size();
         m_ = driver_->StartGame(row.gameId);
     }
 
     bool Open() {
         if (!m_ || !driver_->Load()) return false;
         startBalance_ = driver_->BalanceOnDisk(row_.world);
+        startCreditsWon_ = Read(GetStatsRecordSize(row_.gameId)).CreditsWon();
         // The money goes in; a machine may open a screen of its own on it (a choice the row's
         // script then makes), so the credits tell that it went in.
         if (!driver_->Insert("50") && m_->GetCredits() <= 0) return false;
@@ -246,6 +263,15 @@ public:
                (phase == PhaseShowingWin && m_->GetPendingWin() == 0);
     }
 
+    // A reel of the machine still turns: the spin has not drawn all it draws (a reel's stop, the
+    // fresh stop delay a turning reel draws in every frame until it is due), so what the generator
+    // gives after it depends on how many frames the reels take.
+    bool ReelsTurning() const {
+        for (int r = 0; r < m_->GetReelCount(); ++r)
+            if (!m_->IsReelIdle(r)) return true;
+        return false;
+    }
+
     // Out of every feature: the reels on show, outside free spins, the spin's win counting up or paid.
     bool BackOnTheReels() const {
         const int phase = m_->GetPhase();
@@ -264,6 +290,7 @@ public:
         int64_t balance = -1;
         std::vector<uint8_t> record;
         std::vector<std::string> log;
+        int64_t CreditsWon() const;
     };
 
     Left Leave() {
@@ -282,6 +309,8 @@ public:
 
     SlotMachineBase* Machine() const { return m_; }
     int64_t StartBalance() const { return startBalance_; }
+    // The credits won the record held before this visit (visits of one game root add up).
+    int64_t StartCreditsWon() const { return startCreditsWon_; }
     int64_t Cents() const { return cents_; }
     int64_t Bets() const { return bets_; }
     int64_t FirstBet() const { return firstBet_; }
@@ -317,15 +346,19 @@ private:
                                            row_.world == DreamWorld) != size)
                 left.record.clear();
         }
-        left.log = driver_->LogLines();
+        const std::vector<std::string>& lines = driver_->LogLines();
+        left.log.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(logFrom_, lines.size())), lines.end());
         return left;
     }
 
     const FeatureLeaveRow& row_;
-    std::unique_ptr<HeadlessMachineDriver> driver_;
+    std::unique_ptr<HeadlessMachineDriver> owned_;
+    HeadlessMachineDriver* driver_ = nullptr;
     SlotMachineBase* m_ = nullptr;
     std::set<std::string> playControls_;
+    size_t logFrom_ = 0; // the first log line of this visit
     int64_t startBalance_ = -1;
+    int64_t startCreditsWon_ = 0;
     int64_t cents_ = 0;
     int64_t lastCredits_ = 0;
     int64_t bets_ = 0;
@@ -349,7 +382,8 @@ struct Round {
     uint32_t choiceSeed = 0;
     std::vector<Action> actions;
     std::vector<Moment> moments;
-    std::vector<bool> won; // the feature is the player's by then (after the frames)
+    std::vector<bool> won;     // the feature is the player's by then (after the frames)
+    std::vector<bool> turning; // a reel still turns then
     int wonFrame = -1;
     std::vector<int> choiceFrames; // the frames of the choices clicked
     std::string failure;           // why the round could not be played to its end
@@ -357,8 +391,9 @@ struct Round {
 
 // Plays the round as a player: the row's script, then on to the round's end, clicking one of the
 // choices the screen offers whenever the machine waits with nothing changing (the one the choice seed
-// draws), and switching the insta-spin on where it waits with no choice left to click.
-Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) {
+// draws), and switching the insta-spin on where it waits with no choice left to click. With
+// `launchOnly`, only the script's first steps, up to its first frame.
+Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, bool launchOnly = false) {
     Round round;
     round.seed = seed;
     round.choiceSeed = choiceSeed;
@@ -376,6 +411,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) 
     };
     auto note = [&] {
         round.moments.push_back(v.Now());
+        round.turning.push_back(v.ReelsTurning());
         const bool won = !row.wonWhen || v.Logged(row.wonWhen, logFrom);
         if (won && round.wonFrame < 0) round.wonFrame = frame;
         round.won.push_back(won);
@@ -399,6 +435,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) 
             if (!noted) {
                 note();
                 noted = true;
+                if (launchOnly) return round;
             }
             const std::string text = s.substr(5);
             size_t from = v.Log().size();
@@ -412,6 +449,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) 
             if (!noted) {
                 note();
                 noted = true;
+                if (launchOnly) return round;
             }
             for (int n = std::atoi(s.c_str() + 7); n > 0; --n)
                 step();
@@ -430,6 +468,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed) 
         }
     }
     if (!noted) note();
+    if (launchOnly) return round;
     // The round runs to its end as a player plays it.
     std::mt19937 chooser(choiceSeed * 2654435761u + 17u);
     uint32_t sameMs = 0;
@@ -546,6 +585,10 @@ int64_t Int64At(const std::vector<uint8_t>& record, int offset) {
                : 0;
 }
 
+int64_t Visit::Left::CreditsWon() const {
+    return Int64At(record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon));
+}
+
 // The log lines that hold `text` (none for a null text).
 std::vector<std::string> LinesHolding(const std::vector<std::string>& log, const char* text) {
     std::vector<std::string> found;
@@ -579,12 +622,14 @@ struct Ending {
     int64_t cents = 0;
     Moment at;
     std::string failure;
-    int64_t CreditsWon() const { return Int64At(left.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon)); }
+    int64_t creditsWonBefore = 0;
+    // The credits this run won (the record's total less what visits before it won).
+    int64_t CreditsWon() const { return left.CreditsWon() - creditsWonBefore; }
 };
 
 // Takes the round's steps up to `frames` in a fresh visit; false when the visit does not stand where the
-// round stood.
-bool Reach(Visit& v, const Round& round, int frames, std::string& failure) {
+// round stood (asked only of a visit from the round's own seed).
+bool Reach(Visit& v, const Round& round, int frames, std::string& failure, bool sameSeed = true) {
     if (!v.Open()) {
         failure = "the machine could not be opened";
         return false;
@@ -596,7 +641,7 @@ bool Reach(Visit& v, const Round& round, int frames, std::string& failure) {
         if (f == frames) break;
         v.Frame();
     }
-    if (v.Now() != round.moments[static_cast<size_t>(frames)]) {
+    if (sameSeed && v.Now() != round.moments[static_cast<size_t>(frames)]) {
         std::ostringstream why;
         why << "the visit is not where the round was (" << v.Now() << ")";
         failure = why.str();
@@ -609,6 +654,7 @@ Ending Finish(Visit& v, bool reached, const std::string& failure) {
     Ending e;
     e.failure = failure;
     e.startBalance = v.StartBalance();
+    e.creditsWonBefore = v.StartCreditsWon();
     e.cents = v.Cents();
     if (!reached) return e;
     e.at = v.Now();
@@ -626,50 +672,44 @@ Ending LeaveAt(const FeatureLeaveRow& row, const Round& round, int frames, std::
     return Finish(*kept, reached, failure);
 }
 
+// Plays the round on from where the visit stands with the insta-spin, to its end; false (with why)
+// when it does not end.
+bool PlayOn(Visit& v, std::string& failure) {
+    // The insta-spin plays every feature on; once the machine is back on the reels it is switched
+    // off (left on, it would spin again by itself as soon as the win is counted), so that what the
+    // spin starts after its count-up (an extra feature) still comes, and is played on by the
+    // insta-spin in turn.
+    uint32_t idleMs = 0;
+    int played = 0;
+    while (played < MaxRoundFrames && v.Machine()->GetPhase() != v.Machine()->GetFeaturePhases().handPay) {
+        if (v.BackOnTheReels()) {
+            if (v.Machine()->IsInstaSpin()) v.Do(Action{Action::InstaOff});
+        } else if (!v.Machine()->IsInstaSpin()) {
+            v.Do(Action{Action::InstaOn});
+        }
+        if (v.WaitsForASpin()) {
+            idleMs += FrameMs;
+            if (idleMs >= IdleEndMs) return true;
+        } else {
+            idleMs = 0;
+        }
+        v.Frame();
+        ++played;
+    }
+    if (played < MaxRoundFrames) return true;
+    std::ostringstream why;
+    why << "playing on with the insta-spin did not end the round in " << MaxRoundFrames << " frames (" << v.Now()
+        << ")";
+    failure = why.str();
+    return false;
+}
+
 // Plays on from the round's point `frames` with the insta-spin, to the round's end, and cashes out.
 Ending PlayOnFrom(const FeatureLeaveRow& row, const Round& round, int frames) {
     Visit v(row, round.seed);
     std::string failure;
     bool reached = Reach(v, round, frames, failure);
-    if (reached) {
-        // The insta-spin plays every feature on; once the machine is back on the reels it is switched
-        // off (left on, it would spin again by itself as soon as the win is counted), so that what the
-        // spin starts after its count-up (an extra feature) still comes, and is played on by the
-        // insta-spin in turn.
-        uint32_t idleMs = 0;
-        int played = 0;
-        while (played < MaxRoundFrames && v.Machine()->GetPhase() != v.Machine()->GetFeaturePhases().handPay) {
-            if (v.BackOnTheReels()) {
-                if (v.Machine()->IsInstaSpin()) v.Do(Action{Action::InstaOff});
-            } else if (!v.Machine()->IsInstaSpin()) {
-                v.Do(Action{Action::InstaOn});
-            }
-            if (v.WaitsForASpin()) {
-                idleMs += FrameMs;
-                if (idleMs >= IdleEndMs) break;
-            } else {
-                idleMs = 0;
-            }
-            v.Frame();
-            ++played;
-            if (std::getenv("VARNIX_LEAVE_TRACE_PLAY_ON")) {
-                static Moment last;
-                static size_t lines = 0;
-                if (v.Now() != last) std::cout << "  playing on, frame " << played << ": " << v.Now() << "\n";
-                for (size_t i = std::min(lines, v.Log().size()); i < v.Log().size(); ++i)
-                    std::cout << "    log: " << v.Log()[i] << "\n";
-                last = v.Now();
-                lines = v.Log().size();
-            }
-        }
-        if (played >= MaxRoundFrames) {
-            std::ostringstream why;
-            why << "playing on with the insta-spin did not end the round in " << MaxRoundFrames << " frames ("
-                << v.Now() << ")";
-            failure = why.str();
-            reached = false;
-        }
-    }
+    if (reached) reached = PlayOn(v, failure);
     return Finish(v, reached, failure);
 }
 
@@ -740,6 +780,17 @@ void CheckLikePlayingOn(const FeatureLeaveRow& row, const Ending& leave, const E
                 static_cast<long long>(leaveFeature), static_cast<long long>(playFeature));
 }
 
+// With VARNIX_LEAVE_TRACE, what the two runs logged from the point on.
+void TraceEndings(const Round& round, int frames, const Ending& leave, const Ending& playOn) {
+    if (!std::getenv("VARNIX_LEAVE_TRACE")) return;
+    const size_t from = round.moments[static_cast<size_t>(frames)].logLines;
+    std::cout << "point " << frames << ":\n";
+    for (size_t i = from; i < leave.left.log.size(); ++i)
+        std::cout << "  leaving:    " << leave.left.log[i] << "\n";
+    for (size_t i = from; i < playOn.left.log.size(); ++i)
+        std::cout << "  playing on: " << playOn.left.log[i] << "\n";
+}
+
 void TraceRound(const Round& round, const std::vector<int>& points) {
     if (!std::getenv("VARNIX_LEAVE_TRACE")) return;
     // The round as played, for finding out why a point fails: its actions and distinct moments.
@@ -764,28 +815,52 @@ void CheckEveryPoint(const FeatureLeaveRow& row, const Round& round) {
         CheckLeaving(row, round, frames, leave, *kept);
         // One visit at a time: a visit's driver holds the clock, the log and the player's files.
         kept.reset();
-        if (!row.inexactWhy) {
+        // While a reel turns, what the generator gives next depends on the frames the reels take
+        // (each turning reel draws a fresh stop delay every frame until it is due): such points are
+        // held to playing on by their means over many seeds (CheckTheLaunchMeans).
+        if (!row.inexactWhy && !round.turning[static_cast<size_t>(frames)]) {
             const Ending playOn = PlayOnFrom(row, round, frames);
             ASSERT_TRUE(playOn.failure.empty()) << playOn.failure;
+            TraceEndings(round, frames, leave, playOn);
             CheckLikePlayingOn(row, leave, playOn);
         }
         if (testing::Test::HasFatalFailure()) return;
     }
 }
 
-// Rows that cannot draw alike: over many seeds, leaving at a point of each round (a different point
-// for each seed) pays on average what playing on from there does, within three standard errors of the
-// difference of the means, either way.
+// The means of two samples of what leaving and playing on won (total bets) agree within three
+// standard errors of their difference, either way.
+void ExpectSameMeans(const std::vector<double>& leaving, const std::vector<double>& playingOn, const char* what) {
+    auto meanAndVariance = [](const std::vector<double>& xs, double& mean, double& variance) {
+        mean = 0.0;
+        for (double x : xs)
+            mean += x;
+        mean /= static_cast<double>(xs.size());
+        variance = 0.0;
+        for (double x : xs)
+            variance += (x - mean) * (x - mean);
+        variance /= static_cast<double>(xs.size() > 1 ? xs.size() - 1 : 1);
+    };
+    double means[2];
+    double variances[2];
+    meanAndVariance(leaving, means[0], variances[0]);
+    meanAndVariance(playingOn, means[1], variances[1]);
+    const double error = std::sqrt(variances[0] / static_cast<double>(leaving.size()) +
+                                   variances[1] / static_cast<double>(playingOn.size()));
+    EXPECT_LE(std::fabs(means[0] - means[1]), 3.0 * error + 1e-9)
+        << what << ": over " << leaving.size() << " seeds leaving won " << means[0]
+        << " total bets on average, playing on " << means[1] << " (standard error of the difference " << error << ")";
+}
+
+// Rows that cannot draw alike: over many seeds, leaving at a point of each round after the feature is
+// won (a different point for each seed) pays on average what playing on from there pays.
 void CheckTheMeans(const FeatureLeaveRow& row) {
-    double sums[2] = {0.0, 0.0};
-    double squares[2] = {0.0, 0.0};
-    int n = 0;
+    std::vector<double> won[2];
     for (int i = 0; i < MeanSeeds; ++i) {
         const Round round = PlayRound(row, row.seed + static_cast<uint32_t>(i), static_cast<uint32_t>(i));
         if (!round.failure.empty() || round.wonFrame < 0) continue;
-        const std::vector<int> points = LeavePoints(round);
         std::vector<int> wonAt;
-        for (int f : points)
+        for (int f : LeavePoints(round))
             if (round.won[static_cast<size_t>(f)]) wonAt.push_back(f);
         if (wonAt.empty()) continue;
         const int frames = wonAt[static_cast<size_t>(i) % wonAt.size()];
@@ -795,24 +870,39 @@ void CheckTheMeans(const FeatureLeaveRow& row) {
         kept.reset();
         ends[1] = PlayOnFrom(row, round, frames);
         if (!ends[0].failure.empty() || !ends[1].failure.empty() || ends[0].totalBet <= 0) continue;
+        for (int k = 0; k < 2; ++k)
+            won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet));
+    }
+    ASSERT_GE(won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few rounds reached the feature";
+    ExpectSameMeans(won[0], won[1], row.inexactWhy);
+}
+
+// Leaving while the reels of the round's first spin turn pays on average what playing on from there
+// pays: over many seeds, what the two win, in total bets, differs by at most three standard errors
+// of the difference of their means, either way. The runs share one game root.
+void CheckTheLaunchMeans(const FeatureLeaveRow& row) {
+    const Round launch = PlayRound(row, row.seed, 0, true);
+    ASSERT_TRUE(launch.failure.empty() && !launch.moments.empty()) << launch.failure;
+    const int frames = static_cast<int>(launch.moments.size()) - 1;
+    HeadlessMachineDriver driver(DriverOptions(row, row.seed));
+    std::vector<double> won[2];
+    for (int i = 0; i < MeanSeeds; ++i) {
+        const uint32_t seed = row.seed + 1000u + static_cast<uint32_t>(i);
+        Ending ends[2];
         for (int k = 0; k < 2; ++k) {
-            const double won = static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet);
-            sums[k] += won;
-            squares[k] += won * won;
+            Visit v(row, seed, &driver);
+            std::string failure;
+            bool reached = Reach(v, launch, frames, failure, false);
+            if (reached && k == 1) reached = PlayOn(v, failure);
+            ends[k] = Finish(v, reached, failure);
+            ASSERT_TRUE(ends[k].failure.empty()) << ends[k].failure;
         }
-        ++n;
+        if (ends[0].totalBet <= 0) continue;
+        for (int k = 0; k < 2; ++k)
+            won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet));
     }
-    ASSERT_GE(n, MeanSeeds * 9 / 10) << "too few rounds reached the feature";
-    double means[2];
-    double variances[2];
-    for (int k = 0; k < 2; ++k) {
-        means[k] = sums[k] / n;
-        variances[k] = std::max(0.0, squares[k] / n - means[k] * means[k]) * n / (n - 1);
-    }
-    const double error = std::sqrt(variances[0] / n + variances[1] / n);
-    EXPECT_LE(std::fabs(means[0] - means[1]), 3.0 * error + 1e-9)
-        << "over " << n << " seeds leaving paid " << means[0] << " total bets on average, playing on " << means[1]
-        << " (standard error of the difference " << error << ")";
+    ASSERT_GE(won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few spins were launched";
+    ExpectSameMeans(won[0], won[1], "leaving while the first spin's reels turn");
 }
 
 TEST_P(LeavingAnyFeature, PaysWhatPlayingOnPaysOnceAndRecordsItOnce) {
@@ -832,6 +922,8 @@ TEST_P(LeavingAnyFeature, PaysWhatPlayingOnPaysOnceAndRecordsItOnce) {
         if (HasFatalFailure()) return;
     }
     if (row.inexactWhy) CheckTheMeans(row);
+    if (HasFatalFailure()) return;
+    if (!std::getenv("VARNIX_LEAVE_NO_MEANS")) CheckTheLaunchMeans(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(FeatureLeaves, LeavingAnyFeature, testing::ValuesIn(AllRows()), TestName);

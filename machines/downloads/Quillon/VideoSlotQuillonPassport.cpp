@@ -313,6 +313,7 @@ bool VideoSlotQuillon::PlayFreeSpinPickAtOnce() {
     if (bonusState_ < PickChosen) {
         bonusState_ = PickChoosing;
         ChooseFreeSpinOptionByItself();
+        NoteLeaveChoice("option " + std::to_string(chosenOption_));
     }
     bonusState_ = BonusIdle;
     if (pickPalette_) pickPalette_->SetVisible(false);

@@ -498,6 +498,7 @@ void VideoSlotBrackwen::PlayRoundOutAtOnce() {
                     p = static_cast<int>(RandomUInt32() % PickCount);
                 } while (!pickHidden_[p]);
                 MakePick(p);
+                NoteLeaveChoice("pick " + std::to_string(p));
             } else if (collectHit_ || CountHiddenPicks() == 0) {
                 bonusState_ = BrackwenBonusTotalShown;
                 ShowBonusTotal();
@@ -506,9 +507,12 @@ void VideoSlotBrackwen::PlayRoundOutAtOnce() {
                 SetUpBaskets();
             }
             break;
-        case BrackwenBonusChoosingBasket:
-            ChooseBasket(static_cast<int>(RandomUInt32() % BasketCount));
+        case BrackwenBonusChoosingBasket: {
+            const int basket = static_cast<int>(RandomUInt32() % BasketCount);
+            ChooseBasket(basket);
+            NoteLeaveChoice("basket " + std::to_string(basket));
             break;
+        }
         case BrackwenBonusBasketChosen:
         case BrackwenBonusOthersShown:
         case BrackwenBonusBasketsFading: {

@@ -492,6 +492,12 @@ bool MechanicalSlotDravennik::PlayPickBonusAtOnce() {
     return true;
 }
 
+std::string MechanicalSlotDravennik::GetOwedFeatureName() {
+    if (featureState_ == StateWaiting) return "automatic spin";
+    if (featureState_ >= StatePickFadeIn) return "pick bonus";
+    return Base::GetOwedFeatureName();
+}
+
 bool MechanicalSlotDravennik::PlayOwedFeatureAtOnce() {
     if (PlayPickBonusAtOnce()) return true;
     if (featureState_ != StateWaiting || inFreeSpins_) return false;

@@ -114,6 +114,7 @@ public:
     // end takes it (landed at once), and a pick screen on show or under way is played out at once
     // (PlayPickBonusAtOnce).
     bool PlayOwedFeatureAtOnce() override;
+    std::string GetOwedFeatureName() override;
     void DrawInGameBonusScreen() override;
     void DrawForeground() override;
 

@@ -112,6 +112,7 @@ public:
     void UpdateExtraFeatureScreen() override;
     // Leaving: the card pick (and an upgrade show before it) played out at once (PlayCardPickAtOnce).
     bool PlayOwedFeatureAtOnce() override;
+    std::string GetOwedFeatureName() override;
     void OnSpinStarted() override;
     void ChangeDenomination() override;
     void SwitchMoneyWorld() override;

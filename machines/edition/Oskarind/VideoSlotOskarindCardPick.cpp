@@ -268,6 +268,10 @@ bool VideoSlotOskarind::PlayCardPickAtOnce() {
     }
     TakeCardStepByItself();
     if (featureState_ != OskarindFeatureCardReveal) return true;
+    if (pickedReel_ >= 0 && pickedRow_ >= 0) {
+        const int card = dealtCards_[pickedReel_ * CellsPerReel + pickedRow_];
+        if (card >= 0 && card < T::CardCount) NoteLeaveChoice(std::string("card ") + T::Cards[card].name);
+    }
     // The card's effects finish at once: its upgrades given, its downgrades' fades over.
     if (upgradeMovie_) upgradeMovie_->Stop();
     upgradeRunning_ = 0;
@@ -284,6 +288,10 @@ bool VideoSlotOskarind::PlayCardPickAtOnce() {
 
 bool VideoSlotOskarind::PlayOwedFeatureAtOnce() {
     return PlayCardPickAtOnce() || VideoSlotMachine::PlayOwedFeatureAtOnce();
+}
+
+std::string VideoSlotOskarind::GetOwedFeatureName() {
+    return phase_ == featurePhases_.extraFeature ? "card pick" : VideoSlotMachine::GetOwedFeatureName();
 }
 
 void VideoSlotOskarind::UpdateCardPick() {

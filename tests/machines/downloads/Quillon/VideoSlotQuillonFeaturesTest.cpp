@@ -7,6 +7,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -728,7 +729,15 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingBeforeChoosingDrawsTheOptionAndPlaysIt
                 driver, [&] { return m->IsInFreeSpins(); }, 20000));
             m->SetPlaysItself(false);
         }
-        driver.Leave();
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Quillon");
+        // The game log accounts for the close: the free spins' line pays their 132 each, the lines add
+        // up to what leaving paid, and a leave that drew the option says so.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        const LeaveLogLines::Line* freeSpins = LeaveLogLines::Find(leave.lines, "free spins");
+        EXPECT_TRUE(freeSpins && freeSpins->paid == 132 * played) << (freeSpins ? freeSpins->text : "no line");
+        if (!playOn && freeSpins) {
+            EXPECT_NE(freeSpins->text.find("; choices: option "), std::string::npos) << freeSpins->text;
+        }
         PlayerRecord after;
         EXPECT_TRUE(driver.ReadPlayerRecordFromDisk(after));
         std::vector<uint8_t> record(88, 0);

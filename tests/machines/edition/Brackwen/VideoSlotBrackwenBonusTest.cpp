@@ -9,6 +9,7 @@
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 
@@ -369,6 +370,8 @@ struct BasketVisit {
     bool collectHit = false;
     int64_t balance = -1;
     std::vector<uint8_t> record;
+    std::vector<LeaveLogLines::Line> leaveLines; // the leave's game-log lines
+    int64_t leavePaid = 0;                       // what leaving put on the credit meter
 };
 
 // A visit that starts the bonus (TriggerBonus, StartBonus) and plays to `at` (laying
@@ -414,7 +417,9 @@ BasketVisit VisitBasket(LeaveAt at, bool playOn) {
         if (!driver.WaitForIdle()) return v;
     }
     const int64_t before = driver.Roster().GetCurrentRealWorldBalance();
-    driver.Leave();
+    const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Brackwen");
+    v.leaveLines = leave.lines;
+    v.leavePaid = leave.paid;
     // The $20 inserted were part of the balance all along; the seat's credits replace them.
     v.balance = driver.Roster().GetCurrentRealWorldBalance() - (before - 2000);
     v.record.assign(112, 0);
@@ -461,6 +466,18 @@ TEST(VideoSlotBrackwenBonusTest, LeavingPlaysTheRoundOutAsTheInstaSpinWould) {
         EXPECT_EQ(static_cast<int64_t>(Get64(v.record, 104)), total);
         EXPECT_EQ(static_cast<int64_t>(Get64(v.record, 72)), v.baseWin + total);
         EXPECT_EQ(v.balance, (v.credits + v.baseWin + total) * v.cents);
+        // The game log accounts for the close: the basket's line pays its total and lists the picks and
+        // basket leaving took, the spin's its own win, and the lines add up to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(v.leaveLines), v.leavePaid);
+        const LeaveLogLines::Line* basket = LeaveLogLines::Find(v.leaveLines, "bonus game");
+        ASSERT_NE(basket, nullptr);
+        EXPECT_EQ(basket->paid, total);
+        if (c.at != LeaveAt::TimesThreeBasket) {
+            EXPECT_NE(basket->text.find("; choices: pick "), std::string::npos) << basket->text;
+        }
+        const LeaveLogLines::Line* spin = LeaveLogLines::Find(v.leaveLines, "spin at stops");
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->paid, v.baseWin);
         const BasketVisit twin = VisitBasket(c.at, true);
         EXPECT_EQ(twin.balance, v.balance) << "the insta-spin switched on there pays the same";
         // The same record, but for the seconds played (the twin plays on for longer).

@@ -19,6 +19,7 @@
 #include "machines/edition/Dravennik/DravennikStops.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ThreeReelMechanicalProbe.h"
 
@@ -119,7 +120,10 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAnd
         const int64_t cents = m->GetDenominationValue();
         Left left;
         m->left = &left;
-        driver.Leave();
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Dravennik");
+        // The game log accounts for the close: its lines add up to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        EXPECT_NE(LeaveLogLines::Find(leave.lines, "pick bonus"), nullptr);
 
         const int64_t picks = PickBonusFromLog(driver.LogLines(), Bet);
         ASSERT_GE(picks, 0) << "the pick bonus was played";
@@ -160,7 +164,8 @@ TEST(DravennikLeaveTest, LeavingTheWaitWithLessThanABetPlaysTheAutomaticSpinWith
     const int64_t cents = m->GetDenominationValue();
     Left left;
     m->left = &left;
-    driver.Leave();
+    const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Dravennik");
+    EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
     const int64_t picks = PickBonusFromLog(driver.LogLines(), Bet);
     ASSERT_GE(picks, 0) << "the pick bonus was played";
     EXPECT_EQ(left.spinsStarted, 2 + 7);

@@ -12,6 +12,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "machines/edition/Oskarind/OskarindProbe.h"
@@ -493,7 +494,7 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysTheCardAsTheInstaSpinTakesIt) {
             if (!scatters.empty()) firstDealt = m->GetDealtCard(scatters[0].first, scatters[0].second);
         };
         const int64_t value = m->GetDenominationValue();
-        driver.Leave();
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Oskarind");
         ASSERT_EQ(scatters.size(), 3u);
         const bool dealtOnLeaving = c.at == At::CountingUp || c.at == At::AfterCountUp;
         const bool secondPicked = c.at == At::FlippingSecond || c.at == At::Revealed;
@@ -502,6 +503,14 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysTheCardAsTheInstaSpinTakesIt) {
         ASSERT_GT(award, 0) << "a credit card, so that the check can see it lost";
         const int64_t owed = credits - 50 + 2 * (10 + 2 + 2 + 2) + 250 + award;
         EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - credits * value + owed * value);
+        // The game log accounts for the card: its line names it and pays its award, and the lines add up
+        // to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        const LeaveLogLines::Line* pick = LeaveLogLines::Find(leave.lines, "card pick");
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->paid, award);
+        EXPECT_NE(pick->text.find(std::string("; choices: card ") + T::Cards[card].name + ";"), std::string::npos)
+            << pick->text;
     }
 }
 

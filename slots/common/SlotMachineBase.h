@@ -33,9 +33,10 @@
 // ...Frame.cpp (the frame, its phases, the spin's end), ...Evaluation.cpp (the win list,
 // EvaluateSpin, lighting and animations), ...Features.cpp (triggers, free spins, bonus entry and
 // chaining), ...Commands.cpp (commands, bets, money, count-up, cash-out), ...Settling.cpp (paying
-// what is owed on leaving), ...Input.cpp (input, button states, developer keys),
-// ...SoundsAndStats.cpp (sound cues and statistics), ...Drawing.cpp (the parts of the drawing
-// every engine shares); shared constants in SlotMachineBaseInternals.h.
+// what is owed on leaving), ...LeaveLog.cpp (the leave log's lines of what leaving paid),
+// ...Input.cpp (input, button states, developer keys), ...SoundsAndStats.cpp (sound cues and
+// statistics), ...Drawing.cpp (the parts of the drawing every engine shares); shared constants in
+// SlotMachineBaseInternals.h.
 //
 // Money: the credit, paid and pending meters count credits of the current denomination
 // (DenominationValues[denominationIndex_] cents each); the seat record holds the player's
@@ -45,6 +46,7 @@
 #include "engine/VarnixGameClass.h"
 #include "engine/VarnixRandom.h"
 #include "progress/FeatureStatsRecord.h"
+#include "slots/common/LeaveLedger.h"
 #include "slots/video/CreditCounterState.h"
 #include "slots/video/Payline.h"
 #include "slots/video/VideoSlotEnums.h"
@@ -718,6 +720,15 @@ protected:
     // closing pause, plays free spins at once and pays the spin). Every machine with a feature of its
     // own overrides it; the engine calls it only while settling.
     virtual bool PlayOwedFeatureAtOnce() { return false; }
+    // The leave log's name for the feature the machine is in (SettleOwedWinnings writes a line for each
+    // feature it settles): by its phase "free spins", "in-game bonus", "bonus game" or "extra feature",
+    // else "feature" (a state of the machine's own). A machine may give its feature a name of its own.
+    virtual std::string GetOwedFeatureName();
+    // A choice a body played at once on leaving has taken ("pick 12"), for the feature's line of the
+    // leave log; nothing outside leaving, so the insta-spin's body can say it in play as well.
+    void NoteLeaveChoice(const std::string& choice);
+    // SettleOwedWinnings is under way: what is played now is played at once on leaving.
+    bool IsSettlingOnLeave() const { return leaveLedger_ != nullptr; }
 
 private:
     void PayPendingWinNow();                // the pending win into the meters (the free-spin total in free spins)
@@ -736,6 +747,33 @@ private:
     void AddFreeSpinWinAtOnce(int64_t won); // a free spin's win into the total (a charge from the credits)
     void LogFreeSpinsPlayedAtOnce();
     bool freeSpinsAtOnceLogged_ = false;
+    // A step of the leave path measured for the leave log (LeaveLedger): what the money owed to the
+    // player (the credit meter, the pending win and the free-spin total) gained between its start and
+    // its end is its entry's. Nothing outside leaving.
+    class LeaveStep {
+    public:
+        LeaveStep(SlotMachineBase& machine, const std::string& entry);
+        ~LeaveStep();
+        LeaveStep(const LeaveStep&) = delete;
+        LeaveStep& operator=(const LeaveStep&) = delete;
+        // The step played or ended a feature (its line is written even when it paid nothing).
+        void Settled() { settled_ = true; }
+
+    private:
+        SlotMachineBase& machine_;
+        bool settled_ = false;
+    };
+    int64_t OwedMoney() const;
+    // The leave log's ledger from the start of SettleOwedWinnings (what is already owed opens the
+    // spin's and the free spins' entries) to its end, which writes the lines.
+    void BeginLeaveLedger();
+    void EndLeaveLedger(bool settled);
+    // Within an evaluation on leaving, the shares of the win list that belong to other entries than the
+    // step's: a free-spin round's record to the free spins; the spin's own wins to the spin when the
+    // evaluation pays the spin that started the feature (`spinOwed`).
+    void NoteLeaveEvaluation(bool spinOwed);
+    std::unique_ptr<LeaveLedger> leaveLedger_;
+    std::vector<WinRecord> leaveFreeSpinRecords_; // the free-spin rounds' records leaving pays
 
 protected:
     int64_t TotalBetCredits() const;

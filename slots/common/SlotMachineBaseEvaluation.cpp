@@ -139,11 +139,13 @@ void SlotMachineBase::ShowSpinInput() {
 }
 
 void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
+    const bool spinOwed = spinUnsettled_;
     spinUnsettled_ = false;
     ShowSpinInput();
     if (lines) EvaluatePaylines();
     if (scatters) EvaluateScatters();
     if (!inFreeSpins_) SettleFreeSpinRecords();
+    NoteLeaveEvaluation(spinOwed);
     const int64_t total = SumWins();
     // A negative total is a charge taken from the credits at once; only winnings wait to count up.
     if (total > 0)

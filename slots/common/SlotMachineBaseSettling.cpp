@@ -56,11 +56,14 @@ bool SlotMachineBase::WinListHoldsFeatureRecords() const {
 }
 
 void SlotMachineBase::SettleLiveSpin(bool keepListedRecords) {
+    LeaveStep step(*this, keepListedRecords || inFreeSpins_ ? GetOwedFeatureName() : LeaveLedger::SpinEntry);
+    step.Settled();
     const bool freeSpin = inFreeSpins_ != 0;
     if (!keepListedRecords) ClearWins();
     EvaluatePaylines();
     EvaluateScatters();
     if (!freeSpin) SettleFreeSpinRecords();
+    NoteLeaveEvaluation(true);
     const int64_t total = SumWins();
     ClearWins();
     if (total < 0) DebitCredits(total);
@@ -81,6 +84,8 @@ void SlotMachineBase::SettleLiveSpin(bool keepListedRecords) {
 void SlotMachineBase::SettleExtraFeature() {
     // The extra feature runs after its spin was paid. What it has won so far is owed: the records
     // the machine has put in the list for it, or else its running total.
+    LeaveStep step(*this, GetOwedFeatureName());
+    step.Settled();
     const int64_t won = wins_.empty() ? extraFeatureTotal_ : SumWins();
     extraFeatureTotal_ = 0;
     ClearWins();
@@ -144,14 +149,19 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         LogFreeSpinsPlayedAtOnce();
         LandReelsNow();
         LogReelStops();
+        LeaveStep landed(*this, LeaveLedger::FreeSpinsEntry);
+        if (leaveLedger_) leaveLedger_->CountPlayedAtOnce();
         SettleFreeSpinAtOnce();
     } else if (phase_ != PhaseShowingWin) {
         return;
     }
     LogFreeSpinsPlayedAtOnce();
+    LeaveStep step(*this, LeaveLedger::FreeSpinsEntry);
+    step.Settled();
     AddFreeSpinWinAtOnce(pendingWin_);
     pendingWin_ = 0;
     while (freeSpinsLeft_ > 0) {
+        if (leaveLedger_) leaveLedger_->CountPlayedAtOnce();
         --freeSpinsLeft_;
         ++freeSpinsPlayed_;
         phase_ = PhaseSpinning;
@@ -213,7 +223,9 @@ bool SlotMachineBase::SkipWaitOfPhase() {
 bool SlotMachineBase::SettleOwedFeatures() {
     bool moved = false;
     for (int step = 0; step < MaxOwedFeatureSteps; ++step) {
+        LeaveStep measured(*this, GetOwedFeatureName());
         if (!PlayOwedFeatureAtOnce() && !SkipWaitOfPhase()) break;
+        measured.Settled();
         moved = true;
     }
     return moved;
@@ -232,6 +244,8 @@ void SlotMachineBase::PayPendingWinNow() {
 
 void SlotMachineBase::EndFreeSpinRoundNow() {
     // The spins left are played after the spin on the reels was settled.
+    LeaveStep step(*this, LeaveLedger::FreeSpinsEntry);
+    step.Settled();
     if (freeSpinsLeft_ > 0) {
         phase_ = PhaseShowingWin;
         PlayFreeSpinsAtOnce();
@@ -247,6 +261,7 @@ void SlotMachineBase::EndFreeSpinRoundNow() {
     const WinRecord record = MakeFeatureWin(GetFreeSpinSymbol());
     AddWin(record);
     owedFreeSpinRecords_.push_back({record, false});
+    if (leaveLedger_) leaveFreeSpinRecords_.push_back(record);
     spinUnsettled_ = true;
     OnFreeSpinsEnded();
     pendingWin_ = 0;
@@ -255,6 +270,7 @@ void SlotMachineBase::EndFreeSpinRoundNow() {
 }
 
 void SlotMachineBase::SettleOwedWinnings() {
+    BeginLeaveLedger();
     bool settled = false;
     // A paid spin still turning lands on the stops drawn at its launch, as its reels' stop ends it:
     // the features it wins start as they would.
@@ -324,4 +340,5 @@ void SlotMachineBase::SettleOwedWinnings() {
         phase_ = PhaseShowingWin;
         screen_ = ScreenReels;
     }
+    EndLeaveLedger(settled);
 }

@@ -250,6 +250,7 @@ void VideoSlotQuillon::OnFreeSpinsEnded() {
 }
 
 bool VideoSlotQuillon::PlayOwedFeatureAtOnce() {
+    if (PlayFreeSpinPickAtOnce()) return true;
     if (inFreeSpins_ && (phase_ == featurePhases_.inGameBonus || phase_ == PhaseInGameBonusTriggered)) {
         FinishFreeSpinBonusAtOnce();
         return true;
@@ -266,13 +267,6 @@ bool VideoSlotQuillon::PlayOwedFeatureAtOnce() {
 }
 
 void VideoSlotQuillon::CashOut(bool leaving) {
-    if (leaving && (bonusState_ == PickChosen || bonusState_ == PickFadingOut)) {
-        // The option is chosen: its free spins start now, without the pick's fade.
-        bonusState_ = BonusIdle;
-        if (pickPalette_) pickPalette_->SetVisible(false);
-    }
-    if (leaving && (inFreeSpins_ || (phase_ == PhaseFreeSpinsTriggered && bonusState_ == BonusIdle)))
-        PlayFreeSpinsAtOnce();
     VideoSlotMachine::CashOut(leaving);
     if (leaving) {
         // What was owed is paid: nothing stays held for a later end.

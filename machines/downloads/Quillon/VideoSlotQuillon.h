@@ -22,10 +22,11 @@
 // engine's "Free Spins Paid:" record is kept (pendingFreeSpinWin_) and put back, the same record,
 // when the bonus ends; the engine recognises it and pays it once, also when the player leaves
 // during the bonus. The money clips of that spin reach the meter once.
-//   Free spins chosen are never lost by leaving: chosen and not started, or in the middle of them,
-// every free spin left is played at once (the engine's PlayFreeSpinsAtOnce) and paid with the spin that started
-// them. A free spin's passport round is played at once with it; a cash machine, a money clip and the
-// cash machine's roll give travel funds only, which go with the machine and are not drawn.
+//   Free spins won are never lost by leaving: an option not yet chosen is drawn as the bonuses that
+// play themselves draw it; chosen and not started, or in the middle of them, every free spin left is
+// played at once (the engine's PlayFreeSpinsAtOnce) and paid with the spin that started them. A free
+// spin's passport round is played at once with it; a cash machine, a money clip and the cash
+// machine's roll give travel funds only, which go with the machine and are not drawn.
 #include "machines/downloads/Quillon/QuillonTravelFundsAward.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/shared/SymbolRoles.h"
@@ -167,13 +168,13 @@ public:
     void OnFreeSpinsFinishing() override;
     void OnFreeSpinsEnded() override;
     void UpdateReelScreen() override;
-    // Leaving: a pick already made starts its free spins without its fade, and what the engine settled
-    // is no longer held for a later end.
+    // Leaving: what the engine settled is no longer held for a later end.
     void CashOut(bool leaving) override;
-    // Leaving (the engine asks while it settles, after opening a trigger on show): an on-reel bonus of
-    // a free spin ended at once (FinishFreeSpinBonusAtOnce); a base-game passport round played out at
-    // once (PlayPassportsOut, the body the bonuses playing themselves use), paid with its spin by the
-    // engine's settlement.
+    // Leaving (the engine asks while it settles, after opening a trigger on show): the free-spin pick
+    // made at once (PlayFreeSpinPickAtOnce), the engine then playing the option's spins at once; an
+    // on-reel bonus of a free spin ended at once (FinishFreeSpinBonusAtOnce); a base-game passport
+    // round played out at once (PlayPassportsOut, the body the bonuses playing themselves use), paid
+    // with its spin by the engine's settlement.
     bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving): three passports or more play their round at once, paid
     // with the spin's lines.
@@ -245,6 +246,12 @@ protected:
     void PlayPassportsOut();
     void AddPassportPrize(int passport);
     void EndFreeSpinPick();
+    // An option drawn at random, as the bonuses that play themselves choose it.
+    void ChooseFreeSpinOptionByItself();
+    // Leaving while the free-spin pick shows: an option not yet chosen drawn as the bonuses that
+    // play themselves draw it (ChooseFreeSpinOptionByItself), a chosen one kept; the pick closes
+    // without its fade and the option's spins wait for the engine to play them. False outside the pick.
+    bool PlayFreeSpinPickAtOnce();
     // Leaving during an on-reel bonus of a free spin: the passport round is played out, a cash
     // machine ends, a trigger on show opens its round first; the free spin is then evaluated as at the
     // bonus's end, so that the free spins left can follow.

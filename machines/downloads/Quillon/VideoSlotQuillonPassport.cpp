@@ -274,7 +274,7 @@ void VideoSlotQuillon::UpdateFreeSpinsTriggered() {
         if (pickPalette_) pickPalette_->SetInputEnabled(true);
         break;
     case PickChoosing:
-        if (quick) ChooseFreeSpinOption(static_cast<int>(RandomUInt32() % T::OptionCount) + 1);
+        if (quick) ChooseFreeSpinOptionByItself();
         break;
     case PickChosen:
         if (!quick && now - pickTime_ <= 1000) break;
@@ -300,6 +300,24 @@ void VideoSlotQuillon::ChooseFreeSpinOption(int option) {
     pickTime_ = timeGetTime();
     if (pickPalette_) pickPalette_->SetInputEnabled(false);
     LogDev("free spins chosen: " + std::to_string(freeSpinsLeft_) + " spins x" + std::to_string(freeSpinMultiplier_));
+}
+
+void VideoSlotQuillon::ChooseFreeSpinOptionByItself() {
+    ChooseFreeSpinOption(static_cast<int>(RandomUInt32() % T::OptionCount) + 1);
+}
+
+bool VideoSlotQuillon::PlayFreeSpinPickAtOnce() {
+    if (phase_ != PhaseFreeSpinsTriggered || bonusState_ < PickWaiting || bonusState_ > PickFadingOut) return false;
+    // An option not yet chosen is chosen as the bonuses that play themselves choose it; a chosen one
+    // stands. Its spins then start without the pick's fade (the engine plays them at once).
+    if (bonusState_ < PickChosen) {
+        bonusState_ = PickChoosing;
+        ChooseFreeSpinOptionByItself();
+        NoteLeaveChoice("option " + std::to_string(chosenOption_));
+    }
+    bonusState_ = BonusIdle;
+    if (pickPalette_) pickPalette_->SetVisible(false);
+    return true;
 }
 
 void VideoSlotQuillon::EndFreeSpinPick() {

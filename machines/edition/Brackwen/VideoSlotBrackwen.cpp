@@ -327,14 +327,12 @@ void VideoSlotBrackwen::EvaluateLine(const std::vector<int32_t>& symbols, int li
 }
 
 void VideoSlotBrackwen::EvaluateScatters() {
-    // No scatter pays. The bonus round played for the spin on the reels pays with it (also when the
-    // player leaves in the middle of it: what its picks have won so far).
+    // No scatter pays. The bonus round played for the spin on the reels pays with it; a round the
+    // spin is paid in the middle of is played out first, as leaving plays it.
     if (!bonusOwed_) return;
     bonusOwed_ = 0;
     if (!roundRecorded_) {
-        // The round was cut short: it counts as played, with what it has won.
-        featureWinTotal_ = SettledBonusWin();
-        totalShown_ = true;
+        PlayRoundOutAtOnce();
         FinishRound(true);
     }
     bonusGameTotal_ = featureWinTotal_;

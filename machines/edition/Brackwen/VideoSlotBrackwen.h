@@ -12,9 +12,9 @@
 // drawing and assets).
 //
 // The bonus's win stays the machine's own until the spin is evaluated: the evaluation that ends the
-// bonus adds it as the "Bonus Paid:" record through the engine's bonus-game total. Leaving in the
-// middle of the bonus evaluates the spin as well, which pays what the picks have won so far (times
-// a multiplier basket already chosen).
+// bonus adds it as the "Bonus Paid:" record through the engine's bonus-game total. Leaving from the
+// bonus's trigger on plays the round out at once as the developer's insta-spin does (the picks and
+// basket already chosen stand, the rest drawn at random), and its end pays it with the spin.
 #include "slots/video/VideoSlotMachine.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/VarnixMovingTexture.h"
@@ -149,12 +149,14 @@ public:
     // The player's pick and basket choice as a click would make them (state 2 and state 3).
     bool MakePick(int pick);
     bool ChooseBasket(int basket);
-    // The round by its rules alone with random picks and baskets (the developer's insta-spin), then
-    // recorded and the screen closed.
+    // The round by its rules alone with random picks and baskets (PlayRoundOutAtOnce), then
+    // recorded and the screen closed: the one body of the developer's insta-spin and of leaving.
     void PlayBonusGameAtOnce();
-    // What the round pays if it ends now: its total once shown; before that the picks' total (one
-    // total bet for a Collect on the first pick) times a multiplier basket already chosen.
-    int64_t SettledBonusWin() const;
+    // Leaving: the round on screen played out at once (PlayBonusGameAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
+    // The rest of the round from where it stands, the picks and baskets not yet chosen drawn at
+    // random, up to its total.
+    void PlayRoundOutAtOnce();
 
     // --- the fruit-basket bonus: screen -----------------------------------------------------------------
     void InitBonusLayout();

@@ -272,13 +272,6 @@ void VideoSlotBrackwen::ShowBonusTotal() {
     popupOverlay_.FadeFromTo(0.0f, 1.0f, 750);
 }
 
-int64_t VideoSlotBrackwen::SettledBonusWin() const {
-    if (totalShown_) return featureWinTotal_;
-    int64_t picks = picksTotal_;
-    if (collectHit_ && picks == 0) picks = TotalBetCredits();
-    return picks * (multiplierBasketChosen_ ? multiplier_ : 1);
-}
-
 bool VideoSlotBrackwen::MakePick(int pick) {
     if (bonusState_ != BrackwenBonusPicking || picksLeft_ <= 0 || collectHit_) return false;
     if (pick < 0 || pick >= PickCount || !pickHidden_[pick]) return false;
@@ -479,6 +472,21 @@ void VideoSlotBrackwen::OnBonusInput(const GUIEvent& event) {
 }
 
 void VideoSlotBrackwen::PlayBonusGameAtOnce() {
+    PlayRoundOutAtOnce();
+    FinishRound(false);
+}
+
+bool VideoSlotBrackwen::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.bonusGame && bonusState_ != BrackwenBonusIdle) {
+        // The round on screen, from its welcome on: the picks made stand, the rest as the insta-spin
+        // takes them; the closing pause's end then pays it with the spin.
+        PlayBonusGameAtOnce();
+        return true;
+    }
+    return VideoSlotMachine::PlayOwedFeatureAtOnce();
+}
+
+void VideoSlotBrackwen::PlayRoundOutAtOnce() {
     // The rest of the round by its rules, the picks and the basket drawn at random.
     if (bonusState_ == BrackwenBonusWelcome) bonusState_ = BrackwenBonusPicking;
     for (int step = 0; step < 1000 && bonusState_ != BrackwenBonusTotalShown; ++step) {
@@ -490,6 +498,7 @@ void VideoSlotBrackwen::PlayBonusGameAtOnce() {
                     p = static_cast<int>(RandomUInt32() % PickCount);
                 } while (!pickHidden_[p]);
                 MakePick(p);
+                NoteLeaveChoice("pick " + std::to_string(p));
             } else if (collectHit_ || CountHiddenPicks() == 0) {
                 bonusState_ = BrackwenBonusTotalShown;
                 ShowBonusTotal();
@@ -498,9 +507,12 @@ void VideoSlotBrackwen::PlayBonusGameAtOnce() {
                 SetUpBaskets();
             }
             break;
-        case BrackwenBonusChoosingBasket:
-            ChooseBasket(static_cast<int>(RandomUInt32() % BasketCount));
+        case BrackwenBonusChoosingBasket: {
+            const int basket = static_cast<int>(RandomUInt32() % BasketCount);
+            ChooseBasket(basket);
+            NoteLeaveChoice("basket " + std::to_string(basket));
             break;
+        }
         case BrackwenBonusBasketChosen:
         case BrackwenBonusOthersShown:
         case BrackwenBonusBasketsFading: {
@@ -527,7 +539,6 @@ void VideoSlotBrackwen::PlayBonusGameAtOnce() {
     if (!totalShown_) ShowBonusTotal();
     if (developerMode_)
         Platform::LogLine("Dev Mode: Brackwen bonus played at once: " + std::to_string(picksMade_) + " picks");
-    FinishRound(false);
 }
 
 void VideoSlotBrackwen::FinishRound(bool leaving) {

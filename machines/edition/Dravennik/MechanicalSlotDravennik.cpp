@@ -308,13 +308,13 @@ bool MechanicalSlotDravennik::CheckFreeSpinsTrigger() {
     }
 }
 
-void MechanicalSlotDravennik::StartAutomaticSpin(bool withoutBet) {
+void MechanicalSlotDravennik::StartAutomaticSpin() {
     featureState_ = StateAutomaticSpin;
     waitClock_ = 0.0f;
     const int64_t bet = TotalBetCredits();
     // Less than one bet in the meter: the spin is played without taking it (the meter never goes
     // below 0); the spin then puts back what Spin takes.
-    freeAutomaticSpin_ = withoutBet || creditMeter_ < bet;
+    freeAutomaticSpin_ = creditMeter_ < bet;
     if (freeAutomaticSpin_) creditMeter_ += bet;
     LogDev(freeAutomaticSpin_ ? "automatic spin without its bet" : "automatic spin");
     Base::Spin();
@@ -492,15 +492,21 @@ bool MechanicalSlotDravennik::PlayPickBonusAtOnce() {
     return true;
 }
 
+std::string MechanicalSlotDravennik::GetOwedFeatureName() {
+    if (featureState_ == StateWaiting) return "automatic spin";
+    if (featureState_ >= StatePickFadeIn) return "pick bonus";
+    return Base::GetOwedFeatureName();
+}
+
 bool MechanicalSlotDravennik::PlayOwedFeatureAtOnce() {
     if (PlayPickBonusAtOnce()) return true;
     if (featureState_ != StateWaiting || inFreeSpins_) return false;
-    // The bonus symbol's automatic spin is the player's: its spin's win collected, it is spun now,
-    // without taking a bet from a player who is leaving, and lands on the stops it draws, which win
-    // the free spins or not.
+    // The bonus symbol's automatic spin is the player's: its spin's win collected, it is spun now as
+    // its wait's end spins it (taking its bet, or played without it when the meter holds less than
+    // a bet), and lands on the stops it draws, which win the free spins or not.
     if (phase_ == PhaseShowingWin && pendingWin_ > 0) CollectWin();
     if (!IsIdle()) return false;
-    StartAutomaticSpin(true);
+    StartAutomaticSpin();
     EndSpinNow();
     return true;
 }

@@ -13,11 +13,11 @@
 // as a consolation. The automatic spin's line wins, the free spins' total and the pick winnings are
 // paid together when the pick screen closes, as the records "Free Spins Paid:" and "Pick 'Em Bonus
 // Paid: " beside the line wins; leaving at any point of the feature pays what it has won so far
-// with them: an automatic spin still owed is spun (without its bet) and landed at once, the free spins left (also
-// those whose trigger shows) are played at once by the engine's settling (PlayFreeSpinsAtOnce; a
-// free spin's evaluation is its lines alone), and the pick bonus is played out at once, its picks
-// left taken as the developer's fast play takes them. The pick bonus is counted in the 112-byte
-// record's bonus block (rounds, total, largest).
+// with them: an automatic spin still owed is spun (taking its bet as its wait's end does) and
+// landed at once, the free spins left (also those whose trigger shows) are played at once by the
+// engine's settling (PlayFreeSpinsAtOnce; a free spin's evaluation is its lines alone), and the
+// pick bonus is played out at once, its picks left taken as the developer's fast play takes them.
+// The pick bonus is counted in the 112-byte record's bonus block (rounds, total, largest).
 //
 // Feature states (featureState_): 0 normal play, 1 waiting for the automatic spin, 2 automatic
 // spin, 3 free spins, 4 free spins over, 5 pick screen fading in, 7 directions, 8/9/10 waiting for
@@ -110,9 +110,11 @@ public:
     bool CheckInGameBonusTrigger() override;
     int GetInGameBonusTriggerTime() override { return 0; }
     void UpdateInGameBonusScreen() override;
-    // Leaving: a bonus symbol waiting for its automatic spin has it now (landed at once), and a pick
-    // screen on show or under way is played out at once (PlayPickBonusAtOnce).
+    // Leaving: a bonus symbol waiting for its automatic spin has it now, its bet taken as the wait's
+    // end takes it (landed at once), and a pick screen on show or under way is played out at once
+    // (PlayPickBonusAtOnce).
     bool PlayOwedFeatureAtOnce() override;
+    std::string GetOwedFeatureName() override;
     void DrawInGameBonusScreen() override;
     void DrawForeground() override;
 
@@ -174,9 +176,9 @@ protected:
     void OnPrepareSpin() override;
 
 private:
-    // The automatic spin; `withoutBet` plays it without taking the bet (as with less than a bet in
-    // the meter).
-    void StartAutomaticSpin(bool withoutBet = false);
+    // The automatic spin: its bet taken as any spin's, or, with less than a bet in the meter, played
+    // without it.
+    void StartAutomaticSpin();
     void OpenItem(int index);
     void FinishPickBonus();
     // One step of the pick screen; `fast` is the developer's fast play: the first closed items

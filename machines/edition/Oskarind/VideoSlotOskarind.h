@@ -110,6 +110,9 @@ public:
     void ResetCreditCounterForFreeSpins() override;
     void StartExtraFeature() override;
     void UpdateExtraFeatureScreen() override;
+    // Leaving: the card pick (and an upgrade show before it) played out at once (PlayCardPickAtOnce).
+    bool PlayOwedFeatureAtOnce() override;
+    std::string GetOwedFeatureName() override;
     void OnSpinStarted() override;
     void ChangeDenomination() override;
     void SwitchMoneyWorld() override;
@@ -218,6 +221,19 @@ protected:
     // The developer's insta-spin: the first scatter card (reel by reel, row 1 down) picked and
     // turned over at once, whether the pick opened in the insta-spin or saw it switched on.
     void PickCardByItself();
+    // The insta-spin's step of the pick: a card not yet picked is picked by itself
+    // (PickCardByItself), a card the player picked is turned over without waiting for its flip.
+    // False in the other states.
+    bool TakeCardStepByItself();
+    // The card's upgrades given (once the effect has shown, or at once) and the card done.
+    void ApplyPendingUpgrades();
+    // Back on the reels once the card's effects are over; a credit award is settled with the spin.
+    void EndCardPick();
+    // The upgrade show and the card pick played out at once from where they stand, by the
+    // insta-spin's step (TakeCardStepByItself): the show's levels given, the card not yet picked
+    // taken as the insta-spin takes it, the player's card kept, its effects applied at once and the
+    // pick ended as its end ends it (its award paid with the spin). False when neither runs.
+    bool PlayCardPickAtOnce();
     // Turns the picked card over: its prize is given and the big card fades.
     void RevealPickedCard();
     // The first scatter cell (reel by reel, row 1 down) under the mouse; false when none.

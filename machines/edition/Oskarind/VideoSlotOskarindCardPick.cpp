@@ -222,21 +222,83 @@ void VideoSlotOskarind::ApplyCard() {
     }
 }
 
+bool VideoSlotOskarind::TakeCardStepByItself() {
+    if (featureState_ == OskarindFeatureCardPick) {
+        PickCardByItself();
+        return true;
+    }
+    if (featureState_ == OskarindFeatureCardFlip) {
+        // The player's card is turned over without waiting for the flip.
+        if (cardFlipMovie_) cardFlipMovie_->Stop();
+        RevealPickedCard();
+        return true;
+    }
+    return false;
+}
+
+void VideoSlotOskarind::ApplyPendingUpgrades() {
+    cardDone_ = 1;
+    for (int s = 0; s < T::SymbolCount; ++s) {
+        if (!pendingUpgrade_[s]) continue;
+        pendingUpgrade_[s] = 0;
+        SymbolUpgrade& upgrade = Upgrade(s);
+        if (upgrade.level < 2) ++upgrade.level;
+        upgrade.spinsLeft += spinsToAdd_[s];
+    }
+}
+
+void VideoSlotOskarind::EndCardPick() {
+    featureState_ = OskarindFeatureIdle;
+    screen_ = ScreenReels;
+    SetPhase(PhaseShowingWin);
+    ShowSpinInput();
+    cardDone_ = 1;
+    if (extraFeatureTotal_ > 0) SettleCardAward();
+}
+
+bool VideoSlotOskarind::PlayCardPickAtOnce() {
+    if (phase_ != featurePhases_.extraFeature || featureState_ < OskarindFeatureUpgradeShow ||
+        featureState_ > OskarindFeatureCardReveal)
+        return false;
+    if (featureState_ == OskarindFeatureUpgradeShow) {
+        // The show's movie ends now: its levels are given and the pick starts, when the spin has one.
+        if (upgradeMovie_) upgradeMovie_->Stop();
+        UpdateUpgradeShow();
+        if (featureState_ == OskarindFeatureIdle) return true;
+    }
+    TakeCardStepByItself();
+    if (featureState_ != OskarindFeatureCardReveal) return true;
+    if (pickedReel_ >= 0 && pickedRow_ >= 0) {
+        const int card = dealtCards_[pickedReel_ * CellsPerReel + pickedRow_];
+        if (card >= 0 && card < T::CardCount) NoteLeaveChoice(std::string("card ") + T::Cards[card].name);
+    }
+    // The card's effects finish at once: its upgrades given, its downgrades' fades over.
+    if (upgradeMovie_) upgradeMovie_->Stop();
+    upgradeRunning_ = 0;
+    if (!cardDone_) ApplyPendingUpgrades();
+    if (downgradeRunning_) {
+        for (VarnixMovingTexture& downgrade : downgrades_)
+            downgrade.SetAlpha(0.0f);
+        downgradeRunning_ = 0;
+        std::fill(std::begin(pendingDowngrade_), std::end(pendingDowngrade_), 0);
+    }
+    EndCardPick();
+    return true;
+}
+
+bool VideoSlotOskarind::PlayOwedFeatureAtOnce() {
+    return PlayCardPickAtOnce() || VideoSlotMachine::PlayOwedFeatureAtOnce();
+}
+
+std::string VideoSlotOskarind::GetOwedFeatureName() {
+    return phase_ == featurePhases_.extraFeature ? "card pick" : VideoSlotMachine::GetOwedFeatureName();
+}
+
 void VideoSlotOskarind::UpdateCardPick() {
     if (cardFlipMovie_) cardFlipMovie_->Update();
     prompt_.Update();
     // The developer switched the insta-spin on while the pick waits for the player.
-    if (developerMode_ && instaSpin_) {
-        if (featureState_ == OskarindFeatureCardPick) {
-            PickCardByItself();
-            return;
-        }
-        if (featureState_ == OskarindFeatureCardFlip) {
-            if (cardFlipMovie_) cardFlipMovie_->Stop();
-            RevealPickedCard();
-            return;
-        }
-    }
+    if (developerMode_ && instaSpin_ && TakeCardStepByItself()) return;
     const uint32_t now = timeGetTime();
     switch (featureState_) {
     case OskarindFeatureCardPick: {
@@ -279,27 +341,13 @@ void VideoSlotOskarind::UpdateCardPick() {
         break;
     case OskarindFeatureCardReveal:
         if (!upgradeRunning_ && !downgradeRunning_) {
-            featureState_ = OskarindFeatureIdle;
-            screen_ = ScreenReels;
-            SetPhase(PhaseShowingWin);
-            ShowSpinInput();
-            cardDone_ = 1;
-            if (extraFeatureTotal_ > 0) SettleCardAward();
+            EndCardPick();
             break;
         }
         if (upgradeRunning_) {
             const bool playing = upgradeMovie_ && upgradeMovie_->IsPlaying();
             if (!playing) upgradeRunning_ = 0;
-            if (!cardDone_ && MovieReachedFrameOrStopped(upgradeMovie_.get(), 65)) {
-                cardDone_ = 1;
-                for (int s = 0; s < T::SymbolCount; ++s) {
-                    if (!pendingUpgrade_[s]) continue;
-                    pendingUpgrade_[s] = 0;
-                    SymbolUpgrade& upgrade = Upgrade(s);
-                    if (upgrade.level < 2) ++upgrade.level;
-                    upgrade.spinsLeft += spinsToAdd_[s];
-                }
-            }
+            if (!cardDone_ && MovieReachedFrameOrStopped(upgradeMovie_.get(), 65)) ApplyPendingUpgrades();
         }
         if (downgradeRunning_) {
             bool animating = false;

@@ -26,11 +26,27 @@ constexpr int64_t StartCents = 100000;
 // Three shots at the least prize, 15 x the line bet of 1.
 constexpr int64_t LeastShoot = 3 * 15;
 
+// The machine with the turkeys of its shoot read as it cashes out on leaving: which are shot.
+class ShootLeaving : public BeldrossaProbe {
+public:
+    using BeldrossaProbe::BeldrossaProbe;
+    std::vector<bool>* shotAtCashOut = nullptr;
+    void CashOut(bool leaving) override {
+        BeldrossaProbe::CashOut(leaving);
+        if (!leaving || !shotAtCashOut) return;
+        shotAtCashOut->clear();
+        for (const BeldrossaTurkey& t : GetTurkeys())
+            shotAtCashOut->push_back(t.state != 0);
+    }
+};
+
 struct Visit {
     HeadlessMachineDriver driver{HeadlessOptions::Undrawn().Developer()};
-    BeldrossaProbe* m = nullptr;
+    ShootLeaving* m = nullptr;
+    std::vector<bool> shot; // the turkeys of the shoot shot once the machine cashed out
     Visit() {
-        m = driver.Start<BeldrossaProbe>();
+        m = driver.Start<ShootLeaving>();
+        m->shotAtCashOut = &shot;
         EXPECT_TRUE(driver.Load());
         EXPECT_TRUE(driver.Insert("20"));
     }
@@ -51,8 +67,11 @@ struct Visit {
 
 // Leaving at each step of a shoot: on the directions (nothing shot), after two shots with the second
 // turkey still running, and on the end box. The shoot is played out at once from where it stands: it
-// keeps the prizes of the turkeys shot, the spin pays its lines, each once; one round is recorded with
-// the shoot's total, which the balance holds.
+// keeps the prizes of the turkeys shot and shoots on by its rules (at least three shots in all), the
+// spin pays its lines, each once; one round is recorded with the shoot's total, which the balance
+// holds. The shoot's ledger is the prizes drawn for the turkeys shot by the end (each at least 15 x
+// the line bet), read from the field when the shoot opened, plus 1000 x the line bet when all twenty
+// fell.
 TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPlaysItOutAtOnceAndPaysItOnce) {
     for (int step = 0; step < 3; ++step) {
         SCOPED_TRACE(step);
@@ -79,13 +98,29 @@ TEST(VideoSlotBeldrossaLeavingTest, LeavingTheShootPlaysItOutAtOnceAndPaysItOnce
         }
         const int64_t won = v.LeaveAndWon();
         const auto stored = v.StoredRounds();
+        ASSERT_EQ(v.shot.size(), prizes.size());
+        int shots = 0;
+        int64_t ledger = 0;
+        for (size_t i = 0; i < prizes.size(); ++i) {
+            if (!v.shot[i]) continue;
+            ++shots;
+            ledger += prizes[i];
+        }
+        if (shots == 20) ledger += 1000;
         EXPECT_EQ(stored.first, 1u);
-        EXPECT_EQ(won, spin + stored.second);
+        EXPECT_EQ(won, spin + ledger);
+        EXPECT_EQ(stored.second, ledger);
         if (step == 2) {
-            EXPECT_EQ(stored.second, shoot) << "the shoot was over";
+            EXPECT_EQ(shots, 4) << "the shoot was over";
+            EXPECT_EQ(ledger, shoot);
         } else {
-            EXPECT_GE(stored.second, shoot) << "the prizes won are kept";
-            EXPECT_GE(stored.second, LeastShoot);
+            EXPECT_GE(shots, 3) << "a shoot takes at least three shots";
+            if (step == 1) {
+                EXPECT_TRUE(v.shot[0] && v.shot[5]) << "the turkeys shot are kept";
+                EXPECT_GT(shots, 2) << "the turkeys not yet shot are shot";
+                EXPECT_GE(ledger, shoot + 15) << "at least one more turkey, at 15 x the line bet or more";
+            }
+            EXPECT_GE(ledger, LeastShoot);
         }
     }
 }

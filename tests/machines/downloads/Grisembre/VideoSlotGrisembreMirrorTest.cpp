@@ -242,3 +242,41 @@ TEST(VideoSlotGrisembreMirrorTest, TheEndOfFreeSpinsClearsTheMirror) {
         for (int row = 0; row < 6; ++row)
             EXPECT_FALSE(m->IsReversedCell(r, row));
 }
+
+// Leaving a base-game spin that shows a mirror while its win counts up, or in the two seconds after
+// the count-up before the mirror starts: the mirror is the player's and is played at once. Real World
+// stops 0, 12, 12, 5, 2 at 1 credit on line 1 show
+//   CD DB SF HM CD / A A A J M / J K K Q DB
+// line 1 pays three Aces (20), the mirror (reel 5's, which always reflects onto reel 4) breaking into a
+// Wild and its image making reel 4 read CD, Wild, DB: line 1 reads A A A Wild Wild, five Aces, 250 paid
+// on top. The ledger: 1 bet, 20 + 250 won.
+TEST(VideoSlotGrisembreMirrorTest, LeavingTheSpinBeforeItsMirrorPlaysTheMirror) {
+    const GrisembreProbe::Stops stops = {0, 12, 12, 5, 2};
+    for (bool countingUp : {true, false}) {
+        SCOPED_TRACE(countingUp ? "the spin's win counting up" : "the two seconds after the count-up");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<GrisembreProbe>();
+        ASSERT_TRUE(driver.Load());
+        const int64_t balance = driver.RealBalanceOnDisk();
+        ASSERT_TRUE(driver.Insert("20"));
+        m->SetBetAndLines(1, 1);
+        m->QueueStops(stops);
+        ASSERT_TRUE(driver.Spin());
+        for (int i = 0; i < 5000 && !(m->GetPhase() == PhaseShowingWin && m->GetScreen() == ScreenReels &&
+                                      (countingUp ? m->PendingWin() > 0 : m->PendingWin() == 0));
+             ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+        ASSERT_EQ(m->GetScreen(), ScreenReels);
+        const GrisembreProbe::Window shown = {{{CD, DB, SF, HM, CD}, {A, A, A, J, M}, {J, K, K, Q, DB}}};
+        ASSERT_EQ(m->GetWindow(), shown);
+        ASSERT_FALSE(m->IsMirrorApplied());
+        if (countingUp) {
+            ASSERT_GT(m->PendingWin(), 0);
+            ASSERT_LE(m->PendingWin(), 20);
+        }
+        const int64_t denomination = m->GetDenominationValue();
+        driver.Leave();
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (-1 + 20 + 250) * denomination);
+    }
+}

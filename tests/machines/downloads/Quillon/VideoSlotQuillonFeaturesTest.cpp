@@ -7,6 +7,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/TestCaseName.h"
 
@@ -50,6 +51,22 @@ int64_t SumOf(const std::vector<WinRecord>& wins) {
     for (const WinRecord& win : wins)
         total += win.amount;
     return total;
+}
+
+// The passports picked in the round (those no longer active) and the sum of their prizes; every
+// prize is checked to be 5 to 15 total bets.
+int64_t PickedPrizes(const QuillonProbe& m, int64_t totalBet, int& picked) {
+    int64_t prizes = 0;
+    picked = 0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(m.GetPrize(k) % totalBet, 0);
+        EXPECT_GE(m.GetPrize(k), 5 * totalBet);
+        EXPECT_LE(m.GetPrize(k), 15 * totalBet);
+        if (m.IsPassportActive(k)) continue;
+        ++picked;
+        prizes += m.GetPrize(k);
+    }
+    return prizes;
 }
 
 // A loaded machine with $50 in it and the bet set (the spin itself still to come).
@@ -430,16 +447,32 @@ TEST(VideoSlotQuillonFeaturesTest, FreeSpinsEndingOnCashMachinesArePaidOnceWheth
     }
 }
 
-TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPaysTheTriggeringSpinOnly) {
+// Leaving while the free-spin pick waits, on a spin that also shows three passports: the option is drawn,
+// its free spins are played at once (each showing 3, 4, 5 on every reel, 66 a credit), then the spin's
+// passport round is played at once (one or two prizes of 5 to 15 total bets, read from the passports
+// picked as the machine leaves), and all is paid with the spin's own line 15 (three 9s, 3 a credit).
+// Bet 2 a line: -50 + 6 + 132 per free spin + the prizes.
+TEST(VideoSlotQuillonFeaturesTest, LeavingDuringTheFreeSpinPickPlaysTheSpinsAndThePassportRound) {
     LeftRound v;
     ASSERT_NO_FATAL_FAILURE(v.Open(2));
     HeadlessMachineDriver& driver = v.driver;
     QuillonProbe* const m = v.m;
     m->ScriptStops(FreeSpinsAndPassports);
+    for (int i = 0; i < 10; ++i)
+        m->ScriptStops(SixtySix);
     ASSERT_TRUE(driver.Spin());
     ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+    int played = -1;
+    int picked = 0;
+    int64_t prizes = 0;
+    m->onLeaving = [&] {
+        played = m->GetFreeSpinsPlayed();
+        prizes = PickedPrizes(*m, 50, picked);
+    };
     driver.Leave();
-    v.ExpectBalanceMovedBy(-50 + 6);
+    EXPECT_TRUE(played == 10 || played == 5 || played == 3) << played << " free spins played";
+    EXPECT_TRUE(picked == 1 || picked == 2) << picked;
+    v.ExpectBalanceMovedBy(-50 + 6 + 132 * played + prizes);
 }
 
 // Leaving with a base-game passport round at each of its steps: the picks left are played at once
@@ -666,6 +699,65 @@ TEST(VideoSlotQuillonFeaturesTest, LeavingAfterChoosingPlaysEveryFreeSpinOfTheOp
     }
 }
 
+// Leaving before a free-spin option is chosen (the money clips on show, the pick fading in, the pick
+// waiting for the click): the option is drawn as the bonuses that play themselves draw it, and every
+// free spin of it is played, each showing 3, 4, 5 on every reel (66 a credit), paid with the
+// triggering spin (nothing), once. The spins played are read as the machine leaves: one option's
+// (10, 5 or 3). Bet 2 a line: the ledger is -50 + 132 per free spin. A twin visit that lets the
+// bonuses play themselves from the same point instead pays the same.
+TEST(VideoSlotQuillonFeaturesTest, LeavingBeforeChoosingDrawsTheOptionAndPlaysItsSpins) {
+    const struct {
+        const char* name;
+        int state;
+    } cases[] = {{"the trigger on show", Machine::PickWaiting},
+                 {"the pick fading in", Machine::PickFadingIn},
+                 {"the pick waiting for the click", Machine::PickChoosing}};
+    auto visit = [](int state, bool playOn, int& played) -> int64_t {
+        LeftRound v;
+        v.Open(2);
+        HeadlessMachineDriver& driver = v.driver;
+        QuillonProbe* const m = v.m;
+        m->ScriptStops(FreeSpinsNoWin);
+        for (int i = 0; i < 10; ++i)
+            m->ScriptStops(SixtySix);
+        EXPECT_TRUE(driver.Spin());
+        EXPECT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == state; }));
+        m->onLeaving = [&played, m] { played = m->GetFreeSpinsPlayed(); };
+        if (playOn) {
+            m->SetPlaysItself(true);
+            EXPECT_TRUE(FrameUntil(
+                driver, [&] { return m->IsInFreeSpins(); }, 20000));
+            m->SetPlaysItself(false);
+        }
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Quillon");
+        // The game log accounts for the close: the free spins' line pays their 132 each, the lines add
+        // up to what leaving paid, and a leave that drew the option says so.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        const LeaveLogLines::Line* freeSpins = LeaveLogLines::Find(leave.lines, "free spins");
+        EXPECT_TRUE(freeSpins && freeSpins->paid == 132 * played) << (freeSpins ? freeSpins->text : "no line");
+        if (!playOn && freeSpins) {
+            EXPECT_NE(freeSpins->text.find("; choices: option "), std::string::npos) << freeSpins->text;
+        }
+        PlayerRecord after;
+        EXPECT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+        std::vector<uint8_t> record(88, 0);
+        EXPECT_EQ(driver.Stats().ReadStats(235, driver.PlayerId(), record.data(), 88, false), 88);
+        EXPECT_EQ(Get32(record, 0), 1u); // one spin bet
+        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), 132 * played);
+        return (after.realWorldBalance - v.start.realWorldBalance) / v.cents;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int played = -1;
+        const int64_t moved = visit(c.state, false, played);
+        EXPECT_TRUE(played == 10 || played == 5 || played == 3) << played << " free spins played";
+        EXPECT_EQ(moved, -50 + 132 * played);
+        int twinPlayed = -1;
+        EXPECT_EQ(visit(c.state, true, twinPlayed), moved) << "the twin that played itself";
+        EXPECT_EQ(twinPlayed, played);
+    }
+}
+
 // A passport round landed by a free spin played at once is played at once too: three free spins
 // of three passports (no line pays), 66 and 66; the round's prizes are 5 to 15 total bets and the
 // picked passports' prizes are paid with the two spins' 132, once.
@@ -684,16 +776,7 @@ TEST(VideoSlotQuillonFeaturesTest, APassportRoundOfAFreeSpinPlayedAtOnceIsPaidWi
     m->OnFreeSpinInput(Click("FSPickOption3"));
     int64_t prizes = 0;
     int picked = 0;
-    m->onLeaving = [&] {
-        for (int k = 1; k <= 3; ++k) {
-            EXPECT_EQ(m->GetPrize(k) % 25, 0);
-            EXPECT_GE(m->GetPrize(k), 5 * 25);
-            EXPECT_LE(m->GetPrize(k), 15 * 25);
-            if (m->IsPassportActive(k)) continue;
-            ++picked;
-            prizes += m->GetPrize(k);
-        }
-    };
+    m->onLeaving = [&] { prizes = PickedPrizes(*m, 25, picked); };
     driver.Leave();
     EXPECT_TRUE(picked == 1 || picked == 2) << picked;
     v.ExpectBalanceMovedBy(-25 + 132 + prizes);

@@ -47,6 +47,12 @@ public:
     void SetWildWinFlag(bool on) { wildWin_ = on ? 1 : 0; }
     const CreditCounterState& Counter() const { return creditCounter_; }
     using SlotMachineBase::StripLength;
+    // Called once the machine has cashed out on leaving, before it is deleted.
+    std::function<void()> onLeaving;
+    void CashOut(bool leaving) override {
+        VideoSlotBrackwen::CashOut(leaving);
+        if (leaving && onLeaving) onLeaving();
+    }
     using VideoSlotBrackwen::PlayWinStinger;
 };
 

@@ -9,6 +9,7 @@
 #include "progress/AchievementStore.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "machines/edition/Brackwen/BrackwenProbe.h"
 
@@ -38,9 +39,9 @@ void ClickAt(BrackwenProbe& m, const VarnixRect& r) {
     m.OnBonusInput(event);
 }
 
-// The bonus started by developer outcome 2 on 20 lines, its welcome popup settled; the
-// base win of the spin in `baseWin`, the credits when the bonus began in `creditsAtTrigger`.
-BrackwenProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
+// The bonus started by developer outcome 2 on 20 lines, its trigger on show; the base win of the
+// spin in `baseWin`, the credits when the bonus began in `creditsAtTrigger`.
+BrackwenProbe* TriggerBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
     auto* m = driver.Start<BrackwenProbe>();
     if (!driver.Load() || !driver.Insert("20")) return nullptr;
     for (int i = 0; i < 10 && m->GetBetPerLine() != 1; ++i)
@@ -57,8 +58,15 @@ BrackwenProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigg
         stops[r] = (m->GetReel(r).stop + 1) % 128;
     baseWin = m->EvaluateStops(stops, m->GetBetPerLine(), m->GetLinesPlayed());
     creditsAtTrigger = m->GetCredits();
-    if (!FramesUntil(driver,
-                     [m] { return m->GetBonusState() == BrackwenBonusWelcome && !m->GetPopupOverlay().IsAnimating(); }))
+    return m;
+}
+
+// The bonus as TriggerBonus starts it, its welcome popup settled.
+BrackwenProbe* StartBonus(HeadlessMachineDriver& driver, int64_t& creditsAtTrigger, int64_t& baseWin) {
+    BrackwenProbe* m = TriggerBonus(driver, creditsAtTrigger, baseWin);
+    if (!m || !FramesUntil(driver, [m] {
+            return m->GetBonusState() == BrackwenBonusWelcome && !m->GetPopupOverlay().IsAnimating();
+        }))
         return nullptr;
     return m;
 }
@@ -345,47 +353,140 @@ TEST(VideoSlotBrackwenBonusTest, FifteenPicksInOneRoundAwardTwentyTwoAndTwentyTh
     ExpectPaid(driver, *m, credits, baseWin, 15 * tb * 2);
 }
 
-// Leaving in the middle of a round pays the picks' total (times a multiplier basket already
-// chosen) with the spin's wins, and counts the round in the record.
-TEST(VideoSlotBrackwenBonusTest, LeavingMidRoundSettlesThePicksIntoTheCredits) {
+// Where a visit leaves the fruit basket.
+enum class LeaveAt { Trigger, Welcome, ThreePicks, TimesThreeBasket };
+
+// What a visit saw: the spin's own win, its total bet, the credits once the bet was taken and a
+// credit's worth; the board as the machine cashed out; the player's balance and the record after.
+struct BasketVisit {
+    int64_t baseWin = 0;
+    int64_t totalBet = 0;
+    int64_t credits = 0;
+    int64_t cents = 0;
+    std::vector<bool> hidden, prize;
+    std::vector<int> value;
+    int multiplier = 1;
+    bool multiplierChosen = false;
+    bool collectHit = false;
+    int64_t balance = -1;
+    std::vector<uint8_t> record;
+    std::vector<LeaveLogLines::Line> leaveLines; // the leave's game-log lines
+    int64_t leavePaid = 0;                       // what leaving put on the credit meter
+};
+
+// A visit that starts the bonus (TriggerBonus, StartBonus) and plays to `at` (laying
+// the board and clicking as the player would), then either leaves there or switches the developer's
+// insta-spin on there, plays on until the round is paid, and leaves.
+BasketVisit VisitBasket(LeaveAt at, bool playOn) {
+    BasketVisit v;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    BrackwenProbe* m =
+        at == LeaveAt::Trigger ? TriggerBonus(driver, v.credits, v.baseWin) : StartBonus(driver, v.credits, v.baseWin);
+    if (!m) return v;
+    v.totalBet = TotalBetOf(*m);
+    v.cents = m->GetDenominationValue();
+    if (at == LeaveAt::ThreePicks) {
+        LayBoard(*m, {30, 31, 32, 33, 34});
+        PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}});
+    } else if (at == LeaveAt::TimesThreeBasket) {
+        LayBoard(*m, {30, 31, 32, 33, 34});
+        PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 1}});
+        if (!FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; })) return v;
+        for (int k = 0; k < 3; ++k)
+            m->SetBasket(k, BasketMultiplier, 3);
+        ClickAt(*m, m->GetBasketRect(2));
+        driver.Frame(3);
+        if (m->GetBonusState() != BrackwenBonusBasketChosen) return v;
+    }
+    m->onLeaving = [m, &v] {
+        for (int i = 0; i < VideoSlotBrackwen::PickCount; ++i) {
+            v.hidden.push_back(m->IsPickHidden(i));
+            v.prize.push_back(m->IsPickPrize(i));
+            v.value.push_back(m->GetPickValue(i));
+        }
+        v.multiplier = m->GetMultiplier();
+        v.multiplierChosen = m->IsMultiplierBasketChosen();
+        v.collectHit = m->IsCollectHit();
+    };
+    if (playOn) {
+        // The insta-spin plays the round; it is switched off again once the round is recorded, before
+        // it spins again, and the round's pause and the count-up of the spin's win run their course.
+        m->SetInstaSpin(true);
+        if (!FramesUntil(driver, [m] { return m->BonusRounds() == 1; })) return v;
+        m->SetInstaSpin(false);
+        if (!driver.WaitForIdle()) return v;
+    }
+    const int64_t before = driver.Roster().GetCurrentRealWorldBalance();
+    const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Brackwen");
+    v.leaveLines = leave.lines;
+    v.leavePaid = leave.paid;
+    // The $20 inserted were part of the balance all along; the seat's credits replace them.
+    v.balance = driver.Roster().GetCurrentRealWorldBalance() - (before - 2000);
+    v.record.assign(112, 0);
+    driver.Stats().ReadStats(VideoSlotBrackwen::GameId, driver.PlayerId(), v.record.data(), 112, false);
+    return v;
+}
+
+// Leaving the fruit basket at any moment from its trigger on pays exactly what the developer's insta-spin
+// switched on at that moment would: the round is played out by its rules (it ends on a Collect or a
+// multiplier basket), the picks and basket already chosen stand, and it never pays less than one total
+// bet. The ledger is worked from the board as the machine left it: the prizes turned over (each its
+// value in total bets; none at all counts one total bet) times a multiplier basket chosen; it is paid
+// once with the spin's own win, recorded as one round, and equals the twin visit's that played on.
+TEST(VideoSlotBrackwenBonusTest, LeavingPlaysTheRoundOutAsTheInstaSpinWould) {
     struct Case {
         const char* name;
-        bool chooseMultiplier;
-        int64_t totalBets;
+        LeaveAt at;
+        std::vector<int> kept; // picks turned over by the player before leaving
     };
-    for (const Case& c : {Case{"after three picks", false, 6}, Case{"after a times-three basket", true, 12 * 3}}) {
+    const Case cases[] = {
+        {"the trigger on show", LeaveAt::Trigger, {}},
+        {"the welcome", LeaveAt::Welcome, {}},
+        {"after three picks", LeaveAt::ThreePicks, {0, 1, 2}},
+        {"after a times-three basket", LeaveAt::TimesThreeBasket, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
-        int64_t credits = 0;
-        int64_t baseWin = 0;
-        BrackwenProbe* m = StartBonus(driver, credits, baseWin);
-        ASSERT_NE(m, nullptr);
-        const int64_t tb = TotalBetOf(*m);
-        LayBoard(*m, {30, 31, 32, 33, 34});
-        if (c.chooseMultiplier) {
-            PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 1}});
-            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BrackwenBonusChoosingBasket; }));
-            m->SetBasket(0, BasketMultiplier, 3);
-            m->SetBasket(1, BasketMultiplier, 3);
-            m->SetBasket(2, BasketMultiplier, 3);
-            ClickAt(*m, m->GetBasketRect(2));
-            driver.Frame(3);
-            ASSERT_EQ(m->GetBonusState(), BrackwenBonusBasketChosen);
-        } else {
-            PickThrough(driver, *m, {{0, 1}, {1, 2}, {2, 3}});
+        const BasketVisit v = VisitBasket(c.at, false);
+        ASSERT_EQ(v.hidden.size(), static_cast<size_t>(VideoSlotBrackwen::PickCount));
+        EXPECT_TRUE(v.collectHit || v.multiplierChosen) << "the round ended by its rules";
+        int64_t prizes = 0;
+        for (size_t i = 0; i < v.hidden.size(); ++i)
+            if (!v.hidden[i] && v.prize[i]) prizes += v.value[i];
+        for (int i : c.kept)
+            EXPECT_FALSE(v.hidden[static_cast<size_t>(i)]) << "pick " << i << " stands";
+        if (c.at == LeaveAt::TimesThreeBasket) {
+            EXPECT_TRUE(v.multiplierChosen);
+            EXPECT_EQ(v.multiplier, 3);
+            EXPECT_EQ(prizes, 12) << "the basket ended the round on the picks made";
         }
-        const int64_t total = c.totalBets * tb;
-        const int64_t cents = m->GetDenominationValue();
-        const int64_t balanceBefore = driver.Roster().GetCurrentRealWorldBalance();
-        driver.Leave();
-        std::vector<uint8_t> record(112, 0);
-        driver.Stats().ReadStats(VideoSlotBrackwen::GameId, driver.PlayerId(), record.data(), 112, false);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 72)), baseWin + total);
-        EXPECT_EQ(Get32(record, 88), 1u);
-        EXPECT_EQ(static_cast<int64_t>(Get64(record, 104)), total);
-        // The $20 inserted were part of the balance all along; the seat's credits replace them.
-        EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(),
-                  balanceBefore - 2000 + (credits + baseWin + total) * cents);
+        const int64_t total = (prizes == 0 ? 1 : prizes) * (v.multiplierChosen ? v.multiplier : 1) * v.totalBet;
+        EXPECT_GE(total, v.totalBet);
+        EXPECT_EQ(Get32(v.record, 88), 1u);
+        EXPECT_EQ(static_cast<int64_t>(Get64(v.record, 104)), total);
+        EXPECT_EQ(static_cast<int64_t>(Get64(v.record, 72)), v.baseWin + total);
+        EXPECT_EQ(v.balance, (v.credits + v.baseWin + total) * v.cents);
+        // The game log accounts for the close: the basket's line pays its total and lists the picks and
+        // basket leaving took, the spin's its own win, and the lines add up to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(v.leaveLines), v.leavePaid);
+        const LeaveLogLines::Line* basket = LeaveLogLines::Find(v.leaveLines, "bonus game");
+        ASSERT_NE(basket, nullptr);
+        EXPECT_EQ(basket->paid, total);
+        if (c.at != LeaveAt::TimesThreeBasket) {
+            EXPECT_NE(basket->text.find("; choices: pick "), std::string::npos) << basket->text;
+        }
+        const LeaveLogLines::Line* spin = LeaveLogLines::Find(v.leaveLines, "spin at stops");
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->paid, v.baseWin);
+        const BasketVisit twin = VisitBasket(c.at, true);
+        EXPECT_EQ(twin.balance, v.balance) << "the insta-spin switched on there pays the same";
+        // The same record, but for the seconds played (the twin plays on for longer).
+        std::vector<uint8_t> twinRecord = twin.record;
+        std::vector<uint8_t> record = v.record;
+        ASSERT_EQ(twinRecord.size(), record.size());
+        for (size_t i = 60; i < 64; ++i)
+            twinRecord[i] = record[i] = 0;
+        EXPECT_EQ(twinRecord, record);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "machines/edition/Dravennik/DravennikStops.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ThreeReelMechanicalProbe.h"
 
@@ -44,6 +45,7 @@ class DravennikLeaving : public Probe {
 public:
     using Probe::Probe;
     Left* left = nullptr;
+    void SetCredits(int64_t credits) { creditMeter_ = credits; }
     void CashOut(bool leaving) override {
         Probe::CashOut(leaving);
         if (leaving && left) *left = {SpinsStarted(), GetFreeSpinsPlayed(), IsInFreeSpins()};
@@ -55,8 +57,35 @@ struct LeaveCase {
     bool (*leaveWhen)(const DravennikLeaving&);
 };
 
+// A machine with $20 in it, five coins on line 1 and the stops of the feature queued (the bonus spin,
+// the automatic spin and its 7 free spins, as the ledger above says); the player's record before the
+// insert in `before`. Null when one of the steps failed.
+DravennikLeaving* StartFeatureVisit(HeadlessMachineDriver& driver, PlayerRecord& before) {
+    auto* m = driver.Start<DravennikLeaving>();
+    if (!driver.Load() || !driver.ReadPlayerRecordFromDisk(before) || !driver.Insert("20")) return nullptr;
+    for (int i = 0; i < 5; ++i)
+        m->DoCommand(CommandBetOne);
+    if (m->GetLinesPlayed() < 1) m->DoCommand(CommandSelectLines);
+    if (m->GetBetPerLine() != 5 || m->GetLinesPlayed() != 1) return nullptr;
+    m->QueueStops(BonusSpin);
+    m->QueueStops(SevensLine); // the automatic spin
+    m->QueueStops(SevensLine);
+    m->QueueStops(NothingSpin);
+    m->QueueStops(BonusSpin);
+    m->QueueStops(SevensLine);
+    m->QueueStops(NothingSpin, 3);
+    return m;
+}
+
+bool WaitingForTheAutomaticSpin(const DravennikLeaving& m) {
+    return m.SpinsStarted() == 1 && m.GetFeatureState() == MechanicalSlotDravennik::StateWaiting &&
+           m.GetPhase() != PhaseSpinning;
+}
+
 TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAndPaysThemOnce) {
     const LeaveCase cases[] = {
+        // The automatic spin costs a bet as its wait's end spins it: leaving never gives it for less.
+        {"the bonus symbol waiting for the automatic spin", WaitingForTheAutomaticSpin},
         {"the automatic spin turning",
          [](const DravennikLeaving& m) { return m.SpinsStarted() == 2 && m.GetPhase() == PhaseSpinning; }},
         {"the trigger on show",
@@ -80,24 +109,10 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAnd
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
-        auto* m = driver.Start<DravennikLeaving>();
-        ASSERT_TRUE(driver.Load());
         PlayerRecord before;
-        ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(before));
-        ASSERT_TRUE(driver.Insert("20"));
-        for (int i = 0; i < 5; ++i)
-            m->DoCommand(CommandBetOne);
-        if (m->GetLinesPlayed() < 1) m->DoCommand(CommandSelectLines);
-        ASSERT_EQ(m->GetBetPerLine(), 5);
-        ASSERT_EQ(m->GetLinesPlayed(), 1);
+        DravennikLeaving* m = StartFeatureVisit(driver, before);
+        ASSERT_NE(m, nullptr);
         const int64_t credits = m->GetCredits();
-        m->QueueStops(BonusSpin);
-        m->QueueStops(SevensLine); // the automatic spin
-        m->QueueStops(SevensLine);
-        m->QueueStops(NothingSpin);
-        m->QueueStops(BonusSpin);
-        m->QueueStops(SevensLine);
-        m->QueueStops(NothingSpin, 3);
         ASSERT_TRUE(driver.Spin());
         for (int i = 0; i < 40000 && !c.leaveWhen(*m); ++i)
             driver.Frame();
@@ -105,7 +120,10 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAnd
         const int64_t cents = m->GetDenominationValue();
         Left left;
         m->left = &left;
-        driver.Leave();
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Dravennik");
+        // The game log accounts for the close: its lines add up to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        EXPECT_NE(LeaveLogLines::Find(leave.lines, "pick bonus"), nullptr);
 
         const int64_t picks = PickBonusFromLog(driver.LogLines(), Bet);
         ASSERT_GE(picks, 0) << "the pick bonus was played";
@@ -125,6 +143,40 @@ TEST(DravennikLeaveTest, LeavingTheFreeSpinsPlaysTheRestAndThePickBonusAtOnceAnd
         EXPECT_EQ(LittleEndian::Get32(record, 88), 1u) << "the pick bonus, once";
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 96)), picks);
     }
+}
+
+// With less than a bet left once the bonus spin is paid (7 credits, the bonus spin takes 5), the
+// automatic spin is played without its bet, as its wait's end plays it, and is not counted as a bet;
+// leaving in the wait gives the same: 2 credits, the automatic spin's 150, the free spins' 300 and
+// the picks.
+TEST(DravennikLeaveTest, LeavingTheWaitWithLessThanABetPlaysTheAutomaticSpinWithoutIt) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
+    PlayerRecord before;
+    DravennikLeaving* m = StartFeatureVisit(driver, before);
+    ASSERT_NE(m, nullptr);
+    const int64_t inserted = m->GetCredits();
+    m->SetCredits(7);
+    ASSERT_TRUE(driver.Spin());
+    for (int i = 0; i < 40000 && !WaitingForTheAutomaticSpin(*m); ++i)
+        driver.Frame();
+    ASSERT_TRUE(WaitingForTheAutomaticSpin(*m));
+    ASSERT_EQ(m->GetCredits() + m->GetPendingWin(), 2);
+    const int64_t cents = m->GetDenominationValue();
+    Left left;
+    m->left = &left;
+    const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Dravennik");
+    EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+    const int64_t picks = PickBonusFromLog(driver.LogLines(), Bet);
+    ASSERT_GE(picks, 0) << "the pick bonus was played";
+    EXPECT_EQ(left.spinsStarted, 2 + 7);
+    PlayerRecord after;
+    ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+    const int64_t won = 30 * 5 + 300;
+    EXPECT_EQ(after.realWorldBalance - before.realWorldBalance, (2 + won + picks - inserted) * cents);
+    std::vector<uint8_t> record(112, 0);
+    ASSERT_EQ(driver.Stats().ReadStats(MechanicalSlotDravennik::GameId, driver.PlayerId(), record.data(), 112, false),
+              112);
+    EXPECT_EQ(LittleEndian::Get32(record, 0), 1u) << "the bonus spin alone is a bet";
 }
 
 } // namespace

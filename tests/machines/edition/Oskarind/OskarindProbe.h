@@ -4,6 +4,7 @@
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 
 #include <array>
+#include <functional>
 
 class OskarindProbe : public VideoSlotOskarind {
 public:
@@ -48,6 +49,12 @@ public:
     using VideoSlotOskarind::PlayWinStinger;
     void SetPendingWin(int64_t credits) { pendingWin_ = credits; }
     uint8_t BonusRounds() const { return bonusRounds_; }
+    // Called once the machine has cashed out on leaving, before it is deleted.
+    std::function<void()> onLeaving;
+    void CashOut(bool leaving) override {
+        VideoSlotOskarind::CashOut(leaving);
+        if (leaving && onLeaving) onLeaving();
+    }
 
 private:
     std::array<int, 5> forced_{};

@@ -4,6 +4,7 @@
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 
 #include "engine/VarnixBinkVideo.h"
+#include "engine/VarnixRandom.h"
 #include "engine/VarnixUserInputHandler.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/MovieDecoder.h"
@@ -11,6 +12,7 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/ScriptedMovieDecoder.h"
 #include "machines/edition/Oskarind/OskarindProbe.h"
@@ -380,16 +382,48 @@ TEST_F(OskarindFeaturesTest, CasinoJackpotPaysTwentyTotalBets) {
     EXPECT_EQ(atPick.creditsWon, spinWin) << "the spin's own wins were counted when it was paid";
 }
 
-// Leaving (or closing the window, which leaves the same way) during the pick: the spin's wins are
-// on the meter already; a card award drawn by the reveal goes into the credits before the cash-out,
-// a card still face down owes nothing more.
-TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
+// What each card pays in total bets, typed from the card table: the five credit cards, the
+// others nothing.
+int64_t CardTotalBets(int card) {
+    switch (card) {
+    case 3: // CasinoJackpot
+        return 20;
+    case 11: // InventionNetwork
+        return 10;
+    case 23: // the championship win
+        return 15;
+    case 24: // ThirdPlaceBeauty
+        return 2;
+    case 26: // WorkBonus
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+// Leaving (or closing the window, which leaves the same way) at any moment of the pick pays the card
+// as the developer's insta-spin would from there: a card not yet picked is the first scatter cell's
+// (reel by reel, row 1 down), never the best one, and a card the player picked is the one turned
+// over. Left while the spin's win counts up or waits after its count-up, the cards are dealt on leaving
+// (from a seed chosen so that the first scatter cell deals a credit card); later the test deals
+// InventionNetwork (10 total bets) on the first scatter cell and CasinoJackpot (20) on the second. At
+// 2 a line on 25 lines the spin pays Baseball x4 (10) and three Vehicle x2 (2 each), doubled, and three
+// scatters at 5 x 50; the card its total bets x 50 on top, once.
+TEST(OskarindLeaveTest, LeavingDuringThePickPaysTheCardAsTheInstaSpinTakesIt) {
+    enum class At { CountingUp, AfterCountUp, Waiting, FlippingFirst, FlippingSecond, Revealed };
     struct Case {
         const char* name;
-        bool reveal;
-        int64_t award;
+        At at;
     };
-    for (const Case& c : {Case{"card still flipping", false, 0}, Case{"CasinoJackpot revealed", true, 1000}}) {
+    const Case cases[] = {
+        {"the spin's win counting up", At::CountingUp},
+        {"the spin counted up, the pick not yet open", At::AfterCountUp},
+        {"the pick waiting for the click", At::Waiting},
+        {"the first scatter's card flipping", At::FlippingFirst},
+        {"the second scatter's card flipping", At::FlippingSecond},
+        {"the second scatter's card revealed", At::Revealed},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MovieScript movies(80);
         HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer());
@@ -404,42 +438,79 @@ TEST(OskarindLeaveTest, LeavingDuringThePickPaysWhatTheCardHasDrawn) {
         const int64_t credits = m->GetCredits();
         ASSERT_TRUE(m->ForceNextStops(ThreeScatters));
         ASSERT_TRUE(driver.Spin());
-        for (int i = 0; i < 5000 && m->GetFeatureState() != OskarindFeatureCardPick; ++i)
-            driver.Frame();
-        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
-        // The first scatter cell holds CasinoJackpot: 20 x 50 credits.
-        int reel = -1;
-        int row = -1;
-        for (int r = 0; r < 5 && reel < 0; ++r)
-            for (int w = 1; w <= 3; ++w)
-                if (m->Symbol(r, w) == T::SymbolScatter) {
-                    reel = r;
-                    row = w;
-                    break;
-                }
-        ASSERT_GE(reel, 0);
-        m->SetDealtCard(reel, row, 3);
-        VarnixRect rect;
-        m->GetCellRect(rect, reel, row);
-        SetMousePosition(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        GUIEvent release;
-        release.controlName = "POSTPAYBonusRoundInputPanel";
-        release.eventCode = GUIEventLeftReleased;
-        m->OnCardPickEvent(release);
-        ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardFlip);
-        if (c.reveal) {
-            for (int i = 0; i < 500 && m->GetCardFlipMovie()->IsPlaying(); ++i)
+        // The scatter cells, reel by reel and row 1 down.
+        std::vector<std::pair<int, int>> scatters;
+        auto findScatters = [&] {
+            scatters.clear();
+            for (int r = 0; r < 5; ++r)
+                for (int w = 1; w <= 3; ++w)
+                    if (m->Symbol(r, w) == T::SymbolScatter) scatters.emplace_back(r, w);
+        };
+        if (c.at == At::CountingUp || c.at == At::AfterCountUp) {
+            const bool countingUp = c.at == At::CountingUp;
+            for (int i = 0; i < 5000 && !(m->GetPhase() == PhaseShowingWin &&
+                                          (countingUp ? m->GetPendingWin() > 0 : m->GetPendingWin() == 0));
+                 ++i)
                 driver.Frame();
-            m->OnCardPickEvent(release);
-            ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
+            ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+            ASSERT_EQ(m->GetFeatureState(), OskarindFeatureIdle);
+            ASSERT_EQ(countingUp, m->GetPendingWin() > 0);
+            // The cards are dealt as the player leaves: this seed deals a credit card
+            // (InventionNetwork) on the first scatter cell.
+            SeedRandom(7);
+        } else {
+            for (int i = 0; i < 5000 && m->GetFeatureState() != OskarindFeatureCardPick; ++i)
+                driver.Frame();
+            ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardPick);
+            findScatters();
+            ASSERT_EQ(scatters.size(), 3u);
+            m->SetDealtCard(scatters[0].first, scatters[0].second, 11); // InventionNetwork
+            m->SetDealtCard(scatters[1].first, scatters[1].second, 3);  // CasinoJackpot
+            if (c.at != At::Waiting) {
+                const auto picked = c.at == At::FlippingFirst ? scatters[0] : scatters[1];
+                VarnixRect rect;
+                m->GetCellRect(rect, picked.first, picked.second);
+                SetMousePosition(rect.x + rect.width / 2, rect.y + rect.height / 2);
+                GUIEvent release;
+                release.controlName = "POSTPAYBonusRoundInputPanel";
+                release.eventCode = GUIEventLeftReleased;
+                m->OnCardPickEvent(release);
+                ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardFlip);
+                if (c.at == At::Revealed) {
+                    for (int i = 0; i < 500 && m->GetCardFlipMovie()->IsPlaying(); ++i)
+                        driver.Frame();
+                    m->OnCardPickEvent(release);
+                    ASSERT_EQ(m->GetFeatureState(), OskarindFeatureCardReveal);
+                }
+            }
+            ASSERT_EQ(m->GetPhase(), PhaseExtraFeature);
         }
-        ASSERT_EQ(m->GetPhase(), PhaseExtraFeature);
-        // The spin at 2 a line: Baseball x4 (10) and three Vehicle x2 (2 each), doubled, and three
-        // scatters at 5 x 50.
-        const int64_t owed = credits - 50 + 2 * (10 + 2 + 2 + 2) + 250 + c.award;
+        // The card the pick ended on, read as the machine cashes out.
+        int card = -1;
+        int firstDealt = -1;
+        m->onLeaving = [&] {
+            findScatters();
+            if (m->GetPickedReel() >= 0) card = m->GetDealtCard(m->GetPickedReel(), m->GetPickedRow());
+            if (!scatters.empty()) firstDealt = m->GetDealtCard(scatters[0].first, scatters[0].second);
+        };
         const int64_t value = m->GetDenominationValue();
-        driver.Leave();
+        const LeaveLogLines::Leave leave = LeaveLogLines::LeaveAndRead(driver, "Oskarind");
+        ASSERT_EQ(scatters.size(), 3u);
+        const bool dealtOnLeaving = c.at == At::CountingUp || c.at == At::AfterCountUp;
+        const bool secondPicked = c.at == At::FlippingSecond || c.at == At::Revealed;
+        EXPECT_EQ(card, dealtOnLeaving ? firstDealt : secondPicked ? 3 : 11) << "the card as the insta-spin takes it";
+        const int64_t award = CardTotalBets(card) * 50;
+        ASSERT_GT(award, 0) << "a credit card, so that the check can see it lost";
+        const int64_t owed = credits - 50 + 2 * (10 + 2 + 2 + 2) + 250 + award;
         EXPECT_EQ(driver.Roster().GetCurrentRealWorldBalance(), balanceBefore - credits * value + owed * value);
+        // The game log accounts for the card: its line names it and pays its award, and the lines add up
+        // to what leaving paid.
+        EXPECT_EQ(LeaveLogLines::Sum(leave.lines), leave.paid);
+        const LeaveLogLines::Line* pick = LeaveLogLines::Find(leave.lines, "card pick");
+        ASSERT_NE(pick, nullptr);
+        EXPECT_EQ(pick->paid, award);
+        EXPECT_NE(pick->text.find(std::string("; choices: card ") + T::Cards[card].name + ";"), std::string::npos)
+            << pick->text;
     }
 }
 

@@ -183,10 +183,6 @@ public:
         if (!driver_->Insert("50") && m_->GetCredits() <= 0) return false;
         cents_ = m_->GetDenominationValue();
         lastCredits_ = m_->GetCredits();
-        // The controls of the ready machine are the ones a player plays with; a feature's own are
-        // its choices.
-        for (const ControlProbe::Target& t : LiveControls())
-            playControls_.insert(t.name);
         return startBalance_ >= 0 && cents_ > 0;
     }
 
@@ -228,11 +224,20 @@ public:
         NoteBets();
     }
 
-    // The controls the machine draws now that take input, its play controls left out.
-    std::vector<ControlProbe::Target> Choices() {
+    // The names of the controls the machine draws now that take input.
+    std::set<std::string> ControlNames() {
+        std::set<std::string> names;
+        for (const ControlProbe::Target& t : LiveControls())
+            names.insert(t.name);
+        return names;
+    }
+
+    // The controls the machine draws now that take input, the ones it plays with (`playControls`,
+    // those of the ready machine) left out.
+    std::vector<ControlProbe::Target> Choices(const std::set<std::string>& playControls) {
         std::vector<ControlProbe::Target> choices;
         for (const ControlProbe::Target& t : LiveControls())
-            if (!playControls_.count(t.name) && IsPlayersChoice(t.name) && t.rect.width > 0.0f && t.rect.height > 0.0f)
+            if (!playControls.count(t.name) && IsPlayersChoice(t.name) && t.rect.width > 0.0f && t.rect.height > 0.0f)
                 choices.push_back(t);
         return choices;
     }
@@ -355,7 +360,6 @@ private:
     std::unique_ptr<HeadlessMachineDriver> owned_;
     HeadlessMachineDriver* driver_ = nullptr;
     SlotMachineBase* m_ = nullptr;
-    std::set<std::string> playControls_;
     size_t logFrom_ = 0; // the first log line of this visit
     int64_t startBalance_ = -1;
     int64_t startCreditsWon_ = 0;
@@ -397,6 +401,13 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     Round round;
     round.seed = seed;
     round.choiceSeed = choiceSeed;
+    // The controls of the ready machine are the ones a player plays with; a feature's own are its
+    // choices. (Looked at in a visit of their own: a look draws the machine.)
+    std::set<std::string> playControls;
+    if (!launchOnly) {
+        Visit ready(row, seed);
+        if (ready.Open()) playControls = ready.ControlNames();
+    }
     Visit v(row, seed);
     if (!v.Open()) {
         round.failure = "the machine could not be started, loaded and given money";
@@ -515,7 +526,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
             if (!lastClicked.empty() && round.moments.back() == afterLastClick) dead.insert(lastClicked);
             lastClicked.clear();
             round.actions.push_back(Action{Action::Look, frame});
-            std::vector<ControlProbe::Target> offered = v.Choices();
+            std::vector<ControlProbe::Target> offered = v.Choices(playControls);
             round.moments.back() = v.Now();
             offered.erase(std::remove_if(offered.begin(), offered.end(),
                                          [&](const ControlProbe::Target& t) { return dead.count(t.name) > 0; }),
@@ -877,6 +888,17 @@ void CheckTheMeans(const FeatureLeaveRow& row) {
     ExpectSameMeans(won[0], won[1], row.inexactWhy);
 }
 
+// The row's first spin is a developer outcome that wins the feature: leaving while its reels turn
+// leaves a feature that is already the player's.
+bool LaunchesTheFeature(const FeatureLeaveRow& row) {
+    if (row.wonWhen) return false;
+    for (const std::string& step : SplitScript(row.script)) {
+        if (step == "B") return true;
+        if (step == "M" || step.rfind("wait=", 0) == 0 || step.rfind("frames=", 0) == 0) return false;
+    }
+    return false;
+}
+
 // Leaving while the reels of the round's first spin turn pays on average what playing on from there
 // pays: over many seeds, what the two win, in total bets, differs by at most three standard errors
 // of the difference of their means, either way. The runs share one game root.
@@ -923,7 +945,7 @@ TEST_P(LeavingAnyFeature, PaysWhatPlayingOnPaysOnceAndRecordsItOnce) {
     }
     if (row.inexactWhy) CheckTheMeans(row);
     if (HasFatalFailure()) return;
-    if (!std::getenv("VARNIX_LEAVE_NO_MEANS")) CheckTheLaunchMeans(row);
+    if (!std::getenv("VARNIX_LEAVE_NO_MEANS") && LaunchesTheFeature(row)) CheckTheLaunchMeans(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(FeatureLeaves, LeavingAnyFeature, testing::ValuesIn(AllRows()), TestName);

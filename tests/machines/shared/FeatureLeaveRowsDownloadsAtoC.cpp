@@ -68,10 +68,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
             .PaidLog("Dev Mode: Bindlemar wild walk paid ")
             .Zero("the walk's fifteen evaluations may all complete no line"),
         // Brenlock (9 lines, L the line bet): the drilling pays one L a pixel drilled (at most 383) and the oil pumped
-        // (at most 224L): at most 607L, 67.5T.
-        FeatureLeaveRow{"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 0.0, 67.5}
+        // (at most 224L): at most 607L, 67.5T. The first turn is never cut short (no rig has reached the oil yet) and
+        // the slowest bit drills about 27 pixels in it: at least about 3T (2.5T for the clock's share).
+        FeatureLeaveRow{"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 2.5, 67.5}
             .PaidLog("Dev Mode: Brenlock drilling bonus paid ")
-            .Zero("a drill that finds no oil pumps nothing"),
+            .Inexact("every rig pumps its oil at 25 a second by the clock: how the oil left is shared out among the "
+                     "rigs depends on the frames the pumping runs"),
         // Brimmock: ten free games; the ten top shields add at most 10 to the multiplier (1 to 11) and 10 spins each;
         // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
         // by Bonus symbols not counted): at most 110 x 10090T x 11.

@@ -128,14 +128,16 @@ void VideoSlotDidivizadev::CloseFreeSpinInstructions() {
 bool VideoSlotDidivizadev::PickPinataAtOnce() {
     if (phase_ != PhaseFreeSpinsTriggered || inFreeSpins_ || featureStep_ > StepBonusSymbolPicked) return false;
     if (featureStep_ == StepIdle) {
-        // The trigger still shows: as the insta-spin, the instructions and the pick are skipped.
-        chosenPinata_ = static_cast<int32_t>(RandomUInt32() % 3u);
-        roundPlaysItself_ = true;
-    } else {
-        if (featureStep_ == StepInstructions) CloseFreeSpinInstructions();
-        if (featureStep_ == StepSelectBonusSymbol) PickBonusSymbolAtOnce();
-        featureStep_ = StepIdle;
+        // The trigger still shows: as the insta-spin switched on now plays it (UpdateFreeSpinsTriggered),
+        // the instructions open once the trigger is over, close at once, and the first Bonus symbol is
+        // picked.
+        featureStep_ = StepInstructions;
+        ClearWins();
+        SetAllCellStates(CellShown);
     }
+    if (featureStep_ == StepInstructions) CloseFreeSpinInstructions();
+    if (featureStep_ == StepSelectBonusSymbol) PickBonusSymbolAtOnce();
+    featureStep_ = StepIdle;
     FadeBonusSymbolGrid(250);
     StartPickedFreeSpins();
     return true;

@@ -218,6 +218,13 @@ void SlotMachineBase::DrawAsTheShownSpinDraws(int64_t won, bool listed) {
         SeatFrameReacts();
         return;
     }
+    // The win's sound is named as a shown win names it (PlayWinSound), from the spin's win list:
+    // a machine may draw which of its sounds plays.
+    GetWinSoundName();
+    if (wildWin_ && !SampleIsPlaying(samples_[SampleWildWin])) {
+        wildWin_ = 0;
+        GetWildWinSoundName();
+    }
     if (won <= 0) return;
     SeatFrameReacts();
     if (awardEffects_ && AwardLevelOfWin(won) >= 1) SlotMachineAwardEffectsManager::DrawConfettiCells();

@@ -122,8 +122,8 @@ void SlotMachineBase::SettleFreeSpinAtOnce() {
     EvaluateFreeSpinAtOnce();
     const int64_t total = SumWins();
     const bool listed = !wins_.empty();
-    ClearWins();
     DrawAsTheShownSpinDraws(total, listed);
+    ClearWins();
     AddFreeSpinWinAtOnce(total);
 }
 

@@ -198,5 +198,8 @@ bool VideoSlotAshmeric::PlayOwedFeatureAtOnce() {
         FinishWalkNow();
         return true;
     }
+    // The acorn bonus's trigger on show: the engine opens the bonus, which opens as the insta-spin
+    // opens it (StartBonusGame), and it is played out above.
+    if (phase_ == PhaseBonusGameTriggered) openingAtOnce_ = true;
     return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }

@@ -211,6 +211,10 @@ public:
 protected:
     uint32_t Now() const;
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
+    // The acorn bonus is being opened as the player leaves: it opens as the insta-spin opens it.
+    bool openingAtOnce_ = false;
+    // The acorn bonus's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     // A sample played, its file (under the sound folder) noted for tests.
     void PlayOwn(VarnixSample* sample, const std::string& file, int volume = 100);
     void LoadImage(const std::string& name);

@@ -2,6 +2,7 @@
 // box the player picks one of five acorns, then takes the credits or, once, changes one box.
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
@@ -185,9 +186,13 @@ void VideoSlotAshmeric::StartBonusGame() {
     hoveredAcorn_ = -1;
     changeUsed_ = takeHovered_ = changeHovered_ = blink_ = 0;
     blinkTime_ = Now();
+    // The developer's insta-spin opens on the choice with every value drawn; so does a bonus opened
+    // as the player leaves, which then plays on as the insta-spin plays it (PlayBonusAtOnce).
+    const bool instant = (developerMode_ && instaSpin_) || openingAtOnce_;
+    openingAtOnce_ = false;
     for (int i = 0; i < T::BoxCount; ++i) {
         formula_[i] = 0;
-        if (developerMode_ && instaSpin_) {
+        if (instant) {
             currentBox_ = i;
             formula_[i] = DrawAcornValue();
         }
@@ -204,7 +209,7 @@ void VideoSlotAshmeric::StartBonusGame() {
     selectBox_.SetTexture(AcornImage("SelectABox.png"));
     PlaceAtPixels(selectBox_, T::PromptX, T::PromptY);
     selectBox_.SetAlpha(0.0f);
-    if (developerMode_ && instaSpin_) {
+    if (instant) {
         bonusGameTotal_ = EvaluateFormula();
         currentBox_ = T::BoxCount;
         ShowTakePopup();
@@ -524,5 +529,37 @@ void VideoSlotAshmeric::DrawBonusGameScreen() {
         popupWinText_->SetText(std::to_string(bonusGameTotal_));
         popupWinText_->SetAlpha(congratsPopup_.GetAlpha());
         popupWinText_->Draw(nullptr);
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotAshmeric::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || Insta() || !IsBonusRunning()) return;
+    // For the developers' check that every control is seen: each acorn while one is picked; Take
+    // Credits and Change Number on their pop-up; each box of the equation while one is chosen; the
+    // congratulations go on at a click anywhere.
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (machineState_) {
+    case StagePickAcorn:
+        for (int i = 0; i < T::AcornCount; ++i)
+            ControlRegistry::RegisterPixels(this, "Acorn " + std::to_string(i + 1), pixels(T::AcornRects[i]),
+                                            acorns_[i].texture.GetTextureName());
+        break;
+    case StageTakeOrChange:
+        ControlRegistry::RegisterPixels(this, "Take Credits", pixels(T::TakeCreditsRect), takePopup_.GetTextureName());
+        ControlRegistry::RegisterPixels(this, "Change Number", pixels(T::ChangeNumberRect),
+                                        takePopup_.GetTextureName());
+        break;
+    case StageChooseBox:
+        for (int i = 0; i < T::BoxCount; ++i)
+            ControlRegistry::RegisterPaintedPixels(this, "Box " + std::to_string(i + 1), pixels(T::FormulaBoxRects[i]),
+                                                   {AcornImage("BonusScreenBG.jpg")});
+        break;
+    case StageCongratulations:
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  congratsPopup_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }

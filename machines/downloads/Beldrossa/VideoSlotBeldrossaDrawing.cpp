@@ -2,6 +2,7 @@
 // the turkey cells over the reels (the fallen turkeys' overlays and badges stay until the next spin).
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -43,6 +44,23 @@ void VideoSlotBeldrossa::DrawBonusGameScreen() {
         Varnix2DDrawOptions options;
         options.alpha = boxTexture_.GetAlpha();
         finalWinText_->Draw(&options);
+    }
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // For the developers' check that every control is seen: the directions go on at a click
+    // anywhere; while aiming, each turkey still standing is shot at a click on it; the end box closes
+    // at a click once it shows.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bonusStage_ == ShootDirections) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, infoBoxTexture_.GetTextureName());
+    } else if (bonusStage_ == ShootAiming) {
+        for (size_t i = 0; i < turkeys_.size(); ++i) {
+            const BeldrossaTurkey& t = turkeys_[i];
+            if (t.state != 0) continue;
+            ControlRegistry::Register(this, "Turkey " + std::to_string(i + 1),
+                                      VarnixRect{t.hitX, t.hitY, t.hitW, t.hitH}, t.sprite.GetTextureName());
+        }
+    } else if (bonusStage_ == ShootEndBox && !boxTexture_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, boxTexture_.GetTextureName());
     }
 }
 

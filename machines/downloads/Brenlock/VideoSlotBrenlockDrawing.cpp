@@ -3,6 +3,7 @@
 // bit pictures under the mouse, the numbers, and the end box.
 #include "machines/downloads/Brenlock/VideoSlotBrenlock.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -154,5 +155,25 @@ void VideoSlotBrenlock::DrawBonusGameScreen() {
         draw->DrawImageAtPoint(BonusImage("FloatBox.png"), Pixels(T::FloatBoxCentre));
         draw->DrawImageAtPoint(BonusImage("Congrats_Overlay.png"), Pixels(T::FloatBoxCentre));
         text(T::TextCongratulations, bonusGameTotal_);
+    }
+
+    // 7. For the developers' check that every control is seen: the instructions and the end box go
+    // on at a click anywhere; each bit of the side bar (painted into it) is picked by a click; the
+    // last pumping drains at a click.
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bonusState_ == DrillInstructions) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, BonusImage("Instructions_Overlay.png"));
+    } else if (bonusState_ == DrillChooseBit && !rigs_[T::PlayerRig].pumping) {
+        for (int bit = 0; bit < T::BitCount; ++bit) {
+            const float(&r)[4] = T::BitRects[bit];
+            ControlRegistry::RegisterPaintedPixels(this, "Bit " + std::to_string(bit + 1),
+                                                   VarnixRect{r[0], r[1], r[2], r[3]},
+                                                   {BonusImage("Pick_SideBar.jpg")});
+        }
+    } else if (bonusState_ == DrillFinalPumping && picksLeft_ == 0 && rigs_[T::PlayerRig].pumping) {
+        ControlRegistry::Register(this, "Drain", wholeScreen, BonusImage("Tally_SideBar.jpg"));
+    } else if (bonusState_ == DrillFinished) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, BonusImage("Congrats_Overlay.png"));
     }
 }

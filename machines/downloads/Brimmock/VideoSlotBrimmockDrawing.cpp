@@ -2,6 +2,7 @@
 // the fire spouts, the multiplier, the award screen, the top shields) and the shield pick's screen.
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -116,6 +117,25 @@ void VideoSlotBrimmock::DrawForeground() {
         Varnix2DDrawOptions spin;
         spin.rotationZ = transitionSpin_.x;
         draw->DrawImage(shieldTransitionImage_, transitionShield_.x, transitionShield_.y, &spin);
+    }
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: each top shield still standing while
+    // one is picked; each reel's shield (on its Special) while one is picked.
+    if (featureStep_ == StepPickTopShield) {
+        for (int i = 0; i < T::TopShieldCount; ++i)
+            if (topShields_[i].active)
+                ControlRegistry::Register(this, "Shield " + std::to_string(i + 1), topShieldRects_[i],
+                                          {topShieldImages_[0], topShieldImages_[1]});
+    } else if (featureStep_ == StepPickReelShield) {
+        for (int reel = 0; reel < T::ReelCount; ++reel) {
+            if (!reelShields_[reel].active) continue;
+            const int row = FindSymbolRow(reel, T::SymbolSpecial);
+            if (row < 0) continue;
+            VarnixRect cell{};
+            GetCellRect(cell, reel, row);
+            ControlRegistry::Register(this, "Reel Shield " + std::to_string(reel + 1), cell,
+                                      {specialSelectedImage_, specialSelectImage_});
+        }
     }
 }
 

@@ -248,6 +248,8 @@ protected:
     bool IsOwnPlaying(int sample) const;
     // The hovered purse under the mouse: any purse (own false), or one still to open.
     int32_t PurseUnderMouse(bool openableOnly) const;
+    // The purse bonus's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     void AcceptOffer();
     // The bonus over: every bonus music out, the round recorded, its win waiting for the spin.
     void SettleRound();

@@ -123,4 +123,5 @@ void VideoSlotCambrisk::DrawBonusGameScreen() {
             texts_[TextAward]->Draw(&options);
         }
     }
+    RegisterBonusControls();
 }

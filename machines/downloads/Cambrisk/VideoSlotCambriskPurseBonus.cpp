@@ -2,6 +2,7 @@
 // clerk's offers, the frame's steps, the clicks, and the bonus settled at once.
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixRandom.h"
@@ -215,6 +216,51 @@ void VideoSlotCambrisk::UpdatePurses() {
         default:
             break;
         }
+    }
+}
+
+void VideoSlotCambrisk::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself() || !IsBonusRunning()) return;
+    // For the developers' check that every control is seen: the introduction and the pick screen go
+    // on at a click anywhere; each purse that can be taken or opened; Accept and No Offer on an
+    // offer; the award closes at a click once it shows.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    auto purses = [&](bool openableOnly) {
+        for (int i = 0; i < T::PurseCount; ++i) {
+            if (openableOnly && (purses_[i].opened || i == ownPurse_)) continue;
+            ControlRegistry::RegisterPixels(
+                this, "Purse " + std::to_string(i + 1),
+                VarnixRect{T::PurseRects[i][0], T::PurseRects[i][1], T::PurseSize, T::PurseSize},
+                purses_[i].purseTexture.GetTextureName());
+        }
+    };
+    switch (bonusState_) {
+    case CambriskBonusIntro:
+        ControlRegistry::Register(this, "Continue", wholeScreen, BonusImage(T::ImageIntro));
+        break;
+    case CambriskBonusPickOwnPurse:
+        purses(false);
+        break;
+    case CambriskBonusPickScreen:
+        if (overlay_.GetAlpha() >= 1.0f)
+            ControlRegistry::Register(this, "Continue", wholeScreen, overlay_.GetTextureName());
+        break;
+    case CambriskBonusOpenPurses:
+        if (pursesToOpen_ > 0) purses(true);
+        break;
+    case CambriskBonusOffer:
+    case CambriskBonusFinalOffer:
+        ControlRegistry::RegisterPixels(this, "Accept", pixels(T::AcceptButtonRect), BonusImage(T::ImageAcceptButton));
+        ControlRegistry::RegisterPixels(this, "No Offer", pixels(T::NoOfferButtonRect),
+                                        BonusImage(T::ImageNoOfferButton));
+        break;
+    case CambriskBonusAward:
+        if (!overlay_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, overlay_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }
 

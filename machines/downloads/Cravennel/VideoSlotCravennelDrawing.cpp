@@ -1,6 +1,7 @@
 // VideoSlotCravennel: the Puffer Bonus screen and the Bubble Spins over the reels.
 #include "machines/downloads/Cravennel/VideoSlotCravennel.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
@@ -165,6 +166,20 @@ void VideoSlotCravennel::DrawReelOverlay() {
         GetCellRect(rect, selReel, selRow);
         DrawCravennelRect("BubbleBonus/SymbolSelector.png", rect.x, rect.y, 0.134765625f, 0.1796875f);
     }
+    if (!ControlRegistry::IsCollecting() || bonusState_ != BubblesSpinning ||
+        (developerMode_ && (instaSpin_ || autoPlay_)))
+        return;
+    // For the developers' check that every control is seen: while the bubble reels spin, each
+    // middle cell stops them at a click and picks its symbol.
+    for (int reel = 1; reel <= 3; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            const int32_t symbol = bubbleReels_[reel].cells[row].symbol;
+            VarnixRect rect{};
+            GetCellRect(rect, reel, row);
+            ControlRegistry::Register(this, "Bubble " + std::to_string(reel) + "-" + std::to_string(row), rect,
+                                      symbol >= 0 && symbol < SymbolCount ? textureNames_[TexSymbolFirst + symbol]
+                                                                          : std::string());
+        }
 }
 
 void VideoSlotCravennel::DrawInGameBonusScreen() {

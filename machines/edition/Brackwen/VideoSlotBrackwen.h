@@ -162,6 +162,8 @@ public:
     void InitBonusLayout();
     void DrawPickTextures();
     void DrawBasketTextures();
+    // The bonus screen's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
 
     // --- statistics ---------------------------------------------------------------------------------------
     void BeginStatsSession() override;

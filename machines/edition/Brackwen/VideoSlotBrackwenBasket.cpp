@@ -4,6 +4,7 @@
 // (loading stages 50 .. 95), their drawing and release.
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
@@ -609,6 +610,38 @@ void VideoSlotBrackwen::DrawBonusGameScreen() {
             grandTotalText_->SetText(std::to_string(featureWinTotal_));
             grandTotalText_->Draw(&withPopup);
         }
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotBrackwen::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || InstaBonus()) return;
+    // For the developers' check that every control is seen: what takes a click now. The welcome and
+    // the total pop-ups go on at a click anywhere once they have faded in; while picking, each fruit
+    // still hidden; while choosing, each basket.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case BrackwenBonusWelcome:
+        if (!popupOverlay_.IsAnimating()) ControlRegistry::Register(this, "Continue", wholeScreen, welcomePopupImage_);
+        break;
+    case BrackwenBonusPicking:
+        if (picksLeft_ <= 0 || collectHit_) break;
+        for (int i = 0; i < PickCount; ++i) {
+            if (!pickHidden_[i]) continue;
+            const int fruit = std::clamp(pickFruit_[i], 0, FruitCount - 1);
+            ControlRegistry::Register(this, "Pick " + std::to_string(i + 1), pickRects_[i], fruitImages_[2 * fruit]);
+        }
+        break;
+    case BrackwenBonusChoosingBasket:
+        for (int k = 0; k < BasketCount; ++k)
+            ControlRegistry::Register(this, "Basket " + std::to_string(k + 1), basketRects_[k], basketImage_);
+        break;
+    case BrackwenBonusTotalShown:
+        if (!popupOverlay_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, popupOverlay_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }
 

@@ -2,6 +2,7 @@
 // reveal credits, ten both-ways spins or the way into the bomb factory.
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -220,7 +221,8 @@ bool VideoSlotCrandle::PickBombingCell(int reel, int row) {
     --bombingPicksLeft_;
     StartBombDrop(reel, row);
     // Another cell under the pointer goes back to plain: the next update finds it again.
-    if (hoveredReel_ >= 0 && (hoveredReel_ != reel || hoveredRow_ != row)) SetCellHover(hoveredReel_, hoveredRow_, false);
+    if (hoveredReel_ >= 0 && (hoveredReel_ != reel || hoveredRow_ != row))
+        SetCellHover(hoveredReel_, hoveredRow_, false);
     hoveredReel_ = hoveredRow_ = -1;
     if (bombingPicksLeft_ <= 0) {
         pickOverlay_.StopAlphaPulse();
@@ -434,4 +436,19 @@ void VideoSlotCrandle::DrawExtraFeatureScreen() {
     DrawBombingCells();
     DrawBombDrops();
     if (pickOverlay_.GetAlpha() > 0.0f) pickOverlay_.Draw();
+    if (!ControlRegistry::IsCollecting() || IsInstant() || bonusPlaysItself_) return;
+    if (bonusState_ != BombingPicking || bombingPicksLeft_ <= 0) return;
+    // For the developers' check that every control is seen: each visible cell not yet bombed takes a
+    // bomb at a click, drawn by the reel's symbol there.
+    for (int reel = 0; reel < MaxReels; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            const BombingCell& c = bombingCells_[reel * CellsPerReel + row];
+            if (c.state != CellSelectable && c.state != CellHovered) continue;
+            const int symbol = liveReels_[reel].cells[row].symbol;
+            if (symbol < 0 || symbol >= SymbolCount) continue;
+            VarnixRect rect;
+            GetCellRect(rect, reel, row);
+            ControlRegistry::Register(this, "Cell " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                      textureNames_[TexSymbolFirst + symbol]);
+        }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ByteRecordReader.h"
 #include "engine/ByteRecordWriter.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -505,5 +506,20 @@ void VideoSlotCrandle::DrawBonusGameScreen() {
     if (factoryTotalText_) {
         factoryTotalText_->SetAlpha(endPopup_.GetAlpha());
         factoryTotalText_->Draw(nullptr);
+    }
+    if (!ControlRegistry::IsCollecting() || IsInstant() || bonusPlaysItself_) return;
+    // For the developers' check that every control is seen: the bombs of the level under way take a
+    // click; the end pop-up, once it shows, goes on at a click anywhere.
+    if (bonusState_ == FactoryAwaitingPick) {
+        for (const auto& bomb : factoryBombs_) {
+            if (bomb->level != factoryLevel_ || bomb->state == FactoryBombExploding || bomb->done) continue;
+            const float x = (304.0f + 108.0f * static_cast<float>(bomb->index)) / 1024.0f;
+            const float y = (626.0f - 150.0f * static_cast<float>(bomb->level)) / 768.0f;
+            ControlRegistry::Register(this, "Bomb " + std::to_string(bomb->index + 1),
+                                      VarnixRect{x, y, 55.0f / 1024.0f, 111.0f / 768.0f},
+                                      bomb->texture.GetTextureName());
+        }
+    } else if (bonusState_ == FactoryComplete && !endPopup_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, endPopup_.GetTextureName());
     }
 }

@@ -115,8 +115,8 @@ public:
     void UpdateReelFeature() override;
     void LandReelsNow() override;
     // A new spin of the cells at once (a free spin played as the player leaves, or a re-spin played
-    // at once): as StartSpin, every cell that is not frozen draws its stop (DrawCellStop); frozen
-    // cells keep theirs.
+    // at once): drawn as the insta-spin's StartSpin draws it (DrawCellSpins), every cell that is not
+    // frozen landed at once; frozen cells keep theirs.
     void LandNewSpinNow() override;
     bool IsReelIdle(int reel) const override;
     void DrawReelSymbols() override;
@@ -231,6 +231,10 @@ protected:
     void ShowCell(int reel, int row, int stop);
     // The stop a cell draws when it spins (a spin or a re-spin): a random stop of its reel's strip.
     virtual int DrawCellStop(int reel, int row);
+    // What a spin of the cells draws as it starts (StartSpin), in its order: for each reel with a
+    // cell not frozen, its delay; for each such cell, its stop and first spin frame. `instant`: the
+    // insta-spin's short spin.
+    void DrawCellSpins(uint32_t now, bool instant);
 
     bool freeSpinsJustEnded_ = false;
     CellSpinRecord cellSpins_[VideoSlotCulvaneTables::CellCount];

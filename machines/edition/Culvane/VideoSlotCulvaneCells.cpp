@@ -83,22 +83,7 @@ void VideoSlotCulvane::StartSpin() {
         stopDelay_[r] = 0;
         stoppableSince_[r] = now;
     }
-    uint32_t delay = 0;
-    for (int r = 0; r < T::ReelCount; ++r) {
-        bool anyFree = false;
-        for (int row = 1; row <= T::RowCount; ++row)
-            anyFree = anyFree || !IsCellFrozen(r, row);
-        if (anyFree) delay += 500 + RandomUInt32() % 250;
-        for (int row = 1; row <= T::RowCount; ++row) {
-            if (IsCellFrozen(r, row)) continue;
-            CellSpinRecord& cell = CellSpin(r, row);
-            cell.state = CellSpinSpinning;
-            cell.targetStop = DrawCellStop(r, row);
-            cell.spinFrame = static_cast<int32_t>(RandomUInt32() % SpinFrameCount);
-            cell.frameTime = cell.startTime = now;
-            cell.duration = instant ? 5 : delay;
-        }
-    }
+    DrawCellSpins(now, instant);
     if (developerMode_ && stepStops_) {
         for (int r = 0; r < T::ReelCount; ++r)
             for (int row = 1; row <= T::RowCount; ++row)
@@ -120,6 +105,25 @@ void VideoSlotCulvane::StartSpin() {
         // The developer's insta-spin: every cell lands at once, as the engine's reels do.
         LandReelsNow();
         if (phase_ == PhaseSpinning) UpdateSpinning();
+    }
+}
+
+void VideoSlotCulvane::DrawCellSpins(uint32_t now, bool instant) {
+    uint32_t delay = 0;
+    for (int r = 0; r < T::ReelCount; ++r) {
+        bool anyFree = false;
+        for (int row = 1; row <= T::RowCount; ++row)
+            anyFree = anyFree || !IsCellFrozen(r, row);
+        if (anyFree) delay += 500 + RandomUInt32() % 250;
+        for (int row = 1; row <= T::RowCount; ++row) {
+            if (IsCellFrozen(r, row)) continue;
+            CellSpinRecord& cell = CellSpin(r, row);
+            cell.state = CellSpinSpinning;
+            cell.targetStop = DrawCellStop(r, row);
+            cell.spinFrame = static_cast<int32_t>(RandomUInt32() % SpinFrameCount);
+            cell.frameTime = cell.startTime = now;
+            cell.duration = instant ? 5 : delay;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // for the player, the logo's fades, and the teaser that crosses the screen now and then.
 #include "machines/edition/Culvane/VideoSlotCulvane.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -143,6 +144,11 @@ void VideoSlotCulvane::UpdateFreeSpinsEnded() {
 void VideoSlotCulvane::DrawForeground() {
     if (awardScreen_.GetAlpha() <= 0.0f) return;
     awardScreen_.Draw();
+    // For the developers' check that every control is seen: the award screen, once faded in, goes on
+    // at a click anywhere.
+    if (ControlRegistry::IsCollecting() && freezeState_ == FreezeAwardScreen && !awardScreen_.IsAnimating() &&
+        awardScreen_.GetAlpha() >= 1.0f && !(developerMode_ && instaSpin_))
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, awardScreen_.GetTextureName());
     if (awardText_) {
         Varnix2DDrawOptions options;
         options.alpha = awardScreen_.GetAlpha();

@@ -96,6 +96,9 @@ void VideoSlotCulvane::FreezeCell(int reel, int row, bool shown) {
     cell.done = false;
     cell.reel = reel;
     cell.row = row;
+    // The ice's look is drawn as the cell freezes, shown or not: re-spins played at once draw from
+    // the generator as the shown ones do, so that their stops are the same.
+    cell.variant = static_cast<int32_t>(RandomUInt32() % 3) + 1;
     if (!shown) {
         // Frozen at once, without its ice.
         cell.state = FrozenCellFrozen;
@@ -103,7 +106,6 @@ void VideoSlotCulvane::FreezeCell(int reel, int row, bool shown) {
         return;
     }
     cell.state = FrozenCellFreezing;
-    cell.variant = static_cast<int32_t>(RandomUInt32() % 3) + 1;
     cell.movie = std::make_unique<VarnixBinkVideo>();
     cell.movie->Open(std::string(FileFolder) + "Gfx/Symbols/FrozenFrame" + std::to_string(cell.variant) + ".bik",
                      "FrozenFrameBink" + std::to_string(reel) + std::to_string(row), true);
@@ -239,14 +241,10 @@ void VideoSlotCulvane::FinishReSpinsAtOnce() {
 }
 
 void VideoSlotCulvane::LandNewSpinNow() {
-    // As StartSpin: every cell that is not frozen draws its stop, and shows it at once.
-    for (int r = 0; r < T::ReelCount; ++r) {
-        for (int row = 1; row <= T::RowCount; ++row) {
-            if (IsCellFrozen(r, row)) continue;
-            CellSpin(r, row).state = CellSpinStill;
-            ShowCell(r, row, DrawCellStop(r, row));
-        }
-    }
+    // The insta-spin's spin (StartSpin): every cell that is not frozen draws its spin as a spin
+    // started then draws it (a reel's delay, the cell's stop and spin frame), and lands at once.
+    DrawCellSpins(timeGetTime(), true);
+    LandReelsNow();
 }
 
 void VideoSlotCulvane::EvaluateFreeSpinAtOnce() {
@@ -266,6 +264,13 @@ bool VideoSlotCulvane::PlayOwedFeatureAtOnce() {
     // their end settles the grid as EndInGameBonusScreen does. Five Scatters start free spins
     // (the engine plays them at once) or, in free spins, add ten; the engine pays the grid.
     FinishReSpinsAtOnce();
+    if (inFreeSpins_) {
+        // In free spins the grid ends as the re-spins' end ends it (EndInGameBonusScreen): five
+        // Scatters add ten spins, the grid is evaluated into the round's total as a free spin's
+        // stop shows it (drawing what showing it draws), and the engine plays the spins left.
+        EndInGameBonusScreen();
+        return true;
+    }
     EnableGroup(inGameBonusInput_.get(), false);
     screen_ = ScreenReels;
     if (CheckFreeSpinsTrigger()) SetPhase(PhaseFreeSpinsTriggered);

@@ -275,6 +275,8 @@ public:
     void FadeBonusSymbolGrid(uint32_t ms);
     // A click at a point of the screen during the Bonus-symbol pick; false when it picked nothing.
     bool ClickBonusSymbol(float x, float y);
+    // The free spins' click areas, for the developers' check that every control is seen.
+    void RegisterFreeSpinControls();
     void CloseFreeSpinInstructions();
     // The insta-spin switched on while the Bonus-symbol pick waits: the first pickable symbol.
     void PickBonusSymbolAtOnce();

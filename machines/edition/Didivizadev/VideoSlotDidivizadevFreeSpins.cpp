@@ -3,6 +3,7 @@
 // that ends them.
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixColour.h"
 #include "engine/VarnixRandom.h"
@@ -127,14 +128,16 @@ void VideoSlotDidivizadev::CloseFreeSpinInstructions() {
 bool VideoSlotDidivizadev::PickPinataAtOnce() {
     if (phase_ != PhaseFreeSpinsTriggered || inFreeSpins_ || featureStep_ > StepBonusSymbolPicked) return false;
     if (featureStep_ == StepIdle) {
-        // The trigger still shows: as the insta-spin, the instructions and the pick are skipped.
-        chosenPinata_ = static_cast<int32_t>(RandomUInt32() % 3u);
-        roundPlaysItself_ = true;
-    } else {
-        if (featureStep_ == StepInstructions) CloseFreeSpinInstructions();
-        if (featureStep_ == StepSelectBonusSymbol) PickBonusSymbolAtOnce();
-        featureStep_ = StepIdle;
+        // The trigger still shows: as the insta-spin switched on now plays it (UpdateFreeSpinsTriggered),
+        // the instructions open once the trigger is over, close at once, and the first Bonus symbol is
+        // picked.
+        featureStep_ = StepInstructions;
+        ClearWins();
+        SetAllCellStates(CellShown);
     }
+    if (featureStep_ == StepInstructions) CloseFreeSpinInstructions();
+    if (featureStep_ == StepSelectBonusSymbol) PickBonusSymbolAtOnce();
+    featureStep_ = StepIdle;
     FadeBonusSymbolGrid(250);
     StartPickedFreeSpins();
     return true;
@@ -372,6 +375,30 @@ void VideoSlotDidivizadev::DrawForeground() {
     if (freeSpinTotalText_) {
         freeSpinTotalText_->SetAlpha(overlay_.GetAlpha());
         freeSpinTotalText_->Draw(nullptr);
+    }
+    RegisterFreeSpinControls();
+}
+
+void VideoSlotDidivizadev::RegisterFreeSpinControls() {
+    if (!ControlRegistry::IsCollecting() || IsInstant() || roundPlaysItself_) return;
+    // For the developers' check that every control is seen: the instructions and the free spins'
+    // total go on at a click anywhere; while the pinata is chosen, each Bonus symbol on the reels.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (phase_ == PhaseFreeSpinsTriggered && featureStep_ == StepInstructions) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, overlay_.GetTextureName());
+    } else if (phase_ == PhaseFreeSpinsTriggered && featureStep_ == StepSelectBonusSymbol) {
+        for (int reel = 0; reel < MaxReels; ++reel)
+            for (int row = 1; row <= T::Rows; ++row) {
+                const int symbol = liveReels_[reel].cells[row].symbol;
+                const BonusSymbolCell& cell = bonusCells_[reel * CellsPerReel + row];
+                if (!IsFreeSpinSymbol(symbol) || cell.state == CandyCellHidden) continue;
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                ControlRegistry::Register(this, "Bonus " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                          {textureNames_[TexSymbolFirst + symbol], cell.pickPicture.GetTextureName()});
+            }
+    } else if (featureStep_ == StepFreeSpinTotal && !overlay_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, overlay_.GetTextureName());
     }
 }
 

@@ -2,6 +2,7 @@
 // screen, the flying candies and the cell celebrations.
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -174,6 +175,23 @@ void VideoSlotDidivizadev::DrawInGameBonusScreen() {
     }
     DrawJackpotVideo();
     DrawHandPay();
+    if (!ControlRegistry::IsCollecting() || IsInstant()) return;
+    // For the developers' check that every control is seen: each candy cell still to pick (a click
+    // picks the cell the pointer lights), and the Wack and Pass buttons.
+    if (featureStep_ == StepCandyPick && bonusMode_ == BonusModeCandyPick && picksRemaining_ > 0) {
+        for (int reel = 0; reel < MaxReels; ++reel)
+            for (int row = 1; row <= T::Rows; ++row) {
+                const CandyPickCell& cell = candyCells_[reel * CellsPerReel + row];
+                if (cell.state == CandyCellHidden || cell.state == CandyCellPicked) continue;
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                ControlRegistry::Register(this, "Candy " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                          cell.pictureA.GetTextureName());
+            }
+    } else if (featureStep_ == StepWackOrPass && bonusMode_ == BonusModePinataWhack) {
+        ControlRegistry::Register(this, "Wack", wackRect_, whackButtons_.GetTextureName());
+        ControlRegistry::Register(this, "Pass", passRect_, whackButtons_.GetTextureName());
+    }
 }
 
 // --- the pinatas -------------------------------------------------------------------------------------------

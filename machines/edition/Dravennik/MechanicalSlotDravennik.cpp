@@ -1,5 +1,6 @@
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixRandom.h"
@@ -467,6 +468,36 @@ bool MechanicalSlotDravennik::ClickPickScreen() {
     }
 }
 
+void MechanicalSlotDravennik::RegisterPickControls() {
+    if (!ControlRegistry::IsCollecting() || IsFastDeveloperPlay()) return;
+    // For the developers' check that every control is seen: the directions and the results go on at
+    // a click anywhere; while picking, each diamond still closed, within its hover circle.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (featureState_) {
+    case StateDirections:
+        ControlRegistry::Register(this, "Continue", wholeScreen, BonusImage("Directions.png"));
+        break;
+    case StateResults:
+        ControlRegistry::Register(this, "Continue", wholeScreen, BonusImage("Congrats.png"));
+        break;
+    case StateFirstPick:
+    case StateSecondPick:
+    case StateThirdPick: {
+        // The square inside the hover circle.
+        const float half = T::ItemHoverRadius * 0.7f;
+        for (int i = 0; i < T::PickItemCount; ++i) {
+            if (!items_[i].closed) continue;
+            const VarnixRect pixels{T::ItemCentres[i][0] - half, T::ItemCentres[i][1] - half, 2.0f * half, 2.0f * half};
+            ControlRegistry::RegisterPixels(this, "Diamond " + std::to_string(i + 1), pixels,
+                                            {BonusImage("Diamond.png"), BonusImage("DiamondMO.png")});
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 bool MechanicalSlotDravennik::MousePressed(const OIS::MouseEvent& e, OIS::MouseButtonID id) {
     if (Base::MousePressed(e, id)) return true;
     if (id != OIS::MB_Left || loadProgress_ < 100) return false;
@@ -732,6 +763,7 @@ void MechanicalSlotDravennik::DrawForeground() {
             break;
         }
         if (caption) draw->DrawImage(BonusImage(caption), PickScreenX / 1024.0f, PickScreenY / 768.0f);
+        RegisterPickControls();
     }
     if (host_) {
         Varnix2DDrawOptions scaled;

@@ -150,6 +150,8 @@ public:
     // --- the pick screen's input (the mouse's press, for tests without a window) ------------------------
     // A left click on the pick screen where the pointer is: true when it was taken.
     bool ClickPickScreen();
+    // The pick screen's click areas, for the developers' check that every control is seen.
+    void RegisterPickControls();
     // The hovered item from a pointer at (x, y) on the 1024 x 768 basis.
     void HoverAt(float x, float y);
     // Tests: what a closed item hides (a repay's value is the kept free-spin win whatever is given).

@@ -157,6 +157,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The bonus screen's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     static void BonusInputCallback(void* context, GUIEvent event);
     void OnBonusInput(const GUIEvent& event);
     void ResetBonusNotes();

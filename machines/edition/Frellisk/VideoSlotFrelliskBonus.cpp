@@ -2,6 +2,7 @@
 // end) and its assets.
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -980,4 +981,29 @@ void VideoSlotFrellisk::DrawBonusGameScreen() {
     for (FrelliskCreditFloat& value : creditFloats_)
         value.sprite.Draw();
     clickAnywhere_.Draw();
+    RegisterBonusControls();
+}
+
+void VideoSlotFrellisk::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: while the song is composed, each place
+    // of the staff (painted into the background) takes a note and Randomize writes them all; once
+    // every note is placed, Go; the finished bonus goes on at a click anywhere.
+    const bool composing = bonusState_ == BonusComposing || bonusState_ == BonusReadyToSing;
+    if (composing) {
+        for (int c = 0; c < T::Columns; ++c)
+            for (int r = 0; r < T::PitchRows; ++r)
+                ControlRegistry::RegisterPaintedPixels(
+                    this, "Note " + std::to_string(c + 1) + "-" + std::to_string(r + 1),
+                    VarnixRect{T::ColumnX[c], T::GridRowY[r], T::NoteWidth, T::NoteHeight}, {bonusTextures_[TexBack]});
+        ControlRegistry::RegisterPixels(
+            this, "Randomize", VarnixRect{RandomizeRect[0], RandomizeRect[1], RandomizeRect[2], RandomizeRect[3]},
+            bonusTextures_[TexRandomize]);
+    }
+    if (bonusState_ == BonusReadyToSing)
+        ControlRegistry::RegisterPixels(this, "Go", VarnixRect{GoRect[0], GoRect[1], GoRect[2], GoRect[3]},
+                                        bonusTextures_[TexGo]);
+    if (bonusState_ == BonusFinished)
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  clickAnywhere_.GetTextureName());
 }

@@ -130,6 +130,8 @@ public:
     void RevealPickedCell(int reel, int row);
     // The Bonus cell under the mouse that may be picked (reel by reel, rows 1..3), or false.
     bool FindPickableCellAtMouse(int& reel, int& row);
+    // The wild pick's click areas, for the developers' check that every control is seen.
+    void RegisterWildPickControls();
     void BeginFreeSpinsWith(int wildType);
     void SetStickyWildType(int wildType);
     void AgeStickyWilds();

@@ -1,6 +1,7 @@
 // VideoSlotGallivrin: the free spins' trigger, the wild pick before them and the sticky wilds.
 #include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -408,12 +409,34 @@ void VideoSlotGallivrin::DrawStickyWilds() {
     }
 }
 
+void VideoSlotGallivrin::RegisterWildPickControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_)) return;
+    // For the developers' check that every control is seen: while the pick waits, each Bonus cell
+    // that can be picked; the pop-up of the wild picked, once it shows, goes on at a click anywhere.
+    if (featureStep_ == FeatureStepPicking) {
+        for (int r = 0; r < T::ReelCount; ++r)
+            for (int w = 1; w <= rows_; ++w) {
+                if (liveReels_[r].cells[w].symbol != T::SymbolBonus) continue;
+                const GallivrinPickCell& cell = pickCells_[r * 6 + w];
+                if (cell.state == GallivrinPickCell::NotPickable) continue;
+                VarnixRect rect;
+                GetCellRect(rect, r, w);
+                ControlRegistry::Register(
+                    this, "Bonus " + std::to_string(r + 1) + "-" + std::to_string(w), rect,
+                    {textureNames_[TexSymbolFirst + T::SymbolBonus], cell.texture.GetTextureName()});
+            }
+    } else if (featureStep_ == FeatureStepPopUp && !popUp_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, popUp_.GetTextureName());
+    }
+}
+
 void VideoSlotGallivrin::DrawReelOverlay() {
     if (phase_ == PhaseFreeSpinsTriggered) {
         for (int r = 0; r < T::ReelCount; ++r)
             for (int row = 1; row <= rows_; ++row)
                 pickCells_[r * 6 + row].texture.Draw();
         popUp_.Draw();
+        RegisterWildPickControls();
         return;
     }
     if (inFreeSpins_) DrawStickyWilds();

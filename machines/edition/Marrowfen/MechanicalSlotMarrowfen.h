@@ -131,6 +131,8 @@ public:
     // (screen units): the intro and the end box go on, a basket under it is picked.
     bool PickBasket(int basket);
     bool ClickAt(float x, float y);
+    // The pick'em's click areas, for the developers' check that every control is seen.
+    void RegisterPickemControls();
 
     // --- read access for tests and tools --------------------------------------------------------------
     int32_t GetFeatureState() const { return featureState_; }

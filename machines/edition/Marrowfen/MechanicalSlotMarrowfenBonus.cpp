@@ -2,6 +2,7 @@
 // next progressive level and the three progressive meters.
 #include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBitmapFont.h"
@@ -622,5 +623,28 @@ void MechanicalSlotMarrowfen::DrawBonusGameScreen() {
     }
     default:
         break;
+    }
+    RegisterPickemControls();
+}
+
+void MechanicalSlotMarrowfen::RegisterPickemControls() {
+    if (!ControlRegistry::IsCollecting() || IsFastDeveloperPlay()) return;
+    // For the developers' check that every control is seen: the introduction and the end box go on
+    // at a click anywhere; while picking, each basket still on the shelf, within its hit circle.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (featureState_ == T::FeatureIntro) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, T::Intro);
+    } else if (featureState_ == T::FeaturePicksMade) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, T::EndBox);
+    } else if (featureState_ >= T::FeaturePick1 && featureState_ <= T::FeaturePick3) {
+        for (int i = 0; i < availableBaskets_.Count(); ++i) {
+            const int b = availableBaskets_.At(i);
+            // The square inside the hit circle.
+            const float half = T::BasketHitRadius * BasketScale(b) * 0.7f;
+            const VarnixRect pixels{T::BasketCentres[b][0] - half, T::BasketCentres[b][1] - half, 2.0f * half,
+                                    2.0f * half};
+            ControlRegistry::RegisterPixels(this, "Basket " + std::to_string(b + 1), pixels,
+                                            basketArt_[static_cast<size_t>(b)].idle.GetFrameName(0));
+        }
     }
 }

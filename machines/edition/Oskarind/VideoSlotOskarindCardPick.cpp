@@ -2,6 +2,7 @@
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 
 #include "avatar/PlayerFrameManagerClass.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -439,4 +440,19 @@ void VideoSlotOskarind::DrawExtraFeatureScreen() {
     }
     prompt_.Draw();
     bigCard_.Draw();
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_)) return;
+    // For the developers' check that every control is seen: while a card is picked, each Scatter on
+    // the reels; the card shown goes on at a click anywhere once it has flipped.
+    if (featureState_ == OskarindFeatureCardPick) {
+        for (int r = 0; r < reelCount_ && r < MaxReels; ++r)
+            for (int w = 1; w <= rows_ && w < CellsPerReel; ++w) {
+                if (liveReels_[r].cells[w].symbol != T::SymbolScatter) continue;
+                VarnixRect rect;
+                GetCellRect(rect, r, w);
+                ControlRegistry::Register(this, "Scatter " + std::to_string(r + 1) + "-" + std::to_string(w), rect,
+                                          textureNames_[TexSymbolFirst + T::SymbolScatter]);
+            }
+    } else if (featureState_ == OskarindFeatureCardFlip && !(cardFlipMovie_ && cardFlipMovie_->IsPlaying())) {
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, bigCard_.GetTextureName());
+    }
 }

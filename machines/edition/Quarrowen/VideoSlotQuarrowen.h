@@ -178,6 +178,8 @@ public:
     void KeepSpin();
     // The reel with an intact lighthouse whose cell holds the point, or -1.
     int GetRespinReelAt(const VarnixPoint& point) const;
+    // The free spins' click areas, for the developers' check that every control is seen.
+    void RegisterFeatureControls();
 
     // --- the boat bonus -------------------------------------------------------------------------------
     void StartBonusGame() override;

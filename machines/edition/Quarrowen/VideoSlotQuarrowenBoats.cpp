@@ -1,6 +1,7 @@
 // VideoSlotQuarrowen: the boat bonus (its rules, screen and assets) and the feature assets.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -755,4 +756,12 @@ void VideoSlotQuarrowen::DrawBonusGameScreen() {
         finalTotalText_->SetAlpha(congratsPopup_.GetAlpha());
         finalTotalText_->Draw(nullptr);
     }
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    // For the developers' check that every control is seen: a click spins the beam while the bonus
+    // waits for it (the roof lights up), and closes the finished bonus.
+    if (featureState_ == BonusAwaitingSpin)
+        ControlRegistry::Register(this, "Spin", RoofRect, bonusImages_[ImageRoof]);
+    else if (featureState_ == BonusFinished)
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  congratsPopup_.GetTextureName());
 }

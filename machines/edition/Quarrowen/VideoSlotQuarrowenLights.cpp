@@ -2,6 +2,7 @@
 // multiplier pop-ups.
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixButton.h"
@@ -582,4 +583,41 @@ void VideoSlotQuarrowen::DrawForeground() {
     }
     if (phase_ == PhaseFreeSpinsTriggered) introPopup_.Draw();
     if (inFreeSpins_) DrawMultiplierPops();
+    RegisterFeatureControls();
+}
+
+void VideoSlotQuarrowen::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    // For the developers' check that every control is seen: the free spins' introduction goes on at
+    // a click anywhere once it shows; then each lighthouse's On and Off switch and Begin; the respin
+    // choice takes Keep Spin or a reel whose lighthouse stands.
+    if (featureState_ == FreeSpinIntroShowing && !introPopup_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, introPopup_.GetTextureName());
+    } else if (featureState_ == ChoosingLights) {
+        for (int r = 0; r < 5; ++r) {
+            const std::string lighthouse = " " + std::to_string(r + 1);
+            if (lighthouses_[r] != LighthouseOn)
+                ControlRegistry::Register(this, "On" + lighthouse, VarnixRect{OnButtonX[r], ButtonY, ButtonW, ButtonH},
+                                          freeSpinImages_[ImageOnUnlit]);
+            if (lighthouses_[r] != LighthouseOff)
+                ControlRegistry::Register(this, "Off" + lighthouse,
+                                          VarnixRect{OffButtonX[r], ButtonY, ButtonW, ButtonH},
+                                          freeSpinImages_[ImageOffUnlit]);
+        }
+        ControlRegistry::Register(this, "Begin", BeginArea, introPopup_.GetTextureName());
+    } else if (featureState_ == ChoosingRespin) {
+        ControlRegistry::Register(this, "Keep Spin", KeepSpinRect, freeSpinImages_[ImageKeepSpin]);
+        for (int r = 0; r < 5; ++r) {
+            if (lighthouses_[r] == LighthouseBreaking || lighthouses_[r] == LighthouseBroken) continue;
+            VarnixRect top;
+            VarnixRect bottom;
+            GetCellRect(top, r, 1);
+            GetCellRect(bottom, r, 3);
+            const int symbol = liveReels_[r].cells[2].symbol;
+            ControlRegistry::Register(this, "Respin Reel " + std::to_string(r + 1),
+                                      VarnixRect{top.x, top.y, top.width, bottom.y + bottom.height - top.y},
+                                      symbol >= 0 && symbol < SymbolCount ? textureNames_[TexSymbolFirst + symbol]
+                                                                          : std::string());
+        }
+    }
 }

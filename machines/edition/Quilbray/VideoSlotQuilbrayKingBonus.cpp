@@ -5,6 +5,7 @@
 // King multiplies the bonus win by 5, or pays 10 total bets when he is the first prize.
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -704,4 +705,11 @@ void VideoSlotQuilbray::DrawBonusGameScreen() {
         transitionMovie_->DrawAtPoint({0.5f, 0.5f}, &options, 101);
     }
     if (featureStep_ == BonusEnergyBall) energyBall_.Draw();
+    // For the developers' check that every control is seen: the finished round goes on at a click
+    // anywhere once its pop-up shows. (The soldiers are found by the colour of a hit map under the
+    // pointer.)
+    if (ControlRegistry::IsCollecting() && !IsInstant() && featureStep_ == BonusComplete &&
+        !roundCompleteOverlay_.IsAnimating())
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  roundCompleteOverlay_.GetTextureName());
 }

@@ -4,6 +4,7 @@
 // through every re-spin of the paid spin and crumble when the next paid spin starts.
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -349,4 +350,17 @@ void VideoSlotQuilbray::DrawExtraFeatureScreen() {
     DrawJackpotVideo();
     DrawHandPay();
     if (featureStep_ == StoneTransition && transitionMovie_) transitionMovie_->DrawAtPoint({0.5f, 0.5f}, nullptr, 101);
+    if (!ControlRegistry::IsCollecting() || IsInstant() || featureStep_ != StoneChoosing) return;
+    // For the developers' check that every control is seen: each cell whose symbol can turn to
+    // stone takes a click, drawn by the reel's symbol there.
+    for (int r = 0; r < T::ReelCount; ++r)
+        for (int w = 1; w <= rows_ && w < CellsPerReel; ++w) {
+            if (!IsPickableCell(r, w)) continue;
+            const int symbol = liveReels_[r].cells[w].symbol;
+            VarnixRect rect{};
+            GetCellRect(rect, r, w);
+            ControlRegistry::Register(this, "Symbol " + std::to_string(r + 1) + "-" + std::to_string(w), rect,
+                                      symbol >= 0 && symbol < SymbolCount ? textureNames_[TexSymbolFirst + symbol]
+                                                                          : std::string());
+        }
 }

@@ -226,6 +226,8 @@ protected:
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void SetBonusState(int32_t state);
     bool InstaBonus() const;
+    // The bonus screen's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     void LoadSymbolMovie(int symbol);
     void BeginNight(bool fadePopup);
     void BeginMorning();

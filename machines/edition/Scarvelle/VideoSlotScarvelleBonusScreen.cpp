@@ -4,6 +4,7 @@
 // 40 .. 95) and their release, and the drawing.
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -271,6 +272,34 @@ void VideoSlotScarvelle::DrawBonusGameScreen() {
     notice_.Draw();
     noticeAwardDisplay_.Draw();
     DrawSpriteRecords(spriteRecords_);
+    RegisterBonusControls();
+}
+
+void VideoSlotScarvelle::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || InstaBonus() || phase_ != PhaseBonusGame) return;
+    // For the developers' check that every control is seen: the welcome, a notice and the final
+    // pop-up go on at a click anywhere once they show; the wheel spins at a click once it has
+    // arrived; while ornaments are placed, the lawn (painted into the background) takes them.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case LawnWelcome:
+    case LawnFinalPopup:
+        if (!popup_.IsAnimating()) ControlRegistry::Register(this, "Continue", wholeScreen, popup_.GetTextureName());
+        break;
+    case LawnReadyToSpin:
+        if (!wheel_.IsAnimating()) ControlRegistry::Register(this, "Spin", wholeScreen, popup_.GetTextureName());
+        break;
+    case LawnPlacing:
+        if (ornamentsToPlace_ > 0)
+            ControlRegistry::RegisterPainted(this, "Lawn", VarnixRect{0.0f, LawnTop, 1.0f, LawnBottom - LawnTop},
+                                             {background_.GetTextureName()});
+        break;
+    case LawnNoticeShown:
+        if (!notice_.IsAnimating()) ControlRegistry::Register(this, "Continue", wholeScreen, notice_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotScarvelle::DrawForeground() {

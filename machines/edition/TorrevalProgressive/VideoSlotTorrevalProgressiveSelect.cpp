@@ -2,6 +2,7 @@
 // player pick one; its mineral flies into the progress meter of its kind and fills it.
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -245,6 +246,18 @@ void VideoSlotTorrevalProgressive::DrawSelectCells() {
 void VideoSlotTorrevalProgressive::DrawInGameBonusScreen() {
     DrawStandardInGameBonusScreen(*this);
     DrawSelectCells();
+    if (!ControlRegistry::IsCollecting() || Insta() || featureState_ != SelectPicking) return;
+    // For the developers' check that every control is seen: each scatter that can be picked (a
+    // click picks the one the pointer lights).
+    for (int reel = 0; reel < MaxReels; ++reel)
+        for (int row = 1; row <= rows_ && row < CellsPerReel; ++row) {
+            const ScatterCell& c = selectCells_[reel * 6 + row];
+            if (c.state != CellSelectable && c.state != CellMouseOver) continue;
+            VarnixRect rect;
+            GetCellRect(rect, reel, row);
+            ControlRegistry::Register(this, "Scatter " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                      {SelectImage, SelectOverImage});
+        }
 }
 
 void VideoSlotTorrevalProgressive::DrawReelOverlay() {

@@ -2,6 +2,7 @@
 // starts it; eight items hide 1..8 steps or the climb to the top of the temple.
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -758,6 +759,36 @@ void VideoSlotTorrevalProgressive::UpdateBonusGameScreen() {
 
 void VideoSlotTorrevalProgressive::DrawBonusGameScreen() {
     DrawTempleScreen();
+    if (!ControlRegistry::IsCollecting() || Insta() || bonusPlaysItself_) return;
+    // For the developers' check that every control is seen: the introduction and an award go on at
+    // a click anywhere; while picking, each item still on the table and, once the climber has
+    // climbed, Accept.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (featureState_) {
+    case TempleIntro:
+        ControlRegistry::Register(this, "Continue", wholeScreen, banner_.GetTextureName());
+        break;
+    case TemplePicking:
+        for (int i = 0; i < T::ItemCount; ++i) {
+            const TempleItem& item = items_[i];
+            if (item.state != ItemSelectable && item.state != ItemMouseOver) continue;
+            ControlRegistry::Register(this, "Item " + std::to_string(i + 1),
+                                      VarnixRect{ItemLeft(i), 565.0f / 768.0f, 120.0f / 1024.0f, 140.0f / 768.0f},
+                                      item.image.GetTextureName());
+        }
+        if (hasClimbed_)
+            ControlRegistry::Register(this, "Accept",
+                                      VarnixRect{AcceptRect[0], AcceptRect[1], AcceptRect[2], AcceptRect[3]},
+                                      BonusImage("AcceptButton.png"));
+        break;
+    case TempleConsolationShown:
+    case TempleJackpotShown:
+    case TempleTakeWinShown:
+        ControlRegistry::Register(this, "Continue", wholeScreen, banner_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotTorrevalProgressive::DrawTempleScreen() {

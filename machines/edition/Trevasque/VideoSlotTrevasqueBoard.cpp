@@ -324,6 +324,10 @@ void VideoSlotTrevasque::MoveBoardScarabs() {
 
 void VideoSlotTrevasque::StepPiece(uint32_t now) {
     TrevasquePharaohPiece& piece = pharaohPiece_;
+    // At once (the insta-spin, or leaving), a hop under way ends on its square: the piece goes on
+    // from there as the insta-spin's hops do.
+    if (InstaBonus() && piece.state == 1 && piece.steps > 0 && piece.layer.IsMoving())
+        piece.layer.SetPositionToPoint(SquarePoint(piece.path[static_cast<size_t>(piece.steps - 1)]));
     while (piece.state == 1 && !piece.layer.IsMoving()) {
         if (piece.steps > 0) piece.square = piece.path[static_cast<size_t>(piece.steps - 1)];
         if (piece.steps < static_cast<int32_t>(piece.path.size())) {

@@ -2,6 +2,7 @@
 // rules wait for (each update answers how many of its items are still busy) and the drawing.
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -449,4 +450,18 @@ void VideoSlotTrevasque::DrawInGameBonusScreen() {
     for (TrevasqueBoardScarab& scarab : boardScarabs_)
         scarab.scarab.Draw();
     dustLayer_.Draw();
+    if (!ControlRegistry::IsCollecting() || InstaBonus()) return;
+    // For the developers' check that every control is seen: the directions go on at a click
+    // anywhere; each move tile takes a click while one is chosen; the ended bonus closes at a click
+    // once its message shows.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bonusState_ == BonusDirections) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, messageImage_.GetTextureName());
+    } else if (bonusState_ == BonusChooseTile) {
+        for (int t = 0; t < TileCount; ++t)
+            ControlRegistry::Register(this, "Tile " + std::to_string(t + 1), tileRects_[t],
+                                      moveTiles_[t].image.GetTextureName());
+    } else if (bonusState_ == BonusEnded && !messageImage_.IsAnimating()) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, messageImage_.GetTextureName());
+    }
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 
 #include "app/PlayerRoster.h"
+#include "engine/ControlRegistry.h"
 #include "engine/GameEventCode.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
@@ -463,4 +464,37 @@ void VideoSlotTrumbel::DrawForeground() {
             draw->DrawImage(ChangeImage, T::WarningChangeHover.x / 1024.0f, T::WarningChangeHover.y / 768.0f);
     }
     pumpUpLayer_.Draw(101);
+    RegisterBattleControls();
+}
+
+void VideoSlotTrumbel::RegisterBattleControls() {
+    if (!ControlRegistry::IsCollecting() || IsInstant()) return;
+    // For the developers' check that every control is seen: the battle screen waiting for the
+    // player, the end of a round and the battle's result each go on at a click anywhere once they
+    // show.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const bool messageShown = !messagePanel_.IsAnimating() && !messageFadingIn_;
+    switch (battleState_) {
+    case BattleWaitingForPlayer:
+        if (phase_ == PhaseFreeSpinsTriggered)
+            ControlRegistry::Register(this, "Start Battle", wholeScreen, T::BattleImages[T::ImageStartPopup]);
+        break;
+    case BattleRoundOver:
+        if (!roundFinished_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, roundFinished_.GetTextureName());
+        break;
+    case BattleDefeat:
+    case BattleTotalVictorySpinsLeft:
+        if (!messagePanel_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, messagePanel_.GetTextureName());
+        break;
+    case BattleTotalVictoryLastSpin:
+    case BattleTotalVictoryAfterSpins:
+    case BattleVictorious:
+        if (messageShown && timeGetTime() - messageTime_ > 2000)
+            ControlRegistry::Register(this, "Continue", wholeScreen, messagePanel_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

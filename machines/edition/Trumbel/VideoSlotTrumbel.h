@@ -281,6 +281,8 @@ protected:
     // The developer's insta-spin, or a battle played out at once (which takes everything as the
     // insta-spin takes it).
     bool IsInstant() const { return (developerMode_ && instaSpin_) || playingAtOnce_; }
+    // The battle's click areas, for the developers' check that every control is seen.
+    void RegisterBattleControls();
     // After a total victory with spins left and none left now: the final-spin message's tripling.
     bool ApplyFinalSpinVictoryNow();
     void CloseWarning();

@@ -259,6 +259,8 @@ protected:
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void SetBonusState(int32_t state);
     bool InstaBonus() const;
+    // The bonus screen's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     void StepPieces(uint32_t now, bool& piecesAnimating);
     void StepBonusState(uint32_t now, bool piecesAnimating, bool squaresAnimating);
     void MovePieceLabelToMeter(BonusPiece& piece);

@@ -4,6 +4,7 @@
 // insta-spin plays the whole game by its rules at once (VideoSlotVandrixBoard.cpp).
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -771,6 +772,35 @@ void VideoSlotVandrix::DrawBonusGameScreen() {
         awardText_->Draw(&award);
     }
     if (bonusState_ == BonusExitTransition) DrawForeground();
+    RegisterBonusControls();
+}
+
+void VideoSlotVandrix::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || InstaBonus() || phase_ != PhaseBonusGame) return;
+    // For the developers' check that every control is seen: each orb while one is picked; Auto and
+    // Manual once their panel shows; the instructions and the award go on at a click anywhere.
+    // (Pieces placed by hand go on the square whose colour a map under the pointer gives.)
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case BonusPickOrb:
+        for (int i = 0; i < OrbCount; ++i)
+            ControlRegistry::Register(this, "Orb " + std::to_string(i + 1), orbRects_[i], orbs_[i].GetTextureName());
+        break;
+    case BonusChooseMode:
+        if (modePanel_.IsAnimating()) break;
+        ControlRegistry::Register(this, "Auto", AutoButton, Bonus("AutoButton.png"));
+        ControlRegistry::Register(this, "Manual", ManualButton, Bonus("ManualButton.png"));
+        break;
+    case BonusInstructions:
+        if (!instructionPopup_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, instructionPopup_.GetTextureName());
+        break;
+    case BonusAward:
+        ControlRegistry::Register(this, "Continue", wholeScreen, awardScreen_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotVandrix::DrawForeground() {

@@ -1,6 +1,7 @@
 // HexagonSlotVantrelle: the light beam, the wild spread, the rotation bonus and their drawing.
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixColour.h"
@@ -547,4 +548,9 @@ void HexagonSlotVantrelle::DrawInGameBonusScreen() {
         options.alpha = awardScreen_.GetAlpha();
         awardTextArea_->Draw(&options);
     }
+    // For the developers' check that every control is seen: the award screen, once it shows, closes
+    // at a click anywhere.
+    if (ControlRegistry::IsCollecting() && !(developerMode_ && instaSpin_) && featureMode_ == FeatureModeRaRotation &&
+        raBonusState_ == RaBonusAwardShown && awardScreen_.GetAlpha() >= 1.0f)
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, awardScreen_.GetTextureName());
 }

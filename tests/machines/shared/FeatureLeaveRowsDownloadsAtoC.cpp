@@ -2,79 +2,138 @@
 // FeatureLeaveRow.h). Least and most are in total bets.
 #include "FeatureLeaveRow.h"
 
+namespace {
+
+// Free spins on strips where every spin may lose: a round of them may pay nothing.
+constexpr const char* AtoCFreeSpinsMayAllLose = "free spins whose every spin may win nothing";
+
+} // namespace
+
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
     static const std::vector<FeatureLeaveRow> rows = {
         // AbrethinRemastered: the wild multipliers are shown before the spin is paid and are not recorded apart; a line
         // completed by wilds is multiplied by the sum of its wild reels' multipliers (at most 9); the top line pays
         // 5000 (25 lines): at most 45000T.
-        {"AbrethinRemastered", 38, "Wild multipliers", "M", 3, RealWorld, -1, -1, 0.0, 45000.0, "reels stopped at"},
+        FeatureLeaveRow{"AbrethinRemastered", 38, "Wild multipliers", "M", 3, RealWorld, -1, -1, 0.0, 45000.0,
+                        "reels stopped at"}
+            .PaidLog("Dev Mode: Abrethin wild multipliers paid ")
+            .Zero("the multiplied wilds may complete no line"),
         // Amberth: a placeholder with a pay table of zeros and no feature.
         {"Amberth", 236, nullptr},
         // Ambroseth: up to six turkeys award 1 to 3 free spins each (at most 18); a free spin pays at most 4000T on
         // the lines, 50T in pheasants and 24T in turkey bet multiples.
-        {"Ambroseth", 211, "Turkey bonus", "B", 12345, RealWorld, 88, 104, 0.0, 73332.0},
+        FeatureLeaveRow{"Ambroseth", 211, "Turkey bonus", "B", 12345, RealWorld, 88, 104, 0.0, 73332.0}
+            .PaidLog("Dev Mode: Ambroseth free spins paid ")
+            .Zero("the free spins the turkeys award may all win nothing"),
         // Ashmeric (T the total bet): the acorn bonus pays ((A + B - C) / D) x E, A and B 3T..15T, C T..5T, D 1..3,
         // E 1..5: at least T / 3 rounded down, at most 145T. Five free spins pay at most 2000T on the lines and 100T
         // in scatters a spin, the walk once more after the last (a retrigger adds five spins more).
-        {"Ashmeric", 232, "Free spins", "M", 17, RealWorld, 112, 128, 0.0, 12600.0, "reels stopped at"},
-        {"Ashmeric", 232, "Acorn equation bonus", "3|B", 12345, RealWorld, 88, 104, 0.3, 145.0},
-        {"Ashmeric", 232, "Walking wilds", "M", 157, RealWorld, 112, 128, 0.0, 12600.0, "walking wilds triggered"},
+        FeatureLeaveRow{"Ashmeric", 232, "Free spins", "M", 17, RealWorld, 112, 128, 0.0, 12600.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Ashmeric free spins paid ")
+            .Zero(AtoCFreeSpinsMayAllLose),
+        FeatureLeaveRow{"Ashmeric", 232, "Acorn equation bonus", "3|B", 12345, RealWorld, 88, 104, 0.3, 145.0}.PaidLog(
+            "Dev Mode: Ashmeric acorn bonus paid "),
+        FeatureLeaveRow{"Ashmeric", 232, "Walking wilds", "M", 157, RealWorld, 112, 128, 0.0, 12600.0,
+                        "walking wilds triggered"}
+            .PaidLog("Dev Mode: Ashmeric walking wilds paid ")
+            .Zero("the walking wilds may complete no line"),
         // Bastrel: a gig is ten free spins recorded in its kind's block; a spin pays at most 7500T (a 3X wild line) and
         // 100T in scatters, an arena multiplies spin k by k, the milestones multiply by up to 2 x 3 x 4 (spins added
         // by bonus and encore symbols not counted).
-        {"Bastrel", 226, "Benefit gig", "M", 225, RealWorld, 88, 104, 0.0, 10032000.0, "reels stopped at"},
-        {"Bastrel", 226, "Normal gig", "M", 18, RealWorld, 112, 128, 0.0, 10032000.0, "reels stopped at"},
-        {"Bastrel", 226, "Sell-out gig", "M", 332, RealWorld, 136, 152, 0.0, 10032000.0, "reels stopped at"},
+        FeatureLeaveRow{"Bastrel", 226, "Benefit gig", "M", 225, RealWorld, 88, 104, 0.0, 10032000.0,
+                        "reels stopped at"}
+            .PaidLog("Dev Mode: Bastrel gig paid ")
+            .Zero("a gig's ten free spins may all win nothing"),
+        FeatureLeaveRow{"Bastrel", 226, "Normal gig", "M", 18, RealWorld, 112, 128, 0.0, 10032000.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Bastrel gig paid ")
+            .Zero("a gig's ten free spins may all win nothing"),
+        FeatureLeaveRow{"Bastrel", 226, "Sell-out gig", "M", 332, RealWorld, 136, 152, 0.0, 10032000.0,
+                        "reels stopped at"}
+            .PaidLog("Dev Mode: Bastrel gig paid ")
+            .Zero("a gig's ten free spins may all win nothing"),
         // Beldrossa (20 lines, L the line bet, T = 20L): the shoot takes at least three shots at 15L to 60L each, at
-        // most twenty and 1000L more when all are shot: 2.25T to 110T. The hunt is not recorded apart; it multiplies the
-        // spin's lines (at most 10000L a line) by the fallen turkeys' 2X to 5X, several adding (at most 20X).
-        {"Beldrossa", 215, "Turkey shoot", "B", 12345, RealWorld, 88, 104, 2.25, 110.0},
-        {"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.0, 200000.0, "reels stopped at"},
+        // most twenty and 1000L more when all are shot: 2.25T to 110T. The hunt is not recorded apart; it multiplies
+        // the spin's lines (at most 10000L a line) by the fallen turkeys' 2X to 5X, several adding (at most 20X).
+        FeatureLeaveRow{"Beldrossa", 215, "Turkey shoot", "B", 12345, RealWorld, 88, 104, 2.25, 110.0}.PaidLog(
+            "Dev Mode: Beldrossa turkey shoot paid "),
+        FeatureLeaveRow{"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.0, 200000.0, "reels stopped at"}
+            .NoPay("the fallen turkeys multiply the lines of their spin, paid with it; the hunt logs no amount")
+            .Zero("the spin the turkeys multiply may complete no line"),
         // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
         // Bindlemar: the walk pays 15 evaluations of 20 lines (at most 2000T each) and scatters (at most 50T). Its
         // record counts the last evaluation's win twice in the credits won, so the row's walk is one whose last
         // evaluation wins nothing (Dream World, seed 427).
-        {"Bindlemar", 251, "Wild walk", "M", 427, DreamWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        FeatureLeaveRow{"Bindlemar", 251, "Wild walk", "M", 427, DreamWorld, 88, 104, 0.0, 30750.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Bindlemar wild walk paid ")
+            .Zero("the walk's fifteen evaluations may all complete no line"),
         // Brenlock (9 lines, L the line bet): the drilling pays one L a pixel drilled (at most 383) and the oil pumped
-        // (at most 224L): at most 607L, 67.5T.
-        {"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 0.0, 67.5},
+        // (at most 224L): at most 607L, 67.5T. The first turn is never cut short (no rig has reached the oil yet) and
+        // the slowest bit drills about 27 pixels in it: at least about 3T (2.5T for the clock's share).
+        FeatureLeaveRow{"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 2.5, 67.5}
+            .PaidLog("Dev Mode: Brenlock drilling bonus paid ")
+            .Inexact("every rig pumps its oil at 25 a second by the clock: how the oil left is shared out among the "
+                     "rigs depends on the frames the pumping runs"),
         // Brimmock: ten free games; the ten top shields add at most 10 to the multiplier (1 to 11) and 10 spins each;
         // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
         // by Bonus symbols not counted): at most 110 x 10090T x 11.
-        {"Brimmock", 128, "Free game", "B", 12345, RealWorld, 88, 104, 0.0, 12208900.0},
+        FeatureLeaveRow{"Brimmock", 128, "Free game", "B", 12345, RealWorld, 88, 104, 0.0, 12208900.0}
+            .PaidLog("Dev Mode: Brimmock free spins paid ")
+            .Zero("ten free games that may all win nothing"),
         // Brontavel: a bonus plays the map's next room, recorded as one round: a room can pay nothing (a pot or door
         // that pays nothing); the largest room pays below 250T (the knight's 64 jumps, 5T each from the 26th).
-        {"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"},
+        FeatureLeaveRow{"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Brontavel bonus paid ")
+            .Zero("a room can pay nothing: a pot or door that pays nothing"),
         // Caldrex: at most 19 free spins (spins added by new runs not counted), the multiplier from 2 raised by each
         // visible BonusLogo (at most 5 a spin); a spin pays at most 3000T on the lines and 50T in scatters: at most
         // 3050T x (2 x 19 + 5 x 190).
-        {"Caldrex", 209, "Free spins", "M", 210, RealWorld, 88, 104, 0.0, 3013400.0, "reels stopped at"},
+        FeatureLeaveRow{"Caldrex", 209, "Free spins", "M", 210, RealWorld, 88, 104, 0.0, 3013400.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Caldrex free spins paid ")
+            .Zero(AtoCFreeSpinsMayAllLose),
         // Caldrex2: ten free spins (spins added by the awards not counted), the multiplier from 2 raised by at most 20
         // awards a spin; a spin pays at most 3000T on the lines and 10T in scatters: at most 3010T x (20 + 20 x 55).
-        {"Caldrex2", 121, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 3371200.0},
+        FeatureLeaveRow{"Caldrex2", 121, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 3371200.0}
+            .PaidLog("Dev Mode: Caldrex2 free spins paid ")
+            .Zero("ten free spins that may all win nothing"),
         // Callisvane (25 lines, L the line bet): the bonus game is the Raven or the Pit, drawn at the trigger. The
         // Raven's passes (at most three) each pay at least 10L (one target always matches three windows) and at most
         // 5000L; the Pit's three swings pay at most three cells of 250L each. The heart is not recorded apart: its
         // spin pays at most 2500T on the lines and 100T in scatters.
-        {"Callisvane", 210, "Raven bonus", "M", 35, RealWorld, 88, 104, 0.4, 600.0, "reels stopped at"},
-        {"Callisvane", 210, "Pit bonus", "M", 1, RealWorld, 112, 128, 0.0, 90.0, "reels stopped at"},
-        {"Callisvane", 210, "Heart", "M", 71, RealWorld, -1, -1, 0.0, 2600.0, "reels stopped at"},
+        FeatureLeaveRow{"Callisvane", 210, "Raven bonus", "M", 35, RealWorld, 88, 104, 0.4, 600.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Callisvane bonus game paid "),
+        FeatureLeaveRow{"Callisvane", 210, "Pit bonus", "M", 1, RealWorld, 112, 128, 0.0, 90.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Callisvane bonus game paid ")
+            .Zero("the Pit's three swings may each hit a cell that pays nothing"),
+        FeatureLeaveRow{"Callisvane", 210, "Heart", "M", 71, RealWorld, -1, -1, 0.0, 2600.0, "reels stopped at"}
+            .NoPay("the heart turns cells of its spin wild, paid by the spin's lines with the rest; it logs no amount")
+            .Zero("the heart's wild cells may complete no line"),
         // CalloquinRemastered: the spy run pays 15 steps, each an evaluation of 20 lines (at most 2000T) and scatters
         // (at most 50T).
-        {"CalloquinRemastered", 36, "Spy run", "M", 156, RealWorld, 88, 104, 0.0, 30750.0, "reels stopped at"},
+        FeatureLeaveRow{"CalloquinRemastered", 36, "Spy run", "M", 156, RealWorld, 88, 104, 0.0, 30750.0,
+                        "reels stopped at"}
+            .PaidLog("Dev Mode: Calloquin spy run paid ")
+            .Zero("the run's fifteen steps may all complete no line"),
         // Cambrisk: the purse bonus pays 1 to 50,000 credits whatever the bet (an offer taken or the own purse), at
         // the maximum bet of 100 credits: 0.01T to 500T.
-        {"Cambrisk", 220, "Purse bonus", "B", 12345, RealWorld, 88, 104, 0.01, 500.0},
+        FeatureLeaveRow{"Cambrisk", 220, "Purse bonus", "B", 12345, RealWorld, 88, 104, 0.01, 500.0}.PaidLog(
+            "Dev Mode: Cambrisk purse bonus paid "),
         // Cravennel (20 lines, L the line bet): the ten puffers pay one T every second inflation step, a puffer
         // bursting at twice its size (3 to 16): at least 1T, at most 160T. The bubble spins (five, spins added not
         // counted) pay at most nine cells of 120L a spin: 270T.
-        {"Cravennel", 208, "Puffer bonus", "M", 9, RealWorld, 88, 104, 1.0, 160.0, "reels stopped at"},
-        {"Cravennel", 208, "Bubble spins", "M", 47, RealWorld, 112, 128, 0.0, 270.0, "reels stopped at"},
+        FeatureLeaveRow{"Cravennel", 208, "Puffer bonus", "M", 9, RealWorld, 88, 104, 1.0, 160.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Cravennel puffer bonus paid "),
+        FeatureLeaveRow{"Cravennel", 208, "Bubble spins", "M", 47, RealWorld, 112, 128, 0.0, 270.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Cravennel bubble spins paid ")
+            .Zero("five bubble spins that may all win nothing"),
         // Crostell: ten spins with a bonus symbol at the maximum bet grow the stalk to the storybook bonus (outcome 3
         // shows one on reel 2). A chapter is recorded as one round: a room pays 1T to 150T (the golden goose's ten
         // prizes), the free-spin chapter ten spins at most 2500T a line win and 50T in scatters, doubled: 51000T.
-        {"Crostell", 227, "Storybook bonus", "2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B", 12345, RealWorld, 88, 104, 0.0, 51000.0, "story bonus triggered"},
+        FeatureLeaveRow{"Crostell", 227, "Storybook bonus",
+                        "2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|"
+                        "frames=200|2|B|frames=200|2|B|frames=200|2|B",
+                        12345, RealWorld, 88, 104, 0.0, 51000.0, "story bonus triggered"}
+            .PaidLog("Dev Mode: Crostell bonus paid "),
     };
     return rows;
 }

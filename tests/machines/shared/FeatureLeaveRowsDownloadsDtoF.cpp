@@ -10,6 +10,15 @@ namespace {
 // player's once every stop is drawn; the rows reached by a seed take it as won once the spin lands.
 constexpr const char* Landed = "Dev Mode: reels stopped at";
 
+// Dessimer's free spins and scatter spins: every spin may win nothing (the blooms multiply only wins).
+constexpr const char* DessimerSpinsMayLose = "every spin of the round may win nothing";
+
+// Dunvarrow's Navy: its ten free spins may all win nothing; the cannon's blast shakes the screen, and a
+// shake draws from the generator every 50 ms while it lasts, as many times as the frames it spans.
+constexpr const char* DunvarrowNavyMayLose = "the ten free spins may all win nothing";
+constexpr const char* DunvarrowCannonShakes =
+    "the cannon's blast shakes the screen, which draws from the generator every 50 ms while it lasts";
+
 } // namespace
 
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
@@ -17,9 +26,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // Dessimer (33): no developer outcome starts a feature; seeds whose first max-bet spin does.
         // Free spins (block 88): 5 to 20 spins, the blooming wilds adding spins and multipliers of up
         // to 100 a wild. Scatter spins (block 112): 5 spins and 3 more for three scatters.
-        {"Dessimer", 33, "FreeSpins", "M", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed},
-        {"Dessimer", 33, "BloomingWilds", "M|wait=Dessimer blooming wilds triggered", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed},
-        {"Dessimer", 33, "ScatterSpins", "M", 171, RealWorld, 112, 128, 0.0, 100000.0, Landed},
+        FeatureLeaveRow{"Dessimer", 33, "FreeSpins", "M", 274, RealWorld, 88, 104, 0.0, 10000000.0, Landed}.Zero(
+            DessimerSpinsMayLose),
+        FeatureLeaveRow{"Dessimer", 33, "BloomingWilds", "M|wait=Dessimer blooming wilds triggered", 274, RealWorld, 88,
+                        104, 0.0, 10000000.0, Landed}
+            .Zero(DessimerSpinsMayLose),
+        FeatureLeaveRow{"Dessimer", 33, "ScatterSpins", "M", 171, RealWorld, 112, 128, 0.0, 100000.0, Landed}.Zero(
+            DessimerSpinsMayLose),
         // Drovecant (35): the pizza-order bonus, a Wild on reel 1 with a BonusOrder on reel 5
         // (outcome 2); its picks' multipliers, each doubled on a match: 4 to 224 total bets.
         {"DrovecantRemastered", 35, "PizzaOrderBonus", "B", 12345, RealWorld, 88, 104, 4.0, 224.0},

@@ -35,7 +35,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
             DessimerSpinsMayLose),
         // Drovecant (35): the pizza-order bonus, a Wild on reel 1 with a BonusOrder on reel 5
         // (outcome 2); its picks' multipliers, each doubled on a match: 4 to 224 total bets.
-        {"DrovecantRemastered", 35, "PizzaOrderBonus", "B", 12345, RealWorld, 88, 104, 4.0, 224.0},
+        FeatureLeaveRow{"DrovecantRemastered", 35, "PizzaOrderBonus", "B", 12345, RealWorld, 88, 104, 4.0, 224.0}
+            .PaidLog("Dev Mode: DrovecantRemastered pizza bonus paid "),
         // Dulgarth (214): the quiz, three bonus symbols (outcome 2). A wrong first answer pays the
         // total bet; the whole ladder is 69 total bets, and each rung found without a strike adds twice
         // its prize: at most 3 x 69.

@@ -40,7 +40,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // Dulgarth (214): the quiz, three bonus symbols (outcome 2). A wrong first answer pays the
         // total bet; the whole ladder is 69 total bets, and each rung found without a strike adds twice
         // its prize: at most 3 x 69.
-        {"Dulgarth", 214, "Quiz", "B", 12345, RealWorld, 88, 104, 1.0, 207.0},
+        FeatureLeaveRow{"Dulgarth", 214, "Quiz", "B", 12345, RealWorld, 88, 104, 1.0, 207.0}.PaidLog(
+            "Dev Mode: Dulgarth quiz paid "),
         // Dunvarrow (221): three branch symbols, reel 5 choosing the branch: keys 1 to 4 bring the
         // Army, the Marines, the Navy and the Air Force (blocks 112, 136, 160, 88). Army: four shots of
         // 1 to 30 total bets. Marines: seven shells climbing a ladder of 54 total bets, no hit paying 0.

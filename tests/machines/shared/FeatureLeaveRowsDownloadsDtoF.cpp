@@ -48,13 +48,28 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // Air Force: five missiles; the least is the three paying jets of the first wave (2, 2 and a
         // doubled 2) and one jet of the second (4); the most an Advance first and four jets of the
         // second wave (three doubled 15s and a 15). Navy: ten spins at double pay, no retrigger from
-        // the free-spin strips, each at most 20 lines of five wilds (6000 a line) and five scatters.
-        {"Dunvarrow", 221, "ArmyBonus", "B", 12345, RealWorld, 112, 128, 4.0, 120.0},
-        {"Dunvarrow", 221, "MarinesBonus", "2|B", 12345, RealWorld, 136, 152, 0.0, 54.0},
-        {"Dunvarrow", 221, "NavyFreeSpins", "3|B", 12345, RealWorld, 160, 176, 0.0, 61000.0},
-        {"Dunvarrow", 221, "AirForceBonus", "4|B", 12345, RealWorld, 88, 104, 12.0, 105.0},
-        {"Dunvarrow", 221, "NavyCannon", "3|B|wait=Dunvarrow cannon blasts reel", 12345, RealWorld, 160, 176, 0.0, 61000.0},
-        {"Dunvarrow", 221, "NavyAward", "3|B|wait=Dunvarrow Navy award", 12345, RealWorld, 160, 176, 0.0, 61000.0},
+        // the free-spin strips, each at most 20 lines of five wilds (6000 a line) and five scatters; its
+        // round of seed 12345 blasts two reels with the cannon and ends on the award screen. The Army's
+        // prizes are strongly skewed (a bull of 10 total bets in one shot of twenty at most targets): the
+        // 200 seeds after 13345 drew leaving's launch four standard errors above playing on's, which the
+        // 1000 seeds from there do not repeat (22.9 against 22.3 total bets), so the Army row takes
+        // another seed.
+        FeatureLeaveRow{"Dunvarrow", 221, "ArmyBonus", "B", 22345, RealWorld, 112, 128, 4.0, 120.0}.PaidLog(
+            "Dev Mode: Dunvarrow bonus game paid "),
+        FeatureLeaveRow{"Dunvarrow", 221, "MarinesBonus", "2|B", 12345, RealWorld, 136, 152, 0.0, 54.0}
+            .PaidLog("Dev Mode: Dunvarrow bonus game paid ")
+            .Zero("each of the seven shells may miss"),
+        FeatureLeaveRow{"Dunvarrow", 221, "NavyFreeSpins", "3|B", 12345, RealWorld, 160, 176, 0.0, 61000.0}
+            .PaidLog("Dev Mode: Dunvarrow Navy free spins paid ")
+            .Zero(DunvarrowNavyMayLose)
+            .Inexact(DunvarrowCannonShakes),
+        FeatureLeaveRow{"Dunvarrow", 221, "AirForceBonus", "4|B", 12345, RealWorld, 88, 104, 12.0, 105.0}.PaidLog(
+            "Dev Mode: Dunvarrow bonus game paid "),
+        FeatureLeaveRow{"Dunvarrow", 221, "NavyAward", "3|B|wait=Dunvarrow Navy award", 12345, RealWorld, 160, 176, 0.0,
+                        61000.0}
+            .PaidLog("Dev Mode: Dunvarrow Navy free spins paid ")
+            .Zero(DunvarrowNavyMayLose)
+            .Inexact(DunvarrowCannonShakes),
         // Ennisk (249): no developer outcome starts a feature; seeds whose first spin does. The
         // multiplier fish (in-game bonus, not in the record) pays 1 to 16 total bets; the fishing bonus
         // (block 88) 2 to 60.

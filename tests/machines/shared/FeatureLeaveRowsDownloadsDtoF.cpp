@@ -13,6 +13,12 @@ constexpr const char* Landed = "Dev Mode: reels stopped at";
 // Dessimer's free spins and scatter spins: every spin may win nothing (the blooms multiply only wins).
 constexpr const char* DessimerSpinsMayLose = "every spin of the round may win nothing";
 
+// Farrowind's free games: every game may win nothing; while their intro shows, a piece of slag falls
+// every 250 to 1250 ms, each drawn from the generator (where it falls, how fast, how large).
+constexpr const char* FarrowindGamesMayLose = "every free game of the round may win nothing";
+constexpr const char* FarrowindSlagFalls =
+    "the free games' intro drops slag drawn from the generator by the clock, a piece every 250 to 1250 ms";
+
 // Dunvarrow's Navy: its ten free spins may all win nothing; the cannon's blast shakes the screen, and a
 // shake draws from the generator every 50 ms while it lasts, as many times as the frames it spans.
 constexpr const char* DunvarrowNavyMayLose = "the ten free spins may all win nothing";
@@ -73,8 +79,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // Ennisk (249): no developer outcome starts a feature; seeds whose first spin does. The
         // multiplier fish (in-game bonus, not in the record) pays 1 to 16 total bets; the fishing bonus
         // (block 88) 2 to 60.
-        {"Ennisk", 249, "MultiplierFish", "M", 4, RealWorld, -1, -1, 1.0, 16.0, Landed},
-        {"Ennisk", 249, "FishingBonus", "M", 36, RealWorld, 88, 104, 2.0, 60.0, Landed},
+        FeatureLeaveRow{"Ennisk", 249, "MultiplierFish", "M", 4, RealWorld, -1, -1, 1.0, 16.0, Landed}.PaidLog(
+            "Dev Mode: Ennisk multiplier fish paid "),
+        FeatureLeaveRow{"Ennisk", 249, "FishingBonus", "M", 36, RealWorld, 88, 104, 2.0, 60.0, Landed}.PaidLog(
+            "Dev Mode: Ennisk fishing bonus paid "),
         // Errisketh (228): the rampage (key 3: Errisketh on reel 1 with a nerd in view) makes wild cells
         // for the spin's own lines and is not in the record; its most is 20 lines of five wilds. The
         // locker bonus (block 88; a seed): three picks (four for four nerds) of prizes worth 1 to 4

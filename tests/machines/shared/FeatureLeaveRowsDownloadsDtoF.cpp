@@ -88,7 +88,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // locker bonus (block 88; a seed): three picks (four for four nerds) of prizes worth 1 to 4
         // total bets, the nerds' lockers (6 to 15) taking none, all four nerds multiplying the total by
         // 3 to 7: from 3 to (60 + 16) x 7.
-        {"Errisketh", 228, "Rampage", "3|B", 12345, RealWorld, -1, -1, 0.0, 5000.0},
+        FeatureLeaveRow{"Errisketh", 228, "Rampage", "3|B", 12345, RealWorld, -1, -1, 0.0, 5000.0}
+            .NoPay("the rampage's wild cells pay through the spin's own lines, which nothing keeps apart")
+            .Zero("the wild cells may complete no line"),
         {"Errisketh", 228, "LockerBonus", "M", 65, RealWorld, 88, 104, 3.0, 532.0, Landed},
         // Farrowind (222): three Bonus symbols; keys 2 to 6 choose the kind of free games (blocks 88,
         // 112, 136, 160, 184). Retriggers add spins without a cap.

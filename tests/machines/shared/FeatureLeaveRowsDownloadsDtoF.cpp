@@ -94,11 +94,28 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         {"Errisketh", 228, "LockerBonus", "M", 65, RealWorld, 88, 104, 3.0, 532.0, Landed},
         // Farrowind (222): three Bonus symbols; keys 2 to 6 choose the kind of free games (blocks 88,
         // 112, 136, 160, 184). Retriggers add spins without a cap.
-        {"Farrowind", 222, "CounterMultiplierFreeGames", "2|B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
-        {"Farrowind", 222, "RandomMultiplierFreeGames", "3|B", 12345, RealWorld, 112, 128, 0.0, 1000000.0},
-        {"Farrowind", 222, "TwoXFreeGames", "4|B", 12345, RealWorld, 136, 152, 0.0, 1000000.0},
-        {"Farrowind", 222, "StackedWildFreeGames", "5|B", 12345, RealWorld, 160, 176, 0.0, 1000000.0},
-        {"Farrowind", 222, "TwoXWildFreeGames", "6|B", 12345, RealWorld, 184, 200, 0.0, 1000000.0},
+        FeatureLeaveRow{"Farrowind", 222, "CounterMultiplierFreeGames", "2|B", 12345, RealWorld, 88, 104, 0.0,
+                        1000000.0}
+            .PaidLog("Dev Mode: Farrowind free games paid ")
+            .Zero(FarrowindGamesMayLose)
+            .Inexact(FarrowindSlagFalls),
+        FeatureLeaveRow{"Farrowind", 222, "RandomMultiplierFreeGames", "3|B", 12345, RealWorld, 112, 128, 0.0,
+                        1000000.0}
+            .PaidLog("Dev Mode: Farrowind free games paid ")
+            .Zero(FarrowindGamesMayLose)
+            .Inexact(FarrowindSlagFalls),
+        FeatureLeaveRow{"Farrowind", 222, "TwoXFreeGames", "4|B", 12345, RealWorld, 136, 152, 0.0, 1000000.0}
+            .PaidLog("Dev Mode: Farrowind free games paid ")
+            .Zero(FarrowindGamesMayLose)
+            .Inexact(FarrowindSlagFalls),
+        FeatureLeaveRow{"Farrowind", 222, "StackedWildFreeGames", "5|B", 12345, RealWorld, 160, 176, 0.0, 1000000.0}
+            .PaidLog("Dev Mode: Farrowind free games paid ")
+            .Zero(FarrowindGamesMayLose)
+            .Inexact(FarrowindSlagFalls),
+        FeatureLeaveRow{"Farrowind", 222, "TwoXWildFreeGames", "6|B", 12345, RealWorld, 184, 200, 0.0, 1000000.0}
+            .PaidLog("Dev Mode: Farrowind free games paid ")
+            .Zero(FarrowindGamesMayLose)
+            .Inexact(FarrowindSlagFalls),
         // Fennimar (135): three bonus symbols (key 3) start 10 free spins, then the scoops' reserve of
         // up to 10 more at up to ten times: a ceiling of 20 spins of 40 lines at the top line pay x 10.
         {"Fennimar", 135, "ScoopStackFreeSpins", "3|B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},

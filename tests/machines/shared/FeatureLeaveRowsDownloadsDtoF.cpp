@@ -117,8 +117,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
             .Zero(FarrowindGamesMayLose)
             .Inexact(FarrowindSlagFalls),
         // Fennimar (135): three bonus symbols (key 3) start 10 free spins, then the scoops' reserve of
-        // up to 10 more at up to ten times: a ceiling of 20 spins of 40 lines at the top line pay x 10.
-        {"Fennimar", 135, "ScoopStackFreeSpins", "3|B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
+        // up to 10 more at up to ten times; no retrigger. A spin pays at most 40 lines of five wilds
+        // (2000 line bets: 2000 total bets) and five scatters (100), and with ten scoops each of its at
+        // most 20 bonus symbols a total bet unmultiplied: 10 x 2100 + 10 x 10 x 2100 + 20 x 20.
+        FeatureLeaveRow{"Fennimar", 135, "ScoopStackFreeSpins", "3|B", 12345, RealWorld, 88, 104, 0.0, 231400.0}
+            .PaidLog("Dev Mode: Fennimar free spins paid ")
+            .Zero("the free spins and the scoops' spins may all win nothing"),
         // Ferrowick (131): no developer outcome starts a bonus; seeds whose first spin does. Trash Can
         // (block 88): the ten items' multipliers sum to 41 total bets, two empty cans first pay 1. Hot
         // Dog (block 112): the key pays 1 to 40 total bets for 1 to 10 hot dogs, the diamond doubling

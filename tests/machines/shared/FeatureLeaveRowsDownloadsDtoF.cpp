@@ -127,8 +127,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // (block 88): the ten items' multipliers sum to 41 total bets, two empty cans first pay 1. Hot
         // Dog (block 112): the key pays 1 to 40 total bets for 1 to 10 hot dogs, the diamond doubling
         // it, the skunk first paying 1.
-        {"Ferrowick", 131, "TrashCanBonus", "M", 38, RealWorld, 88, 104, 1.0, 41.0, Landed},
-        {"Ferrowick", 131, "HotDogBonus", "M", 87, RealWorld, 112, 128, 1.0, 80.0, Landed},
+        FeatureLeaveRow{"Ferrowick", 131, "TrashCanBonus", "M", 38, RealWorld, 88, 104, 1.0, 41.0, Landed}.PaidLog(
+            "Dev Mode: Ferrowick trash can bonus paid "),
+        FeatureLeaveRow{"Ferrowick", 131, "HotDogBonus", "M", 87, RealWorld, 112, 128, 1.0, 80.0, Landed}.PaidLog(
+            "Dev Mode: Ferrowick hot dog bonus paid "),
         // Flimmet (108): the drum circle, three bonus symbols on line 2 (outcome 2), 25 lines at 5 a
         // line. Least: five rounds of the smallest credits (2 a line each, a x2 on 2 no better) = 10
         // a line = 0.4 total bets. Most: five bonus symbols, the largest first prize (15 a line) times

@@ -135,7 +135,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         // line. Least: five rounds of the smallest credits (2 a line each, a x2 on 2 no better) = 10
         // a line = 0.4 total bets. Most: five bonus symbols, the largest first prize (15 a line) times
         // four x10 multipliers, and the largest tiki prize (850 a line): 150,850 a line = 6034.
-        {"Flimmet", 108, "DrumCircle", "B", 12345, RealWorld, 88, 104, 0.4, 6034.0},
+        FeatureLeaveRow{"Flimmet", 108, "DrumCircle", "B", 12345, RealWorld, 88, 104, 0.4, 6034.0}.PaidLog(
+            "Dev Mode: Flimmet drum circle paid "),
         // Fobrinet (145): free spins (block 88) for bonus symbols along a line (outcome 2), 9 to 20
         // spins, no retrigger; the scatter multiplier bonus (keys 2, 4 to 6: three or more scatters,
         // not in the record) pays each scatter's multiplier times the total bet: 3 x 1 to 5 x 40.

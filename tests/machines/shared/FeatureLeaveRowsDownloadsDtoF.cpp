@@ -138,10 +138,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         FeatureLeaveRow{"Flimmet", 108, "DrumCircle", "B", 12345, RealWorld, 88, 104, 0.4, 6034.0}.PaidLog(
             "Dev Mode: Flimmet drum circle paid "),
         // Fobrinet (145): free spins (block 88) for bonus symbols along a line (outcome 2), 9 to 20
-        // spins, no retrigger; the scatter multiplier bonus (keys 2, 4 to 6: three or more scatters,
-        // not in the record) pays each scatter's multiplier times the total bet: 3 x 1 to 5 x 40.
-        {"Fobrinet", 145, "FreeSpins", "B", 12345, RealWorld, 88, 104, 0.0, 1000000.0},
-        {"Fobrinet", 145, "ScatterMultiplierBonus", "2|B", 12345, RealWorld, -1, -1, 3.0, 200.0},
+        // spins, no retrigger; a spin pays at most 20 lines of five wilds (5000 line bets, doubled for
+        // the wild: 10000 total bets), five scatters (30) and their bonus (200). The scatter multiplier
+        // bonus (keys 2, 4 to 6: three or more scatters, not in the record) pays each scatter's
+        // multiplier times the total bet: 3 x 1 to 5 x 40.
+        FeatureLeaveRow{"Fobrinet", 145, "FreeSpins", "B", 12345, RealWorld, 88, 104, 0.0, 204600.0}.Zero(
+            "every free spin may win nothing"),
+        FeatureLeaveRow{"Fobrinet", 145, "ScatterMultiplierBonus", "2|B", 12345, RealWorld, -1, -1, 3.0, 200.0}.PaidLog(
+            "Dev Mode: Fobrinet scatter bonus paid "),
     };
     return rows;
 }

@@ -11,7 +11,11 @@
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
     static const std::vector<FeatureLeaveRow> rows = {
         // Gilvane: 8 free spins from three Bonus symbols (outcome 2); hearts add spins.
-        {"Gilvane", 107, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Gilvane", 107, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}
+            .PaidLog("Dev Mode: Gilvane free spins paid ")
+            .Zero("every free spin may win nothing")
+            .Inexact("the cherub flies up the screen at a place drawn from the generator after every five seconds "
+                     "of rest, between free spins too"),
         // Gravenor: the balloon-pop bonus (this seed's first spin): 28 balloons of 1 to 10 total bets and 4
         // collect signs; a collect first pays 1 total bet, the 28 prizes at most 280.
         {"Gravenor", 206, "Balloon-pop bonus", "M", 189, RealWorld, 88, 104, 1.0, 280.0, "Dev Mode: reels stopped at"},

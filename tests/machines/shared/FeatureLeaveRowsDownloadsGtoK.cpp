@@ -18,7 +18,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
                      "of rest, between free spins too"),
         // Gravenor: the balloon-pop bonus (this seed's first spin): 28 balloons of 1 to 10 total bets and 4
         // collect signs; a collect first pays 1 total bet, the 28 prizes at most 280.
-        {"Gravenor", 206, "Balloon-pop bonus", "M", 189, RealWorld, 88, 104, 1.0, 280.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Gravenor", 206, "Balloon-pop bonus", "M", 189, RealWorld, 88, 104, 1.0, 280.0,
+                        "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Gravenor balloon bonus paid "),
         // Grisembre: the mirror (a SpecialMirror in view, this seed's first spin) pays the window again with the
         // mirrors as Wild, at most the window's whole pay (25 lines of five Wilds, five Scatters).
         {"Grisembre", 230, "Mirror", "M|wait=Grisembre mirror feature,", 11, RealWorld, -1, -1, 0.0, 5080.0},

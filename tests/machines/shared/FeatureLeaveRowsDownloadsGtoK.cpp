@@ -23,11 +23,16 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .PaidLog("Dev Mode: Gravenor balloon bonus paid "),
         // Grisembre: the mirror (a SpecialMirror in view, this seed's first spin) pays the window again with the
         // mirrors as Wild, at most the window's whole pay (25 lines of five Wilds, five Scatters).
-        {"Grisembre", 230, "Mirror", "M|wait=Grisembre mirror feature,", 11, RealWorld, -1, -1, 0.0, 5080.0},
+        FeatureLeaveRow{"Grisembre", 230, "Mirror", "M|wait=Grisembre mirror feature,", 11, RealWorld, -1, -1, 0.0,
+                        5080.0}
+            .PaidLog("Dev Mode: Grisembre mirror feature paid ")
+            .Zero("the broken mirrors and their images may complete no line"),
         // Grisembre: three Bonus symbols (this seed's first spin) start the symbol spin and 10 free spins,
         // three Bonus symbols adding 10 more; a mirror after the last free spin pays into their total.
-        {"Grisembre", 230, "Symbol spin and free spins", "M", 262, RealWorld, 88, 104, 0.0, 100000.0,
-         "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Grisembre", 230, "Symbol spin and free spins", "M", 262, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Grisembre free spins paid ")
+            .Zero("the free spins and their mirror may all win nothing"),
         // Harrowel: one round a bonus game, a block a round at 88 + 24 x round. The long drive pays 1 to
         // 50 total bets; Hole in One and Putt for Dough 1 to 23, doubled by the ball pick (46), or a
         // first play and a replay (23 + 14).

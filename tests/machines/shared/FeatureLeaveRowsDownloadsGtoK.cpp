@@ -36,12 +36,18 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // Harrowel: one round a bonus game, a block a round at 88 + 24 x round. The long drive pays 1 to
         // 50 total bets; Hole in One and Putt for Dough 1 to 23, doubled by the ball pick (46), or a
         // first play and a replay (23 + 14).
-        {"Harrowel", 137, "Long drive", "1|B", 12345, RealWorld, 88, 104, 1.0, 50.0},
-        {"Harrowel", 137, "Hole in One", "2|B", 12345, RealWorld, 112, 128, 1.0, 46.0},
-        {"Harrowel", 137, "Putt for Dough", "3|B", 12345, RealWorld, 136, 152, 1.0, 46.0},
+        FeatureLeaveRow{"Harrowel", 137, "Long drive", "1|B", 12345, RealWorld, 88, 104, 1.0, 50.0}.PaidLog(
+            "Dev Mode: Harrowel bonus game paid "),
+        FeatureLeaveRow{"Harrowel", 137, "Hole in One", "2|B", 12345, RealWorld, 112, 128, 1.0, 46.0}.PaidLog(
+            "Dev Mode: Harrowel bonus game paid "),
+        FeatureLeaveRow{"Harrowel", 137, "Putt for Dough", "3|B", 12345, RealWorld, 136, 152, 1.0, 46.0}.PaidLog(
+            "Dev Mode: Harrowel bonus game paid "),
         // Harrowel: the green reveal (this seed's first spin) pays nothing of its own; the spin's lines
         // after it pay at most 3000 total bets and its scatters 10.
-        {"Harrowel", 137, "Green reveal", "M", 4, RealWorld, -1, -1, 0.0, 3010.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Harrowel", 137, "Green reveal", "M", 4, RealWorld, -1, -1, 0.0, 3010.0,
+                        "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Harrowel green reveal paid ")
+            .Zero("the green reveal pays nothing of its own"),
         // Hasketh: respins from scatters on reels 1 and 2 (outcome 2): three respins, each paying the
         // two or more scatters held (2, 5, 20 or 50 total bets), five ending them: 2 + 2 + 2 to 20 + 20 + 50.
         {"Hasketh", 142, "Scatter respins", "1|B", 12345, RealWorld, 88, 104, 6.0, 90.0},

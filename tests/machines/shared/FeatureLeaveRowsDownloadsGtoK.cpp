@@ -50,10 +50,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .Zero("the green reveal pays nothing of its own"),
         // Hasketh: respins from scatters on reels 1 and 2 (outcome 2): three respins, each paying the
         // two or more scatters held (2, 5, 20 or 50 total bets), five ending them: 2 + 2 + 2 to 20 + 20 + 50.
-        {"Hasketh", 142, "Scatter respins", "1|B", 12345, RealWorld, 88, 104, 6.0, 90.0},
+        FeatureLeaveRow{"Hasketh", 142, "Scatter respins", "1|B", 12345, RealWorld, 88, 104, 6.0, 90.0}.PaidLog(
+            "Dev Mode: Hasketh respins paid "),
         // Hasketh: the full-reel wild (this seed's first spin) keeps no block; the window it makes pays at
         // most 25 lines of 2500 line bets and five scatters' 50 total bets.
-        {"Hasketh", 142, "Full-reel wild", "M", 19, RealWorld, -1, -1, 0.0, 2550.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Hasketh", 142, "Full-reel wild", "M", 19, RealWorld, -1, -1, 0.0, 2550.0,
+                        "Dev Mode: reels stopped at"}
+            .NoPay("the wild reels pay through the spin's own lines, which nothing keeps apart")
+            .Zero("the wild reels may complete no line"),
         // HaverelRemastered: the fruit pick (outcome 2): a fruit of 1 to 5 total bets, paid for each time
         // it shows in 4 bonus spins, bonus symbols adding spins.
         {"HaverelRemastered", 111, "Fruit pick", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},

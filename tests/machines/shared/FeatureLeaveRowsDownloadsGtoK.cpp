@@ -60,7 +60,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .Zero("the wild reels may complete no line"),
         // HaverelRemastered: the fruit pick (outcome 2): a fruit of 1 to 5 total bets, paid for each time
         // it shows in 4 bonus spins, bonus symbols adding spins.
-        {"HaverelRemastered", 111, "Fruit pick", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"HaverelRemastered", 111, "Fruit pick", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}
+            .PaidLog("Dev Mode: HaverelRemastered fruit pick paid ")
+            .Zero("the fruit picked may show in none of the bonus spins"),
         // Hemberlin: the photo bonus (outcome 2): five exposures, or three after a tip, each photo 1 total
         // bet or more; the five best photos without a tip pay 12 + 12 + 9 + 8 + 8 (the tip's 20 leaves
         // three exposures: 20 + 12 + 12). The red carpet (outcome 3) keeps no block.

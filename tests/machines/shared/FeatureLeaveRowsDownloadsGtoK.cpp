@@ -65,9 +65,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .Zero("the fruit picked may show in none of the bonus spins"),
         // Hemberlin: the photo bonus (outcome 2): five exposures, or three after a tip, each photo 1 total
         // bet or more; the five best photos without a tip pay 12 + 12 + 9 + 8 + 8 (the tip's 20 leaves
-        // three exposures: 20 + 12 + 12). The red carpet (outcome 3) keeps no block.
-        {"Hemberlin", 224, "Photo bonus", "1|B", 12345, RealWorld, 88, 104, 3.0, 49.0},
-        {"Hemberlin", 224, "Red carpet", "2|B", 12345, RealWorld, -1, -1, 0.0, 60.0},
+        // three exposures: 20 + 12 + 12). The red carpet (outcome 3) keeps no block: a spin of its run pays
+        // the total bet times each celebrity in the carpet's row (4 at most, five reels).
+        FeatureLeaveRow{"Hemberlin", 224, "Photo bonus", "1|B", 12345, RealWorld, 88, 104, 3.0, 49.0}.PaidLog(
+            "Dev Mode: Hemberlin photo bonus paid "),
+        FeatureLeaveRow{"Hemberlin", 224, "Red carpet", "2|B", 12345, RealWorld, -1, -1, 0.0, 20.0}
+            .PaidLog("Dev Mode: Hemberlin red carpet paid ")
+            .Zero("the carpet's row may show no celebrity"),
         // Hesterwick: the card's lucky numbers are played as the picker offers them (its Play button);
         // a letter landing with its column's lucky number (outcome 5 shows all five letters; this seed's
         // first spin) plays the lucky match, which calls the number and pays nothing of its own.

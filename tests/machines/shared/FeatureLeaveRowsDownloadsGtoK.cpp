@@ -75,15 +75,24 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // Hesterwick: the card's lucky numbers are played as the picker offers them (its Play button);
         // a letter landing with its column's lucky number (outcome 5 shows all five letters; this seed's
         // first spin) plays the lucky match, which calls the number and pays nothing of its own.
-        {"Hesterwick", 134, "Lucky match", "click=0.6465,0.5449|frames=90|4|B", 2, RealWorld, -1, -1, 0.0, 1.0,
-         "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Hesterwick", 134, "Lucky match", "click=0.6465,0.5449|frames=90|4|B", 2, RealWorld, -1, -1,
+                        0.0, 1.0, "Dev Mode: reels stopped at"}
+            .NoPay("the lucky match calls its number and pays nothing of its own")
+            .Zero("the lucky match pays nothing of its own"),
         // Hesterwick: the bingo bonus game (the block at 88): the fifth lucky number called (this seed's
         // eighth spin of outcome 5) opens it; its prize ladder pays up to 15 total bets for a blackout, the
         // doublers inside completed lines multiplying it by 10 at most; a round without a match pays 0.
         // It is the player's once its trigger shows (the log names the balls to draw as it opens).
-        {"Hesterwick", 134, "Bingo bonus",
-         "click=0.6465,0.5449|frames=90|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150", 1,
-         RealWorld, 88, 104, 0.0, 150.0, "Number of balls to Draw"},
+        FeatureLeaveRow{
+            "Hesterwick", 134, "Bingo bonus",
+            "click=0.6465,0.5449|frames=90|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels "
+            "stopped at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped "
+            "at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped "
+            "at|frames=150|4|B|wait=Dev Mode: reels stopped at|frames=150|4|B|wait=Dev Mode: reels stopped "
+            "at|frames=150",
+            1, RealWorld, 88, 104, 0.0, 150.0, "Number of balls to Draw"}
+            .PaidLog("Dev Mode: Hesterwick bingo bonus paid ")
+            .Zero("a round whose balls complete no line pays nothing"),
         // Hornvale and Hulbrook: placeholders without a feature.
         {"Hornvale", 238, nullptr},
         {"Hulbrook", 241, nullptr},

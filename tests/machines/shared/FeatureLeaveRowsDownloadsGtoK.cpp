@@ -98,10 +98,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         {"Hulbrook", 241, nullptr},
         // Istermere: the cauldron round (outcome 2: the bonus symbol on reels 1, 3 and 5) pays nothing
         // itself and ends in free spins, the block at 88.
-        {"Istermere", 254, "Cauldron and free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Istermere", 254, "Cauldron and free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}
+            .PaidLog("Dev Mode: Istermere free spins paid ")
+            .Zero("the cauldron pays nothing itself and every free spin may win nothing"),
         // Istermere: the ingredient gathering (outcome 3: scatters on reels 1, 2, 3 and 5) adds ingredients
         // and pays nothing of its own.
-        {"Istermere", 254, "Ingredient gathering", "2|B", 12345, RealWorld, -1, -1, 0.0, 1.0},
+        FeatureLeaveRow{"Istermere", 254, "Ingredient gathering", "2|B", 12345, RealWorld, -1, -1, 0.0, 1.0}
+            .NoPay("the gathering adds ingredients and pays nothing of its own")
+            .Zero("the gathering pays nothing of its own"),
         // Kelfisk: the outfit bonus (outcome 2): the items shown, 7 total bets at least (four of one outfit
         // add its prize), 62 for outfit 0 complete.
         {"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0},

@@ -108,7 +108,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .Zero("the gathering pays nothing of its own"),
         // Kelfisk: the outfit bonus (outcome 2): the items shown, 7 total bets at least (four of one outfit
         // add its prize), 62 for outfit 0 complete.
-        {"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0},
+        FeatureLeaveRow{"Kelfisk", 109, "Outfit bonus", "1|B", 12345, RealWorld, 88, 104, 7.0, 62.0}.PaidLog(
+            "Dev Mode: Kelfisk bonus paid "),
         // Kelvarro: the midnight clock, wound by the scatters of this seed's plain spins, reaches midnight on
         // its 72nd spin: ten free spins (the block at 88), the star pick's award of the picks they earn paid
         // with their total; no developer outcome winds the clock.

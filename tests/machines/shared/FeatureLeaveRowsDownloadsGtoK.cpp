@@ -114,15 +114,27 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // its 72nd spin: ten free spins (the block at 88), the star pick's award of the picks they earn paid
         // with their total; no developer outcome winds the clock.
         {"Kelvarro", 217, "Midnight free spins and star pick",
-         "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480", 4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
+         "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+         "frames=480",
+         4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
         // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
         {"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
         // Kestrevan: the sign selection opens with the money; the sign button (its rectangle at the top of
         // the case) closes it once the signs have faded in. At 5 credits on 20 lines two Zodiacs award a
         // letter of ZODIAC (outcome 2, one a spin); the sixth starts nine free spins (the block at 88).
         {"Kestrevan", 223, "Free spins",
-         "frames=30|click=0.5,0.04|frames=60|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0,
-         "Kestrevan free spins triggered"},
+         "frames=30|click=0.5,0.04|frames=60|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels "
+         "stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped "
+         "at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B",
+         12345, RealWorld, 88, 104, 0.0, 100000.0, "Kestrevan free spins triggered"},
         // Kestrevan: the zodiac jackpot, five Constellation reels (this seed's first spin after the sign
         // selection): the third, fourth and fifth Constellation reels add 1, 2 and 3 total bets to it and
         // the spin pays it (6 total bets at least, the jackpot grows without a cap); it keeps no block.

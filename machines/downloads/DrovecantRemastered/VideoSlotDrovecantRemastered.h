@@ -196,6 +196,8 @@ public:
     void UnloadBonusTextures();
     void DrawSymbolAnimation(int animation, int reel, int row) override;
     void DrawBonusGameScreen() override;
+    // The clicks the bonus screen takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     // The bonus textures, as loaded and unloaded (full names, each once).
     static std::vector<std::string> BonusTextureNames();
     // A bonus image's full name: the bonus folder + name + ".png".

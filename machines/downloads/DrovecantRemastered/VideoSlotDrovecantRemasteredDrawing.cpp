@@ -3,6 +3,7 @@
 // highlights, prompts and multipliers, the award ticket, the pizza and the box, the instruction panels.
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -24,6 +25,11 @@ VarnixPoint DrovecantPixels(float x, float y) {
 const char* const ListPictures[T::MenuItemCount] = {"Lthick",   "Lthin",   "Lpepperoni", "Lsausage",  "Lham",
                                                     "Lanchovy", "Lpepper", "Lmushroom",  "Lolive",    "Lonion",
                                                     "Lpesto",   "Lsause",  "Lparmesan",  "Lseasoning"};
+
+// Each menu item's name, as the player knows it.
+const char* const ItemNames[T::MenuItemCount] = {"Thick crust", "Thin crust", "Pepperoni", "Sausage",  "Ham",
+                                                 "Anchovy",     "Pepper",     "Mushroom",  "Olive",    "Onion",
+                                                 "Pesto",       "Sauce",      "Parmesan",  "Seasoning"};
 
 // The picture of a topping piece by item (2..9) and variant.
 std::string PiecePicture(int item, int variant) {
@@ -232,4 +238,45 @@ void VideoSlotDrovecantRemastered::DrawBonusGameScreen() {
         image("Info03", at(T::TweenInstruction3));
     if (state == PizzaBonusCheckOrder && step_ == 0)
         image("Info03", at(T::TweenInstruction3), 1.0f - FadeInAlpha(elapsed));
+
+    RegisterBonusControls();
+}
+
+void VideoSlotDrovecantRemastered::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself() || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // A click anywhere on the screen, shown by the picture that asks for it.
+    const VarnixRect wholeScreen{0.0f, 0.0f, PixelBasisWidth, PixelBasisHeight};
+    auto menuItem = [owner](int item) {
+        const float(&r)[4] = T::MenuItemRects[item];
+        ControlRegistry::RegisterPaintedPixels(owner, ItemNames[item], VarnixRect{r[0], r[1], r[2], r[3]},
+                                               {BonusImage("ToppingsMenu")});
+    };
+    switch (bonusState_) {
+    case PizzaBonusIntro:
+        // A click anywhere moves on to the menu: the first instructions say so.
+        ControlRegistry::RegisterPixels(owner, "Continue", wholeScreen, BonusImage("Info01"));
+        break;
+    case PizzaBonusChooseCrust:
+        menuItem(T::ItemThickCrust);
+        menuItem(T::ItemThinCrust);
+        break;
+    case PizzaBonusChooseToppings:
+        // Any topping not on the pizza (another of a group replaces that group's pick); Done once every
+        // group has its pick.
+        for (int item = T::ItemPepperoni; item < T::MenuItemCount; ++item)
+            if (!IsPicked(item)) menuItem(item);
+        if (AllPicksMade()) {
+            const float(&r)[4] = T::DoneRect;
+            ControlRegistry::RegisterPaintedPixels(owner, "Done", VarnixRect{r[0], r[1], r[2], r[3]},
+                                                   {BonusImage("ToppingsMenu")});
+        }
+        break;
+    case PizzaBonusCollect:
+        // A click anywhere collects the award the ticket shows.
+        ControlRegistry::RegisterPixels(owner, "Collect", wholeScreen, BonusImage("AwardPop"));
+        break;
+    default:
+        break;
+    }
 }

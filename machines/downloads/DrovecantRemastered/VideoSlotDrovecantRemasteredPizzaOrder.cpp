@@ -218,6 +218,8 @@ void VideoSlotDrovecantRemastered::OnBonusClick(float x, float y, uint32_t now) 
         const int crust = MenuItemAt(x, y, T::ItemThickCrust, T::ItemThinCrust);
         if (crust < 0) break;
         picks_[0] = crust;
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: DrovecantRemastered pizza bonus picked " + std::to_string(crust));
         bonusState_ = PizzaBonusCrustDrop;
         PlayOwn(SamplePlaceToppingFirst + static_cast<int>(RandomUInt32() % 5));
         MoveTween(T::TweenInstruction2, T::Instruction2Out, T::MenuInMs);
@@ -238,6 +240,8 @@ void VideoSlotDrovecantRemastered::OnBonusClick(float x, float y, uint32_t now) 
         for (int item = 0; item < T::MenuItemCount; ++item) {
             if (IsPicked(item) || MenuItemAt(x, y, item, item) < 0) continue;
             PickItem(item);
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: DrovecantRemastered pizza bonus picked " + std::to_string(item));
             break;
         }
         break;

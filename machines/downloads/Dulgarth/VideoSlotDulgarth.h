@@ -170,6 +170,8 @@ public:
     // Chooses the next question not asked since the table was last cleared and marks it asked.
     void DrawQuestion();
     void InitQuizLayout();
+    // The clicks the quiz takes now, for the checks that read the controls on screen.
+    void RegisterQuizControls();
     void UpdateClockText();
     void UpdateMeterTexts();
 

@@ -628,6 +628,8 @@ void VideoSlotDulgarth::OnQuizInput(const GUIEvent& event) {
     switch (quizState_) {
     case QuizIntro:
         ++promptClicks_;
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Dulgarth prompt " + std::to_string(promptClicks_) + " clicked");
         if (promptClicks_ == 1) {
             StopOwn(SoundTimeToPlay);
             PlayOwn(SoundTimeToPlay2);

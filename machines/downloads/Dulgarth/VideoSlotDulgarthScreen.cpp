@@ -1,6 +1,7 @@
 // The quiz screen of VideoSlotDulgarth: its loading stages, layout, drawing and release.
 #include "machines/downloads/Dulgarth/VideoSlotDulgarth.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -203,6 +204,7 @@ void VideoSlotDulgarth::UnloadQuizTextures() {
 // --- drawing -------------------------------------------------------------------------------------------------
 
 void VideoSlotDulgarth::DrawBonusGameScreen() {
+    RegisterQuizControls();
     if (quizState_ == QuizIntro) {
         DrawCentred(pictures_[PicPromptBack], T::ScreenCentre);
         promptPanel_->Draw();
@@ -239,6 +241,31 @@ void VideoSlotDulgarth::DrawBonusGameScreen() {
         Varnix2DDrawOptions options;
         options.alpha = promptPanel_->GetAlpha();
         endWinText_->Draw(&options);
+    }
+}
+
+void VideoSlotDulgarth::RegisterQuizControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_) || !bonusGameInput_) return;
+    // The quiz takes a click anywhere on its screen: on the prompts it goes on, while the contestant
+    // presses an answer it strikes him (at most three strikes a question), at the end it collects.
+    const VarnixRect wholeScreen{0.0f, 0.0f, PixelBasisWidth, PixelBasisHeight};
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    switch (quizState_) {
+    case QuizIntro:
+        ControlRegistry::RegisterPaintedPixels(owner, "Prompt " + std::to_string(promptClicks_ + 1), wholeScreen,
+                                               {pictures_[PicPromptBack], promptPanel_->GetTextureName()});
+        break;
+    case QuizPressing:
+        if (guessIndex_ < 3 && !answerLocked_)
+            ControlRegistry::RegisterPaintedPixels(owner, "Strike", wholeScreen, {pictures_[PicBonusBack]});
+        break;
+    case QuizEnded:
+        if (!promptPanel_->IsAnimating())
+            ControlRegistry::RegisterPaintedPixels(owner, "Collect", wholeScreen,
+                                                   {pictures_[PicBonusBack], promptPanel_->GetTextureName()});
+        break;
+    default:
+        break;
     }
 }
 

@@ -132,9 +132,14 @@ public:
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
     void DrawInGameBonusScreen() override;
+    // The cannon opens on the spin's reels: a reel showing a Special Battleship is pending, and the gun
+    // before the first blast is drawn.
+    void LoadCannon();
+    // The gun of the next blast, never the last one's.
+    int32_t DrawCannonGun();
     // The next pending reel's blast, or the end of the cannon (the spin is then evaluated).
     void NextCannonBlast();
-    // Every pending blast lands at once (leaving, insta-spin).
+    // Every pending blast lands at once (leaving, insta-spin), each not yet fired drawing its gun.
     void FinishCannonAtOnce();
     bool CheckExtraFeatureTrigger() override;
     void StartExtraFeature() override;
@@ -298,6 +303,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The clicks the bonus game's screen takes now, for the checks that read the controls on screen.
+    void RegisterBonusGameControls();
     // The GUI events of the bonus-game panel ("BonusRoundInputPanel").
     void OnBonusInputEvent(GUIEvent event);
     // A left release on the bonus panel at the mouse position.

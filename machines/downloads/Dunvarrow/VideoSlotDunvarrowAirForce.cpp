@@ -12,6 +12,7 @@
 #include "engine/VarnixTextArea.h"
 #include "machines/downloads/Dunvarrow/VideoSlotDunvarrowBonusTables.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <string>
 #include <utility>
@@ -426,6 +427,7 @@ void VideoSlotDunvarrow::ClickAirForce() {
         airForceIntroDone_ = true;
         bonusState_ = AirForcePicking;
         pickedJet_ = -1;
+        if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Air Force intro closed");
         break;
     case AirForcePicking: {
         const VarnixPoint mouse = GetMousePosition();
@@ -433,6 +435,7 @@ void VideoSlotDunvarrow::ClickAirForce() {
         if (jet < 0) break;
         PlayOwnSound(airForceTargetBeepSound_);
         pickedJet_ = jet;
+        if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Air Force locks on jet " + std::to_string(jet + 1));
         bonusState_ = AirForceLocking;
         StartLockOn();
         break;

@@ -10,6 +10,7 @@
 #include "engine/VarnixTextArea.h"
 #include "machines/downloads/Dunvarrow/VideoSlotDunvarrowBonusTables.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <string>
 
@@ -206,12 +207,14 @@ void VideoSlotDunvarrow::ClickArmy() {
         armySniper_.SetTexture(armyTextures_[BT::ArmyReadyFrame]);
         armyTarget_ = -1;
         bonusState_ = ArmyAiming;
+        if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Army intro closed");
         break;
     case ArmyAiming: {
         const VarnixPoint mouse = GetMousePosition();
         const int target = FindArmyTarget(mouse.x, mouse.y);
         if (target < 0) break;
         armyTarget_ = target;
+        if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Army shoots target " + std::to_string(target + 1));
         bonusState_ = ArmyFiring;
         shotFired_ = false;
         bulletVariant_ = static_cast<int32_t>(RandomUInt32() & 3u);

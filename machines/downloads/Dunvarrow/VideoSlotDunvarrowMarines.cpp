@@ -6,6 +6,7 @@
 
 #include "engine/GUIEvent.h"
 #include "engine/MouseCursor.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -130,6 +131,69 @@ void VideoSlotDunvarrow::DrawBonusGameScreen() {
         DrawBonusImageAt(airForceStatusTextures_[BT::AirForceStatusIntro], IntroX, IntroY);
     if (bonusState_ == MarinesAwardScreen || bonusState_ == ArmyAwardScreen || bonusState_ == AirForceAwardScreen)
         DrawBonusAwardLayers();
+    RegisterBonusGameControls();
+}
+
+void VideoSlotDunvarrow::RegisterBonusGameControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // The intro and the award screen take a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const bool awardReady = awardScreen_.GetAlpha() >= 1.0f && !awardScreen_.IsAnimating();
+    switch (bonusState_) {
+    case MarinesIntro:
+        ControlRegistry::Register(owner, "Start", wholeScreen, marinesTargetTextures_[BT::MarinesTexIntro]);
+        break;
+    case ArmyIntro:
+        if (!(armySniperVideo_ && armySniperVideo_->IsPlaying()))
+            ControlRegistry::Register(owner, "Start", wholeScreen, armyTextures_[BT::ArmyTexIntro]);
+        break;
+    case AirForceWaveIn:
+        if (!airForceIntroDone_ && AllJetsReady())
+            ControlRegistry::Register(owner, "Start", wholeScreen, airForceStatusTextures_[BT::AirForceStatusIntro]);
+        break;
+    case MarinesAiming:
+        // Each vehicle not yet hit, where the sights reach (the rows the pick is clamped to).
+        if (marinesBarrelState_ != 0 && marinesBarrelState_ != 1) break;
+        for (int i = 0; i < BT::MarinesVehicles; ++i) {
+            if (marinesTargetHit_[i]) continue;
+            const VarnixMovingTexture& v = marinesTargets_[i];
+            const float s = v.GetScale();
+            const float top = std::max(v.y - 0.046875f * s, PickTopY);
+            const float bottom = std::min(v.y + 0.078125f * s, PickBottomY);
+            if (bottom <= top) continue;
+            ControlRegistry::Register(owner, "Vehicle " + std::to_string(i + 1),
+                                      VarnixRect{v.x - 0.0625f * s, top, 0.125f * s, bottom - top}, v.GetTextureName());
+        }
+        break;
+    case ArmyAiming:
+        // Each target not yet shot, painted into the range.
+        for (int t = 0; t < BT::ArmyTargets; ++t)
+            if (!armyTargetShot_[t])
+                ControlRegistry::RegisterPainted(owner, "Target " + std::to_string(t + 1), armyRects_[t],
+                                                 {armyTextures_[BT::ArmyTexBackground]});
+        break;
+    case AirForcePicking:
+        for (int k = 0; k < BT::AirForceJets; ++k) {
+            const AirForceTarget& t = airForceTargets_[k];
+            if (t.state != JetStateReady) continue;
+            const float s = t.jetSprite.GetScale();
+            ControlRegistry::Register(owner, "Jet " + std::to_string(k + 1),
+                                      VarnixRect{t.jetSprite.x - 0.1953125f * s, t.jetSprite.y - 0.0872395858f * s,
+                                                 0.390625f * s, 0.1744791716f * s},
+                                      t.jetSprite.GetTextureName());
+        }
+        break;
+    case MarinesAwardScreen:
+        if (awardReady) ControlRegistry::Register(owner, "Collect", wholeScreen, awardScreen_.GetTextureName());
+        break;
+    case ArmyAwardScreen:
+    case AirForceAwardScreen:
+        ControlRegistry::Register(owner, "Collect", wholeScreen, awardScreen_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotDunvarrow::DrawBonusAwardLayers() {
@@ -565,9 +629,12 @@ void VideoSlotDunvarrow::ClickMarines() {
     switch (bonusState_) {
     case MarinesIntro:
         bonusState_ = MarinesAiming;
+        if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Marines intro closed");
         break;
     case MarinesAiming:
         if (PickMarinesTarget()) {
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Dunvarrow Marines fire at vehicle " + std::to_string(marinesTarget_ + 1));
             bonusState_ = MarinesShotUnderWay;
             FireMarinesShell();
         }

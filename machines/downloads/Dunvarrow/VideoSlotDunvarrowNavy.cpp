@@ -3,6 +3,7 @@
 // free spins' total once the last one is paid (the extra-feature screen); both pay nothing themselves.
 #include "machines/downloads/Dunvarrow/VideoSlotDunvarrow.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -35,20 +36,31 @@ void VideoSlotDunvarrow::StartInGameBonus() {
     cannonBlast_.SetBinkVideo(cannonBlastVideo_.get());
     cannonBlast_.SetPosition(T::CannonBlastPositions[0][0], T::CannonBlastPositions[0][1]);
     cannonBlast_.SetAlpha(0.0f);
-    cannonBlastReel_ = 0;
-    lastCannonBlastPosition_ = static_cast<int32_t>(RandomUInt32() % 3u);
-    for (int reel = 0; reel < T::ReelCount; ++reel) {
-        reelWildActive_[reel] = 0;
-        reelWildPending_[reel] = 0;
-    }
-    for (int reel = 0; reel < T::ReelCount; ++reel)
-        if (CountSymbolOnReel(reel, T::SymSpecialBattleship, false) > 0) reelWildPending_[reel] = 1;
+    LoadCannon();
     for (int reel = 0; reel < T::ReelCount; ++reel) {
         reelWildOverlays_[reel].SetBinkVideo(fullReelWildVideo_.get());
         reelWildOverlays_[reel].SetPositionToPoint(layout_.cellCentres[reel][2]);
         reelWildOverlays_[reel].SetAlpha(0.0f);
     }
     NextCannonBlast();
+}
+
+void VideoSlotDunvarrow::LoadCannon() {
+    cannonBlastReel_ = -1;
+    lastCannonBlastPosition_ = static_cast<int32_t>(RandomUInt32() % 3u);
+    for (int reel = 0; reel < T::ReelCount; ++reel) {
+        reelWildActive_[reel] = 0;
+        reelWildPending_[reel] = CountSymbolOnReel(reel, T::SymSpecialBattleship, false) > 0 ? 1 : 0;
+    }
+}
+
+int32_t VideoSlotDunvarrow::DrawCannonGun() {
+    // Two blasts in a row never come from the same gun.
+    int32_t position = static_cast<int32_t>(RandomUInt32() % 3u);
+    while (position == lastCannonBlastPosition_)
+        position = static_cast<int32_t>(RandomUInt32() % 3u);
+    lastCannonBlastPosition_ = position;
+    return position;
 }
 
 void VideoSlotDunvarrow::NextCannonBlast() {
@@ -62,11 +74,7 @@ void VideoSlotDunvarrow::NextCannonBlast() {
     }
     cannonBlastReel_ = next;
     PlayMovieOnce(cannonBlastVideo_.get());
-    // Two blasts in a row never come from the same gun.
-    int32_t position = static_cast<int32_t>(RandomUInt32() % 3u);
-    while (position == lastCannonBlastPosition_)
-        position = static_cast<int32_t>(RandomUInt32() % 3u);
-    lastCannonBlastPosition_ = position;
+    const int32_t position = DrawCannonGun();
     cannonBlast_.SetPosition(T::CannonBlastPositions[position][0], T::CannonBlastPositions[position][1]);
     cannonBlast_.SetAlpha(1.0f);
     PlayMovieOnce(fullReelWildVideo_.get());
@@ -99,9 +107,11 @@ void VideoSlotDunvarrow::UpdateInGameBonusScreen() {
 }
 
 void VideoSlotDunvarrow::FinishCannonAtOnce() {
-    // Every reel showing a Special Battleship is wild for the spin; nothing more is shown.
+    // Every reel showing a Special Battleship is wild for the spin; nothing more is shown. Each blast
+    // not yet fired takes its gun as its blast on screen would, in reel order.
     for (int reel = 0; reel < T::ReelCount; ++reel) {
         if (CountSymbolOnReel(reel, T::SymSpecialBattleship, false) > 0) {
+            if (!reelWildActive_[reel] && reel != cannonBlastReel_) DrawCannonGun();
             reelWildPending_[reel] = 1;
             reelWildActive_[reel] = 1;
             reelWildOverlays_[reel].SetTexture(fullReelWildTexture_);
@@ -173,6 +183,11 @@ void VideoSlotDunvarrow::DrawExtraFeatureScreen() {
         awardAmountText_->SetAlpha(awardScreen_.GetAlpha());
         awardAmountText_->Draw(nullptr);
     }
+    // The award shown in full is clicked away anywhere, as the Navy's end.
+    if (ControlRegistry::IsCollecting() && !(developerMode_ && (instaSpin_ || autoPlay_)) && extraFeatureInput_ &&
+        bonusState_ == NavyAwardShown && awardScreen_.GetAlpha() >= 1.0f && !awardScreen_.IsAnimating())
+        ControlRegistry::Register(extraFeatureInput_.get(), "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  awardScreen_.GetTextureName());
 }
 
 // --- the free spins' reels -------------------------------------------------------------------------------------
@@ -202,16 +217,24 @@ void VideoSlotDunvarrow::OnFreeSpinsFinishing() {
 }
 
 void VideoSlotDunvarrow::OnFreeSpinsEnded() {
+    // The spin that started the free spins is paid without the last free spin's wild reels, also when
+    // the round was played at once as the player left (no award screen then).
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        reelWildActive_[reel] = reelWildPending_[reel] = 0;
     // The Navy block: rounds + 1, the round's total added, the larger largest kept.
     RecordFeatureRound(static_cast<size_t>(T::BlockOffset(T::DunvarrowBranchNavy)), freeSpinTotal_);
     if (developerMode_) Platform::LogLine("Dev Mode: Dunvarrow Navy free spins paid " + std::to_string(freeSpinTotal_));
 }
 
 void VideoSlotDunvarrow::EvaluateFreeSpinAtOnce() {
-    // A free spin played at once (leaving) has its Special Battleships' reels blasted at once.
+    // A free spin played at once (leaving) has its Special Battleships' reels blasted at once, the
+    // cannon opened and its guns drawn as on screen.
     for (int reel = 0; reel < T::ReelCount; ++reel)
         reelWildActive_[reel] = reelWildPending_[reel] = 0;
-    if (inFreeSpins_ && CheckInGameBonusTrigger()) FinishCannonAtOnce();
+    if (inFreeSpins_ && CheckInGameBonusTrigger()) {
+        LoadCannon();
+        FinishCannonAtOnce();
+    }
     Base::EvaluateFreeSpinAtOnce();
     for (int reel = 0; reel < T::ReelCount; ++reel) {
         reelWildActive_[reel] = reelWildPending_[reel] = 0;

@@ -138,6 +138,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The clicks the fishing screen takes now, for the checks that read the controls on screen.
+    void RegisterFishingControls();
     void OnBonusInput(const GUIEvent& event);
     static void EnniskBonusInputCallback(void* context, GUIEvent event);
     // A fish value (multiple of the total bet) from the shared generator.

@@ -231,6 +231,7 @@ void VideoSlotEnnisk::OnBonusInput(const GUIEvent& event) {
         bonusTimer_ = timeGetTime();
         chosenLure_ = slot;
         bonusState_ = EnniskFishingLureChosen;
+        if (developerMode_) Platform::LogLine("Dev Mode: Ennisk lure " + std::to_string(slot + 1) + " chosen");
         break;
     }
     case EnniskFishingReadyToCast:

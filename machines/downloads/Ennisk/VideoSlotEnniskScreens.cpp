@@ -2,6 +2,7 @@
 // the drawing of the multiplier fish (over the reels) and of the fishing bonus's lake.
 #include "machines/downloads/Ennisk/VideoSlotEnnisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -487,6 +488,31 @@ void VideoSlotEnnisk::DrawBonusGameScreen() {
         if (bonusWinText_) bonusWinText_->Draw(nullptr);
         break;
     }
+    default:
+        break;
+    }
+    RegisterFishingControls();
+}
+
+void VideoSlotEnnisk::RegisterFishingControls() {
+    if (!ControlRegistry::IsCollecting() || Insta() || !bonusGameInput_ || phase_ != PhaseBonusGame) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // The lures on the panel; then a click anywhere casts, and a click anywhere collects the catch.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case EnniskFishingSelectLure:
+        for (int i = 0; i < 6; ++i) {
+            const float* s = T::LureSlots[i];
+            ControlRegistry::RegisterPaintedPixels(owner, "Lure " + std::to_string(i + 1),
+                                                   VarnixRect{s[0], s[1], s[2], s[3]}, {selectALureImage_});
+        }
+        break;
+    case EnniskFishingReadyToCast:
+        ControlRegistry::Register(owner, "Cast", wholeScreen, {clickToCastImage_, clickToCastBlinkImage_});
+        break;
+    case EnniskFishingCaught:
+        ControlRegistry::Register(owner, "Collect", wholeScreen, endPanelImages_[std::clamp(endPanelIndex_, 0, 2)]);
+        break;
     default:
         break;
     }

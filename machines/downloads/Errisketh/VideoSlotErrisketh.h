@@ -242,6 +242,8 @@ public:
     void DrawReelOverlay() override;
     void DrawInGameBonusScreen() override;
     void DrawBonusGameScreen() override;
+    // The clicks the locker bonus takes now, for the checks that read the controls on screen.
+    void RegisterLockerControls();
     void DrawErriskethSprite();
     void DrawNerdCells();
     void DrawCreditTokens();

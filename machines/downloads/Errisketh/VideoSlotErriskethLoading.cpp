@@ -2,6 +2,7 @@
 // frame), their release, and the drawing of the rampage's images and of the locker bonus.
 #include "machines/downloads/Errisketh/VideoSlotErrisketh.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -380,5 +381,34 @@ void VideoSlotErrisketh::DrawBonusGameScreen() {
         } else {
             DrawTextAt(endWinText_.get(), T::EndWinTextPoint, 0.6f, alpha);
         }
+    }
+    RegisterLockerControls();
+}
+
+void VideoSlotErrisketh::RegisterLockerControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_) || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // The directions and the end box go on at a click anywhere; in between each locker still shut is
+    // picked by a click on its door.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (featureState_) {
+    case LockerDirections:
+        ControlRegistry::Register(owner, "Directions", wholeScreen, promptSprite_.GetTextureName());
+        break;
+    case LockerPicking:
+        for (int i = 0; i < T::LockerCount; ++i) {
+            if (lockerOpened_[i]) continue;
+            const float(&r)[4] = T::LockerRects[i];
+            const int colour = lockerColours_[i] & 3;
+            ControlRegistry::RegisterPixels(owner, "Locker " + std::to_string(i + 1),
+                                            VarnixRect{r[0], r[1], r[2], r[3]},
+                                            {DoorImage(colour, lockerFrames_[i]), HighlightImage(colour)});
+        }
+        break;
+    case LockerEndBox:
+        ControlRegistry::Register(owner, "Collect", wholeScreen, promptSprite_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }

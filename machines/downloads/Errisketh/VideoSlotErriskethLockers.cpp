@@ -8,6 +8,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "progress/StatsManager.h"
 
 #include <algorithm>
@@ -272,6 +273,7 @@ void VideoSlotErrisketh::OnLockerInput(GUIEvent event) {
             featureState_ = LockerOpening;
             HidePickPrompt();
             ++lockersPicked_;
+            if (developerMode_) Platform::LogLine("Dev Mode: Errisketh locker " + std::to_string(i + 1) + " picked");
             PlayOwn(openLockerSound_);
             activeLocker_ = i;
             lockerOpened_[i] = true;
@@ -291,6 +293,7 @@ void VideoSlotErrisketh::OnLockerInput(GUIEvent event) {
 // --- prompts ----------------------------------------------------------------------------------------------
 
 void VideoSlotErrisketh::ShowPickPrompt() {
+    if (developerMode_) Platform::LogLine("Dev Mode: Errisketh locker pick, " + std::to_string(picksLeft_) + " left");
     uint32_t choice = 0;
     if (lockersPicked_ > 0) choice = RandomUInt32() % 3;
     promptSprite_.StopAlphaPulse();

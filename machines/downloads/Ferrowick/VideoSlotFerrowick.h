@@ -299,6 +299,8 @@ public:
 
     // --- drawing (VideoSlotFerrowickDrawing.cpp) ---------------------------------------------------------
     void DrawBonusGameScreen() override;
+    // The clicks the bonus round takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     void DrawRaccoon();
     void DrawPrizePopupTexts();
     void DrawFlyingPrizes();

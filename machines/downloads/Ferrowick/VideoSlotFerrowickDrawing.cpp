@@ -2,6 +2,7 @@
 // flying prizes after the searched one, the raccoon, the pop-ups and the overlay of the round's state.
 #include "machines/downloads/Ferrowick/VideoSlotFerrowick.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -111,6 +112,42 @@ void VideoSlotFerrowick::DrawBonusGameScreen() {
         }
         break;
     }
+    default:
+        break;
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotFerrowick::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // The instructions and the end box go on at a click anywhere; in between each can not yet
+    // searched is chosen by a click on it (not while the key doubles).
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case TrashCanInstructions:
+        ControlRegistry::Register(owner, "Instructions", wholeScreen, BonusImage("TrashBonus/TrashInstructions.png"));
+        break;
+    case HotDogInstructions:
+        ControlRegistry::Register(owner, "Instructions", wholeScreen, BonusImage("HotDogBonus/HotDogInstructions.png"));
+        break;
+    case TrashCanChoose:
+    case HotDogChoose:
+        if (bonusState_ == HotDogChoose && doubling_) break;
+        for (int i = 0; i < T::CanCount; ++i) {
+            if (cans_[i].opened) continue;
+            const T::FieldRect& r = T::CanRects[i];
+            const std::string look = "TrashCans/Can" + std::to_string(cans_[i].look + 1);
+            ControlRegistry::RegisterPixels(owner, "Can " + std::to_string(i + 1),
+                                            VarnixRect{r.left, r.top, r.width, r.height},
+                                            {BonusImage(look + ".png"), BonusImage(look + "MO.png")});
+        }
+        break;
+    case TrashCanEndBox:
+    case HotDogEndBox:
+        if (endBox_.GetProgress() >= 1.0f)
+            ControlRegistry::Register(owner, "Collect", wholeScreen, BonusImage("EndBox.png"));
+        break;
     default:
         break;
     }

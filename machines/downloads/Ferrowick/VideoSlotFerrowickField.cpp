@@ -118,11 +118,13 @@ void VideoSlotFerrowick::ClickAt(float x, float y) {
         selectedCan_ = -1;
         emptyCansFound_ = 0;
         promptChoice_ = static_cast<int32_t>(RandomUInt32() & 1);
+        if (developerMode_) Platform::LogLine("Dev Mode: Ferrowick choose a can");
         break;
     case HotDogInstructions:
         bonusState_ = HotDogChoose;
         selectedCan_ = -1;
         promptChoice_ = static_cast<int32_t>(RandomUInt32() & 1);
+        if (developerMode_) Platform::LogLine("Dev Mode: Ferrowick choose a can");
         break;
     case TrashCanChoose:
     case HotDogChoose: {
@@ -130,6 +132,7 @@ void VideoSlotFerrowick::ClickAt(float x, float y) {
         const int can = FindCanAt(x, y);
         if (can < 0) return;
         selectedCan_ = can;
+        if (developerMode_) Platform::LogLine("Dev Mode: Ferrowick can " + std::to_string(can + 1) + " chosen");
         bonusState_ = bonusState_ == TrashCanChoose ? TrashCanJump : HotDogJump;
         if (raccoon_.currentCan == -1) {
             StartRaccoonJump(can);
@@ -451,6 +454,9 @@ void VideoSlotFerrowick::RevealNextPrize() {
         MakePopupTexts();
     }
     const int32_t entry = entries[static_cast<size_t>(i)];
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Ferrowick can " + std::to_string(selectedCan_ + 1) + " reveals " +
+                          std::to_string(entry));
     const T::FieldPoint& at = T::CanPositions[selectedCan_];
     const VarnixPoint start = Normalised(at.x + T::PrizeStartOffset.x, at.y + T::PrizeStartOffset.y);
     bool hasValue = true;
@@ -532,6 +538,7 @@ void VideoSlotFerrowick::UpdateClimbOut(int32_t chooseState) {
     bonusState_ = chooseState;
     selectedCan_ = -1;
     promptChoice_ = static_cast<int32_t>(RandomUInt32() & 1);
+    if (developerMode_) Platform::LogLine("Dev Mode: Ferrowick choose a can");
 }
 
 void VideoSlotFerrowick::StartEndBox() {

@@ -162,6 +162,8 @@ public:
     void DrawSymbolAnimation(int animation, int reel, int row) override;
     // The drum circle's screen (VideoSlotFlimmetBonusScreen.cpp).
     void DrawBonusGameScreen() override;
+    // The clicks the drum circle takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
 
     // --- statistics and leaving ----------------------------------------------------------------------
     void BeginStatsSession() override;

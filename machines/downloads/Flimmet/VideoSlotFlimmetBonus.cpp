@@ -244,6 +244,7 @@ void VideoSlotFlimmet::EndRound() {
     hoveredItem_ = -1;
     pickInputEnabled_ = false;
     fadeInStart_ = now;
+    if (developerMode_) Platform::LogLine("Dev Mode: Flimmet round " + std::to_string(bonusRound_) + " opens");
 }
 
 void VideoSlotFlimmet::TossForTiki(bool quiet) {
@@ -386,6 +387,7 @@ void VideoSlotFlimmet::UpdateBonusGameScreen() {
             break;
         }
         bonusState_ = BonusTikiChoice;
+        if (developerMode_) Platform::LogLine("Dev Mode: Flimmet tiki's eyes shown");
         if (movies_[2]) {
             movies_[2]->ShowFrame(0);
             movies_[2]->Play(true);

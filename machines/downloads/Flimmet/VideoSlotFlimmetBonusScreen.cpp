@@ -2,6 +2,7 @@
 // each round's prizes, the tiki's eyes, the end screen and the win so far.
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -187,5 +188,36 @@ void VideoSlotFlimmet::DrawBonusGameScreen() {
     if (totalText_) {
         totalText_->SetText(std::to_string(bonusGameTotal_));
         totalText_->Draw(nullptr);
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotFlimmet::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (bonusState_) {
+    case BonusPicking:
+        // The round's items, painted in its selection box.
+        if (!pickInputEnabled_ || bonusRound_ < 0 || bonusRound_ >= T::BonusRounds) break;
+        for (int i = 0; i < T::ItemsPerRound; ++i)
+            ControlRegistry::RegisterPaintedPixels(
+                owner, "Item " + std::to_string(i + 1), pixels(T::ItemHitRects[bonusRound_][i]),
+                {Art("SelectionBox.png"), Art("SelectionBox" + std::to_string(i + 1) + "MO.png")});
+        break;
+    case BonusTikiChoice:
+        // The eyes, once they have faded in.
+        if (std::min<uint32_t>((timeGetTime() - stateTimer_) / 5, 255) < 255) break;
+        ControlRegistry::RegisterPixels(owner, "Green eye", pixels(T::EyeHitRects[0]),
+                                        {Art("GreenEye.png"), Art("GreenEyeMO.png")});
+        ControlRegistry::RegisterPixels(owner, "Red eye", pixels(T::EyeHitRects[1]),
+                                        {Art("RedEye.png"), Art("RedEyeMO.png")});
+        break;
+    case BonusFinished:
+        // The end screen goes at a click anywhere.
+        ControlRegistry::Register(owner, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, Art("CongratsFrame.png"));
+        break;
+    default:
+        break;
     }
 }

@@ -111,6 +111,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The clicks the balloon bonus takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     void InitBalloonPositions();
     void OnBonusInput(const GUIEvent& event);
     static void BonusInputCallback(void* context, GUIEvent event);

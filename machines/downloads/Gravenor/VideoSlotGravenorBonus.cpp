@@ -3,6 +3,7 @@
 // drawing, and the bonus's textures, fonts and texts (loading stages 50 .. 95) and their release.
 #include "machines/downloads/Gravenor/VideoSlotGravenor.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/MouseCursor.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
@@ -173,6 +174,7 @@ void VideoSlotGravenor::OnBonusInput(const GUIEvent& event) {
 
 void VideoSlotGravenor::PopBalloon(int index) {
     GravenorBalloon& b = balloons_[index];
+    if (developerMode_) Platform::LogLine("Dev Mode: Gravenor balloon " + std::to_string(index + 1) + " popped");
     PlayOwn(popSound_.get(), 100);
     if (b.collect) {
         PlayOwn(collectSound_.get(), 100);
@@ -353,6 +355,30 @@ void VideoSlotGravenor::DrawBonusGameScreen() {
     if (totalBox_) {
         totalBox_->SetText(Number(bonusGameTotal_));
         totalBox_->Draw(nullptr);
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotGravenor::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_ ||
+        phase_ != PhaseBonusGame)
+        return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    if (bonusState_ == BonusPicking) {
+        // Each balloon still floating, popped by a click on it.
+        for (int i = 0; i < BalloonCount; ++i) {
+            const GravenorBalloon& b = balloons_[i];
+            if (b.state != BalloonFloating) continue;
+            const int c = std::clamp<int32_t>(b.colour, 0, BalloonColourCount - 1);
+            const std::string& image =
+                b.animationKind == 1   ? firstLoopImages_[c][std::clamp<int32_t>(b.frame, 0, FirstLoopFrames - 1)]
+                : b.animationKind == 2 ? secondLoopImages_[c][std::clamp<int32_t>(b.frame, 0, SecondLoopFrames - 1)]
+                                       : stillImages_[c];
+            ControlRegistry::Register(owner, "Balloon " + std::to_string(i + 1), HitRect(balloonPlaces_[i]), image);
+        }
+    } else if (bonusState_ == BonusWaitingToCollect) {
+        // The collect sign found: a click anywhere collects.
+        ControlRegistry::Register(owner, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, bonusImages_[ImageCollect]);
     }
 }
 

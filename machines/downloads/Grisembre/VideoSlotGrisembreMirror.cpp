@@ -25,6 +25,9 @@ bool VideoSlotGrisembre::IsMoviePlaying(const VarnixBinkVideo* movie) {
 
 bool VideoSlotGrisembre::CheckExtraFeatureTrigger() {
     if (mirrorApplied_ || freeSpinsJustAwarded_) return false;
+    // In free spins the mirror is asked for after the last one only (the engine also asks before each
+    // free spin is played).
+    if (inFreeSpins_ && HasFreeSpinsLeft()) return false;
     // The developer's auto play, and the developer's switch that keeps every feature off.
     if (developerMode_ && (autoPlay_ || featuresOff_)) return false;
     return CountSymbolOnReels(T::SymbolSpecialMirror, false) > 0;

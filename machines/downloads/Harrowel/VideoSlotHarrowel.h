@@ -139,6 +139,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The clicks the bonus game takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     void OnBonusInput(const GUIEvent& event);
     // The choice of stage 1, the ball of stage 18 or the end click, at a point in pixels.
     void ClickAt(float x, float y);

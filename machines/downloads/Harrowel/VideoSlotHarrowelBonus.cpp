@@ -127,6 +127,7 @@ void VideoSlotHarrowel::ClickAt(float x, float y) {
             const int ball = HitChoice(T::BallRects, 3, x, y);
             if (ball < 0) return;
             pickedBall_ = ball;
+            if (developerMode_) Platform::LogLine("Dev Mode: Harrowel ball " + std::to_string(ball + 1) + " picked");
             bonusStage_ = 19;
             bonusTimer_ = Now();
         } else if (bonusStage_ == 24) {
@@ -137,7 +138,10 @@ void VideoSlotHarrowel::ClickAt(float x, float y) {
     if (bonusKind_ == T::BonusKindHarrowel) {
         if (bonusStage_ == 1) {
             const int golfer = HitChoice(T::GolferRects, 4, x, y);
-            if (golfer >= 0) ChooseGolfer(golfer);
+            if (golfer < 0) return;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Harrowel golfer " + std::to_string(golfer + 1) + " chosen");
+            ChooseGolfer(golfer);
         } else if (bonusStage_ == 16) {
             FinishBonusGame();
         }
@@ -146,10 +150,14 @@ void VideoSlotHarrowel::ClickAt(float x, float y) {
     if (bonusStage_ != 1) return;
     if (bonusKind_ == T::BonusKindHoleInOne) {
         const int iron = HitChoice(T::IronRects, 4, x, y);
-        if (iron >= 0) ChooseIron(iron);
+        if (iron < 0) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Harrowel iron " + std::to_string(iron + 1) + " chosen");
+        ChooseIron(iron);
     } else {
         const int putt = HitChoice(T::PuttRects, 4, x, y);
-        if (putt >= 0) ChoosePutt(putt);
+        if (putt < 0) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Harrowel putt " + std::to_string(putt + 1) + " chosen");
+        ChoosePutt(putt);
     }
 }
 
@@ -170,6 +178,7 @@ void VideoSlotHarrowel::UpdateBallPick() {
             bonusStage_ = 18;
             pickedBall_ = -1;
             hovered_ = -1;
+            if (developerMode_) Platform::LogLine("Dev Mode: Harrowel ball pick open");
         } else {
             pickPanelFade_.Update();
         }

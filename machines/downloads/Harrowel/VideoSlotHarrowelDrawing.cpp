@@ -1,12 +1,14 @@
 // VideoSlotHarrowel: the title flags and the bonus screens of the three rounds and the ball pick.
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace T = VideoSlotHarrowelTables;
@@ -46,6 +48,7 @@ void VideoSlotHarrowel::DrawExtraAnimations() {
 }
 
 void VideoSlotHarrowel::DrawBonusGameScreen() {
+    RegisterBonusControls();
     if (ballPickActive_) {
         if (bonusKind_ == T::BonusKindHoleInOne) DrawHoleInOne();
         DrawBallPick();
@@ -57,6 +60,48 @@ void VideoSlotHarrowel::DrawBonusGameScreen() {
         DrawHoleInOne();
     else
         DrawPuttForDough();
+}
+
+void VideoSlotHarrowel::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_ ||
+        !IsBonusRunning())
+        return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    const std::string bonus = std::string(T::GfxFolder) + "Bonus/";
+    // The choices painted into the round's picture, each with the picture that lights it.
+    auto choices = [owner](const float(*rects)[4], int count, const char* what, const std::string& picture,
+                           const std::function<std::string(int)>& lit) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = std::string(what) + " " + std::to_string(i + 1);
+            const VarnixRect rect{rects[i][0], rects[i][1], rects[i][2], rects[i][3]};
+            ControlRegistry::RegisterPaintedPixels(owner, name, rect, {picture});
+            if (lit) ControlRegistry::RegisterPaintedPixels(owner, name, rect, {lit(i)});
+        }
+    };
+    // The end screens go at a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (ballPickActive_) {
+        if (bonusStage_ == 18)
+            choices(T::BallRects, 3, "Ball", bonus + "GolfBallPick/GolfBallPickBack.jpg", nullptr);
+        else if (bonusStage_ == 24)
+            ControlRegistry::Register(owner, "Collect", wholeScreen, bonus + "GolfBallPick/congratulations.png");
+        return;
+    }
+    if (bonusKind_ == T::BonusKindHarrowel) {
+        if (bonusStage_ == 1)
+            choices(T::GolferRects, 4, "Golfer", bonus + "Harrowel/HarrowelSelect.jpg",
+                    [&bonus](int i) { return bonus + "Harrowel/" + T::GolferNames[i] + "MO.jpg"; });
+        else if (bonusStage_ == 16)
+            ControlRegistry::Register(owner, "Collect", wholeScreen, bonus + "Harrowel/HarrowelReactBack.jpg");
+        return;
+    }
+    if (bonusStage_ != 1) return;
+    if (bonusKind_ == T::BonusKindHoleInOne)
+        choices(T::IronRects, 4, "Iron", bonus + "HoleInOne/HIO_SelectBack.jpg",
+                [&bonus](int i) { return bonus + "HoleInOne/HIO_MO" + std::to_string(i + 6) + ".jpg"; });
+    else
+        choices(T::PuttRects, 4, "Putt", bonus + "PuttForDough/PFD_Spots.jpg",
+                [&bonus](int i) { return bonus + "PuttForDough/PFD_Spot" + std::to_string(i + 1) + "MO.jpg"; });
 }
 
 void VideoSlotHarrowel::DrawLongDrive() {

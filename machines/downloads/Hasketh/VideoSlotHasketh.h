@@ -93,6 +93,11 @@ public:
     int GetReelStopDelay(int reel) override;
     // Leaving mid-series lands only the reels that are not held.
     void LandNewSpinNow() override;
+    // The spin's stop delays, a draw for each reel as the spin starts.
+    void DrawStopDelays();
+    // The reels not held (every reel outside the respins) land at once on stops drawn now, as the
+    // insta-spin lands them and as a respin played at once does.
+    void LandReelsNotHeldAtOnce();
 
     // --- the full-reel wild (VideoSlotHaskethFeatures.cpp) --------------------------------------------
     bool CheckInGameBonusTrigger() override;

@@ -76,29 +76,41 @@ void VideoSlotHasketh::OnSpinStarted() {
     }
 }
 
+void VideoSlotHasketh::DrawStopDelays() {
+    const int reels = std::min<int>(reelCount_, MaxReels);
+    for (int r = 0; r < reels; ++r)
+        stopDelay_[r] = 250 + 100 * (RandomUInt32() % 5);
+}
+
+void VideoSlotHasketh::LandReelsNotHeldAtOnce() {
+    const bool respin = inFreeSpins_ != 0;
+    const int reels = std::min<int>(reelCount_, MaxReels);
+    const int length = StripLength();
+    for (int r = 0; r < reels; ++r) {
+        if (respin && heldReels_[r]) continue;
+        ReelState& reel = liveReels_[r];
+        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        for (int k = 0; k < CellsPerReel; ++k) {
+            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+            reel.cells[k].state = CellShown;
+        }
+        reel.motion = ReelIdle;
+        reel.scrollOffset = 0.0f;
+        reel.targetPending = 0;
+        phase_ = PhaseSpinning;
+        OnReelStopped(r);
+    }
+}
+
 void VideoSlotHasketh::StartSpin() {
     const bool respin = inFreeSpins_ != 0;
     if (respin && respinSample_) respinSample_->Play(100);
     const uint32_t now = timeGetTime();
     const int reels = std::min<int>(reelCount_, MaxReels);
-    for (int r = 0; r < reels; ++r)
-        stopDelay_[r] = 250 + 100 * (RandomUInt32() % 5);
+    DrawStopDelays();
     auto held = [this, respin](int r) { return respin && heldReels_[r] != 0; };
-    const int length = StripLength();
     if (developerMode_ && instaSpin_) {
-        for (int r = 0; r < reels; ++r) {
-            if (held(r)) continue;
-            ReelState& reel = liveReels_[r];
-            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-            for (int k = 0; k < CellsPerReel; ++k) {
-                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-                reel.cells[k].state = CellShown;
-            }
-            reel.motion = ReelIdle;
-            reel.scrollOffset = 0.0f;
-            phase_ = PhaseSpinning;
-            OnReelStopped(r);
-        }
+        LandReelsNotHeldAtOnce();
         phase_ = PhaseSpinning;
         UpdateSpinning();
         return;
@@ -150,10 +162,10 @@ int VideoSlotHasketh::GetReelStopDelay(int reel) {
 }
 
 void VideoSlotHasketh::LandNewSpinNow() {
-    const int reels = std::min<int>(reelCount_, MaxReels);
-    for (int r = 0; r < reels; ++r)
-        if (!(inFreeSpins_ && heldReels_[r])) liveReels_[r].motion = ReelWaitingToStart;
-    LandReelsNow();
+    // A respin played at once (leaving) draws as the insta-spin's: each reel's stop delay, then the
+    // stops of the reels not held.
+    DrawStopDelays();
+    LandReelsNotHeldAtOnce();
 }
 
 // --- the full-reel wild -----------------------------------------------------------------------------------

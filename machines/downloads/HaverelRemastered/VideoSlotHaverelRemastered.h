@@ -156,6 +156,8 @@ public:
     void DestroyControls() override;
     void UnloadTextures() override;
     void DrawInGameBonusScreen() override;
+    // The clicks the fruit pick takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     // The engine's status line; the bonus shows its spins' wins between spins, and the developer's
     // insta-spin reads "Dev Mode: Auto Spin Enabled" while the reels turn.
     void DrawStatusTexts() override;

@@ -2,6 +2,7 @@
 // reel plate with the picked fruit and the spins left, and the award pop-up) and the status line.
 #include "machines/downloads/HaverelRemastered/VideoSlotHaverelRemastered.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixTextArea.h"
@@ -106,6 +107,25 @@ void VideoSlotHaverelRemastered::DrawInGameBonusScreen() {
     }
     default:
         break;
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotHaverelRemastered::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !inGameBonusInput_) return;
+    const VarnixInputListener* owner = inGameBonusInput_.get();
+    if (machineState_ == BonusPick) {
+        // The fruits, painted into the pick panel.
+        for (int i = 0; i < T::FruitCount; ++i) {
+            const float(&r)[4] = T::FruitRects[i];
+            ControlRegistry::RegisterPaintedPixels(owner, "Fruit " + std::to_string(i + 1),
+                                                   VarnixRect{r[0], r[1], r[2], r[3]},
+                                                   {std::string(BonusImageFolder) + "BonusSelector.png"});
+        }
+    } else if (machineState_ == BonusAward) {
+        // The award goes at a click anywhere.
+        ControlRegistry::Register(owner, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  std::string(BonusImageFolder) + "AwardPopUp.png");
     }
 }
 

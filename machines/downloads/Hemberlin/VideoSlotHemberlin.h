@@ -221,6 +221,8 @@ public:
     void DestroyControls() override;
     void UnloadTextures() override;
     void DrawBonusGameScreen() override;
+    // The clicks the photo bonus takes now, for the checks that read the controls on screen.
+    void RegisterPhotoBonusControls();
     // Every bonus image as loaded and unloaded (the 69-name table without its empty names, the
     // carpet picture and the watch image).
     static std::vector<std::string> BonusTextureNames();

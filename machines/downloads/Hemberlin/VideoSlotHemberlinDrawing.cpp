@@ -3,6 +3,7 @@
 // reel screen under the transition.
 #include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
@@ -72,4 +73,47 @@ void VideoSlotHemberlin::DrawBonusGameScreen() {
     if (finalTotalText_) finalTotalText_->SetText(std::to_string(bonusGameTotal_));
     finalTotalSprite_.Draw();
     transitionSprite_.Draw();
+    RegisterPhotoBonusControls();
+}
+
+void VideoSlotHemberlin::RegisterPhotoBonusControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself() || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    // The pop-ups and the photo taken go on at a click anywhere; the tip is bought or not by its two
+    // buttons on the pop-up; a location not visited yet is chosen by a click on it.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (bonusState_) {
+    case PhotoBonusWelcome:
+        if (!popUpSprite_.IsAnimating())
+            ControlRegistry::Register(owner, "Welcome", wholeScreen, popUpSprite_.GetTextureName());
+        break;
+    case PhotoBonusTipOffer:
+        if (popUpSprite_.IsAnimating()) break;
+        ControlRegistry::RegisterPixels(owner, "Buy the tip", pixels(T::TipYesRect), BonusImage("Tip_Yes.jpg"));
+        ControlRegistry::RegisterPixels(owner, "No tip", pixels(T::TipNoRect), BonusImage("Tip_No.jpg"));
+        break;
+    case PhotoBonusTipReveal:
+        if (tipShown_ && !tipCelebritySprite_.IsAnimating() && !tipLocationSprite_.IsAnimating())
+            ControlRegistry::Register(owner, "Tip", wholeScreen,
+                                      {tipCelebritySprite_.GetTextureName(), tipLocationSprite_.GetTextureName()});
+        break;
+    case PhotoBonusChooseLocation:
+        for (int l = 0; l < T::LocationCount; ++l)
+            if (!visited_[l])
+                ControlRegistry::RegisterPixels(owner, "Location " + std::to_string(l + 1), pixels(T::LocationRects[l]),
+                                                locationSprites_[l].GetTextureName());
+        break;
+    case PhotoBonusPhoto:
+        if (!ratingPending_ && !developing_ && !photoSprite_.IsAnimating())
+            ControlRegistry::Register(owner, "Photo " + std::to_string(T::ExposureCount - exposuresLeft_), wholeScreen,
+                                      photoSprite_.GetTextureName());
+        break;
+    case PhotoBonusFinal:
+        if (!popUpSprite_.IsAnimating() && !finalTotalSprite_.IsAnimating())
+            ControlRegistry::Register(owner, "Collect", wholeScreen, popUpSprite_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

@@ -311,6 +311,7 @@ void VideoSlotHemberlin::UpdateBonusGameScreen() {
             break;
         }
         tipShown_ = true;
+        if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin tip revealed");
         popUpSprite_.SetTexture(BonusImage("Popup_TipRevealed.png"));
         tipCelebritySprite_.SetTexture(BonusImage(std::string("Reveal_") + T::CelebrityFolders[tipCelebrity_] + ".jpg"));
         tipCelebritySprite_.FadeFromTo(0.0f, 1.0f, 250);
@@ -369,6 +370,7 @@ void VideoSlotHemberlin::UpdateBonusGameScreen() {
             if (now - stateTimer_ > T::RatingWaitMs) {
                 awardSprite_.FadeFromTo(0.0f, 1.0f, 500);
                 ratingPending_ = false;
+                if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin photo rated");
                 PlayCreditsSound(photoAward_);
             }
         }
@@ -404,12 +406,14 @@ void VideoSlotHemberlin::OnBonusInput(GUIEvent event) {
     switch (bonusState_) {
     case PhotoBonusWelcome:
         if (popUpSprite_.IsAnimating()) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin tip offered");
         bonusState_ = PhotoBonusTipOffer;
         popUpSprite_.CrossFadeTo(0.0f, 1.0f, 500, BonusImage("Popup_Tip.png"));
         break;
     case PhotoBonusTipOffer:
         if (popUpSprite_.IsAnimating()) return;
         if (MouseIn(T::TipYesRect)) {
+            if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin tip bought");
             bonusState_ = PhotoBonusTipReveal;
             exposureSprites_[0].FadeFromTo(0.0f, 1.0f, 250);
             exposureSprites_[1].FadeFromTo(0.0f, 1.0f, 250);
@@ -422,6 +426,7 @@ void VideoSlotHemberlin::OnBonusInput(GUIEvent event) {
             }
             popUpSprite_.SetBinkVideo(tipMovie_.get());
         } else if (MouseIn(T::TipNoRect)) {
+            if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin tip refused");
             BeginChooseLocation();
             popUpSprite_.FadeFromTo(popUpSprite_.GetAlpha(), 0.0f, 500);
             StartChooseLocationPulse();
@@ -429,6 +434,7 @@ void VideoSlotHemberlin::OnBonusInput(GUIEvent event) {
         break;
     case PhotoBonusTipReveal:
         if (!tipShown_ || tipCelebritySprite_.IsAnimating() || tipLocationSprite_.IsAnimating()) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin tip put away");
         BeginChooseLocation();
         StartChooseLocationPulse();
         blink_ = false;
@@ -457,6 +463,7 @@ void VideoSlotHemberlin::OnBonusInput(GUIEvent event) {
     }
     case PhotoBonusPhoto:
         if (ratingPending_ || developing_ || photoSprite_.IsAnimating()) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin photo put away");
         CollectPhoto();
         if (exposuresLeft_ <= 0) {
             bonusState_ = PhotoBonusFinal;
@@ -473,6 +480,7 @@ void VideoSlotHemberlin::OnBonusInput(GUIEvent event) {
         break;
     case PhotoBonusFinal:
         if (popUpSprite_.IsAnimating() || finalTotalSprite_.IsAnimating()) return;
+        if (developerMode_) Platform::LogLine("Dev Mode: Hemberlin photo bonus collected");
         bonusState_ = PhotoBonusLeaving;
         if (VarnixSample* music = ownSamples_[SampleBonusMusic].get()) music->FadeOut(1000, -1, FadeEndStop);
         if (transitionMovie_) {

@@ -274,6 +274,8 @@ public:
     // The bingo bonus game: ladder, card, multiplier, tube, totals, ball choice, movies, flying ball
     // and the congratulations panel.
     void DrawBonusGameScreen() override;
+    // The clicks the bingo round takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     // A number's two digit images (tens and units) centred on the point.
     void DrawBallDigits(int32_t number, float x, float y, const Varnix2DDrawOptions* options);
     // The point of a called number's lamp (1..75) and of column i's lucky ball on the plate.

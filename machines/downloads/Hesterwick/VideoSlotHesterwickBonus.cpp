@@ -4,6 +4,7 @@
 // the multiplier, paid as the "Bonus Paid:" record with the spin that won the round.
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -123,6 +124,23 @@ void VideoSlotHesterwick::OnBonusScreenInput(const GUIEvent& event) {
         if (ball >= 0) ChooseBall(ball);
     } else if (bingoState_ == BingoCongratulations) {
         FinishBonusRound();
+    }
+}
+
+void VideoSlotHesterwick::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_ ||
+        phase_ != featurePhases_.bonusGame)
+        return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    if (bingoState_ == BingoChooseBall) {
+        // The balls, painted into the ball choice's panel.
+        for (int b = 0; b < T::BallCount; ++b)
+            ControlRegistry::RegisterPainted(owner, "Ball " + std::to_string(b + 1),
+                                             VarnixRect{BallRectX[b], BallRectY[b], BallRectWidth, BallRectHeight},
+                                             {selectBallBackImage_, ballHighlights_[b]});
+    } else if (bingoState_ == BingoCongratulations) {
+        // The round's end goes at a click anywhere.
+        ControlRegistry::Register(owner, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, congratsBackImage_);
     }
 }
 

@@ -2,6 +2,7 @@
 // picker), of the lucky-number match and of the bingo bonus game.
 #include "machines/downloads/Hesterwick/VideoSlotHesterwick.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -176,6 +177,9 @@ void VideoSlotHesterwick::DrawInGameBonusScreen() {
     DrawReelSymbols();
     DrawReelOverlay();
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    // The lucky match ends at a click anywhere on the reels (its letters lit).
+    const bool collecting = ControlRegistry::IsCollecting() && bingoState_ == BingoLuckyMatch && inGameBonusInput_ &&
+                            !(developerMode_ && (instaSpin_ || autoPlay_));
     for (int r = 0; r < T::ReelCount && draw; ++r) {
         if (reelBallNumbers_[r] != luckyNumbers_[r]) continue;
         for (int row = 1; row <= rows_ && row < CellsPerReel; ++row) {
@@ -186,6 +190,9 @@ void VideoSlotHesterwick::DrawInGameBonusScreen() {
             if (VarnixBinkVideo* movie = ParticleMovie(r)) movie->DrawAtPoint(layout_.cellCentres[r][row]);
             draw->DrawImage(textureNames_[TexSymbolFirst + cell.symbol], x, y);
             DrawBallDigits(reelBallNumbers_[r], x, y, nullptr);
+            if (collecting)
+                ControlRegistry::Register(inGameBonusInput_.get(), "Lucky match", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                          textureNames_[TexSymbolFirst + cell.symbol]);
         }
     }
     DrawPaylines();
@@ -290,6 +297,7 @@ void VideoSlotHesterwick::DrawBonusGameScreen() {
                         flyingBall_.y);
         DrawBallDigits(n, flyingBall_.x, flyingBall_.y, nullptr);
     }
+    RegisterBonusControls();
     if (bingoState_ == BingoCongratulations) {
         const Varnix2DDrawOptions options = WithAlpha(congratsFade_.x);
         draw->DrawImage(congratsBackImage_, CongratsBackPoint.x, CongratsBackPoint.y, &options);

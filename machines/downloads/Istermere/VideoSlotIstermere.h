@@ -257,6 +257,9 @@ public:
 
     // --- drawing (VideoSlotIstermereDrawing.cpp) -------------------------------------------------------
     void DrawBonusGameScreen() override;
+    // The clicks the cauldron round and the in-game screens take now, for the checks that read the
+    // controls on screen.
+    void RegisterFeatureControls();
     void DrawInGameBonusScreen() override;
     void DrawReelPlate() override;
     void DrawReelOverlay() override;

@@ -3,6 +3,7 @@
 // (ingredients, free spins left, the multipliers and the wealth cycle) and the landing movies.
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -73,6 +74,64 @@ void VideoSlotIstermere::DrawBonusGameScreen() {
     DrawIstermereText(GetTextArea(2), std::to_string(bonusFreeSpins_));
     DrawIstermereText(GetTextArea(4), std::to_string(bonusMultiplier_) + ":");
     if (featureStage_ == StageCauldronIntro || popup_.IsAnimating()) popup_.Draw();
+    RegisterFeatureControls();
+}
+
+void VideoSlotIstermere::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_)) return;
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (screen_ == ScreenBonusGame && bonusGameInput_) {
+        // The cauldron round: its start pop-up goes at a click anywhere, an ingredient is taken by a
+        // click on it and dropped by a click on the cauldron, and the potion's movie once ended goes on.
+        const VarnixInputListener* owner = bonusGameInput_.get();
+        switch (featureStage_) {
+        case StageCauldronIntro:
+            ControlRegistry::Register(owner, "Start", wholeScreen, popup_.GetTextureName());
+            break;
+        case StageChooseIngredient:
+            for (int i = 0; i < T::IngredientKinds; ++i) {
+                const std::string image = std::string("Bonus/Ingredients/") + T::IngredientImages[i];
+                ControlRegistry::RegisterPixels(owner, T::IngredientImages[i], pixels(T::IngredientRects[i]),
+                                                {Gfx(image + ".png"), Gfx(image + "MO.png")});
+            }
+            break;
+        case StageDropIngredient:
+            ControlRegistry::RegisterPaintedPixels(owner, "Cauldron, picks left " + std::to_string(picksLeft_),
+                                                   pixels(T::CauldronRect),
+                                                   {Gfx("Bonus/BonusBG.jpg"), Gfx("Bonus/CauldronMO.png")});
+            break;
+        case StagePotionMovie:
+            if (VarnixBinkVideo* movie = potionMovies_[std::clamp(potion_, 0, 3)].get())
+                if (!movie->IsPlaying())
+                    ControlRegistry::Register(owner, "Potion", wholeScreen, movie->GetTextureName());
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (screen_ != ScreenInGameBonus || !inGameBonusInput_) return;
+    const VarnixInputListener* owner = inGameBonusInput_.get();
+    if (inGameBonusKind_ == T::BonusKindIngredients && featureStage_ == StageChooseScatter) {
+        // Each scatter in view gathers its ingredients.
+        for (int reel = 0; reel < 5; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                if (!IsScatter(liveReels_[reel].cells[row].symbol)) continue;
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                ControlRegistry::Register(owner, "Scatter " + std::to_string(reel + 1) + "-" + std::to_string(row),
+                                          rect,
+                                          {textureNames_[TexSymbolFirst + liveReels_[reel].cells[row].symbol],
+                                           Gfx("Scatter/PickMeScatterMOOverlay.png")});
+            }
+    } else if (inGameBonusKind_ == T::BonusKindLongevity && featureStage_ == StageChooseSkull) {
+        const float w = T::SkullHitSize[0] / 1024.0f, h = T::SkullHitSize[1] / 768.0f;
+        for (int i = 0; i < 3; ++i)
+            ControlRegistry::Register(owner, "Skull " + std::to_string(i + 1),
+                                      VarnixRect{skullImages_[i].x - w / 2.0f, skullImages_[i].y - h / 2.0f, w, h},
+                                      skullImages_[i].GetTextureName());
+    }
 }
 
 void VideoSlotIstermere::DrawInGameBonusScreen() {
@@ -105,6 +164,7 @@ void VideoSlotIstermere::DrawInGameBonusScreen() {
         // The voodoo reels draw through DrawReelOverlay.
         break;
     }
+    RegisterFeatureControls();
 }
 
 void VideoSlotIstermere::DrawReelPlate() {

@@ -154,6 +154,7 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
         switch (featureStage_) {
         case StageCauldronIntro:
             featureStage_ = StageChooseIngredient;
+            if (developerMode_) Platform::LogLine("Dev Mode: Istermere choose an ingredient");
             blinkOn_ = false;
             blinkTime_ = now;
             popup_.FadeFromTo(1.0f, 0.0f, 500);
@@ -163,6 +164,8 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
                 if (!IstermereMouseIn(T::IngredientRects[i])) continue;
                 hoveredIngredient_ = i;
                 featureStage_ = StageDropIngredient;
+                if (developerMode_)
+                    Platform::LogLine("Dev Mode: Istermere ingredient " + std::to_string(i + 1) + " taken");
                 blinkOn_ = false;
                 blinkTime_ = now;
                 ChooseIngredientAward();
@@ -177,6 +180,7 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
         case StageDropIngredient:
             if (!IstermereMouseIn(T::CauldronRect)) break;
             featureStage_ = StageRevealAward;
+            if (developerMode_) Platform::LogLine("Dev Mode: Istermere ingredient dropped");
             RevealIngredientAward();
             StartMovieAt(splashMovie_.get(), false);
             PlayFeatureSample("Bonus/IMRDropInCauldron.ogg");
@@ -203,6 +207,9 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
                     continue;
                 const int32_t sample = PickScatter(reel, row);
                 if (sample <= 0) return;
+                if (developerMode_)
+                    Platform::LogLine("Dev Mode: Istermere scatter " + std::to_string(reel + 1) + "-" +
+                                      std::to_string(row) + " picked");
                 featureStage_ = StageRevealScatter;
                 VarnixMovingTexture& image = cellImages_[reel][row - 1];
                 image.SetTexture(
@@ -222,6 +229,7 @@ void VideoSlotIstermere::OnFeatureInput(const GUIEvent& event) {
             if (!IsPointInRect(m.x, m.y, skullImages_[i].x - w / 2.0f, skullImages_[i].y - h / 2.0f, w, h)) continue;
             chosenSkull_ = i;
             featureStage_ = StageRevealSkull;
+            if (developerMode_) Platform::LogLine("Dev Mode: Istermere skull " + std::to_string(i + 1) + " chosen");
             RevealSkull();
             return;
         }
@@ -301,6 +309,7 @@ void VideoSlotIstermere::UpdateBonusGameScreen() {
             hoveredIngredient_ = -1;
             blinkOn_ = false;
             blinkTime_ = now;
+            if (developerMode_) Platform::LogLine("Dev Mode: Istermere choose an ingredient");
         }
         break;
     case StageBrewPotion:

@@ -175,6 +175,8 @@ public:
     void UnloadTextures() override;
     void UnloadBonusTextures();
     void DrawBonusGameScreen() override;
+    // The clicks the outfit bonus takes now, for the checks that read the controls on screen.
+    void RegisterBonusControls();
     void DrawBonusWinText(float alpha = 1.0f);
     // The bonus screen's texture names ("Bonus/..." under the image folder), 249 of them.
     static std::vector<std::string> BonusTextureNames();

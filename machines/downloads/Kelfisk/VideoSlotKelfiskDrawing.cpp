@@ -2,6 +2,7 @@
 // in its place), the character being dressed and the four outfit prize panels.
 #include "machines/downloads/Kelfisk/VideoSlotKelfisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixTextArea.h"
@@ -247,6 +248,54 @@ void VideoSlotKelfisk::DrawBonusGameScreen() {
         DrawText(texts_[9].get(), std::to_string(static_cast<uint32_t>(bonusGameTotal_)), in);
         break;
     }
+    default:
+        break;
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotKelfisk::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_)) || !bonusGameInput_) return;
+    const VarnixInputListener* owner = bonusGameInput_.get();
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    // The talk bubbles and the calculator's fades go on at a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const std::string bubble = Art(T::BubbleImages[std::min(std::max(talkBubble_, 0), T::BubbleCount - 1)]);
+    switch (machineState_) {
+    case BonusIntro:
+        ControlRegistry::Register(owner, "Start", wholeScreen, bubble);
+        break;
+    case BonusChoose:
+        if (spinsLeft_ >= T::SpinAllCost)
+            ControlRegistry::RegisterPixels(owner, "Spin All", pixels(T::SpinAllRect),
+                                            {Art("SpinAll_Off.png"), Art("SpinAll_On.png")});
+        if (!ItemsShown()) break;
+        ControlRegistry::RegisterPixels(owner, "Collect", pixels(T::CollectRect),
+                                        {Art("Collect_Off.png"), Art("Collect_On.png")});
+        // Each slot spun again on its own, for a spin of the budget.
+        for (int s = 0; s < T::ItemSlots; ++s)
+            ControlRegistry::RegisterPixels(
+                owner, std::string("Slot ") + T::ItemKinds[s] + ", " + std::to_string(spinsLeft_) + " spins left",
+                pixels(T::ItemSlotRects[s]),
+                Art(std::string("ItemsFlip/") + T::ItemKinds[s] + std::to_string(outfits_[s] + 1) + "_Select.jpg"));
+        break;
+    case BonusCalcutronIn:
+        if (FadeIn(GetTimeInState()) >= 1.0f)
+            ControlRegistry::Register(owner, "Calculator", wholeScreen, Art("Calcutron/CalcutronBase.png"));
+        break;
+    case BonusCalcutronPick:
+        for (int b = 0; b < T::CalculatorButtons; ++b)
+            ControlRegistry::RegisterPaintedPixels(owner, "Button " + std::to_string(b), pixels(T::CalcButtonRects[b]),
+                                                   {Art("Calcutron/CalcutronBase.png")});
+        ControlRegistry::RegisterPaintedPixels(owner, "Calculate", pixels(T::CalculateRect),
+                                               {Art("Calcutron/CalcutronBase.png"), Art("Calcutron/Calculate.png")});
+        break;
+    case BonusCalcutronOut:
+        if (FadeIn(GetTimeInState()) >= 1.0f) ControlRegistry::Register(owner, "Spins awarded", wholeScreen, bubble);
+        break;
+    case BonusCollect:
+        ControlRegistry::Register(owner, "Collect the win", wholeScreen, bubble);
+        break;
     default:
         break;
     }

@@ -200,6 +200,8 @@ void VideoSlotKelfisk::StopSlot(int slot) {
 void VideoSlotKelfisk::EndRevealAll() {
     StopOwn(SampleClothesSpin);
     revealSlot_ = 0;
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Kelfisk slots stopped, " + std::to_string(spinsLeft_) + " spins left");
     if (firstRound_) {
         firstRound_ = false;
         machineState_ = BonusFirstVerdict;
@@ -218,6 +220,9 @@ void VideoSlotKelfisk::EndRevealAll() {
 
 void VideoSlotKelfisk::EndRevealOne() {
     const int j = revealSlot_;
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Kelfisk slot " + std::to_string(j + 1) + " stopped, " +
+                          std::to_string(spinsLeft_) + " spins left");
     if (spinsLeft_ == 0) {
         EnterCollect();
     } else {
@@ -387,6 +392,7 @@ void VideoSlotKelfisk::UpdateBonusGameScreen() {
     case BonusFirstVerdict:
         if (inStep > T::FirstVerdictMs) {
             machineState_ = BonusCalcutronIn;
+            if (developerMode_) Platform::LogLine("Dev Mode: Kelfisk calculator comes in");
             talkBubble_ = 1 + static_cast<int32_t>(RandomUInt32() % 5);
             ResetStepTimer();
         }
@@ -403,6 +409,7 @@ void VideoSlotKelfisk::UpdateBonusGameScreen() {
         const uint32_t sinceStart = now - computeStart_;
         if (sinceStart > T::CalculatorDoneMs) {
             machineState_ = BonusCalcutronOut;
+            if (developerMode_) Platform::LogLine("Dev Mode: Kelfisk calculator goes out");
             talkBubble_ = 6;
             ResetStepTimer();
         } else if (sinceStart < T::AwardAtMs) {

@@ -52,6 +52,12 @@ TEST(VideoSlotGrisembreMirrorTest, OneMirrorInViewTriggers) {
     EXPECT_FALSE(m->MirrorTriggers()) << "the developer's features off";
     m->SetFeaturesOff(false);
     EXPECT_TRUE(m->MirrorTriggers());
+    // In free spins it is asked for after the last one only.
+    m->SetInFreeSpins(true);
+    m->SetFreeSpinsLeft(3);
+    EXPECT_FALSE(m->MirrorTriggers()) << "a free spin still to come";
+    m->SetFreeSpinsLeft(0);
+    EXPECT_TRUE(m->MirrorTriggers()) << "after the last free spin";
 }
 
 struct ReflectionCase {
@@ -221,7 +227,8 @@ TEST(VideoSlotGrisembreMirrorTest, ALastFreeSpinPlayedAtOncePlaysItsMirror) {
             ASSERT_EQ(m->GetWins().size(), 1u);
             EXPECT_EQ(m->GetWins()[0].text, "Line 1 Paid:50");
         }
-        EXPECT_EQ(m->MirrorTriggers(), !c.mirrorApplied) << "an applied mirror does not start again";
+        EXPECT_EQ(m->IsMirrorApplied(), c.mirrorApplied);
+        EXPECT_FALSE(m->MirrorTriggers()) << "an applied mirror does not start again, nor one with a spin to come";
     }
 }
 

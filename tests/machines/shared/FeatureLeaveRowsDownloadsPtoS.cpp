@@ -13,9 +13,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
          "Pantoric free spins triggered"},
         {"Pantoric", 113, "Full-reel wild", "M", 59, RealWorld, -1, -1, 0.0, 2600.0},
         // Pestrova: the bowling bonus (block 88) pays bet per line x multiplier x frame total: nothing
-        // to three multiplier rolls of ten (30) times ten frames of ten pins counted twice (200), at 25
-        // lines 240 total bets.
-        {"Pestrova", 117, "Bowling", "B", 12345, RealWorld, 88, 104, 0.0, 240.0},
+        // (ten frames of no pin) to three multiplier rolls of ten counted twice by the star (60) times
+        // ten frames of ten pins counted twice (200), at 25 lines 480 total bets.
+        FeatureLeaveRow{"Pestrova", 117, "Bowling", "B", 12345, RealWorld, 88, 104, 0.0, 480.0}
+            .PaidLog("Dev Mode: Pestrova bonus won ")
+            .Zero("each of the ten frames may knock down no pin"),
         // Pivarne: the memory game awards the free spins (block 88); the scatter pick (block 112) pays
         // 1 to 5 total bets a scatter of three, up to 150 for five (the first spin of seed 39).
         {"Pivarne", 122, "Memory game", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},

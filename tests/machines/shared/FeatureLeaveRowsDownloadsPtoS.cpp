@@ -18,10 +18,15 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         FeatureLeaveRow{"Pestrova", 117, "Bowling", "B", 12345, RealWorld, 88, 104, 0.0, 480.0}
             .PaidLog("Dev Mode: Pestrova bonus won ")
             .Zero("each of the ten frames may knock down no pin"),
-        // Pivarne: the memory game awards the free spins (block 88); the scatter pick (block 112) pays
-        // 1 to 5 total bets a scatter of three, up to 150 for five (the first spin of seed 39).
-        {"Pivarne", 122, "Memory game", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Pivarne", 122, "Scatter pick", "M", 39, RealWorld, 112, 128, 1.0, 150.0},
+        // Pivarne: the memory game awards 5 to 15 free spins at 1 to 3 times the line pays (block 88),
+        // never retriggered: at most 15 spins of five Wilds (5000 line bets) on all 25 lines tripled,
+        // each with a scatter pick of 150; the scatter pick (block 112) pays 1 to 5 total bets a
+        // scatter of three, up to 150 for five (the first spin of seed 39).
+        FeatureLeaveRow{"Pivarne", 122, "Memory game", "B", 12345, RealWorld, 88, 104, 0.0, 227250.0}
+            .PaidLog("Dev Mode: Pivarne free spins paid ")
+            .Zero("the free spins may all lose"),
+        FeatureLeaveRow{"Pivarne", 122, "Scatter pick", "M", 39, RealWorld, 112, 128, 1.0, 150.0}.PaidLog(
+            "Dev Mode: Pivarne scatter pick paid "),
         // Ploderin: the garage sale (block 88): a budget of 280 to 650 bets per line; the whole of the
         // least budget spent on items appraised at 0.1 (28 bets per line) to the most budget's items at
         // 10 times (6500), on 25 lines.

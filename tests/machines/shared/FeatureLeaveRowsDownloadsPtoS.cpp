@@ -30,7 +30,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // Ploderin: the garage sale (block 88): a budget of 280 to 650 bets per line; the whole of the
         // least budget spent on items appraised at 0.1 (28 bets per line) to the most budget's items at
         // 10 times (6500), on 25 lines.
-        {"Ploderin", 114, "Garage sale", "B", 12345, RealWorld, 88, 104, 1.12, 260.0},
+        FeatureLeaveRow{"Ploderin", 114, "Garage sale", "B", 12345, RealWorld, 88, 104, 1.12, 260.0}.PaidLog(
+            "Dev Mode: Ploderin bonus won "),
         // Plovarin: the spot-the-difference bonus, its block at 88; no find pays 0, nine rounds won
         // with a pick each and the tenth's advance difference pay 188 + 1000 total bets.
         {"Plovarin", 119, "Spot the difference", "B", 12345, RealWorld, 88, 104, 0.0, 1188.0},

@@ -34,7 +34,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
             "Dev Mode: Ploderin bonus won "),
         // Plovarin: the spot-the-difference bonus, its block at 88; no find pays 0, nine rounds won
         // with a pick each and the tenth's advance difference pay 188 + 1000 total bets.
-        {"Plovarin", 119, "Spot the difference", "B", 12345, RealWorld, 88, 104, 0.0, 1188.0},
+        FeatureLeaveRow{"Plovarin", 119, "Spot the difference", "B", 12345, RealWorld, 88, 104, 0.0, 1188.0}
+            .PaidLog("Dev Mode: Plovarin bonus paid ")
+            .Zero("every pick may miss or run out of time"),
         // Poltravey: free spins (block 88), five bonus symbols starting 15 doubled spins: nothing won to
         // 15 spins of five doubling wilds on all 40 lines (8000 total bets a spin) and five scatters
         // (100); the wild diamond drop (the first spin of seed 2), recorded nowhere, to 4000 + 50 total

@@ -9,9 +9,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         //
         // Pantoric: free spins (block 88; the first spin of seed 397), the full-reel wild (the first
         // spin of seed 59), at most five wilds on all 25 lines and five scatters: 2500 + 100 total bets.
-        {"Pantoric", 113, "Free spins", "M", 397, RealWorld, 88, 104, 0.0, 100000.0,
-         "Pantoric free spins triggered"},
-        {"Pantoric", 113, "Full-reel wild", "M", 59, RealWorld, -1, -1, 0.0, 2600.0},
+        FeatureLeaveRow{"Pantoric", 113, "Free spins", "M", 397, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Pantoric free spins triggered"}
+            .PaidLog("Dev Mode: Pantoric free spins paid ")
+            .Zero("the free spins may all lose"),
+        FeatureLeaveRow{"Pantoric", 113, "Full-reel wild", "M", 59, RealWorld, -1, -1, 0.0, 2600.0}
+            .PaidLog("Dev Mode: Pantoric full-reel wild paid ")
+            .Zero("reels 2 and 3 may show nothing that runs on from the wild reel 1 on any line"),
         // Pestrova: the bowling bonus (block 88) pays bet per line x multiplier x frame total: nothing
         // (ten frames of no pin) to three multiplier rolls of ten counted twice by the star (60) times
         // ten frames of ten pins counted twice (200), at 25 lines 480 total bets.

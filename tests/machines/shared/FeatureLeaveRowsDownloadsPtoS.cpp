@@ -45,8 +45,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // 15 spins of five doubling wilds on all 40 lines (8000 total bets a spin) and five scatters
         // (100); the wild diamond drop (the first spin of seed 2), recorded nowhere, to 4000 + 50 total
         // bets.
-        {"Poltravey", 130, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 121500.0},
-        {"Poltravey", 130, "Diamond drop", "M", 2, RealWorld, -1, -1, 0.0, 4050.0},
+        FeatureLeaveRow{"Poltravey", 130, "Free spins", "B", 12345, RealWorld, 88, 104, 0.0, 121500.0}
+            .PaidLog("Dev Mode: Poltravey free spins paid ")
+            .Zero("the free spins may all lose"),
+        FeatureLeaveRow{"Poltravey", 130, "Diamond drop", "M", 2, RealWorld, -1, -1, 0.0, 4050.0}
+            .NoPay("the drop is paid as the spin's own line wins; no record or line tells its part")
+            .Zero("the cells it turns may complete no line"),
         // Pomeret: the bonus game is the door pick (the Exit bonus, block 88) or the escape (block 112)
         // by a coin toss as it starts (a leave before the toss plays at once whichever it draws). Door
         // pick: three monster doors at the least prizes (5 + 15 + 30 credits at 125 a spin) to five Exit

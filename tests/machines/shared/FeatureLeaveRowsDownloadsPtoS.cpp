@@ -57,10 +57,15 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // doors at the top prizes (5 x 1760 at 25 a spin). Escape: a monster behind the first door (15
         // credits) to all fifteen prizes at the top bound (15 x 900 at 25 a spin). The wild reel is
         // recorded nowhere.
-        {"Pomeret", 104, "Door pick", "1|B", 1, RealWorld, 88, 104, 0.4, 352.0,
-         "Pomeret bonus game: the door pick"},
-        {"Pomeret", 104, "Escape", "1|B", 2, RealWorld, 112, 128, 0.12, 540.0, "Pomeret bonus game: the escape"},
-        {"Pomeret", 104, "Wild reel", "2|B", 12345, RealWorld, -1, -1, 0.0, 2600.0},
+        FeatureLeaveRow{"Pomeret", 104, "Door pick", "1|B", 1, RealWorld, 88, 104, 0.4, 352.0,
+                        "Pomeret bonus game: the door pick"}
+            .PaidLog("Dev Mode: Pomeret bonus paid "),
+        FeatureLeaveRow{"Pomeret", 104, "Escape", "1|B", 2, RealWorld, 112, 128, 0.12, 540.0,
+                        "Pomeret bonus game: the escape"}
+            .PaidLog("Dev Mode: Pomeret bonus paid "),
+        FeatureLeaveRow{"Pomeret", 104, "Wild reel", "2|B", 12345, RealWorld, -1, -1, 0.0, 2600.0}
+            .NoPay("the wild reel is paid as the spin's own line wins; no record or line tells its part")
+            .Zero("the wild reel may complete no line"),
         // Quavenor: the bonus round (block 88) pays per hit of the player's cock: none landed to 14 hits
         // (9 before the knock-out and an attack of 5) of 90 bets per line on 15 lines (84 total bets);
         // the in-game bonus (block 112) 0 to 15 beaten BadCockTwos of 8 total bets.

@@ -69,8 +69,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // Quavenor: the bonus round (block 88) pays per hit of the player's cock: none landed to 14 hits
         // (9 before the knock-out and an attack of 5) of 90 bets per line on 15 lines (84 total bets);
         // the in-game bonus (block 112) 0 to 15 beaten BadCockTwos of 8 total bets.
-        {"Quavenor", 105, "Bonus round", "B", 12345, RealWorld, 88, 104, 0.0, 84.0},
-        {"Quavenor", 105, "In-game bonus", "2|B", 12345, RealWorld, 112, 128, 0.0, 120.0},
+        FeatureLeaveRow{"Quavenor", 105, "Bonus round", "B", 12345, RealWorld, 88, 104, 0.0, 84.0}
+            .PaidLog("Dev Mode: Quavenor bonus round paid ")
+            .Zero("the player's cock may be knocked out without landing a hit"),
+        FeatureLeaveRow{"Quavenor", 105, "In-game bonus", "2|B", 12345, RealWorld, 112, 128, 0.0, 120.0}
+            .PaidLog("Dev Mode: Quavenor in-game bonus paid ")
+            .Zero("every bad cock may win its fight"),
         // Quillon keeps no feature block: the passport bonus pays one or two prizes of 5 to 15 total
         // bets; the free spins; the cash-machine bonus pays no credits (travel funds only; the first
         // spin of seed 172), its most 1 for the table.

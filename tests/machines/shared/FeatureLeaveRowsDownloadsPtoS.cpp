@@ -76,11 +76,19 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
             .PaidLog("Dev Mode: Quavenor in-game bonus paid ")
             .Zero("every bad cock may win its fight"),
         // Quillon keeps no feature block: the passport bonus pays one or two prizes of 5 to 15 total
-        // bets; the free spins; the cash-machine bonus pays no credits (travel funds only; the first
-        // spin of seed 172), its most 1 for the table.
-        {"Quillon", 235, "Passport bonus", "2|B", 12345, RealWorld, -1, -1, 5.0, 30.0},
-        {"Quillon", 235, "Free spins", "3|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
-        {"Quillon", 235, "Cash machine", "M", 172, RealWorld, -1, -1, 0.0, 1.0},
+        // bets; the free spins (10, 5 or 3 of them, never won again, their line wins at the pay table's
+        // top of 20 total bets a spin, each spin's passport bonus 30 at most) 500 at most; the
+        // cash-machine bonus pays no credits (travel funds only; the first spin of seed 172), its most 1
+        // for the table. The spin that wins a feature turns for more than the test's wait for a
+        // player: the script lets it land (frames=300, 10 s) before the feature's choices are made.
+        FeatureLeaveRow{"Quillon", 235, "Passport bonus", "2|B|frames=300", 12345, RealWorld, -1, -1, 5.0, 30.0}
+            .PaidLog("Dev Mode: Quillon passport bonus paid "),
+        FeatureLeaveRow{"Quillon", 235, "Free spins", "3|B|frames=300", 12345, RealWorld, -1, -1, 0.0, 500.0}
+            .PaidLog("Dev Mode: Quillon free spins paid ")
+            .Zero("the free spins may all lose"),
+        FeatureLeaveRow{"Quillon", 235, "Cash machine", "M", 172, RealWorld, -1, -1, 0.0, 1.0}
+            .NoPay("it pays travel funds, which never become credits")
+            .Zero("it pays travel funds only, never credits"),
         // Ravolet: the tower bonus (block 88) pays the credits found times the multiplier, a collect
         // first paying the total bet, at most 15 credit windows of 5 total bets times 16; the scatter
         // pick (block 112) 1 to 150 total bets; the free spins (block 136) are won on by escapes

@@ -216,6 +216,12 @@ void SlotMachineBase::DrawAsTheShownSpinDraws(int64_t won, bool listed) {
         SeatFrameReacts();
         return;
     }
+    // The win sound's choice (PlayWinSound), drawn as a shown spin draws it with no sound playing.
+    GetWinSoundName();
+    if (wildWin_) {
+        wildWin_ = 0;
+        GetWildWinSoundName();
+    }
     if (won <= 0) return;
     SeatFrameReacts();
     if (awardEffects_ && AwardLevelOfWin(won) >= 1) SlotMachineAwardEffectsManager::DrawConfettiCells();

@@ -145,6 +145,7 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         LandReelsNow();
         LogReelStops();
         SettleFreeSpinAtOnce();
+        PlayFreeSpinEndAtOnce();
     } else if (phase_ != PhaseShowingWin) {
         return;
     }
@@ -160,6 +161,7 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         LandNewSpinNow();
         LogReelStops();
         SettleFreeSpinAtOnce();
+        PlayFreeSpinEndAtOnce();
     }
     SetPhase(PhaseShowingWin);
     winsAllShown_ = 1;

@@ -704,6 +704,10 @@ protected:
     // free spins win more (a multiplier, wilds that stay or grow, a feature played at once) adds it
     // here.
     virtual void EvaluateFreeSpinAtOnce();
+    // What the end of a free spin's count-up starts in play (a chase after the spin, an extra
+    // feature its win starts), played at once after a free spin played at once is paid into the
+    // total and before the next spin (a spin it wins is played next). Nothing by default.
+    virtual void PlayFreeSpinEndAtOnce() {}
 
     // --- a feature owed on leaving ------------------------------------------------------------------
     // A feature is the player's from the moment the stops that trigger it are drawn; leaving or

@@ -152,6 +152,7 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         LeaveStep landed(*this, LeaveLedger::FreeSpinsEntry);
         if (leaveLedger_) leaveLedger_->CountPlayedAtOnce();
         SettleFreeSpinAtOnce();
+        PlayFreeSpinEndAtOnce();
     } else if (phase_ != PhaseShowingWin) {
         return;
     }
@@ -170,6 +171,7 @@ void SlotMachineBase::PlayFreeSpinsAtOnce() {
         LandNewSpinNow();
         LogReelStops();
         SettleFreeSpinAtOnce();
+        PlayFreeSpinEndAtOnce();
     }
     SetPhase(PhaseShowingWin);
     winsAllShown_ = 1;

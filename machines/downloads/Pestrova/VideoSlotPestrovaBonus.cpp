@@ -156,6 +156,9 @@ void VideoSlotPestrova::BookRoll() {
         scoreTotal_ = 0;
         for (int f = 0; f < frameIndex_; ++f)
             scoreTotal_ += frameScores_[f];
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Pestrova frame " + std::to_string(frameIndex_) + " scored " +
+                              std::to_string(frameScores_[frameIndex_ - 1]) + ", total " + std::to_string(scoreTotal_));
         EnterAiming();
         return;
     }
@@ -166,6 +169,7 @@ void VideoSlotPestrova::BookRoll() {
     }
     starShown_ = false;
     BookMultiplierRoll();
+    if (developerMode_) Platform::LogLine("Dev Mode: Pestrova multiplier " + std::to_string(multiplier_));
     if (--bonusRollsLeft_ == 0) {
         bonusState_ = PestrovaBonusFinished;
         stateTimer_ = timeGetTime();
@@ -219,6 +223,7 @@ void VideoSlotPestrova::UpdateBonusGameScreen() {
                 pinStep_ = 0;
                 pinStepTime_ = now;
                 bonusState_ = PestrovaBonusPinsFalling;
+                if (developerMode_) Platform::LogLine("Dev Mode: Pestrova ball at the pins");
             }
             ballStepTime_ = now;
         }

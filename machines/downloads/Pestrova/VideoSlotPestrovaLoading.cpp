@@ -1,6 +1,7 @@
 // VideoSlotPestrova: staged loading, release, the reel overlay and the bonus screen's drawing.
 #include "machines/downloads/Pestrova/VideoSlotPestrova.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/SpriteAnimation.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
@@ -378,5 +379,19 @@ void VideoSlotPestrova::DrawBonusGameScreen() {
         Show(endMultiplierText_.get(), std::to_string(multiplier_));
         Show(endWinText_.get(), std::to_string(CurrentBonusWin()));
         draw->DrawImageAtPoint(clickToContinueImage_, At(510.0f, 649.5f));
+    }
+    if (!ControlRegistry::IsCollecting() || !bonusRunning_) return;
+    // For the developers' check: while the ball waits, the Roll button rolls it (each roll a choice of
+    // its own, named by the frame it bowls or the multiplier roll it makes); once every roll is made, a
+    // click anywhere collects the bonus.
+    if (bonusState_ == PestrovaBonusAiming) {
+        const float(&r)[4] = T::RollButtonRect;
+        const std::string name = framesLeft_ > 0 ? "Roll frame " + std::to_string(frameIndex_ + 1)
+                                                 : "Roll multiplier " + std::to_string(bonusRollsLeft_);
+        ControlRegistry::RegisterPixels(this, name, VarnixRect{r[0], r[1], r[2], r[3]},
+                                        {rollButtonImage_, rollButtonBlinkImage_});
+    } else if (bonusState_ == PestrovaBonusFinished) {
+        ControlRegistry::RegisterPixels(this, "Continue", VarnixRect{0.0f, 0.0f, 1024.0f, 768.0f},
+                                        {clickToContinueImage_, endBoxImage_});
     }
 }

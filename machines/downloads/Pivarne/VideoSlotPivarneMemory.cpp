@@ -1,6 +1,7 @@
 // VideoSlotPivarne: the note memory game on its own screen, and its award of free spins.
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/MouseCursor.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawableObject.h"
@@ -18,6 +19,10 @@
 namespace T = VideoSlotPivarneTables;
 
 namespace {
+
+// The height, in screen units, of the area registered for a bar's click: from the top of its lit
+// picture down over the bar.
+constexpr float BarClickHeight = 120.0f / 600.0f;
 
 bool MemoryWaited(uint32_t since, uint32_t ms) {
     return timeGetTime() - since > ms;
@@ -89,6 +94,8 @@ void VideoSlotPivarne::OnBonusClick() {
         const float x = GetMousePosition().x;
         const int bar = FindBarAt(x);
         if (bar < 0) break;
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Pivarne memory game: bar " + std::to_string(bar + 1) + " struck");
         stage_ = StageStrike;
         noteSounding_ = false;
         struckBar_ = bar;
@@ -127,9 +134,15 @@ void VideoSlotPivarne::UpdateBonusGameScreen() {
             if (noteIndex_ >= sequenceLength_) {
                 stage_ = StageAwaitStrike;
                 noteIndex_ = 0;
+                if (developerMode_)
+                    Platform::LogLine("Dev Mode: Pivarne memory game: strike the " + std::to_string(sequenceLength_) +
+                                      " notes");
             }
             phaseTime_ = now;
         } else if (MemoryWaited(phaseTime_, T::NoteGapMs)) {
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Pivarne memory game: note " + std::to_string(noteIndex_ + 1) + " of " +
+                                  std::to_string(sequenceLength_));
             PlayNote(sequence_[static_cast<size_t>(noteIndex_)]);
             noteSounding_ = true;
             noteStart_ = now;
@@ -151,6 +164,10 @@ void VideoSlotPivarne::UpdateBonusGameScreen() {
             noteStart_ = now;
         } else if (MemoryWaited(noteStart_, T::NoteMs)) {
             noteSounding_ = false;
+            if (developerMode_)
+                Platform::LogLine(std::string("Dev Mode: Pivarne memory game: ") +
+                                  (struckBar_ == sequence_[static_cast<size_t>(noteIndex_)] ? "right" : "wrong") +
+                                  " note");
             if (struckBar_ == sequence_[static_cast<size_t>(noteIndex_)]) {
                 ++noteIndex_;
                 if (noteIndex_ < sequenceLength_) {
@@ -179,6 +196,9 @@ void VideoSlotPivarne::UpdateBonusGameScreen() {
         if (GetTimeInState() > T::VerdictMs) {
             stage_ = StageAward;
             stateTimer_ = now;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Pivarne memory game over, " + std::to_string(sequenceLength_ - 1) +
+                                  " sequences repeated");
         }
         break;
     case StageCorrect:
@@ -312,5 +332,25 @@ void VideoSlotPivarne::DrawBonusGameScreen() {
         break;
     default:
         break;
+    }
+    if (!ControlRegistry::IsCollecting()) return;
+    // For the developers' check: the instructions and the free spins' start go on at a click
+    // anywhere; while the machine waits for a strike, each bar is struck by a click above or below
+    // it (the mouse's height is not tested), painted into the background.
+    auto name = [](const std::unique_ptr<Varnix2DDrawableObject>& image) {
+        return image ? image->GetTextureName() : std::string();
+    };
+    const VarnixRect screen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (stage_ == StageInstructions) {
+        ControlRegistry::Register(this, "Start", screen, name(instructions_));
+    } else if (stage_ == StageAward) {
+        ControlRegistry::Register(this, "Free spins", screen, name(freeSpinsStart_));
+    } else if (stage_ == StageAwaitStrike) {
+        for (int bar = 0; bar < T::BarCount; ++bar) {
+            const float top = T::LitBarPlaces[bar][1] / 600.0f;
+            const VarnixRect rect{T::BarRanges[bar][0], top, T::BarRanges[bar][1] - T::BarRanges[bar][0],
+                                  BarClickHeight};
+            ControlRegistry::RegisterPainted(this, "Bar " + std::to_string(bar + 1), rect, {name(bonusBackground_)});
+        }
     }
 }

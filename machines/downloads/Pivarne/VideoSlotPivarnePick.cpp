@@ -1,6 +1,7 @@
 // VideoSlotPivarne: the scatter pick played on the reels, and the prizes left shown on them.
 #include "machines/downloads/Pivarne/VideoSlotPivarne.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -293,6 +294,16 @@ void VideoSlotPivarne::DrawInGameBonusReels() {
                     text->Draw(nullptr);
                 }
             }
+        }
+    if (!ControlRegistry::IsCollecting() || stage_ != StagePickChoose) return;
+    // For the developers' check: each Scatter in view is picked by a click on its cell.
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= T::RowCount; ++row) {
+            if (!IsSymbolAt(reel, row, T::SymbolScatter)) continue;
+            VarnixRect rect;
+            GetCellRect(rect, reel, row);
+            ControlRegistry::Register(this, "Scatter reel " + std::to_string(reel + 1) + " row " + std::to_string(row),
+                                      rect, {scatter, pickLabel_});
         }
 }
 

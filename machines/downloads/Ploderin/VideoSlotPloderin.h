@@ -208,6 +208,8 @@ protected:
     void StopOwn(VarnixSample* sample);
     bool Insta() const { return developerMode_ && instaSpin_; }
     void UpdateHover(float px, float py);
+    // The bonus screen's click areas, for the developers' check.
+    void RegisterBonusControls();
     void UpdatePawnShop();
     void UpdatePriceText(float px, float py);
 

@@ -1,6 +1,7 @@
 // VideoSlotPloderin: the garage sale and the pawn shop (rules, input, loading and drawing).
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixColour.h"
@@ -133,6 +134,9 @@ void VideoSlotPloderin::BuyItem(int item) {
     PlayOwn(bonusSounds_[SoundPurchase].get());
     list_[purchases_++] = item;
     remaining_ -= price_[item];
+    if (developerMode_)
+        Platform::LogLine(std::string("Dev Mode: Ploderin bought the ") + T::Items[item].displayName + " for " +
+                          std::to_string(price_[item]));
 }
 
 void VideoSlotPloderin::LeaveSale() {
@@ -147,6 +151,8 @@ void VideoSlotPloderin::LeaveSale() {
     StopOwn(bonusSounds_[SoundGarageSaleAmbience].get());
     bonusState_ = BonusPawnShop;
     textTimer_ = timeGetTime();
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Ploderin left the sale with " + std::to_string(remaining_) + " unspent");
 }
 
 void VideoSlotPloderin::StartAppraisal() {
@@ -155,6 +161,9 @@ void VideoSlotPloderin::StartAppraisal() {
     toCount_ = item >= 0 ? offer_[item] : 0;
     PlayOwn(bonusSounds_[SoundTyping].get());
     stateTimer_ = timeGetTime();
+    if (developerMode_ && item >= 0)
+        Platform::LogLine(std::string("Dev Mode: Ploderin pawn shop offers ") + std::to_string(toCount_) + " for the " +
+                          T::Items[item].displayName);
 }
 
 int64_t VideoSlotPloderin::BonusValue() const {
@@ -180,6 +189,7 @@ void VideoSlotPloderin::UpdateBonusGameScreen() {
             PlayOwn(bonusSounds_[SoundDoorOpening].get());
             stateTimer_ = now;
             bonusState_ = BonusDoorOpening;
+            if (developerMode_) Platform::LogLine("Dev Mode: Ploderin garage door opening");
         }
         break;
     case BonusDoorOpening:
@@ -199,6 +209,7 @@ void VideoSlotPloderin::UpdateBonusGameScreen() {
             tagMeter_.Place(At(T::TagMeterEnd));
             hovered_ = -1;
             bonusState_ = BonusShopping;
+            if (developerMode_) Platform::LogLine("Dev Mode: Ploderin garage sale open");
         }
         break;
     case BonusShopping:
@@ -241,6 +252,7 @@ void VideoSlotPloderin::UpdatePriceText(float px, float py) {
 
 void VideoSlotPloderin::UpdatePawnShop() {
     const uint32_t now = timeGetTime();
+    const bool wasComplete = textComplete_;
     if (appraising_ && toCount_ <= 0 && now - textTimer_ > CountedTextMs) textComplete_ = true;
     if (appraising_ && !textComplete_ && GetTimeInState() > CountStepMs) {
         if (toCount_ > 0) {
@@ -254,6 +266,10 @@ void VideoSlotPloderin::UpdatePawnShop() {
         stateTimer_ = now;
     }
     if (greeting_ && now - textTimer_ > GreetingMs) textComplete_ = true;
+    // The text on show is read: a click goes on.
+    if (developerMode_ && textComplete_ && !wasComplete)
+        Platform::LogLine(greeting_ ? "Dev Mode: Ploderin pawn shop greeting read"
+                                    : "Dev Mode: Ploderin pawn shop offer counted");
     if (promptShown_ && now - textTimer_ > PromptMs) {
         promptShown_ = false;
         if (position_ < T::ListLength && list_[position_] >= 0) {
@@ -502,6 +518,7 @@ void VideoSlotPloderin::DrawReelOverlay() {
 void VideoSlotPloderin::DrawBonusGameScreen() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
+    if (ControlRegistry::IsCollecting() && bonusRunning_ && !bonusPlaysItself_) RegisterBonusControls();
     const uint32_t now = timeGetTime();
     auto showText = [](VarnixTextArea* text, const std::string& value, VarnixPoint centre) {
         if (!text) return;
@@ -568,4 +585,37 @@ void VideoSlotPloderin::DrawBonusGameScreen() {
             proceedsText_->Draw(nullptr);
         }
     }
+}
+
+void VideoSlotPloderin::RegisterBonusControls() {
+    // For the developers' check. At the sale: each item still affordable and not bought is bought by a
+    // click on it, and the leave area (painted on the garage's plate) leaves once it may. In the pawn
+    // shop: a click anywhere goes on where the dealer waits for one.
+    if (bonusState_ == BonusShopping) {
+        for (int i = 0; i < T::ItemCount && purchases_ < T::ListLength; ++i) {
+            if (IsBought(i) || price_[i] > remaining_) continue;
+            const T::Rect& r = T::ItemRects[i];
+            ControlRegistry::RegisterPixels(this, std::string("Item ") + T::Items[i].displayName,
+                                            VarnixRect{r.x, r.y, r.w, r.h}, {saleImages_[i], mouseOverImages_[i]});
+        }
+        if (CanLeaveSale()) {
+            const T::Rect& r = T::LeaveArea;
+            ControlRegistry::RegisterPaintedPixels(this, "Leave sale", VarnixRect{r.x, r.y, r.w, r.h}, {reelPlate_});
+        }
+        return;
+    }
+    if (bonusState_ != BonusPawnShop) return;
+    const std::string item = std::to_string(position_ + 1);
+    std::string name;
+    if (greeting_ && textComplete_)
+        name = "Greeting read";
+    else if (textComplete_)
+        name = "Next after item " + item;
+    else if (appraising_ && toCount_ > 0)
+        name = "Count item " + item + " at once";
+    else if (finished_ && timeGetTime() - textTimer_ > FinishedClickMs)
+        name = "Collect";
+    if (!name.empty())
+        ControlRegistry::RegisterPixels(this, name, VarnixRect{0.0f, 0.0f, 1024.0f, 768.0f},
+                                        {pawnShopImage_, bubbleImage_});
 }

@@ -182,6 +182,8 @@ public:
     void LoadBonusStep();
     void DestroyControls() override;
     void DrawBonusGameScreen() override;
+    // The bonus screen's click areas, for the developers' check.
+    void RegisterBonusControls();
     void DrawPrizeLabels();
     // Every file the machine opens, relative to the game's folders, for its manifest.
     static std::vector<std::string> BonusImageFiles();

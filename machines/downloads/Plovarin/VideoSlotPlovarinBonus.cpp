@@ -221,6 +221,7 @@ void VideoSlotPlovarin::EnterBonusFinished(int sound) {
     StopOwn(SampleBonusMusic);
     machineState_ = BonusFinished;
     StartPanelFade();
+    if (developerMode_) Platform::LogLine("Dev Mode: Plovarin bonus over");
 }
 
 void VideoSlotPlovarin::SettleBonus() {
@@ -231,6 +232,7 @@ void VideoSlotPlovarin::SettleBonus() {
     // Rounds, total and largest into the record's block at 88, then the session window again.
     RecordBonusRoundAndShowStats();
     StopOwn(SampleBonusMusic);
+    if (developerMode_) Platform::LogLine("Dev Mode: Plovarin bonus paid " + std::to_string(bonusGameTotal_));
 }
 
 void VideoSlotPlovarin::PlayBonusAtOnce() {
@@ -333,6 +335,7 @@ void VideoSlotPlovarin::UpdateBonusGameScreen() {
             if (VarnixSample* music = ownSamples_[SampleBonusMusic].get())
                 music->FadeIn(static_cast<int>(T::BonusMusicFadeMs), 100, FadeInPlayLooped);
             machineState_ = BonusAwaitStart;
+            if (developerMode_) Platform::LogLine("Dev Mode: Plovarin instructions shown");
         }
         break;
     case BonusPicking: {
@@ -354,11 +357,15 @@ void VideoSlotPlovarin::UpdateBonusGameScreen() {
                 StartPanelFade();
                 machineState_ = BonusRoundWon;
                 stateTimer_ = now;
+                if (developerMode_)
+                    Platform::LogLine("Dev Mode: Plovarin round " + std::to_string(roundIndex_ + 1) + " won");
             }
         } else if (roundTimer_.IsExpired() && labelsInFlight_ == 0 && !busy && picksLeft_ > 0) {
             // The countdown ran out: it costs a pick (no mark; the pick movie is not started again).
             pickMoviePending_[lastPickSlot_] = true;
             --picksLeft_;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Plovarin time out, " + std::to_string(picksLeft_) + " picks left");
             PlayOwn(SampleWrong);
             if (picksLeft_ > 0) {
                 roundTimer_.Set(0, 0, T::PickSeconds);
@@ -471,6 +478,7 @@ void VideoSlotPlovarin::Pick(float x, float y) {
         return;
     }
     // A miss.
+    if (developerMode_) Platform::LogLine("Dev Mode: Plovarin miss, " + std::to_string(picksLeft_ - 1) + " picks left");
     for (bool& pending : pickMoviePending_)
         pending = false;
     lastPickSlot_ = ClampSlot(picksLeft_ - 1);

@@ -3,10 +3,12 @@
 // countdown, the panels, the prize labels and the transition movie.
 #include "machines/downloads/Plovarin/VideoSlotPlovarin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/Varnix2DDrawableObject.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <string>
@@ -120,6 +122,56 @@ void VideoSlotPlovarin::DrawBonusGameScreen() {
                              Alpha(panelFade_.GetProgress()));
     DrawPrizeLabels();
     if (machineState_ == BonusOutro && transitionMovie_) transitionMovie_->Draw(0.5f, 0.5f);
+    if (ControlRegistry::IsCollecting()) RegisterBonusControls();
+}
+
+void VideoSlotPlovarin::RegisterBonusControls() {
+    // For the developers' check (areas of the 800 x 600 space). The instructions, a round's end and the
+    // bonus's end go on at a click anywhere once their panel shows. While the player picks, each
+    // difference not found yet is found by a click on it (its picture drawn in the right picture), and
+    // a click in the left picture away from them is a miss.
+    auto texture = [](const std::unique_ptr<Varnix2DDrawableObject>& image) {
+        return image ? image->GetTextureName() : std::string();
+    };
+    auto rect = [](float x, float y, float w, float h) {
+        return VarnixRect{x / T::ScreenWidth, y / T::ScreenHeight, w / T::ScreenWidth, h / T::ScreenHeight};
+    };
+    const VarnixRect screen{0.0f, 0.0f, 1.0f, 1.0f};
+    const bool panelShown = panelFade_.GetProgress() >= 1.0f;
+    switch (machineState_) {
+    case BonusAwaitStart:
+        ControlRegistry::Register(this, "Start", screen, texture(bonusImages_[ImageInstructions]));
+        break;
+    case BonusRoundWon:
+        if (panelShown && timeGetTime() - stateTimer_ > T::NextRoundGuardMs)
+            ControlRegistry::Register(this, "Next round " + std::to_string(roundIndex_ + 2), screen,
+                                      texture(bonusImages_[ImageRoundComplete]));
+        break;
+    case BonusFinished:
+        if (panelShown) ControlRegistry::Register(this, "Collect", screen, texture(bonusImages_[ImageBonusComplete]));
+        break;
+    case BonusPicking: {
+        if (advanceFound_ || picksLeft_ < 1) break;
+        const std::string round = "Round " + std::to_string(roundIndex_ + 1);
+        int j = 0;
+        for (int k = 0; k < T::DifferencesPerPicture && j < T::ActiveDifferences; ++k) {
+            if (!activeDifferences_[k]) continue;
+            const int image = j++;
+            if (foundDifferences_[k]) continue;
+            const float(&r)[4] = T::DifferenceRects[T::DifferencesPerPicture * pictureIndex_ + k];
+            ControlRegistry::Register(
+                this, round + " difference " + std::to_string(k + 1),
+                rect(T::RightPictureOrigin[0] + r[0], T::RightPictureOrigin[1] + r[1], r[2], r[3]),
+                texture(differenceImages_[image]));
+        }
+        const float(&l)[4] = T::LeftClickRect;
+        ControlRegistry::RegisterPainted(this, round + " left picture", rect(l[0], l[1], l[2], l[3]),
+                                         {texture(pictureImage_)});
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void VideoSlotPlovarin::DrawPrizeLabels() {

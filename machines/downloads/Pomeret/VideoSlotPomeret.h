@@ -191,6 +191,10 @@ public:
     void DrawEscape();
     void DrawGirl();
     int FindEscapeDoorAt(float x, float y) const;
+    // An escape door's click area, in pixels of the 800 x 600 space.
+    VarnixRect EscapeDoorArea(int door) const;
+    // The bonus screen's click areas, for the developers' check.
+    void RegisterBonusControls();
     // The picks left made at random and added (the developer's insta-spin and auto play); ends on
     // the end screen.
     void PlayBonusAtOnce();

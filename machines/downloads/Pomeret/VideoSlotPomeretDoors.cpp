@@ -3,6 +3,7 @@
 // pays its own prize, the Exit all five; the prizes rise round by round.
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
@@ -71,6 +72,46 @@ void VideoSlotPomeret::DrawBonusGameScreen() {
         DrawDoorPick();
     else
         DrawEscape();
+    if (ControlRegistry::IsCollecting()) RegisterBonusControls();
+}
+
+void VideoSlotPomeret::RegisterBonusControls() {
+    // For the developers' check (areas of the 800 x 600 space): each door that takes a pick now, the
+    // escape's directions and the end of either game (a click anywhere goes on).
+    auto area = [](float x, float y, float w, float h) {
+        return VarnixRect{x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f};
+    };
+    const VarnixRect screen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case DoorWaitingForPick: {
+        const std::string pick = "Pick " + std::to_string(pickCount_ - picksLeft_ + 1) + ": door ";
+        for (int d = 0; d < T::DoorCount; ++d)
+            ControlRegistry::Register(this, pick + std::to_string(d + 1),
+                                      area(T::DoorX[d] + 13.0f, T::DoorY + 24.0f, 131.0f, 352.0f),
+                                      {closedDoors_[d], doorHover_});
+        break;
+    }
+    case DoorEndScreen:
+        ControlRegistry::Register(this, "Collect", screen, {doorBackground_, congratsFrames_[0]});
+        break;
+    case EscapeDirections:
+        ControlRegistry::Register(this, "Start", screen, {escapeBackground_, escapeDirections_});
+        break;
+    case EscapeWaitingForPick:
+        for (int d = 0; d < T::EscapeDoorCount; ++d) {
+            if (escapeDoors_[d].opened) continue;
+            const VarnixRect r = EscapeDoorArea(d);
+            const int style = std::clamp(escapeDoors_[d].style, 0, 2);
+            ControlRegistry::Register(this, "Escape door " + std::to_string(d + 1), area(r.x, r.y, r.width, r.height),
+                                      {escapeDoorImages_[style][0], escapeDoorImages_[style][1]});
+        }
+        break;
+    case EscapeGameOver:
+        ControlRegistry::Register(this, "Collect", screen, {escapeBackground_, endBox_});
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotPomeret::BonusRoundInputCallback(void* context, GUIEvent event) {
@@ -265,6 +306,7 @@ void VideoSlotPomeret::UpdateDoorPick() {
         if (now - featureStart_ > HoldMs) {
             bonusState_ = bonusState_ == DoorHoldAfterExit ? DoorClosingAfterExit : DoorClosingAfterMonster;
             doorFrame_ = 22;
+            if (developerMode_) Platform::LogLine("Dev Mode: Pomeret door pick: the doors close");
         }
         return;
     case DoorEndScreen:
@@ -284,6 +326,7 @@ void VideoSlotPomeret::UpdateDoorPick() {
             PlayOwn(sounds_.doorOpen[n].get());
         doorFrame_ = 0;
         doorFrameTime_ = now;
+        if (developerMode_) Platform::LogLine("Dev Mode: Pomeret door pick: the other doors open");
         if (exit) {
             bonusState_ = DoorOthersOpenAfterExit;
             for (int m = 0; m < T::MonsterCount; ++m)
@@ -309,6 +352,9 @@ void VideoSlotPomeret::UpdateDoorPick() {
             doorPrizeShown_[pickedDoor_] = 1;
             doorPrizeTime_[pickedDoor_] = now;
             featureStart_ = now;
+            if (developerMode_)
+                Platform::LogLine(std::string("Dev Mode: Pomeret door pick: door ") + std::to_string(pickedDoor_ + 1) +
+                                  (exit ? " is the Exit" : " hides a monster"));
             PlayOwn(sounds_.credits[T::DoorCreditsSound[content]].get());
         }
         break;
@@ -364,6 +410,9 @@ void VideoSlotPomeret::UpdateDoorPick() {
 }
 
 void VideoSlotPomeret::DoorRoundEnd() {
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Pomeret door pick: " + std::to_string(bonusTotal_) + " so far, " +
+                          std::to_string(picksLeft_) + " picks left");
     if (picksLeft_ <= 0) {
         bonusState_ = DoorEndScreen;
         congratsFrame_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -67,7 +68,8 @@ void VideoSlotPomeret::SetUpEscape() {
     hoveredDoor_ = -1;
 }
 
-int VideoSlotPomeret::FindEscapeDoorAt(float x, float y) const {
+VarnixRect VideoSlotPomeret::EscapeDoorArea(int door) const {
+    // The closed door's picture where its size is known, else the table's size.
     float w = T::EscapeDoorWidth;
     float h = T::EscapeDoorHeight;
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) {
@@ -77,9 +79,13 @@ int VideoSlotPomeret::FindEscapeDoorAt(float x, float y) const {
             h = draw->GetTextureHeight(closed);
         }
     }
+    return VarnixRect{static_cast<float>(escapeDoors_[door].x), static_cast<float>(escapeDoors_[door].y), w, h};
+}
+
+int VideoSlotPomeret::FindEscapeDoorAt(float x, float y) const {
     for (int d = 0; d < T::EscapeDoorCount; ++d) {
-        const EscapeDoor& door = escapeDoors_[d];
-        if (!door.opened && IsPointInRect(x, y, static_cast<float>(door.x), static_cast<float>(door.y), w, h)) return d;
+        const VarnixRect r = EscapeDoorArea(d);
+        if (!escapeDoors_[d].opened && IsPointInRect(x, y, r.x, r.y, r.width, r.height)) return d;
     }
     return -1;
 }
@@ -152,6 +158,9 @@ void VideoSlotPomeret::UpdateEscapeStep() {
             bonusState_ = EscapeDoorOpens;
             playAny(sounds_.doorOpen);
             escapeStep_ = pickedDoor_ >= 0 && escapeDoors_[pickedDoor_].isSafe ? GirlEntering : GirlCaught;
+            if (developerMode_)
+                Platform::LogLine(std::string("Dev Mode: Pomeret escape: door ") + std::to_string(pickedDoor_ + 1) +
+                                  (escapeStep_ == GirlEntering ? " is safe" : " hides a monster"));
             girlRunning_ = 0;
             escapeFrame_ = 0;
         }
@@ -180,6 +189,8 @@ void VideoSlotPomeret::UpdateEscapeStep() {
             escapeStep_ = GirlIdle;
             bonusState_ = EscapeWaitingForPick;
             hoveredDoor_ = -1;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Pomeret escape: " + std::to_string(bonusTotal_) + " so far");
         }
         break;
     case GirlCaught:
@@ -194,6 +205,8 @@ void VideoSlotPomeret::UpdateEscapeStep() {
             bonusState_ = EscapeGameOver;
             featureStart_ = now;
             escapeStep_ = GirlGone;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Pomeret escape: caught, " + std::to_string(bonusTotal_) + " won");
         }
         break;
     default:

@@ -303,6 +303,8 @@ public:
     void UpdatePrizePopups();
     void DrawPrizePopups();
     void DrawBonusGameScreen() override;
+    // The bonus round's click areas, for the developers' check.
+    void RegisterBonusRoundControls();
 
     // --- sounds -------------------------------------------------------------------------------------------
     void PlayReelStopSound(int reel) override;
@@ -381,8 +383,6 @@ protected:
     void EndAttackCycle(QuavenorFighter& attacker, QuavenorFighter& victim, bool good, int move);
     void ThrowFlagTest(const QuavenorFighter& attacker, bool good);
     void CrowdReaction(const QuavenorFighter& attacker, bool good);
-    // The player's move boxes clicked by the developer's insta-spin and auto play.
-    void ClickForPlayer();
     // An image with its top-left corner at (x, y) of the 800 x 600 screen, at its own pixel size.
     void DrawAt(const std::string& name, float x, float y, float alpha = 1.0f, float scale = 1.0f);
     void DrawWidthCut(const std::string& name, float x, float y, float fraction);
@@ -420,6 +420,7 @@ protected:
     int32_t opponentMove_ = -1;
     int32_t turn_ = 0;
     bool firstAttack_ = true;
+    int32_t movesChosen_ = 0; // the moves the player has chosen in the round
     int32_t hitCounts_[VideoSlotQuavenorTables::MoveCount] = {};
     int32_t perHitPrizes_[VideoSlotQuavenorTables::MoveCount] = {};
     int32_t crowdLevel_ = 0;

@@ -50,6 +50,7 @@ const char* const AnnouncerFiles[24] = {"QuavenorBawkBaby.ogg",
 void VideoSlotQuavenor::StartBonusGame() {
     const uint32_t now = timeGetTime();
     featureState_ = BonusRoundCoinChoice;
+    movesChosen_ = 0;
     if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
     bonusGameTotal_ = 0;
     featureTotal_ = 0;
@@ -154,16 +155,10 @@ void VideoSlotQuavenor::HoverMoveBoxes() {
 void VideoSlotQuavenor::UpdateBonusGameScreen() {
     if (!IsBonusRoundRunning()) return;
     if (developerMode_ && (instaSpin_ || autoPlay_)) {
-        // The developer's insta-spin and auto play: a round not begun is fought at once; one under
-        // way makes its choices at random and its last click pays.
-        if (featureState_ == BonusRoundCoinChoice) {
-            PlayBonusRoundAtOnce();
-            return;
-        }
-        if (featureState_ == BonusRoundPlayerChooses || featureState_ == BonusRoundContinue) {
-            ClickForPlayer();
-            if (!IsBonusRoundRunning()) return;
-        }
+        // The developer's insta-spin and auto play fight the round out at once from where it stands,
+        // each move not chosen yet drawn at random: the body leaving plays it with.
+        FinishBonusRoundAtOnce();
+        return;
     }
     const uint32_t now = timeGetTime();
     UpdateThrownItems();
@@ -192,6 +187,10 @@ void VideoSlotQuavenor::UpdateBonusGameScreen() {
             if (elapsed >= 1000) {
                 featureState_ = BonusRoundCoinResult;
                 coinFrame_ = coinResult_ == 1 ? 0 : 4;
+                if (developerMode_)
+                    Platform::LogLine(std::string("Dev Mode: Quavenor the toss shows ") +
+                                      (coinResult_ == 1 ? "heads" : "tails") +
+                                      (coinResult_ == coinCall_ ? ", the player's call" : ", not the player's call"));
                 PlayAnnouncerLine(coinResult_ == 1 ? 20 : 21);
                 stateTimer_ = now;
             }
@@ -211,6 +210,7 @@ void VideoSlotQuavenor::UpdateBonusGameScreen() {
             if (coinResult_ == coinCall_) {
                 PlayAnnouncerLine(11);
                 featureState_ = BonusRoundPlayerChooses;
+                if (developerMode_) Platform::LogLine("Dev Mode: Quavenor the player's move");
                 turn_ = 0;
                 hoveredItem_ = -1;
                 reminderTime_ = now;
@@ -263,6 +263,8 @@ void VideoSlotQuavenor::UpdateBonusGameScreen() {
             const int32_t m = static_cast<int32_t>(RandomUInt32() % 5u);
             playerMove_ = -1;
             opponentMove_ = m;
+            if (developerMode_)
+                Platform::LogLine(std::string("Dev Mode: Quavenor the opponent chooses ") + T::MoveNames[m]);
             PlayAnnouncerLine(T::MoveAnnouncerLines[m]);
             stateTimer_ = now;
         }
@@ -324,6 +326,7 @@ void VideoSlotQuavenor::UpdateBonusGameScreen() {
                 opponentMove_ = -1;
                 PlayAnnouncerLine(11);
                 featureState_ = BonusRoundPlayerChooses;
+                if (developerMode_) Platform::LogLine("Dev Mode: Quavenor the player's move");
                 turn_ = 0;
                 crowdLevel_ = 0;
                 hoveredItem_ = -1;
@@ -343,6 +346,7 @@ void VideoSlotQuavenor::UpdateBonusGameScreen() {
             EndFight();
             featureState_ = BonusRoundContinue;
             stateTimer_ = now;
+            if (developerMode_) Platform::LogLine("Dev Mode: Quavenor the fight is over");
         }
         break;
     case BonusRoundContinue:
@@ -368,6 +372,8 @@ void VideoSlotQuavenor::StartAttack() {
     crowdLevel_ = 1;
     PlayOwn(SampleCrowdSwellFirst);
     const bool good = turn_ == 0;
+    if (developerMode_)
+        Platform::LogLine(good ? "Dev Mode: Quavenor the player attacks" : "Dev Mode: Quavenor the opponent attacks");
     QuavenorFighter& attacker = good ? goodCock_ : badCock_;
     QuavenorFighter& victim = good ? badCock_ : goodCock_;
     const int32_t move = good ? playerMove_ : opponentMove_;
@@ -436,9 +442,12 @@ void VideoSlotQuavenor::OnBonusPanelEvent(const GUIEvent& event) {
         const int move = HitPlayerMoveBox(p.x, p.y);
         if (move < 0) return;
         featureState_ = BonusRoundPlayerMoveShown;
+        ++movesChosen_;
         DealMoveHitCounts();
         DealMovePrizes();
         playerMove_ = move;
+        if (developerMode_)
+            Platform::LogLine(std::string("Dev Mode: Quavenor the player chooses ") + T::MoveNames[move]);
         PlayAnnouncerLine(T::MoveAnnouncerLines[move]);
         stateTimer_ = now;
         break;
@@ -449,17 +458,6 @@ void VideoSlotQuavenor::OnBonusPanelEvent(const GUIEvent& event) {
     default:
         break;
     }
-}
-
-void VideoSlotQuavenor::ClickForPlayer() {
-    GUIEvent event;
-    event.controlName = BonusInputName;
-    event.eventCode = GUIEventLeftReleased;
-    if (featureState_ == BonusRoundPlayerChooses) {
-        const int move = static_cast<int>(RandomUInt32() % 5u);
-        SetMousePosition((T::PlayerMoveBoxes[move][0] + 4.0f) / 800.0f, (T::PlayerMoveBoxes[move][1] + 4.0f) / 600.0f);
-    }
-    OnBonusPanelEvent(event);
 }
 
 void VideoSlotQuavenor::PayBonusRound() {

@@ -4,6 +4,7 @@
 // top-left corner).
 #include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
@@ -274,6 +275,37 @@ void VideoSlotQuavenor::DrawBonusGameScreen() {
         DrawAt(blink_ ? round_.cluckBlink : round_.cluck, 304.0f, 515.0f, a);
         break;
     }
+    default:
+        break;
+    }
+    if (ControlRegistry::IsCollecting()) RegisterBonusRoundControls();
+}
+
+void VideoSlotQuavenor::RegisterBonusRoundControls() {
+    // For the developers' check (areas of the 800 x 600 space): the call of the toss (heads or tails),
+    // each of the player's moves while the player chooses, and the click that collects once the fight
+    // is over.
+    auto area = [](float x, float y, float w, float h) {
+        return VarnixRect{x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f};
+    };
+    switch (featureState_) {
+    case BonusRoundCoinChoice:
+        ControlRegistry::Register(this, "Tails", area(T::TailsBox[0], T::TailsBox[1], T::TailsBox[2], T::TailsBox[3]),
+                                  {round_.tails, round_.tailsBlink});
+        ControlRegistry::Register(this, "Heads", area(T::HeadsBox[0], T::HeadsBox[1], T::HeadsBox[2], T::HeadsBox[3]),
+                                  {round_.heads, round_.headsBlink});
+        break;
+    case BonusRoundPlayerChooses:
+        for (int m = 0; m < T::MoveCount; ++m)
+            ControlRegistry::Register(
+                this, std::string(T::MoveNames[m]) + " (move " + std::to_string(movesChosen_ + 1) + ")",
+                area(T::PlayerMoveBoxes[m][0], T::PlayerMoveBoxes[m][1], T::MoveBoxWidth, T::MoveBoxHeight),
+                {round_.movePlain[m], round_.moveGood[m]});
+        break;
+    case BonusRoundContinue:
+        ControlRegistry::Register(this, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  {round_.cluck, round_.cluckBlink});
+        break;
     default:
         break;
     }

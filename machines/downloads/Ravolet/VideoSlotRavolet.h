@@ -303,6 +303,7 @@ public:
     // A free spin played at once (leaving): the prisoner lands, a scatter pick takes the first
     // scatter in view, the lines, then the chase decides whether another spin is won.
     void EvaluateFreeSpinAtOnce() override;
+    void PlayFreeSpinEndAtOnce() override;
     // A click on the post-pay panel while the busted screen waits (bonus step 24): the car drives off.
     void ClickBusted();
 

@@ -10,8 +10,8 @@
 // that started the free spins as its "Free Spins Paid:" record. A scatter pick won on that spin
 // keeps its record for the same evaluation (EndFreeSpins). Leaving plays the round out at once: the
 // features of the free spin on the reels, then the spins left, each with its prisoner, scatter pick
-// and chase (EvaluateFreeSpinAtOnce), so that escapes go on winning spins until the prisoner is
-// caught.
+// (EvaluateFreeSpinAtOnce) and chase after its count-up (PlayFreeSpinEndAtOnce), so that escapes go on
+// winning spins until the prisoner is caught.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
 #include "engine/VarnixBinkVideo.h"
@@ -507,5 +507,9 @@ void VideoSlotRavolet::EvaluateFreeSpinAtOnce() {
     if (!markedCellShown_) LandPrisonerAtOnce();
     PlayFreeSpinScatterPickAtOnce();
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
+}
+
+void VideoSlotRavolet::PlayFreeSpinEndAtOnce() {
+    // The chase follows the spin's count-up, as it does in play.
     PlayCopChaseAtOnce();
 }

@@ -270,7 +270,9 @@ protected:
     void PlayOwn(VarnixSample* sample);
     // Opens a sound of the machine's own into `slot` (a stream in `group` when given, else an effect).
     void OpenOwn(std::unique_ptr<VarnixSample>& slot, const std::string& file, int group = -1);
-    void PlayLandingSound(int symbol);
+    // A landing sound drawn at random among the symbol's three (a busy one drawn again, three tries);
+    // played unless `play` is false (a drop landed at once draws it alike).
+    void PlayLandingSound(int symbol, bool play = true);
     // Developer mode writes each bonus's win to the log ("Dev Mode: Trevilion B-Ball bonus paid 75").
     void LogBonusPaid();
     // The bonus steps the frame update and the leaving share.

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace T = VideoSlotTrevilionTables;
 
@@ -94,13 +95,13 @@ void VideoSlotTrevilion::StartSpin() {
         samples_[SampleReelSpinLoop]->FadeIn(250, 100, FadeInPlayLooped);
 }
 
-void VideoSlotTrevilion::PlayLandingSound(int symbol) {
+void VideoSlotTrevilion::PlayLandingSound(int symbol, bool play) {
     if (symbol < 0 || symbol >= T::SymbolTotal) return;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int v = static_cast<int>(RandomUInt32() % 3u);
         VarnixSample* sample = symbolLandSamples_[symbol][v].get();
         if (sample && !sample->IsPlaying()) {
-            PlayOwn(sample);
+            if (play) PlayOwn(sample);
             return;
         }
     }
@@ -201,6 +202,27 @@ void VideoSlotTrevilion::UpdateSpinning() {
 
 void VideoSlotTrevilion::LandReelsNow() {
     const int reels = std::min<int>(reelCount_, MaxReels);
+    // The landing sounds not chosen yet are drawn as the drops would draw them, in the order they
+    // would sound (a waiting cell starts falling after its delay; a falling one sounds at its frame).
+    struct Due {
+        uint32_t at;
+        int symbol;
+    };
+    std::vector<Due> due;
+    for (int r = 0; r < reels; ++r)
+        for (int row = 1; row <= 3; ++row) {
+            const DropCell& cell = dropCells_[r][row];
+            const uint32_t step = T::DropStepMs + 1;
+            if (cell.state == DropWaiting)
+                due.push_back({cell.start + static_cast<uint32_t>(std::max(cell.delay, 0)) +
+                                   step * static_cast<uint32_t>(T::DropSoundFrame + 1),
+                               cell.symbol});
+            else if (cell.state == DropFalling && cell.frame <= T::DropSoundFrame)
+                due.push_back({cell.start + step * static_cast<uint32_t>(T::DropSoundFrame + 1 - cell.frame), cell.symbol});
+        }
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    for (const Due& d : due)
+        PlayLandingSound(d.symbol, false);
     for (int r = 0; r < reels; ++r) {
         for (int row = 1; row <= 3; ++row) {
             DropCell& cell = dropCells_[r][row];

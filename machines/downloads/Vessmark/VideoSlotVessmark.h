@@ -110,6 +110,8 @@ public:
     // --- free spins (VideoSlotVessmarkFreeSpins.cpp) --------------------------------------------------------
     void OnFreeSpinsTriggered() override;
     void UpdateFreeSpinsTriggered() override;
+    // Leaving: the door's way into the free spins is taken at once (the free spins are the engine's).
+    bool PlayOwedFeatureAtOnce() override;
     void UpdateFreeSpinWinCountUp() override;
     void UpdateFreeSpinsEnded() override;
     void OnSpinStarted() override;
@@ -173,6 +175,9 @@ public:
     static constexpr const char* FreeReelPlateImage = "Downloads07/Vessmark/Gfx/FreeMode/FreeReelPlate.jpg";
 
 protected:
+    // The free-spin reels in behind the closed door: the engine's start of the free spins, the reels
+    // refilled, the counter and the music.
+    void EnterFreeSpinReels();
     bool Insta() const { return developerMode_ && instaSpin_; }
     // A wait of the free-spin mode: as given, and at most 50 ms in the developer's insta-spin.
     uint32_t Wait(uint32_t ms) const;

@@ -84,15 +84,8 @@ void VideoSlotVessmark::UpdateFreeSpinsTriggered() {
             return;
         }
         if (GetTimeInState() <= Wait(DoorClosedPauseMs)) return;
-        SetAllCellStates(CellShown);
-        // The engine's start of the free spins: the triggering spin saved with its reels, the
-        // free-spin strips in, the free-spin flag set.
-        BeginFreeSpinsNow();
-        InitReels();                       // the free-spin symbols stand behind the door when it opens
+        EnterFreeSpinReels();
         SetPhase(PhaseFreeSpinsTriggered); // nothing counts or spins until the door is open
-        ResetCreditCounterForFreeSpins();
-        ReopenCounterSamples();
-        StartFreeSpinMusic();
         machineState_ = TransitionOpeningOnFree;
         OpenDoor();
         return;
@@ -105,6 +98,36 @@ void VideoSlotVessmark::UpdateFreeSpinsTriggered() {
     default:
         VideoSlotMachine::UpdateFreeSpinsTriggered();
         return;
+    }
+}
+
+void VideoSlotVessmark::EnterFreeSpinReels() {
+    SetAllCellStates(CellShown);
+    // The engine's start of the free spins: the triggering spin saved with its reels, the
+    // free-spin strips in, the free-spin flag set.
+    BeginFreeSpinsNow();
+    InitReels(); // the free-spin symbols stand behind the door when it opens
+    ResetCreditCounterForFreeSpins();
+    ReopenCounterSamples();
+    StartFreeSpinMusic();
+}
+
+bool VideoSlotVessmark::PlayOwedFeatureAtOnce() {
+    // The door's way into the free spins, at once: behind the closed door the free-spin reels come
+    // in as they do when it has come down (EnterFreeSpinReels), and the door is up; the engine then
+    // plays the spins.
+    switch (machineState_) {
+    case TransitionWaiting:
+    case TransitionClosingForFree:
+        EnterFreeSpinReels();
+        [[fallthrough]];
+    case TransitionOpeningOnFree:
+        machineState_ = TransitionIdle;
+        doorShown_ = 0;
+        SetPhase(PhaseShowingWin);
+        return true;
+    default:
+        return VideoSlotMachine::PlayOwedFeatureAtOnce();
     }
 }
 

@@ -200,6 +200,13 @@ public:
     void FinishWalk();
     // The walk ended at once: every infected cell turns wild (leaving, free spins played at once).
     void FinishWalkNow();
+    // The walk's draws, shared by the walk on screen and the walk played at once: its start
+    // (infection, path and laugh), a step's infected cell, and the steps left at once.
+    uint32_t BeginWalk();
+    int InfectWalkCell();
+    void WalkOnAtOnce();
+    // The spins a walk's end adds when the viruses stand on reels 1 and 5, with their record.
+    void AddWalkSpins();
     // Infection drawn for the fifteen cells, reel by reel, rows top to bottom.
     void DrawInfection();
 

@@ -65,14 +65,30 @@ void VideoSlotWimbrel::StartInGameBonus() {
         wildOverlayMovie_->ShowFrame(0);
         wildOverlayMovie_->Play(true);
     }
-    DrawInfection();
-    walkStep_ = 0;
-    walkPath_ = static_cast<int32_t>(RandomUInt32() & 3);
+    const uint32_t laugh = BeginWalk();
     walkSpeed_ = instaSpin_ ? InstaWalkSpeed : WalkSpeed;
     const int32_t* first = T::WalkPaths[walkPath_][0];
     virusA_.MoveToPointAtSpeed(layout_.cellCentres[first[0]][first[1]], walkSpeed_);
     PlayFresh(sounds_.virusLaugh,
-              std::string(SoundFolder) + "FreeSpins/WimbrelVirusLaugh" + std::to_string(1 + RandomUInt32() % 10) + ".ogg");
+              std::string(SoundFolder) + "FreeSpins/WimbrelVirusLaugh" + std::to_string(1 + laugh) + ".ogg");
+}
+
+uint32_t VideoSlotWimbrel::BeginWalk() {
+    // The infected cells, the walk's path and the laugh that starts it, in the order the walk draws
+    // them; the laugh's number (0..9) is returned.
+    DrawInfection();
+    walkStep_ = 0;
+    walkPath_ = static_cast<int32_t>(RandomUInt32() & 3);
+    return RandomUInt32() % 10;
+}
+
+int VideoSlotWimbrel::InfectWalkCell() {
+    // The walk's cell of this step turns wild when it is infected, with the sound it makes drawn
+    // (0..4); -1 when it is not infected.
+    const int32_t* cell = T::WalkPaths[walkPath_][walkStep_];
+    if (!infected_[cell[0]][cell[1]]) return -1;
+    wild_[cell[0]][cell[1]] = 1;
+    return static_cast<int>(RandomUInt32() % 5);
 }
 
 void VideoSlotWimbrel::UpdateInGameBonusScreen() {
@@ -83,13 +99,12 @@ void VideoSlotWimbrel::UpdateInGameBonusScreen() {
         return;
     }
     const int32_t* cell = T::WalkPaths[walkPath_][walkStep_];
-    if (infected_[cell[0]][cell[1]]) {
-        wild_[cell[0]][cell[1]] = 1;
+    const int sound = InfectWalkCell();
+    if (sound >= 0) {
         VarnixMovingTexture& overlay = overlays_[cell[0]][cell[1]];
         overlay.SetPositionToPoint(layout_.cellCentres[cell[0]][cell[1]]);
         overlay.FadeFromTo(0.0f, 1.0f, 250);
-        const int n = static_cast<int>(RandomUInt32() % 5);
-        PlayOwn(sounds_.virusAppear[n].get(), "WimbrelVirusAppear" + std::to_string(n + 1) + ".ogg");
+        PlayOwn(sounds_.virusAppear[sound].get(), "WimbrelVirusAppear" + std::to_string(sound + 1) + ".ogg");
     }
     ++walkStep_;
     if (walkStep_ < T::CellCount) {
@@ -103,17 +118,7 @@ void VideoSlotWimbrel::UpdateInGameBonusScreen() {
 void VideoSlotWimbrel::FinishWalk() {
     virusA_.MoveToAtSpeed(VirusMeetX, VirusMeetY, walkSpeed_);
     pickState_ = PickIdle;
-    if (CountSymbolOnReel(0, T::SymbolVirus, false) > 0 && CountSymbolOnReel(4, T::SymbolVirus, false) > 0) {
-        WinRecord added;
-        added.kind = WinKindScatterAnywhere;
-        added.line = -1;
-        added.count = 2;
-        added.symbols = {T::SymbolVirus};
-        added.amount = 0;
-        added.text = "Spins Added: 3";
-        AddWin(added);
-        freeSpinsLeft_ += T::SpinsAdded;
-    }
+    AddWalkSpins();
     if (savedBonusWinPending_) {
         savedBonusWinPending_ = 0;
         AddWin(savedBonusWin_);
@@ -121,29 +126,47 @@ void VideoSlotWimbrel::FinishWalk() {
     EndInGameBonusScreen();
 }
 
+void VideoSlotWimbrel::AddWalkSpins() {
+    if (CountSymbolOnReel(0, T::SymbolVirus, false) == 0 || CountSymbolOnReel(4, T::SymbolVirus, false) == 0) return;
+    WinRecord added;
+    added.kind = WinKindScatterAnywhere;
+    added.line = -1;
+    added.count = 2;
+    added.symbols = {T::SymbolVirus};
+    added.amount = 0;
+    added.text = "Spins Added: 3";
+    AddWin(added);
+    freeSpinsLeft_ += T::SpinsAdded;
+}
+
+void VideoSlotWimbrel::WalkOnAtOnce() {
+    // The steps left, each infected cell turning wild with its sound drawn as the walk draws it.
+    for (; walkStep_ < T::CellCount; ++walkStep_)
+        InfectWalkCell();
+}
+
 void VideoSlotWimbrel::FinishWalkNow() {
-    for (int step = walkStep_; step < T::CellCount; ++step) {
-        const int32_t* cell = T::WalkPaths[walkPath_][step];
-        if (infected_[cell[0]][cell[1]]) wild_[cell[0]][cell[1]] = 1;
-    }
-    walkStep_ = T::CellCount;
+    WalkOnAtOnce();
     FinishWalk();
 }
 
 void VideoSlotWimbrel::EvaluateFreeSpinAtOnce() {
-    // The walk of a free spin played at once: its infected cells are wild at once.
+    // A free spin played at once goes the way of the reels' stop on screen, drawing as it draws: the
+    // spins the viruses add (none when the spin starts a pick), the walk's screen opening on an empty
+    // list, a pick the spin starts played first (its record kept for the spin), then the walk, whose
+    // infected cells are wild for the spin's lines, and the spins its end adds.
     for (int reel = 0; reel < MaxReels; ++reel)
         for (int row = 0; row < 4; ++row)
             wild_[reel][row] = 0;
-    DrawInfection();
-    for (int reel = 0; reel < T::ReelCount; ++reel)
-        for (int row = 1; row <= T::RowCount; ++row)
-            wild_[reel][row] = infected_[reel][row];
-    VideoSlotMachine::EvaluateFreeSpinAtOnce();
-    // A pick the spin starts is played as well, its win paid with the spin's; its spins come after.
-    if (CheckBonusGameTrigger()) PlayPickAtOnce();
-    if (CountSymbolOnReel(0, T::SymbolVirus, false) > 0 && CountSymbolOnReel(4, T::SymbolVirus, false) > 0)
-        freeSpinsLeft_ += T::SpinsAdded;
+    const bool pick = CheckBonusGameTrigger();
+    CheckFreeSpinsTrigger();
+    ClearWins();
+    if (pick) PlayPickAtOnce();
+    BeginWalk();
+    WalkOnAtOnce();
+    AddWalkSpins();
+    EvaluatePaylines();
+    EvaluateScatters();
 }
 
 void VideoSlotWimbrel::UpdateReelFeature() {

@@ -16,6 +16,7 @@
 #include "progress/StatsManager.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -140,11 +141,14 @@ void VideoSlotWimbrel::DealPick(bool onScreen) {
         v.texture.SetPosition(T::Viruses[i].x, T::Viruses[i].y);
         v.texture.SetBinkVideo(IdleMovie(i));
         v.texture.SetScale(VirusScale);
-        VarnixBinkVideo* idle = onScreen ? IdleMovie(i) : nullptr;
-        if (idle) {
+        // The idle movie's first frame is drawn whether the pick shows or is played at once.
+        if (VarnixBinkVideo* idle = IdleMovie(i)) {
             const int frames = idle->GetFrameCount();
-            idle->ShowFrame(frames > 0 ? static_cast<int>(RandomUInt32() % static_cast<uint32_t>(frames)) : 0);
-            idle->Play(true);
+            const int frame = frames > 0 ? static_cast<int>(RandomUInt32() % static_cast<uint32_t>(frames)) : 0;
+            if (onScreen) {
+                idle->ShowFrame(frame);
+                idle->Play(true);
+            }
         }
     }
     for (int n = 0; n < 100; ++n) {
@@ -598,6 +602,10 @@ void VideoSlotWimbrel::PlayPickOutAtOnce() {
 
 void VideoSlotWimbrel::PlayPickAtOnce() {
     DealPick(false);
+    // The pick's screen opening draws the viruses' pop sounds and the doctor's first clip.
+    for (size_t i = 0; i < std::size(sounds_.virusPop); ++i)
+        RandomUInt32();
+    RandomUInt32();
     PlayPicksAtOnce();
     CloseDealtPick();
     AddWin(MakeFeatureWin(T::SymbolBonus));

@@ -21,6 +21,7 @@ public:
         if (onDestroy) onDestroy(*this);
     }
     using VideoSlotVellisk::SetPhase;
+    using VideoSlotVellisk::PlayAuctioneerVoice;
 
     int TableStop(int reel) { return VideoSlotVellisk::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }

@@ -36,6 +36,24 @@ CravennelProbe* StartPufferBonus(HeadlessMachineDriver& driver) {
     return m;
 }
 
+
+// The Bubble Spins' prize menu on show (run 3), the reel art and the given pictures known to the
+// recording draw manager at their sizes.
+void ShowBubbleMenu(HeadlessMachineDriver& driver, CravennelProbe* m, const std::vector<std::string>& pictures) {
+    for (int s = 0; s < 13; ++s)
+        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
+    for (const std::string& name : pictures)
+        driver.Draw().AddTexture(name, 100, 100);
+    m->SetTriggerRun(3);
+    m->SetScreen(ScreenInGameBonus);
+    m->StartInGameBonus();
+    for (int f = 0; f < 2; ++f) {
+        Platform::AdvanceTestClock(2100);
+        m->UpdateInGameBonusScreen();
+    }
+    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+}
+
 } // namespace
 
 TEST(VideoSlotCravennelFeaturesTest, PufferSizeThreeLimitTwoStopsAtFourThenBurstsAtSix) {
@@ -551,20 +569,9 @@ TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsLieUnderTheCaseOverlays) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<CravennelProbe>();
     ASSERT_TRUE(driver.Load());
-    for (int s = 0; s < 13; ++s)
-        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
     const std::string overlay = m->GetTextureName(VideoSlotMachine::TexOverlayFirst);
     const std::string prompt = std::string(V::ImageFolder) + "BubbleBonus/BonusPromptL.jpg";
-    driver.Draw().AddTexture(overlay, 100, 100);
-    driver.Draw().AddTexture(prompt, 100, 100);
-    m->SetTriggerRun(3);
-    m->SetScreen(ScreenInGameBonus);
-    m->StartInGameBonus();
-    for (int f = 0; f < 2; ++f) {
-        Platform::AdvanceTestClock(2100);
-        m->UpdateInGameBonusScreen();
-    }
-    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+    ASSERT_NO_FATAL_FAILURE(ShowBubbleMenu(driver, m, {overlay, prompt}));
     driver.Draw().BeginFrame();
     m->DrawInGameBonusScreen();
     const std::vector<Varnix2DQuad>& drawn = driver.Draw().GetQuads();
@@ -593,23 +600,12 @@ TEST(VideoSlotCravennelFeaturesTest, TheBubbleSpinsTextsAndPromptsLieUnderTheCas
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<CravennelProbe>();
     ASSERT_TRUE(driver.Load());
-    for (int s = 0; s < 13; ++s)
-        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
     const std::string overlay = m->GetTextureName(VideoSlotMachine::TexOverlayFirst);
     const std::string art = V::ImageFolder;
     const std::string prompts[2] = {art + "BubbleBonus/BonusPromptL.jpg", art + "BubbleBonus/BonusPromptR.jpg"};
     const std::string selector = art + "BubbleBonus/SymbolSelector.png";
     const std::string bubble = art + "Bubble.png";
-    for (const std::string& name : {overlay, prompts[0], prompts[1], selector, bubble})
-        driver.Draw().AddTexture(name, 100, 100);
-    m->SetTriggerRun(3);
-    m->SetScreen(ScreenInGameBonus);
-    m->StartInGameBonus();
-    for (int f = 0; f < 2; ++f) {
-        Platform::AdvanceTestClock(2100);
-        m->UpdateInGameBonusScreen();
-    }
-    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+    ASSERT_NO_FATAL_FAILURE(ShowBubbleMenu(driver, m, {overlay, prompts[0], prompts[1], selector, bubble}));
     for (const int state : {V::BubblesMenu, V::BubblesResult}) {
         SCOPED_TRACE(state);
         m->SetBubbleState(state);

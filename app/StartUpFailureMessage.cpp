@@ -5,8 +5,8 @@ namespace {
 constexpr const char* GameTitle = "Tolvane Slots: Quessaly";
 } // namespace
 
-StartUpFailureMessage StartUpFailureMessage::NoRenderSystem(const std::string& renderSystemFailure,
-                                                            bool displayOpens, const char* display) {
+StartUpFailureMessage StartUpFailureMessage::NoRenderSystem(const std::string& renderSystemFailure, bool displayOpens,
+                                                            const char* display) {
     StartUpFailureMessage message;
     message.caption = GameTitle;
     if (renderSystemFailure.empty()) {

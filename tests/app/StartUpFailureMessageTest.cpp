@@ -23,18 +23,28 @@ struct Case {
 TEST(StartUpFailureMessageTest, SaysWhatIsMissingAndWhatToTryInTheGamesWords) {
     const Case cases[] = {
         {"no render system listed", "", true, ":0", {"No render system could be set up", "Check plugins.cfg."}},
-        {"no display", DisplayFailure, false, ":9999",
+        {"no display",
+         DisplayFailure,
+         false,
+         ":9999",
          {"No display could be opened", "DISPLAY is \":9999\"", "Start the game from a desktop session",
           "set DISPLAY to a display that is running"}},
-        {"DISPLAY unset", "Couldn`t open X display  (in GLXGLSupport::getGLDisplay)", false, nullptr,
+        {"DISPLAY unset",
+         "Couldn`t open X display  (in GLXGLSupport::getGLDisplay)",
+         false,
+         nullptr,
          {"No display could be opened", "DISPLAY is not set", "Start the game from a desktop session"}},
         {"DISPLAY empty", DisplayFailure, false, "", {"No display could be opened", "DISPLAY is not set"}},
-        {"a display, and the render system fails anyway", "GL_VERSION 1.5 or newer is needed", true, ":0",
+        {"a display, and the render system fails anyway",
+         "GL_VERSION 1.5 or newer is needed",
+         true,
+         ":0",
          {"renderer could not be started", "Ogre.log", "plugins.cfg", "graphics driver"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const StartUpFailureMessage message = StartUpFailureMessage::NoRenderSystem(c.failure, c.displayOpens, c.display);
+        const StartUpFailureMessage message =
+            StartUpFailureMessage::NoRenderSystem(c.failure, c.displayOpens, c.display);
         EXPECT_EQ(message.caption, "Tolvane Slots: Quessaly");
         for (const std::string& part : c.says)
             EXPECT_NE(message.text.find(part), std::string::npos) << part << "\n" << message.text;

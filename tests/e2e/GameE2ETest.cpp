@@ -146,8 +146,9 @@ TEST_F(GameE2ETest, ADisplayThatCannotBeOpenedEndsWithAMessageAndExitCode2) {
     EXPECT_EQ(code, 2) << "128 + n is signal n\n" << Log();
     const std::string output = ReadTextFile(game_.OutputFile());
     // The player is told in plain words what is missing and what to try ...
-    for (const std::string& text : {std::string("Tolvane Slots: Quessaly"), std::string("No display could be opened"),
-                                    "DISPLAY is \"" + display + "\"", std::string("Start the game from a desktop session")}) {
+    for (const std::string& text :
+         {std::string("Tolvane Slots: Quessaly"), std::string("No display could be opened"),
+          "DISPLAY is \"" + display + "\"", std::string("Start the game from a desktop session")}) {
         EXPECT_NE(Log().find(text), std::string::npos) << text << "\n" << Log();
         EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;
     }

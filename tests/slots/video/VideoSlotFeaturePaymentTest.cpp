@@ -448,10 +448,14 @@ TEST_F(VideoSlotFeaturePaymentTest, SettlingThatReachesItsCapSaysWhereItStopped)
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"a bonus game that never ends", [&] { return Ready<EndlessBonusMachine>(); }, PhaseBonusGame,
+        {"a bonus game that never ends",
+         [&] { return Ready<EndlessBonusMachine>(); },
+         PhaseBonusGame,
          {"game 270", "the features played at once", "after 256 steps", "phase 12", "the bonus game"}},
-        {"an extra feature won again and again", [&] { return Ready<RestartingExtraFeatureMachine>(); },
-         PhaseShowingWin, {"game 270", "the features one spin chains", "after 256 steps", "phase 7", "the extra feature"}},
+        {"an extra feature won again and again",
+         [&] { return Ready<RestartingExtraFeatureMachine>(); },
+         PhaseShowingWin,
+         {"game 270", "the features one spin chains", "after 256 steps", "phase 7", "the extra feature"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

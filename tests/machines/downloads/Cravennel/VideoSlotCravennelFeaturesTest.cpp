@@ -36,7 +36,6 @@ CravennelProbe* StartPufferBonus(HeadlessMachineDriver& driver) {
     return m;
 }
 
-
 // The Bubble Spins' prize menu on show (run 3), the reel art and the given pictures known to the
 // recording draw manager at their sizes.
 void ShowBubbleMenu(HeadlessMachineDriver& driver, CravennelProbe* m, const std::vector<std::string>& pictures) {

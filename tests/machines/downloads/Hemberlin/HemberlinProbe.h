@@ -17,8 +17,8 @@
 class HemberlinProbe : public FiveReelVideoProbe<VideoSlotHemberlin> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
-    using VideoSlotHemberlin::SetPhase;
     using VideoSlotHemberlin::PlayVoice;
+    using VideoSlotHemberlin::SetPhase;
 
     // The machine's own developer-outcome table, past the probe's landing hands.
     int TableStop(int reel) { return VideoSlotHemberlin::GetForcedStop(reel); }

@@ -379,8 +379,8 @@ TEST(VideoSlotHemberlinTest, ALongSessionKeepsTheVoiceLogBounded) {
     auto* m = driver.Start<HemberlinProbe>();
     ASSERT_TRUE(driver.Load());
     std::unique_ptr<VarnixSample> voice;
-    ExpectBoundedLog<std::string>(
-        [&](size_t i) { m->PlayVoice(voice, "Voice" + std::to_string(i) + ".ogg"); },
-        [&]() -> const std::vector<std::string>& { return m->GetVoicesPlayed(); });
-    EXPECT_EQ(m->GetVoicesPlayed().back(), "Voice" + std::to_string(3 * PlayedSoundLog<std::string>::DefaultCapacity - 1) + ".ogg");
+    ExpectBoundedLog<std::string>([&](size_t i) { m->PlayVoice(voice, "Voice" + std::to_string(i) + ".ogg"); },
+                                  [&]() -> const std::vector<std::string>& { return m->GetVoicesPlayed(); });
+    EXPECT_EQ(m->GetVoicesPlayed().back(),
+              "Voice" + std::to_string(3 * PlayedSoundLog<std::string>::DefaultCapacity - 1) + ".ogg");
 }

@@ -21,9 +21,9 @@
 class NorrevaleProbe : public FiveReelVideoProbe<VideoSlotNorrevale> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
-    using VideoSlotNorrevale::SetPhase;
     using VideoSlotNorrevale::PlayPickupLine;
     using VideoSlotNorrevale::PlayVoiceCue;
+    using VideoSlotNorrevale::SetPhase;
 
     // The machine's own developer outcomes, past the probe's landing hands.
     int OwnForcedStop(int reel) { return VideoSlotNorrevale::GetForcedStop(reel); }

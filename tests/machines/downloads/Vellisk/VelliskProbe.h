@@ -20,8 +20,8 @@ public:
     ~VelliskProbe() override {
         if (onDestroy) onDestroy(*this);
     }
-    using VideoSlotVellisk::SetPhase;
     using VideoSlotVellisk::PlayAuctioneerVoice;
+    using VideoSlotVellisk::SetPhase;
 
     int TableStop(int reel) { return VideoSlotVellisk::GetForcedStop(reel); }
     void StopReel(int reel) { PlayReelStopSound(reel); }

@@ -17,8 +17,8 @@
 class VerazorirProbe : public FiveReelVideoProbe<VideoSlotVerazorir> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
-    using VideoSlotVerazorir::SetPhase;
     using VideoSlotVerazorir::PlayVoice;
+    using VideoSlotVerazorir::SetPhase;
 
     // The machine's own developer-outcome table, past the probe's landing hands.
     int TableStop(int reel) { return VideoSlotVerazorir::GetForcedStop(reel); }

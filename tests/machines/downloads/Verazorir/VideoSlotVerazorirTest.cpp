@@ -421,6 +421,6 @@ TEST(VideoSlotVerazorirTest, ALongSessionKeepsTheVoiceAndMovieLogsBounded) {
     EXPECT_EQ(m->GetVoicesPlayed().back().substr(0, 14), "VerazorirIntro");
     ExpectBoundedLog<int32_t>([&](size_t i) { m->PlayRoadMovieForTest(static_cast<int32_t>(i % V::RoadMovieCount)); },
                               [&]() -> const std::vector<int32_t>& { return m->GetMoviesPlayed(); });
-    EXPECT_EQ(m->GetMoviesPlayed().back(), static_cast<int32_t>((3 * PlayedSoundLog<int32_t>::DefaultCapacity - 1) %
-                                                                V::RoadMovieCount));
+    EXPECT_EQ(m->GetMoviesPlayed().back(),
+              static_cast<int32_t>((3 * PlayedSoundLog<int32_t>::DefaultCapacity - 1) % V::RoadMovieCount));
 }

@@ -540,41 +540,6 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size, std
            CommitPreparedFile(temporary, target, reason);
 }
 
-int RemoveInterruptedSaves(const std::string& folder) {
-    const std::string resolved = ResolvePath(folder);
-    const std::string own = std::to_string(static_cast<long>(getpid()));
-    std::vector<std::string> leftovers;
-    if (DIR* dir = opendir(resolved.empty() ? "." : resolved.c_str())) {
-        while (dirent* e = readdir(dir)) {
-            const std::string name = e->d_name;
-            const size_t at = name.rfind(".tmp");
-            if (at == std::string::npos || at == 0 || at + 4 == name.size()) continue;
-            const std::string digits = name.substr(at + 4);
-            const bool number =
-                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!number || digits == own) continue;
-            leftovers.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(leftovers.begin(), leftovers.end());
-    int removed = 0;
-    for (const std::string& name : leftovers) {
-        const std::string path =
-            resolved.empty() ? name : (resolved.back() == '/' ? resolved + name : resolved + "/" + name);
-        struct stat st {};
-        if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (unlink(path.c_str()) == 0) {
-            ++removed;
-            LogLine("Saved records: removed " + path + ", left by a save that was stopped before it ended");
-        } else {
-            LogLine("Saved records: cannot remove " + path + " (left by a save that was stopped): " +
-                    ReasonOf(errno, path));
-        }
-    }
-    return removed;
-}
-
 bool DeleteFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
 FILE* OpenFile(const std::string& path, const char* mode) {

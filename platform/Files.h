@@ -61,12 +61,6 @@ bool PrepareFileAtomic(const std::string& path, const void* data, size_t size, s
 bool CommitPreparedFile(const std::string& temporary, const std::string& target, std::string* reason = nullptr);
 void DiscardPreparedFile(const std::string& temporary);
 
-// Removes from `folder` the temporary files that saves left when the game was stopped before they
-// ended ("<record>.tmp<process number>", another process's: this one's may be a save under way),
-// each named in the log. The records themselves are whole: a save replaces its record only by the
-// rename. Returns how many were removed.
-int RemoveInterruptedSaves(const std::string& folder);
-
 // The player's saved records (player files, settings, statistics, achievements) go through
 // these. A record that is there but cannot be read is kept as it is for the rest of the session:
 // what the game holds for it is not what is on disk, so it is never written over (nor deleted by

@@ -186,6 +186,10 @@ void ShowWindowBox(const std::string& caption, const std::string& text) {
 bool MessageBoxesShowWindows() {
     const char* mode = std::getenv(MessageBoxModeVariable);
     if (mode && std::strcmp(mode, MessageBoxLogOnly) == 0) return false;
+    return CanOpenDisplay();
+}
+
+bool CanOpenDisplay() {
 #if defined(VARNIX_HAVE_X11)
     const char* name = std::getenv("DISPLAY");
     if (!name || !*name) return false;

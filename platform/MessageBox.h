@@ -22,6 +22,8 @@ constexpr const char* MessageBoxModeVariable = "VARNIX_MESSAGE_BOX";
 constexpr const char* MessageBoxLogOnly = "log";
 // True when a box would be shown as a window now.
 bool MessageBoxesShowWindows();
+// True when the X display that DISPLAY names can be opened now.
+bool CanOpenDisplay();
 // Returns when the player has pressed OK (at once where boxes are only logged).
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon = MessageBoxIcon::None);
 

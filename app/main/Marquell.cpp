@@ -1,5 +1,6 @@
 // The game's entry point.
 #include "app/GameScreens.h"
+#include "app/StartUpFailureMessage.h"
 #include "app/ogre/SinglePlayerUlmarchApplication.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBox.h"
@@ -37,20 +38,13 @@ int main() {
         try {
             if (app.run() == SinglePlayerUlmarchApplication::RunResult::NoRenderSystem) {
                 // The game cannot show anything without a renderer: say so rather than end quietly.
-                std::string text;
-                if (app.GetSetUpFailure().empty()) {
-                    text = "No render system could be set up (looked for the display preferences' choice "
-                           "and for \"OpenGL Rendering Subsystem\"). Check plugins.cfg.";
-                } else {
-                    const char* display = std::getenv("DISPLAY");
-                    text = "No render system could be set up: " + app.GetSetUpFailure() +
-                           ".\nThe game needs a display it can open to show its window (DISPLAY is " +
-                           (display && *display ? "\"" + std::string(display) + "\"" : std::string("not set")) +
-                           "): start it from a desktop session.";
-                }
-                if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
-                    logs->logMessage(text, Ogre::LML_CRITICAL);
-                Platform::ShowMessageBox("An exception has occured!", text, Platform::MessageBoxIcon::Error);
+                const StartUpFailureMessage message = StartUpFailureMessage::NoRenderSystem(
+                    app.GetSetUpFailure(), Platform::CanOpenDisplay(), std::getenv("DISPLAY"));
+                // What the render system said is for the log; the box (logged too) speaks to the player.
+                Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr();
+                if (logs && !app.GetSetUpFailure().empty())
+                    logs->logMessage("The render system did not start: " + app.GetSetUpFailure(), Ogre::LML_CRITICAL);
+                Platform::ShowMessageBox(message.caption, message.text, Platform::MessageBoxIcon::Error);
                 exitCode = 2;
             }
         } catch (const Ogre::Exception& e) {

@@ -1,6 +1,7 @@
 // SlotMachineBase: settling what is owed when the player leaves.
 #include "slots/common/SlotMachineBase.h"
 
+#include "app/GameLibraryManager.h"
 #include "app/PlayerRoster.h"
 #include "app/SettingsClass.h"
 #include "avatar/PlayerFrameManagerClass.h"
@@ -184,6 +185,29 @@ constexpr uint32_t WaitSkippedMs = 0x40000000u;
 // Features played at once one after the other on leaving: far more than any spin can chain.
 constexpr int MaxOwedFeatureSteps = 256;
 
+// The feature a machine is in, or waits to open, by its phase.
+const char* FeatureOfPhase(SlotMachineBase& machine) {
+    const int phase = machine.GetPhase();
+    const SlotMachineBase::FeaturePhaseNumbers& features = machine.GetFeaturePhases();
+    if (phase == features.inGameBonus || phase == PhaseInGameBonusTriggered || phase == PhaseInGameBonusEnded)
+        return "the in-game bonus";
+    if (phase == features.bonusGame || phase == PhaseBonusGameTriggered || phase == features.bonusGameEnded)
+        return "the bonus game";
+    if (phase == features.extraFeature || phase == PhaseExtraFeatureTriggered) return "the extra feature";
+    if (machine.IsInFreeSpins() || phase == PhaseFreeSpinsTriggered) return "the free spins";
+    return "no feature";
+}
+
+// Settling stopped at a cap with features still moving: what it leaves behind is told.
+void LogOwedFeatureCap(SlotMachineBase& machine, const char* what) {
+    std::string name = "game " + std::to_string(machine.GetGameId());
+    if (const GameLibraryManager* library = GameLibraryManager::GetInstance())
+        name = library->GetGameTitle(machine.GetGameId()) + " (" + name + ")";
+    Platform::LogLine("Leaving " + name + ": " + what + " still went on after " + std::to_string(MaxOwedFeatureSteps) +
+                      " steps; settling stopped in phase " + std::to_string(machine.GetPhase()) + ", screen " +
+                      std::to_string(machine.GetScreen()) + ", in " + FeatureOfPhase(machine));
+}
+
 } // namespace
 
 bool SlotMachineBase::SkipWaitOfPhase() {
@@ -226,10 +250,11 @@ bool SlotMachineBase::SettleOwedFeatures() {
     bool moved = false;
     for (int step = 0; step < MaxOwedFeatureSteps; ++step) {
         LeaveStep measured(*this, GetOwedFeatureName());
-        if (!PlayOwedFeatureAtOnce() && !SkipWaitOfPhase()) break;
+        if (!PlayOwedFeatureAtOnce() && !SkipWaitOfPhase()) return moved;
         measured.Settled();
         moved = true;
     }
+    LogOwedFeatureCap(*this, "the features played at once");
     return moved;
 }
 
@@ -283,20 +308,30 @@ void SlotMachineBase::SettleOwedWinnings() {
             PlayFreeSpinsAtOnce();
         } else {
             // A machine whose reels its own stop cannot land: show the outcome fixed at the launch
-            // and pay it. Free spins its stops start are won as well.
+            // and pay it, with the features its stops win.
             LandReelsNow();
             spinUnsettled_ = true;
-            if (!(developerMode_ && featuresOff_) && CheckFreeSpinsTrigger()) {
+            // The features its stops win, tested as the reels' stop tests them; each waits as its
+            // trigger on show, which the settling below opens at once.
+            const bool features = !(developerMode_ && featuresOff_);
+            if (features && CheckFreeSpinsTrigger()) {
                 if (GetFreeSpinsTriggerTime() > 0) OnFreeSpinsTriggered();
                 freeSpinsPlayed_ = 0;
                 phase_ = PhaseFreeSpinsTriggered;
+            } else if (features && CheckBonusGameTrigger()) {
+                if (GetBonusGameTriggerTime() > 0) OnBonusGameTriggered();
+                phase_ = PhaseBonusGameTriggered;
+            } else if (features && CheckInGameBonusTrigger()) {
+                if (GetInGameBonusTriggerTime() > 0) OnInGameBonusTriggered();
+                phase_ = PhaseInGameBonusTriggered;
             }
         }
     }
     // Every feature the player has won, in the order play reaches them: the engine opens a feature
     // whose trigger is on show and ends a closing pause at once; the machine plays the feature it is
     // in out at once.
-    for (int round = 0; round < MaxOwedFeatureSteps; ++round) {
+    int round = 0;
+    for (; round < MaxOwedFeatureSteps; ++round) {
         if (SettleOwedFeatures()) settled = true;
         PayPendingWinNow();
         if (phase_ == PhaseFreeSpinsTriggered && !inFreeSpins_) {
@@ -316,6 +351,7 @@ void SlotMachineBase::SettleOwedWinnings() {
             continue;
         break;
     }
+    if (round == MaxOwedFeatureSteps) LogOwedFeatureCap(*this, "the features one spin chains");
     if (phase_ == featurePhases_.extraFeature) {
         SettleExtraFeature();
         settled = true;

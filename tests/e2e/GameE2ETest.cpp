@@ -145,11 +145,17 @@ TEST_F(GameE2ETest, ADisplayThatCannotBeOpenedEndsWithAMessageAndExitCode2) {
     const int code = game_.Process().Wait(30000);
     EXPECT_EQ(code, 2) << "128 + n is signal n\n" << Log();
     const std::string output = ReadTextFile(game_.OutputFile());
-    for (const std::string& text : {std::string("No render system could be set up: "), std::string("display"),
-                                    "DISPLAY is \"" + display + "\""}) {
+    // The player is told in plain words what is missing and what to try ...
+    for (const std::string& text :
+         {std::string("Tolvane Slots: Quessaly"), std::string("No display could be opened"),
+          "DISPLAY is \"" + display + "\"", std::string("Start the game from a desktop session")}) {
         EXPECT_NE(Log().find(text), std::string::npos) << text << "\n" << Log();
         EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;
     }
+    // ... never in the render system's words, which only the log keeps.
+    for (const char* text : {"occured", "GLX", "Couldn"})
+        EXPECT_EQ(output.find(text), std::string::npos) << text << "\n" << output;
+    EXPECT_NE(Log().find("The render system did not start: "), std::string::npos) << Log();
 }
 
 } // namespace GameE2ETest

@@ -174,37 +174,4 @@ TEST_F(FilesSavedRecordsTest, ANewSessionForgetsTheKeptRecords) {
     EXPECT_TRUE(Platform::WriteSavedRecord("Test", "../../SavedData/Ulmarch/a.sav", Bytes{2}));
 }
 
-TEST_F(FilesSavedRecordsTest, TheStartRemovesOnlyWhatInterruptedSavesLeft) {
-    const std::string own = std::to_string(static_cast<long>(getpid()));
-    struct Entry {
-        const char* name;
-        bool removed;
-    } entries[] = {
-        {"00000001000003e8.dat.tmp4242", true}, // a save of another run stopped before its rename
-        {"settings-000003E8.sav.tmp1", true},
-        {"ServerVars.dat", false},              // the records themselves
-        {"00000001000003e8.dat", false},
-        {"notes.tmp", false},                   // no process number
-        {"notes.tmpx12", false},
-        {".tmp4242", false},                    // no record's name
-        {"a.tmp12b", false},
-    };
-    for (const Entry& e : entries)
-        WriteFileBytes(root.Path(std::string("SavedData/Ulmarch/") + e.name), Bytes{1});
-    // This run's own: a save under way on another thread.
-    WriteFileBytes(root.Path("SavedData/Ulmarch/ServerVars.dat.tmp" + own), Bytes{1});
-    // A folder is never removed, whatever its name.
-    fs::create_directories(root.Path("SavedData/Ulmarch/old.dat.tmp77"));
-
-    EXPECT_EQ(Platform::RemoveInterruptedSaves("..\\..\\savedDATA\\ulmarch"), 2);
-    for (const Entry& e : entries)
-        EXPECT_EQ(fs::exists(root.Path(std::string("SavedData/Ulmarch/") + e.name)), !e.removed) << e.name;
-    EXPECT_TRUE(fs::exists(root.Path("SavedData/Ulmarch/ServerVars.dat.tmp" + own)));
-    EXPECT_TRUE(fs::is_directory(root.Path("SavedData/Ulmarch/old.dat.tmp77")));
-    EXPECT_EQ(LinesMentioning({"00000001000003e8.dat.tmp4242", "removed"}), 1u);
-    EXPECT_EQ(LinesMentioning({"settings-000003E8.sav.tmp1", "removed"}), 1u);
-    // A folder that is not there has nothing to remove.
-    EXPECT_EQ(Platform::RemoveInterruptedSaves("../../Stats/Nobody"), 0);
-}
-
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/SavedRecordBatch.h"
 
 #include "platform/Files.h"
+#include "platform/InterruptedSaves.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "support/TempGameRoot.h"
@@ -134,8 +135,8 @@ TEST_F(SavedRecordBatchTest, AGameStoppedInsideABatchLeavesEveryRecordOldAndTheS
     EXPECT_EQ(PlayerOnDisk(), (Bytes{2, 2}));
     ASSERT_EQ(OtherFiles().size(), 2u);
 
-    EXPECT_EQ(Platform::RemoveInterruptedSaves("../../stats/ulmarch") +
-                  Platform::RemoveInterruptedSaves("../../SavedData/Ulmarch"),
+    EXPECT_EQ(Platform::RemoveInterruptedSaves({"../../stats/ulmarch", {"*.sav"}}) +
+                  Platform::RemoveInterruptedSaves({"../../SavedData/Ulmarch", {"*.dat"}}),
               2);
     EXPECT_TRUE(OtherFiles().empty());
     EXPECT_EQ(BoardOnDisk(), (Bytes{1, 1, 1}));

@@ -230,9 +230,11 @@ public:
     void UnloadTextures() override;
     void UnloadBonusTextures();
     void DrawBonusGameScreen() override;
+    // The Bubble Spins' screen: the case and the main reels fading out, the bubble reels with their
+    // prizes, selector, texts and prompts, then the case's overlays, panels and the bubbles over all.
     void DrawInGameBonusScreen() override;
-    // On the Bubble Spins' screen: the bubble reels, the prizes over them and the selector.
-    void DrawReelOverlay() override;
+    // The prizes over the bubble reels' middle cells and the selector.
+    void DrawBubblePrizesAndSelector();
     // Every texture the machine loads itself beyond the reel art (full names), and the symbol movies.
     static std::vector<std::string> BonusTextureNames();
     static std::vector<std::string> OwnMovieFiles();

@@ -125,11 +125,8 @@ void VideoSlotCravennel::DrawBubbleReels() {
     }
 }
 
-void VideoSlotCravennel::DrawReelOverlay() {
-    Base::DrawReelOverlay();
-    if (screen_ != ScreenInGameBonus || !IsBubbleSpinsRunning()) return;
+void VideoSlotCravennel::DrawBubblePrizesAndSelector() {
     const uint32_t since = timeGetTime() - bonusTimer_;
-    DrawBubbleReels();
     // The prizes over the middle cells: the menu's, and those the picked symbol wins.
     const int32_t picked = GetBubbleCell(bubblePickReel_, bubblePickRow_);
     for (int reel = 1; reel <= 3; ++reel)
@@ -183,17 +180,38 @@ void VideoSlotCravennel::DrawReelOverlay() {
 }
 
 void VideoSlotCravennel::DrawInGameBonusScreen() {
-    // The bubble reels, their prizes and the selector come in through DrawReelOverlay, under the
-    // paylines, the case's overlays and panels and the bubbles over the reels.
-    DrawStandardInGameBonusScreen(*this);
-    if (!IsBubbleSpinsRunning()) return;
-    const uint32_t since = timeGetTime() - bonusTimer_;
+    if (!IsBubbleSpinsRunning()) {
+        DrawStandardInGameBonusScreen(*this);
+        return;
+    }
+    // The case under the Bubble Spins, and the main reels fading out.
+    DrawReelPlate();
+    DrawCaseBackground();
+    DrawExtraAnimations();
+    DrawCaseButtons();
+    DrawMeters();
+    DrawStatusTexts();
+    DrawReelSymbols();
+    // The bubble reels, the prizes over them, the selector and the spin's result.
+    DrawBubbleReels();
+    DrawBubblePrizesAndSelector();
     if (bonusState_ == BubblesResult) DrawGreenText(winText_.get(), GetBubbleResultText());
     DrawGreenText(freeSpinWinText_.get(), "Spins:" + std::to_string(bubbleSpinsLeft_));
     DrawGreenText(statusText_.get(), "Total:" + std::to_string(inGameBonusTotal_));
+    // The prompts beside the reels.
+    const uint32_t since = timeGetTime() - bonusTimer_;
     float prompt = 1.0f;
     if (bonusState_ == BubblesFadeIn) prompt = Ramp(since, T::BubbleFadeMs);
     if (bonusState_ == BubblesFadeOut) prompt = 1.0f - Ramp(since, T::BubbleFadeMs);
     DrawCravennelCentred("BubbleBonus/BonusPromptL.jpg", 0.20703125f, 0.33203125f, prompt);
     DrawCravennelCentred("BubbleBonus/BonusPromptR.jpg", 0.79296875f, 0.33203125f, prompt);
+    // Over them all, the case's overlays and panels, then the bubbles over the reels and the spin's
+    // own bubbles (DrawForeground).
+    DrawReelOverlay();
+    DrawPaylines();
+    DrawAfterPaylinesHook();
+    DrawOverlayImages();
+    DrawInsertMoneyPanel();
+    DrawPlayerFrames();
+    DrawForeground();
 }

@@ -256,7 +256,7 @@ public:
     // The machine's own samples played, by index, in order (also without sound files).
     const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // Sound files opened for the voices (reel voices and the editor), in order.
-    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
+    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_.Entries(); }
     static std::string OwnSampleFile(int sample);
 
 protected:
@@ -332,5 +332,5 @@ protected:
     std::unique_ptr<VarnixSample> reelVoices_[VideoSlotHemberlinTables::ReelCount];
     std::unique_ptr<VarnixSample> editorVoice_;
     PlayedSoundLog<int> ownSoundsPlayed_;
-    std::vector<std::string> voicesPlayed_;
+    PlayedSoundLog<std::string> voicesPlayed_;
 };

@@ -111,8 +111,7 @@ bool VideoSlotHemberlin::IsOwnPlaying(int sample) const {
 }
 
 void VideoSlotHemberlin::PlayVoice(std::unique_ptr<VarnixSample>& slot, const std::string& file) {
-    if (voicesPlayed_.size() >= 256) voicesPlayed_.clear();
-    voicesPlayed_.push_back(file);
+    voicesPlayed_.Record(file);
     slot = std::make_unique<VarnixSample>();
     slot->OpenStreamString(file, SoundGroupEffects);
     slot->Play(100);

@@ -215,7 +215,7 @@ public:
     int32_t GetCurrentVoiceFile() const { return currentVoiceFile_; }
     // The voice files opened (pick-up lines and host cues, full paths) and the machine's own samples
     // played, in order (also without sound files).
-    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
+    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_.Entries(); }
     const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
@@ -307,6 +307,6 @@ protected:
     // --- sounds ----------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> voice_;
-    std::vector<std::string> voicesPlayed_;
+    PlayedSoundLog<std::string> voicesPlayed_;
     PlayedSoundLog<int> ownSoundsPlayed_;
 };

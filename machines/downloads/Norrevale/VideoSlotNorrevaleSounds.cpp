@@ -101,8 +101,7 @@ void VideoSlotNorrevale::PlayPickupLine(int line, bool loop) {
         OpenVoice(file);
         currentVoiceFile_ = line;
     }
-    if (voicesPlayed_.size() >= 256) voicesPlayed_.clear();
-    voicesPlayed_.push_back(file);
+    voicesPlayed_.Record(file);
     if (!voice_) return;
     if (loop)
         voice_->PlayLooped(100);
@@ -117,8 +116,7 @@ void VideoSlotNorrevale::PlayVoiceCue(int cue, bool loop) {
     // A cue is kept apart from the pick-up lines' rows (-2 for cue 0, -3 for cue 1 ...), so the line
     // of the same number opens its own file.
     currentVoiceFile_ = -2 - cue;
-    if (voicesPlayed_.size() >= 256) voicesPlayed_.clear();
-    voicesPlayed_.push_back(file);
+    voicesPlayed_.Record(file);
     if (!voice_) return;
     if (loop)
         voice_->PlayLooped(100);

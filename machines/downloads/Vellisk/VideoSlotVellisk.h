@@ -326,7 +326,7 @@ public:
     // The machine's own samples played, by index, in order (also without sound files), and the voice
     // files opened.
     const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
-    const std::vector<std::string>& GetVoicesOpened() const { return voicesOpened_; }
+    const std::vector<std::string>& GetVoicesOpened() const { return voicesOpened_.Entries(); }
     const std::vector<std::string>& GetOwnTextureNames() const { return ownTextures_; }
 
 protected:
@@ -426,5 +426,5 @@ protected:
     // --- sounds -------------------------------------------------------------------------------------------
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     PlayedSoundLog<int> ownSoundsPlayed_;
-    std::vector<std::string> voicesOpened_;
+    PlayedSoundLog<std::string> voicesOpened_;
 };

@@ -163,7 +163,7 @@ void VideoSlotVellisk::PlayAuctioneerVoice(int index) {
     const std::string file = VoiceFile(index);
     VarnixSample* voice = ownSamples_[SampleVoice].get();
     if (!file.empty()) {
-        voicesOpened_.push_back(file);
+        voicesOpened_.Record(file);
         if (voice) voice->OpenStreamString(std::string(VoiceFolder) + file, SoundGroupEffects);
     } else if (voice) {
         // No line of its own: the voice sample plays again from the start.

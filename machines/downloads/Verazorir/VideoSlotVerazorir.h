@@ -223,8 +223,8 @@ public:
     // The machine's own samples played, and the voice clips and movies started, in order (also
     // without sound or movie files).
     const std::vector<int>& GetOwnSoundsPlayed() const { return ownSoundsPlayed_.Entries(); }
-    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_; }
-    const std::vector<int32_t>& GetMoviesPlayed() const { return moviesPlayed_; }
+    const std::vector<std::string>& GetVoicesPlayed() const { return voicesPlayed_.Entries(); }
+    const std::vector<int32_t>& GetMoviesPlayed() const { return moviesPlayed_.Entries(); }
     // The file of an own sample (its path below the sound folder).
     static std::string OwnSampleFile(int sample);
     // A screen point or rectangle of the 1024 x 768 basis, normalised.
@@ -301,6 +301,6 @@ protected:
     std::unique_ptr<VarnixSample> ownSamples_[OwnSampleCount];
     std::unique_ptr<VarnixSample> cbVoice_;
     PlayedSoundLog<int> ownSoundsPlayed_;
-    std::vector<std::string> voicesPlayed_;
-    std::vector<int32_t> moviesPlayed_;
+    PlayedSoundLog<std::string> voicesPlayed_;
+    PlayedSoundLog<int32_t> moviesPlayed_;
 };

@@ -65,7 +65,7 @@ void VideoSlotVerazorir::PlayOwn(int sample, int volume) {
 
 void VideoSlotVerazorir::PlayVoice(const std::string& stem) {
     const std::string clip = stem + std::to_string(RandomUInt32() % T::VoiceClips + 1) + ".ogg";
-    voicesPlayed_.push_back(clip);
+    voicesPlayed_.Record(clip);
     cbVoice_ = std::make_unique<VarnixSample>();
     cbVoice_->OpenStreamString(std::string(VoiceFolder) + clip, SoundGroupEffects);
     cbVoice_->Play(100);
@@ -81,7 +81,7 @@ bool VideoSlotVerazorir::MoviePlaying() const {
 
 void VideoSlotVerazorir::PlayRoadMovie(int32_t movie, bool loop) {
     if (movie < 0 || movie >= T::RoadMovieCount) return;
-    moviesPlayed_.push_back(movie);
+    moviesPlayed_.Record(movie);
     bonusMovie_ = std::make_unique<VarnixBinkVideo>();
     cbVoice_ = std::make_unique<VarnixSample>();
     const bool hasAlpha = movie != T::MovieCabHonk && movie != T::MovieCabDriving;

@@ -7,10 +7,15 @@
 
 #include "slots/video/EngineTestMachine.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,59 @@ public:
     }
     bool recordShown = false;
     uint32_t exitStart = 0;
+};
+
+// Its reels wait for something of their own after the stops are drawn (as a machine's cell clocks
+// that run on after the reels), so the reels' stop cannot land them when the player leaves. Three
+// Specials start an in-game bonus worth inGameAward; three Bonus symbols the bonus game.
+class HeldLandingMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    void UpdateSpinning() override {}
+    bool CheckInGameBonusTrigger() override { return CountSymbolOnReels(Special, false) >= 3; }
+    bool IsInGameBonusSymbol(int symbol) override { return symbol == Special; }
+    int GetInGameBonusSymbol() override { return Special; }
+    void StartInGameBonus() override {
+        ++inGameBonusesStarted;
+        inGameBonusTotal_ = inGameAward;
+    }
+    // Leaving: the in-game bonus ends at once and is paid with its spin.
+    bool PlayOwedFeatureAtOnce() override {
+        if (phase_ != PhaseInGameBonus) return EngineTestMachine::PlayOwedFeatureAtOnce();
+        inGameBonusPlayed = true;
+        EndInGameBonusScreen();
+        return true;
+    }
+    void EvaluateScatters() override {
+        EngineTestMachine::EvaluateScatters();
+        if (!inGameBonusPlayed) return;
+        inGameBonusPlayed = false;
+        AddWin(MakeFeatureWin(Special));
+    }
+
+    int inGameBonusesStarted = 0;
+    int64_t inGameAward = 0;
+    bool inGameBonusPlayed = false;
+};
+
+// A bonus game that, played at once, never ends.
+class EndlessBonusMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    bool PlayOwedFeatureAtOnce() override { return phase_ == PhaseBonusGame; }
+};
+
+// An extra feature that, ended at once, is won again by the spin it ended on.
+class RestartingExtraFeatureMachine : public EngineTestMachine {
+public:
+    using EngineTestMachine::EngineTestMachine;
+    bool CheckExtraFeatureTrigger() override { return true; }
+    bool PlayOwedFeatureAtOnce() override {
+        if (phase_ != PhaseExtraFeature) return false;
+        SetPhase(PhaseShowingWin);
+        screen_ = ScreenReels;
+        return true;
+    }
 };
 
 class VideoSlotFeaturePaymentTest : public EngineFixture {
@@ -355,5 +413,80 @@ TEST_P(NegativeTotalTest, IsChargedOnceAndLeavesTheMachinePlayable) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, NegativeTotalTest,
                          ::testing::Values(SpinMode::Plain, SpinMode::InstaSpin, SpinMode::AutoPlay));
+
+// Leaving while the reels turn on a machine whose reels' stop cannot land them: the spin lands at
+// once and the feature its stops win (the bonus game, the in-game bonus) is played and paid with it.
+class HeldLandingTest : public VideoSlotFeaturePaymentTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldLandingTest, TheFeatureItsStopsWinIsPlayedAndPaid) {
+    const int symbol = GetParam();
+    auto machine = Ready<HeldLandingMachine>(Blank, symbol);
+    machine->bonusAward = 500;
+    machine->inGameAward = 300;
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    Step(*machine, 2000);
+    ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
+    machine->Shutdown();
+    const bool bonusGame = symbol == Bonus;
+    EXPECT_EQ(machine->bonusGamesStarted, bonusGame ? 1 : 0);
+    EXPECT_EQ(machine->inGameBonusesStarted, bonusGame ? 0 : 1);
+    const int64_t award = bonusGame ? 500 : 300;
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + award);
+    EXPECT_EQ(StoredHead().moneyWon, LineWin + award);
+}
+
+INSTANTIATE_TEST_SUITE_P(BonusGameOrInGameBonus, HeldLandingTest, ::testing::Values(Bonus, Special));
+
+// Settling gives up at its caps only with features still going on, and says so: the machine, the
+// phase it stopped in and the feature.
+TEST_F(VideoSlotFeaturePaymentTest, SettlingThatReachesItsCapSaysWhereItStopped) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<EngineTestMachine>()> make;
+        int phase;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"a bonus game that never ends",
+         [&] { return Ready<EndlessBonusMachine>(); },
+         PhaseBonusGame,
+         {"game 270", "the features played at once", "after 256 steps", "phase 12", "the bonus game"}},
+        {"an extra feature won again and again",
+         [&] { return Ready<RestartingExtraFeatureMachine>(); },
+         PhaseShowingWin,
+         {"game 270", "the features one spin chains", "after 256 steps", "phase 7", "the extra feature"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<EngineTestMachine> machine = c.make();
+        machine->SetPhaseForTest(c.phase);
+        std::vector<std::string> capped;
+        const Platform::LogSink old = Platform::SetLogSink([&](const std::string& line) {
+            if (line.find("after 256 steps") != std::string::npos) capped.push_back(line);
+        });
+        machine->Shutdown();
+        Platform::SetLogSink(old);
+        ASSERT_EQ(capped.size(), 1u);
+        for (const std::string& part : c.said)
+            EXPECT_NE(capped[0].find(part), std::string::npos) << part << "\n" << capped[0];
+    }
+}
+
+// A feature that ends, however long its chain, is settled without a word of a cap.
+TEST_F(VideoSlotFeaturePaymentTest, SettlingAFeatureThatEndsSaysNothingOfACap) {
+    auto machine = Ready<ExitAnimationMachine>(Bonus, Blank);
+    machine->bonusAward = 500;
+    machine->scriptedStops.push_back({0, 0, 0, 0, 0});
+    machine->DoCommand(CommandPlay);
+    ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() == PhaseBonusGame; }));
+    bool capped = false;
+    const Platform::LogSink old = Platform::SetLogSink(
+        [&](const std::string& line) { capped = capped || line.find("after 256 steps") != std::string::npos; });
+    machine->Shutdown();
+    Platform::SetLogSink(old);
+    EXPECT_FALSE(capped);
+    EXPECT_EQ(StoredRecord().realWorldBalance, StartRealBalance - 25 + LineWin + 500);
+}
 
 } // namespace

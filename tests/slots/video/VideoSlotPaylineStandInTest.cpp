@@ -201,3 +201,25 @@ TEST(VideoSlotInsertMoneyStandIn, ACheckMarkShowsTheWordsOfThePopUpUnderIt) {
                                           << " marked pixels under the mark are not where the mark has its own";
     }
 }
+
+// A player who opened a machine by mistake meets the insert-money pop-up, under which Cash Out and
+// the menu are off: the pop-up itself says how to leave (Enter with no amount, then Cash Out), in
+// words of its own below the denomination values and the slider drawn over it (they end 281 pixels
+// down the pop-up) and clear of the balance written at 48,139,321,64.
+TEST(VideoSlotInsertMoneyStandIn, ThePopUpSaysHowToLeaveWithoutMoney) {
+    const std::string manifest = "slots/video/VideoSlotMachine.assets";
+    const StandInAssetEntry entry = StandInEntry(manifest, "InsertMoneyPopUp/InsertMoneyPopUp.jpg");
+    const auto hint = std::find_if(entry.texts.begin(), entry.texts.end(), [](const StandInText& text) {
+        return text.words.find("Enter") != std::string::npos && text.words.find("Cash Out") != std::string::npos;
+    });
+    ASSERT_NE(hint, entry.texts.end()) << "the pop-up does not say how to leave";
+    const StandInBox box = hint->box;
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, entry.width);
+    EXPECT_GE(box.y, 281);
+    EXPECT_LE(box.y + box.height, entry.height);
+    StandInAssetGenerator generator;
+    const StandInCanvas popUp = generator.DrawImage(entry);
+    const std::vector<bool> words = MarkedPixels(popUp, box.x, box.y, box.width, box.height);
+    EXPECT_GT(std::count(words.begin(), words.end(), true), 200) << "its words are not drawn";
+}

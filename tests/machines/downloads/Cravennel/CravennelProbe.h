@@ -2,6 +2,7 @@
 // VideoSlotCravennel with the hands its tests need: the window set, the triggers and the feature
 // records reached directly, the feature totals set.
 #include "machines/downloads/Cravennel/VideoSlotCravennel.h"
+#include "engine/VarnixTextArea.h"
 #include "platform/Clock.h"
 #include "support/FiveReelVideoProbe.h"
 
@@ -74,6 +75,12 @@ public:
                                        SpriteAnimationLoop, 0, 0, 0, 1000);
     }
     void SetBubbleState(int state) { bonusState_ = state; }
+    // The textures the engine's win, status and free-spin texts are drawn from.
+    std::string WinTextTexture() const { return winText_ ? winText_->GetTextureName() : std::string(); }
+    std::string StatusTextTexture() const { return statusText_ ? statusText_->GetTextureName() : std::string(); }
+    std::string FreeSpinTextTexture() const {
+        return freeSpinWinText_ ? freeSpinWinText_->GetTextureName() : std::string();
+    }
     void SetBubbleSpinsLeft(int left) { bubbleSpinsLeft_ = left; }
     void SetPick(int reel, int row) {
         bubblePickReel_ = reel;

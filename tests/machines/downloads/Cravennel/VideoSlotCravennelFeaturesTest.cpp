@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace CravennelTesting;
@@ -33,6 +34,23 @@ CravennelProbe* StartPufferBonus(HeadlessMachineDriver& driver) {
     m->OpenBonus();
     EXPECT_EQ(m->GetBonusState(), V::PufferPick);
     return m;
+}
+
+// The Bubble Spins' prize menu on show (run 3), the reel art and the given pictures known to the
+// recording draw manager at their sizes.
+void ShowBubbleMenu(HeadlessMachineDriver& driver, CravennelProbe* m, const std::vector<std::string>& pictures) {
+    for (int s = 0; s < 13; ++s)
+        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
+    for (const std::string& name : pictures)
+        driver.Draw().AddTexture(name, 100, 100);
+    m->SetTriggerRun(3);
+    m->SetScreen(ScreenInGameBonus);
+    m->StartInGameBonus();
+    for (int f = 0; f < 2; ++f) {
+        Platform::AdvanceTestClock(2100);
+        m->UpdateInGameBonusScreen();
+    }
+    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
 }
 
 } // namespace
@@ -550,20 +568,9 @@ TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsLieUnderTheCaseOverlays) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     auto* m = driver.Start<CravennelProbe>();
     ASSERT_TRUE(driver.Load());
-    for (int s = 0; s < 13; ++s)
-        driver.Draw().AddTexture(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + s), 130, 130);
     const std::string overlay = m->GetTextureName(VideoSlotMachine::TexOverlayFirst);
     const std::string prompt = std::string(V::ImageFolder) + "BubbleBonus/BonusPromptL.jpg";
-    driver.Draw().AddTexture(overlay, 100, 100);
-    driver.Draw().AddTexture(prompt, 100, 100);
-    m->SetTriggerRun(3);
-    m->SetScreen(ScreenInGameBonus);
-    m->StartInGameBonus();
-    for (int f = 0; f < 2; ++f) {
-        Platform::AdvanceTestClock(2100);
-        m->UpdateInGameBonusScreen();
-    }
-    ASSERT_EQ(m->GetBonusState(), V::BubblesMenu);
+    ASSERT_NO_FATAL_FAILURE(ShowBubbleMenu(driver, m, {overlay, prompt}));
     driver.Draw().BeginFrame();
     m->DrawInGameBonusScreen();
     const std::vector<Varnix2DQuad>& drawn = driver.Draw().GetQuads();
@@ -584,4 +591,59 @@ TEST(VideoSlotCravennelFeaturesTest, TheBubbleReelsLieUnderTheCaseOverlays) {
     ASSERT_GE(side, 0);
     EXPECT_LT(cell, over);
     EXPECT_LT(cell, side);
+}
+
+// The Bubble Spins' prizes, selector, texts and prompts lie over the bubble reels and under the case's
+// overlays and panels; the bubbles over the reels and the spin's own come last of all.
+TEST(VideoSlotCravennelFeaturesTest, TheBubbleSpinsTextsAndPromptsLieUnderTheCaseOverlays) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CravennelProbe>();
+    ASSERT_TRUE(driver.Load());
+    const std::string overlay = m->GetTextureName(VideoSlotMachine::TexOverlayFirst);
+    const std::string art = V::ImageFolder;
+    const std::string prompts[2] = {art + "BubbleBonus/BonusPromptL.jpg", art + "BubbleBonus/BonusPromptR.jpg"};
+    const std::string selector = art + "BubbleBonus/SymbolSelector.png";
+    const std::string bubble = art + "Bubble.png";
+    ASSERT_NO_FATAL_FAILURE(ShowBubbleMenu(driver, m, {overlay, prompts[0], prompts[1], selector, bubble}));
+    for (const int state : {V::BubblesMenu, V::BubblesResult}) {
+        SCOPED_TRACE(state);
+        m->SetBubbleState(state);
+        if (state == V::BubblesResult) {
+            m->SetPick(2, 2);
+            m->SpawnSpinBubbles();
+            ASSERT_GT(m->GetSpinBubbles().LiveCount(), 0);
+        }
+        driver.Draw().BeginFrame();
+        m->DrawInGameBonusScreen();
+        const std::vector<Varnix2DQuad>& drawn = driver.Draw().GetQuads();
+        auto last = [&](const std::string& texture) {
+            int at = -1;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                if (drawn[i].textureName == texture) at = static_cast<int>(i);
+            return at;
+        };
+        const int over = DrawOrderOfTexture(drawn, overlay);
+        ASSERT_GE(over, 0);
+        // The bubble reels' middle cell (reel 3, row 2, drawn after the main reels' cells) before the
+        // texts written over the reels.
+        const int cell = last(m->GetTextureName(VideoSlotMachine::TexSymbolFirst + Crab));
+        ASSERT_GE(cell, 0);
+        std::vector<std::pair<const char*, int>> under = {{"the left prompt", last(prompts[0])},
+                                                          {"the right prompt", last(prompts[1])},
+                                                          {"Total", last(m->StatusTextTexture())},
+                                                          {"Spins", last(m->FreeSpinTextTexture())}};
+        if (state == V::BubblesResult) {
+            under.push_back({"the selector", last(selector)});
+            under.push_back({"the spin's result", last(m->WinTextTexture())});
+        }
+        for (const auto& [what, at] : under) {
+            SCOPED_TRACE(what);
+            ASSERT_GE(at, 0);
+            EXPECT_GT(at, cell);
+            EXPECT_LT(at, over);
+        }
+        if (state == V::BubblesResult) {
+            EXPECT_GT(DrawOrderOfTexture(drawn, bubble), over) << "the spin's bubbles";
+        }
+    }
 }

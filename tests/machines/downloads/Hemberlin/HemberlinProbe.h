@@ -17,6 +17,7 @@
 class HemberlinProbe : public FiveReelVideoProbe<VideoSlotHemberlin> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
+    using VideoSlotHemberlin::PlayVoice;
     using VideoSlotHemberlin::SetPhase;
 
     // The machine's own developer-outcome table, past the probe's landing hands.
@@ -37,7 +38,7 @@ public:
     bool Triggers() { return CheckBonusGameTrigger(); }
     void ClearOwnSounds() {
         ownSoundsPlayed_.Clear();
-        voicesPlayed_.clear();
+        voicesPlayed_.Clear();
     }
     void SetCarpet(int spinsLeft, int row) {
         carpetSpinsLeft_ = spinsLeft;

@@ -5,6 +5,7 @@
 
 #include "engine/VarnixRandom.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/BoundedLogCheck.h"
 #include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -369,4 +370,17 @@ TEST(VideoSlotHemberlinTest, TheBaseGameFigureLeavesTheCarpetAside) {
     FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<HemberlinProbe>(
         1, 25, {{{{3, 15, 38, 45}}, {{10, 17, 24, 41}}, {{20, 21, 22, 53}}}},
         [](HemberlinProbe& m) { m.SetCarpet(3, 2); });
+}
+
+// However long the session, the log of the voice files the tests read keeps only the latest ones (no
+// clearing that empties it now and then).
+TEST(VideoSlotHemberlinTest, ALongSessionKeepsTheVoiceLogBounded) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<HemberlinProbe>();
+    ASSERT_TRUE(driver.Load());
+    std::unique_ptr<VarnixSample> voice;
+    ExpectBoundedLog<std::string>([&](size_t i) { m->PlayVoice(voice, "Voice" + std::to_string(i) + ".ogg"); },
+                                  [&]() -> const std::vector<std::string>& { return m->GetVoicesPlayed(); });
+    EXPECT_EQ(m->GetVoicesPlayed().back(),
+              "Voice" + std::to_string(3 * PlayedSoundLog<std::string>::DefaultCapacity - 1) + ".ogg");
 }

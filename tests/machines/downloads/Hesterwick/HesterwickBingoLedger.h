@@ -4,7 +4,7 @@
 // centre) is daubed; a line of five daubs (the centre counts) is completed; the balls stop once all
 // twelve lines are; each doubler inside a completed line raises the multiplier (x2, x4, ... x10).
 // The win: nothing when no ball matched, else the ladder's entry for the lines times the total bet
-// times the multiplier. The lines and the ladder are typed from the game's description.
+// times the multiplier. The lines and the ladder are typed from the bingo round's line and prize tables.
 #include <array>
 #include <cstdint>
 #include <vector>

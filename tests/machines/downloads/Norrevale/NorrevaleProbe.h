@@ -21,6 +21,8 @@
 class NorrevaleProbe : public FiveReelVideoProbe<VideoSlotNorrevale> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
+    using VideoSlotNorrevale::PlayPickupLine;
+    using VideoSlotNorrevale::PlayVoiceCue;
     using VideoSlotNorrevale::SetPhase;
 
     // The machine's own developer outcomes, past the probe's landing hands.
@@ -34,7 +36,7 @@ public:
     void SetWildWinFlagForTest() { wildWin_ = 1; }
     void ClearSoundsPlayed() {
         ownSoundsPlayed_.Clear();
-        voicesPlayed_.clear();
+        voicesPlayed_.Clear();
     }
 
     // The game as the engine opens it once its trigger has shown.

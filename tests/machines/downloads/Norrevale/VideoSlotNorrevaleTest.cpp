@@ -6,6 +6,7 @@
 
 #include "engine/VarnixRandom.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/BoundedLogCheck.h"
 #include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -425,4 +426,20 @@ TEST(VideoSlotNorrevaleTest, TheStingerFollowsTheWinInTotalBets) {
         EXPECT_EQ(m->GetCreditCounter().loopLength, t.ms) << t.win;
         EXPECT_TRUE(m->GetCreditCounter().playEndSound);
     }
+}
+
+// However long the session, the log of the pick-up lines and host cues the tests read keeps only the
+// latest ones (no clearing that empties it now and then).
+TEST(VideoSlotNorrevaleTest, ALongSessionKeepsTheVoiceLogBounded) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<NorrevaleProbe>();
+    ASSERT_TRUE(driver.Load());
+    ExpectBoundedLog<std::string>(
+        [&](size_t i) {
+            if (i % 2)
+                m->PlayPickupLine(static_cast<int>(i % N::PickupLineCount), false);
+            else
+                m->PlayVoiceCue(static_cast<int>(i % N::HostCueCount), false);
+        },
+        [&]() -> const std::vector<std::string>& { return m->GetVoicesPlayed(); });
 }

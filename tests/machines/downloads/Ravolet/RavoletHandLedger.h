@@ -1,6 +1,6 @@
 #pragma once
 // The Ravolet base game's line pays worked out by hand for the feature tests' ledgers: the pay table
-// and the 15 lines copied from the machine's description, and the line rule written out here (a run
+// and the 15 lines copied from the machine's pay and line tables, and the line rule written out here (a run
 // from reel 1; the wild, on reels 2 to 4 only, stands in for the run's symbol and doubles the run it
 // helped make; towers, free-spin symbols and scatters pay nothing and stop a run).
 #include <array>

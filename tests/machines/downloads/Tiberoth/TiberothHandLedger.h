@@ -1,6 +1,6 @@
 #pragma once
 // The pays of a Tiberoth window worked out by hand, apart from the machine: the pay table and the
-// twenty lines typed from the machine's description and pay chart, one line read as a player reads
+// twenty lines typed from the machine's line table and pay chart, one line read as a player reads
 // it.
 #include <algorithm>
 #include <array>

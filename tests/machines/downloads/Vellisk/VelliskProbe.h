@@ -20,6 +20,7 @@ public:
     ~VelliskProbe() override {
         if (onDestroy) onDestroy(*this);
     }
+    using VideoSlotVellisk::PlayAuctioneerVoice;
     using VideoSlotVellisk::SetPhase;
 
     int TableStop(int reel) { return VideoSlotVellisk::GetForcedStop(reel); }

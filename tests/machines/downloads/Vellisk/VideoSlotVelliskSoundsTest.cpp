@@ -3,6 +3,7 @@
 // win clearing the wild-win flag so its sound plays once).
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 
+#include "support/BoundedLogCheck.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "tests/machines/downloads/Vellisk/VelliskProbe.h"
@@ -72,4 +73,15 @@ TEST(VideoSlotVelliskSoundsTest, TheLargestLineWinNamesTheWinSound) {
         EXPECT_EQ(m->GetWinSoundName(), c.sound.empty() ? "" : Folder + c.sound) << c.sound;
         EXPECT_EQ(m->WildWinFlag(), c.wildFlagAfter) << c.sound;
     }
+}
+
+// However long the session, the log of the auctioneer's voice files the tests read keeps only the
+// latest ones.
+TEST(VideoSlotVelliskSoundsTest, ALongSessionKeepsTheVoiceLogBounded) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<VelliskProbe>();
+    ASSERT_TRUE(driver.Load());
+    ExpectBoundedLog<std::string>([&](size_t) { m->PlayAuctioneerVoice(V::VoiceSelectItem); },
+                                  [&]() -> const std::vector<std::string>& { return m->GetVoicesOpened(); });
+    EXPECT_EQ(m->GetVoicesOpened().back(), "VelliskSelectItem.ogg");
 }

@@ -17,6 +17,7 @@
 class VerazorirProbe : public FiveReelVideoProbe<VideoSlotVerazorir> {
 public:
     using FiveReelVideoProbe::FiveReelVideoProbe;
+    using VideoSlotVerazorir::PlayVoice;
     using VideoSlotVerazorir::SetPhase;
 
     // The machine's own developer-outcome table, past the probe's landing hands.
@@ -29,8 +30,8 @@ public:
     void ResetLandingCount() { featureStopSoundCount_ = 0; }
     void ClearOwnSounds() {
         ownSoundsPlayed_.Clear();
-        voicesPlayed_.clear();
-        moviesPlayed_.clear();
+        voicesPlayed_.Clear();
+        moviesPlayed_.Clear();
     }
 
     // The bonus as the engine opens it once its trigger has shown.

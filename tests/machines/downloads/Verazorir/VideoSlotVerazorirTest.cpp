@@ -6,6 +6,7 @@
 #include "engine/VarnixRandom.h"
 #include "platform/Clock.h"
 #include "progress/StatsRecordLayouts.h"
+#include "support/BoundedLogCheck.h"
 #include "support/FiveReelVideoChecks.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -407,4 +408,19 @@ TEST(VideoSlotVerazorirTest, TheStingerFollowsTheWinInTotalBets) {
         EXPECT_EQ(m->GetCreditCounter().loopLength, t.ms) << t.win;
         EXPECT_TRUE(m->GetCreditCounter().playEndSound);
     }
+}
+
+// However long the session, the logs of the voice clips and road movies the tests read keep only the
+// latest ones.
+TEST(VideoSlotVerazorirTest, ALongSessionKeepsTheVoiceAndMovieLogsBounded) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<VerazorirProbe>();
+    ASSERT_TRUE(driver.Load());
+    ExpectBoundedLog<std::string>([&](size_t) { m->PlayVoice("VerazorirIntro"); },
+                                  [&]() -> const std::vector<std::string>& { return m->GetVoicesPlayed(); });
+    EXPECT_EQ(m->GetVoicesPlayed().back().substr(0, 14), "VerazorirIntro");
+    ExpectBoundedLog<int32_t>([&](size_t i) { m->PlayRoadMovieForTest(static_cast<int32_t>(i % V::RoadMovieCount)); },
+                              [&]() -> const std::vector<int32_t>& { return m->GetMoviesPlayed(); });
+    EXPECT_EQ(m->GetMoviesPlayed().back(),
+              static_cast<int32_t>((3 * PlayedSoundLog<int32_t>::DefaultCapacity - 1) % V::RoadMovieCount));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The pays of a Didivizadev window worked out by hand, apart from the machine: the pay table and
-// the 25 lines typed from the machine's description, one line read as a player reads it (a cell
+// the 25 lines typed from the machine's line table, one line read as a player reads it (a cell
 // that holds a landing wild reads as the Wild).
 #include <algorithm>
 #include <array>

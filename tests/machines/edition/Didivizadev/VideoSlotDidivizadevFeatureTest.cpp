@@ -30,7 +30,7 @@ using namespace DidivizadevTesting;
 
 namespace {
 
-// The pay table typed from the machine's description: credits per credit bet for 1..5 of a kind.
+// The pay table typed from the machine's pay chart: credits per credit bet for 1..5 of a kind.
 const int64_t Pays[11][5] = {{0, 0, 0, 0, 0},     {0, 2, 5, 25, 75},   {0, 0, 10, 40, 150}, {0, 0, 10, 40, 150},
                              {0, 0, 10, 40, 150}, {0, 2, 15, 50, 200}, {0, 0, 5, 25, 75},   {0, 0, 2, 15, 75},
                              {0, 0, 5, 25, 75},   {0, 2, 15, 50, 200}, {0, 0, 20, 60, 250}};

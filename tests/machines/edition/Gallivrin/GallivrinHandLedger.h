@@ -1,6 +1,6 @@
 #pragma once
 // The pays of a Gallivrin window worked out by hand, apart from the machine: the pay table and the
-// twenty lines typed from the machine's description, one line read as a player reads it.
+// twenty lines typed from the machine's line table, one line read as a player reads it.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The Gorvessa machine's base game: the committed strips (stops typed here from the machine's
-// description), the Dream World sets' changed stops, line and scatter pays worked by hand, the
+// strip tables), the Dream World sets' changed stops, line and scatter pays worked by hand, the
 // developer's outcomes on their stops, the win and counter sounds.
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 

@@ -184,6 +184,59 @@ TEST(VideoSlotTessivarLabTest, AWinSplashesIntoTheMeterWithoutFreeSpins) {
     EXPECT_FALSE(m->IsSplashDoneThisSpin());
 }
 
+// The spin after a win waits for the splash, whose symbols fell out of their cells: a Bet Max while
+// the win is shown (counted up or not) collects it and starts the splash at once, no bet taken; one
+// during the splash is refused; the machine then rests with the emptied cells, however long, and
+// the next Bet Max spins and fills them.
+TEST(VideoSlotTessivarLabTest, ABetMaxWaitsForTheSplashAndTheEmptiedCellsForTheNextSpin) {
+    for (const bool countedUp : {false, true}) {
+        SCOPED_TRACE(countedUp ? "the win counted up" : "the win counting up");
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<TessivarProbe>();
+        ASSERT_TRUE(driver.Load());
+        const std::array<int, 5> winning = FindStops(m, 2, [](int64_t win) { return win >= 20 && win < 1500; });
+        const std::array<int, 5> losing = FindStops(m, 0, [](int64_t win) { return win == 0; });
+        ASSERT_TRUE(driver.Insert("20"));
+        ASSERT_TRUE(driver.WaitForIdle());
+        BetOneOnTwentyLines(m);
+        ASSERT_TRUE(m->ForceNextStops(winning));
+        ASSERT_TRUE(driver.Spin());
+        for (int i = 0; i < 20000 && !(m->GetPhase() == PhaseShowingWin && m->GetPendingWin() > 0); ++i)
+            driver.Frame();
+        for (int i = 0; i < 20000 && countedUp && m->GetPendingWin() > 0; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+        const int64_t credits = m->GetCredits() + m->GetPendingWin();
+        m->DoCommand(CommandMaxBet);
+        EXPECT_EQ(m->GetPhase(), PhaseExtraFeature) << "the splash begins at once";
+        EXPECT_EQ(m->GetCredits(), credits) << "the win collected, no bet taken";
+        m->DoCommand(CommandMaxBet);
+        EXPECT_EQ(m->GetPhase(), PhaseExtraFeature);
+        EXPECT_EQ(m->GetCredits(), credits);
+        for (int i = 0; i < 20000 && m->GetPhase() == PhaseExtraFeature; ++i)
+            driver.Frame();
+        ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+        auto emptied = [m] {
+            int n = 0;
+            for (int r = 0; r < 5; ++r)
+                for (int row = 1; row <= 3; ++row)
+                    n += m->Symbol(r, row) == Empty ? 1 : 0;
+            return n;
+        };
+        const int empty = emptied();
+        EXPECT_GT(empty, 0);
+        driver.Frame(2500); // 40 s
+        EXPECT_EQ(m->GetPhase(), PhaseShowingWin);
+        EXPECT_EQ(emptied(), empty);
+        ASSERT_TRUE(m->ForceNextStops(losing));
+        m->DoCommand(CommandMaxBet);
+        EXPECT_EQ(m->GetPhase(), PhaseSpinning);
+        EXPECT_EQ(m->GetCredits(), credits - 100) << "20 lines at 5";
+        ASSERT_TRUE(driver.WaitForIdle());
+        EXPECT_EQ(emptied(), 0);
+    }
+}
+
 // Three Bonus symbols without a win start the free spins at once (no splash). Every free-spin win
 // is multiplied by the lab multiplier; the summary pays their sum exactly once; the multiplier is
 // 1 again afterwards.

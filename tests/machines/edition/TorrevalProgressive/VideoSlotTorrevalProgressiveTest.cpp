@@ -20,7 +20,7 @@ using namespace TorrevalTesting;
 
 namespace {
 
-// The first stops of every Real World reel, typed from the machine's description.
+// The first stops of every Real World reel, typed from the machine's strip table.
 const int RealHead[5][8] = {{8, 1, 3, 6, 0, 3, 2, 7},
                             {8, 1, 3, 6, 0, 3, 2, 7},
                             {8, 1, 3, 6, 0, 3, 2, 7},

@@ -177,7 +177,9 @@ public:
     bool Open() {
         if (!m_ || !driver_->Load()) return false;
         startBalance_ = driver_->BalanceOnDisk(row_.world);
-        startCreditsWon_ = Read(GetStatsRecordSize(row_.gameId)).CreditsWon();
+        const Left before = Read(GetStatsRecordSize(row_.gameId));
+        startCreditsWon_ = before.CreditsWon();
+        startMoneyBet_ = before.MoneyBet();
         // The money goes in; a machine may open a screen of its own on it (a choice the row's
         // script then makes), so the credits tell that it went in.
         if (!driver_->Insert("50") && m_->GetCredits() <= 0) return false;
@@ -296,6 +298,7 @@ public:
         std::vector<uint8_t> record;
         std::vector<std::string> log;
         int64_t CreditsWon() const;
+        int64_t MoneyBet() const;
     };
 
     Left Leave() {
@@ -316,6 +319,8 @@ public:
     int64_t StartBalance() const { return startBalance_; }
     // The credits won the record held before this visit (visits of one game root add up).
     int64_t StartCreditsWon() const { return startCreditsWon_; }
+    // The money the record held bet before this visit, in cents.
+    int64_t StartMoneyBet() const { return startMoneyBet_; }
     int64_t Cents() const { return cents_; }
     int64_t Bets() const { return bets_; }
     int64_t FirstBet() const { return firstBet_; }
@@ -363,6 +368,7 @@ private:
     size_t logFrom_ = 0; // the first log line of this visit
     int64_t startBalance_ = -1;
     int64_t startCreditsWon_ = 0;
+    int64_t startMoneyBet_ = 0;
     int64_t cents_ = 0;
     int64_t lastCredits_ = 0;
     int64_t bets_ = 0;
@@ -600,6 +606,10 @@ int64_t Visit::Left::CreditsWon() const {
     return Int64At(record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon));
 }
 
+int64_t Visit::Left::MoneyBet() const {
+    return Int64At(record, static_cast<int>(SlotStatsRecord::OffsetMoneyBet));
+}
+
 // The log lines that hold `text` (none for a null text).
 std::vector<std::string> LinesHolding(const std::vector<std::string>& log, const char* text) {
     std::vector<std::string> found;
@@ -669,9 +679,12 @@ Ending Finish(Visit& v, bool reached, const std::string& failure) {
     e.cents = v.Cents();
     if (!reached) return e;
     e.at = v.Now();
-    e.bets = v.Bets();
     e.totalBet = v.FirstBet();
     e.left = v.Leave();
+    // The bets the meter saw, and a bet leaving itself took (a spin the machine owes the player that
+    // costs a bet, played at once): that one only the record shows, the meter being cashed out.
+    const int64_t recorded = (e.left.MoneyBet() - v.StartMoneyBet()) / e.cents;
+    e.bets = std::max(v.Bets(), recorded);
     return e;
 }
 

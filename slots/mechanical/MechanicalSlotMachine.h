@@ -244,6 +244,9 @@ protected:
     void LandReel(MechanicalReelState& reel, int reelIndex, uint32_t now);
     // Developer insta-spin and auto-spin: no waits at the ends of features and free-spin wins.
     bool IsFastDeveloperPlay() const { return developerMode_ && (instaSpin_ || autoPlay_); }
+    // A spin the machine starts by itself while it is left lands as the insta-spin lands it (its
+    // stops drawn at once by DrawStopsWithoutMotion): set around that spin's start.
+    bool spinStartsAtOnce_ = false;
     // The reels of the live or saved set as the frame shows them.
     void DrawReelSet(const MechanicalReelState* reels, bool live);
     void DrawReelCell(const MechanicalReelCell& cell, int reel, int row, float x, float y, bool live, uint32_t now);

@@ -175,7 +175,7 @@ float MechanicalSlotMachine::StepDistance(const MechanicalReelState& reel, float
 
 void MechanicalSlotMachine::StartSpin() {
     const int reels = std::clamp<int32_t>(reelCount_, 0, MaxReels);
-    if (developerMode_ && instaSpin_) {
+    if ((developerMode_ && instaSpin_) || spinStartsAtOnce_) {
         DrawStopsWithoutMotion();
         phase_ = PhaseSpinning;
         UpdateSpinning();

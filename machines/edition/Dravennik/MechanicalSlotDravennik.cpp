@@ -534,10 +534,12 @@ bool MechanicalSlotDravennik::PlayOwedFeatureAtOnce() {
     if (featureState_ != StateWaiting || inFreeSpins_) return false;
     // The bonus symbol's automatic spin is the player's: its spin's win collected, it is spun now as
     // its wait's end spins it (taking its bet, or played without it when the meter holds less than
-    // a bet), and lands on the stops it draws, which win the free spins or not.
+    // a bet), and lands on the stops it draws, which win the free spins or not; it lands as the insta-spin lands it.
     if (phase_ == PhaseShowingWin && pendingWin_ > 0) CollectWin();
     if (!IsIdle()) return false;
+    spinStartsAtOnce_ = true;
     StartAutomaticSpin();
+    spinStartsAtOnce_ = false;
     EndSpinNow();
     return true;
 }
@@ -671,7 +673,8 @@ void MechanicalSlotDravennik::UpdateFrame(float seconds) {
     if (featureState_ == StateWaiting) {
         EnableGroup(mainControls_.get(), false);
         waitClock_ += seconds;
-        if (waitClock_ >= AutomaticSpinWaitSeconds && IsIdle()) StartAutomaticSpin();
+        // The developer's insta-spin and auto play do not wait: the automatic spin is their next spin.
+        if ((waitClock_ >= AutomaticSpinWaitSeconds || IsFastDeveloperPlay()) && IsIdle()) StartAutomaticSpin();
     }
     UpdateHostMotion(seconds);
 }

@@ -81,8 +81,9 @@ constexpr int MeanSeeds = 200;
 
 std::vector<FeatureLeaveRow> AllRows() {
     using Group = const std::vector<FeatureLeaveRow>& (*)();
-    const Group groups[] = {&FeatureLeaveRowsEdition,       &FeatureLeaveRowsDownloadsAtoC, &FeatureLeaveRowsDownloadsDtoF,
-                            &FeatureLeaveRowsDownloadsGtoK, &FeatureLeaveRowsDownloadsLtoO, &FeatureLeaveRowsDownloadsPtoS,
+    const Group groups[] = {&FeatureLeaveRowsEdition,       &FeatureLeaveRowsDownloadsAtoC,
+                            &FeatureLeaveRowsDownloadsDtoF, &FeatureLeaveRowsDownloadsGtoK,
+                            &FeatureLeaveRowsDownloadsLtoO, &FeatureLeaveRowsDownloadsPtoS,
                             &FeatureLeaveRowsDownloadsTtoZ};
     std::vector<FeatureLeaveRow> rows;
     for (Group group : groups)
@@ -143,9 +144,9 @@ bool IsPlayersChoice(const std::string& name) {
     std::string lower;
     for (char c : name)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const char* const notChoices[] = {"help", "rule", "paytable", "pay table", "paychart", "pay chart", "menu",
-                                      "volume", "sound", "music", "exit", "cash", "stat", "denom", "dev",
-                                      "amount", "insert", "lobby", "speed"};
+    const char* const notChoices[] = {"help",   "rule",   "paytable", "pay table", "paychart", "pay chart", "menu",
+                                      "volume", "sound",  "music",    "exit",      "cash",     "stat",      "denom",
+                                      "dev",    "amount", "insert",   "lobby",     "speed"};
     for (const char* word : notChoices)
         if (lower.find(word) != std::string::npos) return false;
     return true;
@@ -279,11 +280,13 @@ public:
         return false;
     }
 
-    // Out of every feature: the reels on show, outside free spins, the spin's win counting up or paid.
+    // Out of every feature: the reels on show, outside free spins, the spin's win counting up or paid,
+    // and a ready machine taking a spin (one that refuses it still owes the player something of its
+    // own first, as a spin it plays by itself after a wait).
     bool BackOnTheReels() const {
         const int phase = m_->GetPhase();
         return m_->GetScreen() == ScreenReels && !m_->IsInFreeSpins() &&
-               (phase == PhaseReady || phase == PhaseInsertMoney || phase == PhaseShowingWin);
+               ((phase == PhaseReady && m_->CanPlay()) || phase == PhaseInsertMoney || phase == PhaseShowingWin);
     }
 
     bool Logged(const char* text, size_t from = 0) const {
@@ -491,8 +494,8 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     uint32_t sameMs = 0;
     uint32_t idleMs = 0;
     bool instaAsked = false;
-    bool looked = false;          // the controls were looked at in this stretch of nothing changing
-    std::set<std::string> dead;   // choices clicked that moved nothing
+    bool looked = false;        // the controls were looked at in this stretch of nothing changing
+    std::set<std::string> dead; // choices clicked that moved nothing
     std::string lastClicked;
     Moment afterLastClick;
     int choices = 0;
@@ -622,7 +625,8 @@ std::vector<std::string> LinesHolding(const std::vector<std::string>& log, const
 // What the feature paid, in credits: the record's total where it keeps one, else the amounts its
 // developer pay lines give (the number right after the row's text, added up over the lines); -1 where
 // the row reads neither.
-int64_t FeaturePay(const FeatureLeaveRow& row, const std::vector<uint8_t>& record, const std::vector<std::string>& log) {
+int64_t FeaturePay(const FeatureLeaveRow& row, const std::vector<uint8_t>& record,
+                   const std::vector<std::string>& log) {
     if (row.totalOffset >= 0) return Int64At(record, row.totalOffset);
     if (!row.paidLog) return -1;
     int64_t paid = 0;
@@ -761,7 +765,8 @@ void CheckLeaving(const FeatureLeaveRow& row, const Round& round, int frames, co
         << creditsWon << ", " << leave.cents << " cents a credit)";
     if (round.won[static_cast<size_t>(frames)]) {
         if (row.roundsOffset >= 0) {
-            EXPECT_EQ(Int32At(leave.left.record, row.roundsOffset), 1) << "the feature's rounds at " << row.roundsOffset;
+            EXPECT_EQ(Int32At(leave.left.record, row.roundsOffset), 1)
+                << "the feature's rounds at " << row.roundsOffset;
         }
         const int64_t pay = FeaturePay(row, leave.left.record, leave.left.log);
         if (pay >= 0 && leave.totalBet > 0) {

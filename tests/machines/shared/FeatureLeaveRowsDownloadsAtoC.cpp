@@ -133,6 +133,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
                         "2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|frames=200|2|B|"
                         "frames=200|2|B|frames=200|2|B|frames=200|2|B",
                         12345, RealWorld, 88, 104, 0.0, 51000.0, "story bonus triggered"}
+            .Zero("the free-spin chapter's ten spins may all win nothing")
             .PaidLog("Dev Mode: Crostell bonus paid "),
     };
     return rows;

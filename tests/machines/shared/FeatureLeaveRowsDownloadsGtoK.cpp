@@ -126,7 +126,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
          "frames=480",
          4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
         // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
-        {"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .Zero("the free spins may all win nothing"),
         // Kestrevan: the sign selection opens with the money; the sign button (its rectangle at the top of
         // the case) closes it once the signs have faded in. At 5 credits on 20 lines two Zodiacs award a
         // letter of ZODIAC (outcome 2, one a spin); the sixth starts nine free spins (the block at 88).

@@ -95,34 +95,45 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // without a bound of their own.
         {"Ravolet", 115, "Tower bonus", "B", 12345, RealWorld, 88, 104, 1.0, 1200.0},
         {"Ravolet", 115, "Scatter pick", "2|B", 12345, RealWorld, 112, 128, 1.0, 150.0},
-        {"Ravolet", 115, "Free spins", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0},
+        FeatureLeaveRow{"Ravolet", 115, "Free spins", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0}.Zero(
+            "the free spins may all win nothing"),
         // Revereraz: the haunted house (block 88) pays 2 to 180 total bets; the free spins and the ghosts
         // (the first spin of seed 69) are recorded nowhere; the ghosts' wilds at most five on every line.
         {"Revereraz", 252, "Haunted house", "B", 12345, RealWorld, 88, 104, 2.0, 180.0},
-        {"Revereraz", 252, "Free spins", "2|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
-        {"Revereraz", 252, "Ghosts", "M", 69, RealWorld, -1, -1, 0.0, 5000.0},
+        FeatureLeaveRow{"Revereraz", 252, "Free spins", "2|B", 12345, RealWorld, -1, -1, 0.0, 100000.0}
+            .NoPay("the free spins keep no block and log no total")
+            .Zero("the free spins may all win nothing"),
+        FeatureLeaveRow{"Revereraz", 252, "Ghosts", "M", 69, RealWorld, -1, -1, 0.0, 5000.0}
+            .NoPay("the ghost wilds pay through the spin's lines; their line counts the wilds, not a pay")
+            .Zero("the ghost wilds may complete no line"),
         // Ruddlemere: the placeholder skeleton, no feature.
         {"Ruddlemere", 237, nullptr},
         // Sallowin: the city tour (block 88), no bound worked out; the publicity award (block 112) pays
         // 1 to 12 total bets.
-        {"Sallowin", 110, "City tour", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Sallowin", 110, "City tour", "B", 12345, RealWorld, 88, 104, 0.01, 100000.0},
         {"Sallowin", 110, "Publicity award", "2|B", 12345, RealWorld, 112, 128, 1.0, 12.0},
         // Sivvermoor: the jury (block 88) pays 3 total bets (no juror agreeing in the first case) to 324
         // (four unanimous cases); the gavel, recorded nowhere, 2 to 54 total bets.
         {"Sivvermoor", 259, "Jury duty", "3|B", 12345, RealWorld, 88, 104, 3.0, 324.0},
-        {"Sivvermoor", 259, "Gavel", "M", 46, RealWorld, -1, -1, 2.0, 54.0},
+        FeatureLeaveRow{"Sivvermoor", 259, "Gavel", "M", 46, RealWorld, -1, -1, 2.0, 54.0}.PaidLog(
+            "Dev Mode: Sivvermoor gavel bonus paid "),
         // Skellivar: the barn round (block 88) pays 0 when no stalk grows full, its top no bound worked
         // out; the scatter pick (the first spin of seed 9) multiplies the spin's scatter pay.
-        {"Skellivar", 233, "Barn round", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
-        {"Skellivar", 233, "Scatter pick", "M", 9, RealWorld, -1, -1, 0.0, 100000.0},
+        FeatureLeaveRow{"Skellivar", 233, "Barn round", "B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "no stalk growing full pays nothing"),
+        FeatureLeaveRow{"Skellivar", 233, "Scatter pick", "M", 9, RealWorld, -1, -1, 0.0, 100000.0}
+            .NoPay("the pick multiplies the spin's scatter pay, paid with the spin; its line names the multiplier")
+            .Zero("it has no pay of its own: it multiplies the spin's scatter pay"),
         // Solvaine: the re-spin pick and the free spins (block 88) it can lead to (seed 65's first spin).
-        {"Solvaine", 207, "Re-spin pick", "M", 65, RealWorld, -1, -1, 0.0, 100000.0},
-        {"Solvaine", 207, "Free spins", "M", 65, RealWorld, 88, 104, 0.0, 100000.0,
-         "Solvaine free spins triggered"},
+        FeatureLeaveRow{"Solvaine", 207, "Re-spin pick", "M", 65, RealWorld, -1, -1, 0.0, 100000.0}
+            .NoPay("the re-spun reels pay through the spin's lines; the pick's lines name the reels, not a pay")
+            .Zero("the re-spun reels may complete no line"),
+        FeatureLeaveRow{"Solvaine", 207, "Free spins", "M", 65, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Solvaine free spins triggered"}
+            .Zero("the free spins may all win nothing"),
         // Strevan: the free spins (block 88) with the hat collection and its pick inside them; the
         // developer outcome leaves reel 5 to a draw made as the reel stops, which decides the trigger.
-        {"Strevan", 218, "Free spins", "3|B", 12345, RealWorld, 88, 104, 0.0, 100000.0,
-         "Strevan free spins triggered"},
+        {"Strevan", 218, "Free spins", "3|B", 12345, RealWorld, 88, 104, 0.0, 100000.0, "Strevan free spins triggered"},
     };
     return rows;
 }

@@ -18,14 +18,18 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // its own block: which kind depends on the draws made before the leave, so no block is
         // checked. The spin slows its reels down and the round's introduction runs long: the script
         // lets both run (frames=900, 30 s).
-        {"Tharkell", 32, "Free spin round", "1|B|frames=900", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        FeatureLeaveRow{"Tharkell", 32, "Free spin round", "1|B|frames=900", 12345, RealWorld, -1, -1, 0.0, 100000.0}
+            .PaidLog("Dev Mode: Tharkell free spins paid ")
+            .Zero("the round's free spins may all win nothing"),
         // Tiberoth: the snowball fight (20 to 100 snowballs of 0, 1 or 3 line bets, a knocked-out kid
         // 20 to 100, tripled at most, times a multiplier snowball of up to 6; 20 lines) and the
         // on-reels special (1 to 6 picks of 1 or 5 total bets).
-        {"Tiberoth", 120, "Snowball fight", "1|B", 12345, RealWorld, 88, 104, 0.0, 706.5},
+        FeatureLeaveRow{"Tiberoth", 120, "Snowball fight", "1|B", 12345, RealWorld, 88, 104, 0.0, 706.5}.Zero(
+            "every snowball may hit for 0 line bets"),
         {"Tiberoth", 120, "On-reels special", "2|B", 12345, RealWorld, 112, 128, 1.0, 30.0},
         // Torvik: the quiz, whose prize is 2 to 18 free spins (their round in the block at 88).
-        {"Torvik", 212, "Quiz free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Torvik", 212, "Quiz free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "the quiz's free spins may all win nothing"),
         // Trevilion: three on-reels bonuses, a block each at 88 + 24 x bonus.
         {"Trevilion", 141, "B-Ball", "1|B", 12345, RealWorld, 88, 104, 1.0, 20.0},
         {"Trevilion", 141, "Soccer", "2|B", 12345, RealWorld, 112, 128, 3.0, 48.0},
@@ -47,46 +51,59 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // award (counted in no block).
         {"Vellisk", 112, "Auctioneer bonus", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.36, 198.0},
         {"Vellisk", 112, "Seller bonus", "2|B|frames=300", 12345, RealWorld, 112, 128, 0.84, 258.0},
-        {"Vellisk", 112, "Click-a-scatter award", "3|B", 12345, RealWorld, -1, -1, 1.0, 100000.0},
+        FeatureLeaveRow{"Vellisk", 112, "Click-a-scatter award", "3|B", 12345, RealWorld, -1, -1, 1.0, 100000.0}
+            .PaidLog("Dev Mode: Vellisk scatter award paid "),
         // Velloran: 6, 9 or 12 free spins with flying carpets and lamps (more spins, a higher
         // multiplier). The directions pop-up waits for the player while the missing sparkle movie
         // keeps the log moving, so the insta-spin is switched on once the reels land.
-        {"Velloran", 234, "Free spins", "M|frames=200|insta", 98, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        {"Velloran", 234, "Free spins", "M|frames=200|insta", 98, RealWorld, 88, 104, 0.0, 100000.0,
+         "Dev Mode: reels stopped at"},
         // Verazorir: the trucking bonus; a cargo of 500 to 5500 line bets (a quarter of it for a run
         // of three), halved at each Stop, or 20 line bets when busted (25 lines).
-        {"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 220.0},
+        FeatureLeaveRow{"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.01, 220.0},
         // Vessmark: 10 free spins with a growing multiplier, 10 more for the free-spin symbols again.
-        {"Vessmark", 103, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Vessmark", 103, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "the free spins may all win nothing"),
         // Vorrandel: 5 free spins (extra spins for Suckers) and the Hyper bonus (a multiplier of the
         // total bet that the 20 spins of three reels raise by one for each Sucker).
-        {"Vorrandel", 37, "Free spins", "M", 197, RealWorld, 88, 104, 0.0, 100000.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Vorrandel", 37, "Free spins", "M", 197, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .Zero("the free spins may all win nothing"),
         {"Vorrandel", 37, "Hyper bonus", "2|B", 12345, RealWorld, 112, 128, 1.0, 181.0},
         // Vozovera: the pop-up gives 10 free spins or the pumpkin patch (5 picks of 1 to 10 total
         // bets, 5 more for the witch's pumpkin).
-        {"Vozovera", 118, "Free spins or patch", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0},
+        FeatureLeaveRow{"Vozovera", 118, "Free spins or patch", "1|B", 12345, RealWorld, -1, -1, 0.0, 100000.0}
+            .PaidLog("Dev Mode: Vozovera free spins paid ")
+            .Zero("the free spins may all win nothing, and the patch chosen instead logs no free-spin pay"),
         // Wallomir: a placeholder without a feature.
         {"Wallomir", 240, nullptr},
         // Wendrake: three table games on one screen, a block a game at 88 + 24 x game. Blackjack and
         // war pay the chips held (a stake of 7 to 15 total bets, lost to 0 or won on without a cap);
         // keno pays 5 to 500,000 total bets by the matches.
-        {"Wendrake", 143, "Blackjack", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Wendrake", 143, "Blackjack", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "the stake can be lost whole"),
         {"Wendrake", 143, "Keno", "2|B", 12345, RealWorld, 112, 128, 5.0, 500000.0},
-        {"Wendrake", 143, "War", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0},
+        FeatureLeaveRow{"Wendrake", 143, "War", "3|B", 12345, RealWorld, 136, 152, 0.0, 100000.0}.Zero(
+            "the stake can be lost whole"),
         // Wimbrel: the pill pick (3 to 9 picks of 1 or 2 total bets times 1, 2 or 4, the doubler
         // doubling all; 63 viruses at most) and the virus free spins (3, and 3 more again).
         {"Wimbrel", 219, "Pill pick", "1|B", 12345, RealWorld, 88, 104, 3.0, 1008.0},
-        {"Wimbrel", 219, "Virus free spins", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0},
+        FeatureLeaveRow{"Wimbrel", 219, "Virus free spins", "2|B", 12345, RealWorld, 112, 128, 0.0, 100000.0}.Zero(
+            "the free spins may all win nothing"),
         // Wistrove: 15 free spins at three times the pay, 15 more for three tornadoes.
-        {"Wistrove", 123, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Wistrove", 123, "Free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "the free spins may all win nothing"),
         // Wrenmoor: 7, 10 or 15 free spins with multipliers and sign picks; the sign bonus their picks
         // win after them (1 to 15 total bets a pick, a pick for every pick symbol of the round).
-        {"Wrenmoor", 106, "Free spins", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Wrenmoor", 106, "Free spins", "1|B|frames=300", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "the free spins may all win nothing"),
         {"Wrenmoor", 106, "Sign bonus", "1|B|frames=300", 12345, RealWorld, 112, 128, 1.0, 100000.0,
          "Dev Mode: bonus game triggered"},
         // Yarrowin: the climb (prizes of 1 to 5 total bets at each stop between camps; its events
         // chain without a cap) and the geode feature (ten prizes of 1 to 8 total bets, at least the
         // total bet).
-        {"Yarrowin", 129, "Climb bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0},
+        FeatureLeaveRow{"Yarrowin", 129, "Climb bonus", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(
+            "avalanches, blizzards and rockslides can use the supplies up before any prize"),
         {"Yarrowin", 129, "Geode feature", "2|B", 12345, RealWorld, 112, 128, 1.0, 80.0},
         // Zephrin: 3 to 5 photos, each (sharpness + quality + interest) total bets, twice for evidence.
         {"Zephrin", 225, "Telescope photo bonus", "1|B", 12345, RealWorld, 88, 104, 9.0, 150.0},

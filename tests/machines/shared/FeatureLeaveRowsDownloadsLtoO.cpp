@@ -52,8 +52,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
         // guard.
         FeatureLeaveRow{"Narrowick", 216, "Free spins", "M", 206, RealWorld, 88, 104, 0.0, 10000.0, "reels stopped at"}
             .Zero("the free spins may all win nothing"),
-        // Two gifts after a free spin: credits of 1 to 3 total bets each, or spins or a bonus symbol.
-        FeatureLeaveRow{"Narrowick", 216, "Gift feature", "M", 206, RealWorld, -1, -1, 0.0, 6.0,
+        // Two gifts after a free spin: credits of 1 to 3 total bets each, or spins or a bonus symbol; the
+        // pay lines of every gift feature of the round add up, 6 total bets for each free spin that has
+        // one, as many as the free spins (whose count has no bound), so the most is the free spins'.
+        FeatureLeaveRow{"Narrowick", 216, "Gift feature", "M", 206, RealWorld, -1, -1, 0.0, 10000.0,
                         "gift feature triggered"}
             .PaidLog("Dev Mode: Narrowick gift feature paid ")
             .Zero("both gifts may be spins or a bonus symbol, which pay no credits"),

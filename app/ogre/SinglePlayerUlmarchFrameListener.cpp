@@ -245,8 +245,8 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     // Uncovered without a focus change: what lay over the window took its pixels with it.
     if (Platform::WindowExposed()) {
         frameDrawing_->Invalidate();
-        if (++exposures_ <= ExposuresLogged)
-            Ogre::LogManager::getSingleton().logMessage(std::string(ExposedLogLine) + " " + std::to_string(exposures_));
+        if (!exposedPending_) exposedInFrame_ = frameCount_;
+        exposedPending_ = true;
     }
     if (window_->isClosed() || !inputManager_)
         return false;
@@ -337,6 +337,13 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
     // The developers' check of a frame not drawn whole, before anything of it changes.
     // (A frame whose small change was put off shows the frame before, as it should.)
     const bool drawnWhole = drawingFrame_ && !frameDrawing_->DrewInPart();
+    if (exposedPending_ && drawnWhole) {
+        exposedPending_ = false;
+        if (++exposures_ <= ExposuresLogged)
+            Ogre::LogManager::getSingleton().logMessage(std::string(ExposedLogLine) + " " + std::to_string(exposures_) +
+                                                        " (uncovered in frame " + std::to_string(exposedInFrame_) +
+                                                        ", drawn whole in frame " + std::to_string(frameCount_) + ")");
+    }
     if (drawCheck_ && drawEvery_ <= 1 && !drawnWhole && !frameDrawing_->PutOff()) {
         checkingDrawing_ = true; // its drawing of the window is not one of the game's
         drawCheck_->Check(frameCount_, drawingFrame_, frameDrawing_->LastParts());

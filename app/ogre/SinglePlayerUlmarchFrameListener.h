@@ -56,8 +56,9 @@ public:
     // drew).
     static constexpr const char* FramesDrawnLogLine = "Frames drawn:";
     static constexpr unsigned FramesDrawnLogEvery = 300;
-    // Logged when part of the window was uncovered, "<line> N" for the first ExposuresLogged times
-    // (the next frame is drawn whole each time).
+    // Logged once the window, part of it uncovered, was drawn whole again: "<line> N (uncovered in
+    // frame F, drawn whole in frame G)", for the first ExposuresLogged times (G is F: the frame that
+    // sees the uncovering draws whole).
     static constexpr const char* ExposedLogLine = "Window uncovered, drawn whole:";
     static constexpr unsigned ExposuresLogged = 20;
 
@@ -122,4 +123,6 @@ private:
     std::unique_ptr<OgreDrawCheck> drawCheck_; // the developers' check of frames not drawn whole
     bool checkingDrawing_ = false;             // the check draws the window meanwhile
     unsigned exposures_ = 0;                   // times part of the window was uncovered
+    bool exposedPending_ = false;              // uncovered, not yet drawn whole since
+    unsigned exposedInFrame_ = 0;              // the frame that saw it uncovered
 };

@@ -282,7 +282,6 @@ TEST_F(FramePacingE2ETest, FramesDrawnInPartOrNotAtAllShowWhatAWholeFrameShows) 
         ScreenCover corner(display, originX, originY, 16, 16, 0x00FF00FF);
         ASSERT_TRUE(corner.Covered());
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        ASSERT_TRUE(game_.Screenshot("machine-before-cover.png"));
         const size_t uncovered = CountOccurrences(game_.Log(), "Window uncovered, drawn whole: ");
         {
             ScreenCover middle(display, originX + 300, originY + 250, 400, 200, 0x00FF00FF);
@@ -290,20 +289,32 @@ TEST_F(FramePacingE2ETest, FramesDrawnInPartOrNotAtAllShowWhatAWholeFrameShows) 
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         EXPECT_TRUE(game_.WaitForLog("Window uncovered, drawn whole: ", 2000, uncovered + 1)) << game_.Log();
+        // The frame that saw the window uncovered drew it whole (not the safety refresh later).
+        const std::string log = game_.Log();
+        const size_t line = log.rfind("Window uncovered, drawn whole: ");
+        unsigned seenIn = 0, drawnIn = 1;
+        ASSERT_NE(line, std::string::npos);
+        const size_t figures = log.find("(uncovered in frame ", line);
+        ASSERT_NE(figures, std::string::npos) << log.substr(line);
+        ASSERT_EQ(
+            std::sscanf(log.c_str() + figures, "(uncovered in frame %u, drawn whole in frame %u)", &seenIn, &drawnIn),
+            2)
+            << log.substr(line);
+        EXPECT_EQ(drawnIn, seenIn) << log.substr(line, 120);
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         ASSERT_TRUE(game_.Screenshot("machine-uncovered.png"));
     }
-    ScreenImage before, after;
-    ASSERT_TRUE(before.Load(RunningGame::Artifact("machine-before-cover.png")));
+    // Nothing of the cover's colour (which the machine does not show there) is left where it lay:
+    // the machine, whose win display may have moved on meanwhile, is drawn there again.
+    ScreenImage after;
     ASSERT_TRUE(after.Load(RunningGame::Artifact("machine-uncovered.png")));
-    int notBack = 0;
+    int coverLeft = 0;
     for (int y = 250; y < 450; ++y)
         for (int x = 300; x < 700; ++x) {
-            const ScreenImage::Rgb a = before.Pixel(originX + x, originY + y);
             const ScreenImage::Rgb b = after.Pixel(originX + x, originY + y);
-            notBack += a.r == b.r && a.g == b.g && a.b == b.b ? 0 : 1;
+            coverLeft += b.r == 0xFF && b.g == 0x00 && b.b == 0xFF ? 1 : 0;
         }
-    EXPECT_EQ(notBack, 0) << "the uncovered part shows the machine again";
+    EXPECT_EQ(coverLeft, 0) << "the uncovered part shows the machine again";
 
     // Not one pixel of a frame drawn in part, or not drawn, differed from the whole frame.
     const DrawCheckCounts end = countsNow();

@@ -2,38 +2,55 @@
 
 #include <cmath>
 
-FrameDrawGate::Reason FrameDrawGate::Decide(const Frame& frame, uint32_t nowMs) {
-    ++framesDecided_;
-    Reason reason = Reason::None;
-    if (!drawnOnce_)
-        reason = Reason::FirstFrame;
-    else if (invalidated_)
-        reason = Reason::Invalidated;
-    else if (frame.required)
-        reason = Reason::Required;
-    else if (frame.drawListDigest != lastDrawList_)
-        reason = Reason::DrawList;
-    else if (frame.texturesChanged)
-        reason = Reason::Textures;
-    else if (frame.sceneMoving)
-        reason = Reason::SceneMoving;
-    else if (frame.sceneDigest != lastScene_)
-        reason = Reason::SceneChanged;
-    else if (frame.pointerMoved)
-        reason = Reason::PointerMoved;
-    // Signed difference, so the comparison survives the clock's wrap.
-    else if (static_cast<int32_t>(nowMs - lastDrawnMs_) >= static_cast<int32_t>(SafetyRefreshMs))
-        reason = Reason::SafetyRefresh;
-    if (reason == Reason::None) return reason;
+FrameDrawGate::Reason FrameDrawGate::Decision::First() const {
+    for (int i = 1; i < ReasonCount; ++i)
+        if (reasons & (1u << i)) return static_cast<Reason>(i);
+    return Reason::None;
+}
 
+FrameDrawGate::Decision FrameDrawGate::Decide(const Frame& frame, uint32_t nowMs) {
+    ++framesDecided_;
+    Decision decision;
+    auto hold = [&decision](bool holds, Reason reason) {
+        if (holds) decision.reasons |= Bit(reason);
+    };
+    hold(!drawnOnce_, Reason::FirstFrame);
+    hold(drawnOnce_ && invalidated_, Reason::Invalidated);
+    hold(frame.required, Reason::Required);
+    hold(drawnOnce_ && frame.drawListDigest != lastDrawList_, Reason::DrawList);
+    hold(frame.texturesChanged, Reason::Textures);
+    hold(frame.sceneMoving, Reason::SceneMoving);
+    hold(drawnOnce_ && frame.sceneDigest != lastScene_, Reason::SceneChanged);
+    hold(frame.pointerMoved, Reason::PointerMoved);
+    // Signed difference, so the comparison survives the clock's wrap.
+    hold(drawnOnce_ && static_cast<int32_t>(nowMs - lastDrawnMs_) >= static_cast<int32_t>(SafetyRefreshMs),
+         Reason::SafetyRefresh);
+    lastReasons_ = decision.reasons;
+    if (!decision.Drawn()) return decision;
+
+    beforeLast_ = Compared{drawnOnce_, invalidated_, lastDrawList_, lastScene_, lastDrawnMs_};
     drawnOnce_ = true;
     invalidated_ = false;
     lastDrawList_ = frame.drawListDigest;
     lastScene_ = frame.sceneDigest;
     lastDrawnMs_ = nowMs;
     ++framesDrawn_;
-    ++drawnFor_[static_cast<int>(reason)];
-    return reason;
+    for (int i = 1; i < ReasonCount; ++i)
+        if (decision.reasons & (1u << i)) ++drawnFor_[i];
+    return decision;
+}
+
+void FrameDrawGate::Withdraw() {
+    if (lastReasons_ == 0) return;
+    drawnOnce_ = beforeLast_.drawnOnce;
+    invalidated_ = beforeLast_.invalidated;
+    lastDrawList_ = beforeLast_.drawList;
+    lastScene_ = beforeLast_.scene;
+    lastDrawnMs_ = beforeLast_.drawnMs;
+    --framesDrawn_;
+    for (int i = 1; i < ReasonCount; ++i)
+        if (lastReasons_ & (1u << i)) --drawnFor_[i];
+    lastReasons_ = 0;
 }
 
 void FrameDrawGate::FrameEnded(uint32_t nowMs) {

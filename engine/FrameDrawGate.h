@@ -15,6 +15,8 @@
 //   - the pointer moved;
 //   - the last drawn frame is SafetyRefreshMs old or older (a redraw at least once a second,
 //     whatever this class cannot see).
+// Every reason that holds is kept: a frame whose only reasons are 2D changes may be drawn in part
+// (where its 2D draws changed), any other reason besides draws it whole.
 // Undrawn frames still take their place in time: WaitAfterUndrawnFrame says how long to sleep so
 // the loop keeps to the refresh period rather than spinning.
 #include <cstdint>
@@ -38,6 +40,23 @@ public:
         SafetyRefresh,
     };
     static constexpr int ReasonCount = static_cast<int>(Reason::SafetyRefresh) + 1;
+    static constexpr uint32_t Bit(Reason reason) { return 1u << static_cast<int>(reason); }
+
+    // What the gate decided for a frame: every reason that held (none: the frame is not drawn).
+    struct Decision {
+        uint32_t reasons = 0; // Bit(reason) for each reason that held
+        bool Drawn() const { return reasons != 0; }
+        bool Has(Reason reason) const { return (reasons & Bit(reason)) != 0; }
+        // Nothing but the 2D draws changed (their list or the pixels of their textures): where
+        // they changed can be placed, so the frame may be drawn in part. 3D that moves or changed,
+        // the pointer, the window, the first frame, a frame the caller needs and the safety
+        // refresh all draw it whole.
+        bool OnlyTwoDChanged() const {
+            return Drawn() && (reasons & ~(Bit(Reason::DrawList) | Bit(Reason::Textures))) == 0;
+        }
+        // The first reason that held, in the order of Reason (None when not drawn).
+        Reason First() const;
+    };
 
     // What the frame would show, gathered once its screens have run.
     struct Frame {
@@ -51,7 +70,11 @@ public:
 
     // Decides this frame (now: the game's millisecond clock). A frame decided to be drawn becomes
     // the one later frames are compared with.
-    Reason Decide(const Frame& frame, uint32_t nowMs);
+    Decision Decide(const Frame& frame, uint32_t nowMs);
+
+    // The frame decided last was not drawn after all (its drawing was put off): the frame drawn
+    // before it stays the one later frames are compared with, and the frame counts for nothing.
+    void Withdraw();
 
     // The window was resized or exposed: the next frame is drawn whatever it shows.
     void Invalidate() { invalidated_ = true; }
@@ -64,7 +87,7 @@ public:
 
     uint64_t GetFramesDecided() const { return framesDecided_; }
     uint64_t GetFramesDrawn() const { return framesDrawn_; }
-    // Frames drawn for each reason since the start.
+    // Frames drawn for each reason since the start (a frame counts for every reason it had).
     uint64_t GetFramesDrawnFor(Reason reason) const { return drawnFor_[static_cast<int>(reason)]; }
     // "first frame 1, 2D draws changed 30, ..." for the reasons that drew any frame.
     std::string DescribeReasons() const;
@@ -72,6 +95,14 @@ public:
     static const char* ReasonName(Reason reason);
 
 private:
+    // What Withdraw hands back.
+    struct Compared {
+        bool drawnOnce, invalidated;
+        uint64_t drawList, scene;
+        uint32_t drawnMs;
+    };
+    Compared beforeLast_{};
+    uint32_t lastReasons_ = 0; // of the frame decided last, when it was drawn
     bool drawnOnce_ = false;
     bool invalidated_ = false;
     uint64_t lastDrawList_ = 0;

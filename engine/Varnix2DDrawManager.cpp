@@ -566,7 +566,8 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
         h = MixFloat(h, quad_.uvs[corner][0]);
         h = MixFloat(h, quad_.uvs[corner][1]);
     }
-    h = MixFloat(h, quad_.alpha);
+    // The alpha as the quad is drawn: a 255th at a time (a fade's steps between them change no pixel).
+    h = MixWord(h, static_cast<uint64_t>(std::lround(quad_.alpha * 255.0f)));
     h = MixWord(h, (quad_.blending ? 0x100u : 0u) | quad_.renderQueueGroup);
     drawListDigest_ = MixWord(drawListDigest_, h);
     PlacedQuad placed{h, std::hash<std::string>{}(quad_.textureName), quad_.positions[0][0], quad_.positions[0][1],
@@ -597,9 +598,9 @@ void Varnix2DDrawManager::DeviceBox::Add(float left, float bottom, float right, 
     maxY = std::max(maxY, top);
 }
 
-bool Varnix2DDrawManager::ChangedArea(DeviceBox& area) {
-    area = DeviceBox();
-    if (!drawnNoted_ || frameQuads_.size() != drawnQuads_.size()) return false;
+bool Varnix2DDrawManager::ChangedAreas(std::vector<DeviceBox>& areas) {
+    areas.clear();
+    if (!drawnNoted_) return false;
     std::unordered_set<size_t> changedTextures;
     if (texturesChanged_) {
         PixelWatch& watch = *pixelWatch_;
@@ -610,16 +611,69 @@ bool Varnix2DDrawManager::ChangedArea(DeviceBox& area) {
         for (const std::string& name : watch.forcedNames)
             changedTextures.insert(std::hash<std::string>{}(name));
     }
-    for (size_t i = 0; i < frameQuads_.size(); ++i) {
-        const PlacedQuad& now = frameQuads_[i];
-        const PlacedQuad& was = drawnQuads_[i];
-        if (now.digest != was.digest) {
-            area.Add(was.minX, was.minY, was.maxX, was.maxY);
-            area.Add(now.minX, now.minY, now.maxX, now.maxY);
-        } else if (!changedTextures.empty() && changedTextures.count(now.texture) != 0) {
-            area.Add(now.minX, now.minY, now.maxX, now.maxY);
+    auto add = [&areas](const PlacedQuad& quad) {
+        DeviceBox box;
+        box.Add(quad.minX, quad.minY, quad.maxX, quad.maxY);
+        areas.push_back(box);
+    };
+    auto pixelsChanged = [&changedTextures](const PlacedQuad& quad) {
+        return !changedTextures.empty() && changedTextures.count(quad.texture) != 0;
+    };
+    // The two lists are walked together: equal draws (digests) in the same order lie the same on
+    // every pixel that no other draw covers, so only the draws between them count. Where they part,
+    // the nearest place they meet again is looked for a few draws ahead (a quad more, fewer, or
+    // changed); beyond that reach, the rest is matched from the end instead.
+    constexpr size_t Reach = 16;
+    const size_t now = frameQuads_.size();
+    const size_t was = drawnQuads_.size();
+    size_t i = 0, j = 0; // drawn, now
+    while (i < was && j < now) {
+        if (drawnQuads_[i].digest == frameQuads_[j].digest) {
+            if (pixelsChanged(frameQuads_[j])) add(frameQuads_[j]);
+            ++i;
+            ++j;
+            continue;
         }
+        size_t skipWas = 0, skipNow = 0;
+        bool met = false;
+        for (size_t step = 1; step <= Reach && !met; ++step)
+            for (size_t a = 0; a <= step && !met; ++a) {
+                const size_t b = step - a;
+                if (i + a < was && j + b < now && drawnQuads_[i + a].digest == frameQuads_[j + b].digest) {
+                    skipWas = a;
+                    skipNow = b;
+                    met = true;
+                }
+            }
+        if (!met) {
+            // The draws both lists end with, matched from the end; those before them changed.
+            size_t tail = 0;
+            while (tail < was - i && tail < now - j &&
+                   drawnQuads_[was - 1 - tail].digest == frameQuads_[now - 1 - tail].digest)
+                ++tail;
+            skipWas = was - tail - i;
+            skipNow = now - tail - j;
+        }
+        for (size_t k = i; k < i + skipWas; ++k)
+            add(drawnQuads_[k]);
+        for (size_t k = j; k < j + skipNow; ++k)
+            add(frameQuads_[k]);
+        i += skipWas;
+        j += skipNow;
     }
+    for (; i < was; ++i)
+        add(drawnQuads_[i]);
+    for (; j < now; ++j)
+        add(frameQuads_[j]);
+    return true;
+}
+
+bool Varnix2DDrawManager::ChangedArea(DeviceBox& area) {
+    area = DeviceBox();
+    std::vector<DeviceBox> areas;
+    if (!ChangedAreas(areas)) return false;
+    for (const DeviceBox& box : areas)
+        area.Add(box.minX, box.minY, box.maxX, box.maxY);
     return true;
 }
 

@@ -179,11 +179,15 @@ public:
         void Add(float left, float bottom, float right, float top);
     };
     // Where this frame's 2D draws differ from those of the frame last noted drawn
-    // (NoteFrameDrawn): every quad whose texture, corners, texture coordinates, blending, alpha or
-    // group changed (where it was and where it is now) and every quad of a texture whose pixels
-    // changed since. False when the difference cannot be placed: no frame noted drawn, a quad
-    // more or fewer, or a texture changed by ways this class does not see. A texture changed that
-    // no quad draws changes nothing here. An empty box: nothing drawn differs.
+    // (NoteFrameDrawn), a box for each quad: every quad whose texture, corners, texture
+    // coordinates, blending, alpha or group changed (where it was and where it is now) and every
+    // quad of a texture whose pixels changed since. With quads more or fewer, the draws both
+    // frames make in the same order are matched, and the rest changed. False when the difference
+    // cannot be placed: no frame noted drawn, or a texture changed by ways this class does not
+    // see. A texture changed that no quad draws changes nothing here. No box: nothing drawn
+    // differs.
+    bool ChangedAreas(std::vector<DeviceBox>& areas);
+    // The same, as one box around them all (empty: nothing drawn differs).
     bool ChangedArea(DeviceBox& area);
     // The quads submitted this frame were drawn: ChangedArea compares with them from now on, and
     // texture changes count from here (ClearTextureChanges).

@@ -61,6 +61,10 @@ bool WatchWindowClose(void* display, unsigned long window) {
     if (!present)
         protocols.push_back(g_deleteAtom);
     XSetWMProtocols(g_display, g_window, protocols.data(), static_cast<int>(protocols.size()));
+    // The window's uncovered parts, on top of the events its maker asked for on this connection.
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(g_display, g_window, &attributes))
+        XSelectInput(g_display, g_window, attributes.your_event_mask | ExposureMask);
     XFlush(g_display);
     return true;
 }
@@ -80,6 +84,15 @@ bool WindowCloseRequested() {
 
 bool WindowLost() {
     return g_lost;
+}
+
+bool WindowExposed() {
+    if (!g_display || !g_window) return false;
+    bool exposed = false;
+    XEvent event;
+    while (XCheckTypedWindowEvent(g_display, g_window, Expose, &event))
+        exposed = true;
+    return exposed;
 }
 
 bool ConfirmWindowPresent() {
@@ -113,6 +126,9 @@ bool WindowLost() {
     return false;
 }
 bool ConfirmWindowPresent() { return true; }
+bool WindowExposed() {
+    return false;
+}
 void StopWatchingWindowClose() {}
 } // namespace Platform
 

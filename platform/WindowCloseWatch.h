@@ -4,7 +4,8 @@
 // protocol, and each frame the frame loop asks whether such a request arrived.
 namespace Platform {
 
-// `display` is the X11 Display* of the window's connection. False when there is no display.
+// `display` is the X11 Display* of the window's connection. False when there is no display. The
+// window's expose events are asked for too (WindowExposed).
 bool WatchWindowClose(void* display, unsigned long window);
 // True once a close request for the watched window arrived (checked without blocking).
 bool WindowCloseRequested();
@@ -16,6 +17,9 @@ bool WindowLost();
 // false once it is lost. Called right before a frame is drawn: a graphics driver that finds the
 // window gone in the middle of a frame may read a size it never got back and crash.
 bool ConfirmWindowPresent();
+// True when part of the watched window was uncovered since the last call (an expose event: what
+// was drawn there is gone until the window is drawn again), checked without blocking.
+bool WindowExposed();
 // Stops watching (before the window goes away).
 void StopWatchingWindowClose();
 

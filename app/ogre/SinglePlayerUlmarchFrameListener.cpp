@@ -1,6 +1,7 @@
 #include "app/ogre/SinglePlayerUlmarchFrameListener.h"
 
-#include "app/ogre/OgrePartialRedraw.h"
+#include "app/ogre/OgreDrawCheck.h"
+#include "app/ogre/OgreFrameDrawing.h"
 
 #include "app/DeveloperClockSpeed.h"
 #include "app/DeveloperControlCheck.h"
@@ -60,64 +61,13 @@ double DisplayFrequency(Ogre::RenderSystem* rs) {
     return std::atof(value.c_str() + start);
 }
 
-// A digest of what the 3D scenes show, built up value by value.
-class SceneDigest {
-public:
-    void Add(uint64_t value) {
-        h_ ^= value;
-        h_ *= 0xFF51AFD7ED558CCDull;
-        h_ ^= h_ >> 32;
-    }
-    void Add(float value) {
-        uint32_t bits;
-        std::memcpy(&bits, &value, sizeof(bits));
-        Add(static_cast<uint64_t>(bits));
-    }
-    void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
-    void Add(const std::string& text) {
-        Add(static_cast<uint64_t>(text.size()));
-        for (unsigned char c : text)
-            Add(static_cast<uint64_t>(c));
-    }
-    void Add(const Ogre::Vector3& v) {
-        Add(v.x);
-        Add(v.y);
-        Add(v.z);
-    }
-    void Add(const Ogre::Quaternion& q) {
-        Add(q.w);
-        Add(q.x);
-        Add(q.y);
-        Add(q.z);
-    }
-    void Add(const Ogre::ColourValue& c) {
-        Add(c.r);
-        Add(c.g);
-        Add(c.b);
-        Add(c.a);
-    }
-    // Where an object stands and whether it shows.
-    void AddPlacement(Ogre::MovableObject* object) {
-        Add(object);
-        Add(static_cast<uint64_t>(object->isVisible()));
-        if (Ogre::Node* node = object->getParentNode()) {
-            Add(node->_getDerivedPosition());
-            Add(node->_getDerivedOrientation());
-            Add(node->_getDerivedScale());
-        }
-    }
-    uint64_t Value() const { return h_; }
-
-private:
-    uint64_t h_ = 0x9E3779B97F4A7C15ull;
-};
-
 } // namespace
 
 SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager,
                                                                    Ogre::RenderWindow* window, Ogre::Camera* camera,
                                                                    bool bufferedKeys, bool bufferedMouse)
-    : GameShell(sceneManager, nullptr, nullptr), camera_(camera), window_(window) {
+    : GameShell(sceneManager, nullptr, nullptr), camera_(camera), window_(window),
+      frameDrawing_(std::make_unique<OgreFrameDrawing>(window)) {
     if (Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr())
         debugOverlay_ = overlays->getByName("Core/DebugOverlay");
 
@@ -146,13 +96,6 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     oisKeyboard_->setEventCallback(this);
 
     Ogre::Viewport* viewport = window_->getViewport(0);
-    const Ogre::RenderSystemCapabilities* capabilities =
-        Ogre::Root::getSingleton().getRenderSystem()->getCapabilities();
-    if (capabilities && OgrePartialRedraw::KeepsBackBuffer(capabilities->getDeviceName())) {
-        partialRedraw_ = std::make_unique<OgrePartialRedraw>(sceneManager_);
-        Ogre::LogManager::getSingleton().logMessage("Frames where little changes are drawn in part (" +
-                                                    capabilities->getDeviceName() + ")");
-    }
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         draw->SetForcePowerOfTwo(ForcePowerOfTwoTextures);
     Ogre::LogManager::getSingleton().logMessage(ForcePowerOfTwoTextures ? "Forcing Power of 2 Textures"
@@ -178,6 +121,11 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
     Platform::WatchWindowClose(display, static_cast<unsigned long>(xWindow));
     SetFullScreen(window_->isFullScreen());
     CreateFramePacer();
+    if (OgreDrawCheck::Wanted()) {
+        drawCheck_ = std::make_unique<OgreDrawCheck>(window_);
+        Ogre::LogManager::getSingleton().logMessage(
+            "Dev Mode: every frame not drawn whole is compared with the same frame drawn whole");
+    }
     if (DeveloperControlCheck::IsAvailable())
         controlCheck_ = std::make_unique<DeveloperControlCheck>(
             *this, [this](ControlProbe::Image& image) { return CaptureFrame(image); });
@@ -188,7 +136,9 @@ SinglePlayerUlmarchFrameListener::SinglePlayerUlmarchFrameListener(Ogre::SceneMa
 }
 
 SinglePlayerUlmarchFrameListener::~SinglePlayerUlmarchFrameListener() {
-    partialRedraw_.reset();
+    if (drawCheck_) Ogre::LogManager::getSingleton().logMessage(drawCheck_->Counts());
+    drawCheck_.reset();
+    frameDrawing_.reset();
     controlCheck_.reset();
     ResumeRenderTextures();
     window_->removeListener(this);
@@ -261,16 +211,16 @@ void SinglePlayerUlmarchFrameListener::windowResized(Ogre::RenderWindow* window)
     const OIS::MouseState& state = oisMouse_->getMouseState();
     state.width = static_cast<int>(width);
     state.height = static_cast<int>(height);
-    drawGate_.Invalidate();
+    if (frameDrawing_) frameDrawing_->WindowResized();
 }
 
 void SinglePlayerUlmarchFrameListener::windowMoved(Ogre::RenderWindow*) {
-    drawGate_.Invalidate();
+    frameDrawing_->Invalidate();
 }
 
 void SinglePlayerUlmarchFrameListener::windowFocusChange(Ogre::RenderWindow*) {
     // Coming back to the front, the window may have been covered meanwhile.
-    drawGate_.Invalidate();
+    frameDrawing_->Invalidate();
 }
 
 void SinglePlayerUlmarchFrameListener::windowClosed(Ogre::RenderWindow* window) {
@@ -292,6 +242,12 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
         windowClosed(window_);
     }
     OgreBites::WindowEventUtilities::messagePump();
+    // Uncovered without a focus change: what lay over the window took its pixels with it.
+    if (Platform::WindowExposed()) {
+        frameDrawing_->Invalidate();
+        if (!exposedPending_) exposedInFrame_ = frameCount_;
+        exposedPending_ = true;
+    }
     if (window_->isClosed() || !inputManager_)
         return false;
     Platform::PumpClipboardEvents();
@@ -310,145 +266,17 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
 bool SinglePlayerUlmarchFrameListener::DecideDraw() {
     // A control check under way reads every frame, so all are drawn then.
     const bool checking = controlCheck_ && controlCheck_->IsRunning();
-    if (drawEvery_ > 1) return checking || DeveloperDrawRate::Drawn(frameCount_, drawEvery_);
-
-    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    FrameDrawGate::Frame frame;
-    frame.drawListDigest = draw ? draw->GetDrawListDigest() : 0;
-    frame.texturesChanged = !draw || draw->TexturesChanged();
-    frame.sceneMoving = ScanScenes(frame.sceneDigest);
-    frame.pointerMoved = pointerMoved_;
-    frame.required = checking;
+    const bool pointerMoved = pointerMoved_;
     pointerMoved_ = false;
-    const uint32_t now = Platform::RealTimeMs();
-    const FrameDrawGate::Reason reason = drawGate_.Decide(frame, now);
-    if (reason == FrameDrawGate::Reason::None) return false;
-    const bool drawn = PlanDrawing(reason, frame.pointerMoved, now, draw);
-    // Changes from here on show in the next frame.
-    if (draw) draw->NoteFrameDrawn();
-    return drawn;
+    if (drawEvery_ > 1) return checking || DeveloperDrawRate::Drawn(frameCount_, drawEvery_);
+    // The debug overlay's figures change every frame.
+    const bool overlayShown = debugOverlay_ && debugOverlay_->isVisible();
+    return frameDrawing_->Decide(checking, pointerMoved, overlayShown, Platform::RealTimeMs(),
+                                 GetVarnix2DDrawManager());
 }
 
-bool SinglePlayerUlmarchFrameListener::PlanDrawing(FrameDrawGate::Reason reason, bool pointerMoved, uint32_t nowMs,
-                                                   Varnix2DDrawManager* draw) {
-    // Only a change of the 2D draws can be placed; anything else (3D, an effect, the window
-    // itself) draws the whole window, and so does a second without a whole one.
-    const bool placeable = partialRedraw_ && draw && !pointerMoved &&
-                           (reason == FrameDrawGate::Reason::DrawList || reason == FrameDrawGate::Reason::Textures) &&
-                           window_->getNumViewports() == 1 && !compositorsOn_ &&
-                           static_cast<int32_t>(nowMs - lastWholeDrawMs_) <
-                               static_cast<int32_t>(FrameDrawGate::SafetyRefreshMs);
-    Varnix2DDrawManager::DeviceBox area;
-    if (!placeable || !draw->ChangedArea(area)) {
-        lastWholeDrawMs_ = nowMs;
-        return true;
-    }
-    if (area.empty) return false;
-    Ogre::Viewport* viewport = window_->getViewport(0);
-    const int width = viewport->getActualWidth();
-    const int height = viewport->getActualHeight();
-    const int left = viewport->getActualLeft();
-    const int top = viewport->getActualTop();
-    // Device units to the window's pixels, a pixel more on every side for a filtered edge.
-    auto pixelX = [&](float x, bool up) {
-        const double at = (static_cast<double>(x) + 1.0) * 0.5 * width;
-        const long p = left + static_cast<long>(up ? std::ceil(at) + 1 : std::floor(at) - 1);
-        return std::min<long>(std::max<long>(p, left), left + width);
-    };
-    auto pixelY = [&](float y, bool down) {
-        const double at = (1.0 - static_cast<double>(y)) * 0.5 * height;
-        const long p = top + static_cast<long>(down ? std::ceil(at) + 1 : std::floor(at) - 1);
-        return std::min<long>(std::max<long>(p, top), top + height);
-    };
-    const Ogre::Rect pixels(pixelX(area.minX, false), pixelY(area.maxY, false), pixelX(area.maxX, true),
-                            pixelY(area.minY, true));
-    if (pixels.width() <= 0 || pixels.height() <= 0) return false;
-    // A change over half the window or more is drawn whole: the cut saves little there.
-    if (2 * pixels.width() * pixels.height() >= static_cast<long>(width) * height) {
-        lastWholeDrawMs_ = nowMs;
-        return true;
-    }
-    partialRedraw_->Arm(viewport, pixels);
-    ++framesDrawnInPart_;
-    return true;
-}
-
-void SinglePlayerUlmarchFrameListener::postViewportUpdate(const Ogre::RenderTargetViewportEvent&) {
-    if (partialRedraw_) partialRedraw_->Disarm();
-}
-
-bool SinglePlayerUlmarchFrameListener::ScanScenes(uint64_t& digest) {
-    bool moving = debugOverlay_ && debugOverlay_->isVisible(); // its figures change every frame
-    bool compositorsOn = false;
-    SceneDigest scene;
-    // The scenes seen by the window's viewports and by the render textures drawn each frame.
-    std::unordered_set<Ogre::SceneManager*> seen;
-    Ogre::RenderSystem* rs = Ogre::Root::getSingleton().getRenderSystem();
-    for (auto targets = rs->getRenderTargetIterator(); targets.hasMoreElements();) {
-        Ogre::RenderTarget* target = targets.getNext();
-        if (!target->isActive() || (target != window_ && !target->isAutoUpdated())) continue;
-        scene.Add(static_cast<const void*>(target));
-        for (unsigned short i = 0; i < target->getNumViewports(); ++i) {
-            Ogre::Viewport* viewport = target->getViewport(i);
-            scene.Add(static_cast<const void*>(viewport));
-            scene.Add(static_cast<uint64_t>(viewport->isAutoUpdated()));
-            scene.Add(viewport->getBackgroundColour());
-            scene.Add(static_cast<uint64_t>(viewport->getActualWidth()) << 32 |
-                      static_cast<uint64_t>(viewport->getActualHeight()));
-            // Effects laid over the viewport (the glow), switched on and off.
-            Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
-            if (compositors.hasCompositorChain(viewport)) {
-                for (Ogre::CompositorInstance* instance :
-                     compositors.getCompositorChain(viewport)->getCompositorInstances()) {
-                    scene.Add(static_cast<const void*>(instance));
-                    scene.Add(static_cast<uint64_t>(instance->getEnabled()));
-                    if (target == window_ && instance->getEnabled()) compositorsOn = true;
-                }
-            }
-            Ogre::Camera* camera = viewport->getCamera();
-            if (!camera) continue;
-            scene.Add(static_cast<const void*>(camera));
-            scene.Add(camera->getDerivedPosition());
-            scene.Add(camera->getDerivedOrientation());
-            scene.Add(camera->getFOVy().valueRadians());
-            if (Ogre::SceneManager* manager = camera->getSceneManager()) seen.insert(manager);
-        }
-    }
-    for (Ogre::SceneManager* manager : seen) {
-        scene.Add(static_cast<const void*>(manager));
-        scene.Add(manager->getAmbientLight());
-        for (const auto& state : manager->getAnimationStates())
-            if (state.second->getEnabled()) moving = true;
-        for (const auto& object : manager->getMovableObjects("Entity")) {
-            auto* entity = static_cast<Ogre::Entity*>(object.second);
-            if (!entity->isInScene()) continue;
-            scene.AddPlacement(entity);
-            const Ogre::AnimationStateSet* states = entity->getAllAnimationStates();
-            if (entity->isVisible() && states && states->hasEnabledAnimationState()) moving = true;
-        }
-        for (const auto& object : manager->getMovableObjects("ParticleSystem")) {
-            auto* particles = static_cast<Ogre::ParticleSystem*>(object.second);
-            if (!particles->isInScene()) continue;
-            scene.AddPlacement(particles);
-            if (particles->isVisible() && particles->getNumParticles() > 0) moving = true;
-        }
-        for (const auto& object : manager->getMovableObjects("MovableText")) {
-            auto* text = static_cast<Ogre::MovableText*>(object.second);
-            if (!text->isInScene()) continue;
-            scene.AddPlacement(text);
-            scene.Add(text->getCaption());
-            scene.Add(text->getColor());
-            scene.Add(text->getFontName());
-            scene.Add(text->getAdditionalHeight());
-        }
-        for (const char* type : {"BillboardSet", "ManualObject", "Light"}) {
-            for (const auto& object : manager->getMovableObjects(type))
-                if (object.second->isInScene()) scene.AddPlacement(object.second);
-        }
-    }
-    digest = scene.Value();
-    compositorsOn_ = compositorsOn;
-    return moving;
+void SinglePlayerUlmarchFrameListener::postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) {
+    frameDrawing_->ViewportDrawn(evt.source);
 }
 
 void SinglePlayerUlmarchFrameListener::PauseRenderTextures() {
@@ -474,7 +302,7 @@ void SinglePlayerUlmarchFrameListener::ResumeRenderTextures() {
 }
 
 void SinglePlayerUlmarchFrameListener::postRenderTargetUpdate(const Ogre::RenderTargetEvent&) {
-    ++framesDrawn_;
+    if (!checkingDrawing_) ++framesDrawn_;
 }
 
 bool SinglePlayerUlmarchFrameListener::frameRenderingQueued(const Ogre::FrameEvent&) {
@@ -505,7 +333,22 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
     } catch (...) {
     }
     // A frame armed for a part of the window and not drawn after all.
-    if (partialRedraw_) partialRedraw_->Disarm();
+    frameDrawing_->FrameDone();
+    // The developers' check of a frame not drawn whole, before anything of it changes.
+    // (A frame whose small change was put off shows the frame before, as it should.)
+    const bool drawnWhole = drawingFrame_ && !frameDrawing_->DrewInPart();
+    if (exposedPending_ && drawnWhole) {
+        exposedPending_ = false;
+        if (++exposures_ <= ExposuresLogged)
+            Ogre::LogManager::getSingleton().logMessage(std::string(ExposedLogLine) + " " + std::to_string(exposures_) +
+                                                        " (uncovered in frame " + std::to_string(exposedInFrame_) +
+                                                        ", drawn whole in frame " + std::to_string(frameCount_) + ")");
+    }
+    if (drawCheck_ && drawEvery_ <= 1 && !drawnWhole && !frameDrawing_->PutOff()) {
+        checkingDrawing_ = true; // its drawing of the window is not one of the game's
+        drawCheck_->Check(frameCount_, drawingFrame_, frameDrawing_->LastParts());
+        checkingDrawing_ = false;
+    }
     ResumeRenderTextures();
     ++frameCount_;
     // Start-up is measured to this line (bench/ogre/StartUpBench.cpp).
@@ -517,8 +360,9 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
         Ogre::LogManager::getSingleton().logMessage(std::string(FramesDrawnLogLine) + " " + std::to_string(framesDrawn_) +
                                                     " of " + std::to_string(frameCount_) + " at " +
                                                     std::to_string(Platform::RealTimeMs()) + " ms (" +
-                                                    drawGate_.DescribeReasons() + "; " +
-                                                    std::to_string(framesDrawnInPart_) + " in part)");
+                                                    frameDrawing_->Describe() + ")");
+    if (drawCheck_ && frameCount_ % OgreDrawCheck::CountsLogEvery == 0)
+        Ogre::LogManager::getSingleton().logMessage(drawCheck_->Counts());
     const bool goOn = FrameEnded();
     if (goOn && framePacer_) {
         if (drawingFrame_ || drawEvery_ > 1) {
@@ -528,11 +372,12 @@ bool SinglePlayerUlmarchFrameListener::frameEnded(const Ogre::FrameEvent&) {
         } else {
             // Nothing was shown: the pacer is not told (a display that syncs did not wait for
             // this frame), but the loop still keeps the display's pace, vertical sync or not.
-            const uint32_t wait = drawGate_.WaitAfterUndrawnFrame(Platform::RealTimeMs(), framePacer_->GetPeriodMs());
+            const uint32_t wait =
+                frameDrawing_->Gate().WaitAfterUndrawnFrame(Platform::RealTimeMs(), framePacer_->GetPeriodMs());
             if (wait > 0) Platform::SleepMs(wait);
         }
     }
-    drawGate_.FrameEnded(Platform::RealTimeMs());
+    frameDrawing_->Gate().FrameEnded(Platform::RealTimeMs());
     return goOn;
 }
 

@@ -5,15 +5,12 @@
 // the display cannot wait for vertical sync itself (platform/FramePacer.h).
 //
 // The screens run every frame, but the window is drawn only when the picture would differ from
-// the last one drawn (engine/FrameDrawGate.h): a still screen costs a software renderer almost
-// nothing. A frame left undrawn is neither rendered nor shown, render textures included; the
-// loop still keeps the display's pace, sleeping out the frame's period. Where only a small part
-// of the picture changed (its 2D draws tell where) and the renderer keeps the last frame in its
-// back buffer, only that part is drawn again (app/ogre/OgrePartialRedraw.h); the whole window is
-// drawn at least once a second all the same.
+// the last one drawn, and only the part of it that changed where that can be told
+// (app/ogre/OgreFrameDrawing.h): a still screen costs a software renderer almost nothing. A frame
+// left undrawn is neither rendered nor shown, render textures included; the loop still keeps the
+// display's pace, sleeping out the frame's period.
 #include "app/GameShell.h"
 #include "engine/ControlProbe.h"
-#include "engine/FrameDrawGate.h"
 #include "platform/FramePacer.h"
 
 #include <OgreFrameListener.h>
@@ -38,8 +35,8 @@ class InputManager;
 }
 
 class DeveloperControlCheck;
-class OgrePartialRedraw;
-class Varnix2DDrawManager;
+class OgreDrawCheck;
+class OgreFrameDrawing;
 
 class SinglePlayerUlmarchFrameListener : public Ogre::FrameListener,
                                          public Ogre::RenderTargetListener,
@@ -59,6 +56,11 @@ public:
     // drew).
     static constexpr const char* FramesDrawnLogLine = "Frames drawn:";
     static constexpr unsigned FramesDrawnLogEvery = 300;
+    // Logged once the window, part of it uncovered, was drawn whole again: "<line> N (uncovered in
+    // frame F, drawn whole in frame G)", for the first ExposuresLogged times (G is F: the frame that
+    // sees the uncovering draws whole).
+    static constexpr const char* ExposedLogLine = "Window uncovered, drawn whole:";
+    static constexpr unsigned ExposuresLogged = 20;
 
     SinglePlayerUlmarchFrameListener(Ogre::SceneManager* sceneManager, Ogre::RenderWindow* window,
                                      Ogre::Camera* camera, bool bufferedKeys, bool bufferedMouse);
@@ -70,7 +72,7 @@ public:
     bool frameEnded(const Ogre::FrameEvent& evt) override;
     // The window was drawn (counted for the developer's draw rate).
     void postRenderTargetUpdate(const Ogre::RenderTargetEvent& evt) override;
-    // A viewport of the window was drawn: a partial redraw ends there.
+    // A viewport of the window was drawn: a partial redraw of it ends there.
     void postViewportUpdate(const Ogre::RenderTargetViewportEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
     void windowMoved(Ogre::RenderWindow* window) override;
@@ -95,16 +97,9 @@ private:
     void CreateFramePacer();
     // The frame just rendered, read from the back buffer (the developers' control check).
     bool CaptureFrame(ControlProbe::Image& image);
-    // Whether this frame is drawn: with the developer's draw rate the rate decides, otherwise the
-    // draw gate.
+    // Whether this frame is drawn: with the developer's draw rate the rate decides, otherwise
+    // what changed (OgreFrameDrawing).
     bool DecideDraw();
-    // For a frame the gate draws: arms the partial redraw when what changed lies in a small part
-    // of the window (false when nothing that shows changed at all: the frame need not be drawn).
-    bool PlanDrawing(FrameDrawGate::Reason reason, bool pointerMoved, uint32_t nowMs, Varnix2DDrawManager* draw);
-    // Looks over the 3D scenes the window and the render textures show: true when something moves
-    // in them (an enabled animation, live particles, the debug overlay's figures); `digest` gets
-    // what else they show (nodes, captions, cameras, viewports).
-    bool ScanScenes(uint64_t& digest);
     // An undrawn frame updates no render texture either; they are handed back at the frame's end.
     void PauseRenderTextures();
     void ResumeRenderTextures();
@@ -119,14 +114,15 @@ private:
     unsigned frameCount_ = 0;
     unsigned framesDrawn_ = 0; // frames drawn into the window, counted with a draw rate only
     uint32_t drawEvery_ = 1; // the developer's draw rate: one frame in this many is drawn
-    FrameDrawGate drawGate_;
     bool drawingFrame_ = true; // the frame under way is drawn
     bool pointerMoved_ = false; // since the last frame's decision
     std::vector<Ogre::RenderTarget*> pausedTargets_;
     std::unique_ptr<FramePacer> framePacer_;
     std::unique_ptr<DeveloperControlCheck> controlCheck_; // with the developer tools only
-    std::unique_ptr<OgrePartialRedraw> partialRedraw_;    // where the renderer keeps its back buffer
-    bool compositorsOn_ = false;     // an effect is laid over one of the window's viewports
-    uint32_t lastWholeDrawMs_ = 0;   // when the whole window was last drawn
-    uint64_t framesDrawnInPart_ = 0; // frames drawn into part of the window only
+    std::unique_ptr<OgreFrameDrawing> frameDrawing_;
+    std::unique_ptr<OgreDrawCheck> drawCheck_; // the developers' check of frames not drawn whole
+    bool checkingDrawing_ = false;             // the check draws the window meanwhile
+    unsigned exposures_ = 0;                   // times part of the window was uncovered
+    bool exposedPending_ = false;              // uncovered, not yet drawn whole since
+    unsigned exposedInFrame_ = 0;              // the frame that saw it uncovered
 };

@@ -4,10 +4,13 @@
 // paces its frames where the display cannot sync) and with vertical sync turned off (every frame
 // as fast as it can be drawn: what every run did before frames were paced); and, over 20 s with
 // vertical sync asked for, the test video machine spinning back to back (max bet pressed every
-// 200 ms: the reels hardly ever stand still) and three machines left alone: the developers' test
-// video, honeycomb and mechanical machines. A still screen is drawn only when something on it
-// changes (and once a second besides), so the idle places cost far less than a moving one, while
-// a moving one keeps the display's rate. The game's display tells 60 frames a second.
+// 200 ms: the reels hardly ever stand still), three machines left alone: the developers' test
+// video, honeycomb and mechanical machines, and real machines left alone with $10 in them:
+// Vantrelle and Tessivar, whose logos loop as movies while nothing else moves, and Gallivrin, a
+// plain one. A still screen is drawn only when something on it changes (and once a second
+// besides), and a change in a small part of it (a logo) is drawn into that part alone, so the idle
+// places cost far less than a moving one, while a moving one keeps the display's rate. The game's
+// display tells 60 frames a second.
 //
 //   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" build/bench/varnix_ogre_bench --benchmark_filter=GameCpu
 //
@@ -19,6 +22,7 @@
 // The game runs in its own game root in the build folder ("bench-gameroot", or the name in
 // VARNIX_BENCH_ROOT; staged like the end-to-end tests' root) and is driven with xdotool.
 #include "app/PlayerRoster.h"
+#include "e2e/MachineVisit.h"
 #include "e2e/RunningGame.h"
 #include "support/ChildProcess.h"
 
@@ -58,6 +62,9 @@ enum class Place {
     IdleTestMachine,
     IdleHoneycombMachine,
     IdleMechanicalMachine,
+    IdleVantrelle,
+    IdleTessivar,
+    IdleGallivrin,
 };
 
 bool Spins(Place place) {
@@ -77,8 +84,19 @@ int GameIdOf(Place place) {
         return 291;
     case Place::IdleMechanicalMachine:
         return 292;
+    case Place::IdleVantrelle:
+        return 289;
+    case Place::IdleTessivar:
+        return 263;
+    case Place::IdleGallivrin:
+        return 276;
     }
     return -1;
+}
+
+// A real machine (not one of the developers'): it opens on its insert-money panel.
+bool IsRealMachine(Place place) {
+    return place == Place::IdleVantrelle || place == Place::IdleTessivar || place == Place::IdleGallivrin;
 }
 
 // A whole display-preferences record: a 1024 x 768 window on OpenGL, vertical sync as asked.
@@ -203,8 +221,33 @@ template <typename Body> void InFolder(const fs::path& folder, Body body) {
     fs::current_path(old);
 }
 
+// A real machine as a player leaves it between spins: opened from the lobby's developer key, its
+// achievements introduction closed, $10 in (the insert-money panel gone) and the pointer resting
+// below the machine's buttons, over none of them.
+bool ReachRealMachine(RunningGame& game, Place place, std::string& error) {
+    MachineVisit visit(game);
+    if (!visit.StartInLobby()) {
+        error = "the game did not start or its lobby did not open";
+        return false;
+    }
+    visit.Keys("F9");
+    if (!visit.AwaitMachine(GameIdOf(place))) {
+        error = "the machine did not load";
+        return false;
+    }
+    visit.InsertMoney("10");
+    if (game.Log().find("Dev Mode: money inserted, ") == std::string::npos) {
+        error = "no money went in";
+        return false;
+    }
+    visit.Hover(512.0f, 760.0f);
+    MachineVisit::Pause(1500);
+    return true;
+}
+
 // Brings the game to the place; false (with the reason) when it did not get there.
 bool Reach(RunningGame& game, Place place, std::string& error) {
+    if (IsRealMachine(place)) return ReachRealMachine(game, place, error);
     const std::string window = game.FindWindow();
     if (window.empty()) {
         error = "no game window appeared";
@@ -286,7 +329,8 @@ void BM_GameCpu(benchmark::State& state, Place place, bool vsync) {
                 roster.SaveCurrentPlayer();
             });
         }
-        if (!game.Start()) {
+        // A real machine's visit starts the game itself, on its way to the lobby.
+        if (!IsRealMachine(place) && !game.Start()) {
             state.SkipWithError("the game did not start");
             break;
         }
@@ -359,6 +403,18 @@ BENCHMARK_CAPTURE(BM_GameCpu, IdleTestHoneycombMachine_VSyncWanted, Place::IdleH
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_GameCpu, IdleTestMechanicalMachine_VSyncWanted, Place::IdleMechanicalMachine, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleVantrelle_VSyncWanted, Place::IdleVantrelle, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleTessivar_VSyncWanted, Place::IdleTessivar, true)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_GameCpu, IdleGallivrin_VSyncWanted, Place::IdleGallivrin, true)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

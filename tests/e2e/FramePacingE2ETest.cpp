@@ -6,16 +6,20 @@
 #include "app/PlayerRoster.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
+#include "e2e/ScreenCover.h"
 #include "e2e/ScreenImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -74,6 +78,9 @@ protected:
     void TearDown() override {
         if (game_.Process().IsRunning()) game_.Process().Kill();
         fs::remove(game_.RootFolder() / "LocalPref.bin");
+        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.bin");
+        fs::remove(game_.RootFolder() / "Bin" / "KMZ470.drawcheck");
+        fs::remove(game_.RootFolder() / "DevTestMachine.bin");
     }
 
     // Starts the game and goes to the lobby; returns where the log stood then.
@@ -86,7 +93,6 @@ protected:
         EXPECT_TRUE(game_.WaitForLog("Lobby: ready")) << game_.Log();
         return game_.Log().size();
     }
-
 };
 
 // The refresh rate the game is started with (0: none given, the game takes 60) and the rate it paces to.
@@ -148,10 +154,36 @@ TEST_F(FramePacingE2ETest, WithVerticalSyncTurnedOffFramesAreNotHeldBack) {
         EXPECT_EQ(line.mode, "free");
 }
 
-// The idle lobby's looping movies change a small part of the screen: the software renderer draws
-// that part alone, and the picture is the one a whole frame gives: the movies play, and nothing
-// else on the screen moves or goes missing from one picture to the next.
-TEST_F(FramePacingE2ETest, TheIdleLobbyDrawsOnlyItsMoviesAgainAndTheRestStaysAsDrawn) {
+// The counts of the developers' draw check ("Dev Mode: draw check: C frames compared (P drawn in
+// part, U not drawn), D differed, X pixels different"), from its last line in the log.
+struct DrawCheckCounts {
+    int64_t compared = -1, inPart = -1, undrawn = -1, differed = -1, pixels = -1;
+};
+DrawCheckCounts LastDrawCheckCounts(const std::string& log) {
+    DrawCheckCounts counts;
+    const size_t key = log.rfind(" frames compared (");
+    if (key == std::string::npos) return counts;
+    const size_t start = log.rfind('\n', key);
+    const size_t at = log.find("Dev Mode: draw check: ", start == std::string::npos ? 0 : start);
+    if (at == std::string::npos || at > key) return counts;
+    long long c = 0, p = 0, u = 0, d = 0, x = 0;
+    if (std::sscanf(log.c_str() + at,
+                    "Dev Mode: draw check: %lld frames compared (%lld drawn in part, %lld not drawn), %lld differed, "
+                    "%lld pixels different",
+                    &c, &p, &u, &d, &x) == 5)
+        counts = {c, p, u, d, x};
+    return counts;
+}
+
+// Partial drawing on the real program, with the developers' draw check on: every frame the window
+// is not drawn whole for is read back and compared, pixel by pixel, with the same frame drawn whole
+// into its back buffer, unshown. One game start: the idle lobby (its looping movies drawn in part; nothing outside them
+// changes in screenshots), then the developers' test video machine spinning a win and counting it
+// up, then the still machine uncovered in part without a focus change, which draws whole at once.
+TEST_F(FramePacingE2ETest, FramesDrawnInPartOrNotAtAllShowWhatAWholeFrameShows) {
+    std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.bin") << "dev";
+    std::ofstream(game_.RootFolder() / "Bin" / "KMZ470.drawcheck") << "on";
+    std::ofstream(game_.RootFolder() / "DevTestMachine.bin") << "290\n";
     const size_t lobby = StartToTheLobby();
     ASSERT_FALSE(HasFailure());
     const std::string window = game_.FindWindow();
@@ -159,17 +191,20 @@ TEST_F(FramePacingE2ETest, TheIdleLobbyDrawsOnlyItsMoviesAgainAndTheRestStaysAsD
     ASSERT_TRUE(game_.MovePointer(window, 1000, 10, originX, originY));
     originX -= 1000;
     originY -= 10;
-    // Two lines of the drawn-frame counter after the lobby opened: the second tells frames drawn in part.
-    ASSERT_TRUE(game_.WaitForLog("Frames drawn: ", 30000, CountOccurrences(game_.Log(), "Frames drawn: ") + 2))
-        << game_.Log();
-    const std::string log = game_.Log();
-    EXPECT_NE(log.find("Frames where little changes are drawn in part (llvmpipe"), std::string::npos) << log;
-    const size_t last = log.rfind("Frames drawn: ");
-    ASSERT_GT(last, lobby);
-    const size_t part = log.find(" in part)", last);
-    ASSERT_NE(part, std::string::npos) << log.substr(last);
-    const size_t figure = log.rfind("; ", part);
-    EXPECT_GT(std::atoi(log.c_str() + figure + 2), 0) << log.substr(last);
+    {
+        const std::string log = game_.Log();
+        EXPECT_NE(log.find("Back buffer after a swap: keeps the last frame (llvmpipe"), std::string::npos) << log;
+        EXPECT_NE(log.find("frames where little changes are drawn in part"), std::string::npos) << log;
+        EXPECT_NE(log.find("Dev Mode: every frame not drawn whole is compared"), std::string::npos) << log;
+    }
+    // The lobby's movies are drawn in part and compared.
+    auto countsNow = [&] { return LastDrawCheckCounts(game_.Log()); };
+    auto waitForInPart = [&](int64_t atLeast) {
+        for (int i = 0; i < 150 && countsNow().inPart < atLeast; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return countsNow().inPart >= atLeast;
+    };
+    ASSERT_TRUE(waitForInPart(40)) << game_.Log().substr(lobby);
 
     // The lobby's water and flames (window pixels), each with a pixel's margin.
     const ScreenImage::Area movies[] = {{351, 528, 322, 102}, {461, 130, 98, 130}};
@@ -179,7 +214,7 @@ TEST_F(FramePacingE2ETest, TheIdleLobbyDrawsOnlyItsMoviesAgainAndTheRestStaysAsD
         return x >= a.x && x < a.x + a.width && y >= a.y && y < a.y + a.height;
     };
     auto inMovie = [&](int x, int y) { return inside(movies[0], x, y) || inside(movies[1], x, y); };
-    std::vector<ScreenImage> shots(5);
+    std::vector<ScreenImage> shots(4);
     for (size_t i = 0; i < shots.size(); ++i) {
         const std::string name = "lobby-drawn-in-part-" + std::to_string(i) + ".png";
         ASSERT_TRUE(game_.Screenshot(name));
@@ -212,6 +247,85 @@ TEST_F(FramePacingE2ETest, TheIdleLobbyDrawsOnlyItsMoviesAgainAndTheRestStaysAsD
             const ScreenImage::Area area{originX + m.x + 2, originY + m.y + 2, m.width - 4, m.height - 4};
             EXPECT_LT(shot.CountNear(area, shot.MostCommonColour(area), 0), area.width * area.height);
         }
+    const DrawCheckCounts inLobby = countsNow();
+    std::printf("[ draw check ] idle lobby: %lld frames compared (%lld drawn in part, %lld not drawn), %lld pixels "
+                "different\n",
+                static_cast<long long>(inLobby.compared), static_cast<long long>(inLobby.inPart),
+                static_cast<long long>(inLobby.undrawn), static_cast<long long>(inLobby.pixels));
+
+    // The test video machine: $10 in, then its winning outcome (key 4) spun at the maximum bet and
+    // counted up.
+    game_.Keys(window, "F9");
+    ASSERT_TRUE(game_.WaitForLog("Dev Mode: game id 290 loaded")) << game_.Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    game_.Keys(window, "1 0 Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const DrawCheckCounts beforeSpin = countsNow();
+    game_.Keys(window, "4 b");
+    ASSERT_TRUE(game_.WaitForLog("Dev Mode: reels stopped at ")) << game_.Log();
+    const DrawCheckCounts spun = countsNow();
+    ASSERT_TRUE(game_.WaitForLog("Dev Mode: win counted up, paid 1000 credits", 40000)) << game_.Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200)); // a counts line after the count-up
+    const DrawCheckCounts counted = countsNow();
+    std::printf("[ draw check ] spinning: %lld compared (%lld in part); count-up: %lld compared (%lld in part)\n",
+                static_cast<long long>(spun.compared - beforeSpin.compared),
+                static_cast<long long>(spun.inPart - beforeSpin.inPart),
+                static_cast<long long>(counted.compared - spun.compared),
+                static_cast<long long>(counted.inPart - spun.inPart));
+    EXPECT_GT(spun.compared, beforeSpin.compared);
+    EXPECT_GT(counted.inPart, spun.inPart) << "the count-up draws its meters in part";
+
+    // The still machine, uncovered in part: a corner stays covered all the while, so the window's
+    // visibility never changes and only the uncovered part tells the game.
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ":0";
+    {
+        ScreenCover corner(display, originX, originY, 16, 16, 0x00FF00FF);
+        ASSERT_TRUE(corner.Covered());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const size_t uncovered = CountOccurrences(game_.Log(), "Window uncovered, drawn whole: ");
+        {
+            ScreenCover middle(display, originX + 300, originY + 250, 400, 200, 0x00FF00FF);
+            ASSERT_TRUE(middle.Covered());
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        EXPECT_TRUE(game_.WaitForLog("Window uncovered, drawn whole: ", 2000, uncovered + 1)) << game_.Log();
+        // The frame that saw the window uncovered drew it whole (not the safety refresh later).
+        const std::string log = game_.Log();
+        const size_t line = log.rfind("Window uncovered, drawn whole: ");
+        unsigned seenIn = 0, drawnIn = 1;
+        ASSERT_NE(line, std::string::npos);
+        const size_t figures = log.find("(uncovered in frame ", line);
+        ASSERT_NE(figures, std::string::npos) << log.substr(line);
+        ASSERT_EQ(
+            std::sscanf(log.c_str() + figures, "(uncovered in frame %u, drawn whole in frame %u)", &seenIn, &drawnIn),
+            2)
+            << log.substr(line);
+        EXPECT_EQ(drawnIn, seenIn) << log.substr(line, 120);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ASSERT_TRUE(game_.Screenshot("machine-uncovered.png"));
+    }
+    // Nothing of the cover's colour (which the machine does not show there) is left where it lay:
+    // the machine, whose win display may have moved on meanwhile, is drawn there again.
+    ScreenImage after;
+    ASSERT_TRUE(after.Load(RunningGame::Artifact("machine-uncovered.png")));
+    int coverLeft = 0;
+    for (int y = 250; y < 450; ++y)
+        for (int x = 300; x < 700; ++x) {
+            const ScreenImage::Rgb b = after.Pixel(originX + x, originY + y);
+            coverLeft += b.r == 0xFF && b.g == 0x00 && b.b == 0xFF ? 1 : 0;
+        }
+    EXPECT_EQ(coverLeft, 0) << "the uncovered part shows the machine again";
+
+    // Not one pixel of a frame drawn in part, or not drawn, differed from the whole frame.
+    const DrawCheckCounts end = countsNow();
+    std::printf("[ draw check ] in all: %lld frames compared (%lld drawn in part, %lld not drawn), %lld differed, "
+                "%lld pixels different\n",
+                static_cast<long long>(end.compared), static_cast<long long>(end.inPart),
+                static_cast<long long>(end.undrawn), static_cast<long long>(end.differed),
+                static_cast<long long>(end.pixels));
+    EXPECT_EQ(end.pixels, 0) << game_.Log();
+    EXPECT_EQ(end.differed, 0);
+    EXPECT_EQ(game_.Log().find("Dev Mode: draw check: a frame differs:"), std::string::npos);
 }
 
 } // namespace FramePacingE2ETest

@@ -152,6 +152,26 @@ TEST_F(Varnix2DDrawManagerChangesTest, EveryVisibleDifferenceChangesTheDigest) {
     }
 }
 
+// The quads are drawn with their alpha a 255th at a time: a fade's steps between two of them
+// change no pixel, a step of a 255th does.
+TEST_F(Varnix2DDrawManagerChangesTest, OnlyAnAlphaChangeThatShowsChangesTheDigest) {
+    auto digestAt = [&](float alpha) {
+        Varnix2DDrawOptions options;
+        options.alpha = alpha;
+        draw.BeginFrame();
+        draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+        draw.DrawImage("button", 0.5f, 0.5f, &options);
+        return draw.GetDrawListDigest();
+    };
+    const uint64_t half = digestAt(128.0f / 255.0f);
+    EXPECT_EQ(digestAt(128.4f / 255.0f), half);
+    EXPECT_EQ(digestAt(127.6f / 255.0f), half);
+    EXPECT_NE(digestAt(129.0f / 255.0f), half);
+    EXPECT_NE(digestAt(127.0f / 255.0f), half);
+    EXPECT_EQ(digestAt(1.5f), digestAt(1.0f)); // above 1 counts as 1
+    EXPECT_NE(digestAt(0.0f), digestAt(1.0f / 255.0f));
+}
+
 TEST_F(Varnix2DDrawManagerChangesTest, TheScreenShakeChangesTheDigest) {
     DrawScene(0.25f);
     const uint64_t still = draw.GetDrawListDigest();
@@ -315,9 +335,36 @@ TEST_F(Varnix2DDrawManagerChangesTest, TheChangedAreaIsWhereTheFrameDiffersFromT
          true,
          true,
          {}},
-        {"a quad fewer", [&] { DrawScene(0.25f, false); }, false,
+        {"a quad fewer: where it was", [&] { DrawScene(0.25f, false); }, true, false, cursorAtQuarter},
+        {"a quad more between the others: where it is",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+             draw.DrawImage("button", 0.5f, 0.5f);
+             draw.DrawImage("cursor", 0.75f, 0.3f); // the one more
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         },
+         true, false, cursorAtThreeQuarters},
+        {"the first quad gone: all it covered",
+         [&] {
+             draw.BeginFrame();
+             draw.DrawImage("button", 0.5f, 0.5f);
+             draw.DrawImage("text", 0.5f, 0.6f);
+             draw.DrawImage("cursor", 0.25f, 0.3f);
+         },
+         true,
          false,
-         {}},
+         {-1.0f, -1.0f, 1.0f, 1.0f}},
+        {"a quad more and the text's pixels changed: both",
+         [&] {
+             WriteText(9);
+             DrawScene(0.25f);
+             draw.DrawImage("cursor", 0.75f, 0.3f);
+         },
+         true,
+         false,
+         {text.minX, text.minY, cursorAtThreeQuarters.maxX, cursorAtThreeQuarters.maxY}},
         {"a texture changed by ways the manager does not see",
          [&] {
              draw.MarkTexturesChanged();
@@ -344,6 +391,33 @@ TEST_F(Varnix2DDrawManagerChangesTest, TheChangedAreaIsWhereTheFrameDiffersFromT
         EXPECT_NEAR(area.maxX, c.box.maxX, 1e-4f);
         EXPECT_NEAR(area.maxY, c.box.maxY, 1e-4f);
     }
+}
+
+// Changes apart from each other are told apart, a box for each quad that changed.
+TEST_F(Varnix2DDrawManagerChangesTest, EachChangedQuadHasABoxOfItsOwn) {
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    WriteText(9);
+    DrawScene(0.75f);
+    std::vector<Varnix2DDrawManager::DeviceBox> areas;
+    ASSERT_TRUE(draw.ChangedAreas(areas));
+    // The text's quad (its pixels), then the cursor where it was and where it is.
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_NEAR(areas[0].minX, -0.0625f, 1e-4f);
+    EXPECT_NEAR(areas[0].maxX, 0.0625f, 1e-4f);
+    EXPECT_NEAR(areas[1].minX, -0.53125f, 1e-4f);
+    EXPECT_NEAR(areas[1].maxX, -0.46875f, 1e-4f);
+    EXPECT_NEAR(areas[2].minX, 0.46875f, 1e-4f);
+    EXPECT_NEAR(areas[2].maxX, 0.53125f, 1e-4f);
+    for (const Varnix2DDrawManager::DeviceBox& box : areas)
+        EXPECT_FALSE(box.empty);
+    // Nothing changed: no box.
+    draw.NoteFrameDrawn();
+    WriteText(9);
+    DrawScene(0.75f);
+    ASSERT_TRUE(draw.ChangedAreas(areas));
+    EXPECT_TRUE(areas.empty());
 }
 
 TEST_F(Varnix2DDrawManagerChangesTest, NoChangedAreaBeforeAFrameWasDrawnAndChangesCountFromTheLastOne) {

@@ -1,9 +1,18 @@
 #include "engine/TextAreaRegistry.h"
 
+#include "platform/Log.h"
+
+#include <set>
+
 namespace {
 
 bool g_collecting = false;
 std::vector<TextAreaRegistry::Entry> g_drawn;
+int g_leftOut = 0;
+bool g_takingRequests = false;
+bool g_requested = false;
+std::string g_request;
+std::set<std::string> g_asked;
 
 } // namespace
 
@@ -21,10 +30,43 @@ void TextAreaRegistry::BeginFrame() {
 }
 
 void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect) {
-    if (!g_collecting || text.empty()) return;
+    if (!g_collecting || text.empty() || g_leftOut > 0) return;
     g_drawn.push_back(Entry{texture, text, rect});
 }
 
 const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {
     return g_drawn;
+}
+
+void TextAreaRegistry::SetTakingRequests(bool on) {
+    g_takingRequests = on;
+    if (!on) g_requested = false;
+    g_asked.clear();
+}
+
+bool TextAreaRegistry::Request(const std::string& what) {
+    if (!g_takingRequests || g_requested || !g_asked.insert(what).second) return false;
+    g_requested = true;
+    g_request = what;
+    Platform::LogLine("Text check: requested, " + what);
+    return true;
+}
+
+bool TextAreaRegistry::TakeRequest(std::string& what) {
+    if (!g_requested) return false;
+    g_requested = false;
+    what = g_request;
+    return true;
+}
+
+void TextAreaRegistry::ForgetRequests() {
+    g_asked.clear();
+}
+
+TextAreaRegistry::LeftOut::LeftOut() {
+    ++g_leftOut;
+}
+
+TextAreaRegistry::LeftOut::~LeftOut() {
+    --g_leftOut;
 }

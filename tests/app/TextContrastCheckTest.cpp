@@ -97,6 +97,82 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     EXPECT_EQ(TextContrastCheck::Compare(with, without, with, VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}).letterPixels, 0);
 }
 
+// A text is rated by the worst readable part of its letters, not by its best: yellow letters,
+// seven tenths of them on a dark yellow (1.34:1) and the rest on black (19.6:1), are as hard to
+// read as the part on the dark yellow. Their middle and not their soft edges count: the
+// letters' pixels next to the black change most there, and those on the dark yellow a few pixels
+// away still count as letters' middles.
+TEST(TextContrastCheckTest, ATextIsRatedByItsWorstPartNotItsBest) {
+    Image without = Frame(222, 222, 0);
+    Paint(without, 11, 0, 9, 10, 0, 0, 0);
+    Image with = without;
+    Paint(with, 4, 2, 10, 5, 255, 255, 0); // 35 letter pixels on the dark yellow, 15 on black
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    EXPECT_EQ(m.letterPixels, 50);
+    // Yellow (0.9278) on dark yellow 222, 222, 0 (0.6797): 0.9778 / 0.7297.
+    EXPECT_NEAR(m.ratio, 1.344, 1e-3);
+    EXPECT_LT(m.ratio, TextContrastCheck::LeastRatio);
+
+    // All of it on black reads.
+    Image black = Frame(0, 0, 0);
+    Image onBlack = black;
+    Paint(onBlack, 4, 2, 10, 5, 255, 255, 0);
+    EXPECT_NEAR(TextContrastCheck::Compare(onBlack, black, onBlack, Whole).ratio, 19.556, 1e-3);
+}
+
+// A text that brings what its letters stand on reads against it: magenta letters on a green of
+// the same lightness read at 1.25:1 alone, and at 6.7:1 on the black rim round them or the black
+// plate under them.
+TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
+    const Image without = Frame(0, 150, 0);
+    {
+        Image alone = without;
+        Paint(alone, 5, 3, 8, 4, 255, 0, 255);
+        EXPECT_NEAR(TextContrastCheck::Compare(alone, without, alone, Whole).ratio, 1.25, 0.01);
+    }
+    struct Case {
+        const char* what;
+        int x, y, w, h; // the rim or plate, round the letters at 5,3,8,4
+    } cases[] = {{"a rim a pixel wide", 4, 2, 10, 6}, {"a plate", 2, 0, 14, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image with = without;
+        Paint(with, c.x, c.y, c.w, c.h, 0, 0, 0);
+        Paint(with, 5, 3, 8, 4, 255, 0, 255);
+        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+        EXPECT_EQ(m.letterPixels, c.w * c.h);
+        EXPECT_NEAR(m.ratio, 6.70, 0.01);
+    }
+}
+
+// A text nearly the colour of what lies under it is found and measured: grey 234 on white is
+// 1.2:1, its letters changing each channel by 21.
+TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 4, 2, 6, 5, 234, 234, 234);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    EXPECT_EQ(m.letterPixels, 30);
+    EXPECT_NEAR(m.ratio, 1.203, 1e-3);
+}
+
+// Where a text lies on top of another one's rectangle, what changes there is the later text's: a
+// well-read text is not rated by the poor letters of another written over its rectangle, and one
+// that a later text covers wholly is not shown.
+TEST(TextContrastCheckTest, WhatChangesUnderALaterTextIsThatTextsOwn) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0);        // black letters on the left: 21:1
+    Paint(with, 12, 2, 6, 5, 234, 234, 234); // a later text's pale letters on the right: 1.2:1
+    const VarnixRect later{0.5f, 0.0f, 0.5f, 1.0f};
+    const TextContrastCheck::Measure first = TextContrastCheck::Compare(with, without, with, Whole, {later});
+    EXPECT_EQ(first.letterPixels, 30);
+    EXPECT_NEAR(first.ratio, 21.0, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(with, without, with, later).ratio, 1.203, 1e-3);
+    // Under a later text all over it: nothing of it is its own.
+    EXPECT_EQ(TextContrastCheck::Compare(with, without, with, later, {Whole}).letterPixels, 0);
+}
+
 // The check's frames: the one with the texts (it keeps what that frame registered), one without
 // every text it drew, one after; then a line a text and the closing line.
 TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThreeToOne) {
@@ -106,12 +182,19 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     bool finished = false;
     check.Start("Lobby", [&] { finished = true; });
     ASSERT_TRUE(TextAreaRegistry::IsCollecting());
-    draw.BeginFrame();
-    TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 1.0f});
-    TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 1.0f});
+    // Every frame draws (and registers) the same four texts: one nothing of which reaches the
+    // screen (white on white, or covered), and one of which only three pixels show.
+    auto drawTexts = [&] {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("white", "White", VarnixRect{0.0f, 0.5f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("speck", "Speck", VarnixRect{0.5f, 0.5f, 0.5f, 0.5f});
+    };
     Image with = Frame(255, 255, 255);
-    Paint(with, 2, 2, 6, 5, 200, 200, 200); // light grey letters on white
-    Paint(with, 12, 2, 6, 5, 0, 0, 0);
+    Paint(with, 2, 1, 6, 3, 200, 200, 200); // light grey letters on white
+    Paint(with, 12, 1, 6, 3, 0, 0, 0);
+    Paint(with, 12, 6, 3, 1, 0, 0, 0);
     const Image without = Frame(255, 255, 255);
     const Image* frames[] = {&with, &without, &with};
     size_t next = 0;
@@ -119,21 +202,75 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
         out = *frames[next++];
         return true;
     };
+    drawTexts();
     check.FrameRendered(&draw, capture);
-    draw.BeginFrame();
+    drawTexts();
     EXPECT_TRUE(draw.IsSkippingTexture("grey"));
     EXPECT_TRUE(draw.IsSkippingTexture("black"));
+    EXPECT_TRUE(draw.IsSkippingTexture("white"));
+    EXPECT_TRUE(draw.IsSkippingTexture("speck"));
     check.FrameRendered(&draw, capture);
-    draw.BeginFrame();
+    drawTexts();
     EXPECT_FALSE(draw.IsSkippingTexture("grey"));
     check.FrameRendered(&draw, capture);
+    EXPECT_EQ(next, 3u);
     EXPECT_TRUE(finished);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_FALSE(TextAreaRegistry::IsCollecting());
     // Grey 200 (luminance 0.5776) on white: 1.05 / 0.6276.
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "Text check: Lobby / 'Grey' at 0,0,512,768: 1.7:1, BELOW 3.0:1",
-                       "Text check: Lobby / 'Black lines' at 512,0,512,768: 21.0:1",
-                       "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 0 not measured",
+                       "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1",
+                       "Text check: Lobby / 'Black lines' at 512,0,512,384: 21.0:1",
+                       "Text check: Lobby / 'White' at 0,384,512,384: not shown",
+                       "Text check: Lobby / 'Speck' at 512,384,512,384: NOT MEASURED (3 letter pixels)",
+                       "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 1 not measured, 1 not shown",
                    }));
+}
+
+// When the texts a frame draws change while the check runs (a win text moves on to the next win),
+// the frame after is taken as the one with the texts and the check goes on from there; it starts
+// again at most TextContrastCheck::Attempts times, then says what the last frames showed.
+TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0);
+    struct Case {
+        const char* what;
+        int changes;              // frames "after" whose texts differ from the frame with them
+        size_t frames;            // frames the check reads
+        std::string measuredText; // the text the check reports
+    } cases[] = {
+        {"no change", 0, 3, "'Line 1 Paid:50'"},
+        {"one change", 1, 5, "'Line 2 Paid:50'"},
+        {"changing all the time", 10, 1 + 2 * static_cast<size_t>(TextContrastCheck::Attempts),
+         "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 263, win shown");
+        int line = 1, framesRead = 0, changed = 0;
+        while (check.IsRunning() && framesRead < 20) {
+            draw.BeginFrame();
+            TextAreaRegistry::Add("win", "Line " + std::to_string(line) + " Paid:50", Whole);
+            // The frames go with, without, after; an "after" that changes is the next "with".
+            const bool withoutFrame = framesRead % 2 == 1;
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = withoutFrame ? without : with;
+                return true;
+            });
+            ++framesRead;
+            if (framesRead % 2 == 0 && changed < c.changes) {
+                ++changed;
+                ++line; // the next frame, read as "after", registers the next line
+            }
+        }
+        EXPECT_EQ(static_cast<size_t>(framesRead), c.frames);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find(c.measuredText), std::string::npos) << log[0];
+        EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                          "measured, 0 not shown");
+    }
 }

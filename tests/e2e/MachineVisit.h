@@ -20,6 +20,9 @@ public:
     bool StartInLobby();
     const std::string& Window() const { return window_; }
 
+    // Every input the driver gives (keys, clicks, pointer moves, the wheel) waits first until a
+    // text check the game started on a screen's request is over (TextChecksOver): the check
+    // compares frames, and the screen must stay as it is meanwhile.
     void Click(float x, float y);
     // Clicks and waits until the game has read the press (it logs every mouse press); false when
     // it did not within five seconds.
@@ -28,11 +31,18 @@ public:
     bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
     // Moves the pointer to (x, y) of the 1024 x 768 screen and leaves it there, without a click.
     void Hover(float x, float y);
-    void Keys(const std::string& keys) { game_.Keys(window_, keys); }
+    void Keys(const std::string& keys) {
+        TextChecksOver();
+        game_.Keys(window_, keys);
+    }
     // Turns the mouse wheel over (x, y): positive notches towards the user (down a list), `gapMs`
     // apart.
     void TurnWheel(float x, float y, int notches, int gapMs = 150);
     static void Pause(int ms);
+    // Waits (at most five seconds) until every text check a screen asked for is over: as many
+    // closing lines of the text check as requests for one (app/TextContrastCheck.h). False when
+    // one is still under way.
+    bool TextChecksOver() const;
 
     // The game clock's speed the game was started with (the developer's clock speed file): the
     // driver's waits for what the game does in its own time (quiet spells, a spin's end) shorten

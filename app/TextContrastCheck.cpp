@@ -52,7 +52,7 @@ double TextContrastCheck::ContrastRatio(double luminanceA, double luminanceB) {
 }
 
 TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without, const Image& after,
-                                                      const VarnixRect& rect, const std::vector<VarnixRect>& over) {
+                                                      const VarnixRect& rect, const std::vector<Other>& others) {
     Measure measure;
     const int w = with.width, h = with.height;
     if (w <= 0 || h <= 0 || without.width != w || without.height != h || after.width != w || after.height != h)
@@ -67,21 +67,36 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
     auto difference = [](const uint8_t* a, const uint8_t* b) {
         return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
     };
-    auto underLaterText = [&](int x, int y) {
+    // Whether another text's rectangle takes the pixel: a much smaller one does (a text written
+    // inside a larger one's area, a win on the left reaching into the status line's), and of two
+    // about as large, the one whose middle is nearer (the later one's, at equal distances).
+    const float area = rect.width * rect.height;
+    auto middleDistance = [](const VarnixRect& r, float sx, float sy) {
+        return std::hypot(sx - (r.x + r.width / 2.0f), sy - (r.y + r.height / 2.0f));
+    };
+    auto anotherTextsPixel = [&](int x, int y) {
         const float sx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
         const float sy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-        return std::any_of(over.begin(), over.end(), [&](const VarnixRect& r) {
-            return sx >= r.x && sx < r.x + r.width && sy >= r.y && sy < r.y + r.height;
+        return std::any_of(others.begin(), others.end(), [&](const Other& o) {
+            const VarnixRect& r = o.rect;
+            if (sx < r.x || sx >= r.x + r.width || sy < r.y || sy >= r.y + r.height) return false;
+            const float otherArea = r.width * r.height;
+            if (otherArea < area * SmallerShare) return true;
+            if (area < otherArea * SmallerShare) return false;
+            const float mine = middleDistance(rect, sx, sy), theirs = middleDistance(r, sx, sy);
+            return theirs < mine || (theirs == mine && o.later);
         });
     };
     // How much leaving the texts out changes each pixel of the box; 0 where it is no letter's.
     std::vector<int> change(static_cast<size_t>(bw) * bh, 0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            if (underLaterText(x, y)) continue;
+            if (anotherTextsPixel(x, y)) continue;
             const uint8_t* a = at(with, x, y);
             const int c = difference(a, at(without, x, y));
-            if (c <= ChannelThreshold + difference(a, at(after, x, y))) continue;
+            // A letter stands still: the frame after shows it as the frame with the texts did
+            // (a movie's pixels under a text, drawn anew each frame, differ a little).
+            if (c <= ChannelThreshold || difference(a, at(after, x, y)) > StillTolerance) continue;
             change[static_cast<size_t>(y - y0) * bw + (x - x0)] = c;
             ++measure.letterPixels;
         }
@@ -233,10 +248,10 @@ void TextContrastCheck::Report(const Image& after) {
     int measured = 0, below = 0, unmeasured = 0, notShown = 0;
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextAreaRegistry::Entry& text = texts_[i];
-        std::vector<VarnixRect> over;
-        for (size_t j = i + 1; j < texts_.size(); ++j)
-            over.push_back(texts_[j].rect);
-        const Measure m = Compare(with_, without_, after, text.rect, over);
+        std::vector<Other> others;
+        for (size_t j = 0; j < texts_.size(); ++j)
+            if (j != i) others.push_back(Other{texts_[j].rect, j > i});
+        const Measure m = Compare(with_, without_, after, text.rect, others);
         const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
         if (m.letterPixels == 0) {
             ++notShown;

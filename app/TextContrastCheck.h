@@ -10,15 +10,15 @@
 // plate under them), where that stands out more. The text is rated by the worst readable part of
 // its letters: the ratio that a tenth of those pixels fall below. A text lying partly on a
 // background of its own colour is as hard to read as that part. A text reads when its ratio is at
-// least LeastRatio. What moves by itself (movies, counters) is told apart as in the control check: a
-// pixel counts as a letter's only where leaving the texts out changes it by more than the frame
-// after differs from the one before.
+// least LeastRatio. What moves by itself (movies, counters) is told apart: a pixel counts as a
+// letter's only where the frame after shows what the frame with the texts showed.
 //
 // A text of which only a few pixels change (it has nearly the colour of what lies under it) cannot
 // be read either: it is reported as not measured, and the developers' walk fails on it as on a
 // text below 3:1. A text none of whose pixels changes at all is not on the screen (what is drawn
-// over it covers it, it is faded out or cut away): it is counted as not shown. Where texts lie on
-// top of each other, what changes where a later one lies is the later one's. When the texts drawn
+// over it covers it, it is faded out or cut away): it is counted as not shown. Where the
+// rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
+// as large, the one's whose middle is nearer. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
 // Attempts times.
 //
@@ -41,12 +41,14 @@ class Varnix2DDrawManager;
 class TextContrastCheck {
 public:
     static constexpr double LeastRatio = 3.0;
-    // A letter's pixel changes by more than this (in its strongest channel, plus the frames' own
-    // difference there): the frames are drawn alike to the bit, so a text nearly the colour of
-    // what lies under it is still found. The letters' colour at a pixel is that of the letter
-    // pixel within LetterReach pixels (across and down) that changes most.
+    // A letter's pixel changes by more than this (in its strongest channel) when the texts are left
+    // out, and the frame after differs from the frame with them there by StillTolerance at most:
+    // the frames are drawn alike to the bit, so a text nearly the colour of what lies under it is
+    // still found, and a movie's pixels, which differ a little from frame to frame, are not. The letters' colour at a
+    // pixel is that of the letter pixel within LetterReach pixels (across and down) that changes most.
     static constexpr int ChannelThreshold = 4;
-    static constexpr int LetterReach = 3;
+    static constexpr int StillTolerance = 2;
+    static constexpr int LetterReach = 4;
     // The text's ratio: the one that RatedPercent of its letter pixels fall below.
     static constexpr int RatedPercent = 10;
     // Fewer letter pixels than this and the text is not measured.
@@ -60,11 +62,20 @@ public:
         int letterPixels = 0;
         double ratio = 0.0; // 0 when not measured
     };
+    // Another text drawn in the same frame: its rectangle, and whether it was drawn after.
+    struct Other {
+        VarnixRect rect;
+        bool later = false;
+    };
+    // Where its rectangle overlaps another's, a text's pixels are the other's when that one is
+    // smaller than this share of it.
+    static constexpr float SmallerShare = 0.8f;
     // The text's ratio in `rect` (screen units) from the frame with the texts, the one without
-    // them and the one after (with them again). All three images have one size. What changes
-    // inside `over` (the rectangles of the texts drawn after it, which lie on top) is theirs.
+    // them and the one after (with them again). All three images have one size. Where `rect`
+    // overlaps another text's, the pixels are the smaller one's, or of two about as large, those
+    // nearer the middle of the other are the other's.
     static Measure Compare(const Image& with, const Image& without, const Image& after, const VarnixRect& rect,
-                           const std::vector<VarnixRect>& over = {});
+                           const std::vector<Other>& others = {});
     // Relative luminance of an sRGB colour (0 black .. 1 white) and the ratio of two of them.
     static double Luminance(int red, int green, int blue);
     static double ContrastRatio(double luminanceA, double luminanceB);

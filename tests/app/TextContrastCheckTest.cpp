@@ -88,6 +88,16 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     Paint(after, 4, 2, 3, 5, 255, 255, 255); // something flickering over half the letters
     EXPECT_EQ(TextContrastCheck::Compare(with, without, after, Whole).letterPixels, 15);
 
+    // A movie under the texts: its pixels differ a little from frame to frame (here by 9 to 18),
+    // and none of them is a letter, however much the frame without the texts differs there.
+    Image movieWith = with, movieWithout = without, movieAfter = with;
+    Paint(movieWith, 12, 0, 6, 1, 15, 59, 63);
+    Paint(movieWithout, 12, 0, 6, 1, 33, 46, 63);
+    Paint(movieAfter, 12, 0, 6, 1, 13, 50, 59);
+    const TextContrastCheck::Measure overMovie = TextContrastCheck::Compare(movieWith, movieWithout, movieAfter, Whole);
+    EXPECT_EQ(overMovie.letterPixels, 30);
+    EXPECT_NEAR(overMovie.ratio, 21.0, 1e-3);
+
     Image speck = without;
     Paint(speck, 0, 0, 1, 3, 0, 0, 0);
     const TextContrastCheck::Measure m = TextContrastCheck::Compare(speck, without, speck, Whole);
@@ -156,21 +166,57 @@ TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {
     EXPECT_NEAR(m.ratio, 1.203, 1e-3);
 }
 
-// Where a text lies on top of another one's rectangle, what changes there is the later text's: a
-// well-read text is not rated by the poor letters of another written over its rectangle, and one
-// that a later text covers wholly is not shown.
-TEST(TextContrastCheckTest, WhatChangesUnderALaterTextIsThatTextsOwn) {
+// Where the rectangles of two texts overlap (a win written on the left reaching into the status
+// line's rectangle), what changes there is the smaller one's: a well-read text is not rated by
+// the poor letters of another written inside its rectangle, and the other keeps its own. Of two
+// rectangles about as large (a seat's name and balance), each takes the pixels nearer its middle.
+TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmallerOnes) {
     const Image without = Frame(255, 255, 255);
     Image with = without;
     Paint(with, 2, 2, 6, 5, 0, 0, 0);        // black letters on the left: 21:1
-    Paint(with, 12, 2, 6, 5, 234, 234, 234); // a later text's pale letters on the right: 1.2:1
-    const VarnixRect later{0.5f, 0.0f, 0.5f, 1.0f};
-    const TextContrastCheck::Measure first = TextContrastCheck::Compare(with, without, with, Whole, {later});
-    EXPECT_EQ(first.letterPixels, 30);
-    EXPECT_NEAR(first.ratio, 21.0, 1e-3);
-    EXPECT_NEAR(TextContrastCheck::Compare(with, without, with, later).ratio, 1.203, 1e-3);
-    // Under a later text all over it: nothing of it is its own.
-    EXPECT_EQ(TextContrastCheck::Compare(with, without, with, later, {Whole}).letterPixels, 0);
+    Paint(with, 12, 2, 6, 5, 234, 234, 234); // the smaller text's pale letters on the right: 1.2:1
+    const VarnixRect smaller{0.5f, 0.0f, 0.5f, 1.0f};
+    const TextContrastCheck::Measure larger =
+        TextContrastCheck::Compare(with, without, with, Whole, {TextContrastCheck::Other{smaller, true}});
+    EXPECT_EQ(larger.letterPixels, 30);
+    EXPECT_NEAR(larger.ratio, 21.0, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(with, without, with, smaller).ratio, 1.203, 1e-3);
+
+    // Two of a size, one over the top half and a little more, the other over the bottom half and a
+    // little more: each has the letters nearer its middle.
+    const VarnixRect top{0.0f, 0.0f, 1.0f, 0.6f}, bottom{0.0f, 0.4f, 1.0f, 0.6f};
+    Image rows = without;
+    Paint(rows, 2, 1, 16, 3, 0, 0, 0);       // black on the top rows
+    Paint(rows, 2, 5, 16, 4, 234, 234, 234); // pale on the bottom rows (row 5 lies in both)
+    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, top, {TextContrastCheck::Other{bottom, true}}).ratio,
+                21.0, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, bottom, {TextContrastCheck::Other{top, false}}).ratio,
+                1.203, 1e-3);
+
+    // Through the check: the larger text registered first or last, the smaller one is rated on
+    // its own letters and the larger one on the rest.
+    for (bool smallerFirst : {true, false}) {
+        SCOPED_TRACE(smallerFirst ? "the smaller text first" : "the smaller text last");
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 263, win shown");
+        const Image* frames[] = {&with, &without, &with};
+        for (const Image* frame : frames) {
+            draw.BeginFrame();
+            if (smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
+            TextAreaRegistry::Add("status", "Total Paid:750", Whole);
+            if (!smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = *frame;
+                return true;
+            });
+        }
+        ASSERT_EQ(log.size(), 3u);
+        const size_t status = smallerFirst ? 1 : 0, win = smallerFirst ? 0 : 1;
+        EXPECT_NE(log[status].find("'Total Paid:750' at 0,0,1024,768: 21.0:1"), std::string::npos) << log[status];
+        EXPECT_NE(log[win].find("'Line 17 Paid:125' at 512,0,512,768: 1.2:1, BELOW"), std::string::npos) << log[win];
+    }
 }
 
 // The check's frames: the one with the texts (it keeps what that frame registered), one without

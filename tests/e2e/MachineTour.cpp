@@ -1,6 +1,7 @@
 #include "e2e/MachineTour.h"
 
 #include "app/DeveloperDrawRate.h"
+#include "app/TextContrastCheck.h"
 #include "app/PlayerRoster.h"
 #include "platform/Files.h"
 #include "progress/SlotStatsRecord.h"
@@ -107,8 +108,17 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     long drawn = -1, run = -1;
     ASSERT_EQ(std::sscanf(log.c_str() + at + key.size(), "%ld of %ld", &drawn, &run), 2) << log.substr(at, 80);
     EXPECT_GT(run, 0);
-    EXPECT_LE(std::labs(drawn * DrawOneFrameIn() - run), static_cast<long>(DrawOneFrameIn()))
-        << drawn << " frames of " << run << " drawn: not one in " << DrawOneFrameIn();
+    // A text check draws every frame it reads (three, and two more each time it starts again).
+    long checks = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(TextCheckLine) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
+            ++checks;
+    const long checkFrames = checks * (1 + 2 * TextContrastCheck::Attempts);
+    const long n = static_cast<long>(DrawOneFrameIn());
+    EXPECT_GE(drawn * n - run, -n) << drawn << " frames of " << run << " drawn: not one in " << n;
+    EXPECT_LE(drawn * n - run, n * (1 + checkFrames)) << drawn << " frames of " << run << " drawn: not one in " << n
+                                                      << " (and " << checkFrames << " at most for the text checks)";
 }
 
 void MachineTour::TearDownTestSuite() {

@@ -550,6 +550,29 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
     return false;
 }
 
+bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
+    if (!SetFeaturesOff(true)) return false;
+    bool paid = false;
+    for (const std::string& keys : outcomes) {
+        const size_t counted = Count(CountedUp), stops = Count(ReelsStopped), ready = Count(Ready);
+        Keys(keys);
+        if (!game_.WaitForLog(ReelsStopped, 20000, stops + 1)) continue;
+        // It paid when its count-up ends; a spin that paid nothing leaves the machine ready.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(GameTime(15000, 5000));
+        while (std::chrono::steady_clock::now() < end && Count(CountedUp) == counted && Count(Ready) == ready)
+            Pause(100);
+        if (Count(CountedUp) > counted) {
+            paid = true;
+            break;
+        }
+    }
+    // The win's check (the game measures a watched win once a machine) is over before the features
+    // go on again, which lets the machine finish the spin.
+    TextChecksOver();
+    const bool on = SetFeaturesOff(false);
+    return paid && on && WaitForSettled(GameTime(12000, 4000));
+}
+
 bool MachineVisit::CashOutToLobby(int tries) {
     const size_t before = Count("Lobby: ready");
     size_t handPaysMet = 0;

@@ -1,6 +1,9 @@
 #include "engine/TextAreaRegistry.h"
 
+#include "engine/RecordingDrawManager.h"
+#include "engine/VarnixTextArea.h"
 #include "platform/Log.h"
+#include "support/TestGlyphSheets.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +76,32 @@ TEST_F(TextAreaRegistryTest, ARequestIsKeptOnceAScreenWhileRequestsAreTaken) {
     EXPECT_TRUE(TextAreaRegistry::Request("main screen"));
     EXPECT_EQ(log_, (std::vector<std::string>{"Text check: requested, main screen", "Text check: requested, win shown",
                                               "Text check: requested, main screen"}));
+}
+
+// A text area drawn fully see-through shows nothing: it is no text of the check's. Drawn at any
+// other strength, it is.
+TEST_F(TextAreaRegistryTest, ATextDrawnSeeThroughIsLeftOut) {
+    RecordingDrawManager manager;
+    TestGlyphSheet sheet;
+    VarnixBitmapFont font;
+    ASSERT_TRUE(sheet.LoadInto(font));
+    VarnixTextArea text;
+    text.Create(0.1f, 0.1f, 0.2f, 0.05f);
+    text.SetFont(&font);
+    text.SetText("1,250");
+    const struct {
+        float alpha;
+        bool registered;
+    } cases[] = {{0.0f, false}, {0.3f, true}, {1.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        for (int draw = 0; draw < 3; ++draw) {
+            TextAreaRegistry::BeginFrame();
+            text.SetAlpha(c.alpha);
+            if (draw == 0) text.Draw(nullptr);
+            if (draw == 1) text.DrawClipped(nullptr, 0.0f, 0.0f, 1.0f, 1.0f);
+            if (draw == 2) text.DrawAtPixelSize(nullptr);
+            EXPECT_EQ(TextAreaRegistry::GetDrawn().size(), c.registered ? 1u : 0u) << "draw " << draw;
+        }
+    }
 }

@@ -1176,6 +1176,11 @@ TEST(StandInManifestTest, HoleLinesBelongToPaintedImages) {
     for (const StandInManifestError& error : manifest.Errors())
         lines.push_back(error.line);
     EXPECT_EQ(lines, (std::vector<int>{6, 9, 11, 13}));
+    // A picture whose corners all lie under other art shows no label.
+    StandInManifest plate;
+    plate.Parse("image Plate.jpg 100 100 Plate\n  nolabel\n  text 10,40,80,20 Credits\n", "y.assets");
+    ASSERT_TRUE(plate.Errors().empty());
+    EXPECT_EQ(plate.Entries().at(0).label, "");
     // A changed hole is a changed line: its picture is made again.
     StandInAssetEntry moved = manifest.Entries()[0];
     moved.holes[1].x = 21;
@@ -1667,7 +1672,7 @@ double ContrastOf(StandInRgba a, StandInRgba b) {
 
 // An "ink" line names a box the game writes text of that colour in: the box is painted, all over
 // and in one tone, in the picture's colour made lighter or darker until the ink reads on it at
-// 7:1 or better (or as well as black or white lets it, for a colour no tone gives 7:1); the rest of
+// 12:1 or better (or as well as black or white lets it, for a colour no tone gives 12:1); the rest of
 // the picture keeps its colour, and the label keeps out of the box.
 TEST(StandInPictureTest, AnInkBoxIsPaintedInAToneItsInkReadsOn) {
     const struct {
@@ -1724,7 +1729,7 @@ TEST(StandInManifestTest, InkLinesBelongToPicturesAndBadOnesAreReported) {
 
 // A box the game writes in one colour or another (a meter in the money world's colour, a line
 // of figures in white with its net result in green or red) takes an ink line for each colour with
-// the same box: its one tone reads at 7:1 with every one of them; where no tone does (each of these),
+// the same box: its one tone reads at 12:1 with every one of them; where no tone does (each of these),
 // the tone gives the colour that stands out least the most it can.
 TEST(StandInPictureTest, AnInkBoxOfSeveralColoursIsPaintedInAToneEachReadsOn) {
     const struct {

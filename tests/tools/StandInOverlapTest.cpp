@@ -11,6 +11,9 @@
 //   - The mechanical machines' cases lie over their reels: painted all over but for a window over
 //     each reel, so no reel shows past its window, and nothing of a case's words under Dravennik's
 //     host.
+//   - Wistrove's reel plate: nothing of it under the scatter panel at its top right.
+//   - Tessivar's lab meter overlay reaches under the drop-down menu's tab: nothing of it peeks out
+//     from behind the tab.
 //   - The cashier's new player: the name panel stays at the top while the avatar is chosen and the
 //     bankroll shown, the avatars, their pop-up, the balance tabs and the play button come over
 //     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
@@ -18,6 +21,7 @@
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "frontend/SinglePlayer10Cashier.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "frontend/StandInButtonCaptions.h"
 #include "progress/PrizeVaultTables.h"
 #include "slots/mechanical/MechanicalCaseLayout.h"
@@ -281,4 +285,35 @@ TEST(StandInOverlapTest, TheNewPlayersBackgroundsKeepTheirWordsClearOfWhatComesO
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
     EXPECT_GE(bottom - top + 1, 24) << "the words' height";
+}
+
+TEST(StandInOverlapTest, NothingOfTessivarsLabOverlayLiesUnderTheMenusTab) {
+    const StandInAssetEntry entry =
+        StandInEntry("machines/edition/Tessivar/VideoSlotTessivar.assets", VideoSlotTessivar::LevelOverlayImage);
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas =
+        entry.kind == StandInAssetKind::Trace ? generator.DrawTrace(entry) : generator.DrawImage(entry);
+    // Drawn centred at (185, 32) (the lab meter's place); the tab's rectangle, on the screen.
+    const float left = 185.0f - entry.width / 2.0f, top = 32.0f - entry.height / 2.0f;
+    const VarnixRect& tab = SinglePlayerUlmarchMenu::TabRect;
+    int shown = 0;
+    for (int y = 0; y < entry.height; ++y)
+        for (int x = 0; x < entry.width; ++x) {
+            const float sx = left + x + 0.5f, sy = top + y + 0.5f;
+            if (sx < tab.x + tab.width + 1.0f && sy < tab.y + tab.height + 1.0f && canvas.Get(x, y).a > 0) ++shown;
+        }
+    EXPECT_EQ(shown, 0);
+}
+
+TEST(StandInOverlapTest, NothingOfWistrovesReelPlateLiesUnderItsScatterPanel) {
+    const StandInAssetEntry plate = StandInEntry("machines/downloads/Wistrove/VideoSlotWistrove.assets",
+                                                 "Downloads/Downloads08/Wistrove/Gfx/Reelplate/ReelplateMain.jpg");
+    const StandInAssetEntry panel = StandInEntry("machines/downloads/Wistrove/VideoSlotWistrove.assets",
+                                                 "Downloads/Downloads08/Wistrove/Gfx/Reelplate/ScatterInfo1.png");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(plate);
+    // The panel is centred at (848, 26); the plate's top right corner lies under it (its edge and the
+    // picture's border aside).
+    const int left = 848 - panel.width / 2, top = 26 - panel.height / 2;
+    EXPECT_EQ(ColoursIn(canvas, {left, std::max(top, 2), panel.width, top + panel.height - 2}).size(), 1u);
 }

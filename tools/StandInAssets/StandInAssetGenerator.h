@@ -98,8 +98,9 @@ public:
     static constexpr int MinCornerLabelSize = 7;
     // The contrast an "ink" line's colour has at least on the tone its box is painted in, where
     // some tone gives it (the game's texts must read at 3:1; many are small and thin, so few of
-    // their pixels take their full colour: the margin keeps their soft edges at 3:1 too).
-    static constexpr double InkContrast = 7.0;
+    // their pixels take their full colour, and some carry a band of their own, such as a list's
+    // lit row: the margin keeps their soft edges and their bands at 3:1 too).
+    static constexpr double InkContrast = 12.0;
     // Cell `column`, `row` (from 0) of an image cut into cells: the picture split evenly, each
     // edge at the whole pixel below its exact place.
     static StandInBox CellBox(const StandInAssetEntry& entry, int column, int row);
@@ -114,7 +115,7 @@ public:
                              std::string& error);
     // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
     // stand-in an earlier generator made is made again.
-    static constexpr int DrawingVersion = 3;
+    static constexpr int DrawingVersion = 5;
     // The key of a line's file: DrawingVersion and the entry's values.
     static uint64_t StampKey(const StandInAssetEntry& entry);
 

@@ -461,7 +461,7 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
     }
     error = "unknown asset kind '" + kind +
             "' (image, trace, sound, movie, font, file, keymap or particle; text, button or area after "
-            "an image or movie; clear, cells or hole after an image; quad after a keymap)";
+            "an image or movie; clear, cells, hole or nolabel after an image; quad after a keymap)";
     return false;
 }
 
@@ -469,7 +469,7 @@ bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
     return kind == "text" || kind == "button" || kind == "ink" || kind == "inks" || kind == "area" || kind == "clear" ||
-           kind == "cells" || kind == "quad" || kind == "hole";
+           kind == "cells" || kind == "quad" || kind == "hole" || kind == "nolabel";
 }
 
 bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
@@ -520,7 +520,7 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.quads.push_back(quad);
         return true;
     }
-    const bool imageOnly = kind == "clear" || kind == "cells" || kind == "hole";
+    const bool imageOnly = kind == "clear" || kind == "cells" || kind == "hole" || kind == "nolabel";
     if (!imageOnly && owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
         error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
                 std::to_string(owner.line);
@@ -532,11 +532,19 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
                     std::to_string(owner.line);
             return false;
         }
-        if (owner.hasArea && kind != "hole") {
+        if (owner.hasArea && kind != "hole" && kind != "nolabel") {
             error = "line " + std::to_string(owner.line) + " has an area, which paints its box: it cannot be " +
                     (kind == "clear" ? "clear" : "cut into cells") + " as well";
             return false;
         }
+    }
+    if (kind == "nolabel") {
+        if (tokens.size() != 1) {
+            error = "expected: nolabel (nothing after it)";
+            return false;
+        }
+        owner.label.clear();
+        return true;
     }
     if (kind == "hole") {
         if (owner.clear || owner.cellColumns > 0) {

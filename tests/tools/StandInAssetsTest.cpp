@@ -1227,7 +1227,8 @@ TEST(StandInPictureTest, ACoinOrBillValueTooNarrowToReadAcrossIsTurnedUpright) {
         // Within the edge; across, the middle band, away from the size in its corner.
         const StandInBox inside = c.turned ? StandInBox{1, 1, entry.width - 2, entry.height - 2}
                                            : StandInBox{3, entry.height / 3, entry.width - 6, entry.height / 3};
-        const StandInBox ink = InkBounds(canvas, inside, background);
+        // A turned value lies on a plate toned for its words, inside the edge.
+        const StandInBox ink = InkBounds(canvas, inside, c.turned ? canvas.Get(1, 1) : background);
         ASSERT_GT(ink.width * ink.height, 0) << "no label";
         if (c.turned) {
             // Upright along the picture, at least 6 pixels across, kept off the top and bottom.

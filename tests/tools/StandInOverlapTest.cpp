@@ -12,6 +12,12 @@
 //     each reel, so no reel shows past its window, and nothing of a case's words under Dravennik's
 //     host.
 //   - Wistrove's reel plate: nothing of it under the scatter panel at its top right.
+//   - The honeycomb and mechanical machines' meters (Vantrelle's, Dravennik's), the meters over
+//     Bindlemar's walk case, Crandle's progressives along its top, the mechanical line bets and
+//     the pay boxes lit over them when a line's win shows lie on tones their colours read on.
+//   - The insert-money panel's narrowest denominations (1c, 2c, 5c, $1, $5), whose words are so
+//     small that their strokes are a pixel or two wide, lie on plates toned for their words.
+//   - Talvessin's laboratory under its bonus: its name clear of the movies and pop-ups drawn over it.
 //   - Tessivar's lab meter overlay reaches under the drop-down menu's tab: nothing of it peeks out
 //     from behind the tab.
 //   - The cashier's new player: the name panel stays at the top while the avatar is chosen and the
@@ -19,18 +25,23 @@
 //     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
 //     over the avatars is as large as it takes.
 #include "app/SinglePlayerUlmarchMenu.h"
+#include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayer10Cashier.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "frontend/StandInButtonCaptions.h"
 #include "progress/PrizeVaultTables.h"
+#include "slots/video/VideoSlotDenominations.h"
 #include "slots/mechanical/MechanicalCaseLayout.h"
+#include "slots/mechanical/MechanicalPaylineTables.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <set>
 #include <string>
@@ -71,6 +82,24 @@ bool WhiteReadsOn(const std::tuple<int, int, int, int>& tone) {
 StandInBox InPicture(const VarnixRect& rect, float left, float top) {
     return {static_cast<int>(std::ceil(rect.x - left)), static_cast<int>(std::ceil(rect.y - top)),
             static_cast<int>(std::floor(rect.width)), static_cast<int>(std::floor(rect.height))};
+}
+
+// A picture as the stand-in tool makes it from all the manifests together (its ink sets taken from
+// wherever they are defined).
+StandInAssetEntry ResolvedEntry(const std::string& path) {
+    static const std::vector<StandInAssetEntry> entries = [] {
+        StandInManifest manifest;
+        for (const std::string& name : StandInManifest::FindManifestFiles(VARNIX_SOURCE_DIR))
+            manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name);
+        manifest.ResolveInkSets();
+        for (const StandInManifestError& error : manifest.Errors())
+            ADD_FAILURE() << error.Text();
+        return manifest.Entries();
+    }();
+    for (const StandInAssetEntry& entry : entries)
+        if (entry.path == path) return entry;
+    ADD_FAILURE() << "no manifest lists " << path;
+    return StandInAssetEntry{};
 }
 
 } // namespace
@@ -221,8 +250,7 @@ TEST(StandInOverlapTest, AMechanicalMachinesCaseShowsItsReelsOnlyInTheirWindows)
     }
     // Dravennik's host stands over the case's right end (at his largest from 868 to 1012 across, down
     // to 497; the status line's bar ends at 874): none of the case's words lie there.
-    const StandInAssetEntry dravennik = StandInEntry("machines/edition/Dravennik/MechanicalSlotDravennik.assets",
-                                                     "Quessaly/Dravennik/DravennikReelPlate.png");
+    const StandInAssetEntry dravennik = ResolvedEntry("Quessaly/Dravennik/DravennikReelPlate.png");
     const StandInCanvas canvas = generator.DrawImage(dravennik);
     EXPECT_EQ(ColoursIn(canvas, {876, 400, 132, 97}).size(), 1u);
 }
@@ -316,4 +344,148 @@ TEST(StandInOverlapTest, NothingOfWistrovesReelPlateLiesUnderItsScatterPanel) {
     // picture's border aside).
     const int left = 848 - panel.width / 2, top = 26 - panel.height / 2;
     EXPECT_EQ(ColoursIn(canvas, {left, std::max(top, 2), panel.width, top + panel.height - 2}).size(), 1u);
+}
+
+TEST(StandInOverlapTest, TalvessinsLaboratoryKeepsItsNameClearOfWhatIsDrawnOverIt) {
+    namespace T = VideoSlotTalvessinTables;
+    constexpr const char* Manifest = "machines/downloads/Talvessin/VideoSlotTalvessin.assets";
+    const StandInAssetEntry plate = StandInEntry(Manifest, "Downloads/Downloads09/Talvessin/Gfx/Bonus/BonusPlate.jpg");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(plate);
+    // The movies and pictures the bonus draws over the plate (centred at their points, at their sizes).
+    const struct {
+        const char* path;
+        const float* point;
+    } over[] = {
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Lever.bik", T::LeverPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Voltage.bik", T::VoltagePoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Burner.bik", T::BurnerPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Mix01.bik", T::MixPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/DripBlue.bik", T::DripPoint},
+        {"Downloads/Downloads09/Talvessin/Gfx/Bonus/Instructions.png", T::InstructionsPoint},
+        {"Downloads/Downloads09/Talvessin/Gfx/Bonus/SelectBeaker.png", T::SelectBeakerPoint},
+    };
+    for (const auto& o : over) {
+        SCOPED_TRACE(o.path);
+        const StandInAssetEntry entry = StandInEntry(Manifest, o.path);
+        const int left = std::max(2, static_cast<int>(o.point[0] - entry.width / 2.0f));
+        const int top = std::max(2, static_cast<int>(o.point[1] - entry.height / 2.0f));
+        const int right = std::min(1022, static_cast<int>(o.point[0] + entry.width / 2.0f));
+        const int bottom = std::min(766, static_cast<int>(o.point[1] + entry.height / 2.0f));
+        EXPECT_EQ(ColoursIn(canvas, {left, top, right - left, bottom - top}).size(), 1u)
+            << "the plate's words under it";
+    }
+    EXPECT_GT(ColoursIn(canvas, {2, 2, 1020, 764}).size(), 2u) << "the plate's name shows";
+}
+
+TEST(StandInOverlapTest, TheInsertPanelsNarrowDenominationsAreOnPlatesTonedForTheirWords) {
+    StandInAssetGenerator generator;
+    int narrow = 0;
+    for (int d = 0; d < DenominationCount; ++d)
+        for (const char* texture :
+             {DenominationImageNames[d], DenominationSelectedImage(d, 0), DenominationSelectedImage(d, 1)}) {
+            const StandInAssetEntry entry = StandInEntry("slots/video/VideoSlotMachine.assets", texture);
+            if (entry.width >= 12) continue;
+            SCOPED_TRACE(entry.path);
+            ++narrow;
+            const StandInCanvas canvas = generator.DrawImage(entry);
+            // The plate: the most common colour inside the picture's edge; the words' ink: the pixel
+            // that stands out most from it.
+            std::map<std::tuple<int, int, int>, int> counts;
+            for (int y = 1; y < canvas.Height() - 1; ++y)
+                for (int x = 1; x < canvas.Width() - 1; ++x) {
+                    const StandInRgba p = canvas.Get(x, y);
+                    ++counts[{p.r, p.g, p.b}];
+                }
+            const auto plate = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                   return a.second < b.second;
+                               })->first;
+            const double under = LuminanceOf(std::get<0>(plate), std::get<1>(plate), std::get<2>(plate));
+            double ink = under;
+            for (const auto& [colour, count] : counts) {
+                const double l = LuminanceOf(std::get<0>(colour), std::get<1>(colour), std::get<2>(colour));
+                if (std::fabs(l - under) > std::fabs(ink - under)) ink = l;
+            }
+            const double ratio = TextContrastCheck::ContrastRatio(ink, under);
+            const double best =
+                std::max(TextContrastCheck::ContrastRatio(ink, 0.0), TextContrastCheck::ContrastRatio(ink, 1.0));
+            EXPECT_GE(ratio, std::min(StandInAssetGenerator::InkContrast, best) - 0.01);
+        }
+    EXPECT_EQ(narrow, 15) << "the five narrowest denominations, plain and lit in either world";
+}
+
+TEST(StandInOverlapTest, TheHoneycombAndMechanicalMetersLieOnTonesTheirColoursReadOn) {
+    const uint8_t red[3] = {247, 0, 0}, blue[3] = {0, 120, 232};
+    const struct {
+        const char* picture;
+        StandInBox box;
+        std::vector<const uint8_t*> colours;
+    } cases[] = {
+        {"Vantrelle/Gfx/RaReelPlate.png", {799, 440, 146, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {799, 481, 146, 50}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {149, 500, 32, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {237, 500, 32, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {380, 500, 43, 28}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {201, 498, 121, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {397, 498, 73, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {651, 498, 32, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {734, 498, 32, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {872, 498, 39, 32}, {red, blue}},
+        // Bindlemar's walk case in place of its reel plate, under the same meters.
+        {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {201, 498, 121, 32}, {red, blue}},
+        {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {872, 498, 39, 32}, {red, blue}},
+        // Crandle's five factory progressives and its both-ways spins along the top, centred at 36 down.
+        {"Crandle/Gfx/Reelplate.png", {153, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {303, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {451, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {602, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {753, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {864, 20, 120, 34}, {red, blue}},
+    };
+    StandInAssetGenerator generator;
+    for (const auto& c : cases) {
+        const StandInAssetEntry entry = ResolvedEntry(c.picture);
+        SCOPED_TRACE(entry.path + " at " + std::to_string(c.box.x) + "," + std::to_string(c.box.y));
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const auto tones = ColoursIn(canvas, c.box);
+        ASSERT_EQ(tones.size(), 1u);
+        const auto& tone = *tones.begin();
+        const double under = LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone));
+        for (const uint8_t* colour : c.colours)
+            EXPECT_GE(TextContrastCheck::ContrastRatio(LuminanceOf(colour[0], colour[1], colour[2]), under),
+                      TextContrastCheck::LeastRatio);
+    }
+    // Dravennik's bets beside its three reels, each in its line's colour.
+    MechanicalCaseLayout layout;
+    layout.SetDefaults();
+    const StandInAssetEntry dravennik = ResolvedEntry("Quessaly/Dravennik/DravennikReelPlate.png");
+    const StandInCanvas canvas = generator.DrawImage(dravennik);
+    for (int line = 0; line < MechanicalCaseLayout::LineCount; ++line) {
+        SCOPED_TRACE(line + 1);
+        const VarnixRect& r = layout.LineBetRects[0][line];
+        const StandInBox box{static_cast<int>(std::ceil(r.x * PixelBasisWidth)),
+                             static_cast<int>(std::ceil(r.y * PixelBasisHeight)),
+                             static_cast<int>(std::floor(r.width * PixelBasisWidth)) - 1,
+                             static_cast<int>(std::floor(r.height * PixelBasisHeight)) - 1};
+        const auto tones = ColoursIn(canvas, box);
+        ASSERT_EQ(tones.size(), 1u);
+        const auto& tone = *tones.begin();
+        const uint8_t* colour = MechanicalPaylineTables::LineColours[line];
+        EXPECT_GE(
+            TextContrastCheck::ContrastRatio(LuminanceOf(colour[0], colour[1], colour[2]),
+                                             LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
+            TextContrastCheck::LeastRatio);
+        // The line's pay box, drawn over its bet box when the line's win shows: the bet in the line's
+        // colour on it, and no label of its own under the bet.
+        const StandInAssetEntry highlight = StandInEntry("slots/mechanical/MechanicalSlotMachine.assets",
+                                                         "PaylineHighlights/" + std::to_string(line + 1) + ".png");
+        const StandInCanvas lit = generator.DrawImage(highlight);
+        const auto litTones = ColoursIn(lit, {2, 2, highlight.width - 4, highlight.height - 4});
+        ASSERT_EQ(litTones.size(), 1u) << "a label under the bet";
+        const auto& litTone = *litTones.begin();
+        EXPECT_GE(TextContrastCheck::ContrastRatio(
+                      LuminanceOf(colour[0], colour[1], colour[2]),
+                      LuminanceOf(std::get<0>(litTone), std::get<1>(litTone), std::get<2>(litTone))),
+                  TextContrastCheck::LeastRatio);
+    }
 }

@@ -609,8 +609,11 @@ StandInCanvas StandInAssetGenerator::DrawPaintedImage(const StandInAssetEntry& e
 
     const int w = area.width, h = area.height;
     if (turnedSize > 0) {
-        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize,
-                                 InkOver(canvas, area).ink);
+        // The label on so narrow a plate has strokes a pixel or two wide: the plate takes the tone
+        // its words read on as an ink box's does.
+        const StandInRgba ink = InkOver(canvas, area).ink;
+        Plate(canvas, area, ToneUnderInks(background, {ink}), 1);
+        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize, ink);
         return canvas;
     }
     const int margin = std::max(3, std::min(w, h) / 16);

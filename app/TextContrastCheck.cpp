@@ -101,15 +101,18 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
             ++measure.letterPixels;
         }
     if (measure.letterPixels < LeastPixels) return measure;
-    // The letters' own colour near each pixel: that of the letter pixel within LetterReach that
+    // Large letters have wide strokes: the reach grows with the rectangle's height, so a stroke's
+    // middle still finds the letters' colour and the rim round them.
+    const int reach = std::max(LetterReach, bh / ReachShare);
+    // The letters' own colour near each pixel: that of the letter pixel within the reach that
     // leaving the texts out changes most (a stroke's middle, not a soft edge blended with what
     // lies under it); found a row and then a column at a time.
     auto strongestWithin = [&](const std::vector<size_t>& from, bool alongRows) {
         std::vector<size_t> strongest(from.size());
         for (int y = 0; y < bh; ++y)
             for (int x = 0; x < bw; ++x) {
-                const int lo = std::max(0, (alongRows ? x : y) - LetterReach);
-                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + LetterReach);
+                const int lo = std::max(0, (alongRows ? x : y) - reach);
+                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + reach);
                 size_t best = from[static_cast<size_t>(y) * bw + x];
                 for (int i = lo; i <= hi; ++i) {
                     const size_t candidate =
@@ -125,7 +128,7 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
         own[i] = i;
     const std::vector<size_t> letterColourAt = strongestWithin(strongestWithin(own, true), false);
     // A text may bring what its letters stand on (a dark rim round each letter, a plate under the
-    // glyphs): the darkest and the lightest of the text's own pixels within LetterReach count as
+    // glyphs): the darkest and the lightest of the text's own pixels within the reach count as
     // well as what lies under the pixel, and the letters read against whichever stands out most.
     std::vector<double> luminance(change.size(), 0.0);
     for (int y = 0; y < bh; ++y)
@@ -138,8 +141,8 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
         std::vector<double> out(from.size(), none);
         for (int y = 0; y < bh; ++y)
             for (int x = 0; x < bw; ++x) {
-                const int lo = std::max(0, (alongRows ? x : y) - LetterReach);
-                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + LetterReach);
+                const int lo = std::max(0, (alongRows ? x : y) - reach);
+                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + reach);
                 double best = none;
                 for (int i = lo; i <= hi; ++i) {
                     const double v =

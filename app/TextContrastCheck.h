@@ -49,6 +49,9 @@ public:
     static constexpr int ChannelThreshold = 4;
     static constexpr int StillTolerance = 2;
     static constexpr int LetterReach = 4;
+    // In a rectangle taller than LetterReach x ReachShare pixels, the reach is its height over
+    // ReachShare: a letter's stroke is about a tenth of its height, so half a stroke stays within it.
+    static constexpr int ReachShare = 12;
     // The text's ratio: the one that RatedPercent of its letter pixels fall below.
     static constexpr int RatedPercent = 10;
     // Fewer letter pixels than this and the text is not measured.

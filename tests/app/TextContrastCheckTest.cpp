@@ -155,6 +155,27 @@ TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
     }
 }
 
+// Large letters have wide strokes: the rim round a stroke 14 pixels wide lies 7 pixels from its
+// middle, farther than the reach of small text, and a rectangle 96 pixels tall reaches 8. White
+// letters on a light grey (200: 1.67:1) read on the black rim round them; without it they do not.
+TEST(TextContrastCheckTest, TheStrokesOfLargeLettersReadOnTheirRim) {
+    Image without;
+    without.width = 40;
+    without.height = 96;
+    for (int i = 0; i < without.width * without.height; ++i)
+        without.rgba.insert(without.rgba.end(), {200, 200, 200, 255});
+    Image rimmed = without;
+    Paint(rimmed, 11, 18, 18, 60, 0, 0, 0);
+    Paint(rimmed, 13, 20, 14, 56, 255, 255, 255);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(rimmed, without, rimmed, Whole);
+    EXPECT_EQ(m.letterPixels, 18 * 60);
+    EXPECT_NEAR(m.ratio, 21.0, 1e-3);
+
+    Image bare = without;
+    Paint(bare, 13, 20, 14, 56, 255, 255, 255);
+    EXPECT_NEAR(TextContrastCheck::Compare(bare, without, bare, Whole).ratio, 1.673, 1e-3);
+}
+
 // A text nearly the colour of what lies under it is found and measured: grey 234 on white is
 // 1.2:1, its letters changing each channel by 21.
 TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {

@@ -28,6 +28,7 @@
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayer10Cashier.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
 #include "frontend/StandInButtonCaptions.h"
@@ -488,4 +489,24 @@ TEST(StandInOverlapTest, TheHoneycombAndMechanicalMetersLieOnTonesTheirColoursRe
                       LuminanceOf(std::get<0>(litTone), std::get<1>(litTone), std::get<2>(litTone))),
                   TextContrastCheck::LeastRatio);
     }
+}
+
+// Quillon's cash machine stays on the screen closed (the opening's first frame) over the engine's
+// lines and bet-per-line meters: nothing of it lies over them or their captions, and it still shows.
+TEST(StandInOverlapTest, QuillonsClosedCashMachineLeavesTheMetersFree) {
+    const StandInAssetEntry entry =
+        StandInEntry("machines/downloads/Quillon/VideoSlotQuillon.assets",
+                     "Slots/Downloads/Downloads10/Quillon/Gfx/Bonuses/ATMBonus/ATMBonusPanelUp.bik");
+    StandInAssetGenerator generator;
+    StandInCanvas closed(entry.width, entry.height);
+    generator.DrawMovieFrame(entry, 1, 20, closed);
+    const int left = static_cast<int>(VideoSlotQuillonTables::PanelCentre.x) - entry.width / 2;
+    const int top = static_cast<int>(VideoSlotQuillonTables::PanelCentre.y) - entry.height / 2;
+    // The meters at 651 and 734 across, 498 down (32 x 32), their captions under them to 544.
+    for (const StandInBox& meter : {StandInBox{651, 498, 32, 47}, StandInBox{734, 498, 32, 47}}) {
+        const auto colours = ColoursIn(closed, {meter.x - left, meter.y - top, meter.width, meter.height});
+        ASSERT_EQ(colours.size(), 1u);
+        EXPECT_EQ(std::get<3>(*colours.begin()), 0) << "the closed panel lies over the meter at " << meter.x;
+    }
+    EXPECT_GT(ColoursIn(closed, {0, 0, entry.width, entry.height}).size(), 2u) << "the closed panel shows";
 }

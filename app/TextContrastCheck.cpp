@@ -240,22 +240,32 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
             withTexts(after);
             return;
         }
-        Report(after);
+        Report(after, now);
         Finish(true);
         return;
     }
     }
 }
 
-void TextContrastCheck::Report(const Image& after) {
+void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now) {
     int measured = 0, below = 0, unmeasured = 0, notShown = 0;
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextAreaRegistry::Entry& text = texts_[i];
+        const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
+        // A text fading in or out (drawn more or less opaque in the frame after) is on its way
+        // and not yet, or no longer, what the player reads.
+        const bool fading = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return e.texture == text.texture && e.text == text.text && e.alpha != text.alpha;
+        });
+        if (fading) {
+            ++notShown;
+            if (log_) log_(line + ": fading, not shown");
+            continue;
+        }
         std::vector<Other> others;
         for (size_t j = 0; j < texts_.size(); ++j)
             if (j != i) others.push_back(Other{texts_[j].rect, j > i});
         const Measure m = Compare(with_, without_, after, text.rect, others);
-        const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
         if (m.letterPixels == 0) {
             ++notShown;
             if (log_) log_(line + ": not shown");

@@ -16,7 +16,9 @@
 // A text of which only a few pixels change (it has nearly the colour of what lies under it) cannot
 // be read either: it is reported as not measured, and the developers' walk fails on it as on a
 // text below 3:1. A text none of whose pixels changes at all is not on the screen (what is drawn
-// over it covers it, it is faded out or cut away): it is counted as not shown. Where the
+// over it covers it, it is faded out or cut away): it is counted as not shown, as is a text
+// fading in or out (drawn more or less opaque in the frame after than in the frame with the
+// texts: on its way, and not what the player reads once it stands). Where the
 // rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
 // as large, the one's whose middle is nearer. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
@@ -27,6 +29,7 @@
 //   "Text check: Lobby / '$1,000.00' at 750,120,120,28: 4.2:1"
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)"
 //   "Text check: Lobby / '0' at 817,159,113,23: not shown"
+//   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
 //   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
 // (rectangles in pixels of the 1024 x 768 basis).
 #include "engine/ControlProbe.h"
@@ -95,7 +98,7 @@ public:
 
 private:
     enum class State { Idle, Collecting, Without, After };
-    void Report(const Image& after);
+    void Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now);
     void Finish(bool measured);
 
     ControlProbe::LogLine log_;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -29,9 +30,9 @@ void TextAreaRegistry::BeginFrame() {
     g_drawn.clear();
 }
 
-void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect) {
+void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha) {
     if (!g_collecting || text.empty() || g_leftOut > 0) return;
-    g_drawn.push_back(Entry{texture, text, rect});
+    g_drawn.push_back(Entry{texture, text, rect, std::min(alpha, 1.0f)});
 }
 
 const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {

@@ -19,7 +19,8 @@ public:
     struct Entry {
         std::string texture; // the area's own texture, which holds the rendered text
         std::string text;
-        VarnixRect rect; // where it was drawn, screen units
+        VarnixRect rect;    // where it was drawn, screen units
+        float alpha = 1.0f; // how opaque it was drawn (0 .. 1)
     };
 
     // Turning collection off forgets what was registered.
@@ -28,7 +29,7 @@ public:
     static void BeginFrame();
     // A text area drawn this frame; an empty text adds nothing, nor does one drawn while a LeftOut
     // lives.
-    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect);
+    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha = 1.0f);
     // While one lives, the texts drawn are not the game's own but a developer tool's (the developer
     // panel's labels): they are left out of the check.
     class LeftOut {

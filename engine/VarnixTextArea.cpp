@@ -13,6 +13,9 @@ namespace {
 bool Shows(const Varnix2DDrawOptions* drawn) {
     return drawn == nullptr || drawn->alpha > 0.0f;
 }
+float AlphaOf(const Varnix2DDrawOptions* drawn) {
+    return drawn == nullptr ? 1.0f : drawn->alpha;
+}
 
 // Numbers the textures of all text areas (edit boxes included).
 int g_textureCounter = 0;
@@ -169,7 +172,7 @@ void VarnixTextArea::Draw(const Varnix2DDrawOptions* options, int renderQueue) {
     Varnix2DDrawOptions scratch;
     const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, false);
     DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, drawn, renderQueue);
-    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_);
+    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn));
 }
 
 void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX, float clipY, float clipW, float clipH,
@@ -188,7 +191,8 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
         const float left = std::max(rect_.x, clipX), top = std::max(rect_.y, clipY);
         const float right = std::min(rect_.x + rect_.width, clipX + clipW);
         const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
-        if (right > left && bottom > top) TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top});
+        if (right > left && bottom > top)
+            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn));
     }
 }
 
@@ -209,7 +213,8 @@ void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int ren
     if (Shows(drawn))
         TextAreaRegistry::Add(textureName_, text_,
                               {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
-                               static_cast<float>(2 * halfHeight) / PixelBasisHeight});
+                               static_cast<float>(2 * halfHeight) / PixelBasisHeight},
+                              AlphaOf(drawn));
 }
 
 // --- rendering -------------------------------------------------------------------------------------

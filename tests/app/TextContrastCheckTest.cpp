@@ -13,11 +13,11 @@ namespace {
 
 using Image = TextContrastCheck::Image;
 
-// A 20 x 10 frame of one colour.
-Image Frame(uint8_t r, uint8_t g, uint8_t b) {
+// A frame of one colour, 20 x 10 unless told.
+Image Frame(uint8_t r, uint8_t g, uint8_t b, int width = 20, int height = 10) {
     Image image;
-    image.width = 20;
-    image.height = 10;
+    image.width = width;
+    image.height = height;
     for (int i = 0; i < image.width * image.height; ++i)
         image.rgba.insert(image.rgba.end(), {r, g, b, 255});
     return image;
@@ -159,11 +159,7 @@ TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
 // middle, farther than the reach of small text, and a rectangle 96 pixels tall reaches 8. White
 // letters on a light grey (200: 1.67:1) read on the black rim round them; without it they do not.
 TEST(TextContrastCheckTest, TheStrokesOfLargeLettersReadOnTheirRim) {
-    Image without;
-    without.width = 40;
-    without.height = 96;
-    for (int i = 0; i < without.width * without.height; ++i)
-        without.rgba.insert(without.rgba.end(), {200, 200, 200, 255});
+    const Image without = Frame(200, 200, 200, 40, 96);
     Image rimmed = without;
     Paint(rimmed, 11, 18, 18, 60, 0, 0, 0);
     Paint(rimmed, 13, 20, 14, 56, 255, 255, 255);

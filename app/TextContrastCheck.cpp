@@ -252,14 +252,17 @@ void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaReg
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextAreaRegistry::Entry& text = texts_[i];
         const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
-        // A text fading in or out (drawn more or less opaque in the frame after) is on its way
-        // and not yet, or no longer, what the player reads.
+        // A text fading in or out, growing or shrinking (drawn more or less opaque, or at another
+        // size, in the frame after) is on its way and not yet, or no longer, what the player reads.
         const bool fading = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return e.texture == text.texture && e.text == text.text && e.alpha != text.alpha;
         });
-        if (fading) {
+        const bool resizing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
+        });
+        if (fading || resizing) {
             ++notShown;
-            if (log_) log_(line + ": fading, not shown");
+            if (log_) log_(line + (fading ? ": fading, not shown" : ": changing size, not shown"));
             continue;
         }
         std::vector<Other> others;

@@ -17,8 +17,9 @@
 // be read either: it is reported as not measured, and the developers' walk fails on it as on a
 // text below 3:1. A text none of whose pixels changes at all is not on the screen (what is drawn
 // over it covers it, it is faded out or cut away): it is counted as not shown, as is a text
-// fading in or out (drawn more or less opaque in the frame after than in the frame with the
-// texts: on its way, and not what the player reads once it stands). Where the
+// fading in or out or changing size (drawn more or less opaque, or at another size, in the frame
+// after than in the frame with the texts: on its way, or pulsing, and not what the player reads
+// once it stands). Where the
 // rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
 // as large, the one's whose middle is nearer. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
@@ -30,6 +31,7 @@
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)"
 //   "Text check: Lobby / '0' at 817,159,113,23: not shown"
 //   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
+//   "Text check: Lobby / '1,250' at 0,318,1024,133: changing size, not shown"
 //   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
 // (rectangles in pixels of the 1024 x 768 basis).
 #include "engine/ControlProbe.h"

@@ -30,9 +30,10 @@ void TextAreaRegistry::BeginFrame() {
     g_drawn.clear();
 }
 
-void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha) {
+void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha,
+                           float scale) {
     if (!g_collecting || text.empty() || g_leftOut > 0) return;
-    g_drawn.push_back(Entry{texture, text, rect, std::min(alpha, 1.0f)});
+    g_drawn.push_back(Entry{texture, text, rect, std::min(alpha, 1.0f), scale});
 }
 
 const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {

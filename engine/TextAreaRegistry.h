@@ -21,6 +21,7 @@ public:
         std::string text;
         VarnixRect rect;    // where it was drawn, screen units
         float alpha = 1.0f; // how opaque it was drawn (0 .. 1)
+        float scale = 1.0f; // how large it was drawn (1: its rectangle's size)
     };
 
     // Turning collection off forgets what was registered.
@@ -29,7 +30,8 @@ public:
     static void BeginFrame();
     // A text area drawn this frame; an empty text adds nothing, nor does one drawn while a LeftOut
     // lives.
-    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha = 1.0f);
+    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha = 1.0f,
+                    float scale = 1.0f);
     // While one lives, the texts drawn are not the game's own but a developer tool's (the developer
     // panel's labels): they are left out of the check.
     class LeftOut {

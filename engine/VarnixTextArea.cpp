@@ -16,6 +16,9 @@ bool Shows(const Varnix2DDrawOptions* drawn) {
 float AlphaOf(const Varnix2DDrawOptions* drawn) {
     return drawn == nullptr ? 1.0f : drawn->alpha;
 }
+float ScaleOf(const Varnix2DDrawOptions* drawn) {
+    return drawn == nullptr ? 1.0f : drawn->scale * std::max(drawn->scaleX, drawn->scaleY);
+}
 
 // Numbers the textures of all text areas (edit boxes included).
 int g_textureCounter = 0;
@@ -172,7 +175,7 @@ void VarnixTextArea::Draw(const Varnix2DDrawOptions* options, int renderQueue) {
     Varnix2DDrawOptions scratch;
     const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, false);
     DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, drawn, renderQueue);
-    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn));
+    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn), ScaleOf(drawn));
 }
 
 void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX, float clipY, float clipW, float clipH,
@@ -192,7 +195,7 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
         const float right = std::min(rect_.x + rect_.width, clipX + clipW);
         const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
         if (right > left && bottom > top)
-            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn));
+            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn), ScaleOf(drawn));
     }
 }
 
@@ -214,7 +217,7 @@ void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int ren
         TextAreaRegistry::Add(textureName_, text_,
                               {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
                                static_cast<float>(2 * halfHeight) / PixelBasisHeight},
-                              AlphaOf(drawn));
+                              AlphaOf(drawn), ScaleOf(drawn));
 }
 
 // --- rendering -------------------------------------------------------------------------------------

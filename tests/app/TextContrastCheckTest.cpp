@@ -291,18 +291,20 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
 }
 
 // A text fading in or out (an award's amount vanishing after its hold) is drawn more or less opaque
-// in the frame after: it is counted as not shown, not rated on the pale letters of its fade. A text
-// drawn see-through all along is rated as it shows.
+// in the frame after, and a pulsing one at another size: each is counted as not shown, not rated on
+// the pale letters of its fade or the rim its pulse moves. A text drawn see-through all along is
+// rated as it shows.
 TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
     RecordingDrawManager draw;
     std::vector<std::string> log;
     TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
     check.Start("Machine 206, win shown");
-    float amountAlpha = 0.6f;
+    float amountAlpha = 0.6f, pulse = 1.0f;
     auto drawTexts = [&] {
         draw.BeginFrame();
         TextAreaRegistry::Add("amount", "1,200", VarnixRect{0.0f, 0.0f, 0.5f, 1.0f}, amountAlpha);
         TextAreaRegistry::Add("dim", "Dim", VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}, 0.5f);
+        TextAreaRegistry::Add("pulse", "1,250", VarnixRect{0.0f, 0.0f, 1.0f, 0.2f}, 1.0f, pulse);
     };
     Image with = Frame(255, 255, 255);
     Paint(with, 2, 2, 6, 5, 230, 230, 230);  // the amount's pale letters, half faded
@@ -319,14 +321,16 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
     drawTexts();
     check.FrameRendered(&draw, capture);
     amountAlpha = 0.4f;
+    pulse = 1.25f;
     drawTexts();
     check.FrameRendered(&draw, capture);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_EQ(log, (std::vector<std::string>{
                        "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: fading, not shown",
                        "Text check: Machine 206, win shown / 'Dim' at 512,0,512,768: 1.2:1, BELOW 3.0:1",
+                       "Text check: Machine 206, win shown / '1,250' at 0,0,1024,154: changing size, not shown",
                        "Text check: Machine 206, win shown done, 1 text areas measured, 1 below 3.0:1, 0 not "
-                       "measured, 1 not shown",
+                       "measured, 2 not shown",
                    }));
 }
 

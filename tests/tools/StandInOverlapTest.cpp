@@ -13,8 +13,9 @@
 //     host.
 //   - Wistrove's reel plate: nothing of it under the scatter panel at its top right.
 //   - The honeycomb and mechanical machines' meters (Vantrelle's, Dravennik's), the meters over
-//     Bindlemar's walk case, Crandle's progressives along its top, the mechanical line bets and
-//     the pay boxes lit over them when a line's win shows lie on tones their colours read on.
+//     Bindlemar's walk case, Crandle's progressives along its top, the hand-pay cheque's words, the
+//     mechanical line bets and the pay boxes lit over them when a line's win shows lie on tones
+//     their colours read on.
 //   - The insert-money panel's narrowest denominations (1c, 2c, 5c, $1, $5), whose words are so
 //     small that their strokes are a pixel or two wide, lie on plates toned for their words.
 //   - Talvessin's laboratory under its bonus: its name clear of the movies and pop-ups drawn over it.
@@ -435,6 +436,11 @@ TEST(StandInOverlapTest, TheHoneycombAndMechanicalMetersLieOnTonesTheirColoursRe
         // Bindlemar's walk case in place of its reel plate, under the same meters.
         {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {201, 498, 121, 32}, {red, blue}},
         {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {872, 498, 39, 32}, {red, blue}},
+        // The hand-pay cheque's name, amount, date and amount line.
+        {"HandPayCheck.png", {87, 81, 330, 37}, {red, blue}},
+        {"HandPayCheck.png", {441, 84, 123, 33}, {red, blue}},
+        {"HandPayCheck.png", {394, 47, 102, 25}, {red, blue}},
+        {"HandPayCheck.png", {31, 117, 420, 37}, {red, blue}},
         // Crandle's five factory progressives and its both-ways spins along the top, centred at 36 down.
         {"Crandle/Gfx/Reelplate.png", {153, 20, 120, 34}, {red, blue}},
         {"Crandle/Gfx/Reelplate.png", {303, 20, 120, 34}, {red, blue}},

@@ -15,6 +15,7 @@
 #include "machines/test/TestHexagonSlotMachine.h"
 #include "machines/test/TestMechanicalSlotMachine.h"
 #include "machines/test/TestVideoSlotMachine.h"
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "progress/AchievementsViewer.h"
@@ -125,6 +126,14 @@ DeveloperControlCheck::DeveloperControlCheck(GameShell& shell, ControlProbe::Cap
     if (available_)
         Platform::LogLine("Dev Mode: F11 checks that every control of the screen is seen; Shift+F11 in the lobby "
                           "opens the next developer machine");
+    if (available_ && Platform::FileExists(TextRequestsFile)) {
+        TextAreaRegistry::SetTakingRequests(true);
+        Platform::LogLine("Dev Mode: the texts are measured where a screen asks for it");
+    }
+}
+
+DeveloperControlCheck::~DeveloperControlCheck() {
+    TextAreaRegistry::SetTakingRequests(false);
 }
 
 bool DeveloperControlCheck::IsAvailable() {
@@ -186,7 +195,29 @@ void DeveloperControlCheck::FrameRendered() {
         probe_.FrameRendered(GetVarnix2DDrawManager(), capture_);
         return;
     }
-    if (textCheck_.IsRunning()) textCheck_.FrameRendered(GetVarnix2DDrawManager(), capture_);
+    if (textCheck_.IsRunning()) {
+        textCheck_.FrameRendered(GetVarnix2DDrawManager(), capture_);
+        return;
+    }
+    // A screen's request is taken only when no check runs, so it waits for the one under way; the
+    // check starts once what the moment set going has settled (a bill going in, a seat frame's
+    // flash), RequestSettleMs of the game's time later.
+    const VarnixGameClass* screen = shell_.GetCurrentScreen();
+    if (screen != requestsOf_) {
+        requestsOf_ = screen;
+        TextAreaRegistry::ForgetRequests();
+        if (!asked_.empty()) Platform::LogLine("Text check: " + asked_ + " stopped: the screen changed");
+        asked_.clear();
+    }
+    std::string asked;
+    if (asked_.empty() && TextAreaRegistry::TakeRequest(asked)) {
+        asked_ = ScreenName() + ", " + asked;
+        askedAt_ = timeGetTime();
+    }
+    if (!asked_.empty() && timeGetTime() - askedAt_ >= RequestSettleMs) {
+        textCheck_.Start(asked_);
+        asked_.clear();
+    }
 }
 
 std::string DeveloperControlCheck::ScreenName() const {

@@ -16,6 +16,13 @@
 // Shift+F11 in the lobby opens the developers' machines one after the other (the test video,
 // honeycomb and mechanical machines; app/DeveloperMachines.h), so that one run of the game can
 // visit a machine of each engine.
+//
+// With a file "../KMZ470.texts" beside the marker, the text check also runs whenever a screen asks
+// for it (engine/TextAreaRegistry.h: a machine's main screen as the first money goes in, its
+// first paying spin's win on show), reported under the screen's name and what it asked for
+// ("Machine 280, win shown"), with the pointer where it is, once what the moment set going has
+// settled (RequestSettleMs); a screen left before that ends it with "... stopped: the screen
+// changed".
 #include "app/TextContrastCheck.h"
 #include "engine/ControlProbe.h"
 
@@ -26,14 +33,19 @@
 #include <vector>
 
 class GameShell;
+class VarnixGameClass;
 class VarnixInputListener;
 
 class DeveloperControlCheck {
 public:
     static constexpr OIS::KeyCode CheckKey = OIS::KC_F11;
+    static constexpr const char* TextRequestsFile = "..\\KMZ470.texts";
+    // Game milliseconds from a screen's request to the start of its text check.
+    static constexpr uint32_t RequestSettleMs = 1000;
 
     // `capture` reads the frame just rendered.
     DeveloperControlCheck(GameShell& shell, ControlProbe::Capture capture);
+    ~DeveloperControlCheck();
 
     // The developer tools are on (their marker file exists).
     static bool IsAvailable();
@@ -71,4 +83,7 @@ private:
     bool available_ = false;
     VarnixPoint parkedFrom_{0.0f, 0.0f};
     size_t nextMachine_ = 0;
+    const VarnixGameClass* requestsOf_ = nullptr; // the screen whose requests were taken last
+    std::string asked_;                           // a request taken, waiting to start ("" none)
+    uint32_t askedAt_ = 0;
 };

@@ -52,7 +52,7 @@ double TextContrastCheck::ContrastRatio(double luminanceA, double luminanceB) {
 }
 
 TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without, const Image& after,
-                                                      const VarnixRect& rect) {
+                                                      const VarnixRect& rect, const std::vector<Other>& others) {
     Measure measure;
     const int w = with.width, h = with.height;
     if (w <= 0 || h <= 0 || without.width != w || without.height != h || after.width != w || after.height != h)
@@ -61,33 +61,116 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
     const int y0 = std::max(0, static_cast<int>(std::floor(rect.y * h)));
     const int x1 = std::min(w, static_cast<int>(std::ceil((rect.x + rect.width) * w)));
     const int y1 = std::min(h, static_cast<int>(std::ceil((rect.y + rect.height) * h)));
+    if (x1 <= x0 || y1 <= y0) return measure;
+    const int bw = x1 - x0, bh = y1 - y0;
     auto at = [w](const Image& image, int x, int y) { return &image.rgba[(static_cast<size_t>(y) * w + x) * 4]; };
     auto difference = [](const uint8_t* a, const uint8_t* b) {
         return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
     };
-    struct Letter {
-        int change;
-        double ratio;
+    // Whether another text's rectangle takes the pixel: a much smaller one does (a text written
+    // inside a larger one's area, a win on the left reaching into the status line's), and of two
+    // about as large, the one whose middle is nearer (the later one's, at equal distances).
+    const float area = rect.width * rect.height;
+    auto middleDistance = [](const VarnixRect& r, float sx, float sy) {
+        return std::hypot(sx - (r.x + r.width / 2.0f), sy - (r.y + r.height / 2.0f));
     };
-    std::vector<Letter> letters;
-    int strongest = 0;
+    auto anotherTextsPixel = [&](int x, int y) {
+        const float sx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+        const float sy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+        return std::any_of(others.begin(), others.end(), [&](const Other& o) {
+            const VarnixRect& r = o.rect;
+            if (sx < r.x || sx >= r.x + r.width || sy < r.y || sy >= r.y + r.height) return false;
+            const float otherArea = r.width * r.height;
+            if (otherArea < area * SmallerShare) return true;
+            if (area < otherArea * SmallerShare) return false;
+            const float mine = middleDistance(rect, sx, sy), theirs = middleDistance(r, sx, sy);
+            return theirs < mine || (theirs == mine && o.later);
+        });
+    };
+    // How much leaving the texts out changes each pixel of the box; 0 where it is no letter's.
+    std::vector<int> change(static_cast<size_t>(bw) * bh, 0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
+            if (anotherTextsPixel(x, y)) continue;
             const uint8_t* a = at(with, x, y);
-            const uint8_t* b = at(without, x, y);
-            const int change = difference(a, b);
-            if (change <= ChannelThreshold + difference(a, at(after, x, y))) continue;
-            letters.push_back(
-                Letter{change, ContrastRatio(Luminance(a[0], a[1], a[2]), Luminance(b[0], b[1], b[2]))});
-            strongest = std::max(strongest, change);
+            const int c = difference(a, at(without, x, y));
+            // A letter stands still: the frame after shows it as the frame with the texts did
+            // (a movie's pixels under a text, drawn anew each frame, differ a little).
+            if (c <= ChannelThreshold || difference(a, at(after, x, y)) > StillTolerance) continue;
+            change[static_cast<size_t>(y - y0) * bw + (x - x0)] = c;
+            ++measure.letterPixels;
         }
-    measure.letterPixels = static_cast<int>(letters.size());
     if (measure.letterPixels < LeastPixels) return measure;
-    std::vector<double> core;
-    for (const Letter& letter : letters)
-        if (letter.change * 100 >= strongest * CorePercent) core.push_back(letter.ratio);
-    std::nth_element(core.begin(), core.begin() + static_cast<long>(core.size() / 2), core.end());
-    measure.ratio = core[core.size() / 2];
+    // Large letters have wide strokes: the reach grows with the rectangle's height, so a stroke's
+    // middle still finds the letters' colour and the rim round them.
+    const int reach = std::max(LetterReach, bh / ReachShare);
+    // The letters' own colour near each pixel: that of the letter pixel within the reach that
+    // leaving the texts out changes most (a stroke's middle, not a soft edge blended with what
+    // lies under it); found a row and then a column at a time.
+    auto strongestWithin = [&](const std::vector<size_t>& from, bool alongRows) {
+        std::vector<size_t> strongest(from.size());
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                const int lo = std::max(0, (alongRows ? x : y) - reach);
+                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + reach);
+                size_t best = from[static_cast<size_t>(y) * bw + x];
+                for (int i = lo; i <= hi; ++i) {
+                    const size_t candidate =
+                        from[alongRows ? static_cast<size_t>(y) * bw + i : static_cast<size_t>(i) * bw + x];
+                    if (change[candidate] > change[best]) best = candidate;
+                }
+                strongest[static_cast<size_t>(y) * bw + x] = best;
+            }
+        return strongest;
+    };
+    std::vector<size_t> own(change.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        own[i] = i;
+    const std::vector<size_t> letterColourAt = strongestWithin(strongestWithin(own, true), false);
+    // A text may bring what its letters stand on (a dark rim round each letter, a plate under the
+    // glyphs): the darkest and the lightest of the text's own pixels within the reach count as
+    // well as what lies under the pixel, and the letters read against whichever stands out most.
+    std::vector<double> luminance(change.size(), 0.0);
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const uint8_t* p = at(with, x0 + x, y0 + y);
+            luminance[static_cast<size_t>(y) * bw + x] = Luminance(p[0], p[1], p[2]);
+        }
+    auto extremeWithin = [&](const std::vector<double>& from, bool alongRows, bool lightest) {
+        const double none = lightest ? -1.0 : 2.0;
+        std::vector<double> out(from.size(), none);
+        for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+                const int lo = std::max(0, (alongRows ? x : y) - reach);
+                const int hi = std::min((alongRows ? bw : bh) - 1, (alongRows ? x : y) + reach);
+                double best = none;
+                for (int i = lo; i <= hi; ++i) {
+                    const double v =
+                        from[alongRows ? static_cast<size_t>(y) * bw + i : static_cast<size_t>(i) * bw + x];
+                    best = lightest ? std::max(best, v) : std::min(best, v);
+                }
+                out[static_cast<size_t>(y) * bw + x] = best;
+            }
+        return out;
+    };
+    std::vector<double> ownLight(change.size(), -1.0), ownDark(change.size(), 2.0);
+    for (size_t i = 0; i < change.size(); ++i)
+        if (change[i] != 0) ownLight[i] = ownDark[i] = luminance[i];
+    ownLight = extremeWithin(extremeWithin(ownLight, true, true), false, true);
+    ownDark = extremeWithin(extremeWithin(ownDark, true, false), false, false);
+    std::vector<double> ratios;
+    for (int y = 0; y < bh; ++y)
+        for (int x = 0; x < bw; ++x) {
+            const size_t i = static_cast<size_t>(y) * bw + x;
+            if (change[i] == 0) continue;
+            const double ink = luminance[letterColourAt[i]];
+            const uint8_t* under = at(without, x0 + x, y0 + y);
+            ratios.push_back(std::max({ContrastRatio(ink, Luminance(under[0], under[1], under[2])),
+                                       ContrastRatio(ink, ownLight[i]), ContrastRatio(ink, ownDark[i])}));
+        }
+    const size_t rated = (ratios.size() - 1) * RatedPercent / 100;
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<long>(rated), ratios.end());
+    measure.ratio = ratios[rated];
     return measure;
 }
 
@@ -102,26 +185,32 @@ void TextContrastCheck::Start(std::string screen, std::function<void()> finished
     screen_ = std::move(screen);
     finished_ = std::move(finished);
     texts_.clear();
+    attempt_ = 1;
     TextAreaRegistry::SetCollecting(true);
     state_ = State::Collecting;
 }
 
 void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlProbe::Capture& capture) {
-    switch (state_) {
-    case State::Idle:
-        return;
-    case State::Collecting: {
-        // This frame drew the texts: it is the one with them.
+    // The frame with the texts: what it registered is kept, and the next frame leaves them out.
+    auto withTexts = [&](Image& frame) {
         texts_ = TextAreaRegistry::GetDrawn();
-        if (!capture || !capture(with_) || draw == nullptr) {
-            Finish(false);
-            return;
-        }
+        with_ = std::move(frame);
         std::vector<std::string> names;
         for (const TextAreaRegistry::Entry& text : texts_)
             names.push_back(text.texture);
         draw->SkipTexturesNextFrame(names);
         state_ = State::Without;
+    };
+    switch (state_) {
+    case State::Idle:
+        return;
+    case State::Collecting: {
+        Image frame;
+        if (!capture || draw == nullptr || !capture(frame)) {
+            Finish(false);
+            return;
+        }
+        withTexts(frame);
         return;
     }
     case State::Without:
@@ -137,28 +226,68 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
             Finish(false);
             return;
         }
-        int measured = 0, below = 0, unmeasured = 0;
-        for (const TextAreaRegistry::Entry& text : texts_) {
-            const Measure m = Compare(with_, without_, after, text.rect);
-            if (m.ratio <= 0.0) {
-                ++unmeasured;
-                continue;
-            }
-            ++measured;
-            const bool low = m.ratio < LeastRatio;
-            below += low ? 1 : 0;
-            if (log_)
-                log_("Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect) + ": " +
-                     RatioText(m.ratio) + (low ? ", BELOW " + RatioText(LeastRatio) : std::string()));
+        // Other texts, or the same ones elsewhere, than in the frame with them: the screen moved
+        // on meanwhile, and this frame is the one with the texts of the next attempt.
+        const std::vector<TextAreaRegistry::Entry>& now = TextAreaRegistry::GetDrawn();
+        const bool same = std::equal(texts_.begin(), texts_.end(), now.begin(), now.end(),
+                                     [](const TextAreaRegistry::Entry& a, const TextAreaRegistry::Entry& b) {
+                                         return a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x &&
+                                                a.rect.y == b.rect.y && a.rect.width == b.rect.width &&
+                                                a.rect.height == b.rect.height;
+                                     });
+        if (!same && attempt_ < Attempts) {
+            ++attempt_;
+            withTexts(after);
+            return;
         }
-        if (log_)
-            log_("Text check: " + screen_ + " done, " + std::to_string(measured) + " text areas measured, " +
-                 std::to_string(below) + " below " + RatioText(LeastRatio) + ", " + std::to_string(unmeasured) +
-                 " not measured");
+        Report(after, now);
         Finish(true);
         return;
     }
     }
+}
+
+void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now) {
+    int measured = 0, below = 0, unmeasured = 0, notShown = 0;
+    for (size_t i = 0; i < texts_.size(); ++i) {
+        const TextAreaRegistry::Entry& text = texts_[i];
+        const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
+        // A text fading in or out, growing or shrinking (drawn more or less opaque, or at another
+        // size, in the frame after) is on its way and not yet, or no longer, what the player reads.
+        const bool fading = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return e.texture == text.texture && e.text == text.text && e.alpha != text.alpha;
+        });
+        const bool resizing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
+        });
+        if (fading || resizing) {
+            ++notShown;
+            if (log_) log_(line + (fading ? ": fading, not shown" : ": changing size, not shown"));
+            continue;
+        }
+        std::vector<Other> others;
+        for (size_t j = 0; j < texts_.size(); ++j)
+            if (j != i) others.push_back(Other{texts_[j].rect, j > i});
+        const Measure m = Compare(with_, without_, after, text.rect, others);
+        if (m.letterPixels == 0) {
+            ++notShown;
+            if (log_) log_(line + ": not shown");
+            continue;
+        }
+        if (m.ratio <= 0.0) {
+            ++unmeasured;
+            if (log_) log_(line + ": NOT MEASURED (" + std::to_string(m.letterPixels) + " letter pixels)");
+            continue;
+        }
+        ++measured;
+        const bool low = m.ratio < LeastRatio;
+        below += low ? 1 : 0;
+        if (log_) log_(line + ": " + RatioText(m.ratio) + (low ? ", BELOW " + RatioText(LeastRatio) : std::string()));
+    }
+    if (log_)
+        log_("Text check: " + screen_ + " done, " + std::to_string(measured) + " text areas measured, " +
+             std::to_string(below) + " below " + RatioText(LeastRatio) + ", " + std::to_string(unmeasured) +
+             " not measured, " + std::to_string(notShown) + " not shown");
 }
 
 void TextContrastCheck::Finish(bool measured) {

@@ -1,21 +1,39 @@
 #pragma once
 // The developers' check that every text on the screen reads against what lies under it: run after
-// the control check (app/DeveloperControlCheck.h) on F11. For each text area the frame draws
-// (engine/TextAreaRegistry.h), the frame is drawn once more without every text, and the pixels
-// of the text's letters are compared with the same pixels without them: the contrast ratio of
-// their luminances ((lighter + 0.05) / (darker + 0.05), luminance as the eye weighs light) is
-// taken at the letters' cores (their strongest pixels, not the soft edges), and the text's ratio
-// is the middle one of those. A text reads when its ratio is at least LeastRatio. What moves by
-// itself (movies, counters) is told apart as in the control check: a pixel counts as a letter's
-// only where leaving the texts out changes it by more than the frame after differs from the one
-// before.
+// the control check (app/DeveloperControlCheck.h) on F11, and when a screen asks for it
+// (TextAreaRegistry::Request). For each text area the frame draws (engine/TextAreaRegistry.h), the
+// frame is drawn once more without every text, and the pixels of the text's letters are compared
+// with the same pixels without them: at each letter pixel, the contrast ratio of the luminances
+// ((lighter + 0.05) / (darker + 0.05), luminance as the eye weighs light) of the letters' own colour
+// there (that of the stroke's middle nearby, not of a soft edge blended with the background) and of
+// what lies under the pixel, or of what the text brings under its letters (a dark rim round them, a
+// plate under them), where that stands out more. The text is rated by the worst readable part of
+// its letters: the ratio that a tenth of those pixels fall below. A text lying partly on a
+// background of its own colour is as hard to read as that part. A text reads when its ratio is at
+// least LeastRatio. What moves by itself (movies, counters) is told apart: a pixel counts as a
+// letter's only where the frame after shows what the frame with the texts showed.
+//
+// A text of which only a few pixels change (it has nearly the colour of what lies under it) cannot
+// be read either: it is reported as not measured, and the developers' walk fails on it as on a
+// text below 3:1. A text none of whose pixels changes at all is not on the screen (what is drawn
+// over it covers it, it is faded out or cut away): it is counted as not shown, as is a text
+// fading in or out or changing size (drawn more or less opaque, or at another size, in the frame
+// after than in the frame with the texts: on its way, or pulsing, and not what the player reads
+// once it stands). Where the
+// rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
+// as large, the one's whose middle is nearer. When the texts drawn
+// change while the check runs (a win text moves on to the next line), it starts again, at most
+// Attempts times.
 //
 // The log gets one line a text area and a closing line:
-//   "Text check: Lobby / 'Tess' at 757,176,100,20: 1.4:1, BELOW 3:1"
+//   "Text check: Lobby / 'Tess' at 757,176,100,20: 1.4:1, BELOW 3.0:1"
 //   "Text check: Lobby / '$1,000.00' at 750,120,120,28: 4.2:1"
-//   "Text check: Lobby done, 12 text areas measured, 3 below 3:1, 2 not measured"
-// (rectangles in pixels of the 1024 x 768 basis; a text whose letters nothing shows, such as one
-// under a pop-up, is not measured).
+//   "Text check: Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)"
+//   "Text check: Lobby / '0' at 817,159,113,23: not shown"
+//   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
+//   "Text check: Lobby / '1,250' at 0,318,1024,133: changing size, not shown"
+//   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
+// (rectangles in pixels of the 1024 x 768 basis).
 #include "engine/ControlProbe.h"
 #include "engine/TextAreaRegistry.h"
 
@@ -28,13 +46,23 @@ class Varnix2DDrawManager;
 class TextContrastCheck {
 public:
     static constexpr double LeastRatio = 3.0;
-    // A letter's pixel changes by more than this (in its strongest channel, plus the frames' own
-    // difference there); its core is the pixels that change by at least CorePercent of the most
-    // any pixel of the text changes.
-    static constexpr int ChannelThreshold = 24;
-    static constexpr int CorePercent = 60;
+    // A letter's pixel changes by more than this (in its strongest channel) when the texts are left
+    // out, and the frame after differs from the frame with them there by StillTolerance at most:
+    // the frames are drawn alike to the bit, so a text nearly the colour of what lies under it is
+    // still found, and a movie's pixels, which differ a little from frame to frame, are not. The letters' colour at a
+    // pixel is that of the letter pixel within LetterReach pixels (across and down) that changes most.
+    static constexpr int ChannelThreshold = 4;
+    static constexpr int StillTolerance = 2;
+    static constexpr int LetterReach = 4;
+    // In a rectangle taller than LetterReach x ReachShare pixels, the reach is its height over
+    // ReachShare: a letter's stroke is about a tenth of its height, so half a stroke stays within it.
+    static constexpr int ReachShare = 12;
+    // The text's ratio: the one that RatedPercent of its letter pixels fall below.
+    static constexpr int RatedPercent = 10;
     // Fewer letter pixels than this and the text is not measured.
     static constexpr int LeastPixels = 4;
+    // Starts of one check, when the texts change while it runs.
+    static constexpr int Attempts = 3;
 
     using Image = ControlProbe::Image;
 
@@ -42,9 +70,20 @@ public:
         int letterPixels = 0;
         double ratio = 0.0; // 0 when not measured
     };
+    // Another text drawn in the same frame: its rectangle, and whether it was drawn after.
+    struct Other {
+        VarnixRect rect;
+        bool later = false;
+    };
+    // Where its rectangle overlaps another's, a text's pixels are the other's when that one is
+    // smaller than this share of it.
+    static constexpr float SmallerShare = 0.8f;
     // The text's ratio in `rect` (screen units) from the frame with the texts, the one without
-    // them and the one after (with them again). All three images have one size.
-    static Measure Compare(const Image& with, const Image& without, const Image& after, const VarnixRect& rect);
+    // them and the one after (with them again). All three images have one size. Where `rect`
+    // overlaps another text's, the pixels are the smaller one's, or of two about as large, those
+    // nearer the middle of the other are the other's.
+    static Measure Compare(const Image& with, const Image& without, const Image& after, const VarnixRect& rect,
+                           const std::vector<Other>& others = {});
     // Relative luminance of an sRGB colour (0 black .. 1 white) and the ratio of two of them.
     static double Luminance(int red, int green, int blue);
     static double ContrastRatio(double luminanceA, double luminanceB);
@@ -61,6 +100,7 @@ public:
 
 private:
     enum class State { Idle, Collecting, Without, After };
+    void Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now);
     void Finish(bool measured);
 
     ControlProbe::LogLine log_;
@@ -68,6 +108,7 @@ private:
     std::string screen_;
     State state_ = State::Idle;
     std::vector<TextAreaRegistry::Entry> texts_;
+    int attempt_ = 0;
     Image with_;
     Image without_;
 };

@@ -1,9 +1,19 @@
 #include "engine/TextAreaRegistry.h"
 
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <set>
+
 namespace {
 
 bool g_collecting = false;
 std::vector<TextAreaRegistry::Entry> g_drawn;
+int g_leftOut = 0;
+bool g_takingRequests = false;
+bool g_requested = false;
+std::string g_request;
+std::set<std::string> g_asked;
 
 } // namespace
 
@@ -20,11 +30,45 @@ void TextAreaRegistry::BeginFrame() {
     g_drawn.clear();
 }
 
-void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect) {
-    if (!g_collecting || text.empty()) return;
-    g_drawn.push_back(Entry{texture, text, rect});
+void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha,
+                           float scale) {
+    if (!g_collecting || text.empty() || g_leftOut > 0) return;
+    g_drawn.push_back(Entry{texture, text, rect, std::min(alpha, 1.0f), scale});
 }
 
 const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {
     return g_drawn;
+}
+
+void TextAreaRegistry::SetTakingRequests(bool on) {
+    g_takingRequests = on;
+    if (!on) g_requested = false;
+    g_asked.clear();
+}
+
+bool TextAreaRegistry::Request(const std::string& what) {
+    if (!g_takingRequests || g_requested || !g_asked.insert(what).second) return false;
+    g_requested = true;
+    g_request = what;
+    Platform::LogLine("Text check: requested, " + what);
+    return true;
+}
+
+bool TextAreaRegistry::TakeRequest(std::string& what) {
+    if (!g_requested) return false;
+    g_requested = false;
+    what = g_request;
+    return true;
+}
+
+void TextAreaRegistry::ForgetRequests() {
+    g_asked.clear();
+}
+
+TextAreaRegistry::LeftOut::LeftOut() {
+    ++g_leftOut;
+}
+
+TextAreaRegistry::LeftOut::~LeftOut() {
+    --g_leftOut;
 }

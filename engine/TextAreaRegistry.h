@@ -2,6 +2,13 @@
 // The text areas drawn in a frame, for the developers' check of how well each text reads against
 // what lies under it (app/TextContrastCheck.h). Nothing is kept unless the check is collecting;
 // the list starts empty with every frame (Varnix2DDrawManager::BeginFrame).
+//
+// A screen may also ask for the check at a moment worth measuring that no key could catch (a
+// machine's main screen as the first money goes in, the first paying spin's win on show): the
+// request is kept only while the developers' tools take requests (SetTakingRequests), one at a
+// time and each `what` once a screen (ForgetRequests when another screen comes), and logged at
+// once ("Text check: requested, <what>"), before anything the screen logs after asking, so
+// whoever reads the log knows a check is under way.
 #include "engine/VarnixUtilities.h"
 
 #include <string>
@@ -12,14 +19,35 @@ public:
     struct Entry {
         std::string texture; // the area's own texture, which holds the rendered text
         std::string text;
-        VarnixRect rect; // where it was drawn, screen units
+        VarnixRect rect;    // where it was drawn, screen units
+        float alpha = 1.0f; // how opaque it was drawn (0 .. 1)
+        float scale = 1.0f; // how large it was drawn (1: its rectangle's size)
     };
 
     // Turning collection off forgets what was registered.
     static void SetCollecting(bool on);
     static bool IsCollecting();
     static void BeginFrame();
-    // A text area drawn this frame; an empty text adds nothing.
-    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect);
+    // A text area drawn this frame; an empty text adds nothing, nor does one drawn while a LeftOut
+    // lives.
+    static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha = 1.0f,
+                    float scale = 1.0f);
+    // While one lives, the texts drawn are not the game's own but a developer tool's (the developer
+    // panel's labels): they are left out of the check.
+    class LeftOut {
+    public:
+        LeftOut();
+        ~LeftOut();
+        LeftOut(const LeftOut&) = delete;
+        LeftOut& operator=(const LeftOut&) = delete;
+    };
     static const std::vector<Entry>& GetDrawn();
+
+    static void SetTakingRequests(bool on);
+    // True when the request was kept (and logged).
+    static bool Request(const std::string& what);
+    // The request kept, if any; it is taken away.
+    static bool TakeRequest(std::string& what);
+    // Another screen came: what was asked may be asked again.
+    static void ForgetRequests();
 };

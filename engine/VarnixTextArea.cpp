@@ -8,6 +8,18 @@
 
 namespace {
 
+// Whether a draw with these options (null: opaque) shows anything: a text drawn fully see-through
+// is no text a player sees, and the developers' text check leaves it out.
+bool Shows(const Varnix2DDrawOptions* drawn) {
+    return drawn == nullptr || drawn->alpha > 0.0f;
+}
+float AlphaOf(const Varnix2DDrawOptions* drawn) {
+    return drawn == nullptr ? 1.0f : drawn->alpha;
+}
+float ScaleOf(const Varnix2DDrawOptions* drawn) {
+    return drawn == nullptr ? 1.0f : drawn->scale * std::max(drawn->scaleX, drawn->scaleY);
+}
+
 // Numbers the textures of all text areas (edit boxes included).
 int g_textureCounter = 0;
 
@@ -161,9 +173,9 @@ void VarnixTextArea::Draw(const Varnix2DDrawOptions* options, int renderQueue) {
     }
     if (!textureCreated_) return;
     Varnix2DDrawOptions scratch;
-    DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, OptionsOrAlpha(options, scratch, false),
-                      renderQueue);
-    TextAreaRegistry::Add(textureName_, text_, rect_);
+    const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, false);
+    DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, drawn, renderQueue);
+    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn), ScaleOf(drawn));
 }
 
 void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX, float clipY, float clipW, float clipH,
@@ -175,13 +187,15 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
     Varnix2DDrawManager* manager = GetVarnix2DDrawManager();
     if (!textureCreated_ || manager == nullptr) return;
     Varnix2DDrawOptions scratch;
+    const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, false);
     manager->DrawImageClipped(textureName_, rect_.x, rect_.y, rect_.width, rect_.height, clipX, clipY, clipW, clipH,
-                              OptionsOrAlpha(options, scratch, false), renderQueue);
-    if (TextAreaRegistry::IsCollecting()) {
+                              drawn, renderQueue);
+    if (TextAreaRegistry::IsCollecting() && Shows(drawn)) {
         const float left = std::max(rect_.x, clipX), top = std::max(rect_.y, clipY);
         const float right = std::min(rect_.x + rect_.width, clipX + clipW);
         const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
-        if (right > left && bottom > top) TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top});
+        if (right > left && bottom > top)
+            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn), ScaleOf(drawn));
     }
 }
 
@@ -196,12 +210,14 @@ void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int ren
     const int halfWidth = static_cast<int>(manager->GetTextureWidth(textureName_)) / 2;
     const int halfHeight = static_cast<int>(manager->GetTextureHeight(textureName_)) / 2;
     Varnix2DDrawOptions scratch;
+    const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, true);
     manager->DrawImage(textureName_, rect_.x + static_cast<float>(halfWidth) / PixelBasisWidth,
-                       rect_.y + static_cast<float>(halfHeight) / PixelBasisHeight,
-                       OptionsOrAlpha(options, scratch, true), renderQueue);
-    TextAreaRegistry::Add(textureName_, text_,
-                          {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
-                           static_cast<float>(2 * halfHeight) / PixelBasisHeight});
+                       rect_.y + static_cast<float>(halfHeight) / PixelBasisHeight, drawn, renderQueue);
+    if (Shows(drawn))
+        TextAreaRegistry::Add(textureName_, text_,
+                              {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
+                               static_cast<float>(2 * halfHeight) / PixelBasisHeight},
+                              AlphaOf(drawn), ScaleOf(drawn));
 }
 
 // --- rendering -------------------------------------------------------------------------------------

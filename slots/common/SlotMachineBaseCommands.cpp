@@ -6,6 +6,7 @@
 #include "avatar/PlayerFrameManagerClass.h"
 #include "avatar/SeatRecord.h"
 #include "engine/GameIds.h"
+#include "engine/TextAreaRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -237,9 +238,12 @@ void SlotMachineBase::InsertMoney() {
     if (newSessionOnInsert_ || !sessionOpen_) BeginStatsSession();
     sessionOpen_ = 1;
     newSessionOnInsert_ = 0;
-    if (developerMode_)
+    if (developerMode_) {
+        // The developers' text check measures the machine's main screen as the first money goes in.
+        TextAreaRegistry::Request("main screen");
         Platform::LogLine("Dev Mode: money inserted, " + std::to_string(insertion.credits) + " credits, credit meter " +
                           std::to_string(creditMeter_));
+    }
 }
 
 void SlotMachineBase::SelectLines() {
@@ -339,6 +343,9 @@ void SlotMachineBase::UpdateWinCountUp() {
 
 void SlotMachineBase::LogCountedUp() const {
     if (!developerMode_) return;
+    // The developers' text check measures the first win a player watches (not one the insta-spin
+    // or auto play passes over, nor one under the developer panel), while it stays on show.
+    if (!instaSpin_ && !autoPlay_ && !reelStopSlidersOn_) TextAreaRegistry::Request("win shown");
     Platform::LogLine("Dev Mode: win counted up, paid " + std::to_string(paidMeter_) + " credits, credit meter " +
                       std::to_string(creditMeter_));
 }

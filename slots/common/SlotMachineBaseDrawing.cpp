@@ -7,6 +7,7 @@
 #include "avatar/SeatRecord.h"
 #include "engine/GameIds.h"
 #include "engine/ControlRegistry.h"
+#include "engine/TextAreaRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -63,6 +64,8 @@ void SlotMachineBase::DrawPlayerFrames() {
 }
 
 void SlotMachineBase::DrawDevPanel() {
+    // A developer's tool: its labels are none of the game's texts.
+    const TextAreaRegistry::LeftOut notTheGames;
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (draw) {
         draw->DrawImage(devPanelImages_[0], DevPanelX / PixelBasisWidth, DevPanelY / PixelBasisHeight);

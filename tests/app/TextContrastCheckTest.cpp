@@ -13,11 +13,11 @@ namespace {
 
 using Image = TextContrastCheck::Image;
 
-// A 20 x 10 frame of one colour.
-Image Frame(uint8_t r, uint8_t g, uint8_t b) {
+// A frame of one colour, 20 x 10 unless told.
+Image Frame(uint8_t r, uint8_t g, uint8_t b, int width = 20, int height = 10) {
     Image image;
-    image.width = 20;
-    image.height = 10;
+    image.width = width;
+    image.height = height;
     for (int i = 0; i < image.width * image.height; ++i)
         image.rgba.insert(image.rgba.end(), {r, g, b, 255});
     return image;
@@ -88,6 +88,16 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     Paint(after, 4, 2, 3, 5, 255, 255, 255); // something flickering over half the letters
     EXPECT_EQ(TextContrastCheck::Compare(with, without, after, Whole).letterPixels, 15);
 
+    // A movie under the texts: its pixels differ a little from frame to frame (here by 9 to 18),
+    // and none of them is a letter, however much the frame without the texts differs there.
+    Image movieWith = with, movieWithout = without, movieAfter = with;
+    Paint(movieWith, 12, 0, 6, 1, 15, 59, 63);
+    Paint(movieWithout, 12, 0, 6, 1, 33, 46, 63);
+    Paint(movieAfter, 12, 0, 6, 1, 13, 50, 59);
+    const TextContrastCheck::Measure overMovie = TextContrastCheck::Compare(movieWith, movieWithout, movieAfter, Whole);
+    EXPECT_EQ(overMovie.letterPixels, 30);
+    EXPECT_NEAR(overMovie.ratio, 21.0, 1e-3);
+
     Image speck = without;
     Paint(speck, 0, 0, 1, 3, 0, 0, 0);
     const TextContrastCheck::Measure m = TextContrastCheck::Compare(speck, without, speck, Whole);
@@ -95,6 +105,135 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     EXPECT_EQ(m.ratio, 0.0);
     // Only the text's own rectangle counts.
     EXPECT_EQ(TextContrastCheck::Compare(with, without, with, VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}).letterPixels, 0);
+}
+
+// A text is rated by the worst readable part of its letters, not by its best: yellow letters,
+// seven tenths of them on a dark yellow (1.34:1) and the rest on black (19.6:1), are as hard to
+// read as the part on the dark yellow. Their middle and not their soft edges count: the
+// letters' pixels next to the black change most there, and those on the dark yellow a few pixels
+// away still count as letters' middles.
+TEST(TextContrastCheckTest, ATextIsRatedByItsWorstPartNotItsBest) {
+    Image without = Frame(222, 222, 0);
+    Paint(without, 11, 0, 9, 10, 0, 0, 0);
+    Image with = without;
+    Paint(with, 4, 2, 10, 5, 255, 255, 0); // 35 letter pixels on the dark yellow, 15 on black
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    EXPECT_EQ(m.letterPixels, 50);
+    // Yellow (0.9278) on dark yellow 222, 222, 0 (0.6797): 0.9778 / 0.7297.
+    EXPECT_NEAR(m.ratio, 1.344, 1e-3);
+    EXPECT_LT(m.ratio, TextContrastCheck::LeastRatio);
+
+    // All of it on black reads.
+    Image black = Frame(0, 0, 0);
+    Image onBlack = black;
+    Paint(onBlack, 4, 2, 10, 5, 255, 255, 0);
+    EXPECT_NEAR(TextContrastCheck::Compare(onBlack, black, onBlack, Whole).ratio, 19.556, 1e-3);
+}
+
+// A text that brings what its letters stand on reads against it: magenta letters on a green of
+// the same lightness read at 1.25:1 alone, and at 6.7:1 on the black rim round them or the black
+// plate under them.
+TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
+    const Image without = Frame(0, 150, 0);
+    {
+        Image alone = without;
+        Paint(alone, 5, 3, 8, 4, 255, 0, 255);
+        EXPECT_NEAR(TextContrastCheck::Compare(alone, without, alone, Whole).ratio, 1.25, 0.01);
+    }
+    struct Case {
+        const char* what;
+        int x, y, w, h; // the rim or plate, round the letters at 5,3,8,4
+    } cases[] = {{"a rim a pixel wide", 4, 2, 10, 6}, {"a plate", 2, 0, 14, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image with = without;
+        Paint(with, c.x, c.y, c.w, c.h, 0, 0, 0);
+        Paint(with, 5, 3, 8, 4, 255, 0, 255);
+        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+        EXPECT_EQ(m.letterPixels, c.w * c.h);
+        EXPECT_NEAR(m.ratio, 6.70, 0.01);
+    }
+}
+
+// Large letters have wide strokes: the rim round a stroke 14 pixels wide lies 7 pixels from its
+// middle, farther than the reach of small text, and a rectangle 96 pixels tall reaches 8. White
+// letters on a light grey (200: 1.67:1) read on the black rim round them; without it they do not.
+TEST(TextContrastCheckTest, TheStrokesOfLargeLettersReadOnTheirRim) {
+    const Image without = Frame(200, 200, 200, 40, 96);
+    Image rimmed = without;
+    Paint(rimmed, 11, 18, 18, 60, 0, 0, 0);
+    Paint(rimmed, 13, 20, 14, 56, 255, 255, 255);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(rimmed, without, rimmed, Whole);
+    EXPECT_EQ(m.letterPixels, 18 * 60);
+    EXPECT_NEAR(m.ratio, 21.0, 1e-3);
+
+    Image bare = without;
+    Paint(bare, 13, 20, 14, 56, 255, 255, 255);
+    EXPECT_NEAR(TextContrastCheck::Compare(bare, without, bare, Whole).ratio, 1.673, 1e-3);
+}
+
+// A text nearly the colour of what lies under it is found and measured: grey 234 on white is
+// 1.2:1, its letters changing each channel by 21.
+TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 4, 2, 6, 5, 234, 234, 234);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    EXPECT_EQ(m.letterPixels, 30);
+    EXPECT_NEAR(m.ratio, 1.203, 1e-3);
+}
+
+// Where the rectangles of two texts overlap (a win written on the left reaching into the status
+// line's rectangle), what changes there is the smaller one's: a well-read text is not rated by
+// the poor letters of another written inside its rectangle, and the other keeps its own. Of two
+// rectangles about as large (a seat's name and balance), each takes the pixels nearer its middle.
+TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmallerOnes) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0);        // black letters on the left: 21:1
+    Paint(with, 12, 2, 6, 5, 234, 234, 234); // the smaller text's pale letters on the right: 1.2:1
+    const VarnixRect smaller{0.5f, 0.0f, 0.5f, 1.0f};
+    const TextContrastCheck::Measure larger =
+        TextContrastCheck::Compare(with, without, with, Whole, {TextContrastCheck::Other{smaller, true}});
+    EXPECT_EQ(larger.letterPixels, 30);
+    EXPECT_NEAR(larger.ratio, 21.0, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(with, without, with, smaller).ratio, 1.203, 1e-3);
+
+    // Two of a size, one over the top half and a little more, the other over the bottom half and a
+    // little more: each has the letters nearer its middle.
+    const VarnixRect top{0.0f, 0.0f, 1.0f, 0.6f}, bottom{0.0f, 0.4f, 1.0f, 0.6f};
+    Image rows = without;
+    Paint(rows, 2, 1, 16, 3, 0, 0, 0);       // black on the top rows
+    Paint(rows, 2, 5, 16, 4, 234, 234, 234); // pale on the bottom rows (row 5 lies in both)
+    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, top, {TextContrastCheck::Other{bottom, true}}).ratio,
+                21.0, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, bottom, {TextContrastCheck::Other{top, false}}).ratio,
+                1.203, 1e-3);
+
+    // Through the check: the larger text registered first or last, the smaller one is rated on
+    // its own letters and the larger one on the rest.
+    for (bool smallerFirst : {true, false}) {
+        SCOPED_TRACE(smallerFirst ? "the smaller text first" : "the smaller text last");
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 263, win shown");
+        const Image* frames[] = {&with, &without, &with};
+        for (const Image* frame : frames) {
+            draw.BeginFrame();
+            if (smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
+            TextAreaRegistry::Add("status", "Total Paid:750", Whole);
+            if (!smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = *frame;
+                return true;
+            });
+        }
+        ASSERT_EQ(log.size(), 3u);
+        const size_t status = smallerFirst ? 1 : 0, win = smallerFirst ? 0 : 1;
+        EXPECT_NE(log[status].find("'Total Paid:750' at 0,0,1024,768: 21.0:1"), std::string::npos) << log[status];
+        EXPECT_NE(log[win].find("'Line 17 Paid:125' at 512,0,512,768: 1.2:1, BELOW"), std::string::npos) << log[win];
+    }
 }
 
 // The check's frames: the one with the texts (it keeps what that frame registered), one without
@@ -106,12 +245,19 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     bool finished = false;
     check.Start("Lobby", [&] { finished = true; });
     ASSERT_TRUE(TextAreaRegistry::IsCollecting());
-    draw.BeginFrame();
-    TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 1.0f});
-    TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 1.0f});
+    // Every frame draws (and registers) the same four texts: one nothing of which reaches the
+    // screen (white on white, or covered), and one of which only three pixels show.
+    auto drawTexts = [&] {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("white", "White", VarnixRect{0.0f, 0.5f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("speck", "Speck", VarnixRect{0.5f, 0.5f, 0.5f, 0.5f});
+    };
     Image with = Frame(255, 255, 255);
-    Paint(with, 2, 2, 6, 5, 200, 200, 200); // light grey letters on white
-    Paint(with, 12, 2, 6, 5, 0, 0, 0);
+    Paint(with, 2, 1, 6, 3, 200, 200, 200); // light grey letters on white
+    Paint(with, 12, 1, 6, 3, 0, 0, 0);
+    Paint(with, 12, 6, 3, 1, 0, 0, 0);
     const Image without = Frame(255, 255, 255);
     const Image* frames[] = {&with, &without, &with};
     size_t next = 0;
@@ -119,21 +265,119 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
         out = *frames[next++];
         return true;
     };
+    drawTexts();
     check.FrameRendered(&draw, capture);
-    draw.BeginFrame();
+    drawTexts();
     EXPECT_TRUE(draw.IsSkippingTexture("grey"));
     EXPECT_TRUE(draw.IsSkippingTexture("black"));
+    EXPECT_TRUE(draw.IsSkippingTexture("white"));
+    EXPECT_TRUE(draw.IsSkippingTexture("speck"));
     check.FrameRendered(&draw, capture);
-    draw.BeginFrame();
+    drawTexts();
     EXPECT_FALSE(draw.IsSkippingTexture("grey"));
     check.FrameRendered(&draw, capture);
+    EXPECT_EQ(next, 3u);
     EXPECT_TRUE(finished);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_FALSE(TextAreaRegistry::IsCollecting());
     // Grey 200 (luminance 0.5776) on white: 1.05 / 0.6276.
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "Text check: Lobby / 'Grey' at 0,0,512,768: 1.7:1, BELOW 3.0:1",
-                       "Text check: Lobby / 'Black lines' at 512,0,512,768: 21.0:1",
-                       "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 0 not measured",
+                       "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1",
+                       "Text check: Lobby / 'Black lines' at 512,0,512,384: 21.0:1",
+                       "Text check: Lobby / 'White' at 0,384,512,384: not shown",
+                       "Text check: Lobby / 'Speck' at 512,384,512,384: NOT MEASURED (3 letter pixels)",
+                       "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 1 not measured, 1 not shown",
                    }));
+}
+
+// A text fading in or out (an award's amount vanishing after its hold) is drawn more or less opaque
+// in the frame after, and a pulsing one at another size: each is counted as not shown, not rated on
+// the pale letters of its fade or the rim its pulse moves. A text drawn see-through all along is
+// rated as it shows.
+TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 206, win shown");
+    float amountAlpha = 0.6f, pulse = 1.0f;
+    auto drawTexts = [&] {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("amount", "1,200", VarnixRect{0.0f, 0.0f, 0.5f, 1.0f}, amountAlpha);
+        TextAreaRegistry::Add("dim", "Dim", VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}, 0.5f);
+        TextAreaRegistry::Add("pulse", "1,250", VarnixRect{0.0f, 0.0f, 1.0f, 0.2f}, 1.0f, pulse);
+    };
+    Image with = Frame(255, 255, 255);
+    Paint(with, 2, 2, 6, 5, 230, 230, 230);  // the amount's pale letters, half faded
+    Paint(with, 12, 2, 6, 5, 230, 230, 230); // the dim text's, as pale
+    const Image without = Frame(255, 255, 255);
+    const Image* frames[] = {&with, &without, &with};
+    size_t next = 0;
+    auto capture = [&](Image& out) {
+        out = *frames[next++];
+        return true;
+    };
+    drawTexts();
+    check.FrameRendered(&draw, capture);
+    drawTexts();
+    check.FrameRendered(&draw, capture);
+    amountAlpha = 0.4f;
+    pulse = 1.25f;
+    drawTexts();
+    check.FrameRendered(&draw, capture);
+    EXPECT_FALSE(check.IsRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: fading, not shown",
+                       "Text check: Machine 206, win shown / 'Dim' at 512,0,512,768: 1.2:1, BELOW 3.0:1",
+                       "Text check: Machine 206, win shown / '1,250' at 0,0,1024,154: changing size, not shown",
+                       "Text check: Machine 206, win shown done, 1 text areas measured, 1 below 3.0:1, 0 not "
+                       "measured, 2 not shown",
+                   }));
+}
+
+// When the texts a frame draws change while the check runs (a win text moves on to the next win),
+// the frame after is taken as the one with the texts and the check goes on from there; it starts
+// again at most TextContrastCheck::Attempts times, then says what the last frames showed.
+TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
+    const Image without = Frame(255, 255, 255);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0);
+    struct Case {
+        const char* what;
+        int changes;              // frames "after" whose texts differ from the frame with them
+        size_t frames;            // frames the check reads
+        std::string measuredText; // the text the check reports
+    } cases[] = {
+        {"no change", 0, 3, "'Line 1 Paid:50'"},
+        {"one change", 1, 5, "'Line 2 Paid:50'"},
+        {"changing all the time", 10, 1 + 2 * static_cast<size_t>(TextContrastCheck::Attempts),
+         "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 263, win shown");
+        int line = 1, framesRead = 0, changed = 0;
+        while (check.IsRunning() && framesRead < 20) {
+            draw.BeginFrame();
+            TextAreaRegistry::Add("win", "Line " + std::to_string(line) + " Paid:50", Whole);
+            // The frames go with, without, after; an "after" that changes is the next "with".
+            const bool withoutFrame = framesRead % 2 == 1;
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = withoutFrame ? without : with;
+                return true;
+            });
+            ++framesRead;
+            if (framesRead % 2 == 0 && changed < c.changes) {
+                ++changed;
+                ++line; // the next frame, read as "after", registers the next line
+            }
+        }
+        EXPECT_EQ(static_cast<size_t>(framesRead), c.frames);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find(c.measuredText), std::string::npos) << log[0];
+        EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                          "measured, 0 not shown");
+    }
 }

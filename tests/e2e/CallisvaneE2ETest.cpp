@@ -50,6 +50,8 @@ TEST_F(MachineTour, Callisvane) {
     EXPECT_GE(visit_.Count(CallisvaneHeart.paid), visit_.Count(CallisvaneHeart.opened));
     EXPECT_GE(visit_.LastNumber(CallisvaneBonus.paid), 2) << visit_.LastLine(CallisvaneBonus.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the Raven games at 88, the Pit games at 112.

@@ -16,10 +16,10 @@
 // control of its own (a screen that forgot to register), and every screen where the panel showed
 // or stayed away against that rule. After each control check the game's text check measures the
 // contrast of every text area drawn against the pixels under it (app/TextContrastCheck.h): the
-// walk lists, screen by screen, how many text areas were measured and each one below 3:1, and
-// fails for every text below 3:1 or a text check that does not finish (the stand-in pictures take
-// the colours of the texts drawn over them into account, so every text reads). A screenshot of
-// each screen with a finding goes to test-artifacts.
+// walk lists, screen by screen, how many text areas were measured and each one below 3:1 or whose
+// letters could not be found, and fails for every such text or a text check that does not finish
+// (the stand-in pictures take the colours of the texts drawn over them into account, so every
+// text reads). A screenshot of each screen with a finding goes to test-artifacts.
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
@@ -53,6 +53,7 @@ constexpr const char* PanelShownWords = "music panel shown at ";
 constexpr const char* TextCheckLine = "Text check: ";
 constexpr const char* TextClosingWords = " text areas measured, ";
 constexpr const char* BelowWords = ", BELOW ";
+constexpr const char* NotMeasuredWords = ": NOT MEASURED";
 constexpr const char* LobbyReady = "Lobby: ready";
 constexpr const char* StatsShowing = "Statistics: showing game id ";
 // The developer's seed file (beside the marker) and the seed it holds: with it Tessivar's outcome 2
@@ -84,7 +85,9 @@ struct CheckedScreen {
     std::string panelAt; // where the panel showed, empty when it did not
     std::vector<std::string> underPanelLines;
     int textsMeasured = -1; // -1: no closing line of the text check came
-    std::vector<std::string> lowContrastLines;
+    int textsNotMeasured = 0;
+    int textsNotShown = 0;                     // covered by what is drawn over them, faded out or cut away
+    std::vector<std::string> lowContrastLines; // below 3:1, or letters not found
     bool PanelAsItShouldBe() const {
         if (!underPanelLines.empty()) return false;
         if (panelRule == Panel::Shown) return !panelAt.empty();
@@ -177,9 +180,12 @@ protected:
             const std::string part = Log().substr(before.size());
             for (const std::string& line : LinesWith(part, TextCheckLine)) {
                 const size_t at = line.find(TextCheckLine) + std::string(TextCheckLine).size();
-                if (line.find(BelowWords) != std::string::npos) checked.lowContrastLines.push_back(line.substr(at));
+                if (line.find(BelowWords) != std::string::npos || line.find(NotMeasuredWords) != std::string::npos)
+                    checked.lowContrastLines.push_back(line.substr(at));
                 if (line.find(TextClosingWords) != std::string::npos)
-                    std::sscanf(line.c_str() + line.find(" done, ") + 7, "%d", &checked.textsMeasured);
+                    std::sscanf(line.c_str() + line.find(" done, ") + 7,
+                                "%d text areas measured, %*d below 3.0:1, %d not measured, %d not shown",
+                                &checked.textsMeasured, &checked.textsNotMeasured, &checked.textsNotShown);
             }
             for (const std::string& line : LinesWith(part, CheckLine)) {
                 const size_t at = line.find(CheckLine) + std::string(CheckLine).size();
@@ -305,7 +311,7 @@ protected:
                 out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen
                     << " not seen; music panel " << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
                     << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "; " << c.textsMeasured
-                    << " text areas measured, " << c.lowContrastLines.size() << " below 3:1\n";
+                    << " text areas measured, " << c.lowContrastLines.size() << " below 3:1 or not measured\n";
             for (const std::string& line : c.notSeenLines)
                 out << "      " << line << "\n";
             for (const std::string& line : c.underPanelLines)
@@ -524,20 +530,24 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     std::printf("Controls checked:\n%s", Report().c_str());
-    size_t texts = 0, low = 0;
+    size_t texts = 0, notMeasured = 0, notShown = 0, low = 0;
     for (const CheckedScreen& c : checked_) {
         texts += static_cast<size_t>(std::max(0, c.textsMeasured));
+        notMeasured += static_cast<size_t>(c.textsNotMeasured);
+        notShown += static_cast<size_t>(c.textsNotShown);
         low += c.lowContrastLines.size();
     }
-    std::printf("Text areas measured: %zu on %zu screens, %zu below 3:1\n", texts, checked_.size(), low);
+    std::printf("Text areas measured: %zu on %zu screens, %zu not measured, %zu not shown; %zu below 3:1 or not "
+                "measured\n",
+                texts, checked_.size(), notMeasured, notShown, low);
     for (const CheckedScreen& c : checked_) {
         EXPECT_GE(c.controls, 0) << "the check of " << c.step << " did not finish";
         EXPECT_GE(c.textsMeasured, 0) << "the text check of " << c.step << " did not finish";
         EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
         EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
         EXPECT_TRUE(c.underPanelLines.empty()) << c.step << " [" << c.screen << "] has controls under the music panel";
-        EXPECT_TRUE(c.lowContrastLines.empty())
-            << c.step << " [" << c.screen << "] has " << c.lowContrastLines.size() << " texts below 3:1";
+        EXPECT_TRUE(c.lowContrastLines.empty()) << c.step << " [" << c.screen << "] has " << c.lowContrastLines.size()
+                                                << " texts below 3:1 or not measured";
         if (c.panelRule == Panel::Shown) {
             EXPECT_FALSE(c.panelAt.empty()) << c.step << ": the music panel should show on its free place";
         }

@@ -48,6 +48,8 @@ TEST_F(MachineTour, Dunmorrow) {
     ASSERT_TRUE(visit_.StopInstaSpin({Round})) << Log();
     Screenshot("dunmorrow-after-round.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby's first frames.
     Pause(400);

@@ -65,6 +65,8 @@ TEST_F(MachineTour, Ferrowick) {
     const int64_t trashRounds = static_cast<int64_t>(visit_.Count(TrashCan.paid));
     const int64_t hotDogRounds = static_cast<int64_t>(visit_.Count(HotDog.paid));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the Trash Can rounds paid at 88, the Hot Dog rounds at 112.

@@ -41,6 +41,8 @@ TEST_F(MachineTour, Kelfisk) {
         ++rounds;
     }
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the bonus rounds paid, in the block at 88.

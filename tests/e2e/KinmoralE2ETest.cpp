@@ -58,6 +58,8 @@ TEST_F(MachineTour, Kinmoral) {
     const int64_t shoots = static_cast<int64_t>(visit_.Count(KinmoralShoot.paid));
     const int64_t hunts = static_cast<int64_t>(visit_.Count(KinmoralHunt.paid));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the tiger shoots paid at 88, the hunts at 112.

@@ -1,6 +1,7 @@
 #include "e2e/MachineTour.h"
 
 #include "app/DeveloperDrawRate.h"
+#include "app/TextContrastCheck.h"
 #include "app/PlayerRoster.h"
 #include "platform/Files.h"
 #include "progress/SlotStatsRecord.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -25,6 +27,12 @@ constexpr const char* DeveloperSeed = "KMZ470.seed";
 constexpr const char* DeveloperFrameRate = "KMZ470.fps";
 constexpr const char* DeveloperDrawFile = "KMZ470.draw";
 constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
+constexpr const char* DeveloperTextChecks = "KMZ470.texts";
+// The text check's lines (app/TextContrastCheck.h).
+constexpr const char* TextCheckLine = "Text check: ";
+constexpr const char* TextCheckDone = " done, ";
+constexpr const char* TextCheckBelow = ", BELOW ";
+constexpr const char* TextCheckNotMeasured = ": NOT MEASURED";
 
 } // namespace
 
@@ -66,6 +74,7 @@ void MachineTour::SetUpTestSuite() {
     std::ofstream(game.RootFolder() / "Bin" / DeveloperFrameRate) << FramesPerSecond << "\n";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperDrawFile) << DrawOneFrameIn() << "\n";
     std::ofstream(game.RootFolder() / "Bin" / DeveloperClockSpeed) << ClockSpeed() << "\n";
+    std::ofstream(game.RootFolder() / "Bin" / DeveloperTextChecks) << "on\n";
     Visit()->SetClockSpeed(ClockSpeed());
     playerId_ = game.MakePlayer("Tour", TourCents);
     // The prize vault's pop-up comes every 2,200 on the wager meter and takes every click over the
@@ -99,8 +108,17 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     long drawn = -1, run = -1;
     ASSERT_EQ(std::sscanf(log.c_str() + at + key.size(), "%ld of %ld", &drawn, &run), 2) << log.substr(at, 80);
     EXPECT_GT(run, 0);
-    EXPECT_LE(std::labs(drawn * DrawOneFrameIn() - run), static_cast<long>(DrawOneFrameIn()))
-        << drawn << " frames of " << run << " drawn: not one in " << DrawOneFrameIn();
+    // A text check draws every frame it reads (three, and two more each time it starts again).
+    long checks = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(TextCheckLine) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
+            ++checks;
+    const long checkFrames = checks * (1 + 2 * TextContrastCheck::Attempts);
+    const long n = static_cast<long>(DrawOneFrameIn());
+    EXPECT_GE(drawn * n - run, -n) << drawn << " frames of " << run << " drawn: not one in " << n;
+    EXPECT_LE(drawn * n - run, n * (1 + checkFrames)) << drawn << " frames of " << run << " drawn: not one in " << n
+                                                      << " (and " << checkFrames << " at most for the text checks)";
 }
 
 void MachineTour::TearDownTestSuite() {
@@ -112,6 +130,9 @@ void MachineTour::TearDownTestSuite() {
         if (status != 0) ADD_FAILURE() << "the game ended with " << status << " when its window was closed\n" << game.Log();
     }
     if (game.Process().IsRunning()) game.Process().Kill();
+    std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown\n",
+                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_);
+    fs::remove(game.RootFolder() / "Bin" / DeveloperTextChecks);
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
     fs::remove(game.RootFolder() / "Bin" / DeveloperFrameRate);
@@ -152,8 +173,37 @@ void MachineTour::ExpectEveryPictureFound() const {
     }
 }
 
+void MachineTour::ExpectEveryTextReadable() const {
+    // Waits for a check still under way (the visit may end as one starts).
+    visit_.TextChecksOver();
+    std::istringstream lines(Log());
+    std::string unreadable, measured;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(TextCheckLine);
+        if (at == std::string::npos) continue;
+        const std::string said = line.substr(at + std::string(TextCheckLine).size());
+        if (said.find(TextCheckBelow) != std::string::npos || said.find(TextCheckNotMeasured) != std::string::npos)
+            unreadable += "  " + said + "\n";
+        const size_t done = said.find(TextCheckDone);
+        int texts = 0, below = 0, notMeasured = 0, notShown = 0;
+        if (done == std::string::npos ||
+            std::sscanf(said.c_str() + done + std::string(TextCheckDone).size(),
+                        "%d text areas measured, %d below 3.0:1, %d not measured, %d not shown", &texts, &below,
+                        &notMeasured, &notShown) != 4)
+            continue;
+        ++textScreens_;
+        textsMeasured_ += texts;
+        textsNotMeasured_ += notMeasured;
+        textsNotShown_ += notShown;
+        measured += (measured.empty() ? "" : "; ") + said.substr(0, done) + ": " + std::to_string(texts);
+    }
+    std::printf("Texts measured: %s\n", measured.empty() ? "none" : measured.c_str());
+    EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
+}
+
 void MachineTour::TearDown() {
     ExpectEveryPictureFound();
+    ExpectEveryTextReadable();
     fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
     if (HasFailure() || !game_.Process().IsRunning()) restart_ = true;
 }

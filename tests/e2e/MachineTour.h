@@ -6,6 +6,11 @@
 // FramesPerSecond with one frame in DrawOneFrameIn drawn, one player with TourCents in each money
 // world, and the game waiting in the lobby.
 //
+// The game also measures how well the texts of each machine read (app/TextContrastCheck.h; the
+// developer's file "KMZ470.texts"): its main screen as the visit's first money goes in and the win
+// of its first paying spin the visit watches (not one the insta-spin passes over). A visit fails for
+// every text below 3:1 or whose letters cannot be found, and says what it measured.
+//
 // A visit starts in the lobby (its centre view) and ends there, cashed out: it opens its machine
 // (from its lobby place or the downloads pop-up), inserts money, plays a developer outcome and a
 // paid spin, cashes out and checks the balance and the statistics record the machine stored. What
@@ -99,11 +104,20 @@ private:
     // Every picture the visit asked for was in the game root, and none was asked for without a
     // name: the game logs each one it cannot load ("Cannot load texture '<name>'", once a game).
     void ExpectEveryPictureFound() const;
+    // Every text the game measured in this visit reads at 3:1 or better; the screens measured and
+    // their texts are counted for the tour's closing line.
+    void ExpectEveryTextReadable() const;
 
     static inline int playerId_ = -1;
     static inline bool staged_ = false;
     // Set when a visit failed or the game stopped: the next visit starts it again.
     static inline bool restart_ = true;
+    // Over the whole tour: the screens whose texts were measured, the texts measured, those whose
+    // letters could not be found and those not on the screen.
+    static inline int textScreens_ = 0;
+    static inline int textsMeasured_ = 0;
+    static inline int textsNotMeasured_ = 0;
+    static inline int textsNotShown_ = 0;
     int64_t dreamBefore_ = 0;
     int64_t realBefore_ = 0;
 };

@@ -33,6 +33,11 @@ constexpr const char* FreeSpinsEnded = "Dev Mode: free spins ended";
 constexpr const char* MoneyInserted = "Dev Mode: money inserted, ";
 constexpr const char* MousePressed = "Input: mouse button 0 pressed";
 constexpr const char* DownloadsShown = "Downloads: pop-up shown";
+// A text check a screen asked for, and the ends a text check comes to.
+constexpr const char* TextCheckRequested = "Text check: requested, ";
+constexpr const char* TextCheckDone = " text areas measured, ";
+constexpr const char* TextCheckUnread = " stopped: the frame could not be read";
+constexpr const char* TextCheckLeft = " stopped: the screen changed";
 constexpr const char* ListScrolled = "Downloads: list scrolled to ";
 // Between two notches of the wheel: more than two frames at the tour's 30 frames a second.
 constexpr int WheelNotchGapMs = 80;
@@ -110,6 +115,7 @@ void MachineVisit::Click(float x, float y) {
     RunningGame::Trace("click " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
     MovePointer(x, y);
     Pause(150);
+    TextChecksOver();
     RunAndCapture("xdotool click 1");
     Pause(150);
 }
@@ -120,9 +126,22 @@ void MachineVisit::Hover(float x, float y) {
 }
 
 void MachineVisit::MovePointer(float x, float y) {
+    TextChecksOver();
     const int wx = static_cast<int>(x * static_cast<float>(width_) / 1024.0f);
     const int wy = static_cast<int>(y * static_cast<float>(height_) / 768.0f);
     RunAndCapture("xdotool mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy));
+}
+
+bool MachineVisit::TextChecksOver() const {
+    for (int waited = 0;; waited += 50) {
+        const std::string log = Log();
+        const size_t over = CountOccurrences(log, TextCheckDone) + CountOccurrences(log, TextCheckUnread) +
+                            CountOccurrences(log, TextCheckLeft);
+        if (CountOccurrences(log, TextCheckRequested) <= over) return true;
+        if (waited >= 5000) return false;
+        if (waited == 0) RunningGame::Trace("waiting for a text check");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 bool MachineVisit::ClickSeen(float x, float y) {
@@ -215,6 +234,7 @@ bool MachineVisit::ScrollDownloadsList(int steps) {
 
 void MachineVisit::TurnWheel(float x, float y, int notches, int gapMs) {
     MovePointer(x, y);
+    TextChecksOver();
     // Button 5 turns the wheel towards the user. The game reads the mouse once a frame and moves a
     // list one step for all the turning it saw in it: the caller waits for each move it needs.
     const std::string button = notches > 0 ? "5" : "4";
@@ -528,6 +548,29 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
             Pause(250);
     }
     return false;
+}
+
+bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
+    if (!SetFeaturesOff(true)) return false;
+    bool paid = false;
+    for (const std::string& keys : outcomes) {
+        const size_t counted = Count(CountedUp), stops = Count(ReelsStopped), ready = Count(Ready);
+        Keys(keys);
+        if (!game_.WaitForLog(ReelsStopped, 20000, stops + 1)) continue;
+        // It paid when its count-up ends; a spin that paid nothing leaves the machine ready.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(GameTime(15000, 5000));
+        while (std::chrono::steady_clock::now() < end && Count(CountedUp) == counted && Count(Ready) == ready)
+            Pause(100);
+        if (Count(CountedUp) > counted) {
+            paid = true;
+            break;
+        }
+    }
+    // The win's check (the game measures a watched win once a machine) is over before the features
+    // go on again, which lets the machine finish the spin.
+    TextChecksOver();
+    const bool on = SetFeaturesOff(false);
+    return paid && on && WaitForSettled(GameTime(12000, 4000));
 }
 
 bool MachineVisit::CashOutToLobby(int tries) {

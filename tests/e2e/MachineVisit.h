@@ -20,6 +20,9 @@ public:
     bool StartInLobby();
     const std::string& Window() const { return window_; }
 
+    // Every input the driver gives (keys, clicks, pointer moves, the wheel) waits first until a
+    // text check the game started on a screen's request is over (TextChecksOver): the check
+    // compares frames, and the screen must stay as it is meanwhile.
     void Click(float x, float y);
     // Clicks and waits until the game has read the press (it logs every mouse press); false when
     // it did not within five seconds.
@@ -28,11 +31,18 @@ public:
     bool ClickUntilLogged(float x, float y, const std::string& text, int tries = 12);
     // Moves the pointer to (x, y) of the 1024 x 768 screen and leaves it there, without a click.
     void Hover(float x, float y);
-    void Keys(const std::string& keys) { game_.Keys(window_, keys); }
+    void Keys(const std::string& keys) {
+        TextChecksOver();
+        game_.Keys(window_, keys);
+    }
     // Turns the mouse wheel over (x, y): positive notches towards the user (down a list), `gapMs`
     // apart.
     void TurnWheel(float x, float y, int notches, int gapMs = 150);
     static void Pause(int ms);
+    // Waits (at most five seconds) until every text check a screen asked for is over: as many
+    // closing lines of the text check as requests for one (app/TextContrastCheck.h). False when
+    // one is still under way.
+    bool TextChecksOver() const;
 
     // The game clock's speed the game was started with (the developer's clock speed file): the
     // driver's waits for what the game does in its own time (quiet spells, a spin's end) shorten
@@ -117,6 +127,13 @@ public:
     // opened after the insta-spin went off waits for the player's picks, so the insta-spin goes
     // on again until it is paid, and off once more.
     bool StopInstaSpin(const std::vector<BonusLog>& bonuses, int rounds = 6);
+
+    // A paying spin the player watches, for a visit whose spins that paid were all played at once
+    // (the insta-spin) or under the developer panel: with the developer's features off (no feature
+    // opens), the developer outcomes `outcomes` (each its keys, then the spin key) are spun one
+    // after another until one pays; its win stays on show (the features off, the machine waits)
+    // while the game measures it, and the features go on again. False when none paid.
+    bool WatchAPaidSpin(const std::vector<std::string>& outcomes = {"1 b", "2 b", "3 b", "4 b", "5 b", "6 b"});
 
     // Cashes out (C) until the lobby shows again. A machine that is not ready for it gets, in
     // turn, a key that means nothing else to a machine (Z: it collects a win or hurries a feature

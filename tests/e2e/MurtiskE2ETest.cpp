@@ -55,6 +55,8 @@ TEST_F(MachineTour, Murtisk) {
     }
     ASSERT_GT(fooFoo, 0) << log;
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The machine's own part of the record: a block for the Speed Pour rounds, then one for the Foo

@@ -66,6 +66,8 @@ TEST_F(MachineTour, Narrowick) {
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Party.opened)), parties) << "every party opened was paid";
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Factory.opened)), factories) << "every factory opened was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: free-spin rounds at 88, Elf Parties at 112, factories at 136.

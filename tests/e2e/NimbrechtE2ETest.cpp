@@ -42,6 +42,8 @@ TEST_F(MachineTour, Nimbrecht) {
     Screenshot("nimbrecht-after-reveal.png");
     EXPECT_GE(visit_.Count("Dev Mode: Nimbrecht Specials revealed as symbol "), 1u);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The machine stored its 112-byte record in the world it played.

@@ -49,6 +49,8 @@ TEST_F(MachineTour, Norrevale) {
     }
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(LoveMeter.opened)), rounds) << "every game opened was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the games paid, in the block at 88.

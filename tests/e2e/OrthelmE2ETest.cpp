@@ -41,6 +41,8 @@ TEST_F(MachineTour, Orthelm) {
     visit_.Keys("z");
     ASSERT_TRUE(visit_.StopInstaSpin({BonusGame, WildReels})) << Log();
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record holds the bonus round and a win; the balance moved by what it says was

@@ -83,6 +83,8 @@ TEST_F(MachineTour, Orvennes) {
     Pause(300);
     EXPECT_EQ(visit_.Count(Round.paid), visit_.Count("Dev Mode: Orvennes award screen, ")) << "one medal win a round";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby shows its centre view again, not the right one the machine was opened from.
     // (A corner of the view's background: pop-ups the lobby may show stay clear of it.) The colours

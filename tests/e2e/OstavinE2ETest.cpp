@@ -45,6 +45,8 @@ TEST_F(MachineTour, Ostavin) {
     EXPECT_GE(coffinPicks, 1);
     EXPECT_GE(biteBonuses, 1);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the coffin picks at 88, the bite bonuses at 112.

@@ -58,6 +58,8 @@ TEST_F(MachineTour, Ploderin) {
     EXPECT_GE(10 * bonus + 70, 650 * perLine) << bonus;
     EXPECT_LE(bonus, 6500 * perLine) << bonus;
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record counts every sale that opened, at 88, and each one was paid.

@@ -58,6 +58,8 @@ TEST_F(MachineTour, Quarrowen) {
     EXPECT_FALSE(
         ScreenImage::Near(Colour("quarrowen-boat-bonus.png", sea), Colour("quarrowen-after-bonus.png", sea), 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby is back in its centre view, once its first frames are drawn.
     Pause(400);

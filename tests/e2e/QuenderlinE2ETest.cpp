@@ -43,6 +43,8 @@ TEST_F(MachineTour, Quenderlin) {
     EXPECT_FALSE(
         ScreenImage::Near(Colour("quenderlin-plane-pick.png", field), Colour("quenderlin-after-bonus.png", field), 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record holds at least the one plane bonus, at 88.

@@ -69,6 +69,7 @@ void RunningGame::ClearPlayState() const {
     fs::remove(root_ / "Bin" / "KMZ470.fps", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.speed", ignored);
     fs::remove(root_ / "Bin" / "KMZ470.draw", ignored);
+    fs::remove(root_ / "Bin" / "KMZ470.texts", ignored);
 }
 
 int RunningGame::MakePlayer(const std::string& name, int64_t cents) const {

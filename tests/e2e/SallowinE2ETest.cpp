@@ -49,6 +49,8 @@ TEST_F(MachineTour, Sallowin) {
         << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({CityTour, Publicity})) << Log();
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 136-byte record holds the tour (counted at 88, its total at 104) and at least its win.

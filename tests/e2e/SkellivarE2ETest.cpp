@@ -43,6 +43,8 @@ TEST_F(MachineTour, Skellivar) {
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Barn.opened)), rounds) << "every round opened was paid";
     EXPECT_GE(visit_.LastNumber(Barn.paid), 0) << visit_.LastLine(Barn.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the rounds paid, in the block at 88.

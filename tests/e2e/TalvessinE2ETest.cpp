@@ -57,6 +57,8 @@ TEST_F(MachineTour, Talvessin) {
     }
     EXPECT_GE(rounds, 1);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the rounds paid, in the block at 88.

@@ -54,6 +54,8 @@ TEST_F(MachineTour, TorrevalProgressive) {
     ASSERT_TRUE(WaitForLog("Dev Mode: Torreval shatter x", 30000)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({Select, Temple})) << Log();
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 128-byte record holds the spins, and what they won is what the balance gained.

@@ -59,6 +59,8 @@ TEST_F(MachineTour, Torvik) {
         EXPECT_EQ(LogNumbers::NumberAfter(log, Paid, counted), total) << log;
     }
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record holds what was bet and won; each quiz's free spins were paid and counted as a

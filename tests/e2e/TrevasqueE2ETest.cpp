@@ -92,6 +92,8 @@ TEST_F(MachineTour, Trevasque) {
     Screenshot("trevasque-after-bonus.png");
     std::future<ScreenImage::Rgb> afterBonus = colourLater("trevasque-after-bonus.png", BoardArea);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby is back (drawn in the frames after it says it is ready).
     Pause(400);

@@ -63,6 +63,8 @@ TEST_F(MachineTour, Tumbrelle) {
     const int64_t picksPaid = static_cast<int64_t>(visit_.Count(PickPaid));
     const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the free-spin rounds at 88, the picks that paid credits at 112.

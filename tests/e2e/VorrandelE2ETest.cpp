@@ -48,6 +48,8 @@ TEST_F(MachineTour, Vorrandel) {
     PauseGameTime(300);
     Screenshot("vorrandel-after-hyper.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the Hyper rounds paid at 112, the free-spin rounds at 88.

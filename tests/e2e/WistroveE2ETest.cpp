@@ -42,6 +42,8 @@ TEST_F(MachineTour, Wistrove) {
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Screenshot("wistrove-after-free-spins.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // Each free-spin round that opened was played and recorded once, with the total the log paid.

@@ -43,6 +43,8 @@ TEST_F(MachineTour, Wrenmoor) {
     const int64_t bonuses = static_cast<int64_t>(visit_.Count(SignBonus.paid));
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(SignBonus.opened)), bonuses) << "every sign bonus started was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the free-spin rounds at 88, the sign bonuses at 112.

@@ -1108,6 +1108,85 @@ StandInBox InkBounds(const StandInCanvas& canvas, const StandInBox& box, StandIn
 
 } // namespace
 
+// Two places side by side whose click areas overlap (a lobby's neighbouring machines): each name
+// keeps to the part of its box the other leaves free, so that neither plate cuts the other's name.
+TEST(StandInPictureTest, TheWordsOfOverlappingBoxesKeepToThePartEachLeavesFree) {
+    const StandInAssetEntry entry = OnlyEntry("image Lobby/View.png 300 320 View\n"
+                                              "  button 10,100,90,200 Dravennik\n"
+                                              "  button 87,99,81,202 Nimbrecht\n");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    const StandInRgba plate = canvas.Get(50, 110);
+    ASSERT_EQ(canvas.Get(130, 110).r, plate.r); // both plates of one colour
+    // The strip both boxes take shows plate only: no letters of either name.
+    EXPECT_EQ(PixelsNotOf(canvas, {90, 104, 8, 192}, plate), 0);
+    // Each name whole in its own part: the first left of the strip, the second right of it.
+    const StandInBox first = InkBounds(canvas, {12, 104, 75, 192}, plate);
+    const StandInBox second = InkBounds(canvas, {99, 104, 66, 192}, plate);
+    EXPECT_GT(first.width, 40);
+    EXPECT_LE(first.x + first.width, 86);
+    EXPECT_GT(second.width, 40);
+    EXPECT_GE(second.x, 101);
+    // Each is the size the name takes alone in the part left to it.
+    const StandInAssetEntry alone = OnlyEntry("image Lobby/View.png 300 320 View\n"
+                                              "  button 10,100,79,200 Dravennik\n");
+    const StandInCanvas aloneCanvas = generator.DrawImage(alone);
+    const StandInBox aloneWords = InkBounds(aloneCanvas, {12, 104, 73, 192}, plate);
+    EXPECT_EQ(first.width, aloneWords.width);
+    EXPECT_EQ(first.height, aloneWords.height);
+}
+
+// A case laid over a machine's reels: see-through only in its windows, painted everywhere else.
+TEST(StandInPictureTest, AnImagesHolesAreSeeThroughAndNothingElseIs) {
+    const StandInAssetEntry entry = OnlyEntry("image Case/Plate.png 200 120 Case\n"
+                                              "  hole 10,0,50,100\n"
+                                              "  hole 140,0,50,100\n"
+                                              "  text 10,104,180,14 Credits\n");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool hole = y < 100 && ((x >= 10 && x < 60) || (x >= 140 && x < 190));
+            ASSERT_EQ(canvas.Get(x, y).a, hole ? 0 : 255) << x << "," << y;
+        }
+    // The words below the windows show.
+    const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
+    EXPECT_GT(PixelsNotOf(canvas, {10, 104, 180, 14}, background), 20);
+}
+
+TEST(StandInManifestTest, HoleLinesBelongToPaintedImages) {
+    StandInManifest manifest;
+    manifest.Parse("image a.png 100 100 A\n"
+                   "  hole 0,0,10,10\n"
+                   "  hole 20,20,10,10\n"
+                   "image b.png 100 100 B\n"
+                   "  clear\n"
+                   "  hole 0,0,10,10\n"
+                   "image c.png 100 100 C\n"
+                   "  hole 0,0,10,10\n"
+                   "  clear\n"
+                   "image d.png 100 100 D\n"
+                   "  hole 90,90,20,20\n"
+                   "movie e.bik 100 100 10 25\n"
+                   "  hole 0,0,10,10\n",
+                   "x.assets");
+    ASSERT_EQ(manifest.Entries().size(), 5u);
+    EXPECT_EQ(manifest.Entries()[0].holes, (std::vector<StandInBox>{{0, 0, 10, 10}, {20, 20, 10, 10}}));
+    std::vector<int> lines;
+    for (const StandInManifestError& error : manifest.Errors())
+        lines.push_back(error.line);
+    EXPECT_EQ(lines, (std::vector<int>{6, 9, 11, 13}));
+    // A picture whose corners all lie under other art shows no label.
+    StandInManifest plate;
+    plate.Parse("image Plate.jpg 100 100 Plate\n  nolabel\n  text 10,40,80,20 Credits\n", "y.assets");
+    ASSERT_TRUE(plate.Errors().empty());
+    EXPECT_EQ(plate.Entries().at(0).label, "");
+    // A changed hole is a changed line: its picture is made again.
+    StandInAssetEntry moved = manifest.Entries()[0];
+    moved.holes[1].x = 21;
+    EXPECT_NE(moved.Key(), manifest.Entries()[0].Key());
+}
+
 TEST(StandInPictureTest, TurnedTextIsTheUprightTextTurnedAQuarterToReadUpwards) {
     StandInTextRenderer text;
     ASSERT_TRUE(text.IsOpen()) << text.Error();
@@ -1148,7 +1227,8 @@ TEST(StandInPictureTest, ACoinOrBillValueTooNarrowToReadAcrossIsTurnedUpright) {
         // Within the edge; across, the middle band, away from the size in its corner.
         const StandInBox inside = c.turned ? StandInBox{1, 1, entry.width - 2, entry.height - 2}
                                            : StandInBox{3, entry.height / 3, entry.width - 6, entry.height / 3};
-        const StandInBox ink = InkBounds(canvas, inside, background);
+        // A turned value lies on a plate toned for its words, inside the edge.
+        const StandInBox ink = InkBounds(canvas, inside, c.turned ? canvas.Get(1, 1) : background);
         ASSERT_GT(ink.width * ink.height, 0) << "no label";
         if (c.turned) {
             // Upright along the picture, at least 6 pixels across, kept off the top and bottom.
@@ -1593,7 +1673,8 @@ double ContrastOf(StandInRgba a, StandInRgba b) {
 
 // An "ink" line names a box the game writes text of that colour in: the box is painted, all over
 // and in one tone, in the picture's colour made lighter or darker until the ink reads on it at
-// 4.5:1 or better; the rest of the picture keeps its colour, and the label keeps out of the box.
+// 12:1 or better (or as well as black or white lets it, for a colour no tone gives 12:1); the rest of
+// the picture keeps its colour, and the label keeps out of the box.
 TEST(StandInPictureTest, AnInkBoxIsPaintedInAToneItsInkReadsOn) {
     const struct {
         const char* ink;
@@ -1613,7 +1694,9 @@ TEST(StandInPictureTest, AnInkBoxIsPaintedInAToneItsInkReadsOn) {
         const StandInCanvas canvas = generator.DrawImage(entry);
         const StandInRgba tone = canvas.Get(100, 80);
         EXPECT_EQ(PixelsNotOf(canvas, {100, 80, 120, 28}, tone), 0) << "one tone all over the box";
-        EXPECT_GE(ContrastOf(tone, ink.colour), StandInAssetGenerator::InkContrast);
+        const double best =
+            std::max(ContrastOf({0, 0, 0, 255}, ink.colour), ContrastOf({255, 255, 255, 255}, ink.colour));
+        EXPECT_GE(ContrastOf(tone, ink.colour), std::min(StandInAssetGenerator::InkContrast, best));
         const StandInRgba background = StandInAssetGenerator::BackgroundFor(entry.path);
         EXPECT_EQ(PixelsNotOf(canvas, {3, 90, 90, 20}, background), 0) << "the picture beside the box is untouched";
     }
@@ -1647,8 +1730,8 @@ TEST(StandInManifestTest, InkLinesBelongToPicturesAndBadOnesAreReported) {
 
 // A box the game writes in one colour or another (a meter in the money world's colour, a line
 // of figures in white with its net result in green or red) takes an ink line for each colour with
-// the same box: its one tone reads at 4.5:1 with every one of them; where no tone does (yellow
-// and blue), the tone gives the colour that stands out least the most it can.
+// the same box: its one tone reads at 12:1 with every one of them; where no tone does (each of these),
+// the tone gives the colour that stands out least the most it can.
 TEST(StandInPictureTest, AnInkBoxOfSeveralColoursIsPaintedInAToneEachReadsOn) {
     const struct {
         const char* what;
@@ -1658,7 +1741,7 @@ TEST(StandInPictureTest, AnInkBoxOfSeveralColoursIsPaintedInAToneEachReadsOn) {
         {"the money worlds' red and blue", {{247, 0, 0, 255}, {0, 120, 232, 255}}, 4.5},
         {"red, green, then white", {{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}}, 4.5},
         {"white, then black", {{255, 255, 255, 255}, {0, 0, 0, 255}}, 4.5},
-        {"yellow and blue: none reads at 4.5", {{255, 255, 0, 255}, {0, 0, 255, 255}}, 2.5},
+        {"yellow and blue: none reads at 3", {{255, 255, 0, 255}, {0, 0, 255, 255}}, 2.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -123,7 +123,9 @@ TEST(StandInInkSetTest, AnOpaqueMovieKeepsItsInkBoxInOneToneOnEveryFrame) {
                 ASSERT_TRUE(c.r == tone.r && c.g == tone.g && c.b == tone.b && c.a == 255) << x << "," << y;
             }
         const double l = luminance(tone);
-        EXPECT_GE((std::max(l, gold) + 0.05) / (std::min(l, gold) + 0.05), StandInAssetGenerator::InkContrast);
+        // As much as any tone gives the gold: black.
+        EXPECT_GE((std::max(l, gold) + 0.05) / (std::min(l, gold) + 0.05),
+                  std::min(StandInAssetGenerator::InkContrast, (gold + 0.05) / 0.05));
     }
     // Without the line the frame draws its counter across that box.
     StandInAssetEntry plain = movie;

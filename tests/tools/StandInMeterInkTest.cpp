@@ -16,6 +16,7 @@
 #include "slots/common/SlotMachineBase.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "slots/video/VideoSlotMachine.h"
+#include "slots/video/VideoSlotPaylineTables.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/QuadGeometry.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -313,4 +315,90 @@ TEST_F(StandInMeterInkTest, EveryVideoMachinesMetersReadOnTheStandInUnderThemInE
     }
     EXPECT_GE(measured, static_cast<int>(machines_.size()) * 4);
     EXPECT_GE(plates, 7) << "free-spin plates looked at";
+}
+
+namespace {
+
+// Every colour the engine writes on the status line: its status texts (red, the green of what a
+// win paid, the feature colour), the scatter colour and every payline's colour.
+std::vector<std::array<uint8_t, 3>> StatusLineColours() {
+    std::vector<std::array<uint8_t, 3>> colours = {{255, 0, 0}, {0, 255, 0}};
+    auto add = [&](const uint8_t c[3]) {
+        const std::array<uint8_t, 3> colour{c[0], c[1], c[2]};
+        if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+    };
+    add(FeatureFrameColour);
+    add(ScatterFrameColour);
+    for (const auto& c : PaylineColoursThreeRow)
+        add(c);
+    for (const auto& c : PaylineColoursFourRow)
+        add(c);
+    return colours;
+}
+
+// The least contrast any of the colours has on a tone of this luminance.
+double LeastContrastOn(double tone, const std::vector<std::array<uint8_t, 3>>& colours) {
+    double least = 21.0;
+    for (const auto& c : colours)
+        least = std::min(least, TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), tone));
+    return least;
+}
+
+} // namespace
+
+// The status line (its three texts side by side, 148 to 874 across, 463 to 495 down) lies on one
+// bar of one tone on every video machine's reel plate and free-spin plate, and no tone serves the
+// colours written there better: the colour that stands out least on it stands out as much as it can
+// on any tone. (No tone gives them all 3:1: the darkest line colours want a light bar and the
+// yellow line a dark one.)
+TEST_F(StandInMeterInkTest, EveryVideoMachinesStatusLineIsOneBarAsGoodAsAnyForItsColours) {
+    const std::vector<std::array<uint8_t, 3>> colours = StatusLineColours();
+    double best = 0.0;
+    for (int step = 0; step <= 1000; ++step)
+        best = std::max(best, LeastContrastOn(step / 1000.0, colours));
+    StandInAssetGenerator generator;
+    std::map<std::string, StandInCanvas> drawn;
+    int plates = 0;
+    auto expectBar = [&](const StandInAssetEntry& entry, const Varnix2DQuad& quad) {
+        auto it = drawn.find(entry.path);
+        if (it == drawn.end()) it = drawn.emplace(entry.path, generator.DrawImage(entry)).first;
+        const StandInCanvas& canvas = it->second;
+        const QuadScreenRect r = ScreenRectOf(quad);
+        const QuadUv uv = UvOf(quad);
+        std::map<std::array<uint8_t, 3>, int> tones;
+        for (int y = 464; y < 494; ++y)
+            for (int x = 149; x < 873; ++x) {
+                const float sx = (static_cast<float>(x) + 0.5f) / PixelBasisWidth;
+                const float sy = (static_cast<float>(y) + 0.5f) / PixelBasisHeight;
+                const int px = static_cast<int>(std::floor((uv.uLeft + (sx - r.x) / r.w * (uv.uRight - uv.uLeft)) *
+                                                           static_cast<float>(entry.width)));
+                const int py = static_cast<int>(std::floor((uv.vTop + (sy - r.y) / r.h * (uv.vBottom - uv.vTop)) *
+                                                           static_cast<float>(entry.height)));
+                const StandInRgba c = canvas.Get(px, py);
+                ++tones[{c.r, c.g, c.b}];
+            }
+        ASSERT_EQ(tones.size(), 1u) << entry.path << " (" << entry.Where() << "): the status line is not one bar";
+        const auto& tone = tones.begin()->first;
+        EXPECT_GE(LeastContrastOn(TextContrastCheck::Luminance(tone[0], tone[1], tone[2]), colours), best - 0.05)
+            << entry.path << " (" << entry.Where() << ")";
+        ++plates;
+    };
+    for (const DrawnMachine& m : machines_) {
+        SCOPED_TRACE(m.name);
+        const MeterUnder& credits = m.meters[0];
+        if (!credits.drawn || credits.picture.empty()) continue;
+        const StandInAssetEntry* plate = AllPictures().Find(credits.picture);
+        ASSERT_NE(plate, nullptr);
+        expectBar(*plate, credits.quad);
+        if (m.freeSpinPlate.empty()) continue;
+        const StandInAssetEntry* freeSpins = AllPictures().Find(m.freeSpinPlate);
+        ASSERT_NE(freeSpins, nullptr);
+        expectBar(*freeSpins, CentredQuad(*freeSpins));
+    }
+    EXPECT_GE(plates, static_cast<int>(machines_.size()));
+    // Black serves them best: every colour but the six darkest line colours reads on it at 3:1.
+    int below = 0;
+    for (const auto& c : colours)
+        below += TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), 0.0) < 3.0 ? 1 : 0;
+    EXPECT_EQ(below, 6);
 }

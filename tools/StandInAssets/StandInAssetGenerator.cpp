@@ -188,6 +188,47 @@ StandInBox Shrunk(const StandInBox& box, int by) {
     return {box.x + by, box.y + by, std::max(0, box.width - 2 * by), std::max(0, box.height - 2 * by)};
 }
 
+StandInBox Intersection(const StandInBox& a, const StandInBox& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The largest part of `box` that none of `others` overlaps, as a box whose edges are the box's
+// own or the others' (so a name whose place another one's plate or a text of the game partly
+// covers keeps to the part left free); the box itself when nothing overlaps it or no part is free.
+StandInBox FreePart(const StandInBox& box, const std::vector<StandInBox>& others) {
+    std::vector<StandInBox> over;
+    for (const StandInBox& other : others)
+        if (Overlap(box, other)) over.push_back(other);
+    if (over.empty()) return box;
+    std::vector<int> xs{box.x, box.x + box.width}, ys{box.y, box.y + box.height};
+    for (const StandInBox& other : over) {
+        for (int x : {other.x, other.x + other.width})
+            if (x > box.x && x < box.x + box.width) xs.push_back(x);
+        for (int y : {other.y, other.y + other.height})
+            if (y > box.y && y < box.y + box.height) ys.push_back(y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    StandInBox best{box.x, box.y, 0, 0};
+    long long bestArea = 0;
+    for (size_t a = 0; a < xs.size(); ++a)
+        for (size_t b = a + 1; b < xs.size(); ++b)
+            for (size_t c = 0; c < ys.size(); ++c)
+                for (size_t d = c + 1; d < ys.size(); ++d) {
+                    const StandInBox part{xs[a], ys[c], xs[b] - xs[a], ys[d] - ys[c]};
+                    const long long area = static_cast<long long>(part.width) * part.height;
+                    if (area <= bestArea) continue;
+                    if (std::none_of(over.begin(), over.end(),
+                                     [&](const StandInBox& other) { return Overlap(part, other); })) {
+                        best = part;
+                        bestArea = area;
+                    }
+                }
+    return bestArea > 0 ? best : box;
+}
+
 // The box of a movie's element on a frame: from the first box on frame 1 to the last on the last.
 StandInBox AreaOnFrame(const StandInAssetEntry& entry, int frameNumber) {
     const double t = entry.frames > 1 ? static_cast<double>(frameNumber - 1) / (entry.frames - 1) : 1.0;
@@ -471,14 +512,19 @@ void StandInAssetGenerator::PaintInks(StandInCanvas& canvas, const std::vector<S
 
 void StandInAssetGenerator::DrawTexts(StandInCanvas& canvas, const std::vector<StandInText>& texts,
                                       StandInRgba background) {
-    for (const StandInText& text : texts) {
+    // The plates first, then the words of each box in the part of it no other box takes: words
+    // that a neighbour's plate or a text of the game would cover keep to what is left free.
+    for (const StandInText& text : texts)
+        if (text.framed && !text.inked) Plate(canvas, text.box, ButtonColourOn(background));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const StandInText& text = texts[i];
         if (text.inked) continue; // painted before everything else (PaintInks)
-        if (text.framed) {
-            Plate(canvas, text.box, ButtonColourOn(background));
-            DrawWords(canvas, text.words, Shrunk(text.box, 2), Shrunk(text.box, 3));
-        } else {
-            DrawWords(canvas, text.words, text.box, Shrunk(text.box, 1));
-        }
+        std::vector<StandInBox> others;
+        for (size_t j = 0; j < texts.size(); ++j)
+            if (j != i) others.push_back(texts[j].box);
+        const StandInBox free = FreePart(text.box, others);
+        const StandInBox inside = Intersection(text.framed ? Shrunk(text.box, 2) : text.box, free);
+        DrawWords(canvas, text.words, inside, Shrunk(inside, 1));
     }
 }
 
@@ -518,8 +564,8 @@ StandInBox StandInAssetGenerator::CellBox(const StandInAssetEntry& entry, int co
 int StandInAssetGenerator::TurnedLabelSize(const StandInAssetEntry& entry, const StandInBox& area) {
     // Only a plain picture at least twice as tall as wide whose label across would be too small to
     // read, such as a coin or bill value on the insert-money panel.
-    if (!text_->IsOpen() || entry.label.empty() || !entry.texts.empty() || entry.hasArea || entry.clear ||
-        entry.cellColumns > 0 || area.height < 2 * area.width)
+    if (!text_->IsOpen() || entry.label.empty() || !entry.texts.empty() || entry.hasArea || !entry.holes.empty() ||
+        entry.clear || entry.cellColumns > 0 || area.height < 2 * area.width)
         return 0;
     const int w = area.width, h = area.height;
     // Across, the label gets what the picture keeps inside its margin; turned, all but the
@@ -533,6 +579,15 @@ int StandInAssetGenerator::TurnedLabelSize(const StandInAssetEntry& entry, const
 }
 
 StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
+    StandInCanvas canvas = DrawPaintedImage(entry);
+    // The holes last: nothing the picture carries shows in them.
+    const StandInRgba background = BackgroundFor(entry.path);
+    for (const StandInBox& hole : entry.holes)
+        canvas.FillRect(hole.x, hole.y, hole.width, hole.height, {background.r, background.g, background.b, 0});
+    return canvas;
+}
+
+StandInCanvas StandInAssetGenerator::DrawPaintedImage(const StandInAssetEntry& entry) {
     const StandInRgba background = BackgroundFor(entry.path);
     const StandInRgba clear{background.r, background.g, background.b, 0};
     if (entry.clear || entry.cellColumns > 0) {
@@ -554,15 +609,20 @@ StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
 
     const int w = area.width, h = area.height;
     if (turnedSize > 0) {
-        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize,
-                                 InkOver(canvas, area).ink);
+        // The label on so narrow a plate has strokes a pixel or two wide: the plate takes the tone
+        // its words read on as an ink box's does.
+        const StandInRgba ink = InkOver(canvas, area).ink;
+        Plate(canvas, area, ToneUnderInks(background, {ink}), 1);
+        text_->DrawCentredTurned(canvas, entry.label, area.x + w / 2, area.y + h / 2, turnedSize, ink);
         return canvas;
     }
     const int margin = std::max(3, std::min(w, h) / 16);
     const StandInBox inner = Shrunk(area, margin);
     auto clearOfTexts = [&](const StandInBox& box) {
         return std::none_of(entry.texts.begin(), entry.texts.end(),
-                            [&](const StandInText& text) { return Overlap(box, Shrunk(text.box, -2)); });
+                            [&](const StandInText& text) { return Overlap(box, Shrunk(text.box, -2)); }) &&
+               std::none_of(entry.holes.begin(), entry.holes.end(),
+                            [&](const StandInBox& hole) { return Overlap(box, Shrunk(hole, -2)); });
     };
     // A cw x ch box in a corner of the element, cornerPad in from its edges: 0 top left, 1 top
     // right, 2 bottom left, 3 bottom right.
@@ -574,7 +634,7 @@ StandInCanvas StandInAssetGenerator::DrawImage(const StandInAssetEntry& entry) {
     };
 
     StandInBox labelBox{0, 0, 0, 0};
-    const bool bare = entry.texts.empty() && !entry.hasArea;
+    const bool bare = entry.texts.empty() && !entry.hasArea && entry.holes.empty();
     if (!bare && !entry.label.empty()) {
         // A picture that carries controls or stands for an element: its label is only its name,
         // small in the first corner free of the words, never over them; left out where none is.

@@ -19,7 +19,8 @@
 //          corner is free); with an "area" line only that box is painted and the rest is clear;
 //          with a "clear" line nothing is painted but the words (on a dark rim) and the buttons;
 //          with a "cells" line the picture is an atlas: each cell outlined, with its caption,
-//          and neither label nor size. Words are black or white, whichever stands out more from
+//          and neither label nor size; "hole" boxes are see-through (the label and the size keep
+//          out of them). Words are black or white, whichever stands out more from
 //          what lies under them;
 //   trace: clear everywhere but for a line about 6 pixels thick through the points, in a bright
 //          colour taken from the path with a dark rim, and the label (if any) on a small plate
@@ -95,9 +96,11 @@ public:
     // A picture that carries words or an element has its label small in a corner: at most 16
     // pixels, at least MinCornerLabelSize (else it is left out).
     static constexpr int MinCornerLabelSize = 7;
-    // The contrast an "ink" line's colour has at least on the tone its box is painted in (the
-    // game's texts must read at 3:1; the margin covers their soft edges).
-    static constexpr double InkContrast = 4.5;
+    // The contrast an "ink" line's colour has at least on the tone its box is painted in, where
+    // some tone gives it (the game's texts must read at 3:1; many are small and thin, so few of
+    // their pixels take their full colour, and some carry a band of their own, such as a list's
+    // lit row: the margin keeps their soft edges and their bands at 3:1 too).
+    static constexpr double InkContrast = 12.0;
     // Cell `column`, `row` (from 0) of an image cut into cells: the picture split evenly, each
     // edge at the whole pixel below its exact place.
     static StandInBox CellBox(const StandInAssetEntry& entry, int column, int row);
@@ -112,11 +115,13 @@ public:
                              std::string& error);
     // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
     // stand-in an earlier generator made is made again.
-    static constexpr int DrawingVersion = 2;
+    static constexpr int DrawingVersion = 5;
     // The key of a line's file: DrawingVersion and the entry's values.
     static uint64_t StampKey(const StandInAssetEntry& entry);
 
 private:
+    // An image with everything it carries, before its holes are cut.
+    StandInCanvas DrawPaintedImage(const StandInAssetEntry& entry);
     struct WordLayout {
         std::vector<std::string> lines;
         int size = 1;

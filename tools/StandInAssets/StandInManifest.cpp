@@ -191,8 +191,8 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
            cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
            bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
-           areaEnd == other.areaEnd && clear == other.clear && cellColumns == other.cellColumns &&
-           cellRows == other.cellRows && atlasCellWidth == other.atlasCellWidth &&
+           areaEnd == other.areaEnd && clear == other.clear && holes == other.holes &&
+           cellColumns == other.cellColumns && cellRows == other.cellRows && atlasCellWidth == other.atlasCellWidth &&
            atlasCellHeight == other.atlasCellHeight && cellCaptions == other.cellCaptions && quads == other.quads &&
            templates == other.templates && lifeMilliseconds == other.lifeMilliseconds;
 }
@@ -221,6 +221,8 @@ std::string StandInAssetEntry::Key() const {
             (t.framed ? "button " : "text ") + box(t.box) + " " + std::to_string(t.words.size()) + ":" + t.words + ";";
     }
     key += "|" + std::string(hasArea ? "area " + box(area) + " " + box(areaEnd) : "-") + "|";
+    for (const StandInBox& hole : holes)
+        key += "hole " + box(hole) + ";";
     key += std::string(clear ? "clear" : "-") + "|cells " + std::to_string(cellColumns) + "x" +
            std::to_string(cellRows) + " " + std::to_string(atlasCellWidth) + "x" + std::to_string(atlasCellHeight) +
            " ";
@@ -459,7 +461,7 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
     }
     error = "unknown asset kind '" + kind +
             "' (image, trace, sound, movie, font, file, keymap or particle; text, button or area after "
-            "an image or movie; clear or cells after an image; quad after a keymap)";
+            "an image or movie; clear, cells, hole or nolabel after an image; quad after a keymap)";
     return false;
 }
 
@@ -467,7 +469,7 @@ bool StandInManifest::IsDetailLine(const std::string& line) {
     const size_t end = line.find_first_of(" \t");
     const std::string kind = line.substr(0, end);
     return kind == "text" || kind == "button" || kind == "ink" || kind == "inks" || kind == "area" || kind == "clear" ||
-           kind == "cells" || kind == "quad";
+           kind == "cells" || kind == "quad" || kind == "hole" || kind == "nolabel";
 }
 
 bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry& owner, std::string& error) const {
@@ -518,7 +520,7 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.quads.push_back(quad);
         return true;
     }
-    const bool imageOnly = kind == "clear" || kind == "cells";
+    const bool imageOnly = kind == "clear" || kind == "cells" || kind == "hole" || kind == "nolabel";
     if (!imageOnly && owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
         error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
                 std::to_string(owner.line);
@@ -530,13 +532,40 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
                     std::to_string(owner.line);
             return false;
         }
-        if (owner.hasArea) {
+        if (owner.hasArea && kind != "hole" && kind != "nolabel") {
             error = "line " + std::to_string(owner.line) + " has an area, which paints its box: it cannot be " +
                     (kind == "clear" ? "clear" : "cut into cells") + " as well";
             return false;
         }
     }
+    if (kind == "nolabel") {
+        if (tokens.size() != 1) {
+            error = "expected: nolabel (nothing after it)";
+            return false;
+        }
+        owner.label.clear();
+        return true;
+    }
+    if (kind == "hole") {
+        if (owner.clear || owner.cellColumns > 0) {
+            error = "line " + std::to_string(owner.line) + " is " + (owner.clear ? "clear" : "cut into cells") +
+                    ": it has no paint to leave a hole in";
+            return false;
+        }
+        StandInBox hole;
+        if (tokens.size() != 2) {
+            error = "expected: hole <x>,<y>,<width>,<height>";
+            return false;
+        }
+        if (!ParseBox(tokens[1], owner.width, owner.height, hole, error)) return false;
+        owner.holes.push_back(hole);
+        return true;
+    }
     if (kind == "clear") {
+        if (!owner.holes.empty()) {
+            error = "line " + std::to_string(owner.line) + " has holes, so it is painted: it cannot be clear as well";
+            return false;
+        }
         if (tokens.size() != 1) {
             error = "expected: clear (nothing after it)";
             return false;
@@ -549,6 +578,10 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         return true;
     }
     if (kind == "cells") {
+        if (!owner.holes.empty()) {
+            error = "line " + std::to_string(owner.line) + " has holes: it cannot be cut into cells as well";
+            return false;
+        }
         if (tokens.size() < 3) {
             error = "expected: cells <columns> <rows> [<width>x<height>] <caption>|<caption>|...";
             return false;

@@ -131,6 +131,7 @@ struct StandInAssetEntry {
     StandInBox area;                // the element (a movie's on its first frame)
     StandInBox areaEnd;             // a movie's element on its last frame (an image: the same box)
     bool clear = false;             // image: a "clear" line
+    std::vector<StandInBox> holes;  // image: "hole" lines, see-through boxes (windows onto what lies below)
     int cellColumns = 0;            // image: a "cells" line (0: none)
     int cellRows = 0;
     int atlasCellWidth = 0; // image: the cells' size when given (0: the picture cut evenly)

@@ -1,0 +1,518 @@
+// Where the game draws one thing over another, a player with the stand-in art alone reads both:
+// the stand-ins (drawn here as the stand-in tool draws them, from the "*.assets" manifests) are
+// laid out for what the game draws over them, at the places the game's own tables give.
+//   - The lobby's places side by side share strips of their click areas: no name is cut by its
+//     neighbour's plate.
+//   - The drop-down menu's achievements tab: the count earned is written over the picture of the
+//     page's number of achievements, on a plain tone, not over its words.
+//   - The right view's locked Orvennes takes the end of the player's name: the name's tone goes on.
+//   - The prize vault's level tags lie under the prize's picture and the number it needs: nothing of
+//     a tag is left half hidden under the picture, and the number has a plain tone of its own.
+//   - The mechanical machines' cases lie over their reels: painted all over but for a window over
+//     each reel, so no reel shows past its window, and nothing of a case's words under Dravennik's
+//     host.
+//   - Wistrove's reel plate: nothing of it under the scatter panel at its top right.
+//   - The honeycomb and mechanical machines' meters (Vantrelle's, Dravennik's), the meters over
+//     Bindlemar's walk case, Crandle's progressives along its top, the hand-pay cheque's words, the
+//     mechanical line bets and the pay boxes lit over them when a line's win shows lie on tones
+//     their colours read on.
+//   - The insert-money panel's narrowest denominations (1c, 2c, 5c, $1, $5), whose words are so
+//     small that their strokes are a pixel or two wide, lie on plates toned for their words.
+//   - Talvessin's laboratory under its bonus: its name clear of the movies and pop-ups drawn over it.
+//   - Tessivar's lab meter overlay reaches under the drop-down menu's tab: nothing of it peeks out
+//     from behind the tab.
+//   - The cashier's new player: the name panel stays at the top while the avatar is chosen and the
+//     bankroll shown, the avatars, their pop-up, the balance tabs and the play button come over
+//     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
+//     over the avatars is as large as it takes.
+#include "app/SinglePlayerUlmarchMenu.h"
+#include "app/TextContrastCheck.h"
+#include "frontend/SinglePlayer10Cashier.h"
+#include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
+#include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
+#include "machines/edition/Tessivar/VideoSlotTessivar.h"
+#include "frontend/StandInButtonCaptions.h"
+#include "progress/PrizeVaultTables.h"
+#include "slots/video/VideoSlotDenominations.h"
+#include "slots/mechanical/MechanicalCaseLayout.h"
+#include "slots/mechanical/MechanicalPaylineTables.h"
+#include "tools/StandInAssets/StandInAssetGenerator.h"
+#include "tools/StandInAssets/StandInManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Lobby = SinglePlayerUlmarchLobby;
+
+// The colours of the box's pixels (alpha included).
+std::set<std::tuple<int, int, int, int>> ColoursIn(const StandInCanvas& canvas, const StandInBox& box) {
+    std::set<std::tuple<int, int, int, int>> colours;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            colours.insert({p.r, p.g, p.b, p.a});
+        }
+    return colours;
+}
+
+double LuminanceOf(int r, int g, int b) {
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+// White (the digits of the tab's count and the player's name) on the tone: at least 3:1.
+bool WhiteReadsOn(const std::tuple<int, int, int, int>& tone) {
+    const double l = LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone));
+    return std::get<3>(tone) == 255 && 1.05 / (l + 0.05) >= 3.0;
+}
+
+// A screen rectangle (basis pixels) as a box of the picture drawn at its own size with its top left
+// at (left, top).
+StandInBox InPicture(const VarnixRect& rect, float left, float top) {
+    return {static_cast<int>(std::ceil(rect.x - left)), static_cast<int>(std::ceil(rect.y - top)),
+            static_cast<int>(std::floor(rect.width)), static_cast<int>(std::floor(rect.height))};
+}
+
+// A picture as the stand-in tool makes it from all the manifests together (its ink sets taken from
+// wherever they are defined).
+StandInAssetEntry ResolvedEntry(const std::string& path) {
+    static const std::vector<StandInAssetEntry> entries = [] {
+        StandInManifest manifest;
+        for (const std::string& name : StandInManifest::FindManifestFiles(VARNIX_SOURCE_DIR))
+            manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name);
+        manifest.ResolveInkSets();
+        for (const StandInManifestError& error : manifest.Errors())
+            ADD_FAILURE() << error.Text();
+        return manifest.Entries();
+    }();
+    for (const StandInAssetEntry& entry : entries)
+        if (entry.path == path) return entry;
+    ADD_FAILURE() << "no manifest lists " << path;
+    return StandInAssetEntry{};
+}
+
+} // namespace
+
+TEST(StandInOverlapTest, NoPlaceNameOfTheLobbyIsCutByItsNeighbour) {
+    StandInAssetGenerator generator;
+    int shared = 0;
+    for (int view = 0; view < Lobby::ViewCount; ++view) {
+        const StandInAssetEntry entry =
+            StandInEntry("frontend/SinglePlayerUlmarchLobby.assets", Lobby::BackgroundTextures[view]);
+        SCOPED_TRACE(entry.path);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        std::vector<StandInText> places;
+        for (const StandInText& text : entry.texts)
+            if (text.framed) places.push_back(text);
+        for (size_t a = 0; a < places.size(); ++a)
+            for (size_t b = a + 1; b < places.size(); ++b) {
+                const StandInBox& p = places[a].box;
+                const StandInBox& q = places[b].box;
+                const int x0 = std::max(p.x, q.x) + 2, x1 = std::min(p.x + p.width, q.x + q.width) - 2;
+                const int y0 = std::max(p.y, q.y) + 2, y1 = std::min(p.y + p.height, q.y + q.height) - 2;
+                if (x1 <= x0 || y1 <= y0) continue;
+                ++shared;
+                // The strip both share shows the later plate only: no letter of either name.
+                EXPECT_EQ(ColoursIn(canvas, {x0, y0, x1 - x0, y1 - y0}).size(), 1u)
+                    << places[a].words << " and " << places[b].words << " share " << x0 << ".." << x1;
+            }
+    }
+    EXPECT_GE(shared, 6) << "the views' places that share a strip";
+}
+
+TEST(StandInOverlapTest, TheAchievementsTabsCountIsWrittenOnAPlainToneOfItsPicture) {
+    StandInAssetGenerator generator;
+    for (const char* texture :
+         {SinglePlayerUlmarchMenu::AchievementsTab25Texture, SinglePlayerUlmarchMenu::AchievementsTab5Texture,
+          SinglePlayerUlmarchMenu::AchievementsTab10Texture}) {
+        SCOPED_TRACE(texture);
+        const StandInAssetEntry entry = StandInEntry("app/SinglePlayerUlmarchMenu.assets", texture);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const VarnixPoint centre = SinglePlayerUlmarchMenu::AchievementsTabImageCentre;
+        const StandInBox count = InPicture(SinglePlayerUlmarchMenu::AchievementsCountRect,
+                                           centre.x - entry.width / 2.0f, centre.y - entry.height / 2.0f);
+        const auto tones = ColoursIn(canvas, count);
+        ASSERT_EQ(tones.size(), 1u) << "words of the picture under the count";
+        EXPECT_TRUE(WhiteReadsOn(*tones.begin()));
+        // The page's number of achievements still shows, below the count.
+        EXPECT_GT(ColoursIn(canvas,
+                            {2, count.y + count.height + 2, entry.width - 4, entry.height - count.y - count.height - 4})
+                      .size(),
+                  2u);
+    }
+}
+
+TEST(StandInOverlapTest, TheLockedOrvennesCarriesOnThePlayersNameTone) {
+    StandInAssetGenerator generator;
+    const int view = ViewRight;
+    int place = -1;
+    for (int i = 0; i < Lobby::PlaceCounts[view]; ++i)
+        if (Lobby::Places[view][i].gameId == Lobby::LockedGameIds[2]) place = i;
+    ASSERT_GE(place, 0);
+    const VarnixRect& rect = Lobby::Places[view][place].rect;
+    for (bool lit : {false, true}) {
+        const StandInAssetEntry entry =
+            StandInEntry("frontend/SinglePlayerUlmarchLobby.assets", Lobby::GetLockTexture(2, view, lit));
+        SCOPED_TRACE(entry.path);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        // The picture is drawn over the place; where the name's rectangle lies on it.
+        const VarnixRect& name = Lobby::NameTextRect;
+        const float x0 = std::max(name.x, rect.x), y0 = std::max(name.y, rect.y);
+        const float x1 = std::min(name.x + name.width, rect.x + rect.width);
+        const float y1 = std::min(name.y + name.height, rect.y + rect.height);
+        ASSERT_GT(x1, x0);
+        ASSERT_GT(y1, y0);
+        const StandInBox under{static_cast<int>(std::floor(x0 - rect.x)), static_cast<int>(std::floor(y0 - rect.y)),
+                               static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
+        const auto tones = ColoursIn(canvas, under);
+        ASSERT_EQ(tones.size(), 1u);
+        EXPECT_TRUE(WhiteReadsOn(*tones.begin()));
+    }
+}
+
+TEST(StandInOverlapTest, NothingOfALevelTagLiesHalfHiddenUnderThePrizesPicture) {
+    StandInAssetGenerator generator;
+    for (const char* texture : {PrizeVaultTables::PrizeLevelTag, PrizeVaultTables::GoldPrizeLevelTag}) {
+        const StandInAssetEntry entry = StandInEntry("progress/PrizeVaultClass.assets", texture);
+        SCOPED_TRACE(entry.path);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        // The tag is stretched over the prize's row; its first 34 pixels across lie under the
+        // prize's picture: clear there.
+        const auto under = ColoursIn(canvas, {0, 0, 34, entry.height});
+        EXPECT_EQ(under.size(), 1u);
+        EXPECT_EQ(std::get<3>(*under.begin()), 0);
+        // The number it needs, on one tone its white digits read on.
+        const float sx = static_cast<float>(entry.width) / 374.0f, sy = static_cast<float>(entry.height) / 98.0f;
+        const VarnixRect& cost = PrizeVaultTables::CostTextRect;
+        const StandInBox number{static_cast<int>(std::ceil(cost.x * sx)), static_cast<int>(std::ceil(cost.y * sy)),
+                                static_cast<int>(std::floor(cost.width * sx)) - 1,
+                                static_cast<int>(std::floor(cost.height * sy)) - 1};
+        const auto tones = ColoursIn(canvas, number);
+        ASSERT_EQ(tones.size(), 1u);
+        EXPECT_TRUE(WhiteReadsOn(*tones.begin()));
+    }
+}
+
+TEST(StandInOverlapTest, AMechanicalMachinesCaseShowsItsReelsOnlyInTheirWindows) {
+    const struct {
+        const char* manifest;
+        const char* picture;
+        int reels;
+    } cases[] = {
+        {"machines/edition/Dravennik/MechanicalSlotDravennik.assets", "Quessaly/Dravennik/DravennikReelPlate.png", 3},
+        {"machines/edition/Orvennes/MechanicalSlotOrvennes.assets", "Orvennes/OrvennesPlate.png", 3},
+        {"machines/edition/Plimsover/MechanicalSlotPlimsover.assets", "Plimsover/PlimsoverPayglass.jpg", 3},
+        {"machines/edition/Marrowfen/MechanicalSlotMarrowfen.assets", "Quessaly/Marrowfen/MarrowfenPayglass.jpg", 3},
+        {"machines/edition/Sunderlaine/MechanicalSlotSunderlaine.assets", "Sunderlaine/SunderlainePayglass.jpg", 4},
+        {"machines/edition/Dunmorrow/MechanicalSlotDunmorrow.assets", "Quessaly/Dunmorrow/DunmorrowPlate.png", 3},
+    };
+    MechanicalCaseLayout layout;
+    layout.SetDefaults();
+    StandInAssetGenerator generator;
+    for (const auto& c : cases) {
+        const StandInAssetEntry entry = StandInEntry(c.manifest, c.picture);
+        SCOPED_TRACE(entry.path);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const int set = MechanicalCaseLayout::ReelSet(c.reels);
+        ASSERT_GE(set, 0);
+        // Across the reels' row (a symbol's height above and below its middle, 282), the case is
+        // see-through over each reel's 150 pixels and opaque everywhere else, up to its top.
+        for (int y : {20, 110, 282, 450}) {
+            for (int x = 0; x < 1024; ++x) {
+                bool window = false;
+                for (int r = 0; r < c.reels; ++r) {
+                    const float centre = layout.ReelCentreX[set][r] * PixelBasisWidth;
+                    window = window || (y >= 107 && std::fabs(static_cast<float>(x) + 0.5f - centre) < 74.0f);
+                }
+                const bool edge = [&] {
+                    for (int r = 0; r < c.reels; ++r)
+                        if (std::fabs(
+                                std::fabs(static_cast<float>(x) + 0.5f - layout.ReelCentreX[set][r] * PixelBasisWidth) -
+                                75.0f) < 2.0f)
+                            return true;
+                    return false;
+                }();
+                if (edge) continue;
+                ASSERT_EQ(canvas.Get(x, y).a, window ? 0 : 255) << x << "," << y;
+            }
+        }
+    }
+    // Dravennik's host stands over the case's right end (at his largest from 868 to 1012 across, down
+    // to 497; the status line's bar ends at 874): none of the case's words lie there.
+    const StandInAssetEntry dravennik = ResolvedEntry("Quessaly/Dravennik/DravennikReelPlate.png");
+    const StandInCanvas canvas = generator.DrawImage(dravennik);
+    EXPECT_EQ(ColoursIn(canvas, {876, 400, 132, 97}).size(), 1u);
+}
+
+TEST(StandInOverlapTest, TheNewPlayersBackgroundsKeepTheirWordsClearOfWhatComesOverThem) {
+    using Cashier = SinglePlayer10Cashier;
+    constexpr const char* Manifest = "frontend/SinglePlayer10Cashier.assets";
+    StandInAssetGenerator generator;
+    // Centred pictures at their own size (basis pixels).
+    auto centred = [](const char* texture, VarnixPoint centre) {
+        const StandInAssetEntry entry = StandInEntry(Manifest, texture);
+        return StandInBox{static_cast<int>(centre.x - entry.width / 2.0f),
+                          static_cast<int>(centre.y - entry.height / 2.0f), entry.width, entry.height};
+    };
+    auto box = [](const VarnixRect& r) {
+        return StandInBox{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)};
+    };
+    std::vector<StandInBox> avatarScreen;
+    for (const VarnixRect& avatar : Cashier::AvatarButtonRects)
+        avatarScreen.push_back(box(avatar));
+    StandInBox panel = centred(Cashier::NamePanelTexture,
+                               {Cashier::NamePanelEnd.x * PixelBasisWidth, Cashier::NamePanelEnd.y * PixelBasisHeight});
+    panel.height += panel.y; // the part on the screen
+    panel.y = 0;
+    avatarScreen.push_back(panel);
+    avatarScreen.push_back(centred(Cashier::InfoPopupTexture, {512.0f, 513.0f}));
+    std::vector<StandInBox> bankroll = avatarScreen;
+    for (int tab = 0; tab < 2; ++tab)
+        bankroll.push_back(
+            centred(tab == 0 ? Cashier::DreamWorldTabTexture : Cashier::RealWorldTabTexture,
+                    {Cashier::TabEnds[tab].x * PixelBasisWidth, Cashier::TabEnds[tab].y * PixelBasisHeight}));
+    bankroll.push_back(box({379.0f, 626.0f, 266.0f, 93.0f}));
+    const struct {
+        int background;
+        const std::vector<StandInBox>& over;
+    } cases[] = {{2, avatarScreen}, {3, bankroll}};
+    for (const auto& c : cases) {
+        const StandInAssetEntry entry = StandInEntry(Manifest, Cashier::BackgroundTextures[c.background]);
+        SCOPED_TRACE(entry.path);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        for (const StandInBox& b : c.over) {
+            const StandInBox inside{std::max(b.x, 2), std::max(b.y, 2),
+                                    std::min(b.x + b.width, 1022) - std::max(b.x, 2),
+                                    std::min(b.y + b.height, 766) - std::max(b.y, 2)};
+            EXPECT_EQ(ColoursIn(canvas, inside).size(), 1u)
+                << "words under " << b.x << "," << b.y << "," << b.width << "," << b.height;
+        }
+        EXPECT_GT(ColoursIn(canvas, {2, 2, 1020, 764}).size(), 2u) << "the background's words show";
+    }
+    // The caption that pulses over the avatars: its words fill it.
+    const StandInAssetEntry caption = StandInEntry(Manifest, Cashier::SelectAvatarTexture);
+    const StandInCanvas canvas = generator.DrawImage(caption);
+    const StandInRgba plate = canvas.Get(3, 3);
+    int top = caption.height, bottom = -1;
+    for (int y = 0; y < caption.height; ++y)
+        for (int x = 3; x < caption.width - 3; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            if (y < 3 || y >= caption.height - 3 || (p.r == plate.r && p.g == plate.g && p.b == plate.b)) continue;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_GE(bottom - top + 1, 24) << "the words' height";
+}
+
+TEST(StandInOverlapTest, NothingOfTessivarsLabOverlayLiesUnderTheMenusTab) {
+    const StandInAssetEntry entry =
+        StandInEntry("machines/edition/Tessivar/VideoSlotTessivar.assets", VideoSlotTessivar::LevelOverlayImage);
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas =
+        entry.kind == StandInAssetKind::Trace ? generator.DrawTrace(entry) : generator.DrawImage(entry);
+    // Drawn centred at (185, 32) (the lab meter's place); the tab's rectangle, on the screen.
+    const float left = 185.0f - entry.width / 2.0f, top = 32.0f - entry.height / 2.0f;
+    const VarnixRect& tab = SinglePlayerUlmarchMenu::TabRect;
+    int shown = 0;
+    for (int y = 0; y < entry.height; ++y)
+        for (int x = 0; x < entry.width; ++x) {
+            const float sx = left + x + 0.5f, sy = top + y + 0.5f;
+            if (sx < tab.x + tab.width + 1.0f && sy < tab.y + tab.height + 1.0f && canvas.Get(x, y).a > 0) ++shown;
+        }
+    EXPECT_EQ(shown, 0);
+}
+
+TEST(StandInOverlapTest, NothingOfWistrovesReelPlateLiesUnderItsScatterPanel) {
+    const StandInAssetEntry plate = StandInEntry("machines/downloads/Wistrove/VideoSlotWistrove.assets",
+                                                 "Downloads/Downloads08/Wistrove/Gfx/Reelplate/ReelplateMain.jpg");
+    const StandInAssetEntry panel = StandInEntry("machines/downloads/Wistrove/VideoSlotWistrove.assets",
+                                                 "Downloads/Downloads08/Wistrove/Gfx/Reelplate/ScatterInfo1.png");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(plate);
+    // The panel is centred at (848, 26); the plate's top right corner lies under it (its edge and the
+    // picture's border aside).
+    const int left = 848 - panel.width / 2, top = 26 - panel.height / 2;
+    EXPECT_EQ(ColoursIn(canvas, {left, std::max(top, 2), panel.width, top + panel.height - 2}).size(), 1u);
+}
+
+TEST(StandInOverlapTest, TalvessinsLaboratoryKeepsItsNameClearOfWhatIsDrawnOverIt) {
+    namespace T = VideoSlotTalvessinTables;
+    constexpr const char* Manifest = "machines/downloads/Talvessin/VideoSlotTalvessin.assets";
+    const StandInAssetEntry plate = StandInEntry(Manifest, "Downloads/Downloads09/Talvessin/Gfx/Bonus/BonusPlate.jpg");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(plate);
+    // The movies and pictures the bonus draws over the plate (centred at their points, at their sizes).
+    const struct {
+        const char* path;
+        const float* point;
+    } over[] = {
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Lever.bik", T::LeverPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Voltage.bik", T::VoltagePoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Burner.bik", T::BurnerPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/Mix01.bik", T::MixPoint},
+        {"Slots/Downloads/Downloads09/Talvessin/Gfx/Bonus/DripBlue.bik", T::DripPoint},
+        {"Downloads/Downloads09/Talvessin/Gfx/Bonus/Instructions.png", T::InstructionsPoint},
+        {"Downloads/Downloads09/Talvessin/Gfx/Bonus/SelectBeaker.png", T::SelectBeakerPoint},
+    };
+    for (const auto& o : over) {
+        SCOPED_TRACE(o.path);
+        const StandInAssetEntry entry = StandInEntry(Manifest, o.path);
+        const int left = std::max(2, static_cast<int>(o.point[0] - entry.width / 2.0f));
+        const int top = std::max(2, static_cast<int>(o.point[1] - entry.height / 2.0f));
+        const int right = std::min(1022, static_cast<int>(o.point[0] + entry.width / 2.0f));
+        const int bottom = std::min(766, static_cast<int>(o.point[1] + entry.height / 2.0f));
+        EXPECT_EQ(ColoursIn(canvas, {left, top, right - left, bottom - top}).size(), 1u)
+            << "the plate's words under it";
+    }
+    EXPECT_GT(ColoursIn(canvas, {2, 2, 1020, 764}).size(), 2u) << "the plate's name shows";
+}
+
+TEST(StandInOverlapTest, TheInsertPanelsNarrowDenominationsAreOnPlatesTonedForTheirWords) {
+    StandInAssetGenerator generator;
+    int narrow = 0;
+    for (int d = 0; d < DenominationCount; ++d)
+        for (const char* texture :
+             {DenominationImageNames[d], DenominationSelectedImage(d, 0), DenominationSelectedImage(d, 1)}) {
+            const StandInAssetEntry entry = StandInEntry("slots/video/VideoSlotMachine.assets", texture);
+            if (entry.width >= 12) continue;
+            SCOPED_TRACE(entry.path);
+            ++narrow;
+            const StandInCanvas canvas = generator.DrawImage(entry);
+            // The plate: the most common colour inside the picture's edge; the words' ink: the pixel
+            // that stands out most from it.
+            std::map<std::tuple<int, int, int>, int> counts;
+            for (int y = 1; y < canvas.Height() - 1; ++y)
+                for (int x = 1; x < canvas.Width() - 1; ++x) {
+                    const StandInRgba p = canvas.Get(x, y);
+                    ++counts[{p.r, p.g, p.b}];
+                }
+            const auto plate = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                   return a.second < b.second;
+                               })->first;
+            const double under = LuminanceOf(std::get<0>(plate), std::get<1>(plate), std::get<2>(plate));
+            double ink = under;
+            for (const auto& [colour, count] : counts) {
+                const double l = LuminanceOf(std::get<0>(colour), std::get<1>(colour), std::get<2>(colour));
+                if (std::fabs(l - under) > std::fabs(ink - under)) ink = l;
+            }
+            const double ratio = TextContrastCheck::ContrastRatio(ink, under);
+            const double best =
+                std::max(TextContrastCheck::ContrastRatio(ink, 0.0), TextContrastCheck::ContrastRatio(ink, 1.0));
+            EXPECT_GE(ratio, std::min(StandInAssetGenerator::InkContrast, best) - 0.01);
+        }
+    EXPECT_EQ(narrow, 15) << "the five narrowest denominations, plain and lit in either world";
+}
+
+TEST(StandInOverlapTest, TheHoneycombAndMechanicalMetersLieOnTonesTheirColoursReadOn) {
+    const uint8_t red[3] = {247, 0, 0}, blue[3] = {0, 120, 232};
+    const struct {
+        const char* picture;
+        StandInBox box;
+        std::vector<const uint8_t*> colours;
+    } cases[] = {
+        {"Vantrelle/Gfx/RaReelPlate.png", {799, 440, 146, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {799, 481, 146, 50}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {149, 500, 32, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {237, 500, 32, 28}, {red, blue}},
+        {"Vantrelle/Gfx/RaReelPlate.png", {380, 500, 43, 28}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {201, 498, 121, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {397, 498, 73, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {651, 498, 32, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {734, 498, 32, 32}, {red, blue}},
+        {"Quessaly/Dravennik/DravennikReelPlate.png", {872, 498, 39, 32}, {red, blue}},
+        // Bindlemar's walk case in place of its reel plate, under the same meters.
+        {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {201, 498, 121, 32}, {red, blue}},
+        {"Downloads/Downloads09/Bindlemar/Gfx/BindlemarSlotCaseFree.jpg", {872, 498, 39, 32}, {red, blue}},
+        // The hand-pay cheque's name, amount, date and amount line.
+        {"HandPayCheck.png", {87, 81, 330, 37}, {red, blue}},
+        {"HandPayCheck.png", {441, 84, 123, 33}, {red, blue}},
+        {"HandPayCheck.png", {394, 47, 102, 25}, {red, blue}},
+        {"HandPayCheck.png", {31, 117, 420, 37}, {red, blue}},
+        // Crandle's five factory progressives and its both-ways spins along the top, centred at 36 down.
+        {"Crandle/Gfx/Reelplate.png", {153, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {303, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {451, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {602, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {753, 20, 120, 34}, {red, blue}},
+        {"Crandle/Gfx/Reelplate.png", {864, 20, 120, 34}, {red, blue}},
+    };
+    StandInAssetGenerator generator;
+    for (const auto& c : cases) {
+        const StandInAssetEntry entry = ResolvedEntry(c.picture);
+        SCOPED_TRACE(entry.path + " at " + std::to_string(c.box.x) + "," + std::to_string(c.box.y));
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const auto tones = ColoursIn(canvas, c.box);
+        ASSERT_EQ(tones.size(), 1u);
+        const auto& tone = *tones.begin();
+        const double under = LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone));
+        for (const uint8_t* colour : c.colours)
+            EXPECT_GE(TextContrastCheck::ContrastRatio(LuminanceOf(colour[0], colour[1], colour[2]), under),
+                      TextContrastCheck::LeastRatio);
+    }
+    // Dravennik's bets beside its three reels, each in its line's colour.
+    MechanicalCaseLayout layout;
+    layout.SetDefaults();
+    const StandInAssetEntry dravennik = ResolvedEntry("Quessaly/Dravennik/DravennikReelPlate.png");
+    const StandInCanvas canvas = generator.DrawImage(dravennik);
+    for (int line = 0; line < MechanicalCaseLayout::LineCount; ++line) {
+        SCOPED_TRACE(line + 1);
+        const VarnixRect& r = layout.LineBetRects[0][line];
+        const StandInBox box{static_cast<int>(std::ceil(r.x * PixelBasisWidth)),
+                             static_cast<int>(std::ceil(r.y * PixelBasisHeight)),
+                             static_cast<int>(std::floor(r.width * PixelBasisWidth)) - 1,
+                             static_cast<int>(std::floor(r.height * PixelBasisHeight)) - 1};
+        const auto tones = ColoursIn(canvas, box);
+        ASSERT_EQ(tones.size(), 1u);
+        const auto& tone = *tones.begin();
+        const uint8_t* colour = MechanicalPaylineTables::LineColours[line];
+        EXPECT_GE(
+            TextContrastCheck::ContrastRatio(LuminanceOf(colour[0], colour[1], colour[2]),
+                                             LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
+            TextContrastCheck::LeastRatio);
+        // The line's pay box, drawn over its bet box when the line's win shows: the bet in the line's
+        // colour on it, and no label of its own under the bet.
+        const StandInAssetEntry highlight = StandInEntry("slots/mechanical/MechanicalSlotMachine.assets",
+                                                         "PaylineHighlights/" + std::to_string(line + 1) + ".png");
+        const StandInCanvas lit = generator.DrawImage(highlight);
+        const auto litTones = ColoursIn(lit, {2, 2, highlight.width - 4, highlight.height - 4});
+        ASSERT_EQ(litTones.size(), 1u) << "a label under the bet";
+        const auto& litTone = *litTones.begin();
+        EXPECT_GE(TextContrastCheck::ContrastRatio(
+                      LuminanceOf(colour[0], colour[1], colour[2]),
+                      LuminanceOf(std::get<0>(litTone), std::get<1>(litTone), std::get<2>(litTone))),
+                  TextContrastCheck::LeastRatio);
+    }
+}
+
+// Quillon's cash machine stays on the screen closed (the opening's first frame) over the engine's
+// lines and bet-per-line meters: nothing of it lies over them or their captions, and it still shows.
+TEST(StandInOverlapTest, QuillonsClosedCashMachineLeavesTheMetersFree) {
+    const StandInAssetEntry entry =
+        StandInEntry("machines/downloads/Quillon/VideoSlotQuillon.assets",
+                     "Slots/Downloads/Downloads10/Quillon/Gfx/Bonuses/ATMBonus/ATMBonusPanelUp.bik");
+    StandInAssetGenerator generator;
+    StandInCanvas closed(entry.width, entry.height);
+    generator.DrawMovieFrame(entry, 1, 20, closed);
+    const int left = static_cast<int>(VideoSlotQuillonTables::PanelCentre.x) - entry.width / 2;
+    const int top = static_cast<int>(VideoSlotQuillonTables::PanelCentre.y) - entry.height / 2;
+    // The meters at 651 and 734 across, 498 down (32 x 32), their captions under them to 544.
+    for (const StandInBox& meter : {StandInBox{651, 498, 32, 47}, StandInBox{734, 498, 32, 47}}) {
+        const auto colours = ColoursIn(closed, {meter.x - left, meter.y - top, meter.width, meter.height});
+        ASSERT_EQ(colours.size(), 1u);
+        EXPECT_EQ(std::get<3>(*colours.begin()), 0) << "the closed panel lies over the meter at " << meter.x;
+    }
+    EXPECT_GT(ColoursIn(closed, {0, 0, entry.width, entry.height}).size(), 2u) << "the closed panel shows";
+}

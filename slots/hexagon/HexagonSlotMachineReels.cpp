@@ -354,7 +354,12 @@ void HexagonSlotMachine::DrawStopsWithoutMotion() {
     const int lastCell = std::clamp<int32_t>(rows_, 0, CellsPerColumn - 1);
     for (int c = 0; c < ColumnCount; ++c) {
         HexagonReelState& column = liveReels_[c];
-        column.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        // The developer's outcome and step stops land where a falling column lands them (cell 1 on
+        // its target); otherwise the stop is drawn.
+        if (developerMode_ && forcedOutcomeArmed_)
+            column.stop = (((GetForcedStop(c) - 1) % length) + length) % length;
+        else if (!(developerMode_ && stepStops_))
+            column.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
         for (int j = 0; j <= lastCell; ++j)
             column.cells[j].symbol = reelStrips_[c][(column.stop + j) % length];
         column.motion = ReelIdle;

@@ -398,7 +398,12 @@ void MechanicalSlotMachine::DrawStopsWithoutMotion() {
     // Every reel takes its stop at once, without motion or sound; rows 5 and 6 keep theirs.
     for (int r = 0; r < std::clamp<int32_t>(reelCount_, 0, MaxReels); ++r) {
         MechanicalReelState& reel = liveReels_[r];
-        reel.stop = static_cast<int32_t>(RandomUInt32() & StripMask);
+        // The developer's outcome and step stops land where a turning reel lands them (its target in
+        // the middle row); otherwise the stop is drawn.
+        if (forcedOutcomesAllowed_ && forcedOutcomeArmed_)
+            reel.stop = Wrap(Wrap(GetForcedStop(r)) - MiddleRowOffset);
+        else if (!(developerMode_ && stepStops_))
+            reel.stop = static_cast<int32_t>(RandomUInt32() & StripMask);
         for (int row = 0; row <= MechanicalReelState::BottomRow; ++row) {
             reel.cells[row].symbol = reelStrips_[r][Wrap(reel.stop + row)];
             reel.cells[row].state = CellShown;

@@ -385,7 +385,12 @@ void VideoSlotMachine::DrawStopsWithoutMotion() {
     const int length = StripLength();
     for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
         ReelState& reel = liveReels_[r];
-        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        // The developer's outcome and step stops land where a turning reel lands them (its target in
+        // row 1); otherwise the stop is drawn.
+        if (developerMode_ && forcedOutcomeArmed_)
+            reel.stop = (((GetForcedStop(r) - 1) % length) + length) % length;
+        else if (!(developerMode_ && stepStops_))
+            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
         for (int k = 0; k < CellsPerReel; ++k) {
             reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
             reel.cells[k].state = CellShown;

@@ -185,6 +185,11 @@ protected:
     void DrawPrizeAtOnce();
     // The end of a pick: its counters moved on and the engine's end of the in-game bonus.
     void ClosePick();
+    // Every hat still flying reaches the counter at once (and fades out there).
+    void LandFlyingHats();
+    // A pick done: the hats still flying land (they counted for it), the hats collected go back to
+    // 0 and the next pick needs one hat more.
+    void MoveHatCountersOn();
     // An open pick's prize at once (the insta-spin and leaving): a revealed tile's, else one drawn
     // (DrawPrizeAtOnce); a closing pick has paid already.
     void ChoosePrizeAtOnce();

@@ -85,6 +85,12 @@ void VideoSlotStrevan::SendHat(int reel) {
         movie->ShowFrame(0);
         movie->Play(false);
     }
+    if (hatFlying_[reel]) {
+        // The reel's last hat has not reached the counter yet (the insta-spin's spins follow each
+        // other that fast): it lands now, and the reel's hat flies again from the new wild.
+        ++hatsCollected_;
+        --hatsInFlight_;
+    }
     ++hatsInFlight_;
     hatFlying_[reel] = 1;
     VarnixMovingTexture& hat = flyingHats_[reel];
@@ -245,11 +251,28 @@ void VideoSlotStrevan::UpdateInGameBonusScreen() {
     }
 }
 
-void VideoSlotStrevan::ClosePick() {
+void VideoSlotStrevan::LandFlyingHats() {
+    for (int r = 0; r < MaxReels; ++r) {
+        if (!hatFlying_[r]) continue;
+        flyingHats_[r].FadeFromTo(1.0f, 0.0f, HatFadeOutMs);
+        ++hatsCollected_;
+        --hatsInFlight_;
+        hatFlying_[r] = 0;
+    }
+}
+
+void VideoSlotStrevan::MoveHatCountersOn() {
     pickState_ = PickIdle;
-    if (extraCreditsActive_) AddExtraCreditsWin();
+    // The hats still flying were counted for this pick: they land now, so that none counts again
+    // for the next (the insta-spin closes its pick before they reach the counter).
+    LandFlyingHats();
     hatsCollected_ = 0;
     ++hatsNeeded_;
+}
+
+void VideoSlotStrevan::ClosePick() {
+    MoveHatCountersOn();
+    if (extraCreditsActive_) AddExtraCreditsWin();
     EndInGameBonusScreen();
 }
 
@@ -289,9 +312,7 @@ bool VideoSlotStrevan::PlayOwedFeatureAtOnce() {
         inFreeSpins_ && (phase_ == PhaseInGameBonusTriggered || phase_ == featurePhases_.inGameBonus);
     if (!pickOwed) return VideoSlotMachine::PlayOwedFeatureAtOnce();
     ChoosePrizeAtOnce();
-    pickState_ = PickIdle;
-    hatsCollected_ = 0;
-    ++hatsNeeded_;
+    MoveHatCountersOn();
     ClearWins();
     if (extraCreditsActive_) AddExtraCreditsWin();
     screen_ = ScreenReels;
@@ -317,10 +338,8 @@ void VideoSlotStrevan::EndPickAtOnce() {
 void VideoSlotStrevan::EvaluateFreeSpinAtOnce() {
     if (CheckFreeSpinsTrigger()) ClearWins();
     // The hats in flight land, and every reel that has not sent its hat yet sends it at once.
-    hatsCollected_ += hatsInFlight_;
-    hatsInFlight_ = 0;
+    LandFlyingHats();
     for (int r = 0; r < MaxReels; ++r) {
-        hatFlying_[r] = 0;
         if (hatSentThisSpin_[r] ||
             FindSymbolRow(r, CountSymbolOnReel(r, T::SymbolWild2x, false) > 0 ? T::SymbolWild2x : T::SymbolWild) < 1)
             continue;
@@ -329,8 +348,7 @@ void VideoSlotStrevan::EvaluateFreeSpinAtOnce() {
     }
     if (hatsCollected_ >= hatsNeeded_) {
         DrawPrizeAtOnce();
-        hatsCollected_ = 0;
-        ++hatsNeeded_;
+        MoveHatCountersOn();
     }
     if (extraCreditsActive_) AddExtraCreditsWin();
     EvaluatePaylines();

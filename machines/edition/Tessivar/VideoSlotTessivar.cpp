@@ -402,10 +402,21 @@ void VideoSlotTessivar::FinishSplashAtOnce() {
     // The splash pours the spin's win once: when it begins without a cell to fall, else as the
     // first symbol lands.
     bool pour = !splashPouredThisSpin_;
+    // Every symbol still to land in the liquid makes its splash's draws, as on screen, before the
+    // free spins the splash's end may start draw theirs.
+    int landing = 0;
     if (phase_ != featurePhases_.extraFeature) {
-        EmptyCellsOfTheWins(false);
+        landing = EmptyCellsOfTheWins(false);
         pour = true;
+    } else {
+        for (SplashRecord& record : splashes_) {
+            if (record.state != SplashRecord::Falling) continue;
+            record.state = SplashRecord::Idle;
+            ++landing;
+        }
     }
+    for (; landing > 0; --landing)
+        DrawLandingSplash();
     splashPouredThisSpin_ = true;
     if (pour) labPending_ += static_cast<int32_t>(paidMeter_ & 0xffffffff);
     SettleLabMeterAtOnce();

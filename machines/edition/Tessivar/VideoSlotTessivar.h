@@ -114,9 +114,16 @@ public:
     void NotifyMenuVisible() override;
     void StartSplashes();
     // The cells of the spin's wins show Empty; with `fall`, their symbols start falling into the
-    // liquid. False when no cell held a win.
-    bool EmptyCellsOfTheWins(bool fall);
+    // liquid. The cells emptied (0 when no cell held a win).
+    int EmptyCellsOfTheWins(bool fall);
     int UpdateSplashes();
+    // What a symbol landing in the liquid draws: the splash's sound (1 to 3) and its picture (0: A,
+    // 1: B). The splash on screen and the splash ended at once draw alike.
+    struct SplashDraw {
+        int sound = 1;
+        int32_t variant = 0;
+    };
+    static SplashDraw DrawLandingSplash();
     void AddToLabMeter(int32_t credits);
     void StartLabMeterFill();
     int UpdateLabMeter();

@@ -68,11 +68,11 @@ void VideoSlotTessivar::StartSplashes() {
     }
 }
 
-bool VideoSlotTessivar::EmptyCellsOfTheWins(bool fall) {
+int VideoSlotTessivar::EmptyCellsOfTheWins(bool fall) {
     // The cells of every win of the spin, whatever win the display showed last.
     SetAllCellStates(CellShown);
     HighlightWins();
-    bool anyEmptied = false;
+    int emptied = 0;
     for (int r = 0; r < T::ReelCount; ++r) {
         for (int row = 1; row <= rows_; ++row) {
             ReelCell& cell = liveReels_[r].cells[row];
@@ -88,10 +88,17 @@ bool VideoSlotTessivar::EmptyCellsOfTheWins(bool fall) {
             }
             cell.symbol = T::SymbolEmpty;
             SetCellState(r, row, CellHidden);
-            anyEmptied = true;
+            ++emptied;
         }
     }
-    return anyEmptied;
+    return emptied;
+}
+
+VideoSlotTessivar::SplashDraw VideoSlotTessivar::DrawLandingSplash() {
+    SplashDraw draw;
+    draw.sound = static_cast<int>(RandomUInt32() % 3 + 1);
+    draw.variant = static_cast<int32_t>(RandomUInt32() & 1);
+    return draw;
 }
 
 int VideoSlotTessivar::UpdateSplashes() {
@@ -104,10 +111,10 @@ int VideoSlotTessivar::UpdateSplashes() {
         record.splash.Update();
         if (record.state == SplashRecord::Falling && record.falling.y >= layout_.cellCentres[reel][rows_].y) {
             record.state = SplashRecord::Splashing;
+            const SplashDraw draw = DrawLandingSplash();
             splashSounds_[i] = std::make_unique<VarnixSample>();
-            splashSounds_[i]->OpenStreamString(std::string(SoundFolder) + "TSVSplash" +
-                                                   std::to_string(RandomUInt32() % 3 + 1) + ".ogg",
-                                               SoundGroupEffects);
+            splashSounds_[i]->OpenStreamString(
+                std::string(SoundFolder) + "TSVSplash" + std::to_string(draw.sound) + ".ogg", SoundGroupEffects);
             splashSounds_[i]->Play(100);
             if (!splashPouredThisSpin_) {
                 splashPouredThisSpin_ = true;
@@ -115,7 +122,7 @@ int VideoSlotTessivar::UpdateSplashes() {
             }
             record.frame = 0;
             record.frameTime = now;
-            record.variant = static_cast<int32_t>(RandomUInt32() & 1);
+            record.variant = draw.variant;
             record.splash.SetTexture(SplashFrameName(record.variant, 0));
             record.splash.SetPosition(LiquidPointsX[reel], LiquidPointY);
             record.splash.SetAlpha(1.0f);

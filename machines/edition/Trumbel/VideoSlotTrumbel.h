@@ -168,12 +168,13 @@ public:
     // screen taken as clicked; the round under way resolved (ResolveBattleRoundNow) and its end or
     // result closed as the click closes it (CloseBattleMessageNow); a round owed to the spin on the
     // reels played (PlayBattleRoundAtOnce); the free spins left played at once by the engine, each
-    // with its round (EvaluateFreeSpinAtOnce); after a total victory with spins left the total
+    // with its round (PlayFreeSpinEndAtOnce); after a total victory with spins left the total
     // tripled as the final-spin message's click triples it. True when it moved anything.
     bool PlayBattleOutAtOnce();
-    // A free spin played at once: its win counted into the free-spin total first, then its battle
-    // round played at once, and after the last spin a total victory's final-spin tripling.
-    void EvaluateFreeSpinAtOnce() override;
+    // The end of a free spin played at once, as its count-up's end: its win is in the free-spin
+    // total (the engine evaluated it, drawing what the shown spin draws), then its battle round is
+    // played at once, and after the last spin a total victory's final-spin tripling.
+    void PlayFreeSpinEndAtOnce() override;
     // The round owed to the free spin on the reels, played at once from its start to its closing.
     void PlayBattleRoundAtOnce();
     // The round under way (the attacks, the leader specials, the counters; states 3 to 6) resolved

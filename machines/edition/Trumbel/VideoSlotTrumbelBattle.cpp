@@ -260,16 +260,11 @@ bool VideoSlotTrumbel::PlayBattleOutAtOnce() {
     return moved;
 }
 
-void VideoSlotTrumbel::EvaluateFreeSpinAtOnce() {
-    VideoSlotMachine::EvaluateFreeSpinAtOnce();
-    if (!inFreeSpins_ || (!CheckExtraFeatureTrigger() && messageType_ != BattleTotalVictorySpinsLeft)) return;
-    // Each free spin's win is in the total before its round starts, so the result multiplies it.
-    const int64_t won = SumWins();
-    ClearWins();
-    if (won > 0) {
-        freeSpinTotal_ += won;
-        paidMeter_ += won;
-    }
+void VideoSlotTrumbel::PlayFreeSpinEndAtOnce() {
+    // The spin's win is in the total before its round starts, so the result multiplies it; the
+    // spin's outcome has made its draws (the seat frame's reaction) before the round draws the
+    // enemy's stops, as a shown spin makes them before its count-up ends.
+    if (!inFreeSpins_) return;
     if (CheckExtraFeatureTrigger()) PlayBattleRoundAtOnce();
     ApplyFinalSpinVictoryNow();
 }

@@ -133,7 +133,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
             .Zero("the free spins may all win nothing"),
         // Strevan: the free spins (block 88) with the hat collection and its pick inside them; the
         // developer outcome leaves reel 5 to a draw made as the reel stops, which decides the trigger.
-        {"Strevan", 218, "Free spins", "3|B", 12345, RealWorld, 88, 104, 0.0, 100000.0, "Strevan free spins triggered"},
+        FeatureLeaveRow{"Strevan", 218, "Free spins", "3|B", 12345, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Strevan free spins triggered"}
+            .PaidLog("Dev Mode: Strevan free spins paid ")
+            .Zero("the ten free spins may all win nothing (a round with fewer than two wilds opens no pick)"),
     };
     return rows;
 }

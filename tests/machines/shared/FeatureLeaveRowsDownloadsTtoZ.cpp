@@ -56,8 +56,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // Velloran: 6, 9 or 12 free spins with flying carpets and lamps (more spins, a higher
         // multiplier). The directions pop-up waits for the player while the missing sparkle movie
         // keeps the log moving, so the insta-spin is switched on once the reels land.
-        {"Velloran", 234, "Free spins", "M|frames=200|insta", 98, RealWorld, 88, 104, 0.0, 100000.0,
-         "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Velloran", 234, "Free spins", "M|frames=200|insta", 98, RealWorld, 88, 104, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Velloran free spins paid ")
+            .Zero("the free spins may all win nothing: a carpet's two wild cells may complete no line")
+            .Inexact("the reel plate's sparkles draw from the generator by the clock on every frame the reels show (a "
+                     "new sparkle's place and the wait for the next), between the free spins' own draws"),
         // Verazorir: the trucking bonus; a cargo of 500 to 5500 line bets (a quarter of it for a run
         // of three), halved at each Stop, or 20 line bets when busted (25 lines).
         FeatureLeaveRow{"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.01, 220.0},

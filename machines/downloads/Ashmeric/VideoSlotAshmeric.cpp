@@ -59,6 +59,7 @@ void VideoSlotAshmeric::ResetMachineState() {
     keptFreeSpinWinPending_ = 0;
     freeSpinsStarted_ = 0;
     touched_ = 0;
+    walkAskedAtOnce_ = 0;
 }
 
 void VideoSlotAshmeric::LoadPayTable() {
@@ -152,6 +153,7 @@ bool VideoSlotAshmeric::CheckBonusGameTrigger() {
 void VideoSlotAshmeric::OnSpinStarted() {
     freeSpinsStarted_ = 0;
     touched_ = 0;
+    walkAskedAtOnce_ = 0;
 }
 
 void VideoSlotAshmeric::OnFreeSpinsEnded() {
@@ -170,6 +172,11 @@ void VideoSlotAshmeric::EvaluateFreeSpinAtOnce() {
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
     // A bonus a free spin played at once starts is played out with it and paid in that spin.
     if (CheckBonusGameTrigger()) PlayBonusAtOnce();
+}
+
+void VideoSlotAshmeric::PlayFreeSpinEndAtOnce() {
+    // The creature comes, if at all, after the count-up of the run's last spin.
+    if (freeSpinsLeft_ <= 0) PlayWalkAtOnce();
 }
 
 // --- statistics and leaving ----------------------------------------------------------------------------
@@ -196,6 +203,18 @@ bool VideoSlotAshmeric::PlayOwedFeatureAtOnce() {
     }
     if (phase_ == featurePhases_.extraFeature && screen_ == ScreenExtraFeature && IsWalkRunning()) {
         FinishWalkNow();
+        return true;
+    }
+    // The run's last spin on show, its count-up not yet ended: the rest counted into the total, and
+    // the creature asked for as the count-up's end asks for it.
+    if (inFreeSpins_ && phase_ == PhaseShowingWin && screen_ == ScreenReels && freeSpinsLeft_ <= 0 &&
+        !walkAskedAtOnce_ && !touched_) {
+        if (pendingWin_ > 0) {
+            freeSpinTotal_ += pendingWin_;
+            paidMeter_ += pendingWin_;
+        }
+        pendingWin_ = 0;
+        PlayWalkAtOnce();
         return true;
     }
     // The acorn bonus's trigger on show: the engine opens the bonus, which opens as the insta-spin

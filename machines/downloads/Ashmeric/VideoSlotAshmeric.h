@@ -21,7 +21,8 @@
 // The walk's new wins go into the free-spin total. Leaving pays what is owed: a bonus under way is
 // played out at once (the boxes not filled yet from random acorns, the credits taken), a walk under
 // way ends at once with its cells wild, and free spins left are played at once (a bonus one of them
-// starts is played out with it).
+// starts is played out with it); after the run's last spin the creature is asked for as the
+// count-up's end asks for it in play, and a walk it starts ends at once into the free-spin total.
 #include "machines/downloads/Ashmeric/VideoSlotAshmericTables.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -125,6 +126,7 @@ public:
     void OnSpinStarted() override;
     void OnFreeSpinsEnded() override;
     void EvaluateFreeSpinAtOnce() override;
+    void PlayFreeSpinEndAtOnce() override;
 
     // --- the acorn equation bonus (VideoSlotAshmericAcorns.cpp) -------------------------------------------
     void StartBonusGame() override;
@@ -160,6 +162,10 @@ public:
     void FinishWalk();
     // Leaving mid-walk: the marked cells wild and the window's wins listed for the engine to settle.
     void FinishWalkNow();
+    // The end of a run's last spin played at once: the creature asked for as the count-up's end asks
+    // for it in play, and a walk it starts ended at once as the insta-spin ends it, its pay into the
+    // free-spin total.
+    void PlayWalkAtOnce();
     bool IsWalkRunning() const;
 
     // --- drawing (VideoSlotAshmericDrawing.cpp) ----------------------------------------------------------
@@ -261,6 +267,8 @@ protected:
     int32_t walkReel_ = 0;
     int32_t walkRow_ = 1;
     float walkSpeedUsed_ = VideoSlotAshmericTables::WalkSpeed;
+    // The run's end has asked for the creature while leaving (it is asked once, as play asks it).
+    uint8_t walkAskedAtOnce_ = 0;
     uint8_t marked_[VideoSlotAshmericTables::ReelCount][CellsPerReel] = {};
     VarnixMovingTexture transitions_[VideoSlotAshmericTables::ReelCount][CellsPerReel];
     std::unique_ptr<VarnixBinkVideo> transitionMovies_[VideoSlotAshmericTables::ReelCount][CellsPerReel];

@@ -162,6 +162,23 @@ void VideoSlotAshmeric::FinishWalkNow() {
     FinishWalk();
 }
 
+void VideoSlotAshmeric::PlayWalkAtOnce() {
+    walkAskedAtOnce_ = 1;
+    // In play the count-up's end asks for the creature frame after frame until it does not come;
+    // when it comes, the spin's end asks once more and the walk starts from that answer.
+    while (CheckExtraFeatureTrigger()) {
+        if (!StartExtraFeatureIfTriggered()) continue;
+        FinishWalkNow();
+        // The walk's win counted into the total as its count-up counts it.
+        if (pendingWin_ > 0) {
+            freeSpinTotal_ += pendingWin_;
+            paidMeter_ += pendingWin_;
+        }
+        pendingWin_ = 0;
+        return;
+    }
+}
+
 void VideoSlotAshmeric::DrawExtraFeatureScreen() {
     DrawReelPlate();
     DrawCaseBackground();

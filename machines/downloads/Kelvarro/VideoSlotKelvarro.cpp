@@ -182,10 +182,7 @@ bool VideoSlotKelvarro::PlayOwedFeatureAtOnce() {
     if (inFreeSpins_ && phase_ == featurePhases_.extraFeature && featureStage_ == StageBonusOptions) {
         // Leaving the options is Finish: the star pick with the picks earned, at once.
         ClearWins();
-        const int64_t award = bonusPicks_ > 0 ? OpenStarsAtOnce() : 0;
-        freeSpinTotal_ += award;
-        if (developerMode_ && award > 0)
-            Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
+        PlayOptionsAtOnce();
         featureStage_ = StageIdle;
         EnableGroup(extraFeatureInput_.get(), false);
         phase_ = PhaseShowingWin;
@@ -194,10 +191,7 @@ bool VideoSlotKelvarro::PlayOwedFeatureAtOnce() {
     }
     if (inFreeSpins_ && !bonusOffered_ && freeSpinsLeft_ <= 0 && phase_ == PhaseShowingWin && bonusPicks_ > 0) {
         // The last free spin is counted and the options not offered yet: its star pick at once.
-        bonusOffered_ = true;
-        const int64_t award = OpenStarsAtOnce();
-        freeSpinTotal_ += award;
-        if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
+        PlayOptionsAtOnce();
         return true;
     }
     return Base::PlayOwedFeatureAtOnce();

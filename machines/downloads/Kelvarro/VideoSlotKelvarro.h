@@ -25,9 +25,11 @@
 // Money: the free spins' total, with the star pick's award counted into it, reaches the credits
 // through the engine's "Free Spins Paid:" record with the spin that reached midnight. Leaving pays
 // what is owed: free spins won and not played are played at once, a round whose picks are earned
-// and not yet used plays its star pick at once (the options pop-up counts as Finish), and a star
-// pick under way opens its remaining picks at random. The developer's insta-spin and auto play run
-// the clocks at once, close the pop-up, choose Finish and pick the stars themselves.
+// and not yet used plays its star pick at once (the options pop-up counts as Finish, its trigger's
+// fireworks launched), and a star pick under way opens its remaining picks as the insta-spin opens
+// them (the first unpicked stars); a free spin played at once launches the fireworks its win
+// launches when shown. The developer's insta-spin and auto play run the clocks at once, close the
+// pop-up, choose Finish and pick the stars themselves.
 //
 // Relies on the engine and the shared bodies for: 20 lines and 3 pages (TwentyLineReset), the line
 // run (RunOfLine, ChooseLinePay), the scatter pay (AddScatterAnywhereWin), the win amount
@@ -184,9 +186,14 @@ public:
     void OnOptionsClick(const GUIEvent& event);
     void ChooseFinish();
     void ChooseRestart();
-    // A free spin played at once: its pick, and the star pick at once after the last spin of a round
-    // whose options were not offered yet.
+    // A free spin played at once: its pick and its wins, with the fireworks a won spin launches.
     void EvaluateFreeSpinAtOnce() override;
+    // After the last free spin played at once: the options, as PlayOptionsAtOnce plays them.
+    void PlayFreeSpinEndAtOnce() override;
+    // The options after a round's last spin, at once: Finish, as the developer's insta-spin chooses
+    // it; with picks earned, the star pick's trigger (its fireworks) and its stars opened at once
+    // (OpenStarsAtOnce), the award into the free spins' total.
+    void PlayOptionsAtOnce();
     static void FreeSpinsInputCallback(void* context, GUIEvent event);
     static void OptionsInputCallback(void* context, GUIEvent event);
 
@@ -205,8 +212,11 @@ public:
     void EndStarPick();
     // The stars dealt (prizes, colours, bob directions) and shown.
     void DealStars();
-    // The picks left opened at random and the award counted (leaving); the bonus win.
+    // The picks left opened as the developer's insta-spin opens them (the first unpicked star each)
+    // and the award counted (leaving); the bonus win.
     int64_t OpenStarsAtOnce();
+    // The first star not yet opened (by index), or -1.
+    int FirstUnpickedStar() const;
     static void BonusInputCallback(void* context, GUIEvent event);
 
     // --- sounds and fireworks (VideoSlotKelvarroSounds.cpp) ----------------------------------------------

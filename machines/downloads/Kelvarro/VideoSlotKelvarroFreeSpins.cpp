@@ -280,21 +280,24 @@ void VideoSlotKelvarro::DrawExtraFeatureScreen() {
 
 // --- leaving ---------------------------------------------------------------------------------------------
 
-// As the reels' stop in free spins (the pick rule, the doubled wins); after the last spin of a round
-// whose options were not offered yet, the picks earned open their stars at once.
+// As the reels' stop in free spins (the pick rule, the doubled wins), with the fireworks a won spin
+// launches as it is shown (OnSpinWon).
 void VideoSlotKelvarro::EvaluateFreeSpinAtOnce() {
     Base::EvaluateFreeSpinAtOnce();
-    if (freeSpinsLeft_ > 0 || bonusOffered_) return;
+    if (SumWins() > 0) OnSpinWon();
+}
+
+void VideoSlotKelvarro::PlayFreeSpinEndAtOnce() {
+    // The options follow the count-up of the round's last spin.
+    if (freeSpinsLeft_ <= 0 && !bonusOffered_) PlayOptionsAtOnce();
+}
+
+void VideoSlotKelvarro::PlayOptionsAtOnce() {
     bonusOffered_ = true;
     if (bonusPicks_ <= 0) return;
+    OnBonusGameTriggered();
     const int64_t award = OpenStarsAtOnce();
-    WinRecord win;
-    win.kind = WinKindScatterAnywhere;
-    win.line = -1;
-    win.count = 0;
-    win.symbols = {T::SymbolScatter};
-    win.amount = ClampToWinAmount(award);
-    win.text = "Bonus Paid:" + FormatMoney(win.amount, MoneyFormatUnitsNoSymbol);
-    AddWin(win);
+    freeSpinTotal_ += award;
+    paidMeter_ += award;
     if (developerMode_) Platform::LogLine("Dev Mode: Kelvarro star pick paid " + std::to_string(award));
 }

@@ -171,14 +171,13 @@ void VideoSlotKelvarro::UpdateBonusGameScreen() {
     switch (featureStage_) {
     case StagePicking: {
         if (Insta()) {
-            // The developer's insta-spin and auto play open the first unpicked star.
-            for (int i = 0; i < T::StarCount; ++i)
-                if (!stars_[i].picked) {
-                    starIndex_ = i;
-                    featureStage_ = StageRevealing;
-                    PickStar(i);
-                    break;
-                }
+            // The developer's insta-spin and auto play open the first unpicked star (as leaving does).
+            const int star = FirstUnpickedStar();
+            if (star >= 0) {
+                starIndex_ = star;
+                featureStage_ = StageRevealing;
+                PickStar(star);
+            }
             break;
         }
         const int hovered = FindStarAt(GetMousePosition());
@@ -274,8 +273,9 @@ void VideoSlotKelvarro::EndStarPick() {
     stateTimer_ = timeGetTime();
 }
 
-// Leaving: a star being opened counts, the picks left open the first unpicked stars from a random
-// draw each, and the award is what they hold (the stars are dealt first when the trigger only shows).
+// Leaving: a star being opened counts, the picks left open the first unpicked stars as the developer's
+// insta-spin opens them, and the award is what they hold (the stars are dealt first when the trigger
+// only shows).
 int64_t VideoSlotKelvarro::OpenStarsAtOnce() {
     if (featureStage_ < StagePicking || featureStage_ > StageAwardScreen) {
         bonusGameTotal_ = 0;
@@ -287,27 +287,25 @@ int64_t VideoSlotKelvarro::OpenStarsAtOnce() {
         bonusGameTotal_ += stars_[starIndex_].prize;
     if (featureStage_ == StagePicking || featureStage_ == StageRevealing) {
         while (bonusPicks_ > 0) {
-            int unpicked = 0;
-            for (const Star& s : stars_)
-                unpicked += s.picked ? 0 : 1;
-            if (unpicked == 0) break;
-            int k = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(unpicked));
-            for (Star& s : stars_) {
-                if (s.picked) continue;
-                if (k-- > 0) continue;
-                s.picked = true;
-                bonusGameTotal_ += s.prize;
-                if (developerMode_)
-                    Platform::LogLine("Dev Mode: Kelvarro star opened: " + std::to_string(&s - stars_) + " for " +
-                                      std::to_string(s.prize));
-                break;
-            }
+            const int star = FirstUnpickedStar();
+            if (star < 0) break;
+            stars_[star].picked = true;
+            bonusGameTotal_ += stars_[star].prize;
+            if (developerMode_)
+                Platform::LogLine("Dev Mode: Kelvarro star opened: " + std::to_string(star) + " for " +
+                                  std::to_string(stars_[star].prize));
             --bonusPicks_;
         }
     }
     bonusPicks_ = 0;
     featureStage_ = StageIdle;
     return bonusGameTotal_;
+}
+
+int VideoSlotKelvarro::FirstUnpickedStar() const {
+    for (int i = 0; i < T::StarCount; ++i)
+        if (!stars_[i].picked) return i;
+    return -1;
 }
 
 void VideoSlotKelvarro::DrawBonusGameScreen() {

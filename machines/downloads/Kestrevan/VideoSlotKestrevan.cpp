@@ -548,6 +548,12 @@ void VideoSlotKestrevan::UpdateInGameBonusScreen() {
     if (animating > 0) return;
     if (signPickState_ == SignPickFadingIn) {
         signPickState_ = SignPickWaiting;
+    } else if (signPickState_ == SignPickWaiting && DevInstaSpin()) {
+        // The developer's insta-spin plays without a player to click a sign: the selection closes
+        // as the sign button closes it, the sign kept.
+        if (developerMode_)
+            Platform::LogLine(std::string("Dev Mode: Kestrevan sign kept ") + T::SignNames[chosenSign_]);
+        CloseSignSelection();
     } else if (signPickState_ == SignPickFadingOut) {
         signPickState_ = SignPickIdle;
         screen_ = ScreenReels;

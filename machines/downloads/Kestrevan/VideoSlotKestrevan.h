@@ -23,7 +23,8 @@
 // free spins played at once as the player leaves, land reel by reel, counting their Constellation
 // reels and paying a jackpot as the reels' stops would; the
 // check the engine repeats on the restored reels when free spins end adds no second jackpot.
-// With the developer's insta-spin on, the sign selection waits for an insert without it.
+// With the developer's insta-spin on, the sign selection waits for an insert without it, and a
+// selection open when it is switched on closes with the sign kept once the signs have faded in.
 //
 // Record: 128 bytes (the 88-byte head, the free-spin block at 88, the jackpot's denomination at 112
 // and the jackpot at 120), merged by MergeStats; restored from its low 32 bits, a denomination

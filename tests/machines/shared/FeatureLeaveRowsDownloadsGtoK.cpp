@@ -112,19 +112,24 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             "Dev Mode: Kelfisk bonus paid "),
         // Kelvarro: the midnight clock, wound by the scatters of this seed's plain spins, reaches midnight on
         // its 72nd spin: ten free spins (the block at 88), the star pick's award of the picks they earn paid
-        // with their total; no developer outcome winds the clock.
-        {"Kelvarro", 217, "Midnight free spins and star pick",
-         "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
-         "frames=480",
-         4, RealWorld, 88, 104, 0.0, 100000.0, "Kelvarro free spins triggered"},
+        // with their total; no developer outcome winds the clock. A free spin pays at most 2500T on the
+        // lines and 80T in scatters, doubled; the star pick at most 10 picks of 5T (a Restart gives the
+        // winnings up for ten spins more).
+        FeatureLeaveRow{
+            "Kelvarro", 217, "Midnight free spins and star pick",
+            "M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|frames=480|M|"
+            "frames=480",
+            4, RealWorld, 88, 104, 0.0, 51650.0, "Kelvarro free spins triggered"}
+            .PaidLog("Dev Mode: Kelvarro free spins paid ")
+            .Zero("the ten free spins may all lose and earn no pick"),
         // Kelvash: free spins from two or more scatters (this seed's first spin), scatters adding spins.
         FeatureLeaveRow{"Kelvash", 132, "Free spins", "M", 35, RealWorld, 88, 104, 0.0, 100000.0,
                         "Dev Mode: reels stopped at"}
@@ -132,16 +137,18 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // Kestrevan: the sign selection opens with the money; the sign button (its rectangle at the top of
         // the case) closes it once the signs have faded in. At 5 credits on 20 lines two Zodiacs award a
         // letter of ZODIAC (outcome 2, one a spin); the sixth starts nine free spins (the block at 88).
-        {"Kestrevan", 223, "Free spins",
-         "frames=30|click=0.5,0.04|frames=60|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels "
-         "stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped "
-         "at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B",
-         12345, RealWorld, 88, 104, 0.0, 100000.0, "Kestrevan free spins triggered"},
+        FeatureLeaveRow{"Kestrevan", 223, "Free spins",
+                        "frames=30|click=0.5,0.04|frames=60|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|"
+                        "wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B|"
+                        "wait=Dev Mode: reels stopped at|frames=200|1|B|wait=Dev Mode: reels stopped at|frames=200|1|B",
+                        12345, RealWorld, 88, 104, 0.0, 100000.0, "Kestrevan free spins triggered"}
+            .Zero("the nine free spins may all lose"),
         // Kestrevan: the zodiac jackpot, five Constellation reels (this seed's first spin after the sign
         // selection): the third, fourth and fifth Constellation reels add 1, 2 and 3 total bets to it and
         // the spin pays it (6 total bets at least, the jackpot grows without a cap); it keeps no block.
-        {"Kestrevan", 223, "Zodiac jackpot", "frames=30|click=0.5,0.04|frames=60|M", 4848, RealWorld, -1, -1, 6.0,
-         100000.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Kestrevan", 223, "Zodiac jackpot", "frames=30|click=0.5,0.04|frames=60|M", 4848, RealWorld, -1,
+                        -1, 6.0, 100000.0, "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Kestrevan jackpot paid "),
         // Kinmoral: the tiger shoot (bonus game, the block at 88; this seed's first spin): 2 to 6 shots of
         // 1 to 11 total bets, a tiger from the second shot doubling the total: 2 at least, 11 x 2^5 at
         // most. The hunt (in-game bonus, the block at 112; this seed's first spin): 1 to 6 total bets a

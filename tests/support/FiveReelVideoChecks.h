@@ -230,17 +230,19 @@ void ExpectExactPaybackAgreesWithAPartialWalk(
 // The exact payback of reels 1 and 2 whole and reels 3 to 5 on the four stops `kept` lists for each
 // (chosen where the wilds and feature symbols are) agrees to the credit with the walk of every one of
 // those 64 x 64 x 4 x 4 x 4 combinations through EvaluateStops, in both worlds. `prepare` sets the
-// loaded machine up first (a state of earlier spins the base game's evaluation must leave aside).
+// loaded machine up first (a state of earlier spins the base game's evaluation must leave aside);
+// `transform` is the machine's reading of a stop's column (ExactPayback::TablesOf).
 template <typename Probe>
-void ExpectExactPaybackAgreesWithAWalkOfKeptStops(int bet, int lines, const std::array<std::array<int, 4>, 3>& kept,
-                                                  const std::function<void(Probe&)>& prepare = nullptr) {
+void ExpectExactPaybackAgreesWithAWalkOfKeptStops(
+    int bet, int lines, const std::array<std::array<int, 4>, 3>& kept, const std::function<void(Probe&)>& prepare = nullptr,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe>();
         ASSERT_TRUE(driver.Load());
         if (prepare) prepare(*m);
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines);
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines, transform);
         for (size_t r = 2; r < 5; ++r) {
             std::vector<std::vector<int32_t>> columns;
             std::vector<int32_t> scatters;

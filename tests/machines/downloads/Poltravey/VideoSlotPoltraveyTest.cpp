@@ -272,8 +272,11 @@ TEST(VideoSlotPoltraveyTest, FixedStopsShowTheirWindowAndPayTheLedger) {
     }
 }
 
+// The exact payback's tables cut to the first eight stops of every reel agree to the credit with the walk
+// of those combinations, each wild in rows 1..3 dropping its diamond as the stops fix it.
 TEST(VideoSlotPoltraveyTest, ExactPaybackAgreesWithAPartialWalk) {
-    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<PoltraveyProbe>(1, 40);
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<PoltraveyProbe>(1, 40,
+                                                                                  VideoSlotPoltravey::DiamondDropColumn);
 }
 
 // --- the free-spin trigger and the developer's outcomes ---------------------------------------------------

@@ -137,8 +137,8 @@ TEST(ExactPaybackTablesTest, AgreesWithEveryCombinationOnRandomTables) {
     }
 }
 
-// A rule two reels fix together: where reels 1 and 3 both show a 7, reel 2's stop 0 stays as its strip
-// shows it instead of turning wild.
+// A rule two reels fix together: where reels 1 and 3 both stand on one of their first three stops,
+// reel 2's stop 0 shows symbols of its own instead of turning wild.
 TEST(ExactPaybackTablesTest, ARuleOfSeveralReelsAgreesWithEveryCombination) {
     for (uint32_t seed : {11u, 12u, 13u}) {
         SCOPED_TRACE(seed);
@@ -149,10 +149,8 @@ TEST(ExactPaybackTablesTest, ARuleOfSeveralReelsAgreesWithEveryCombination) {
             column = static_cast<int32_t>(1 + pick() % 8);
         std::vector<std::vector<bool>> holds(5, std::vector<bool>(7, true));
         for (size_t reel : {0u, 2u})
-            for (size_t stop = 0; stop < 7; ++stop) {
-                const auto& column = elsewhere.columns[reel][stop];
-                holds[reel][stop] = std::find(column.begin(), column.end(), 7) != column.end();
-            }
+            for (size_t stop = 0; stop < 7; ++stop)
+                holds[reel][stop] = stop < 3;
         const ExactPaybackResult exact = ExactPayback::ComputeWithRule(elsewhere, whereHolds, holds);
         const ExactPaybackResult walked = BruteForceWithRule(elsewhere, whereHolds, holds);
         EXPECT_EQ(exact.lineWon, walked.lineWon);

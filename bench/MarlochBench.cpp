@@ -2,8 +2,9 @@
 // (per-reel distributions over all 64^5 stop combinations) beside ten million spins through the play
 // command, with the spins per second of those spins. Features are off, so every spin is a base-game
 // spin: the net-casting bonus is not part of the figure. A lobster on reel 2 or 4 is fixed by the stops
-// alone, so its full-reel wild is: the exact figure reads such a reel's column as the wild
-// (VideoSlotMarloch::FullReelWildColumn), and the measured spins turn those reels wild at once.
+// alone, so its full-reel wild is, but for the stops that also open the bonus game, which come first
+// and pay their lines without it: the exact figure reads a lobster's reel as the wild on every other
+// combination (VideoSlotMarloch::ExactBaseGame), and the measured spins turn those reels wild at once.
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 
@@ -12,14 +13,16 @@ namespace MarlochBench {
 namespace T = VideoSlotMarlochTables;
 
 void BM_MarlochBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(state, T::LineCount, 10000000,
-                                                                       VideoSlotMarloch::FullReelWildColumn, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(
+        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
+        [](VideoSlotMarloch& m, int lines) { return VideoSlotMarloch::ExactBaseGame(m, 1, lines); });
 }
 BENCHMARK(BM_MarlochBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MarlochBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(state, T::LineCount, 10000000,
-                                                                       VideoSlotMarloch::FullReelWildColumn, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(
+        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
+        [](VideoSlotMarloch& m, int lines) { return VideoSlotMarloch::ExactBaseGame(m, 1, lines); });
 }
 BENCHMARK(BM_MarlochBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,7 +2,9 @@
 // its scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations, too
 // many to walk one by one) beside ten million spins through the play command, with the spins per
 // second of those spins. Features are off, so every spin is a base-game spin as it lands: the free
-// spins and the wild diamond drop are not part of the figure.
+// spins are not part of the figure. A wild in rows 1..3 is fixed by the stops alone, so its diamond
+// drop is: the exact figure reads such a reel's column as the drop turns it
+// (VideoSlotPoltravey::DiamondDropColumn), and the measured spins turn those cells at once.
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
 
@@ -11,14 +13,14 @@ namespace PoltraveyBench {
 namespace T = VideoSlotPoltraveyTables;
 
 void BM_PoltraveyBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(
+        state, T::LineCount, 10000000, VideoSlotPoltravey::DiamondDropColumn, RealWorld);
 }
 BENCHMARK(BM_PoltraveyBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PoltraveyBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(
+        state, T::LineCount, 10000000, VideoSlotPoltravey::DiamondDropColumn, DreamWorld);
 }
 BENCHMARK(BM_PoltraveyBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -78,7 +78,10 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
 // takes ExactFrom::Walk: the walk of every combination is then the exact figure. A machine whose
 // strips change at each spin by a draw of their own (a stop turning wild at set odds) gives
 // `weightedExact`: its exact figure, the tables' figures weighted by those odds, in place of the
-// tables' one reading of the strips as they stand.
+// tables' one reading of the strips as they stand. A machine with a rule that several reels' stops fix
+// together, which no reel's column can give (a trigger that keeps a reel from turning wild), gives
+// `exactOf`: its exact totals at one credit on `lines` lines (ExactPayback::ComputeWithRule) in place
+// of the tables' (the walk of every combination still checks them where it runs).
 enum class ExactFrom { Tables, Walk };
 
 template <class Machine>
@@ -86,7 +89,8 @@ void RunMachineBaseGamePayback(
     benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
     const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
     int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables, uint32_t seed = 0,
-    const std::function<double(Machine&)>& weightedExact = nullptr) {
+    const std::function<double(Machine&)>& weightedExact = nullptr,
+    const std::function<ExactPaybackResult(Machine&, int lines)>& exactOf = nullptr) {
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver::Options options = BenchOptions();
@@ -104,7 +108,9 @@ void RunMachineBaseGamePayback(
         const bool fromWalk = exactFrom == ExactFrom::Walk;
         const auto exactStart = std::chrono::steady_clock::now();
         ExactPaybackResult exact;
-        if (!fromWalk) exact = ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
+        if (!fromWalk)
+            exact = exactOf ? exactOf(*machine, lines)
+                            : ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
         const double exactSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - exactStart).count();
         const bool walks = fromWalk || (exact.combinations > 0 && exact.combinations <= MaxWalkedCombinations);

@@ -67,8 +67,9 @@ sanitizers() {
   end "ASan + UBSan build"
   begin "unit tests under ASan + UBSan"
   # The exact-payback agreement walks (millions of spins through the same evaluation the other
-  # tests run under the sanitizers) and the leave test over every machine's features (thousands of
-  # visits) take many minutes there and show nothing new; the main build's walk_tests runs them.
+  # tests run under the sanitizers), the leave test over every machine's features (thousands of
+  # visits) and the stop sets played on every machine take many minutes there and show nothing new;
+  # the main build's walk_tests runs them.
   # Of the random money sessions, the first seed block of each kind runs here: the later blocks go the
   # same ways with other seeds (walk_tests runs them all).
   # Those first blocks take minutes each there, so each runs in a process of its own beside the
@@ -90,7 +91,7 @@ sanitizers() {
   local shards_status=0
   ASAN_OPTIONS=$asan_options UBSAN_OPTIONS=print_stacktrace=1 \
     xvfb-run -a -n 80 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build-asan/tests "$JOBS" \
-    --gtest_filter="-*AgreesWithTheFullWalk*:SeedBlocks/*:FeatureLeaves/*" || shards_status=$?
+    --gtest_filter="-*AgreesWithTheFullWalk*:SeedBlocks/*:FeatureLeaves/*:StopSetsAsPlayed/*" || shards_status=$?
   local i=0
   for kind in $kinds; do
     if wait "${seed_pids[$i]}"; then

@@ -152,3 +152,33 @@ ExactPaybackResult ExactPayback::WalkAllStops(SlotMachineBase& machine, int betP
     }
     return result;
 }
+
+ExactPaybackTables ExactPayback::Restricted(const ExactPaybackTables& tables,
+                                            const std::vector<std::vector<bool>>& kept) {
+    ExactPaybackTables restricted = tables;
+    for (size_t r = 0; r < restricted.columns.size() && r < kept.size(); ++r) {
+        std::vector<std::vector<int32_t>> columns;
+        std::vector<int32_t> scatters;
+        for (size_t i = 0; i < tables.columns[r].size(); ++i) {
+            if (i < kept[r].size() && !kept[r][i]) continue;
+            columns.push_back(tables.columns[r][i]);
+            if (r < tables.scatterCounts.size() && i < tables.scatterCounts[r].size())
+                scatters.push_back(tables.scatterCounts[r][i]);
+        }
+        restricted.columns[r] = std::move(columns);
+        if (r < restricted.scatterCounts.size()) restricted.scatterCounts[r] = std::move(scatters);
+    }
+    return restricted;
+}
+
+ExactPaybackResult ExactPayback::ComputeWithRule(const ExactPaybackTables& elsewhere,
+                                                 const ExactPaybackTables& whereHolds,
+                                                 const std::vector<std::vector<bool>>& holds) {
+    ExactPaybackResult result = Compute(elsewhere);
+    const ExactPaybackResult without = Compute(Restricted(elsewhere, holds));
+    const ExactPaybackResult with = Compute(Restricted(whereHolds, holds));
+    result.lineWon += with.lineWon - without.lineWon;
+    result.scatterWon += with.scatterWon - without.scatterWon;
+    result.lineTuples += with.lineTuples + without.lineTuples;
+    return result;
+}

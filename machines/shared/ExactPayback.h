@@ -73,6 +73,19 @@ public:
 
     // The number of stop combinations the tables describe, or -1 beyond 2^62.
     static int64_t CombinationCount(const ExactPaybackTables& tables);
+
+    // The tables on the stops `kept[r][i]` of each reel only (a reel without a row keeps them all).
+    static ExactPaybackTables Restricted(const ExactPaybackTables& tables, const std::vector<std::vector<bool>>& kept);
+
+    // The exact totals of a machine with a rule that several reels' stops fix together, where no
+    // single reel's column can say it (a trigger on some reels that keeps another reel from turning
+    // wild): `holds[r][i]` marks the stops i of reel r that take part (the rule holds on the
+    // combinations in which every reel shows one of its marked stops; a reel the rule does not look
+    // at marks them all or has no row). The combinations where it holds are read from `whereHolds`,
+    // the rest from `elsewhere`; both describe the same stops. The totals are counted over every
+    // combination: elsewhere's, less elsewhere's where the rule holds, plus whereHolds' there.
+    static ExactPaybackResult ComputeWithRule(const ExactPaybackTables& elsewhere, const ExactPaybackTables& whereHolds,
+                                              const std::vector<std::vector<bool>>& holds);
 };
 
 template <class Machine>

@@ -617,6 +617,19 @@ public:
     bool IsDevPanelShown() const { return reelStopSlidersOn_ != 0; }
     int32_t GetForcedOutcome() const { return forcedOutcome_; }
     bool IsForcedOutcomeArmed() const { return forcedOutcomeArmed_ != 0; }
+    // The developer panel shown or hidden as Shift+` toggles it (developer mode only), and a reel's
+    // stop slider (null before the case screen makes it): a slider set to a step while the panel
+    // shows moves its reel there in the next frame, as a drag of its puck does.
+    void ShowDevPanel(bool shown);
+    VarnixSnappingSliderControl* GetReelStopSlider(int reel) const {
+        return reel >= 0 && reel < MaxReels ? reelStopSliders_[reel].get() : nullptr;
+    }
+    // Called by EvaluateSpin with the win list of every spin it evaluates, once the machine's lines,
+    // scatters and the feature records paid with the spin are in it and before anything is paid
+    // (the reels show the spin evaluated). For tests and tools that read what play pays; none by
+    // default.
+    using SpinEvaluationWatcher = std::function<void(const SlotMachineBase&, const std::vector<WinRecord>&)>;
+    void WatchSpinEvaluations(SpinEvaluationWatcher watcher) { spinEvaluationWatcher_ = std::move(watcher); }
 
 protected:
     // Shared pieces of the feature flow.
@@ -1016,4 +1029,5 @@ private:
     };
     std::vector<OwedFreeSpinRecord> owedFreeSpinRecords_;
     int32_t sliderLastStep_[MaxReels] = {-1, -1, -1, -1, -1};
+    SpinEvaluationWatcher spinEvaluationWatcher_;
 };

@@ -146,6 +146,7 @@ void SlotMachineBase::EvaluateSpin(bool lines, bool scatters) {
     if (scatters) EvaluateScatters();
     if (!inFreeSpins_) SettleFreeSpinRecords();
     NoteLeaveEvaluation(spinOwed);
+    if (spinEvaluationWatcher_) spinEvaluationWatcher_(*this, wins_);
     const int64_t total = SumWins();
     // A negative total is a charge taken from the credits at once; only winnings wait to count up.
     if (total > 0)

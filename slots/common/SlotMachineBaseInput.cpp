@@ -110,7 +110,13 @@ bool SlotMachineBase::HandleDevPanelKey(const OIS::KeyEvent& e) {
     const bool withShift = graveWithShift_ || (keyboard_ && keyboard_->isModifierDown(OIS::Keyboard::Shift));
     graveWithShift_ = 0;
     if (!withShift) return false;
-    reelStopSlidersOn_ = reelStopSlidersOn_ ? 0 : 1;
+    ShowDevPanel(!reelStopSlidersOn_);
+    return true;
+}
+
+void SlotMachineBase::ShowDevPanel(bool shown) {
+    if (!developerMode_) return;
+    reelStopSlidersOn_ = shown ? 1 : 0;
     if (StatsManager* stats = GetStatsManager()) stats->SetVisible(!reelStopSlidersOn_);
     for (int r = 0; r < MaxReels; ++r) {
         if (!reelStopSliders_[r]) continue;
@@ -122,7 +128,6 @@ bool SlotMachineBase::HandleDevPanelKey(const OIS::KeyEvent& e) {
         }
     }
     Platform::LogLine(reelStopSlidersOn_ ? "Dev Mode: developer panel shown" : "Dev Mode: developer panel hidden");
-    return true;
 }
 
 bool SlotMachineBase::HandleDeveloperKey(const OIS::KeyEvent& e) {

@@ -181,25 +181,18 @@ void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Pr
     ExpectFixedStopsPay<Probe>(lines, cases, options);
 }
 
-// The exact payback's tables cut to the first eight stops of every reel agree to the credit with
-// the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
-// `transform` is the machine's reading of a stop's column for the exact figure (ExactPayback::TablesOf),
-// for a machine whose reels the stops change (a reel that shows a symbol turning wild).
+// The exact figure a machine gives for the first `stops` stops of every reel (`exactOf`) agrees to
+// the credit with the walk of those 8^5 combinations through the machine's own evaluation, in both
+// worlds.
 template <typename Probe>
-void ExpectExactPaybackAgreesWithAPartialWalk(
-    int bet, int lines,
-    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
+void ExpectExactFigureAgreesWithAPartialWalk(int bet, int lines,
+                                             const std::function<ExactPaybackResult(Probe&, int stops)>& exactOf) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe>();
         constexpr int Stops = 8;
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines, transform);
-        for (size_t r = 0; r < tables.columns.size(); ++r) {
-            tables.columns[r].resize(Stops);
-            tables.scatterCounts[r].resize(Stops);
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
+        const ExactPaybackResult exact = exactOf(*m, Stops);
         EXPECT_EQ(exact.combinations, Stops * Stops * Stops * Stops * Stops);
         int64_t walked = 0;
         int stops[5] = {};
@@ -216,20 +209,40 @@ void ExpectExactPaybackAgreesWithAPartialWalk(
     }
 }
 
+// The exact payback's tables cut to the first eight stops of every reel agree to the credit with
+// the walk of those 8^5 combinations through the machine's own evaluation, in both worlds.
+// `transform` is the machine's reading of a stop's column for the exact figure (ExactPayback::TablesOf),
+// for a machine whose reels the stops change (a reel that shows a symbol turning wild).
+template <typename Probe>
+void ExpectExactPaybackAgreesWithAPartialWalk(
+    int bet, int lines,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
+    ExpectExactFigureAgreesWithAPartialWalk<Probe>(bet, lines, [&](Probe& m, int stops) {
+        ExactPaybackTables tables = ExactPayback::TablesOf(m, bet, lines, transform);
+        for (size_t r = 0; r < tables.columns.size(); ++r) {
+            tables.columns[r].resize(static_cast<size_t>(stops));
+            tables.scatterCounts[r].resize(static_cast<size_t>(stops));
+        }
+        return ExactPayback::Compute(tables);
+    });
+}
+
 // The exact payback of reels 1 and 2 whole and reels 3 to 5 on the four stops `kept` lists for each
 // (chosen where the wilds and feature symbols are) agrees to the credit with the walk of every one of
 // those 64 x 64 x 4 x 4 x 4 combinations through EvaluateStops, in both worlds. `prepare` sets the
-// loaded machine up first (a state of earlier spins the base game's evaluation must leave aside).
+// loaded machine up first (a state of earlier spins the base game's evaluation must leave aside);
+// `transform` is the machine's reading of a stop's column (ExactPayback::TablesOf).
 template <typename Probe>
-void ExpectExactPaybackAgreesWithAWalkOfKeptStops(int bet, int lines, const std::array<std::array<int, 4>, 3>& kept,
-                                                  const std::function<void(Probe&)>& prepare = nullptr) {
+void ExpectExactPaybackAgreesWithAWalkOfKeptStops(
+    int bet, int lines, const std::array<std::array<int, 4>, 3>& kept, const std::function<void(Probe&)>& prepare = nullptr,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
         auto* m = driver.Start<Probe>();
         ASSERT_TRUE(driver.Load());
         if (prepare) prepare(*m);
-        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines);
+        ExactPaybackTables tables = ExactPayback::TablesOf(*m, bet, lines, transform);
         for (size_t r = 2; r < 5; ++r) {
             std::vector<std::vector<int32_t>> columns;
             std::vector<int32_t> scatters;

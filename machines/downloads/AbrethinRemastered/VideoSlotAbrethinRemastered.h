@@ -32,6 +32,7 @@
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemasteredTables.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "machines/shared/PlayedSoundLog.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -42,7 +43,7 @@
 
 class VarnixSample;
 
-class VideoSlotAbrethinRemastered : public ImmediateInGameBonus<VideoSlotMachine> {
+class VideoSlotAbrethinRemastered : public ImmediateInGameBonus<VideoSlotMachine>, public SpinPriceState {
 public:
     using Base = ImmediateInGameBonus<VideoSlotMachine>;
 
@@ -145,6 +146,10 @@ public:
     void BeginStatsSession() override;
     void EndStatsSession(bool leaving) override;
     void SwitchMoneyWorld() override;
+
+    // The reels' wild multipliers the spin drew as it started (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override;
+    void SetSpinPriceState(const std::vector<int64_t>& state) override;
 
     // --- read access for tests and tools -------------------------------------------------------------
     // The multiplier of reel `reel` (0-based); 0 outside 0..4.

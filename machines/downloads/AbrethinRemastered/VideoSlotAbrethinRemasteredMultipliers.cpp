@@ -28,6 +28,17 @@ void VideoSlotAbrethinRemastered::OnSpinStarted() {
         animation.Rewind();
 }
 
+std::vector<int64_t> VideoSlotAbrethinRemastered::GetSpinPriceState() const {
+    std::vector<int64_t> state;
+    PutSpinPriceState(state, wildMultipliers_, T::ReelCount);
+    return state;
+}
+
+void VideoSlotAbrethinRemastered::SetSpinPriceState(const std::vector<int64_t>& state) {
+    size_t at = 0;
+    TakeSpinPriceState(state, at, wildMultipliers_, T::ReelCount);
+}
+
 // --- the used wilds ------------------------------------------------------------------------------------------
 
 void VideoSlotAbrethinRemastered::MarkWildsOfWinningLines() {

@@ -40,6 +40,7 @@
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemasteredTables.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -51,7 +52,7 @@
 
 class VarnixSample;
 
-class VideoSlotCalloquinRemastered : public ReelArtTextures<TwentyLineReset<VideoSlotMachine>> {
+class VideoSlotCalloquinRemastered : public ReelArtTextures<TwentyLineReset<VideoSlotMachine>>, public SpinPriceState {
 public:
     using Base = ReelArtTextures<TwentyLineReset<VideoSlotMachine>>;
 
@@ -200,6 +201,19 @@ public:
     static std::vector<std::string> OwnTextureNames();
 
     // --- read access for tests and tools ------------------------------------------------------------
+    // What the spin drew for the switching stop of each strip as it started, Ten or Wild
+    // (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        for (int reel = 0; reel < VideoSlotCalloquinRemasteredTables::ReelCount; ++reel)
+            state.push_back(reelStrips_[reel][VideoSlotCalloquinRemasteredTables::SwitchingStop]);
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        for (int reel = 0; reel < VideoSlotCalloquinRemasteredTables::ReelCount; ++reel)
+            TakeSpinPriceState(state, at, &reelStrips_[reel][VideoSlotCalloquinRemasteredTables::SwitchingStop], 1);
+    }
     int32_t GetSpyRunState() const { return spyRunState_; }
     bool IsSpyFeatureActive() const { return spyFeatureActive_; }
     bool IsSpyRanThisSpin() const { return spyRanThisSpin_; }

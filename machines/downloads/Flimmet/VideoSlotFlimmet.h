@@ -33,6 +33,7 @@
 // is the player's: it is kept in byte 81 of the record of the world the machine is left in and
 // comes back with the machine, whichever world it then opens in.
 #include "machines/downloads/Flimmet/VideoSlotFlimmetTables.h"
+#include "machines/shared/SpinPriceState.h"
 #include "slots/video/VideoSlotMachine.h"
 
 #include <cstddef>
@@ -46,7 +47,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotFlimmet : public VideoSlotMachine {
+class VideoSlotFlimmet : public VideoSlotMachine, public SpinPriceState {
 public:
     enum BonusState : int32_t {
         BonusIdle = 0,
@@ -173,6 +174,12 @@ public:
     static constexpr size_t GuaranteedBonusByte = 81;
 
     // --- read access for tests and tools --------------------------------------------------------------
+    // The wild multiplier the spin drew as it started (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override { return {wildMultiplier_}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &wildMultiplier_, 1);
+    }
     int32_t GetWildMultiplier() const { return wildMultiplier_; }
     bool IsGuaranteedBonusPending() const { return guaranteedBonusPending_; }
     int32_t GetForcedBonusLine() const { return forcedBonusLine_; }

@@ -129,6 +129,14 @@ void VideoSlotGrisembre::EvaluateLine(const std::vector<int32_t>& symbols, int l
     AddWin(win);
 }
 
+int64_t VideoSlotGrisembre::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    const uint8_t applied = mirrorApplied_;
+    mirrorApplied_ = 0;
+    const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
+    mirrorApplied_ = applied;
+    return won;
+}
+
 void VideoSlotGrisembre::EvaluateScatters() {
     AddScatterAnywhereWin(*this, T::SymbolScatter);
 }

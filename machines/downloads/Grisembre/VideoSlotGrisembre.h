@@ -132,6 +132,9 @@ public:
     void EvaluatePaylines() override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
+    // The stops as the spin that lands on them pays them: a mirror broken by the last spin's mirror
+    // feature plays no part.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
 
     // --- the symbol spin and the free spins (VideoSlotGrisembreSymbolSpin.cpp) ---------------------
     bool CheckInGameBonusTrigger() override;

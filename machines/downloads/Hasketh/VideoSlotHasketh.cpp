@@ -105,6 +105,15 @@ int32_t VideoSlotHasketh::GetLineCellSymbol(int reel, int row) {
     return VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
 
+int64_t VideoSlotHasketh::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    uint8_t kept[MaxReels];
+    std::copy(std::begin(fullWildReels_), std::end(fullWildReels_), kept);
+    std::fill(std::begin(fullWildReels_), std::end(fullWildReels_), uint8_t{0});
+    const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
+    std::copy(std::begin(kept), std::end(kept), fullWildReels_);
+    return won;
+}
+
 void VideoSlotHasketh::EvaluateScatters() {
     AddScatterAnywhereWin(*this, T::SymbolScatter);
     if (!inFreeSpins_) return;

@@ -82,6 +82,9 @@ public:
     // The scatters anywhere (AddScatterAnywhereWin); during respins every scatter reel becomes held and
     // five end the series.
     void EvaluateScatters() override;
+    // The stops as they price a spin: a wild in view on reel 2 or 4 makes its reel wild; the full-wild
+    // reels of the last spin play no part.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
 
     // --- respins (VideoSlotHaskethFeatures.cpp) -------------------------------------------------------
     bool CheckFreeSpinsTrigger() override;

@@ -104,6 +104,32 @@ void VideoSlotMarloch::FullReelWildColumn(int reel, int, std::vector<int32_t>& c
     if (lobster) std::fill(column.begin(), column.end(), static_cast<int32_t>(T::SymbolWild));
 }
 
+ExactPaybackResult VideoSlotMarloch::ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines,
+                                                   int stopsPerReel) {
+    ExactPaybackTables wild = ExactPayback::TablesOf(machine, betPerLine, lines, FullReelWildColumn);
+    ExactPaybackTables plain = ExactPayback::TablesOf(machine, betPerLine, lines);
+    if (stopsPerReel > 0)
+        for (ExactPaybackTables* tables : {&wild, &plain})
+            for (size_t r = 0; r < tables->columns.size(); ++r) {
+                tables->columns[r].resize(std::min(tables->columns[r].size(), static_cast<size_t>(stopsPerReel)));
+                tables->scatterCounts[r].resize(tables->columns[r].size());
+            }
+    // The bonus game's stops: the Bonus symbol in view on reels 1, 3 and 4 (the columns as the strips
+    // show them); there no lobster turns its reel wild.
+    std::vector<std::vector<bool>> bonus(plain.columns.size());
+    for (size_t r = 0; r < plain.columns.size(); ++r) {
+        const bool looked = std::find(std::begin(T::BonusReels), std::end(T::BonusReels), static_cast<int>(r)) !=
+                            std::end(T::BonusReels);
+        for (const std::vector<int32_t>& column : plain.columns[r]) {
+            bool shown = false;
+            for (size_t row = 1; row <= static_cast<size_t>(T::RowCount) && row < column.size(); ++row)
+                shown = shown || column[row] == T::SymbolBonus;
+            bonus[r].push_back(!looked || shown);
+        }
+    }
+    return ExactPayback::ComputeWithRule(wild, plain, bonus);
+}
+
 int64_t VideoSlotMarloch::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
     const bool keptWild = fullReelWild_;
     const int32_t keptRows[2] = {wildRows_[0], wildRows_[1]};
@@ -114,8 +140,7 @@ int64_t VideoSlotMarloch::EvaluateStops(const int stops[MaxReels], int betPerLin
     const int length = StripLength();
     for (int r = 0; r < MaxReels; ++r)
         MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
-    FindWildRows();
-    fullReelWild_ = wildRows_[0] >= 1 || wildRows_[1] >= 1;
+    TurnLobsterReelsWild();
     const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
     fullReelWild_ = keptWild;
     wildRows_[0] = keptRows[0];
@@ -156,13 +181,17 @@ void VideoSlotMarloch::OnSpinStarted() {
     wildRows_[0] = wildRows_[1] = -1;
 }
 
+void VideoSlotMarloch::TurnLobsterReelsWild() {
+    // The bonus game comes first: a spin that opens it gets no wild reel and pays its lines without.
+    FindWildRows();
+    if (CheckBonusGameTrigger()) wildRows_[0] = wildRows_[1] = -1;
+    fullReelWild_ = wildRows_[0] >= 1 || wildRows_[1] >= 1;
+}
+
 void VideoSlotMarloch::OnReelsStopped() {
-    if (developerMode_ && featuresOff_) {
-        // The developer's features off: a lobster's reel is wild at once, so the spin pays as its
-        // stops fix it.
-        FindWildRows();
-        fullReelWild_ = wildRows_[0] >= 1 || wildRows_[1] >= 1;
-    }
+    // The developer's features off: a lobster's reel is wild at once, so the spin pays as its stops
+    // fix it in play.
+    if (developerMode_ && featuresOff_) TurnLobsterReelsWild();
     Base::OnReelsStopped();
 }
 

@@ -41,6 +41,7 @@
 #include "engine/GUIEvent.h"
 #include "machines/downloads/Marloch/VideoSlotMarlochTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/ExactPayback.h"
 #include "machines/shared/ImmediateInGameBonus.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/SymbolRoles.h"
@@ -176,16 +177,23 @@ public:
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatters anywhere; then the bonus played for the spin on the reels, paid with it once.
     void EvaluateScatters() override;
-    // The base game of these stops: a lobster in view on reel 2 or 4 makes that reel wild (the stops
-    // fix it); a bonus win waiting to be paid stays waiting.
+    // The base game of these stops: a lobster in view on reel 2 or 4 makes that reel wild unless the
+    // stops also open the bonus game (the stops fix both); a bonus win waiting to be paid stays
+    // waiting.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     // The Bonus symbol on reels 1, 3 and 4.
     bool CheckBonusGameTrigger() override;
     // The lobster on reel 2 or 4.
     bool CheckInGameBonusTrigger() override;
-    // A reel's column as a spin's stop shows it (ExactPayback): a wild reel when the lobster is in view
-    // on reel 2 or 4.
+    // A reel's column as a spin's stop shows it (ExactPayback) when the bonus game does not open: a
+    // wild reel when the lobster is in view on reel 2 or 4.
     static void FullReelWildColumn(int reel, int stop, std::vector<int32_t>& column);
+    // The base game's exact totals at this bet and lines: the lobsters' reels wild on every stop
+    // combination but those that open the bonus game (the Bonus symbol on reels 1, 3 and 4), which
+    // pay their lines as the strips show them. `stopsPerReel` above 0 takes only each reel's first
+    // stops (a walk of fewer combinations).
+    static ExactPaybackResult ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines,
+                                            int stopsPerReel = 0);
 
     // --- the full-reel wild --------------------------------------------------------------------------
     void OnSpinStarted() override;
@@ -271,6 +279,9 @@ protected:
     bool ShowsSymbol(int reel, int symbol);
     // The wild rows from the lobsters in view (the bottom-most of each reel).
     void FindWildRows();
+    // The full-reel wild as the stops on the reels fix it: the lobsters' reels wild, none when the
+    // Bonus symbol also opens the bonus game.
+    void TurnLobsterReelsWild();
 
     // The bonus's steps.
     void SetCatchValues();

@@ -37,6 +37,7 @@
 #include "machines/downloads/Mordrevik/VideoSlotMordrevikTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/PlayedSoundLog.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -51,7 +52,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotMordrevik : public TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>> {
+class VideoSlotMordrevik : public TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>, public SpinPriceState {
 public:
     using Base = TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>;
     enum BuildingPrize : int32_t { PrizeCredits = 0, PrizeVirus = 1, PrizeShield = 2 };
@@ -260,6 +261,18 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- read access for tests and tools --------------------------------------------------------------
+    // The sticky wilds the red weed left for this spin (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        PutSpinPriceState(state, &stickyWild_[0][0], MaxReels * CellRows);
+        PutSpinPriceState(state, &stickyAge_[0][0], MaxReels * CellRows);
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &stickyWild_[0][0], MaxReels * CellRows);
+        TakeSpinPriceState(state, at, &stickyAge_[0][0], MaxReels * CellRows);
+    }
     bool IsSticky(int reel, int row) const { return stickyWild_[reel][row] != 0; }
     int32_t GetStickyAge(int reel, int row) const { return stickyAge_[reel][row]; }
     const VarnixMovingTexture& GetWeedOverlay(int reel, int row) const { return weedOverlays_[reel][row]; }

@@ -135,6 +135,16 @@ public:
     void OnFreeSpinsFinishing() override;
     // The free spins' record kept for a drop on the restored reels; the round into the record.
     void OnFreeSpinsEnded() override;
+    // The stops as a spin that lands on them is paid: a wild in rows 1..3 drops its diamond (the stops
+    // fix it, in the base game and in free spins); the cells an earlier spin's drop turned play no
+    // part.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // The developer's features off: the drop the stops fix turns its cells at once, so the spin pays
+    // as play pays it.
+    void OnReelsStopped() override;
+    // A reel's column as a spin's stop shows it (ExactPayback): below a wild in rows 1..3, a wild turns
+    // doubling and any other symbol but the scatter and the Bonus symbol turns wild.
+    static void DiamondDropColumn(int reel, int stop, std::vector<int32_t>& column);
     // Works out the drop's cells from the window (no movie, nothing shown).
     void ComputeDiamondCells();
     // The drop's cells shown at once, as its end shows them.

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 
 #include <cstring>
+#include <vector>
 
 namespace T = VideoSlotPoltraveyTables;
 
@@ -48,6 +49,59 @@ void VideoSlotPoltravey::ComputeDiamondCells() {
             else if (symbol != T::SymbolScatter && symbol != T::SymbolBonus)
                 droppedWildCells_[reel][row] = 1;
         }
+    }
+}
+
+int64_t VideoSlotPoltravey::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    CellSet kept[5];
+    std::memcpy(kept[0], diamondCells_, sizeof(CellSet));
+    std::memcpy(kept[1], droppedWildCells_, sizeof(CellSet));
+    std::memcpy(kept[2], doubleWildCells_, sizeof(CellSet));
+    std::memcpy(kept[3], shownWildCells_, sizeof(CellSet));
+    std::memcpy(kept[4], shownDoubleWildCells_, sizeof(CellSet));
+    const MoveableItem keptFade = overlayFade_;
+    const uint8_t keptFadeStarted = overlayFadeStarted_;
+    const int length = StripLength();
+    for (int r = 0; r < MaxReels; ++r)
+        MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
+    ClearDiamondCells();
+    if (CheckInGameBonusTrigger()) {
+        ComputeDiamondCells();
+        ShowDroppedCells();
+    }
+    const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
+    std::memcpy(diamondCells_, kept[0], sizeof(CellSet));
+    std::memcpy(droppedWildCells_, kept[1], sizeof(CellSet));
+    std::memcpy(doubleWildCells_, kept[2], sizeof(CellSet));
+    std::memcpy(shownWildCells_, kept[3], sizeof(CellSet));
+    std::memcpy(shownDoubleWildCells_, kept[4], sizeof(CellSet));
+    overlayFade_ = keptFade;
+    overlayFadeStarted_ = keptFadeStarted;
+    return won;
+}
+
+void VideoSlotPoltravey::OnReelsStopped() {
+    if (developerMode_ && featuresOff_) {
+        ClearDiamondCells();
+        if (CheckInGameBonusTrigger()) {
+            ComputeDiamondCells();
+            ShowDroppedCells();
+        }
+    }
+    Base::OnReelsStopped();
+}
+
+void VideoSlotPoltravey::DiamondDropColumn(int, int, std::vector<int32_t>& column) {
+    size_t diamond = 0;
+    for (size_t row = 1; row <= 3 && row < column.size() && diamond == 0; ++row)
+        if (column[row] == T::SymbolWild) diamond = row;
+    if (diamond == 0) return;
+    for (size_t row = diamond + 1; row <= static_cast<size_t>(T::RowCount) && row < column.size(); ++row) {
+        int32_t& symbol = column[row];
+        if (symbol == T::SymbolWild)
+            symbol = T::SymbolDoubleWild;
+        else if (symbol != T::SymbolScatter && symbol != T::SymbolBonus)
+            symbol = T::SymbolWild;
     }
 }
 

@@ -163,6 +163,10 @@ int64_t VideoSlotPomeret::EvaluateStops(const int stops[MaxReels], int betPerLin
     bool kept[MaxReels][6];
     std::copy(&wildCells_[0][0], &wildCells_[0][0] + MaxReels * 6, &kept[0][0]);
     std::fill(&wildCells_[0][0], &wildCells_[0][0] + MaxReels * 6, false);
+    const int length = StripLength();
+    for (int r = 0; r < MaxReels; ++r)
+        MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
+    if (CheckInGameBonusTrigger()) TurnWildReel();
     const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
     std::copy(&kept[0][0], &kept[0][0] + MaxReels * 6, &wildCells_[0][0]);
     return won;
@@ -181,6 +185,19 @@ bool VideoSlotPomeret::CheckInGameBonusTrigger() {
 
 WinRecord VideoSlotPomeret::MakeFeatureWin(int symbol) {
     return MakeBonusLineOrEngineFeatureWin<SlotMachineBase>(*this, symbol);
+}
+
+void VideoSlotPomeret::OnReelsStopped() {
+    if (developerMode_ && featuresOff_ && CheckInGameBonusTrigger()) TurnWildReel();
+    Base::OnReelsStopped();
+}
+
+void VideoSlotPomeret::WildReelColumn(int reel, int, std::vector<int32_t>& column) {
+    if (reel != 4) return;
+    bool trigger = false;
+    for (size_t row = 1; row <= 3 && row < column.size(); ++row)
+        if (column[row] == T::SymbolInGameTrigger) trigger = true;
+    if (trigger) std::fill(column.begin(), column.end(), static_cast<int32_t>(T::SymbolWild));
 }
 
 void VideoSlotPomeret::OnSpinStarted() {

@@ -158,12 +158,19 @@ public:
     int32_t GetLineCellSymbol(int reel, int row) override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
-    // The base game on given stops: the wild cells play no part.
+    // The base game on given stops: the InGameTrigger in view on reel 5 turns that reel wild (the stops
+    // fix it, whether the bonus game comes first or not); wild cells of an earlier spin play no part.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     bool CheckBonusGameTrigger() override;
     bool CheckInGameBonusTrigger() override;
     WinRecord MakeFeatureWin(int symbol) override;
     void OnSpinStarted() override;
+    // The developer's features off: the wild reel the stops fix turns at once, so the spin pays as play
+    // pays it.
+    void OnReelsStopped() override;
+    // A reel's column as a spin's stop shows it (ExactPayback): reel 5 wild when the InGameTrigger is
+    // in view.
+    static void WildReelColumn(int reel, int stop, std::vector<int32_t>& column);
 
     // --- bonus games (VideoSlotPomeretDoors.cpp, ...Escape.cpp) ------------------------------------------
     void StartBonusGame() override;
@@ -211,6 +218,8 @@ public:
     void DrawReelOverlay() override;
     // Reel 5 turns wild and the spin is evaluated.
     void FinishWildReel();
+    // Reel 5's three visible cells read as Wild.
+    void TurnWildReel();
     void UpdateReelScreen() override;
     void UpdatePayChartScreen() override;
     void DrawPayChartScreen() override;

@@ -54,9 +54,13 @@ void VideoSlotPomeret::UpdateInGameBonusScreen() {
     if (alpha >= 255) FinishWildReel();
 }
 
-void VideoSlotPomeret::FinishWildReel() {
+void VideoSlotPomeret::TurnWildReel() {
     for (int cell = 1; cell <= 3; ++cell)
         wildCells_[4][cell] = true;
+}
+
+void VideoSlotPomeret::FinishWildReel() {
+    TurnWildReel();
     bonusState_ = BonusIdle;
     if (developerMode_) Platform::LogLine("Dev Mode: Pomeret wild reel turned");
     EndInGameBonusScreen();

@@ -48,6 +48,7 @@
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SpriteRecord.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
@@ -95,7 +96,8 @@ struct BoostEffect {
     VarnixMovingTexture sprite;
 };
 
-class VideoSlotSkellivar : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>> {
+class VideoSlotSkellivar : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>,
+                           public SpinPriceState {
 public:
     using Base = ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>;
 
@@ -276,6 +278,12 @@ public:
     bool PlayOwedFeatureAtOnce() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
+    // The scatter multiplier in force, kept from the last pick (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override { return {scatterMultiplier_}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &scatterMultiplier_, 1);
+    }
     int32_t GetScatterMultiplier() const { return scatterMultiplier_; }
     int32_t GetFeatureState() const { return featureState_; }
     int32_t GetCellMultiplier(int reel, int row) const { return cellMultipliers_[reel * 6 + row]; }

@@ -19,6 +19,7 @@
 // played at once sends its hats and opens its picks at once too.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Strevan/VideoSlotStrevanTables.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -33,7 +34,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotStrevan : public VideoSlotMachine {
+class VideoSlotStrevan : public VideoSlotMachine, public SpinPriceState {
 public:
     static constexpr int32_t GameId = 218;
     static constexpr int StatsRecordSize = 112;
@@ -147,6 +148,20 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
+    // The reels' wild kinds the spin drew as it started, and the free spins' multiplier
+    // (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        PutSpinPriceState(state, reelWildKinds_, MaxReels);
+        state.push_back(freeSpinMultiplier_);
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, reelWildKinds_, MaxReels);
+        TakeSpinPriceState(state, at, &freeSpinMultiplier_, 1);
+        WriteWildKinds();
+    }
     int32_t GetReelWildKind(int reel) const { return reelWildKinds_[reel]; }
     int32_t GetFreeSpinMultiplier() const { return freeSpinMultiplier_; }
     bool IsExtraCreditsActive() const { return extraCreditsActive_ != 0; }

@@ -42,6 +42,7 @@
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -56,7 +57,8 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotTalvessin : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>> {
+class VideoSlotTalvessin : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>,
+                           public SpinPriceState {
 public:
     using Base = ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>;
 
@@ -185,6 +187,12 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
+    // The wild multiplier the spin drew as it started (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override { return {wildMultiplier_}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &wildMultiplier_, 1);
+    }
     int32_t GetWildMultiplier() const { return wildMultiplier_; }
     int32_t GetWildLoopState() const { return wildLoopState_; }
     int32_t GetWildMovieMultiplier() const { return wildMovieMultiplier_; }

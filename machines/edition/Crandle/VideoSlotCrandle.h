@@ -22,6 +22,7 @@
 #include "machines/edition/Crandle/VideoSlotCrandleTables.h"
 #include "machines/shared/BothWaysPaylineDrawing.h"
 #include "machines/shared/BothWaysWinHighlight.h"
+#include "machines/shared/SpinPriceState.h"
 #include "slots/video/VideoSlotMachine.h"
 #include "slots/video/WinRecord.h"
 
@@ -37,7 +38,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotCrandle : public BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>> {
+class VideoSlotCrandle : public BothWaysPaylineDrawing<BothWaysWinHighlight<VideoSlotMachine>>, public SpinPriceState {
 public:
     static constexpr int32_t GameId = VideoSlotCrandleTables::GameId;
     static constexpr int StatsRecordSize = VideoSlotCrandleTables::StatsRecordSize;
@@ -236,6 +237,13 @@ public:
 
     // --- read access for tests and tools ---------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
+    // The both-ways spins a bombing bonus left (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override { return {bothWaysActive_ ? 1 : 0, bothWaysSpinsLeft_}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &bothWaysActive_, 1);
+        TakeSpinPriceState(state, at, &bothWaysSpinsLeft_, 1);
+    }
     bool IsBothWaysActive() const { return bothWaysActive_; }
     int32_t GetBothWaysSpinsLeft() const { return bothWaysSpinsLeft_; }
     bool IsBonusBlocked() const { return bonusBlocked_; }

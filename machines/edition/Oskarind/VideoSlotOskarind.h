@@ -16,6 +16,7 @@
 #include "slots/video/VideoSlotMachine.h"
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Oskarind/VideoSlotOskarindTables.h"
+#include "machines/shared/SpinPriceState.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ enum OskarindFeatureState : int32_t {
     OskarindFeatureCardReveal = 5,
 };
 
-class VideoSlotOskarind : public VideoSlotMachine {
+class VideoSlotOskarind : public VideoSlotMachine, public SpinPriceState {
 public:
     static constexpr int32_t GameIdOskarind = 261;
     static constexpr int StatsRecordSize = 112;
@@ -163,6 +164,22 @@ public:
     static void WarningPopupInputCallback(void* context, GUIEvent event);
 
     // --- read access for tests and tools -------------------------------------------------------------------
+    // The symbols' upgrades of both money worlds, levels and spins left (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        for (const auto& world : upgrades_)
+            for (const SymbolUpgrade& upgrade : world)
+                state.insert(state.end(), {upgrade.level, upgrade.spinsLeft});
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        for (auto& world : upgrades_)
+            for (SymbolUpgrade& upgrade : world) {
+                TakeSpinPriceState(state, at, &upgrade.level, 1);
+                TakeSpinPriceState(state, at, &upgrade.spinsLeft, 1);
+            }
+    }
     const SymbolUpgrade& GetUpgrade(int world, int symbol) const;
     int32_t GetSymbolLevel(int symbol) const;
     int32_t GetFeatureState() const { return featureState_; }

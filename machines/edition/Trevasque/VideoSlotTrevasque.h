@@ -21,6 +21,7 @@
 #include "machines/edition/Trevasque/TrevasqueBoard.h"
 #include "machines/edition/Trevasque/TrevasqueFireRing.h"
 #include "machines/edition/Trevasque/VideoSlotTrevasqueTables.h"
+#include "machines/shared/SpinPriceState.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ class VarnixBitmapFont;
 class VarnixSample;
 class VarnixTextArea;
 
-class VideoSlotTrevasque : public VideoSlotMachine {
+class VideoSlotTrevasque : public VideoSlotMachine, public SpinPriceState {
 public:
     static constexpr int32_t GameId = 266;
     static constexpr int StatsRecordSize = 112;
@@ -170,6 +171,21 @@ public:
 
     // --- read access for tests and tools -------------------------------------------------------------------
     int32_t GetBonusState() const { return bonusState_; }
+    // Where the fire rings settled as the spin's reels turned (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        for (const TrevasqueFireRing& ring : fireRings_)
+            state.insert(state.end(), {ring.state, ring.lands ? 1 : 0, ring.landingRow});
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        for (TrevasqueFireRing& ring : fireRings_) {
+            TakeSpinPriceState(state, at, &ring.state, 1);
+            TakeSpinPriceState(state, at, &ring.lands, 1);
+            TakeSpinPriceState(state, at, &ring.landingRow, 1);
+        }
+    }
     const TrevasqueFireRing& GetFireRing(int ring) const { return fireRings_[ring]; }
     const TrevasqueBoardSquare& GetBoardSquare(int square) const { return boardSquares_[square]; }
     const TrevasqueMoveTile& GetMoveTile(int tile) const { return moveTiles_[tile]; }

@@ -20,8 +20,10 @@
 #include "machines/edition/Vandrix/BoardSquare.h"
 #include "machines/edition/Vandrix/BonusPiece.h"
 #include "machines/edition/Vandrix/VideoSlotVandrixTables.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -59,7 +61,7 @@ enum VandrixBonusState : int32_t {
     BonusLeaving = 20,
 };
 
-class VideoSlotVandrix : public VideoSlotMachine {
+class VideoSlotVandrix : public VideoSlotMachine, public SpinPriceState {
 public:
     using BoardSquare = VandrixChessboard::BoardSquare;
 
@@ -227,6 +229,27 @@ public:
     bool IsWildFrameOn() const { return wildFrameOn_; }
 
     // --- read access for tests and tools -------------------------------------------------------------------
+    // The roaming wild frame: on, its cell and the walk it made this spin (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state{wildFrameOn_ ? 1 : 0, wildFrameCell_.reel, wildFrameCell_.row,
+                                   static_cast<int64_t>(wildFramePath_.size())};
+        for (const FrameCell& cell : wildFramePath_)
+            state.insert(state.end(), {cell.reel, cell.row});
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        int64_t steps = 0;
+        TakeSpinPriceState(state, at, &wildFrameOn_, 1);
+        TakeSpinPriceState(state, at, &wildFrameCell_.reel, 1);
+        TakeSpinPriceState(state, at, &wildFrameCell_.row, 1);
+        TakeSpinPriceState(state, at, &steps, 1);
+        wildFramePath_.assign(static_cast<size_t>(std::max<int64_t>(steps, 0)), FrameCell{});
+        for (FrameCell& cell : wildFramePath_) {
+            TakeSpinPriceState(state, at, &cell.reel, 1);
+            TakeSpinPriceState(state, at, &cell.row, 1);
+        }
+    }
     const FrameCell& GetWildFrameCell() const { return wildFrameCell_; }
     const std::vector<FrameCell>& GetWildFramePath() const { return wildFramePath_; }
     int32_t GetBonusState() const { return bonusState_; }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -71,20 +72,25 @@ ExactPaybackTables RandomTables(uint32_t seed, int reels, int length, int rows, 
     return t;
 }
 
-// Every combination walked here, apart from the code under test.
-ExactPaybackResult BruteForce(const ExactPaybackTables& t) {
+// Every combination walked here, apart from the code under test, each read from `whereHolds` when every reel shows one of its stops marked
+// in `holds`, else from `elsewhere`.
+ExactPaybackResult BruteForceWithRule(const ExactPaybackTables& elsewhere, const ExactPaybackTables& whereHolds,
+                                      const std::vector<std::vector<bool>>& holds) {
     ExactPaybackResult r;
-    const size_t reels = t.columns.size();
-    std::vector<size_t> stops(reels, 0);
+    const size_t reels = elsewhere.columns.size();
     r.combinations = 1;
-    for (const auto& c : t.columns)
+    for (const auto& c : elsewhere.columns)
         r.combinations *= static_cast<int64_t>(c.size());
     for (int64_t n = 0; n < r.combinations; ++n) {
+        std::vector<size_t> stops(reels);
         int64_t rest = n;
+        bool held = true;
         for (size_t reel = 0; reel < reels; ++reel) {
-            stops[reel] = static_cast<size_t>(rest % static_cast<int64_t>(t.columns[reel].size()));
-            rest /= static_cast<int64_t>(t.columns[reel].size());
+            stops[reel] = static_cast<size_t>(rest % static_cast<int64_t>(elsewhere.columns[reel].size()));
+            rest /= static_cast<int64_t>(elsewhere.columns[reel].size());
+            held = held && holds[reel][stops[reel]];
         }
+        const ExactPaybackTables& t = held ? whereHolds : elsewhere;
         for (size_t line = 0; line < t.lineCells.size(); ++line) {
             std::vector<int32_t> symbols;
             for (size_t reel = 0; reel < reels; ++reel)
@@ -96,8 +102,16 @@ ExactPaybackResult BruteForce(const ExactPaybackTables& t) {
             scatters += t.scatterCounts[reel][stops[reel]];
         r.scatterWon += t.scatterPay(scatters);
     }
-    r.totalBet = static_cast<int64_t>(t.betPerLine) * static_cast<int64_t>(t.lineCells.size());
+    r.totalBet = static_cast<int64_t>(elsewhere.betPerLine) * static_cast<int64_t>(elsewhere.lineCells.size());
     return r;
+}
+
+// Every combination walked here, apart from the code under test.
+ExactPaybackResult BruteForce(const ExactPaybackTables& t) {
+    std::vector<std::vector<bool>> never;
+    for (const auto& column : t.columns)
+        never.emplace_back(column.size(), false);
+    return BruteForceWithRule(t, t, never);
 }
 
 TEST(ExactPaybackTablesTest, AgreesWithEveryCombinationOnRandomTables) {
@@ -120,6 +134,29 @@ TEST(ExactPaybackTablesTest, AgreesWithEveryCombinationOnRandomTables) {
             EXPECT_EQ(exact.totalBet, walked.totalBet);
             EXPECT_GT(exact.Won(), 0);
         }
+    }
+}
+
+// A rule two reels fix together: where reels 1 and 3 both stand on one of their first three stops,
+// reel 2's stop 0 shows symbols of its own instead of turning wild.
+TEST(ExactPaybackTablesTest, ARuleOfSeveralReelsAgreesWithEveryCombination) {
+    for (uint32_t seed : {11u, 12u, 13u}) {
+        SCOPED_TRACE(seed);
+        const ExactPaybackTables elsewhere = RandomTables(seed, 5, 7, 3, 9, 2);
+        ExactPaybackTables whereHolds = elsewhere;
+        std::mt19937 pick(seed);
+        for (auto& column : whereHolds.columns[1][0])
+            column = static_cast<int32_t>(1 + pick() % 8);
+        std::vector<std::vector<bool>> holds(5, std::vector<bool>(7, true));
+        for (size_t reel : {0u, 2u})
+            for (size_t stop = 0; stop < 7; ++stop)
+                holds[reel][stop] = stop < 3;
+        const ExactPaybackResult exact = ExactPayback::ComputeWithRule(elsewhere, whereHolds, holds);
+        const ExactPaybackResult walked = BruteForceWithRule(elsewhere, whereHolds, holds);
+        EXPECT_EQ(exact.lineWon, walked.lineWon);
+        EXPECT_EQ(exact.scatterWon, walked.scatterWon);
+        EXPECT_EQ(exact.combinations, walked.combinations);
+        EXPECT_NE(exact.Won(), ExactPayback::Compute(elsewhere).Won()) << "the rule changes nothing here";
     }
 }
 

@@ -15,22 +15,19 @@
 // spin's own lines read (wild cells or reels, a multiplier over a run) is compared on the spins without
 // a feature only, and a machine that names a feature's award like a pay of the stops has that name left
 // aside: both are listed in the table of exceptions below, with the rule of the machine that makes them so.
-#include "FeatureLeaveRow.h"
+#include "RegisteredMachineCases.h"
 
 #include "app/MachineRegistrations.h"
-#include "engine/VarnixUtilities.h"
 #include "slots/common/SlotMachineBase.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 
 #include <OIS/OISKeyboard.h>
-#include <OIS/OISMouse.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,55 +82,15 @@ const PlayException* ExceptionOf(const std::string& machine) {
     return nullptr;
 }
 
-// The machines that wait for a click once the money is in before they take a
-// bet: where (screen units) and after how many frames.
-struct OpeningClick {
-    const char* machine;
-    int framesBefore;
-    float x;
-    float y;
-};
-
-const OpeningClick OpeningClicks[] = {
-    {"Hesterwick", 0, 0.6465f, 0.5449f}, // the picker's Play button: the card's lucky numbers as offered
-    {"Kestrevan", 30, 0.5f, 0.04f},      // the sign button closes the sign selection the money opens
-};
-
 // The machines whose bonus game takes the developer's insta-spin only as it
 // opens (once open it waits for the player's notes): the insta-spin goes on
 // while its trigger shows.
 const char* const InstaFromTheTrigger[] = {"Frellisk"};
 
-struct Case {
-    int32_t gameId = 0;
-    std::string machine;
-    int world = RealWorld;
-};
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.machine << " (" << c.gameId << ") in " << (c.world == DreamWorld ? "the Dream World" : "the Real World");
-}
+using Case = RegisteredMachineCase;
 
 std::vector<Case> AllCases() {
-    std::map<int32_t, std::string> names;
-    using Group = const std::vector<FeatureLeaveRow>& (*)();
-    const Group groups[] = {&FeatureLeaveRowsEdition,       &FeatureLeaveRowsDownloadsAtoC,
-                            &FeatureLeaveRowsDownloadsDtoF, &FeatureLeaveRowsDownloadsGtoK,
-                            &FeatureLeaveRowsDownloadsLtoO, &FeatureLeaveRowsDownloadsPtoS,
-                            &FeatureLeaveRowsDownloadsTtoZ};
-    for (Group group : groups)
-        for (const FeatureLeaveRow& row : group())
-            names.emplace(row.gameId, row.machine);
-    MachineRegistrations::RegisterMachines();
-    const std::vector<int32_t> ids = MachineRegistrations::RegisteredMachineIds();
-    MachineRegistrations::UnregisterMachines();
-    std::vector<Case> cases;
-    for (int world : {RealWorld, DreamWorld})
-        for (int32_t id : ids) {
-            const auto named = names.find(id);
-            cases.push_back({id, named != names.end() ? named->second : "Game" + std::to_string(id), world});
-        }
-    return cases;
+    return RegisteredMachineCases();
 }
 
 // A record the feature pays through its own award, not the stops. The engine's
@@ -372,18 +329,7 @@ TEST_P(PlayAgreesWithEvaluation, SpinsPayWhatTheirStopsPay) {
     const PlayException* exception = ExceptionOf(c.machine);
     const bool instaFromTrigger = std::any_of(std::begin(InstaFromTheTrigger), std::end(InstaFromTheTrigger),
                                               [&c](const char* name) { return c.machine == name; });
-    for (const OpeningClick& click : OpeningClicks) {
-        if (c.machine != click.machine) continue;
-        driver.Frame(click.framesBefore);
-        SetMousePosition(click.x, click.y);
-        OIS::MouseState mouse;
-        mouse.X.abs = static_cast<int>(click.x * 1024.0f);
-        mouse.Y.abs = static_cast<int>(click.y * 768.0f);
-        mouse.buttons = 1;
-        m->MousePressed(OIS::MouseEvent(nullptr, mouse), OIS::MB_Left);
-        mouse.buttons = 0;
-        m->MouseReleased(OIS::MouseEvent(nullptr, mouse), OIS::MB_Left);
-    }
+    MakeOpeningClick(driver, c.machine);
 
     auto pressKey = [m](int code) {
         m->KeyPressed(OIS::KeyEvent(nullptr, static_cast<OIS::KeyCode>(code), 0));
@@ -444,14 +390,14 @@ TEST(PlayAgainstEvaluationTables, NameRegisteredMachines) {
     };
     for (const PlayException& e : Exceptions)
         EXPECT_TRUE(registered(e.machine)) << e.machine;
-    for (const OpeningClick& click : OpeningClicks)
-        EXPECT_TRUE(registered(click.machine)) << click.machine;
+    for (const std::string& machine : MachinesWithAnOpeningClick())
+        EXPECT_TRUE(registered(machine.c_str())) << machine;
     for (const char* machine : InstaFromTheTrigger)
         EXPECT_TRUE(registered(machine)) << machine;
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.machine + (info.param.world == DreamWorld ? "_DreamWorld" : "_RealWorld");
+    return RegisteredMachineCaseName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayAgainstEvaluation, PlayAgreesWithEvaluation, testing::ValuesIn(AllCases()), CaseName);

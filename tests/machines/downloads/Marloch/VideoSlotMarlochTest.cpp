@@ -465,9 +465,50 @@ TEST(VideoSlotMarlochTest, LoadingTakesOneStagePerFrameTo100) {
     EXPECT_EQ(VideoSlotMarloch::BonusImage(M::PicFish + 8 + 3), "Downloads/Downloads10/Marloch/Gfx/Bonus/Fish4.png");
 }
 
-// The exact payback's tables cut to the first eight stops of every reel (reel 2's lobster at stop 6
-// among them) agree to the credit with the walk of those combinations, the wild reels as the stops fix them.
+// The exact payback cut to the first eight stops of every reel (reel 2's lobster and the Bonus symbol of
+// reels 1, 3 and 4 at stop 6 among them, so the lobster lands beside an opening bonus game too) agrees
+// to the credit with the walk of those combinations, the wild reels as the stops fix them.
 TEST(VideoSlotMarlochTest, ExactPaybackAgreesWithAPartialWalk) {
-    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<MarlochProbe>(1, 25,
-                                                                                VideoSlotMarloch::FullReelWildColumn);
+    FiveReelVideoChecks::ExpectExactFigureAgreesWithAPartialWalk<MarlochProbe>(
+        1, 25, [](MarlochProbe& m, int stops) { return VideoSlotMarloch::ExactBaseGame(m, 1, 25, stops); });
+}
+
+// The stops price a spin as play pays it, Real World, 1 credit on 25 lines.
+//   Stops 0, 4, 0, 0, 0 (a lobster on reel 2 row 3): reel 2 wild, 3228 in lines (as play pays it above).
+//   Stops 4, 4, 4, 4, 0 and 6, 5, 6, 6, 6 (the Bonus symbol on reels 1, 3 and 4 beside a lobster on
+//   reel 2): the bonus game comes first and no reel turns wild: 170 (as play pays it above) and 110 in
+//   lines. 6, 5, 6, 6, 6 shows row 1 Bonus, Seagull, Bonus, Bonus, Pelican; row 2 Captain, lobster,
+//   Captain, Captain, Captain; row 3 Whale, Captain, Whale, Whale, Whale: without the wild only the
+//   eleven lines through the Captains of reel 1's row 2 and reel 2's row 3 pay, two Captains at 10
+//   each; with reel 2 wild the Captains and Whales would run on and pay 5,660.
+// The developer's features-off spins pay the same.
+TEST(VideoSlotMarlochTest, TheStopsPriceTheBonusGameFirstAndNoWildReelBesideIt) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<MarlochProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(1, 25);
+    auto linesOf = [](const std::vector<WinRecord>& wins) {
+        int64_t lines = 0;
+        for (const WinRecord& win : wins)
+            if (win.kind == WinKindPayline) lines += win.amount;
+        return lines;
+    };
+    const struct {
+        std::array<int, 5> stops;
+        int64_t lines;
+    } cases[] = {{{0, 4, 0, 0, 0}, 3228}, {{4, 4, 4, 4, 0}, 170}, {{6, 5, 6, 6, 6}, 110}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stops[0]);
+        const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
+        m->EvaluateStops(stops, 1, 25);
+        EXPECT_EQ(linesOf(m->GetWins()), c.lines);
+        m->SetFeaturesOff(true);
+        m->LandNextSpinsOn({c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]});
+        driver.Spin();
+        ASSERT_TRUE(FramesUntil(driver, [&] { return m->Phase() != PhaseSpinning; }));
+        EXPECT_EQ(linesOf(m->GetWins()), c.lines);
+        m->DoCommand(CommandCollect);
+        m->SetFeaturesOff(false);
+    }
 }

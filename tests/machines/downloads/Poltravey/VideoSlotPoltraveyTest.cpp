@@ -258,9 +258,10 @@ TEST(VideoSlotPoltraveyTest, FixedStopsShowTheirWindowAndPayTheLedger) {
             EXPECT_EQ(m->LedgerPay(c.window, bet, 40, false, false), c.total * bet);
             EXPECT_EQ(m->LedgerPay(c.window, bet, 40, false, true), c.dropTotal * bet);
             EXPECT_EQ(m->RunEvaluation(), m->LedgerPay(c.window, bet, 40, false, false));
-            // The engine's evaluation of stops names the one shown in row 1: the machine's stop + 1.
+            // The engine's evaluation of stops names the one shown in row 1: the machine's stop + 1. It
+            // pays the drop the stops fix, as play pays it.
             const int rowOne[5] = {c.stops[0] + 1, c.stops[1] + 1, c.stops[2] + 1, c.stops[3] + 1, c.stops[4] + 1};
-            EXPECT_EQ(m->EvaluateStops(rowOne, bet, 40), m->LedgerPay(c.window, bet, 40, false, false));
+            EXPECT_EQ(m->EvaluateStops(rowOne, bet, 40), m->LedgerPay(c.window, bet, 40, false, c.drop));
             // With the drop's cells shown, as the spin is paid after the drop.
             m->ShowOwnStops(c.stops);
             m->ComputeDiamondCells();
@@ -272,8 +273,11 @@ TEST(VideoSlotPoltraveyTest, FixedStopsShowTheirWindowAndPayTheLedger) {
     }
 }
 
+// The exact payback's tables cut to the first eight stops of every reel agree to the credit with the walk
+// of those combinations, each wild in rows 1..3 dropping its diamond as the stops fix it.
 TEST(VideoSlotPoltraveyTest, ExactPaybackAgreesWithAPartialWalk) {
-    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<PoltraveyProbe>(1, 40);
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<PoltraveyProbe>(1, 40,
+                                                                                  VideoSlotPoltravey::DiamondDropColumn);
 }
 
 // --- the free-spin trigger and the developer's outcomes ---------------------------------------------------

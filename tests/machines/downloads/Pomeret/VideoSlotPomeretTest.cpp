@@ -427,9 +427,9 @@ TEST(VideoSlotPomeretTest, TheWinSoundIsTheLargestWinsSymbolAndAWildWinSilencesT
 
 TEST(VideoSlotPomeretTest, TheExactPaybackAgreesWithAPartialWalkOfTheStops) {
     // Reels 1 and 2 whole, reels 3 to 5 on four stops each (wilds, scatters, Bonus symbols and the
-    // InGameTrigger among them); the wild reel of an earlier spin plays no part in a base-game
-    // evaluation.
+    // InGameTrigger among them, which turns reel 5 wild); the wild reel of an earlier spin plays no
+    // part in a base-game evaluation.
     FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<PomeretProbe>(
         1, 25, {{{4, 16, 29, 11}, {2, 11, 29, 18}, {3, 20, 12, 42}}},
-        [](PomeretProbe& m) { m.SetWildCell(4, 2, true); });
+        [](PomeretProbe& m) { m.SetWildCell(4, 2, true); }, VideoSlotPomeret::WildReelColumn);
 }

@@ -1,0 +1,1305 @@
+// A stop set is priced as play pays it, on every machine the game registers and in both money worlds.
+//
+// Play lands on chosen stops through the machine's own play path: the developer panel's reel-stop
+// sliders put each reel one stop before the wanted one, step stops is ticked, and the spin (the play
+// button at the least bet and lines, max bet at the most) turns the reels as a player's spin does and
+// lands them on the stops; the developer outcomes land where the machine's own tables put them (the
+// number key, then B). The spin then plays out whatever it wins (a choice the machine waits for is
+// taken by the developer's insta-spin), and every record its evaluations made (EvaluateSpin, watched
+// through WatchSpinEvaluations: the spin's own, and any a feature makes of the same spin after it) is
+// compared, one for one, with the records `EvaluateStops` gives for the stops the reels showed at the
+// spin's bet and lines: every line win, every scatter win with its multiplier, every other record.
+//
+// Each stop set is priced three times: on the machine as the last spin left it (before it is played),
+// on the machine that has just played it, and on a fresh machine of the same kind that has played
+// nothing; so nothing a spin leaves behind can change the price of the next stop set. A machine whose
+// pays read a state of its own besides the stops (SpinPriceState: a draw the spin makes as it starts,
+// sticky wilds, a roaming frame...) is priced with the state its spin was evaluated with set on the
+// pricing machine (table PricedStates); it is not priced before its spin, whose state is not drawn yet.
+//
+// The stop sets, for each machine and world, found from the strips alone:
+//   - for each symbol that can start or change a pay beyond the line pays (a symbol the machine names
+//     in a role, a symbol without a line pay, a symbol missing from some reel): the symbol on every
+//     reel that holds it (two ways, the rows apart), on each such reel alone, and on the first two,
+//     three... of those reels (the trigger counts);
+//   - each pair of those symbols together (each given the reels both hold in turn);
+//   - every developer outcome (keys 1 to 6);
+//   - RandomStopSets stop sets drawn by the test's own generator.
+// Every one is played at the least bet and lines and at the most. The free spins of the first rounds
+// each case wins land on random stops of the free-spin strips the same way and are priced on the
+// machine in its free spins, the state that is part of their price (the free-spin strips and
+// multipliers) being that machine's own.
+//
+// The only pays set aside are those a draw made after the stops decides (a pick, a wheel, a random
+// wild, a respin), each named in table DrawnPays with its draw. That they are drawn is checked too:
+// stop sets that showed one are played again, and what is set aside must change between the plays.
+#include "RegisteredMachineCases.h"
+
+#include "app/GameFactory.h"
+#include "app/MachineRegistrations.h"
+#include "engine/VarnixSnappingSliderControl.h"
+#include "machines/shared/SpinPriceState.h"
+#include "slots/common/SlotMachineBase.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+
+#include <OIS/OISKeyboard.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace StopSetsAsPlayedTesting {
+
+// Frames of 50 ms: each frame moves a turning reel on by one cell, as the motion allows no more.
+constexpr uint32_t FrameMs = 50;
+constexpr int RandomStopSets = 1000;
+// Where the machine waits this long with nothing changing, it waits for the player: the insta-spin
+// takes the choice.
+constexpr uint32_t StallMs = 4000;
+constexpr uint32_t ScreenMs = 60000;
+constexpr int MaxSpinFrames = 40000;
+// Failures shown in full per case; the rest are counted.
+constexpr int ShownFailures = 8;
+// The free-spin rounds of a case whose free spins land on chosen stops.
+constexpr int MaxChosenFreeSpinRounds = 4;
+// The stop sets a drawn pay is played again on, and how often each.
+constexpr int DrawnPayOccasions = 3;
+constexpr int DrawnPayReplays = 5;
+
+// What a draw made after the stops decides, set aside from the comparison.
+enum class Drawn {
+    // Play's records whose text starts with `text`: a feature's award.
+    Award,
+    // A spin that went through `phase` (or wrote `log`): the line records of both readings, whose
+    // symbols the feature turned by a draw.
+    SpinLines,
+    // A spin that went through `phase`: play's evaluations after the spin's own, of reels or symbols
+    // drawn anew.
+    LaterEvaluations,
+    // A spin that went through `phase` (-1: every spin): every record of both readings.
+    WholeSpin,
+    // Play's records of amount 0 whose text starts with `text`: notes of what a free spin adds to its
+    // round (spins, a multiplier for the spins after it), no pay; a record so named that pays
+    // anything is compared as any other.
+    Note,
+};
+
+struct DrawnPay {
+    const char* machine;
+    Drawn kind;
+    const char* text; // Award: the records' text begins with it
+    int phase;        // the phase the feature runs in; -1: none
+    const char* log;  // SpinLines: a developer log line holding it says the feature ran (or null)
+    const char* draw; // what makes it random
+    // A play of the same stops again draws it anew (checked): false where the draw stands for several
+    // spins, or is the player's choice the insta-spin makes alike every time (said in `draw`).
+    bool drawnAgain = true;
+};
+
+constexpr const char* FreeSpinsDraw = "the free spins' stops, drawn as each free spin turns";
+
+const DrawnPay DrawnPays[] = {
+    {"Ambroseth", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Ashmeric", Drawn::Award, "Bonus Paid:", -1, nullptr, "the acorn equation bonus: the acorns the player picks"},
+    {"Ashmeric", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Ashmeric", Drawn::Award, "Spins Added:", -1, nullptr, "free spins a free spin's own drawn stops add"},
+    {"Bastrel", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the gig's spins, drawn as each turns, and the gig the player picks on the map"},
+    {"Beldrossa", Drawn::Award, "Bonus Paid:", -1, nullptr, "the turkey shoot: the turkeys the player shoots"},
+    {"Beldrossa", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the turkey hunt: the shots each turkey needs, (RandomUInt32 & 3) + 1, its multiplier"},
+    {"Bindlemar", Drawn::WholeSpin, nullptr, PhaseInGameBonus, nullptr,
+     "the wild walk: the reel-5 marks every spin draws as it starts (RandomUInt32 & 127 below 8 or 7) start it, and "
+     "its 15 evaluations pay the spin"},
+    {"Brackwen", Drawn::Award, "Bonus Paid:", -1, nullptr, "the fruit basket: the baskets the player picks"},
+    {"Brenlock", Drawn::Award, "Bonus Paid:", -1, nullptr, "the drilling bonus: the spots the player drills"},
+    {"Brimmock", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the free game: the shield the player picks, then its spins' drawn stops"},
+    {"Brontavel", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the bonus map: the rooms the player opens and the connect-four opponent's moves"},
+    {"Caldrex", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Caldrex2", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Caldrex2", Drawn::Award, "Multiplier Increased:", -1, nullptr,
+     "the cell awards dealt to the Bonus symbols of a free spin"},
+    {"Callisvane", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the Raven or Pit bonus, chosen by RandomUInt32 & 1, and its picks"},
+    {"Callisvane", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the heart: the cell drawn (RandomUInt32 % 5, % 3) whose symbol turns wild everywhere"},
+    {"CalloquinRemastered", Drawn::WholeSpin, nullptr, PhaseInGameBonus, nullptr,
+     "the spy run: the spy marks of reel 5's stops, drawn as the machine is built and again on one spin in six "
+     "(a play again mostly finds the same marks), start it; its steps' evaluations pay the spin",
+     false},
+    {"Cambrisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the purse bonus: the purses the player picks"},
+    {"Crandle", Drawn::Award, "Bombing Bonus Paid:", -1, nullptr,
+     "the bombing bonus: the prizes dealt to the cells before the player drops the bombs"},
+    {"Crandle", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bomb factory: the bombs the player picks"},
+    {"Cravennel", Drawn::Award, "Bonus Paid:", -1, nullptr, "the Puffer bonus: the puffers the player picks"},
+    {"Cravennel", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the Bubble Spins: their reels' drawn stops"},
+    {"Crostell", Drawn::Award, "Bonus Paid:", -1, nullptr, "the storybook bonus: the chapters' picks"},
+    {"Crostell", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Crostell", Drawn::Award, "Stalk Growth:", -1, nullptr, "the beanstalk's growth in the storybook's drawn spins"},
+    {"Culvane", Drawn::WholeSpin, nullptr, -1, nullptr,
+     "every cell draws its own stop of its reel's strip and the freeze re-spins draw the unfrozen cells again: the "
+     "grid paid is no set of reel stops"},
+    {"Dessimer", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Dessimer", Drawn::Award, "Scatter Spins Paid:", -1, nullptr, "the scatter spins' drawn stops"},
+    {"Didivizadev", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Dravennik", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Dravennik", Drawn::Award, "Pick 'Em Bonus Paid:", -1, nullptr, "the pick bonus: the prizes the player picks"},
+    {"Dravennik", Drawn::LaterEvaluations, nullptr, -1, nullptr,
+     "the automatic spin of the two-step trigger: its drawn-out third reel lands on drawn stops"},
+    {"DrovecantRemastered", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the pizza order bonus: the toppings the player picks"},
+    {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr, "the quiz: the questions drawn and the answers given"},
+    {"Dunmorrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Dunvarrow", Drawn::Award, "Bonus Game Paid:", -1, nullptr, "the Army, Marines or Air Force bonus: its picks"},
+    {"Dunvarrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the Navy free spins' stops and the cannon's blasts"},
+    {"Ennisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the fishing bonus: the fish the player catches"},
+    {"Ennisk", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the multiplier fish: the multiplier it draws"},
+    {"Errisketh", Drawn::Award, "Bonus Paid:", -1, nullptr, "the locker bonus: the lockers the player opens"},
+    {"Errisketh", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the rampage: each thrown nerd's landing cell (RandomUInt32 % 5, % 4) turns wild"},
+    {"Farrowind", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free games: their kind and their stops"},
+    {"Fennimar", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Ferrowick", Drawn::Award, "Hot Dog Bonus Paid:", -1, nullptr, "the Hot Dog round: its picks"},
+    {"Ferrowick", Drawn::Award, "Trash Can Bonus Paid:", -1, nullptr, "the Trash Can round: its picks"},
+    {"Flimmet", Drawn::Award, "Bonus Paid:", -1, nullptr, "the drum circle: the drums the player plays"},
+    {"Fobrinet", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Fobrinet", Drawn::Award, "In Game Bonus Paid:", -1, nullptr,
+     "the scatter multiplier bonus: the multiplier it draws"},
+    {"Frellisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the duet: the notes the player plays"},
+    {"Frellisk", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Frellisk", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the hearts: each lands on a row of reel 3 drawn by RandomUInt32 % rows"},
+    {"Gallivrin", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the wild the player picks, then the free spins' stops"},
+    {"Gallivrin", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the huff and puff: the Mystery's symbol and the symbols the wolf's blows reveal are drawn, and the revealed "
+     "screen is paid again"},
+    {"Gilvane", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Gorvessa", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Gravenor", Drawn::Award, "Bonus Paid:", -1, nullptr, "the balloon-pop bonus: the balloons the player pops"},
+    {"Grisembre", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the symbol spin's drawn spin type, then the free spins' stops"},
+    {"Grisembre", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the mirror: the side each mirror of reels 2 to 4 flips to (RandomUInt32 & 1), the window then paid again"},
+    {"Harrowel", Drawn::Award, "Harrowel Paid:", -1, nullptr, "the long drive: where the ball lands"},
+    {"Harrowel", Drawn::Award, "Hole in One Paid:", -1, nullptr, "the hole in one: the shot's drawn outcome"},
+    {"Harrowel", Drawn::Award, "Putt for Dough Paid:", -1, nullptr, "the putt for dough: the putts' drawn outcomes"},
+    {"Hasketh", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the scatter respins' stops"},
+    {"HaverelRemastered", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the fruit pick and its spins"},
+    {"Hemberlin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the photo bonus: the photos the player takes"},
+    {"Hesterwick", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bingo round: the balls drawn"},
+    {"Istermere", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the cauldron's multipliers and the free spins' stops"},
+    {"Istermere", Drawn::Award, "Ingredients Gathered:", -1, nullptr,
+     "the ingredient gathering: the ingredients drawn"},
+    {"Kelfisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the outfit bonus: the outfits the player picks"},
+    {"Kelvarro", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the midnight free spins' stops and the star pick"},
+    {"Kelvarro", Drawn::Award, "Time added:", -1, nullptr, "the clock's time the free spins' drawn stops add"},
+    {"Kelvash", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Kelvash", Drawn::Award, "Spins Added:", -1, nullptr, "free spins a free spin's own drawn stops add"},
+    {"Kinmoral", Drawn::Award, "Bonus Paid:", -1, nullptr, "the tiger shoot: the shots the player takes"},
+    {"Kinmoral", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the hunt: the animals it draws"},
+    {"LantroveRemastered", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the bonus round: Memory Match or Pick-A-Pair and their picks"},
+    {"LantroveRemastered", Drawn::Award, "Scatter Paid:", -1, nullptr,
+     "the scatter dice: the scatters pay times a dice total drawn from 2 to 12"},
+    {"Lurmont", Drawn::Award, "Bonus Paid:", -1, nullptr, "the chariot race: the places drawn"},
+    {"Lurmont", Drawn::Award, "In Game Paid:", -1, nullptr, "the scroll pick: the scrolls the player picks"},
+    {"Marloch", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the net-casting bonus: the cells the player fishes and the rivals' drawn cells"},
+    {"Marrowfen", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Marrowfen", Drawn::Award, "Pick 'Em Bonus Paid:", -1, nullptr, "the pick'em: the prizes the player picks"},
+    {"Mordrevik", Drawn::Award, "Bonus Paid:", -1, nullptr, "the tripod bonus: the buildings the player picks"},
+    {"Mordrevik", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the Mars capsules: the reels they land on (RandomUInt32 mod 5) respin on drawn stops"},
+    {"Murtisk", Drawn::Award, "Foo Foo Paid:", -1, nullptr, "Foo Foo: the picks and the meter"},
+    {"Murtisk", Drawn::Award, "Speed Pour Paid:", -1, nullptr,
+     "Speed Pour: the beers the player pours in its time (the insta-spin pours alike every time)", false},
+    {"Narrowick", Drawn::Award, "Bonus Paid:", -1, nullptr, "the toy factory: the toys built"},
+    {"Narrowick", Drawn::Award, "Elf Party Paid:", -1, nullptr, "the Elf Party: the doors the player opens"},
+    {"Narrowick", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spins' stops and their gifts"},
+    {"Nimbrecht", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Nimbrecht", Drawn::SpinLines, nullptr, -1, "Nimbrecht Specials revealed",
+     "the reveal: the one line symbol every Special turns into is drawn"},
+    {"Norrevale", Drawn::Award, "Bonus Paid:", -1, nullptr, "the love-meter bonus: its multiplier and picks"},
+    {"Ombrathe", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the train bonus: its free spins and multipliers"},
+    {"Ombrathe", Drawn::Award, "Scatter Paid:", -1, nullptr,
+     "the scatter pick: the scatters never pay; the prize the player picks is the award"},
+    {"Orthelm", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bonus game: the pots and tiles the player picks"},
+    {"Orthelm", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the wild reels: which reels turn wild (RandomUInt32 draws)"},
+    {"Orvennes", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Orvennes", Drawn::Award, "Medal Multiplier Paid:", -1, nullptr,
+     "the medal multiplier of the free spins' drawn stops"},
+    {"Oskarind", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Oskarind", Drawn::Award, "Spins Added:", -1, nullptr, "free spins a free spin's own drawn stops add"},
+    {"Ostavin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the coffin pick: the coffins the player opens"},
+    {"Ostavin", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the bite bonus: the bites' drawn cells and values"},
+    {"Ostavin", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the bite bonus: the bitten cells (the player's pick and drawn cells) take new symbols from the respin strip"},
+    {"Ostrebel", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the house search: the dice and the furniture searched; its board stays between spins and a visit often finds "
+     "nothing to pay, so a play again may pay what the last did",
+     false},
+    {"Ostrebel", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the weapon hunt: the weapons drawn"},
+    {"Pantoric", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the gem-throw free spins' stops and gems"},
+    {"Pestrova", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bowling: the throws' drawn pins"},
+    {"Pivarne", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Pivarne", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the memory game and the scatter pick"},
+    {"Plimsover", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Ploderin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the garage sale: the items the player buys"},
+    {"Plovarin", Drawn::Award, "Bonus Paid:", -1, nullptr, "spot the difference: the differences the player finds"},
+    {"Poltravey", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Pomeret", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the door pick or escape, chosen by a coin toss, and its picks"},
+    {"Pomfrett", Drawn::Award, "Bonus Paid:", -1, nullptr, "the pick'em: the prizes the player picks"},
+    {"Pomfrett", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Quarrowen", Drawn::Award, "Bonus Paid:", -1, nullptr, "the boat bonus: the boats the player picks"},
+    {"Quarrowen", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Quavenor", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bonus round: its picks"},
+    {"Quavenor", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the in-game bonus: its fights' drawn outcomes"},
+    {"Quenderlin", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the plane bonus: the plane picked and the divers' chutes"},
+    {"Quenderlin", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the Free Fall: the windsocks blow the diver left or right by draws; the cells it reaches turn wild"},
+    {"Quilbray", Drawn::Award, "Bonus Paid:", -1, nullptr, "the king bonus: the doors the player opens"},
+    {"Quilbray", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the stones: the symbol the player picks turns to stone and the other cells spin again on drawn stops"},
+    {"Quillon", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Quillon", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the passport bonus: the stamps the player picks"},
+    {"Quillon", Drawn::Award, "Travel Funds Increased:", -1, nullptr, "the cash machine: the funds it draws"},
+    {"Ravolet", Drawn::Award, "Bonus Paid:", -1, nullptr, "the tower bonus: its picks"},
+    {"Ravolet", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Ravolet", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the scatter pick: the scatter the player picks"},
+    {"Revereraz", Drawn::Award, "Bonus Paid:", -1, nullptr, "the haunted house: the rooms the player opens"},
+    {"Revereraz", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Sallowin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the city tour: the stops the player picks"},
+    {"Sallowin", Drawn::Award, "Publicity Paid:", -1, nullptr, "the publicity award: its draw"},
+    {"Scarvelle", Drawn::Award, "Bonus Paid:", -1, nullptr, "the lawn bonus: the picks"},
+    {"Sivvermoor", Drawn::Award, "Bonus Paid:", -1, nullptr, "jury duty: the jurors' drawn votes"},
+    {"Sivvermoor", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the gavel: the target it draws"},
+    {"Skellivar", Drawn::Award, "Bonus Paid:", -1, nullptr, "the barn round: the kernels' picks"},
+    {"Solvaine", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Strevan", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spins' stops and the hat picks"},
+    {"Talvessin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the potion bonus: the potions the player picks"},
+    {"Tessivar", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Tharkell", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spin round: its kind and its stops"},
+    {"Tiberoth", Drawn::Award, "Bonus Paid:", -1, nullptr, "the snowball fight: the throws"},
+    {"Tiberoth", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the on-reels special: the cells the player picks"},
+    {"TorrevalProgressive", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the scatter select: the scatters the player picks"},
+    {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, PhaseExtraFeature, nullptr,
+     "the shatter cascade: new symbols drop from a strip position each cascade draws (RandomUInt32 modulo the strip "
+     "length)"},
+    {"Torvik", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the quiz free spins: the answers and the spins' stops"},
+    {"Trevasque", Drawn::Award, "Bonus Paid:", -1, nullptr, "the board bonus: the throws' drawn moves"},
+    {"Trevilion", Drawn::Award, "B-Ball Bonus Paid:", -1, nullptr, "the B-Ball bonus: the shots"},
+    {"Trevilion", Drawn::Award, "Hockey Bonus Paid:", -1, nullptr, "the Hockey bonus: the shots"},
+    {"Trevilion", Drawn::Award, "Soccer Bonus Paid:", -1, nullptr, "the Soccer bonus: the kicks"},
+    {"Trumbel", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spins' stops and their battles"},
+    {"Tumbrelle", Drawn::Award, "Bonus Paid:", -1, nullptr, "the fireball pick: the fireballs the player picks"},
+    {"Tumbrelle", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Vadavudo", Drawn::Award, "Bonus Paid:", -1, nullptr, "the wall-breaking bonus: the bricks broken in its time"},
+    {"Vandrix", Drawn::Award, "Bonus Paid:", -1, nullptr, "the chessboard: the moves"},
+    {"Vantrelle", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the wild spread: the free neighbour each WildQueen lays its sticky wild on (RandomUInt32 mod the neighbours)"},
+    {"Vellisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the auctioneer or seller bonus: the bids"},
+    {"Vellisk", Drawn::Award, "In Game Bonus Paid:", -1, nullptr,
+     "the click-a-scatter award: the scatter the player clicks"},
+    {"Verazorir", Drawn::Award, "Bonus Paid:", -1, nullptr, "the trucking bonus: the routes the player picks"},
+    {"Vessmark", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Vorrandel", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Vorrandel", Drawn::Award, "Hyper Bonus Paid:", -1, nullptr, "the Hyper bonus: its reels' drawn stops"},
+    {"Vozovera", Drawn::Award, "Bonus Paid:", -1, nullptr, "the pumpkin patch: the pumpkins the player picks"},
+    {"Vozovera", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Wendrake", Drawn::Award, "Bonus Paid:", -1, nullptr, "the table game: the cards or balls dealt"},
+    {"Wimbrel", Drawn::Award, "Bonus Paid:", -1, nullptr, "the pill pick: the pills the player picks"},
+    {"Wimbrel", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the virus free spins' stops"},
+    {"Wistrove", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Wrenmoor", Drawn::Award, "Bonus Paid:", -1, nullptr, "the sign bonus: the signs the player picks"},
+    {"Wrenmoor", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Wrenmoor", Drawn::Award, "Second Screen Picks:", -1, nullptr,
+     "the pick symbols the free spins' drawn stops collect"},
+    {"Yarrowin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the climb bonus: the holds the player picks"},
+    {"Yarrowin", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the geode feature: the geodes drawn"},
+    {"Zephrin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the telescope photo bonus: the photos the player takes"},
+    {"Caldrex", Drawn::Note, " Multiplier Awarded", -1, nullptr,
+     "the multiplier a free spin adds for the spins after it"},
+    {"Caldrex2", Drawn::Note, " Spin Added", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Gilvane", Drawn::Note, " Spin Added", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Vorrandel", Drawn::Note, " Extra Spin Awarded", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Wrenmoor", Drawn::Note, "Multiplier:", -1, nullptr, "the multiplier a free spin collects for its round"},
+    {"Farrowind", Drawn::Note, "Bonus Symbols Added:", -1, nullptr, "the Bonus symbols a spin adds to the magma meter"},
+    {"Kestrevan", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Kestrevan", Drawn::Note, "Zodiac Jackpot Increased:", -1, nullptr,
+     "what the Constellations of a spin add to the zodiac jackpot"},
+    {"Kestrevan", Drawn::Note, "Free Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Velloran", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spins' stops and the flying carpets' awards"},
+    {"Velloran", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the flying carpets of the free spins: where they land and the awards they give are drawn"},
+    {"Velloran", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a carpet adds to the round"},
+    {"Velloran", Drawn::Note, "Carpet Added", -1, nullptr, "the carpet a lamp adds for the next spin"},
+    {"Kelvarro", Drawn::Note, "Pick Awarded", -1, nullptr, "the star pick a free spin adds to the round"},
+    {"Pomfrett", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
+};
+
+// The machines whose pays read a state of their own besides the stops (they implement SpinPriceState),
+// and what the state is.
+struct PricedState {
+    const char* machine;
+    const char* state;
+};
+
+const PricedState PricedStates[] = {
+    {"AbrethinRemastered", "the wild multipliers of reels 2 to 4, drawn as the spin starts"},
+    {"CalloquinRemastered", "the switching stop 12 of every strip, drawn Ten or Wild as the spin starts"},
+    {"Crandle", "the both-ways spins a bombing bonus left"},
+    {"Flimmet", "the wild multiplier, drawn as the spin starts"},
+    {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
+    {"Oskarind", "the upgraded symbols, their levels and spins left"},
+    {"Skellivar", "the scatter multiplier, kept from the last pick"},
+    {"Strevan", "the wild kind of every reel, drawn as the spin starts, and the free spins' multiplier"},
+    {"Talvessin", "the wild multiplier, drawn as the spin starts"},
+    {"Trevasque", "the fire rings, settled on cells as the reels turn"},
+    {"Vandrix", "the roaming wild frame: its cell and the walk it made"},
+};
+
+// Divergences found and not mended yet: the stops' price and play part there by a rule the stops fix.
+// They are reported, not failed; an entry whose machine no longer parts fails the test, so that it is
+// taken out once mended.
+struct OpenDivergence {
+    const char* machine;
+    bool inFreeSpins; // found in the free spins (else in the base game)
+    const char* what;
+};
+
+const OpenDivergence OpenDivergences[] = {
+    {"Vantrelle", false,
+     "the rotation bonus (the head on the centre cell) rotates the ring twelve times, each rotation paid, a rule the "
+     "stops fix: play pays the rotations' sum as the spin's one record, EvaluateStops the unrotated reels"},
+    {"Hemberlin", false,
+     "the red carpet's celebrity pays, fixed by the stops and the carpet's row and spins left: EvaluateStops leaves "
+     "them out"},
+    {"Kestrevan", false,
+     "the zodiac jackpot: five Constellations pay the jackpot as it stands, a rule the stops and the jackpot's amount "
+     "fix; EvaluateStops leaves it out"},
+    {"Revereraz", true,
+     "the ghosts of the free spins: the haunted stops in view turn wild, a rule the stops and the round's haunted "
+     "stops fix; EvaluateStops leaves the ghost wilds aside"},
+    {"Poltravey", true,
+     "free spins on the trains that run right to left: the free spin's window is not the one EvaluateStops reads "
+     "from the same stops"},
+};
+
+const OpenDivergence* OpenDivergenceOf(const std::string& machine, bool inFreeSpins) {
+    for (const OpenDivergence& o : OpenDivergences)
+        if (machine == o.machine && o.inFreeSpins == inFreeSpins) return &o;
+    return nullptr;
+}
+
+// The machines that take a spin's stops from a rule of their own before the developer's step stops:
+// play then lands elsewhere, and the spin is priced at the stops it landed on.
+struct OwnStops {
+    const char* machine;
+    const char* rule;
+};
+
+const OwnStops OwnStopsRules[] = {
+    {"Flimmet", "a guaranteed bonus pending takes every reel's stop from its own table"},
+};
+
+// A record a row names: an award's text begins with the row's text; a note holds it and pays nothing.
+bool Names(const DrawnPay& d, const WinRecord& w) {
+    if (d.kind == Drawn::Award) return w.text.rfind(d.text, 0) == 0;
+    return d.kind == Drawn::Note && w.amount == 0 && w.text.find(d.text) != std::string::npos;
+}
+
+struct StopSet {
+    std::string name;
+    std::vector<int> stops; // row 1 of each reel
+};
+
+// The machine's strips as the stops see them: stop s shows strip stops s .. s + rows - 1.
+class Strips {
+public:
+    explicit Strips(const SlotMachineBase& m)
+        : reels_(std::min(m.GetReelCount(), static_cast<int>(SlotMachineBase::MaxReels))),
+          length_(std::max(1, m.GetStripLength())), rows_(std::max(1, m.GetRows())) {
+        strips_.assign(static_cast<size_t>(reels_), std::vector<int32_t>(static_cast<size_t>(length_)));
+        for (int r = 0; r < reels_; ++r)
+            for (int i = 0; i < length_; ++i)
+                strips_[r][i] = m.GetReelStrip(r, i);
+    }
+
+    int Reels() const { return reels_; }
+    int Length() const { return length_; }
+    int Rows() const { return rows_; }
+    // The row (0-based) where `symbol` shows at `stop`, -1 where it does not.
+    int RowOf(int reel, int stop, int32_t symbol) const {
+        for (int k = 0; k < rows_; ++k)
+            if (strips_[reel][(stop + k) % length_] == symbol) return k;
+        return -1;
+    }
+    bool Holds(int reel, int32_t symbol) const {
+        return std::find(strips_[reel].begin(), strips_[reel].end(), symbol) != strips_[reel].end();
+    }
+    std::set<int32_t> Symbols() const {
+        std::set<int32_t> all;
+        for (const auto& strip : strips_)
+            all.insert(strip.begin(), strip.end());
+        return all;
+    }
+
+private:
+    int reels_;
+    int length_;
+    int rows_;
+    std::vector<std::vector<int32_t>> strips_;
+};
+
+// The symbols whose stop sets the test plays: every symbol the machine names in a role of its own,
+// every symbol that pays nothing on a line, and every symbol some reel lacks.
+std::vector<int32_t> SpecialSymbols(SlotMachineBase& m, const Strips& strips) {
+    std::vector<int32_t> special;
+    for (int32_t s : strips.Symbols()) {
+        bool named = m.IsWild(s) || m.IsScatter(s) || m.IsBonusGameSymbol(s) || m.IsFreeSpinSymbol(s) ||
+                     m.IsInGameBonusSymbol(s) || m.IsExtraFeatureSymbol(s) || s == m.GetWildSymbol() ||
+                     s == m.GetScatterSymbol() || s == m.GetBonusGameSymbol() || s == m.GetFreeSpinSymbol() ||
+                     s == m.GetInGameBonusSymbol() || s == m.GetExtraFeatureSymbol();
+        bool pays = false;
+        for (int count = 1; count <= SlotMachineBase::MaxCountOfAKind; ++count)
+            pays = pays || m.GetPay(s, count) != 0;
+        bool everywhere = true;
+        for (int r = 0; r < strips.Reels(); ++r)
+            everywhere = everywhere && strips.Holds(r, s);
+        if (named || !pays || !everywhere) special.push_back(s);
+    }
+    return special;
+}
+
+class StopSetMaker {
+public:
+    StopSetMaker(const Strips& strips, uint32_t seed) : strips_(strips), pick_(seed) {}
+
+    int RandomStop() { return static_cast<int>(pick_() % static_cast<uint32_t>(strips_.Length())); }
+    std::vector<int> RandomStops() {
+        std::vector<int> stops;
+        for (int r = 0; r < strips_.Reels(); ++r)
+            stops.push_back(RandomStop());
+        return stops;
+    }
+    // A stop of `reel` showing `symbol`, in `row` where it can (any row otherwise); -1 when none.
+    int StopShowing(int reel, int32_t symbol, int row) {
+        std::vector<int> inRow, anywhere;
+        for (int s = 0; s < strips_.Length(); ++s) {
+            const int at = strips_.RowOf(reel, s, symbol);
+            if (at < 0) continue;
+            anywhere.push_back(s);
+            if (at == row) inRow.push_back(s);
+        }
+        const std::vector<int>& from = inRow.empty() ? anywhere : inRow;
+        if (from.empty()) return -1;
+        return from[pick_() % from.size()];
+    }
+    // A stop of `reel` showing none of `symbols` (a random stop where every stop shows one).
+    int StopWithout(int reel, const std::vector<int32_t>& symbols) {
+        for (int tries = 0; tries < 200; ++tries) {
+            const int s = RandomStop();
+            bool clear = true;
+            for (int32_t symbol : symbols)
+                clear = clear && strips_.RowOf(reel, s, symbol) < 0;
+            if (clear) return s;
+        }
+        return RandomStop();
+    }
+    // A stop of `reel` showing both symbols at once; -1 when none does.
+    int StopShowingBoth(int reel, int32_t a, int32_t b) {
+        std::vector<int> found;
+        for (int s = 0; s < strips_.Length(); ++s)
+            if (strips_.RowOf(reel, s, a) >= 0 && strips_.RowOf(reel, s, b) >= 0) found.push_back(s);
+        if (found.empty()) return -1;
+        return found[pick_() % found.size()];
+    }
+
+    std::vector<StopSet> SymbolSets(const std::vector<int32_t>& special) {
+        std::vector<StopSet> sets;
+        for (int32_t s : special) {
+            std::vector<int> holding;
+            for (int r = 0; r < strips_.Reels(); ++r)
+                if (strips_.Holds(r, s)) holding.push_back(r);
+            const std::string name = "symbol " + std::to_string(s);
+            for (int way = 0; way < 2; ++way) {
+                std::vector<int> stops = RandomStops();
+                for (size_t i = 0; i < holding.size(); ++i)
+                    stops[holding[i]] = StopShowing(holding[i], s, static_cast<int>((way + i) % strips_.Rows()));
+                sets.push_back(
+                    {name + " on every reel that holds it (rows apart, way " + std::to_string(way + 1) + ")", stops});
+            }
+            for (int r : holding) {
+                std::vector<int> stops;
+                for (int other = 0; other < strips_.Reels(); ++other)
+                    stops.push_back(other == r ? StopShowing(r, s, RandomStop() % strips_.Rows())
+                                               : StopWithout(other, {s}));
+                sets.push_back({name + " on reel " + std::to_string(r + 1) + " alone", stops});
+            }
+            for (size_t k = 2; k + 1 <= holding.size(); ++k) {
+                std::vector<int> stops;
+                for (int r = 0; r < strips_.Reels(); ++r)
+                    stops.push_back(StopWithout(r, {s}));
+                for (size_t i = 0; i < k; ++i)
+                    stops[holding[i]] = StopShowing(holding[i], s, RandomStop() % strips_.Rows());
+                sets.push_back({name + " on the first " + std::to_string(k) + " reels that hold it", stops});
+            }
+        }
+        for (size_t i = 0; i < special.size(); ++i)
+            for (size_t j = i + 1; j < special.size(); ++j) {
+                const int32_t a = special[i], b = special[j];
+                for (int first = 0; first < 2; ++first) {
+                    std::vector<int> stops = RandomStops();
+                    int turn = first;
+                    for (int r = 0; r < strips_.Reels(); ++r) {
+                        const bool holdsA = strips_.Holds(r, a), holdsB = strips_.Holds(r, b);
+                        const int both = holdsA && holdsB ? StopShowingBoth(r, a, b) : -1;
+                        if (both >= 0)
+                            stops[r] = both;
+                        else if (holdsA && (!holdsB || turn % 2 == 0))
+                            stops[r] = StopShowing(r, a, RandomStop() % strips_.Rows());
+                        else if (holdsB)
+                            stops[r] = StopShowing(r, b, RandomStop() % strips_.Rows());
+                        if (holdsA && holdsB) ++turn;
+                    }
+                    sets.push_back({"symbols " + std::to_string(a) + " and " + std::to_string(b) + " together (" +
+                                        (first ? "second" : "first") + " given the shared reels first)",
+                                    stops});
+                }
+            }
+        return sets;
+    }
+
+private:
+    const Strips& strips_;
+    std::mt19937 pick_;
+};
+
+std::string StopsText(const std::vector<int>& stops) {
+    std::string text;
+    for (int s : stops)
+        text += (text.empty() ? "" : " ") + std::to_string(s);
+    return text;
+}
+
+std::string Describe(const std::vector<WinRecord>& wins) {
+    std::ostringstream os;
+    for (const WinRecord& w : wins) {
+        os << "\n      [kind " << w.kind << ", line " << w.line << ", count " << w.count << ", symbols";
+        for (int32_t s : w.symbols)
+            os << " " << s;
+        os << ", " << w.amount << "] \"" << w.text << "\"";
+    }
+    if (wins.empty()) os << " (nothing)";
+    return os.str();
+}
+
+// The records of `a` without a record equal to them in `b`, one for one.
+std::vector<WinRecord> Unmatched(const std::vector<WinRecord>& a, const std::vector<WinRecord>& b) {
+    std::vector<bool> used(b.size(), false);
+    std::vector<WinRecord> left;
+    for (const WinRecord& w : a) {
+        bool found = false;
+        for (size_t i = 0; i < b.size() && !found; ++i)
+            if (!used[i] && b[i] == w) used[i] = found = true;
+        if (!found) left.push_back(w);
+    }
+    return left;
+}
+
+// The stops the reels show in row 1.
+std::vector<int> ShownStops(const SlotMachineBase& m) {
+    std::vector<int> stops;
+    const int length = std::max(1, m.GetStripLength());
+    for (int r = 0; r < std::min(m.GetReelCount(), static_cast<int>(SlotMachineBase::MaxReels)); ++r)
+        stops.push_back((m.GetReelStop(r) + 1) % length);
+    return stops;
+}
+
+std::vector<int> ParseStops(const std::string& line) {
+    std::vector<int> stops;
+    std::istringstream in(line.substr(line.find(" at") + 3));
+    for (int s = 0; in >> s;)
+        stops.push_back(s);
+    return stops;
+}
+
+// One evaluation of a spin as play made it.
+struct Evaluation {
+    bool inFreeSpins = false;
+    std::vector<int> stops;
+    std::vector<WinRecord> wins;
+    int betPerLine = 0;
+    int lines = 0;
+    std::vector<int64_t> priceState; // SpinPriceState, as the spin was evaluated with it
+};
+
+// A spin played: where it landed, its evaluations outside free spins in order (the first the spin's
+// own), the phases it went through and the developer log it wrote.
+struct PlayedSpin {
+    std::vector<int> landed;
+    std::vector<int64_t> landingState; // SpinPriceState as the reels landed
+    std::vector<Evaluation> evaluations;
+    std::set<int> phases;
+    std::vector<std::string> log;
+};
+
+// Drives one machine through play: lands stop sets and plays what they win to the end.
+class Player {
+public:
+    Player(HeadlessMachineDriver& driver, SlotMachineBase* m, std::string machine)
+        : driver_(driver), m_(m), machine_(std::move(machine)) {
+        m_->WatchSpinEvaluations([this](const SlotMachineBase& evaluated, const std::vector<WinRecord>& wins) {
+            Evaluation e{evaluated.IsInFreeSpins(), ShownStops(evaluated),      wins,
+                         evaluated.GetBetPerLine(), evaluated.GetLinesPlayed(), {}};
+            if (const auto* state = dynamic_cast<const SpinPriceState*>(&evaluated))
+                e.priceState = state->GetSpinPriceState();
+            evaluations_.push_back(std::move(e));
+        });
+    }
+    ~Player() { m_->WatchSpinEvaluations(nullptr); }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    void PressKey(int code) {
+        m_->KeyPressed(OIS::KeyEvent(nullptr, static_cast<OIS::KeyCode>(code), 0));
+        m_->KeyReleased(OIS::KeyEvent(nullptr, static_cast<OIS::KeyCode>(code), 0));
+    }
+
+    // The spin is over: the machine is ready, or shows a win all paid for longer than the engine
+    // waits before it finishes the spin (an extra feature or a hand pay the spin wins starts then),
+    // or shows it without moving on and takes the next spin (a machine that cycles no wins).
+    bool WaitsForASpin() const {
+        if (m_->GetScreen() != ScreenReels || m_->IsInFreeSpins()) return false;
+        const int phase = m_->GetPhase();
+        const bool settled = m_->GetPendingWin() == 0 &&
+                             ((m_->AreWinsAllShown() && m_->GetTimeInState() > SlotMachineBase::WinCycleMs + FrameMs) ||
+                              (sameMs_ >= StallMs && (m_->CanBetMax() || m_->CanPlay())));
+        return phase == PhaseReady || phase == PhaseInsertMoney || (phase == PhaseShowingWin && settled) ||
+               phase == m_->GetFeaturePhases().handPay;
+    }
+    bool BackOnTheReels() const {
+        const int phase = m_->GetPhase();
+        return m_->GetScreen() == ScreenReels && !m_->IsInFreeSpins() &&
+               (phase == PhaseReady || phase == PhaseInsertMoney || phase == PhaseShowingWin);
+    }
+    std::vector<int64_t> Progress() {
+        return {m_->GetPhase(),
+                m_->GetScreen(),
+                m_->GetCredits(),
+                m_->GetPendingWin(),
+                m_->GetFreeSpinTotal(),
+                m_->GetFreeSpinsLeft(),
+                m_->GetBonusGameTotal(),
+                m_->GetInGameBonusTotal(),
+                m_->GetExtraFeatureTotal(),
+                static_cast<int64_t>(m_->GetWins().size()),
+                m_->GetDisplayedWin(),
+                GameLogLines()};
+    }
+
+    // The log lines the machine writes of its play (not the reports of missing art and sounds, which a
+    // machine may repeat every frame).
+    int64_t GameLogLines() {
+        const std::vector<std::string>& log = driver_.LogLines();
+        for (; logScanned_ < log.size(); ++logScanned_)
+            if (log[logScanned_].rfind("Message box", 0) != 0 && log[logScanned_].rfind("Sound Error", 0) != 0)
+                ++gameLogLines_;
+        return gameLogLines_;
+    }
+
+    // One frame. A machine that waits for the player (nothing changes for StallMs, or a feature
+    // screen stays up for ScreenMs) is played on by the insta-spin, which goes off again once the
+    // machine is back on the base game's reels; a prompt the insta-spin does not answer (a pop-up that
+    // waits for a click or key before the free spins) is answered by a key once it has waited as long
+    // again.
+    void Step() {
+        const std::vector<int64_t> before = Progress();
+        driver_.Frame();
+        // Turning reels show no progress the machine reports, but they move on.
+        sameMs_ = before == Progress() && m_->GetPhase() != PhaseSpinning ? sameMs_ + FrameMs : 0;
+        if (m_->IsInstaSpin() && BackOnTheReels()) m_->SetInstaSpin(false);
+        screenMs_ = m_->GetScreen() != ScreenReels ? screenMs_ + FrameMs : 0;
+        if ((sameMs_ >= StallMs || screenMs_ >= ScreenMs) && !BackOnTheReels()) {
+            // The key goes to the machine with the developer panel hidden (its sliders take keys).
+            if (m_->IsInstaSpin()) {
+                m_->ShowDevPanel(false);
+                PressKey(OIS::KC_SPACE);
+                m_->ShowDevPanel(true);
+            }
+            m_->SetInstaSpin(true);
+            sameMs_ = screenMs_ = 0;
+        } else if (sameMs_ >= StallMs && !WaitsForASpin() && !m_->CanBetMax() && !m_->CanPlay()) {
+            // A choice the machine waits for on the base game's reels before it takes another spin (a
+            // card to pick among the reels' symbols): the insta-spin takes it in a frame of its own.
+            m_->SetInstaSpin(true);
+            driver_.Frame();
+            m_->SetInstaSpin(false);
+            sameMs_ = 0;
+        }
+    }
+
+    // Frames until a spin of the bet can be launched: money inserted where it runs short, a hand pay
+    // cashed out, the win on show cleared, the least bet chosen (money inserted leaves no bet).
+    bool ReadyFor(bool most) {
+        uint32_t refusedMs = 0;
+        for (int frames = 0; frames < MaxSpinFrames; ++frames) {
+            if (m_->GetPhase() == m_->GetFeaturePhases().handPay) {
+                PressKey(OIS::KC_SPACE);
+                driver_.Frame();
+                continue;
+            }
+            if (m_->CanCollect()) m_->DoCommand(CommandCollect);
+            // A spin over and all its wins paid and shown: the collect key clears them (the reels
+            // must not move under a win on show, whose features the engine may still start).
+            if (WaitsForASpin() && m_->GetPhase() == PhaseShowingWin) PressKey(OIS::KC_Z);
+            if (WaitsForASpin()) {
+                if (m_->GetPhase() == PhaseInsertMoney || m_->GetCredits() < 3000) driver_.Insert("2000");
+                if (!most) LeastBet();
+                if (most ? m_->CanBetMax() : m_->CanPlay()) return true;
+                // A machine that waits for its opening click again (a new card to take) gets it.
+                refusedMs += FrameMs;
+                if (refusedMs >= StallMs) {
+                    MakeOpeningClick(driver_, machine_);
+                    refusedMs = 0;
+                }
+            }
+            Step();
+        }
+        return false;
+    }
+
+    // The least bet and lines: one credit on one line, as far as the machine lets them go.
+    void LeastBet() {
+        for (int i = 0; i < 1000 && m_->GetLinesPlayed() != 1 && m_->CanSelectLines(); ++i)
+            m_->DoCommand(CommandSelectLines);
+        for (int i = 0; i < 1000 && m_->GetBetPerLine() != 1 && m_->CanBetOne(); ++i)
+            m_->DoCommand(CommandBetOne);
+    }
+
+    // The sliders put every reel one stop before `stops` (row 1) and step stops is ticked. Each slider
+    // is dragged one step off first and then onto its step, so that every reel moves where its slider
+    // puts it (a slider keeps the step it was left on while the reels spin).
+    bool SetSliders(const std::vector<int>& stops, std::string& why) {
+        const int length = std::max(1, m_->GetStripLength());
+        if (!m_->IsDevPanelShown()) m_->ShowDevPanel(true);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t r = 0; r < stops.size(); ++r) {
+                VarnixSnappingSliderControl* slider = m_->GetReelStopSlider(static_cast<int>(r));
+                if (!slider) {
+                    why = "reel " + std::to_string(r + 1) + " has no stop slider";
+                    return false;
+                }
+                const int step = (stops[r] - 1 + length) % length;
+                slider->SetStep(pass == 0 ? (step + 1) % std::max(slider->GetStepCount(), 1) : step);
+            }
+            driver_.Frame();
+        }
+        for (size_t r = 0; r < stops.size(); ++r)
+            if (m_->GetReelStop(static_cast<int>(r)) != (stops[r] - 1 + length) % length) {
+                why = "the slider of reel " + std::to_string(r + 1) + " left it at " +
+                      std::to_string(m_->GetReelStop(static_cast<int>(r))) + ", not " +
+                      std::to_string((stops[r] - 1 + length) % length);
+                return false;
+            }
+        m_->SetStepStops(true);
+        return true;
+    }
+
+    // Free spins of the first MaxChosenFreeSpinRounds rounds land on stops `choose` picks on the
+    // free-spin strips (the sliders and step stops again, before each free spin starts); each such
+    // free spin's evaluation goes to `priceFreeSpin` once its win has counted up, the machine still in
+    // its free spins. The rounds after them are played by the insta-spin.
+    void ChooseFreeSpins(std::function<std::vector<int>()> choose,
+                         std::function<void(const Evaluation&, const PlayedSpin&)> priceFreeSpin) {
+        chooseFreeSpin_ = std::move(choose);
+        priceFreeSpin_ = std::move(priceFreeSpin);
+    }
+    int ChosenFreeSpins() const { return chosenFreeSpins_; }
+    int FreeSpinsNotLanded() const { return freeSpinsNotLanded_; }
+
+    // Launches a spin and plays it and all it wins to the end.
+    bool Play(const std::function<bool()>& launch, PlayedSpin& spin, std::string& why) {
+        const size_t logFrom = driver_.LogLines().size();
+        const size_t from = evaluations_.size();
+        if (!launch()) {
+            why = "the spin could not be started (phase " + std::to_string(m_->GetPhase()) + ")";
+            return false;
+        }
+        auto stopsLine = [&]() -> const std::string* {
+            for (size_t i = logFrom; i < driver_.LogLines().size(); ++i)
+                if (driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos)
+                    return &driver_.LogLines()[i];
+            return nullptr;
+        };
+        int frames = 0;
+        while (!stopsLine() && frames++ < MaxSpinFrames)
+            driver_.Frame();
+        if (!stopsLine()) {
+            why = "the reels never stopped";
+            return false;
+        }
+        spin.landed = ParseStops(*stopsLine());
+        if (const auto* state = dynamic_cast<const SpinPriceState*>(m_)) spin.landingState = state->GetSpinPriceState();
+        sameMs_ = screenMs_ = 0;
+        std::set<int> freePhases;
+        bool roundChosen = false;
+        bool inRound = false;
+        bool chosenStarted = false;
+        size_t freeLogFrom = driver_.LogLines().size();
+        std::vector<int> wantedFree;
+        size_t freeEvaluation = evaluations_.size();
+        while (frames++ < MaxSpinFrames && !WaitsForASpin()) {
+            if (m_->CanCollect() && !m_->IsInFreeSpins()) m_->DoCommand(CommandCollect);
+            const int phase = m_->GetPhase();
+            spin.phases.insert(phase);
+            freePhases.insert(phase);
+            const bool freeSpinPhase =
+                m_->IsInFreeSpins() || phase == PhaseFreeSpinsTriggered || phase == PhaseFreeSpinsEnded;
+            if (freeSpinPhase && !inRound) {
+                inRound = true;
+                chosenStarted = false;
+                roundChosen = chooseFreeSpin_ && !m_->IsInstaSpin() && chosenRounds_ < MaxChosenFreeSpinRounds;
+                if (roundChosen) ++chosenRounds_;
+            }
+            if (!freeSpinPhase) inRound = false;
+            // The trigger (a pop-up it shows) passes by the insta-spin, which goes off again as the round's
+            // first free spin waits to start.
+            if (roundChosen && m_->IsInFreeSpins() && m_->IsInstaSpin() && !chosenStarted && phase == PhaseShowingWin &&
+                m_->GetPendingWin() == 0) {
+                m_->SetInstaSpin(false);
+                chosenStarted = true;
+            }
+            if (roundChosen && m_->IsInFreeSpins() && !m_->IsInstaSpin()) {
+                chosenStarted = true;
+                const bool waiting = phase == PhaseShowingWin && m_->GetPendingWin() == 0;
+                // The free spin that landed on its chosen stops, priced once its win has counted up.
+                const std::string* line = nullptr;
+                for (size_t i = freeLogFrom; i < driver_.LogLines().size() && !wantedFree.empty(); ++i)
+                    if (driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos)
+                        line = &driver_.LogLines()[i];
+                if ((waiting || phase == PhaseFreeSpinsEnded) && line) {
+                    size_t evaluation = freeEvaluation;
+                    while (evaluation < evaluations_.size() && !evaluations_[evaluation].inFreeSpins)
+                        ++evaluation;
+                    if (ParseStops(*line) == wantedFree && evaluation < evaluations_.size()) {
+                        ++chosenFreeSpins_;
+                        // The free spin's own phases and log decide the draws set aside.
+                        PlayedSpin freeSpin;
+                        freeSpin.landed = wantedFree;
+                        freeSpin.phases = freePhases;
+                        freeSpin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(freeLogFrom),
+                                            driver_.LogLines().end());
+                        priceFreeSpin_(evaluations_[evaluation], freeSpin);
+                    } else {
+                        ++freeSpinsNotLanded_;
+                    }
+                    wantedFree.clear();
+                }
+                // The next free spin's stops on the sliders before it starts.
+                if (waiting && wantedFree.empty() && m_->HasFreeSpinsLeft()) {
+                    std::string ignored;
+                    wantedFree = chooseFreeSpin_();
+                    if (!SetSliders(wantedFree, ignored)) wantedFree.clear();
+                    freePhases.clear();
+                    freeLogFrom = driver_.LogLines().size();
+                    freeEvaluation = evaluations_.size();
+                }
+            }
+            // A feature the spin won is played as the developer's insta-spin plays it (but for the free
+            // spins that land on chosen stops).
+            if (!m_->IsInstaSpin() && !BackOnTheReels() && phase != PhaseSpinning &&
+                !(roundChosen && (chosenStarted || m_->IsInFreeSpins())))
+                m_->SetInstaSpin(true);
+            Step();
+        }
+        if (m_->IsInstaSpin()) m_->SetInstaSpin(false);
+        spin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(logFrom), driver_.LogLines().end());
+        for (size_t i = from; i < evaluations_.size(); ++i)
+            if (!evaluations_[i].inFreeSpins) spin.evaluations.push_back(evaluations_[i]);
+        if (!WaitsForASpin()) {
+            why = "the spin's features never ended (phase " + std::to_string(m_->GetPhase()) + ", screen " +
+                  std::to_string(m_->GetScreen()) + (m_->IsInstaSpin() ? ", insta-spin on" : "") + "; the log ends \"" +
+                  (driver_.LogLines().empty() ? std::string() : driver_.LogLines().back()) + "\")";
+            return false;
+        }
+        return true;
+    }
+
+private:
+    HeadlessMachineDriver& driver_;
+    SlotMachineBase* m_;
+    std::string machine_;
+    std::vector<Evaluation> evaluations_;
+    size_t logScanned_ = 0;
+    int64_t gameLogLines_ = 0;
+    uint32_t sameMs_ = 0;
+    uint32_t screenMs_ = 0;
+    std::function<std::vector<int>()> chooseFreeSpin_;
+    std::function<void(const Evaluation&, const PlayedSpin&)> priceFreeSpin_;
+    int chosenRounds_ = 0;
+    int chosenFreeSpins_ = 0;
+    int freeSpinsNotLanded_ = 0;
+};
+
+// What play paid for a spin that the stops must price: every record of its evaluations but what
+// `DrawnPays` sets aside (each row that applied is added to `applied`), and the same rows' share of the
+// price.
+struct Comparable {
+    std::vector<WinRecord> play;
+    std::vector<WinRecord> priced;
+};
+
+// A feature's phase, or the phase that shows its trigger (a feature the insta-spin plays may pass its
+// own phase within a frame).
+bool WentThrough(const PlayedSpin& spin, const DrawnPay& d) {
+    const std::map<int, int> triggers = {{PhaseInGameBonus, PhaseInGameBonusTriggered},
+                                         {PhaseBonusGame, PhaseBonusGameTriggered},
+                                         {PhaseExtraFeature, PhaseExtraFeatureTriggered}};
+    if (d.phase >= 0 && spin.phases.count(d.phase)) return true;
+    const auto trigger = triggers.find(d.phase);
+    if (trigger != triggers.end() && spin.phases.count(trigger->second)) return true;
+    if (d.log)
+        for (const std::string& line : spin.log)
+            if (line.find(d.log) != std::string::npos) return true;
+    return d.phase < 0 && !d.log;
+}
+
+std::string PhasesText(const PlayedSpin& spin) {
+    std::string text;
+    for (int phase : spin.phases)
+        text += " " + std::to_string(phase);
+    return text;
+}
+
+bool IsLineRecord(const WinRecord& w) {
+    return w.kind == WinKindPayline && w.line >= 0;
+}
+
+Comparable SetDrawnAside(const std::string& machine, const PlayedSpin& spin, const std::vector<Evaluation>& evaluations,
+                         const std::vector<WinRecord>& priced, std::set<const DrawnPay*>& applied,
+                         std::vector<std::string>& drawnPart) {
+    bool lines = false, later = false, whole = false;
+    for (const DrawnPay& d : DrawnPays) {
+        if (machine != d.machine || d.kind == Drawn::Award || d.kind == Drawn::Note || !WentThrough(spin, d)) continue;
+        applied.insert(&d);
+        lines = lines || d.kind == Drawn::SpinLines;
+        later = later || d.kind == Drawn::LaterEvaluations;
+        whole = whole || d.kind == Drawn::WholeSpin;
+    }
+    Comparable c;
+    for (size_t e = 0; e < evaluations.size(); ++e)
+        for (const WinRecord& w : evaluations[e].wins) {
+            const DrawnPay* award = nullptr;
+            for (const DrawnPay& d : DrawnPays)
+                if (machine == d.machine && Names(d, w)) award = &d;
+            const bool aside = whole || (later && e > 0) || (lines && IsLineRecord(w)) || award;
+            if (award) applied.insert(award);
+            if (aside)
+                drawnPart.push_back(std::to_string(e) + " " + w.text);
+            else
+                c.play.push_back(w);
+        }
+    for (const WinRecord& w : priced)
+        if (!whole && !(lines && IsLineRecord(w))) c.priced.push_back(w);
+    return c;
+}
+
+class StopSetsAsPlayed : public testing::TestWithParam<RegisteredMachineCase> {
+protected:
+    static void SetUpTestSuite() { MachineRegistrations::RegisterMachines(); }
+    static void TearDownTestSuite() { MachineRegistrations::UnregisterMachines(); }
+};
+
+TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
+    const RegisteredMachineCase& c = GetParam();
+    const auto started = std::chrono::steady_clock::now();
+    HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer().FrameMs(FrameMs).InWorld(c.world);
+    options.seed = 28000u + static_cast<uint32_t>(c.gameId) * 2u + static_cast<uint32_t>(c.world);
+    options.realWorldCents = 1000000000;
+    options.dreamWorldCents = 1000000000;
+    HeadlessMachineDriver driver(options);
+    // The fresh machine of the same kind, built before the played one (whose start seeds the
+    // generator) and never spun: it prices every stop set too.
+    std::unique_ptr<VarnixGameClass> freshGame =
+        GameFactory::CreateGame(c.gameId, &driver.Host(), nullptr, nullptr, nullptr);
+    auto* fresh = dynamic_cast<SlotMachineBase*>(freshGame.get());
+    SlotMachineBase* m = driver.StartGame(c.gameId);
+    if (!m || !fresh) GTEST_SKIP() << c.machine << " builds no reel machine";
+    ASSERT_TRUE(driver.Load());
+    // A machine may open a choice of its own as the money goes in (it then waits for its opening click).
+    ASSERT_TRUE(driver.Insert("2000") || m->GetCredits() > 0);
+    MakeOpeningClick(driver, c.machine);
+    const bool pricedState = dynamic_cast<SpinPriceState*>(m) != nullptr;
+    const bool ownStops = std::any_of(std::begin(OwnStopsRules), std::end(OwnStopsRules),
+                                      [&c](const OwnStops& o) { return c.machine == o.machine; });
+
+    const Strips strips(*m);
+    StopSetMaker maker(strips, 7u + static_cast<uint32_t>(c.gameId) * 2u + static_cast<uint32_t>(c.world));
+    const std::vector<int32_t> special = SpecialSymbols(*m, strips);
+    std::vector<StopSet> sets = maker.SymbolSets(special);
+    for (int i = 0; i < RandomStopSets; ++i)
+        sets.push_back({"random stop set " + std::to_string(i + 1), maker.RandomStops()});
+
+    Player player(driver, m, c.machine);
+    int failures = 0, compared = 0, notLanded = 0;
+    std::map<const OpenDivergence*, int> openSeen;
+    std::set<const DrawnPay*> applied;
+    // Where each drawn pay applied (the stop set and the bet), for the plays again.
+    std::map<const DrawnPay*, std::vector<std::pair<std::vector<int>, bool>>> occasions;
+
+    // What `pricer` pays for the stops of `played` at its bet and lines, with the state `played` was
+    // evaluated with where the machine's pays read one (the pricer's own put back afterwards).
+    auto price = [](SlotMachineBase* pricer, const Evaluation& played) {
+        int stops[SlotMachineBase::MaxReels] = {};
+        for (size_t r = 0; r < played.stops.size() && r < SlotMachineBase::MaxReels; ++r)
+            stops[r] = played.stops[r];
+        auto* state = dynamic_cast<SpinPriceState*>(pricer);
+        std::vector<int64_t> kept;
+        if (state) {
+            kept = state->GetSpinPriceState();
+            state->SetSpinPriceState(played.priceState);
+        }
+        pricer->EvaluateStops(stops, played.betPerLine, played.lines);
+        std::vector<WinRecord> priced = pricer->GetWins();
+        if (state) state->SetSpinPriceState(kept);
+        return priced;
+    };
+    std::set<const DrawnPay*> spinApplied; // the drawn pays set aside for the spin priced last
+    auto compare = [&](const std::string& how, const PlayedSpin& spin, const std::vector<Evaluation>& evaluations,
+                       const std::string& where, const std::vector<WinRecord>& priced) {
+        std::vector<std::string> drawnPart;
+        const Comparable cmp = SetDrawnAside(c.machine, spin, evaluations, priced, spinApplied, drawnPart);
+        applied.insert(spinApplied.begin(), spinApplied.end());
+        ++compared;
+        if (Unmatched(cmp.play, cmp.priced).empty() && Unmatched(cmp.priced, cmp.play).empty()) return;
+        if (const OpenDivergence* open = OpenDivergenceOf(c.machine, evaluations.front().inFreeSpins)) {
+            ++openSeen[open];
+            return;
+        }
+        if (++failures > ShownFailures) return;
+        std::vector<WinRecord> played;
+        for (const Evaluation& e : evaluations)
+            played.insert(played.end(), e.wins.begin(), e.wins.end());
+        ADD_FAILURE() << c.machine << ", " << how << ": stops " << StopsText(evaluations.front().stops) << ", bet "
+                      << evaluations.front().betPerLine << " on " << evaluations.front().lines << " lines, priced "
+                      << where << "\n    play (" << evaluations.size() << " evaluation(s), phases" << PhasesText(spin)
+                      << "):" << Describe(played) << "\n    EvaluateStops:" << Describe(priced);
+    };
+
+    // The free spins of the first rounds land on random stops of the free-spin strips (within the
+    // sliders' reach) and are priced on the machine in its free spins.
+    std::mt19937 freePick(99u + static_cast<uint32_t>(c.gameId));
+    player.ChooseFreeSpins(
+        [&]() {
+            const Strips now(*m);
+            int reach = now.Length();
+            for (int r = 0; r < now.Reels(); ++r)
+                if (const VarnixSnappingSliderControl* slider = m->GetReelStopSlider(r))
+                    reach = std::min(reach, slider->GetStepCount());
+            std::vector<int> stops;
+            for (int r = 0; r < now.Reels(); ++r)
+                stops.push_back(static_cast<int>(freePick() % static_cast<uint32_t>(std::max(reach, 1))));
+            return stops;
+        },
+        [&](const Evaluation& played, const PlayedSpin& spin) {
+            compare("a free spin", spin, {played}, "in its free spins on the machine that played it", price(m, played));
+        });
+
+    // A machine that stops taking spins ends the case (its first failure tells why).
+    bool stuck = false;
+    auto playSet = [&](const std::string& how, bool most, const std::function<bool()>& launch,
+                       const std::vector<int>* wanted, PlayedSpin& spin) -> bool {
+        std::string why;
+        if (stuck) return false;
+        if (!player.ReadyFor(most)) {
+            stuck = true;
+            ADD_FAILURE() << c.machine << ", " << how << ": the machine never became ready (phase " << m->GetPhase()
+                          << ", credits " << m->GetCredits() << ", bet " << m->GetBetPerLine() << " on "
+                          << m->GetLinesPlayed() << " lines)";
+            return false;
+        }
+        if (wanted && !player.SetSliders(*wanted, why)) {
+            stuck = true;
+            ADD_FAILURE() << c.machine << ", " << how << ": " << why;
+            return false;
+        }
+        if (!player.Play(launch, spin, why)) {
+            stuck = true;
+            ADD_FAILURE() << c.machine << ", " << how << ": " << why;
+            return false;
+        }
+        if (wanted && spin.landed != *wanted && !ownStops && ++notLanded <= ShownFailures)
+            ADD_FAILURE() << c.machine << ", " << how << ": play landed on " << StopsText(spin.landed) << ", not "
+                          << StopsText(*wanted);
+        return !spin.evaluations.empty();
+    };
+    auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice) {
+        // A spin evaluated after its free spins is priced with the state it landed with (the free spins
+        // drew their own since).
+        Evaluation own = spin.evaluations.front();
+        if (spin.phases.count(PhaseFreeSpinsTriggered) || spin.phases.count(PhaseFreeSpinsEnded))
+            own.priceState = spin.landingState;
+        if (beforePrice) compare(how, spin, spin.evaluations, "on the machine as the last spin left it", *beforePrice);
+        compare(how, spin, spin.evaluations, "on the machine that played it", price(m, own));
+        compare(how, spin, spin.evaluations, "on a fresh machine", price(fresh, own));
+    };
+
+    auto play = [m]() {
+        if (!m->CanPlay()) return false;
+        m->DoCommand(CommandPlay);
+        return m->GetPhase() == PhaseSpinning;
+    };
+    auto maxBet = [m]() {
+        if (!m->CanBetMax()) return false;
+        m->DoCommand(CommandMaxBet);
+        return m->GetPhase() == PhaseSpinning;
+    };
+    // One stop set played and priced; the drawn pays it showed noted for the plays again.
+    auto playAndPrice = [&](const std::string& how, bool most, const std::function<bool()>& launch,
+                            const std::vector<int>* wanted) -> std::vector<int> {
+        PlayedSpin spin;
+        std::vector<WinRecord> beforePrice;
+        Evaluation before;
+        const bool priceBefore = wanted && !pricedState;
+        if (priceBefore && !stuck && player.ReadyFor(most)) {
+            before.stops = *wanted;
+            before.betPerLine = most ? m->GetMaxBetPerLine() : m->GetBetPerLine();
+            before.lines = most ? m->GetMaxLines() : m->GetLinesPlayed();
+            beforePrice = price(m, before);
+        }
+        if (!playSet(how, most, launch, wanted, spin)) return spin.landed;
+        const bool sameBet = before.betPerLine == spin.evaluations.front().betPerLine &&
+                             before.lines == spin.evaluations.front().lines &&
+                             before.stops == spin.evaluations.front().stops;
+        spinApplied.clear();
+        pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr);
+        for (const DrawnPay* d : spinApplied) {
+            auto& list = occasions[d];
+            if (list.size() < DrawnPayOccasions &&
+                std::find(list.begin(), list.end(), std::make_pair(spin.landed, most)) == list.end())
+                list.push_back({spin.landed, most});
+        }
+        return spin.landed;
+    };
+
+    // The developer outcomes at max bet, each landed again at the least bet.
+    for (int outcome = 2; outcome <= 7; ++outcome) {
+        const std::string how = "developer outcome " + std::to_string(outcome);
+        const std::vector<int> landed = playAndPrice(
+            how + " at the most", true,
+            [&player, m, outcome]() {
+                if (!m->CanBetMax()) return false;
+                player.PressKey(OIS::KC_1 + (outcome - 2));
+                player.PressKey(OIS::KC_B);
+                return m->GetPhase() == PhaseSpinning;
+            },
+            nullptr);
+        if (!landed.empty()) sets.push_back({how + "'s stops", landed});
+    }
+    for (const StopSet& set : sets) {
+        if (set.name.rfind("developer outcome", 0) != 0)
+            playAndPrice(set.name + " at the most", true, maxBet, &set.stops);
+        playAndPrice(set.name + " at the least", false, play, &set.stops);
+    }
+
+    // Every pay set aside as drawn is drawn: played again on the stop sets that showed it, it changes.
+    for (const auto& [d, list] : occasions) {
+        if (!d->drawnAgain || d->kind == Drawn::Note) continue;
+        bool changed = false, shown = false;
+        std::ostringstream seen;
+        for (const auto& [stops, most] : list) {
+            std::set<std::vector<std::string>> outcomes;
+            for (int replay = 0; replay < DrawnPayReplays && !changed && !stuck; ++replay) {
+                PlayedSpin spin;
+                if (!playSet("a play again for a drawn pay", most, most ? std::function<bool()>(maxBet) : play, &stops,
+                             spin))
+                    continue;
+                std::set<const DrawnPay*> appliedAgain;
+                std::vector<std::string> drawnPart;
+                SetDrawnAside(c.machine, spin, spin.evaluations, {}, appliedAgain, drawnPart);
+                std::vector<std::string> part;
+                for (const std::string& record : drawnPart)
+                    if (d->kind != Drawn::Award || record.find(d->text) != std::string::npos) part.push_back(record);
+                std::sort(part.begin(), part.end());
+                shown = shown || !part.empty();
+                outcomes.insert(part);
+                changed = outcomes.size() > 1;
+            }
+            seen << " " << StopsText(stops) << (most ? " (most)" : " (least)");
+        }
+        // Never shown again: the stops alone do not bring it (a state of the machine's own does).
+        EXPECT_TRUE(changed || !shown || stuck)
+            << c.machine << ": \"" << (d->text ? d->text : "") << "\" (" << d->draw
+            << ") set aside as drawn, but it paid the same every time on" << seen.str();
+    }
+
+    for (const OpenDivergence& o : OpenDivergences) {
+        if (c.machine != o.machine || stuck || (o.inFreeSpins && player.ChosenFreeSpins() == 0)) continue;
+        EXPECT_GT(openSeen[&o], 0) << c.machine << ": the open divergence \"" << o.what
+                                   << "\" is no longer seen; take it out of OpenDivergences";
+    }
+    int open = 0;
+    for (const auto& [o, n] : openSeen)
+        open += n;
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::cout << "[ summary  ] " << c.machine << (c.world == DreamWorld ? " Dream" : " Real") << ": " << sets.size()
+              << " stop sets, " << compared << " prices, " << failures << " differ, " << notLanded << " not landed, "
+              << player.ChosenFreeSpins() << " free spins on chosen stops (" << player.FreeSpinsNotLanded()
+              << " not landed), " << applied.size() << " drawn pays set aside, " << open
+              << " prices of open divergences, special symbols";
+    for (int32_t s : special)
+        std::cout << " " << s;
+    std::cout << ", " << seconds << " s" << std::endl;
+}
+
+// The tables name registered machines only, so that an entry cannot outlive its machine, and a machine
+// that prices a state of its own is listed with the state.
+TEST(StopSetsAsPlayedTables, NameRegisteredMachinesAndTheirStates) {
+    std::map<std::string, int32_t> registered;
+    for (const RegisteredMachineCase& c : RegisteredMachineCases())
+        registered.emplace(c.machine, c.gameId);
+    for (const DrawnPay& d : DrawnPays)
+        EXPECT_TRUE(registered.count(d.machine)) << d.machine;
+    for (const OwnStops& o : OwnStopsRules)
+        EXPECT_TRUE(registered.count(o.machine)) << o.machine;
+    for (const OpenDivergence& o : OpenDivergences)
+        EXPECT_TRUE(registered.count(o.machine)) << o.machine;
+    MachineRegistrations::RegisterMachines();
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    for (const auto& [machine, id] : registered) {
+        const bool listed = std::any_of(std::begin(PricedStates), std::end(PricedStates),
+                                        [&machine](const PricedState& p) { return machine == p.machine; });
+        std::unique_ptr<VarnixGameClass> game = GameFactory::CreateGame(id, &driver.Host(), nullptr, nullptr, nullptr);
+        EXPECT_EQ(dynamic_cast<SpinPriceState*>(game.get()) != nullptr, listed) << machine;
+    }
+    MachineRegistrations::UnregisterMachines();
+}
+
+std::string CaseName(const testing::TestParamInfo<RegisteredMachineCase>& c) {
+    return RegisteredMachineCaseName(c.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(StopSetsAsPlayed, StopSetsAsPlayed, testing::ValuesIn(RegisteredMachineCases()), CaseName);
+
+} // namespace StopSetsAsPlayedTesting

@@ -267,10 +267,12 @@ public:
     void UpdateReelMotion() override;
     // The spin ends when every train stands.
     void UpdateSpinning() override;
-    // Every running train arrives at once, without its sounds (leaving, settling).
+    // Every running train arrives at once (leaving, settling), without its sounds; the stop sound
+    // each arrival names from the generator is drawn all the same, as the arrival on screen draws it.
     void LandReelsNow() override;
-    // A new spin landed at once: its stops drawn as a spin draws them, the landed cars and the cells
-    // written, every train standing.
+    // A new spin landed at once (a free spin played on leaving): its stops drawn and shown as the
+    // developer's insta-spin draws and shows them (DrawInstaStops); a developer outcome or stepped
+    // stops shown in row 1 as a spin shows them.
     void LandNewSpinNow() override;
     // The developer's reel sliders: the reel's cells and its landed cars.
     void MoveReelToStop(int reel, int stop) override;
@@ -306,6 +308,10 @@ protected:
     int ChooseTrainStop(int reel);
     // The cells of reel `reel` shown from stop `stop` in row 1.
     void ShowReelFromRowOneStop(int reel, int stop);
+    // The developer's insta-spin's landing, which a free spin played at once lands by too: every reel
+    // a stop drawn at random (no developer outcome, no stepped stop) with its cells filled from it,
+    // every train standing with the landed cars.
+    void DrawInstaStops();
     // Writes every train's landed cars from the engine's cells (the trains then show the window).
     void LandCarsFromCells();
     // A train's arrival: it is put at its stop and the engine's cells of its row take the landed symbols.

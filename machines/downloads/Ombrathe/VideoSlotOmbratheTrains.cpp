@@ -140,20 +140,8 @@ void VideoSlotOmbrathe::StartSpin() {
     const int length = StripLength();
     if (developerMode_ && instaSpin_) {
         // The developer's insta-spin: the reels land at once and the trains stand, showing the result.
-        for (int r = 0; r < T::ReelCount; ++r) {
-            ReelState& reel = liveReels_[r];
-            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-            for (int k = 0; k <= T::VisibleRows; ++k) {
-                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-                reel.cells[k].state = CellShown;
-            }
-            reel.targetStop = (reel.stop + 1) % length;
-            reel.motion = ReelIdle;
-        }
+        DrawInstaStops();
         phase_ = PhaseSpinning;
-        for (TrainRow& train : trains_)
-            train.state = TrainStanding;
-        LandCarsFromCells();
         UpdateSpinning();
         return;
     }
@@ -294,6 +282,8 @@ void VideoSlotOmbrathe::LandReelsNow() {
         TrainRow& train = trains_[i];
         if (train.state == TrainRunning) {
             ArriveTrain(i);
+            // The arrival's stop sound is named as PlaySound names it (a stinger to play it on).
+            if (samples_[SampleStinger]) GetSoundName(SlotSoundReelStop);
         } else if (train.state == TrainBraking) {
             train.motionFrame = train.motionFrame ? 0 : 1;
         } else {
@@ -307,16 +297,38 @@ void VideoSlotOmbrathe::LandReelsNow() {
 }
 
 void VideoSlotOmbrathe::LandNewSpinNow() {
+    if (developerMode_ && (forcedOutcomeArmed_ || stepStops_)) {
+        // A developer outcome or stepped stops land as the spin on screen lands them (row 1).
+        for (int r = 0; r < T::ReelCount; ++r) {
+            ShowReelFromRowOneStop(r, ChooseTrainStop(r));
+            liveReels_[r].motion = ReelIdle;
+            for (ReelCell& cell : liveReels_[r].cells)
+                cell.state = CellShown;
+        }
+        for (TrainRow& train : trains_) {
+            train.state = TrainStanding;
+            train.position = train.stopDistance;
+        }
+        LandCarsFromCells();
+        return;
+    }
+    DrawInstaStops();
+}
+
+void VideoSlotOmbrathe::DrawInstaStops() {
+    const int length = StripLength();
     for (int r = 0; r < T::ReelCount; ++r) {
-        ShowReelFromRowOneStop(r, ChooseTrainStop(r));
-        liveReels_[r].motion = ReelIdle;
-        for (ReelCell& cell : liveReels_[r].cells)
-            cell.state = CellShown;
+        ReelState& reel = liveReels_[r];
+        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        for (int k = 0; k <= T::VisibleRows; ++k) {
+            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+            reel.cells[k].state = CellShown;
+        }
+        reel.targetStop = (reel.stop + 1) % length;
+        reel.motion = ReelIdle;
     }
-    for (TrainRow& train : trains_) {
+    for (TrainRow& train : trains_)
         train.state = TrainStanding;
-        train.position = train.stopDistance;
-    }
     LandCarsFromCells();
 }
 

@@ -120,6 +120,7 @@ void VideoSlotQuillon::EvaluateScatters() {
         passportOwed_ = 0;
         onReelBonusKind_ = KindPassport;
         AddWin(MakeFeatureWin(T::SymbolPassport));
+        LogDev("passport bonus paid " + std::to_string(inGameBonusTotal_));
     }
 }
 
@@ -288,6 +289,12 @@ void VideoSlotQuillon::FinishFreeSpinBonusAtOnce() {
 }
 
 void VideoSlotQuillon::EvaluateFreeSpinAtOnce() {
+    // As the stop's in-game bonus check plays it: the cash machine first, the passports of the same
+    // spin after it, the money clips at the bonus's end (or at once without a bonus).
+    if (OnReelBonusOnReels() == KindCashMachine) {
+        onReelBonusKind_ = KindCashMachine;
+        PlayCashMachineAtOnce();
+    }
     if (CountPassportsInView() >= 3) {
         // The round's prizes and picks are drawn as on screen; EvaluateScatters adds its record.
         onReelBonusKind_ = KindPassport;
@@ -296,6 +303,7 @@ void VideoSlotQuillon::EvaluateFreeSpinAtOnce() {
         bonusState_ = BonusIdle;
         if (passportPalette_) passportPalette_->SetVisible(false);
     }
+    AwardMoneyClips();
     VideoSlotMachine::EvaluateFreeSpinAtOnce();
 }
 

@@ -25,8 +25,9 @@
 //   Free spins won are never lost by leaving: an option not yet chosen is drawn as the bonuses that
 // play themselves draw it; chosen and not started, or in the middle of them, every free spin left is
 // played at once (the engine's PlayFreeSpinsAtOnce) and paid with the spin that started them. A free
-// spin's passport round is played at once with it; a cash machine, a money clip and the cash
-// machine's roll give travel funds only, which go with the machine and are not drawn.
+// spin's passport round is played at once with it, as are its cash machine (typed and rolled by
+// itself) and its money clips (their values drawn): they give travel funds only, which go with the
+// machine, but their draws come between the free spins' own, as with the insta-spin.
 #include "machines/downloads/Quillon/QuillonTravelFundsAward.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/shared/SymbolRoles.h"
@@ -144,6 +145,13 @@ public:
     void UpdateCashMachineBonus();
     // A key of the cash machine: digit 1..9 (code entry only).
     void PressCashMachineKey(int digit);
+    // The code typed by itself (code entry only), as the bonuses that play themselves type it.
+    void TypeCashMachineCodeByItself();
+    // The roll's end: the travel funds it gives drawn.
+    void RollCashMachine();
+    // A free spin's cash machine played at once (leaving): the code and the roll drawn as the bonus
+    // playing itself draws them.
+    void PlayCashMachineAtOnce();
 
     // --- the passport bonus and the free-spin pick -------------------------------------------------------
     void StartPassportBonus();
@@ -176,8 +184,9 @@ public:
     // round played out at once (PlayPassportsOut, the body the bonuses playing themselves use), paid
     // with its spin by the engine's settlement.
     bool PlayOwedFeatureAtOnce() override;
-    // A free spin played at once (leaving): three passports or more play their round at once, paid
-    // with the spin's lines.
+    // A free spin played at once (leaving), as its stop plays with the insta-spin: a cash machine
+    // plays itself, three passports or more play their round at once (paid with the spin's lines),
+    // then the money clips in view are awarded (their values drawn).
     void EvaluateFreeSpinAtOnce() override;
 
     // --- drawing ----------------------------------------------------------------------------------------

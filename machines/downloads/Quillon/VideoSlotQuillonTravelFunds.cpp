@@ -22,7 +22,6 @@ namespace T = VideoSlotQuillonTables;
 
 namespace {
 
-
 VarnixPoint CentreOf(const T::Rect& r) {
     return VarnixPoint{(r.x + r.w / 2.0f) / 1024.0f, (r.y + r.h / 2.0f) / 768.0f};
 }
@@ -202,6 +201,31 @@ void VideoSlotQuillon::PressCashMachineKey(int digit) {
     bonusTimer_ = rollStart_;
 }
 
+void VideoSlotQuillon::TypeCashMachineCodeByItself() {
+    while (bonusState_ == CashMachineCodeEntry)
+        PressCashMachineKey(static_cast<int>(RandomUInt32() % 9) + 1);
+}
+
+void VideoSlotQuillon::RollCashMachine() {
+    bonusState_ = CashMachineRolled;
+    rolledValue_ = static_cast<int32_t>(RandomUInt32() % T::RollValues) + T::RollLowest;
+    typedCode_ = std::to_string(rolledValue_);
+    bonusTimer_ = timeGetTime();
+}
+
+void VideoSlotQuillon::PlayCashMachineAtOnce() {
+    // The code typed and the roll drawn as the bonus playing itself draws them; the funds rolled
+    // are travel funds, which go with the machine.
+    inGameBonusTotal_ = 0;
+    typedCode_.clear();
+    bonusState_ = CashMachineCodeEntry;
+    TypeCashMachineCodeByItself();
+    RollCashMachine();
+    LogDev("cash machine rolled " + std::to_string(rolledValue_));
+    typedCode_.clear();
+    bonusState_ = BonusIdle;
+}
+
 void VideoSlotQuillon::UpdateCashMachineBonus() {
     const uint32_t now = timeGetTime();
     const bool quick = BonusesPlayThemselves();
@@ -210,16 +234,11 @@ void VideoSlotQuillon::UpdateCashMachineBonus() {
         if (!panelBusy_) bonusState_ = CashMachineCodeEntry;
         break;
     case CashMachineCodeEntry:
-        if (quick)
-            while (bonusState_ == CashMachineCodeEntry)
-                PressCashMachineKey(static_cast<int>(RandomUInt32() % 9) + 1);
+        if (quick) TypeCashMachineCodeByItself();
         break;
     case CashMachineRolling:
         if (quick || now - rollStart_ >= static_cast<uint32_t>(rollDuration_)) {
-            bonusState_ = CashMachineRolled;
-            rolledValue_ = static_cast<int32_t>(RandomUInt32() % T::RollValues) + T::RollLowest;
-            typedCode_ = std::to_string(rolledValue_);
-            bonusTimer_ = now;
+            RollCashMachine();
         } else if (now - bonusTimer_ >= T::RollRefreshMs) {
             typedCode_ = std::to_string(static_cast<int32_t>(RandomUInt32() % T::RollValues) + T::RollLowest);
             bonusTimer_ = now;

@@ -208,6 +208,9 @@ void VideoSlotTumbrelle::RevealPickItem(int index, bool picked, bool onScreen) {
     TumbrellePickItem& item = pickItems_[index];
     item.fallState = FallLeaving;
     item.prizeState = picked ? PrizePickedGrowing : PrizeRevealedGrowing;
+    // A devil picked laughs with one of four samples: drawn off the screen too, so that a pick played
+    // at once draws as the pick on screen draws.
+    const int laugh = picked && item.prizeKind == PrizeDevil ? static_cast<int>(RandomUInt32() & 3) : 0;
     if (!onScreen) return;
     item.fireball.MoveToAtSpeed(pickPoints_[index].x, T::PickLeaveY / ScreenH, T::PickFallSpeed);
     if (item.prizeKind <= PrizeThreeFreeSpins) {
@@ -228,7 +231,7 @@ void VideoSlotTumbrelle::RevealPickItem(int index, bool picked, bool onScreen) {
         item.prize.SetTextArea(text);
     } else {
         item.prize.SetBinkVideo(pickDevilLoopMovie_.get());
-        if (picked) PlayOwn(T::SampleDevilLaughFirst + static_cast<int>(RandomUInt32() & 3));
+        if (picked) PlayOwn(T::SampleDevilLaughFirst + laugh);
     }
     item.prize.ScaleFromTo(0.0f, 1.0f, 500);
 }
@@ -449,7 +452,8 @@ void VideoSlotTumbrelle::DrawPickScreenClipped(float clipTop, float clipBottom) 
     // The pick screen's layers cut to the band [clipTop, clipBottom] of the screen (normalised).
     const float h = std::max(0.0f, clipBottom - clipTop);
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
-    if (draw && !pickBackground_.empty()) draw->DrawImageCentredClipped(pickBackground_, 0.5f, 0.5f, 0.0f, clipTop, 1.0f, h);
+    if (draw && !pickBackground_.empty())
+        draw->DrawImageCentredClipped(pickBackground_, 0.5f, 0.5f, 0.0f, clipTop, 1.0f, h);
     if (featureStage_ == StageRevealPick && draw && !introImage_.empty())
         draw->DrawImageCentredClipped(introImage_, T::ScreenPointX / ScreenW, T::ScreenPointY / ScreenH, 0.0f, clipTop,
                                       1.0f, h);

@@ -67,10 +67,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
         {"Narrowick", 216, "Toy factory", "M", 81, RealWorld, 136, 152, 1.0, 1300.0, "reels stopped at"},
         // A multiplier of 1 to 5 times 40 to 400 bets a line.
         {"Norrevale", 138, "Love-meter bonus", "B", 12345, RealWorld, 88, 104, 2.0, 100.0},
-        {"Ombrathe", 229, "Scatter pick", "2|B", 12345, RealWorld, -1, -1, 1.0, 50.0},
+        FeatureLeaveRow{"Ombrathe", 229, "Scatter pick", "2|B", 12345, RealWorld, -1, -1, 1.0, 50.0}.PaidLog(
+            "Dev Mode: Ombrathe scatter pick paid "),
         // The train's free spins (3 to 24, times 1 to 5) may win nothing; at most 24 spins of five wilds on
         // every line (2,500) and a scatter pick of 50, times 5.
-        {"Ombrathe", 229, "Train bonus", "M", 74, RealWorld, 88, 104, 0.0, 306000.0, "reels stopped at"},
+        FeatureLeaveRow{"Ombrathe", 229, "Train bonus", "M", 74, RealWorld, 88, 104, 0.0, 306000.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Ombrathe free spins paid ")
+            .Zero("every free spin of the train may win nothing"),
         {"Omvelle", 239, nullptr},
         // Three angry tiles of at least a total bet each; at most eleven tiles and 26 pots of 5 and 3
         // total bets, times 3.

@@ -8,6 +8,16 @@
 // reels' landing (the log's "reels stopped at").
 #include "FeatureLeaveRow.h"
 
+namespace {
+
+// Tumbrelle's free spins, which leaving cannot draw alike (their torches' delays are cosmetic draws
+// that play makes by the clock, not by spin).
+constexpr const char* TumbrelleTorches =
+    "while free spins run the torches fire by the clock, each drawing its next delay from the generator "
+    "between the free spins' own draws";
+
+} // namespace
+
 const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
     static const std::vector<FeatureLeaveRow> rows = {
         // Talvessin: the potion bonus; one to six picks collected, credits of 1-2 .. 5-7 total bets
@@ -39,9 +49,18 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // a round of free spins it gives adds the credits of the picks they start, without a cap)
         // and the free spins the pick gives (every win doubled; won once the pick draws them). No
         // developer outcome wins either feature: seeded spins do.
-        {"Tumbrelle", 133, "Devil feature", "M", 7, RealWorld, -1, -1, 0.0, 100000.0, "Dev Mode: reels stopped at"},
-        {"Tumbrelle", 133, "Fireball pick", "M", 23, RealWorld, -1, 128, 0.0, 100000.0, "Dev Mode: reels stopped at"},
-        {"Tumbrelle", 133, "Pick free spins", "M", 23, RealWorld, 88, 104, 0.0, 100000.0, "free spins triggered"},
+        FeatureLeaveRow{"Tumbrelle", 133, "Devil feature", "M", 7, RealWorld, -1, -1, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .NoPay("the 2X wild reels pay through the spin's own lines, which nothing keeps apart")
+            .Zero("the 2X wild reels may complete no line"),
+        FeatureLeaveRow{"Tumbrelle", 133, "Fireball pick", "M", 23, RealWorld, -1, 128, 0.0, 100000.0,
+                        "Dev Mode: reels stopped at"}
+            .Zero("the fireballs picked before the second devil may hold free spins only")
+            .Inexact(TumbrelleTorches),
+        FeatureLeaveRow{"Tumbrelle", 133, "Pick free spins", "M", 23, RealWorld, 88, 104, 0.0, 100000.0,
+                        "free spins triggered"}
+            .Zero("every free spin of the round may win nothing")
+            .Inexact(TumbrelleTorches),
         // Vadavudo: the wall-breaking bonus holds 1540 line bets at its start, then 11 line bets for
         // each second left, never less than 30 (25 lines); the key above a wall of six rows cannot be
         // reached before the first tick, so play pays 139 x 11 = 1529 line bets at most.

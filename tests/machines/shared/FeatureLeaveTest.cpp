@@ -24,6 +24,7 @@
 #include "app/DeveloperControlCheck.h"
 #include "app/MachineRegistrations.h"
 #include "engine/ControlRegistry.h"
+#include "engine/VarnixRandom.h"
 #include "platform/Log.h"
 #include "progress/StatsRecordLayouts.h"
 #include "progress/StatsManager.h"
@@ -881,28 +882,35 @@ void ExpectSameMeans(const std::vector<double>& leaving, const std::vector<doubl
         << " total bets on average, playing on " << means[1] << " (standard error of the difference " << error << ")";
 }
 
-// Rows that cannot draw alike: over many seeds, leaving at a point of each round after the feature is
-// won (a different point for each seed) pays on average what playing on from there pays.
+// Rows that cannot draw alike: over many seeds, leaving at a point of the round after the feature is
+// won (each seed at another of its points, the generator seeded afresh there for both runs) pays on
+// average what playing on from there pays.
 void CheckTheMeans(const FeatureLeaveRow& row) {
+    const Round round = PlayRound(row, row.seed, 0);
+    ASSERT_TRUE(round.failure.empty() && round.wonFrame >= 0) << round.failure;
+    std::vector<int> wonAt;
+    for (int f : LeavePoints(round))
+        if (round.won[static_cast<size_t>(f)]) wonAt.push_back(f);
+    ASSERT_FALSE(wonAt.empty()) << "no leave point after the feature was won";
     std::vector<double> won[2];
     for (int i = 0; i < MeanSeeds; ++i) {
-        const Round round = PlayRound(row, row.seed + static_cast<uint32_t>(i), static_cast<uint32_t>(i));
-        if (!round.failure.empty() || round.wonFrame < 0) continue;
-        std::vector<int> wonAt;
-        for (int f : LeavePoints(round))
-            if (round.won[static_cast<size_t>(f)]) wonAt.push_back(f);
-        if (wonAt.empty()) continue;
         const int frames = wonAt[static_cast<size_t>(i) % wonAt.size()];
-        std::unique_ptr<Visit> kept;
+        const uint32_t seed = row.seed + 1000u + static_cast<uint32_t>(i);
         Ending ends[2];
-        ends[0] = LeaveAt(row, round, frames, kept);
-        kept.reset();
-        ends[1] = PlayOnFrom(row, round, frames);
-        if (!ends[0].failure.empty() || !ends[1].failure.empty() || ends[0].totalBet <= 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            Visit v(row, round.seed);
+            std::string failure;
+            bool reached = Reach(v, round, frames, failure);
+            SeedRandom(seed);
+            if (reached && k == 1) reached = PlayOn(v, failure);
+            ends[k] = Finish(v, reached, failure);
+            ASSERT_TRUE(ends[k].failure.empty()) << ends[k].failure;
+        }
+        if (ends[0].totalBet <= 0) continue;
         for (int k = 0; k < 2; ++k)
             won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet));
     }
-    ASSERT_GE(won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few rounds reached the feature";
+    ASSERT_GE(won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few leaves reached the feature";
     ExpectSameMeans(won[0], won[1], row.inexactWhy);
 }
 

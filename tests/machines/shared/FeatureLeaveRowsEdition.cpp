@@ -32,8 +32,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Zero(EditionFreeSpinsMayAllLose),
         // Marrowfen: the pick'em's block counts its rounds and pick 1's credits: 100 to 400 credits or
         // the silver progressive (from 400 credits up, uncapped), at 50 credits a spin.
-        Row{"Marrowfen", 283, "Pick'em", "M", 114, RealWorld, 88, 96, 2.0, 40.0, "Dev Mode: reels stopped at"}.PaidLog(
-            "Dev Mode: Marrowfen feature paid "),
+        Row{"Marrowfen", 283, "Pick'em", "M", 114, RealWorld, 88, 96, 2.0, 40.0, "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Marrowfen feature paid ")
+            .Inexact("the three progressive meters step up by draws from the generator at intervals the clock "
+                     "sets whenever the pick'em is not on screen: between the point and the pick'em's deal or the "
+                     "free spins' stops (while their triggers show) the frames playing on takes draw them, leaving "
+                     "takes none"),
         // Dravennik: the bonus symbol's automatic spin wins the free spins (no block of their own: the
         // pick bonus that follows them opens on their win); the pick bonus is the player's from then
         // on: three picks of nothing, a repay of the free spins' win (100 credits when it is 0) or 50

@@ -56,7 +56,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // 24 (the factory a bomb finds is recorded in its own block).
         Row{"Crandle", 262, "Bombing", "B", 12345, RealWorld, 88, 104, 0.0, 24.0}
             .PaidLog("Dev Mode: Crandle bombing bonus paid ")
-            .Zero("three bombs that find both-ways spins or the factory pay no credits"),
+            .Zero("three bombs that find both-ways spins or the factory pay no credits")
+            .Inexact("the five progressive meters step up by draws from the generator at intervals the clock "
+                     "sets, on every screen but the bomb factory's: between the point and the bombs' deal (the "
+                     "bonus's trigger shows 3 s) the frames playing on takes draw them, leaving takes none"),
         Row{"Culvane", 277, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0}
             .PaidLog("Dev Mode: Culvane free spins paid ")
             .Zero(EditionFreeSpinsMayAllLose),

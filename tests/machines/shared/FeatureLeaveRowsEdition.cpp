@@ -149,7 +149,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Zero("the symbols the splash drops in may complete no line"),
         Row{"TorrevalProgressive", 278, "Scatter Select", "B", 12345, RealWorld, -1, -1, 0.0, 1000.0}
             .PaidLog("Dev Mode: Torreval temple bonus paid ")
-            .Zero("the scatter select pays no credits: only a meter its mineral fills opens the temple bonus"),
+            .Zero("the scatter select pays no credits: only a meter its mineral fills opens the temple bonus")
+            .Inexact("the progressive jackpots step up by draws from the generator at intervals the clock sets on "
+                     "every screen but the temple's: between the point and the temple's deal or a cascade's refill "
+                     "the frames playing on takes draw them, leaving takes none"),
         // Trevasque: the first move always lands on a fresh square (at least square 1's 4 line bets);
         // squares double with scarabs, laps and the settled rings.
         Row{"Trevasque", 266, "Board Bonus", "B", 12345, RealWorld, 88, 104, 0.1, 1000.0}.PaidLog(

@@ -167,7 +167,11 @@ void VideoSlotCrandle::UpdateExtraFeatureScreen() {
     const int movingCells = UpdateBombingCells();
     pickOverlay_.Update();
     if (bonusState_ != BombingPicking) return;
-    if (bombingPicksLeft_ > 0 && IsInstant()) DropRemainingBombs();
+    if (bombingPicksLeft_ > 0 && IsInstant()) {
+        // The bombs dropped now open their cells in the next update: the bonus ends once they have.
+        DropRemainingBombs();
+        return;
+    }
     if (bombingPicksLeft_ < 1) {
         if (movingDrops != 0 || movingCells != 0)
             stateTimer_ = timeGetTime();

@@ -344,6 +344,12 @@ bool VideoSlotGallivrin::WolfFrameReached(int frame) const {
 // --- per frame -------------------------------------------------------------------------------------------------
 
 void VideoSlotGallivrin::UpdateExtraFeatureScreen() {
+    if (Insta() && featureStep_ != FeatureStepNone) {
+        // The insta-spin switched on while the wolf blows: the rest is played out at once, by the
+        // body leaving plays it with.
+        PlayHuffAndPuffAtOnce();
+        return;
+    }
     const int busy = UpdateBlowCells() + UpdateBlowParticles();
     if (mysteryLandingMovie_ && mysteryLandingMovie_->IsPlaying()) mysteryLandingMovie_->Update();
     if (wolfMovie_ && wolfMovie_->IsPlaying()) wolfMovie_->Update();

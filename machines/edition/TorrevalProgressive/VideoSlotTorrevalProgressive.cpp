@@ -327,6 +327,27 @@ bool VideoSlotTorrevalProgressive::PlayOwedFeatureAtOnce() {
         PlayCascadeStepAtOnce();
         return true;
     }
+    // The scatter select picks as the insta-spin picks (the first scatter) and its mineral fills its
+    // meter at once; the engine then evaluates the spin, which opens the temple bonus when the meter
+    // is full.
+    if (phase_ == featurePhases_.inGameBonus && featureState_ >= SelectPicking && featureState_ <= SelectFilling) {
+        playingAtOnce_ = true;
+        for (int step = 0; step < 64 && phase_ == featurePhases_.inGameBonus && featureState_ >= SelectPicking &&
+                           featureState_ <= SelectFilling;
+             ++step)
+            UpdateInGameBonusScreen();
+        playingAtOnce_ = false;
+        return true;
+    }
+    // The temple bonus before a pick or after its end: played on as the insta-spin plays it.
+    if (phase_ == featurePhases_.bonusGame &&
+        ((featureState_ >= TempleIntro && featureState_ <= TemplePicking) ||
+         (featureState_ >= TempleConsolationShown && featureState_ <= TempleTakeWinShown))) {
+        playingAtOnce_ = true;
+        UpdateBonusGameScreen();
+        playingAtOnce_ = false;
+        return true;
+    }
     return VideoSlotMachine::PlayOwedFeatureAtOnce();
 }
 

@@ -191,7 +191,8 @@ public:
     void NotifySpinPlayed() override;
     void OnSpinStarted() override;
     // Leaving during a cascade step plays it out at once (PlayCascadeStepAtOnce, the insta-spin's
-    // body); the engine then pays each step and starts the next one its win starts.
+    // body); the engine then pays each step and starts the next one its win starts. Leaving in the
+    // scatter select or the temple bonus plays them on as the insta-spin does (playingAtOnce_).
     bool PlayOwedFeatureAtOnce() override;
 
     // --- progressive jackpots, progress meters, warning pop-up (...Meters.cpp) ---------------------------------
@@ -355,7 +356,8 @@ public:
     static constexpr float ChangeRect[4] = {573.0f / 1024.0f, 366.0f / 768.0f, 82.0f / 1024.0f, 34.0f / 768.0f};
 
 protected:
-    bool Insta() const { return developerMode_ && instaSpin_; }
+    // The developer's insta-spin, or a feature played out at once on leaving.
+    bool Insta() const { return (developerMode_ && instaSpin_) || playingAtOnce_; }
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void LoadSymbolMovie(int symbol, bool alpha);
     void LoadFeatureStep();
@@ -396,6 +398,7 @@ protected:
     bool bonusOwed_ = false;     // a climb ran for the spin on the reels and its win is not paid yet
     bool bonusRecorded_ = false; // the running round is in the statistics already
     bool bonusPlaysItself_ = false;
+    bool playingAtOnce_ = false;
     int32_t selectedItem_ = -1;
     int32_t currentStep_ = 0;
     int32_t targetStep_ = 0;

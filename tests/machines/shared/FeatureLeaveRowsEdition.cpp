@@ -32,8 +32,12 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Zero(EditionFreeSpinsMayAllLose),
         // Marrowfen: the pick'em's block counts its rounds and pick 1's credits: 100 to 400 credits or
         // the silver progressive (from 400 credits up, uncapped), at 50 credits a spin.
-        Row{"Marrowfen", 283, "Pick'em", "M", 114, RealWorld, 88, 96, 2.0, 40.0, "Dev Mode: reels stopped at"}.PaidLog(
-            "Dev Mode: Marrowfen feature paid "),
+        Row{"Marrowfen", 283, "Pick'em", "M", 114, RealWorld, 88, 96, 2.0, 40.0, "Dev Mode: reels stopped at"}
+            .PaidLog("Dev Mode: Marrowfen feature paid ")
+            .Inexact("the three progressive meters step up by draws from the generator at intervals the clock "
+                     "sets whenever the pick'em is not on screen: between the point and the pick'em's deal or the "
+                     "free spins' stops (while their triggers show) the frames playing on takes draw them, leaving "
+                     "takes none"),
         // Dravennik: the bonus symbol's automatic spin wins the free spins (no block of their own: the
         // pick bonus that follows them opens on their win); the pick bonus is the player's from then
         // on: three picks of nothing, a repay of the free spins' win (100 credits when it is 0) or 50
@@ -52,7 +56,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // 24 (the factory a bomb finds is recorded in its own block).
         Row{"Crandle", 262, "Bombing", "B", 12345, RealWorld, 88, 104, 0.0, 24.0}
             .PaidLog("Dev Mode: Crandle bombing bonus paid ")
-            .Zero("three bombs that find both-ways spins or the factory pay no credits"),
+            .Zero("three bombs that find both-ways spins or the factory pay no credits")
+            .Inexact("the five progressive meters step up by draws from the generator at intervals the clock "
+                     "sets, on every screen but the bomb factory's: between the point and the bombs' deal (the "
+                     "bonus's trigger shows 3 s) the frames playing on takes draw them, leaving takes none"),
         Row{"Culvane", 277, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0}
             .PaidLog("Dev Mode: Culvane free spins paid ")
             .Zero(EditionFreeSpinsMayAllLose),
@@ -143,7 +150,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Zero("the symbols the splash drops in may complete no line"),
         Row{"TorrevalProgressive", 278, "Scatter Select", "B", 12345, RealWorld, -1, -1, 0.0, 1000.0}
             .PaidLog("Dev Mode: Torreval temple bonus paid ")
-            .Zero("the scatter select pays no credits: only a meter its mineral fills opens the temple bonus"),
+            .Zero("the scatter select pays no credits: only a meter its mineral fills opens the temple bonus")
+            .Inexact("the progressive jackpots step up by draws from the generator at intervals the clock sets on "
+                     "every screen but the temple's: between the point and the temple's deal or a cascade's refill "
+                     "the frames playing on takes draw them, leaving takes none"),
         // Trevasque: the first move always lands on a fresh square (at least square 1's 4 line bets);
         // squares double with scarabs, laps and the settled rings.
         Row{"Trevasque", 266, "Board Bonus", "B", 12345, RealWorld, 88, 104, 0.1, 1000.0}.PaidLog(

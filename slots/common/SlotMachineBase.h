@@ -190,8 +190,8 @@ public:
     // Shows every reel on the stop it was given when it was launched (leaving mid-spin).
     virtual void LandReelsNow() = 0;
     // Every reel takes a stop drawn from the generator at once and shows it, without motion (the
-    // developer's insta-spin). A reel that stops tells the machine (OnReelStopped) where the engine's
-    // stop does.
+    // developer's insta-spin); a developer outcome or step stops land where a turning reel lands them. A reel that
+    // stops tells the machine (OnReelStopped) where the engine's stop does.
     virtual void DrawStopsWithoutMotion() = 0;
     // A new spin of the reels landed at once (a free spin played as the player leaves): the reels
     // draw their stops as the developer's insta-spin draws them (DrawStopsWithoutMotion), so that
@@ -748,9 +748,9 @@ protected:
     bool IsSettlingOnLeave() const { return leaveLedger_ != nullptr; }
 
 private:
-    void PayPendingWinNow();                // the pending win into the meters (the free-spin total in free spins)
-    void EndFreeSpinRoundNow();             // the spins left played at once, the round ended and what follows it
-    void SettleFreeSpinAtOnce();            // the free spin on the reels evaluated into the total
+    void PayPendingWinNow();     // the pending win into the meters (the free-spin total in free spins)
+    void EndFreeSpinRoundNow();  // the spins left played at once, the round ended and what follows it
+    void SettleFreeSpinAtOnce(); // the free spin on the reels evaluated into the total
     // Whether the seat frame reacts to a spin's outcome: half of the spins, by a draw of the
     // generator.
     static bool SeatFrameReacts();

@@ -412,6 +412,7 @@ void MechanicalSlotMachine::DrawStopsWithoutMotion() {
         reel.motion = ReelIdle;
         reel.scrollOffset = 0.0f;
         reel.awaitingStop = 0;
+        OnReelStopped(r);
     }
 }
 

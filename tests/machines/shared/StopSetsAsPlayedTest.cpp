@@ -352,6 +352,7 @@ const DrawnPay DrawnPays[] = {
      "the flying carpets of the free spins: where they land and the awards they give are drawn"},
     {"Velloran", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a carpet adds to the round"},
     {"Velloran", Drawn::Note, "Carpet Added", -1, nullptr, "the carpet a lamp adds for the next spin"},
+    {"Velloran", Drawn::Note, "Multiplier Increased:", -1, nullptr, "the round's multiplier a carpet's lamp raises"},
     {"Kelvarro", Drawn::Note, "Pick Awarded", -1, nullptr, "the star pick a free spin adds to the round"},
     {"Pomfrett", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
 };

@@ -713,7 +713,9 @@ bool PlayOn(Visit& v, std::string& failure) {
     while (played < MaxRoundFrames && v.Machine()->GetPhase() != v.Machine()->GetFeaturePhases().handPay) {
         if (v.BackOnTheReels()) {
             if (v.Machine()->IsInstaSpin()) v.Do(Action{Action::InstaOff});
-        } else if (!v.Machine()->IsInstaSpin()) {
+        } else if (!v.Machine()->IsInstaSpin() && !v.ReelsTurning() && v.Machine()->GetPhase() != PhaseSpinning) {
+            // A spin already turning lands as it turns; the insta-spin takes over from its landing
+            // (a machine may judge its trigger by the insta-spin, as Quilbray's pays its bonus flat).
             v.Do(Action{Action::InstaOn});
         }
         if (v.WaitsForASpin()) {
@@ -946,6 +948,14 @@ void CheckTheLaunchMeans(const FeatureLeaveRow& row) {
             ASSERT_TRUE(ends[k].failure.empty()) << ends[k].failure;
         }
         if (ends[0].totalBet <= 0) continue;
+        if (std::getenv("VARNIX_LEAVE_TRACE")) {
+            std::printf("seed %u: leaving won %lld, playing on %lld\n", seed,
+                        static_cast<long long>(ends[0].CreditsWon()), static_cast<long long>(ends[1].CreditsWon()));
+            for (int e = 0; e < 2; ++e)
+                for (const std::string& line : ends[e].left.log)
+                    if (line.find("paid") != std::string::npos || line.find("Paid") != std::string::npos)
+                        std::printf("  %s %s\n", e == 0 ? "leaving:   " : "playing on:", line.c_str());
+        }
         for (int k = 0; k < 2; ++k)
             won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet));
     }

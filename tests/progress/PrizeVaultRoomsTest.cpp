@@ -136,9 +136,11 @@ TEST(PrizeVaultRooms, TheStandInLevelTagsWordLiesClearOfThePrizeAndItsNumber) {
                                     slot.y + 56.5f - T::CostTextRect.height / 2.0f, T::CostTextRect.width,
                                     T::CostTextRect.height};
             for (const StandInText& text : entry.texts) {
-                const VarnixRect drawn{slot.x + static_cast<float>(text.box.x) * sx,
-                                       slot.y + static_cast<float>(text.box.y) * sy,
-                                       static_cast<float>(text.box.width) * sx, static_cast<float>(text.box.height) * sy};
+                // An ink box (no words) is the tone laid under the number on purpose.
+                if (text.words.empty()) continue;
+                const VarnixRect drawn{
+                    slot.x + static_cast<float>(text.box.x) * sx, slot.y + static_cast<float>(text.box.y) * sy,
+                    static_cast<float>(text.box.width) * sx, static_cast<float>(text.box.height) * sy};
                 EXPECT_FALSE(overlaps(drawn, picture)) << "prize " << prize << ": '" << text.words << "'";
                 EXPECT_FALSE(overlaps(drawn, number)) << "prize " << prize << ": '" << text.words << "'";
             }

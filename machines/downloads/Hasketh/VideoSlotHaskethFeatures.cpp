@@ -23,7 +23,8 @@ constexpr int WildReels[] = {1, 3};
 } // namespace
 
 int VideoSlotHasketh::HeldReelCount() const {
-    return static_cast<int>(std::count_if(std::begin(heldReels_), std::end(heldReels_), [](uint8_t h) { return h != 0; }));
+    return static_cast<int>(
+        std::count_if(std::begin(heldReels_), std::end(heldReels_), [](uint8_t h) { return h != 0; }));
 }
 
 void VideoSlotHasketh::ClearHeldReels() {
@@ -89,7 +90,12 @@ void VideoSlotHasketh::LandReelsNotHeldAtOnce() {
     for (int r = 0; r < reels; ++r) {
         if (respin && heldReels_[r]) continue;
         ReelState& reel = liveReels_[r];
-        reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+        // A developer outcome and step stops land where a turning reel lands them, as the engine's
+        // reels landed without motion do.
+        if (developerMode_ && forcedOutcomeArmed_)
+            reel.stop = (((GetForcedStop(r) - 1) % length) + length) % length;
+        else if (!(developerMode_ && stepStops_))
+            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
         for (int k = 0; k < CellsPerReel; ++k) {
             reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
             reel.cells[k].state = CellShown;

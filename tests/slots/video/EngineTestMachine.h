@@ -240,6 +240,30 @@ public:
         return target;
     }
 
+    // Reels landed without motion (the insta-spin, free spins played as the player leaves) take the
+    // next scripted stops as well, each in row 1 as a turning reel lands it.
+    void DrawStopsWithoutMotion() override {
+        if (scriptedStops.empty()) {
+            VideoSlotMachine::DrawStopsWithoutMotion();
+            return;
+        }
+        const std::vector<int> stops = scriptedStops.front();
+        scriptedStops.pop_front();
+        const int length = StripLength();
+        for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
+            ReelState& reel = liveReels_[r];
+            reel.stop = ((stops[static_cast<size_t>(r)] - 1) % length + length) % length;
+            for (int k = 0; k < CellsPerReel; ++k) {
+                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
+                reel.cells[k].state = CellShown;
+            }
+            reel.motion = ReelIdle;
+            reel.scrollOffset = 0.0f;
+            reel.targetPending = 0;
+            OnReelStopped(r);
+        }
+    }
+
     void OnReelStopped(int reel) override { landOrder.push_back(reel); }
 
     void LoadStep() override {

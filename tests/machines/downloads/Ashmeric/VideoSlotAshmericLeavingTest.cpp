@@ -90,65 +90,64 @@ TEST_P(AshmericLeaveBonusTest, PaysWhatTheBonusHoldsOnceAndRecordsTheRound) {
     EXPECT_EQ(LittleEndian::Get32(record, 112), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, AshmericLeaveBonusTest,
-    ::testing::Values(
-        // E's deal up, every acorn holding 5: the pick made at once takes 5.
-        LeaveBonusCase{"EsDealUp",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           m.SetAcornValues({5, 5, 5, 5, 5});
-                       },
-                       850},
-        // E picked, its number still on its way to the box: it counts.
-        LeaveBonusCase{"EPickedNotLanded",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           m.SetAcornValues({1, 2, 5, 3, 1});
-                           m.ClickAcorn(2);
-                       },
-                       850},
-        LeaveBonusCase{"TakeOrChange",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           Fill(d, m, 5, AV::StageTakeOrChange);
-                       },
-                       850},
-        LeaveBonusCase{"Congratulations",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           Fill(d, m, 5, AV::StageTakeOrChange);
-                           m.ClickTake();
-                       },
-                       850},
-        // The change asked for, no box chosen yet: the numbers stand.
-        LeaveBonusCase{"ChangeAskedNoBoxChosen",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           Fill(d, m, 5, AV::StageTakeOrChange);
-                           m.ClickChange();
-                       },
-                       850},
-        // D chosen again, its new deal all 3s: the second pick is final.
-        LeaveBonusCase{"ChangedBoxDealUp",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           Fill(d, m, 5, AV::StageTakeOrChange);
-                           m.ClickChange();
-                           m.ClickBox(3);
-                           m.SetAcornValues({3, 3, 3, 3, 3});
-                       },
-                       565},
-        LeaveBonusCase{"ChangedBoxPicked",
-                       [](HeadlessMachineDriver& d, AshmericProbe& m) {
-                           FourBoxes(d, m);
-                           Fill(d, m, 5, AV::StageTakeOrChange);
-                           m.ClickChange();
-                           m.ClickBox(3);
-                           m.SetAcornValues({1, 3, 2, 1, 1});
-                           m.ClickAcorn(1);
-                       },
-                       565}));
+INSTANTIATE_TEST_SUITE_P(Steps, AshmericLeaveBonusTest,
+                         ::testing::Values(
+                             // E's deal up, every acorn holding 5: the pick made at once takes 5.
+                             LeaveBonusCase{"EsDealUp",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                m.SetAcornValues({5, 5, 5, 5, 5});
+                                            },
+                                            850},
+                             // E picked, its number still on its way to the box: it counts.
+                             LeaveBonusCase{"EPickedNotLanded",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                m.SetAcornValues({1, 2, 5, 3, 1});
+                                                m.ClickAcorn(2);
+                                            },
+                                            850},
+                             LeaveBonusCase{"TakeOrChange",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                Fill(d, m, 5, AV::StageTakeOrChange);
+                                            },
+                                            850},
+                             LeaveBonusCase{"Congratulations",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                Fill(d, m, 5, AV::StageTakeOrChange);
+                                                m.ClickTake();
+                                            },
+                                            850},
+                             // The change asked for, no box chosen yet: the numbers stand.
+                             LeaveBonusCase{"ChangeAskedNoBoxChosen",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                Fill(d, m, 5, AV::StageTakeOrChange);
+                                                m.ClickChange();
+                                            },
+                                            850},
+                             // D chosen again, its new deal all 3s: the second pick is final.
+                             LeaveBonusCase{"ChangedBoxDealUp",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                Fill(d, m, 5, AV::StageTakeOrChange);
+                                                m.ClickChange();
+                                                m.ClickBox(3);
+                                                m.SetAcornValues({3, 3, 3, 3, 3});
+                                            },
+                                            565},
+                             LeaveBonusCase{"ChangedBoxPicked",
+                                            [](HeadlessMachineDriver& d, AshmericProbe& m) {
+                                                FourBoxes(d, m);
+                                                Fill(d, m, 5, AV::StageTakeOrChange);
+                                                m.ClickChange();
+                                                m.ClickBox(3);
+                                                m.SetAcornValues({1, 3, 2, 1, 1});
+                                                m.ClickAcorn(1);
+                                            },
+                                            565}));
 
 // A bonus whose trigger is on show is opened and played out at once: one round, paid once (its numbers
 // are drawn, so the ledger is the round's own record).
@@ -187,8 +186,8 @@ TEST(VideoSlotAshmericLeavingTest, AWalkUnderWayEndsAtOnceAndItsWinsJoinTheFreeS
         // The starting spin's reels, saved as free spins save them: quiet stops.
         m->ShowStops(QuietStops);
         m->SaveReels();
-        m->SetWindow({std::array<int, 5>{A, 4, A, 6, 5}, std::array<int, 5>{6, A, 4, A, 10},
-                      std::array<int, 5>{4, 6, 6, 4, A}});
+        m->SetWindow(
+            {std::array<int, 5>{A, 4, A, 6, 5}, std::array<int, 5>{6, A, 4, A, 10}, std::array<int, 5>{4, 6, 6, 4, A}});
         m->SetInFreeSpins(true);
         m->SetFreeSpinsLeft(0);
         m->SetFreeSpinTotal(100);
@@ -199,9 +198,8 @@ TEST(VideoSlotAshmericLeavingTest, AWalkUnderWayEndsAtOnceAndItsWinsJoinTheFreeS
         driver.Leave();
         EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (100 + 865) * cents);
         std::vector<uint8_t> record(AV::StatsRecordSize, 0);
-        ASSERT_EQ(
-            driver.Stats().ReadStats(AV::GameId, driver.PlayerId(), record.data(), AV::StatsRecordSize, false),
-            AV::StatsRecordSize);
+        ASSERT_EQ(driver.Stats().ReadStats(AV::GameId, driver.PlayerId(), record.data(), AV::StatsRecordSize, false),
+                  AV::StatsRecordSize);
         EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
         EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), 965);
         EXPECT_EQ(LittleEndian::Get32(record, 88), 0u);
@@ -240,7 +238,7 @@ TEST(VideoSlotAshmericLeavingTest, TheBonusThatWasToFollowTheFreeSpinsIsPlayedOu
 
 // Leaving with a free spin still to play: it is played at once on stops 0, 3, 42, 42, 55 of the Real
 // World free-spin strips (Equation symbols on reels 2 and 4, no line or scatter win), and the bonus it
-// starts is played out with it: one bonus round, its win in the round's total, paid once.
+// starts is played out with it: one bonus round, its win in the round's total, the round paid once.
 TEST(VideoSlotAshmericLeavingTest, AFreeSpinPlayedAtOnceThatStartsTheBonusPlaysItOutWithIt) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<AshmericProbe>();
@@ -265,6 +263,9 @@ TEST(VideoSlotAshmericLeavingTest, AFreeSpinPlayedAtOnceThatStartsTheBonusPlaysI
     EXPECT_EQ(LittleEndian::Get32(record, 88), 1u);
     const int64_t bonus = static_cast<int64_t>(LittleEndian::Get64(record, 104));
     EXPECT_EQ(LittleEndian::Get32(record, 112), 1u);
-    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(record, 128)), bonus);
-    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + bonus * cents);
+    // The round's total holds the bonus's win, and what the walking creature pays if it comes after
+    // the run's last spin (asked for as the count-up's end asks for it).
+    const int64_t total = static_cast<int64_t>(LittleEndian::Get64(record, 128));
+    EXPECT_GE(total, bonus);
+    EXPECT_EQ(driver.RealBalanceOnDisk(), balance + total * cents);
 }

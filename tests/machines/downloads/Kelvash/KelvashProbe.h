@@ -77,4 +77,8 @@ public:
         VideoSlotKelvash::LandReelsNow();
         Landed();
     }
+    void LandNewSpinNow() override {
+        VideoSlotKelvash::LandNewSpinNow();
+        Landed();
+    }
 };

@@ -49,6 +49,21 @@ public:
         liveReels_[reel].targetStop = stop;
         return stop;
     }
+    // Reels landed without motion (the insta-spin, free spins played as the player leaves) take the
+    // scripted stops too, each in row 1 as a turning reel lands it.
+    void DrawStopsWithoutMotion() override {
+        if (scripted_.size() < 5) {
+            VideoSlotQuillon::DrawStopsWithoutMotion();
+            return;
+        }
+        const int length = VideoSlotQuillon::StripLength();
+        for (int r = 0; r < 5; ++r) {
+            const int stop = scripted_.front();
+            scripted_.pop_front();
+            MoveReelToStop(r, (stop + length - 1) % length);
+            OnReelStopped(r);
+        }
+    }
     // The on-reel bonus as the engine opens it after the trigger has shown.
     void EnterOnReelBonus(int kind) {
         onReelBonusKind_ = kind;

@@ -99,6 +99,10 @@ public:
         VideoSlotTorvik::LandReelsNow();
         landed.push_back({GetWindow(), inFreeSpins_ != 0, betPerLine_, linesPlayed_});
     }
+    void LandNewSpinNow() override {
+        VideoSlotTorvik::LandNewSpinNow();
+        landed.push_back({GetWindow(), inFreeSpins_ != 0, betPerLine_, linesPlayed_});
+    }
     // Called after the machine has cashed out on leaving, before it is deleted.
     std::function<void()> onLeaving;
     void Shutdown() override {

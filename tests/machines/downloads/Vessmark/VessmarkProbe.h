@@ -44,6 +44,10 @@ public:
         VideoSlotVessmark::LandReelsNow();
         stopped->push_back({GetWindow(), inFreeSpins_ != 0, multiplier_});
     }
+    void LandNewSpinNow() override {
+        VideoSlotVessmark::LandNewSpinNow();
+        stopped->push_back({GetWindow(), inFreeSpins_ != 0, multiplier_});
+    }
 
     // The developer's insta-spin switched off when the round has been recorded, so that nothing
     // goes on by itself after it.

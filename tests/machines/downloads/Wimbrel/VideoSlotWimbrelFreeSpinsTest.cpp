@@ -283,7 +283,7 @@ TEST(VideoSlotWimbrelFreeSpinsTest, LeavingDuringAWalkPaysTheSpinWithItsInfected
 
 // A free spin played at once (the player leaving) that shows three Bonus symbols plays its pick at
 // once: a pill and viruses at random, its "Bonus Paid:" record in the spin's win list, its round
-// recorded, and the viruses' three spins added once, after it (as after a walk). The ledger of the
+// recorded, and the viruses' three spins added once, after it, with their record (as after a walk). The ledger of the
 // pick is read off the viruses that popped.
 TEST(VideoSlotWimbrelFreeSpinsTest, AFreeSpinPlayedAtOncePlaysThePickItStarts) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
@@ -310,12 +310,14 @@ TEST(VideoSlotWimbrelFreeSpinsTest, AFreeSpinPlayedAtOncePlaysThePickItStarts) {
     if (doubled) expected *= 2;
     EXPECT_GT(expected, 0);
     std::vector<std::string> bonusRecords;
+    int spinsAdded = 0;
     for (const WinRecord& w : m->GetWins()) {
-        EXPECT_NE(w.text.rfind("Spins Added", 0), 0u) << "spins are added once, after the pick";
+        if (w.text.rfind("Spins Added", 0) == 0) ++spinsAdded;
         if (w.text.rfind("Bonus Paid:", 0) == 0) bonusRecords.push_back(w.text);
     }
-    EXPECT_EQ(bonusRecords,
-              std::vector<std::string>{"Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol)});
+    EXPECT_EQ(spinsAdded, 1) << "spins are added once, after the pick, with their record as a walk's end adds it";
+    EXPECT_EQ(bonusRecords, std::vector<std::string>{
+                                "Bonus Paid:" + FormatMoney(static_cast<int>(expected), MoneyFormatUnitsNoSymbol)});
     EXPECT_EQ(m->GetFreeSpinsLeft(), 3);
     EXPECT_TRUE(m->IsBonusPlayed());
     EXPECT_EQ(m->GetPickState(), VideoSlotWimbrel::PickIdle);

@@ -43,6 +43,10 @@ public:
         VideoSlotWistrove::LandReelsNow();
         stopped->push_back({GetWindow(), inFreeSpins_ != 0});
     }
+    void LandNewSpinNow() override {
+        VideoSlotWistrove::LandNewSpinNow();
+        stopped->push_back({GetWindow(), inFreeSpins_ != 0});
+    }
 
     // The developer's insta-spin switched off when the round has been recorded, so that nothing
     // goes on by itself after it.

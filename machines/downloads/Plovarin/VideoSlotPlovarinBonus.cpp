@@ -232,7 +232,6 @@ void VideoSlotPlovarin::SettleBonus() {
     // Rounds, total and largest into the record's block at 88, then the session window again.
     RecordBonusRoundAndShowStats();
     StopOwn(SampleBonusMusic);
-    if (developerMode_) Platform::LogLine("Dev Mode: Plovarin bonus paid " + std::to_string(bonusGameTotal_));
 }
 
 void VideoSlotPlovarin::PlayBonusAtOnce() {

@@ -1288,7 +1288,9 @@ TEST(StopSetsAsPlayedTables, NameRegisteredMachinesAndTheirStates) {
         EXPECT_TRUE(registered.count(o.machine)) << o.machine;
     MachineRegistrations::RegisterMachines();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
-    for (const auto& [machine, id] : registered) {
+    for (const auto& entry : registered) {
+        const std::string& machine = entry.first;
+        const int32_t id = entry.second;
         const bool listed = std::any_of(std::begin(PricedStates), std::end(PricedStates),
                                         [&machine](const PricedState& p) { return machine == p.machine; });
         std::unique_ptr<VarnixGameClass> game = GameFactory::CreateGame(id, &driver.Host(), nullptr, nullptr, nullptr);

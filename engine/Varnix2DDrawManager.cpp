@@ -439,7 +439,7 @@ bool Varnix2DDrawManager::LockTexture(const std::string& name, VarnixPixelBox& o
         out = VarnixPixelBox();
         return false;
     }
-    pixelWatch_->open[name] = PixelWatch::OpenLock{out, 0, 0};
+    if (watchPixels_) pixelWatch_->open[name] = PixelWatch::OpenLock{out, 0, 0};
     return true;
 }
 
@@ -453,7 +453,7 @@ bool Varnix2DDrawManager::LockTexture(const std::string& name, int x, int y, int
         out = VarnixPixelBox();
         return false;
     }
-    pixelWatch_->open[name] = PixelWatch::OpenLock{out, x, y};
+    if (watchPixels_) pixelWatch_->open[name] = PixelWatch::OpenLock{out, x, y};
     return true;
 }
 
@@ -463,9 +463,25 @@ void Varnix2DDrawManager::UnlockTexture(const std::string& name) {
     UnlockTexturePixels(name);
 }
 
+void Varnix2DDrawManager::WatchPixels(bool on) {
+    if (on == watchPixels_) return;
+    watchPixels_ = on;
+    // What was known of the pixels no longer holds either way: the next frame is a change.
+    *pixelWatch_ = PixelWatch();
+    pixelWatch_->forced = true;
+    pixelWatch_->forcedUnnamed = true;
+    texturesChanged_ = true;
+}
+
 void Varnix2DDrawManager::NotePixelsWritten(const std::string& name) {
     PixelWatch& watch = *pixelWatch_;
     watch.Catch(texturesChanged_);
+    if (!watchPixels_) {
+        watch.forced = true;
+        watch.forcedUnnamed = true;
+        texturesChanged_ = true;
+        return;
+    }
     const auto lock = watch.open.find(name);
     if (lock == watch.open.end()) {
         // Not locked through LockTexture: nothing is known of what was written.

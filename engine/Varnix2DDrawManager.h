@@ -170,6 +170,11 @@ public:
     void ClearTextureChanges() { texturesChanged_ = false; }
     // For anything that changes what a texture shows by other ways than this class.
     void MarkTexturesChanged() { texturesChanged_ = true; }
+    // Whether written pixels are compared with what the texture held (on from the start). The
+    // watch keeps a copy of every written texture and a digest of it; where nothing asks what
+    // changed on screen (a machine driven without a window), it is switched off, and every write
+    // then counts as a change that cannot be placed.
+    void WatchPixels(bool on);
 
     // A rectangle of the screen in device units (x and y from -1 to 1, y up); empty until a box
     // is added.
@@ -265,6 +270,7 @@ private:
     std::unique_ptr<PixelWatch> pixelWatch_;
     uint64_t drawListDigest_ = 0;
     bool texturesChanged_ = true;
+    bool watchPixels_ = true;
     // Each quad of a frame as ChangedArea compares it: its own digest, its texture's name hashed
     // and its bounds in device units.
     struct PlacedQuad {

@@ -438,3 +438,31 @@ TEST_F(Varnix2DDrawManagerChangesTest, NoChangedAreaBeforeAFrameWasDrawnAndChang
     ASSERT_TRUE(draw.ChangedArea(area));
     EXPECT_TRUE(area.empty);
 }
+
+// With the watch off (a machine driven without a window), nothing is kept of the written pixels:
+// every write is a change that cannot be placed, even the same pixels again; switched on again,
+// the watch starts from nothing known and tells changes apart once more.
+TEST_F(Varnix2DDrawManagerChangesTest, WithoutThePixelWatchEveryWriteIsAChangeThatCannotBePlaced) {
+    Varnix2DDrawManager::DeviceBox area;
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    draw.WatchPixels(false);
+    DrawScene(0.25f);
+    EXPECT_FALSE(draw.ChangedArea(area)) << "switching the watch off is a change";
+    draw.NoteFrameDrawn();
+    WriteText(7);
+    EXPECT_TRUE(draw.TexturesChanged());
+    DrawScene(0.25f);
+    EXPECT_FALSE(draw.ChangedArea(area));
+
+    draw.WatchPixels(true);
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    WriteText(7);
+    EXPECT_FALSE(draw.TexturesChanged());
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_TRUE(area.empty);
+}

@@ -44,6 +44,9 @@ HeadlessMachineDriver::HeadlessMachineDriver(Options options)
     // lights what lies under the pointer would otherwise light what the last test clicked).
     VarnixSample::ForgetReportedFailures();
     SetMousePosition(0.0f, 0.0f);
+    // Nothing here asks which part of the screen changed: the copies of every written texture
+    // would only cost time.
+    draw_.WatchPixels(false);
     auto device = std::make_unique<Platform::TestSoundDevice>();
     sound_ = device.get();
     StartAudioOn(std::move(device));

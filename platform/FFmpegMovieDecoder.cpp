@@ -13,6 +13,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace Platform {
 
@@ -57,7 +58,9 @@ void FFmpegMovieDecoder::Close() {
 bool FFmpegMovieDecoder::Open(const std::string& path, bool wantAlpha, int frameRate) {
     Close();
     const std::string resolved = ResolvePath(path);
-    if (!FileExists(resolved))
+    // The path is resolved already: a plain look at it, not a second search for it.
+    struct stat file {};
+    if (stat(resolved.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
         return false;
     if (avformat_open_input(&format_, resolved.c_str(), nullptr, nullptr) < 0) {
         format_ = nullptr;

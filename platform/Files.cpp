@@ -10,11 +10,14 @@
 #include <cerrno>
 #include <cstring>
 #include <climits>
+#include <ctime>
 #include <dirent.h>
+#include <map>
 #include <mutex>
 #include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -113,6 +116,106 @@ void AppendPart(std::string& path, const std::string& part) {
 
 bool IsPassedThrough(const std::string& part) { return part.empty() || part == "." || part == ".."; }
 
+// The names in folders a search has listed, kept for the searches after it. A name the game asks
+// for that is not on disk as given (a picture, sound or movie the game root lacks, most often) has
+// its folder listed for the name in other letter cases, and the same few folders are listed again
+// and again. A kept listing serves while the folder on disk is the same one (device and inode) with
+// the same change times. It is kept only once those times lie before the clock's present tick, so
+// that any change made after the listing was read gives the folder other times: file systems
+// stamp a change with the kernel's coarse clock. Where a file system's stamps may be coarser than
+// that (whole seconds, or one not known here), the folder must have stood still for two seconds.
+class FolderEntriesMemo {
+public:
+    // The folder's names ("." and ".." left out) into `names`; false when it cannot be listed.
+    bool List(int at, const char* name, std::vector<std::string>& names) {
+        names.clear();
+        timespec now {};
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        struct stat st {};
+        if (fstatat(at, name, &st, 0) == 0 && S_ISDIR(st.st_mode)) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const auto it = kept_.find({st.st_dev, st.st_ino});
+            if (it != kept_.end() && Same(it->second.changed, st.st_mtim) && Same(it->second.statusChanged, st.st_ctim)) {
+                names = it->second.names;
+                return true;
+            }
+        }
+        DIR* dir = nullptr;
+        if (at == AT_FDCWD) {
+            dir = opendir(name); // fewer calls than fdopendir, which checks what it is given
+        } else {
+            const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0 && !(dir = fdopendir(fd)))
+                close(fd);
+        }
+        if (!dir)
+            return false;
+        // The listing is kept under what was opened, whatever the name leads to by now.
+        struct stat listed {};
+        const bool identified = fstat(dirfd(dir), &listed) == 0;
+        while (dirent* e = readdir(dir)) {
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
+        }
+        const bool settled = identified && Settled(listed, now, dirfd(dir));
+        closedir(dir);
+        if (settled) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (kept_.size() >= MaxFolders)
+                kept_.clear();
+            kept_[{listed.st_dev, listed.st_ino}] = Listing{listed.st_mtim, listed.st_ctim, names};
+        }
+        return true;
+    }
+
+private:
+    struct Listing {
+        timespec changed;
+        timespec statusChanged;
+        std::vector<std::string> names;
+    };
+    static constexpr size_t MaxFolders = 4096;
+
+    static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+    static bool Before(const timespec& a, const timespec& b) {
+        return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+    }
+    // True when no change to the folder can still come with the times it has now.
+    bool Settled(const struct stat& st, timespec now, int fd) {
+        const bool fine = (st.st_mtim.tv_nsec != 0 || st.st_ctim.tv_nsec != 0) && FineStamps(st.st_dev, fd);
+        if (!fine)
+            now.tv_sec -= 2;
+        return Before(st.st_mtim, now) && Before(st.st_ctim, now);
+    }
+    // The file systems known to stamp changes with the coarse clock to the nanosecond.
+    bool FineStamps(dev_t device, int fd) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = fineStamps_.find(device);
+        if (it != fineStamps_.end())
+            return it->second;
+        struct statfs fs {};
+        bool fine = false;
+        if (fstatfs(fd, &fs) == 0) {
+            const unsigned long type = static_cast<unsigned long>(fs.f_type);
+            fine = type == 0xEF53ul      // ext2, ext3, ext4
+                   || type == 0x01021994ul // tmpfs
+                   || type == 0x58465342ul // xfs
+                   || type == 0x9123683Eul; // btrfs
+        }
+        fineStamps_[device] = fine;
+        return fine;
+    }
+
+    std::mutex mutex_;
+    std::map<std::pair<dev_t, ino_t>, Listing> kept_;
+    std::map<dev_t, bool> fineStamps_;
+};
+
+FolderEntriesMemo& Folders() {
+    static FolderEntriesMemo memo;
+    return memo;
+}
+
 // The path a search has walked so far, and folders along it held open, so that looking a name up
 // costs the same however long the path has grown: each call names a folder by the last held one
 // and the few parts after it, never by the whole path from the working folder. What a call finds
@@ -130,6 +233,7 @@ struct WalkedPath {
     std::vector<Held> held{{0, AT_FDCWD}};
     size_t unholdable = std::string::npos; // path[0, unholdable) is no folder: hold nothing past it
     std::string relative;                  // scratch for Name
+    std::vector<std::string> entries;      // scratch for CaseTwins
 
     WalkedPath() = default;
     WalkedPath(const WalkedPath&) = delete;
@@ -198,21 +302,12 @@ struct WalkedPath {
         std::vector<std::string> matches;
         const char* name = nullptr;
         const int at = Name(length, name);
-        DIR* dir = nullptr;
-        if (at == AT_FDCWD) {
-            dir = opendir(name); // fewer calls than fdopendir, which checks what it is given
-        } else {
-            const int fd = openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0 && !(dir = fdopendir(fd)))
-                close(fd);
-        }
-        if (!dir)
+        if (!Folders().List(at, name, entries))
             return matches;
-        while (dirent* e = readdir(dir)) {
-            if (part != e->d_name && EqualsIgnoreCase(e->d_name, part))
-                matches.emplace_back(e->d_name);
+        for (const std::string& entry : entries) {
+            if (part != entry && EqualsIgnoreCase(entry, part))
+                matches.push_back(entry);
         }
-        closedir(dir);
         std::sort(matches.begin(), matches.end());
         return matches;
     }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,41 @@ TEST(FilesTest, ResolvePathFindsEntriesWhateverTheirLetterCase) {
     EXPECT_TRUE(Platform::FileExists(asked));
     EXPECT_FALSE(Platform::FolderExists(asked));
     EXPECT_TRUE(Platform::FolderExists("../../SLOTS/downloads"));
+}
+
+// A search keeps what folders it listed for the searches after it; a folder changed since (a file
+// made, removed or renamed, a folder put in another's place) is listed again, whenever the change
+// comes: in the same clock tick as the listing or long after.
+TEST(FilesTest, ResolvePathSeesWhatChangedInAFolderItListedBefore) {
+    TempGameRoot root;
+    Touch(root.Path("Gfx/Other.png"));
+    const std::string asked = "../../gfx/picture.png";
+    for (int pause : {0, 30}) {
+        SCOPED_TRACE(testing::Message() << pause << " ms between the changes and the searches");
+        const auto settle = [pause] {
+            if (pause) usleep(static_cast<useconds_t>(pause) * 1000);
+        };
+        settle();
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/picture.png") << "nothing there yet";
+        settle();
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/picture.png");
+        Touch(root.Path("Gfx/Picture.PNG"));
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/Picture.PNG") << "made after the folder was listed";
+        settle();
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/Picture.PNG");
+        fs::rename(root.Path("Gfx/Picture.PNG"), root.Path("Gfx/PICTURE.png"));
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/PICTURE.png") << "renamed";
+        settle();
+        fs::remove(root.Path("Gfx/PICTURE.png"));
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/picture.png") << "removed";
+        // Another folder under the same name, in the old one's place.
+        settle();
+        fs::rename(root.Path("Gfx"), root.Path("Gone"));
+        Touch(root.Path("Gfx/PiCtUrE.png"));
+        EXPECT_EQ(Platform::ResolvePath(asked), "../../Gfx/PiCtUrE.png") << "a new folder of the same name";
+        fs::remove_all(root.Path("Gfx"));
+        fs::rename(root.Path("Gone"), root.Path("Gfx"));
+    }
 }
 
 TEST(FilesTest, ResolvePathPrefersAnExactMatchAndKeepsMissingParts) {

@@ -37,7 +37,16 @@ stage_table() {
       printf "  %-52s %7s %12s\n", "whole run", "", clock(now - run)
     }' "$TIMES"
 }
-trap stage_table EXIT
+# The unit tests make and remove a game root of their own for nearly every machine they drive,
+# thousands in all: in memory where the machine has a tmpfs, not on a disk that may discard every
+# block a removed file freed.
+# (TMPDIR for the unit test runs only: the end-to-end tests keep what they leave for a look after.)
+UNIT_TMP=$(mktemp -d /dev/shm/varnix-unit-tests.XXXXXX 2>/dev/null || mktemp -d)
+finish() {
+  rm -rf "$UNIT_TMP"
+  stage_table
+}
+trap finish EXIT
 
 begin "install packages"
 bash scripts/install-deps.sh
@@ -127,7 +136,7 @@ sanitizers() {
   end "threaded tests under TSan ($found)"
 }
 
-nice -n 10 bash -c "$(declare -f begin end sanitizers); TIMES='$TIMES' JOBS='$JOBS' sanitizers" \
+nice -n 10 bash -c "$(declare -f begin end sanitizers); TIMES='$TIMES' JOBS='$JOBS' TMPDIR='$UNIT_TMP' sanitizers" \
   >build/sanitizers.log 2>&1 &
 sanitizer_pid=$!
 # Stops a job and everything it started (an early failure ends the run).
@@ -163,7 +172,7 @@ end "staging the end-to-end game root"
 
 begin "long walks of the unit tests"
 # One process per core, each a GoogleTest shard of the whole list.
-if ! xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests; then
+if ! TMPDIR=$UNIT_TMP xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests; then
   echo "FAILED: the unit tests' long walks"
   kill_tree "$sanitizer_pid"
   exit 1

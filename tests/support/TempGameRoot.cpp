@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 TempGameRoot::TempGameRoot() {
-    char tmpl[] = "/tmp/varnix-test-XXXXXX";
-    if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
-    root_ = tmpl;
+    // In the temporary folder the environment names (TMPDIR; the test command points it at memory
+    // where it can), else /tmp.
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnix-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
     std::filesystem::create_directories(root_ + "/bin/game");
     oldCwd_ = std::filesystem::current_path().string();
     std::filesystem::current_path(root_ + "/bin/game");

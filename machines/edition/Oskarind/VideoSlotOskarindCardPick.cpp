@@ -189,6 +189,10 @@ void VideoSlotOskarind::ApplyCard() {
     const T::ScatterCard& c = T::Cards[card];
     if (developerMode_) Platform::LogLine(std::string("Dev Mode: Oskarind card pick: ") + c.name);
     if (c.totalBets > 0) extraFeatureTotal_ = static_cast<int64_t>(linesPlayed_) * betPerLine_ * c.totalBets;
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Oskarind card pick paid " +
+                          std::to_string(c.totalBets > 0 ? static_cast<int64_t>(linesPlayed_) * betPerLine_ * c.totalBets
+                                                         : int64_t{0}));
     for (const T::CardEffect& effect : c.effects) {
         if (effect.symbol < 0) continue;
         if (effect.raise) {

@@ -117,7 +117,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
         // Of the card pick's 27 cards, five pay 2 to 20 total bets; the others pay no credits. Outcome 3
         // shows a Scatter on reels 1, 2, 3 and 5 (stop 38), which opens the pick.
         Row{"Oskarind", 261, "Card Pick", "2|B", 12345, RealWorld, -1, -1, 0.0, 20.0}
-            .NoPay("the card is paid with the spin that wins it, and its log line names the card, not its amount")
+            .PaidLog("Dev Mode: Oskarind card pick paid ")
             .Zero("22 of the 27 cards pay no credits"),
         Row{"Plimsover", 282, "Free Spins", "M", 24, RealWorld, 88, 96, 0.0, 60000.0, "Dev Mode: reels stopped at"}
             .PaidLog("Dev Mode: Plimsover free spins paid ")

@@ -24,6 +24,7 @@
 
 #include <OIS/OISKeyboard.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -379,6 +380,54 @@ TEST(VideoSlotVandrixBonusTest, InstaSpinPlaysTheBonusAtOnce) {
         driver.Frame(5);
         EXPECT_EQ(m->GetCredits() + m->GetPendingWin(), credits + baseWin + total);
         EXPECT_EQ(m->BonusRounds(), 1);
+    }
+}
+
+// The orb the insta-spin takes for the player, and the one leaving at the pick takes, is drawn from
+// the generator as every choice the insta-spin makes is, never the orb of the most pieces: over these
+// seeds each of the six orbs is taken, and an orb is taken with fewer pieces than another orb holds as
+// well as one with more.
+TEST(VideoSlotVandrixBonusTest, TheInstaSpinAndLeavingDrawTheOrb) {
+    for (bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "leaving at the pick" : "the insta-spin switched on at the pick");
+        bool taken[VideoSlotVandrix::OrbCount] = {};
+        int fewerThanTheMost = 0;
+        int moreThanTheLeast = 0;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+            options.seed = seed;
+            HeadlessMachineDriver driver(options);
+            int64_t credits = 0;
+            int64_t baseWin = 0;
+            VandrixProbe* m = StartBonus(driver, credits, baseWin);
+            ASSERT_NE(m, nullptr);
+            ASSERT_TRUE(FramesUntil(driver, [m] { return m->GetBonusState() == BonusPickOrb; }));
+            ASSERT_EQ(m->GetChosenOrb(), -1);
+            if (leaving) {
+                m->CashOut(true);
+            } else {
+                m->SetInstaSpin(true);
+                ASSERT_TRUE(FramesUntil(
+                    driver, [m] { return m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady; }));
+                m->SetInstaSpin(false);
+            }
+            const int orb = m->GetChosenOrb();
+            ASSERT_GE(orb, 0) << "seed " << seed;
+            ASSERT_LT(orb, VideoSlotVandrix::OrbCount) << "seed " << seed;
+            taken[orb] = true;
+            int most = 0;
+            int least = 5;
+            for (int k = 0; k < VideoSlotVandrix::OrbCount; ++k) {
+                most = std::max(most, m->GetOrbPieceCount(k));
+                least = std::min(least, m->GetOrbPieceCount(k));
+            }
+            if (m->GetOrbPieceCount(orb) < most) ++fewerThanTheMost;
+            if (m->GetOrbPieceCount(orb) > least) ++moreThanTheLeast;
+        }
+        for (int k = 0; k < VideoSlotVandrix::OrbCount; ++k)
+            EXPECT_TRUE(taken[k]) << "orb " << k << " is never taken";
+        EXPECT_GT(fewerThanTheMost, 0) << "the orb of the most pieces is taken every time";
+        EXPECT_GT(moreThanTheLeast, 0) << "the orb of the fewest pieces is taken every time";
     }
 }
 

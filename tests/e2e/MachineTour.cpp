@@ -34,6 +34,22 @@ constexpr const char* TextCheckDone = " done, ";
 constexpr const char* TextCheckBelow = ", BELOW ";
 constexpr const char* TextCheckNotMeasured = ": NOT MEASURED";
 
+// How long the game's log was when the visit began. A visit may mark the log again for a part of its
+// own (Log() then starts there); the checks at its end still read the whole visit.
+size_t visitLogStart = 0;
+
+std::string ReadWholeFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The game's log since the visit began (a game started again during the visit wrote a new log: all
+// of it is the visit's).
+std::string VisitLog(const RunningGame& game) {
+    const std::string log = ReadWholeFile(game.WorkFolder() / "Ogre.log");
+    return visitLogStart <= log.size() ? log.substr(visitLogStart) : log;
+}
+
 } // namespace
 
 RunningGame* MachineTour::Game() {
@@ -161,13 +177,15 @@ void MachineTour::SetUp() {
             Pause(500);
         }
     }
+    // Taken before the mark, so the visit's log holds all that the marked log holds.
+    visitLogStart = ReadWholeFile(game_.WorkFolder() / "Ogre.log").size();
     game_.MarkLog();
     ReadBalances(dreamBefore_, realBefore_);
 }
 
 void MachineTour::ExpectEveryPictureFound() const {
     static const std::string cannot = "Cannot load texture '";
-    const std::string log = Log();
+    const std::string log = VisitLog(game_);
     for (size_t at = log.find(cannot); at != std::string::npos; at = log.find(cannot, at + 1)) {
         const size_t from = at + cannot.size();
         ADD_FAILURE() << "the visit asked for a picture the game root lacks: '"
@@ -178,7 +196,7 @@ void MachineTour::ExpectEveryPictureFound() const {
 void MachineTour::ExpectEveryTextReadable() const {
     // Waits for a check still under way (the visit may end as one starts).
     visit_.TextChecksOver();
-    std::istringstream lines(Log());
+    std::istringstream lines(VisitLog(game_));
     // A text whose letters the check cannot find fails the visit. A text below 3:1 is listed: the
     // status line's "Line N Paid" takes the colour of the line it pays, and no one bar behind it reads
     // both the darkest line colours and the lightest at 3:1, so which line a visit's watched spin

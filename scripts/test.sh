@@ -3,8 +3,9 @@
 # launcher, the tools, the benchmarks and the end-to-end tests (warnings are errors) and runs the
 # end-to-end tests; the unit tests are built once, under AddressSanitizer + UndefinedBehaviorSanitizer,
 # and run there, but for their long walks, which the optimised build runs; the threaded tests run
-# again under ThreadSanitizer. The sanitizer builds go on beside the other stages, at a lower
-# priority. Each stage prints the time it starts; a table of how long each took ends the run.
+# again under ThreadSanitizer. The sanitizer builds and the long walks go on beside the other
+# stages, at a lower priority. Each stage prints the time it starts; a table of how long each took
+# ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -139,6 +140,18 @@ sanitizers() {
 nice -n 10 bash -c "$(declare -f begin end sanitizers); TIMES='$TIMES' JOBS='$JOBS' TMPDIR='$UNIT_TMP' sanitizers" \
   >build/sanitizers.log 2>&1 &
 sanitizer_pid=$!
+# The long walks of the unit tests (the slowest of them, in the optimised build's walk_tests) go on
+# beside the staging and the end-to-end tests too, at the sanitizers' priority, so the end-to-end
+# tests' games keep their pace; one process per core, each a GoogleTest shard of the whole list.
+walks() {
+  begin "long walks of the unit tests"
+  TMPDIR=$UNIT_TMP xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" \
+    bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests || return 1
+  end "long walks of the unit tests"
+}
+nice -n 10 bash -c "$(declare -f begin end walks); TIMES='$TIMES' JOBS='$JOBS' UNIT_TMP='$UNIT_TMP' walks" \
+  >build/walks.log 2>&1 &
+walks_pid=$!
 # Stops a job and everything it started (an early failure ends the run).
 kill_tree() {
   local child
@@ -159,6 +172,7 @@ if ! bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot
   echo "staging the game root failed:"
   cat build/e2e-gameroot-stage.log
   kill_tree "$sanitizer_pid"
+  kill_tree "$walks_pid"
   exit 1
 fi
 tail -n 2 build/e2e-gameroot-stage.log
@@ -169,15 +183,6 @@ for lane in $(seq 2 "$E2E_LANES"); do
   cp -a build/e2e-gameroot/Bin "$copy/Bin"
 done
 end "staging the end-to-end game root"
-
-begin "long walks of the unit tests"
-# One process per core, each a GoogleTest shard of the whole list.
-if ! TMPDIR=$UNIT_TMP xvfb-run -a -n 90 -s "-screen 0 1024x768x24 -noreset" bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests; then
-  echo "FAILED: the unit tests' long walks"
-  kill_tree "$sanitizer_pid"
-  exit 1
-fi
-end "long walks of the unit tests"
 
 begin "end-to-end tests in $E2E_LANES lanes"
 e2e_pids=()
@@ -198,11 +203,16 @@ for lane in $(seq 1 "$E2E_LANES"); do
 done
 end "end-to-end tests in $E2E_LANES lanes"
 
+walks_status=0
+wait "$walks_pid" || walks_status=$?
+echo "== $(date +%T) long walks of the unit tests (started after the main build)"
+cat build/walks.log
+[ "$walks_status" -eq 0 ] || echo "FAILED: the unit tests' long walks"
 sanitizer_status=0
 wait "$sanitizer_pid" || sanitizer_status=$?
 echo "== $(date +%T) sanitizer builds and runs (started after the main build)"
 cat build/sanitizers.log
-if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ]; then
+if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ] || [ "$walks_status" -ne 0 ]; then
   # A lane's log can be long (a tour shard prints a whole game's visits): its failures again, last,
   # so a run cut short in the middle still shows what failed.
   for lane in $(seq 1 "$E2E_LANES"); do
@@ -211,7 +221,7 @@ if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ]; then
       grep -A 12 -e 'Failure$' -e '^\[  FAILED  \]' "build/e2e-tests-$lane.log" | head -n 150
     fi
   done
-  echo "FAILED: sanitizer runs exit $sanitizer_status, end-to-end lanes failed: $e2e_failed"
+  echo "FAILED: sanitizer runs exit $sanitizer_status, long walks exit $walks_status, end-to-end lanes failed: $e2e_failed"
   exit 1
 fi
 echo "All tests passed."

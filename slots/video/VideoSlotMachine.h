@@ -120,6 +120,11 @@ public:
     void LandReelsNow() override;
     void LandNewSpinNow() override;
     void DrawStopsWithoutMotion() override;
+    // The stop reel `reel` takes landing without motion: the developer's outcome or step stop, or
+    // one drawn from the generator.
+    int32_t StopLandedWithoutMotion(int reel);
+    // Reel `reel` stands still showing its strip from `stop` down, every cell shown.
+    void StandReelAtStop(int reel, int32_t stop);
     float GetReelCentreX(int reel) const override { return layout_.cellCentres[reel][1].x; }
     VarnixPoint GetSeatFramePosition() const override { return layout_.seatFrame; }
     std::string& DenominationButtonImage(int index) override {

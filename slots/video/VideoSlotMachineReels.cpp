@@ -381,23 +381,32 @@ void VideoSlotMachine::UpdateSavedCellFades() {
     }
 }
 
-void VideoSlotMachine::DrawStopsWithoutMotion() {
+int32_t VideoSlotMachine::StopLandedWithoutMotion(int reel) {
     const int length = StripLength();
+    // The developer's outcome and step stops land where a turning reel lands them (its target in
+    // row 1); otherwise the stop is drawn.
+    if (developerMode_ && forcedOutcomeArmed_)
+        return (((GetForcedStop(reel) - 1) % length) + length) % length;
+    if (developerMode_ && stepStops_) return liveReels_[reel].stop;
+    return static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
+}
+
+void VideoSlotMachine::StandReelAtStop(int reel, int32_t stop) {
+    const int length = StripLength();
+    ReelState& state = liveReels_[reel];
+    state.stop = stop;
+    for (int k = 0; k < CellsPerReel; ++k) {
+        state.cells[k].symbol = reelStrips_[reel][(stop + k) % length];
+        state.cells[k].state = CellShown;
+    }
+    state.motion = ReelIdle;
+    state.scrollOffset = 0.0f;
+    state.targetPending = 0;
+}
+
+void VideoSlotMachine::DrawStopsWithoutMotion() {
     for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
-        ReelState& reel = liveReels_[r];
-        // The developer's outcome and step stops land where a turning reel lands them (its target in
-        // row 1); otherwise the stop is drawn.
-        if (developerMode_ && forcedOutcomeArmed_)
-            reel.stop = (((GetForcedStop(r) - 1) % length) + length) % length;
-        else if (!(developerMode_ && stepStops_))
-            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-        for (int k = 0; k < CellsPerReel; ++k) {
-            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-            reel.cells[k].state = CellShown;
-        }
-        reel.motion = ReelIdle;
-        reel.scrollOffset = 0.0f;
-        reel.targetPending = 0;
+        StandReelAtStop(r, StopLandedWithoutMotion(r));
         OnReelStopped(r);
     }
 }

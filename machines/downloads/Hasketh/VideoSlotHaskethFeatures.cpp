@@ -86,23 +86,11 @@ void VideoSlotHasketh::DrawStopDelays() {
 void VideoSlotHasketh::LandReelsNotHeldAtOnce() {
     const bool respin = inFreeSpins_ != 0;
     const int reels = std::min<int>(reelCount_, MaxReels);
-    const int length = StripLength();
     for (int r = 0; r < reels; ++r) {
         if (respin && heldReels_[r]) continue;
-        ReelState& reel = liveReels_[r];
         // A developer outcome and step stops land where a turning reel lands them, as the engine's
         // reels landed without motion do.
-        if (developerMode_ && forcedOutcomeArmed_)
-            reel.stop = (((GetForcedStop(r) - 1) % length) + length) % length;
-        else if (!(developerMode_ && stepStops_))
-            reel.stop = static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(length));
-        for (int k = 0; k < CellsPerReel; ++k) {
-            reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-            reel.cells[k].state = CellShown;
-        }
-        reel.motion = ReelIdle;
-        reel.scrollOffset = 0.0f;
-        reel.targetPending = 0;
+        StandReelAtStop(r, StopLandedWithoutMotion(r));
         phase_ = PhaseSpinning;
         OnReelStopped(r);
     }

@@ -251,15 +251,7 @@ public:
         scriptedStops.pop_front();
         const int length = StripLength();
         for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
-            ReelState& reel = liveReels_[r];
-            reel.stop = ((stops[static_cast<size_t>(r)] - 1) % length + length) % length;
-            for (int k = 0; k < CellsPerReel; ++k) {
-                reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
-                reel.cells[k].state = CellShown;
-            }
-            reel.motion = ReelIdle;
-            reel.scrollOffset = 0.0f;
-            reel.targetPending = 0;
+            StandReelAtStop(r, ((stops[static_cast<size_t>(r)] - 1) % length + length) % length);
             OnReelStopped(r);
         }
     }

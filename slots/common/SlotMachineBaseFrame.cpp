@@ -214,7 +214,11 @@ void SlotMachineBase::StepBillInsertAnimation() {
 }
 
 void SlotMachineBase::CycleWins() {
-    if (phase_ != PhaseShowingWin || wins_.empty()) return;
+    if (phase_ != PhaseShowingWin) return;
+    if (wins_.empty()) {
+        winsAllShown_ = 1;
+        return;
+    }
     const uint32_t now = timeGetTime();
     if (now - lastWinStep_ > WinCycleMs) {
         ShowNextWin();

@@ -108,11 +108,14 @@ int VideoSlotMachine::SpinReel(int reel, float speed, int reverse) {
     state.reverse = reverse;
     state.motion = reverse ? ReelPullBackReverse : ReelPullBack;
     int target;
+    // A reel that turns upwards lands with its target in the last row: the stop a developer mode
+    // names for row 1 is moved on by the rows below it.
+    const int below = reverse ? std::max(rows_ - 1, 0) : 0;
     if (developerMode_ && forcedOutcomeArmed_) {
         // A machine's table could name a stop past its strip; keep it on the strip.
-        target = ((GetForcedStop(reel) % length) + length) % length;
+        target = (((GetForcedStop(reel) + below) % length) + length) % length;
     } else if (developerMode_ && stepStops_) {
-        target = (state.stop + 1) % length;
+        target = (state.stop + 1 + below) % length;
     } else {
         target = static_cast<int>(RandomUInt32() % static_cast<uint32_t>(length));
     }
@@ -256,6 +259,12 @@ void VideoSlotMachine::UpdateReelMotion() {
                 const int landAt = reel.targetStop == length - 1 ? 0 : reel.targetStop + 1;
                 if (due && delayOver && !reel.targetPending && reel.stop == landAt) {
                     reel.decelerating = 0;
+                    // Turning up, the stop counted the cell below the window (the target now in
+                    // the last row); at rest it is the cell above it, as for every reel, and every
+                    // cell follows the strip from it.
+                    reel.stop = ((reel.targetStop - rows_) % length + length) % length;
+                    for (int k = 0; k < CellsPerReel; ++k)
+                        reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
                     OnReelStopped(r);
                     PlaySound(SlotSoundReelStop, false);
                     PlayReelStopSound(r);
@@ -422,7 +431,9 @@ void VideoSlotMachine::LandReelsNow() {
         ReelState& reel = liveReels_[r];
         if (reel.motion == ReelIdle) continue;
         if (reel.motion == ReelWaitingToStart) SpinReel(r, ReelSpinSpeed, 0);
-        reel.stop = reel.targetStop == 0 ? length - 1 : reel.targetStop - 1;
+        // A reel turning up shows its target in the last row, as it lands when it turns.
+        const int above = reel.reverse ? rows_ : 1;
+        reel.stop = ((reel.targetStop - above) % length + length) % length;
         for (int k = 0; k < CellsPerReel; ++k) {
             reel.cells[k].symbol = reelStrips_[r][(reel.stop + k) % length];
             reel.cells[k].state = CellShown;

@@ -132,6 +132,12 @@ bool VideoSlotIstermere::CheckInGameBonusTrigger() {
     case T::PotionVoodoo: {
         wildReels_ = DrawVoodooReels();
         if (std::none_of(wildReels_.begin(), wildReels_.end(), [](bool on) { return on; })) return false;
+        if (developerMode_) {
+            std::string reels = "Dev Mode: Istermere voodoo wild reels";
+            for (int reel = 0; reel < 5; ++reel)
+                if (wildReels_[static_cast<size_t>(reel)]) reels += " " + std::to_string(reel + 1);
+            Platform::LogLine(reels);
+        }
         inGameBonusKind_ = T::BonusKindVoodoo;
         return true;
     }

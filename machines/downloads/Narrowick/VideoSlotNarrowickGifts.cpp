@@ -312,6 +312,8 @@ void VideoSlotNarrowick::ApplyGiftPrize(int reel, int row) {
         break;
     default:
         liveReels_[reel].cells[row].symbol = cell.prizeValue;
+        DevLog("gift turned reel " + std::to_string(reel + 1) + " row " + std::to_string(row) +
+               " into the bonus symbol");
         return;
     }
     AddWin(record);

@@ -167,6 +167,15 @@ void VideoSlotStrevan::EvaluateLine(const std::vector<int32_t>& symbols, int lin
     AddWin(win);
 }
 
+int64_t VideoSlotStrevan::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    int64_t won = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
+    if (inFreeSpins_ && extraCreditsActive_) {
+        AddExtraCreditsWin();
+        won += extraCreditsPerSpin_;
+    }
+    return won;
+}
+
 void VideoSlotStrevan::EvaluateScatters() {
     const int count = CountSymbolOnReels(T::SymbolScatter, false);
     int64_t amount =

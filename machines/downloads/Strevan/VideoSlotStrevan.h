@@ -101,6 +101,9 @@ public:
     void OnSpinStarted() override;
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
+    // The stops as a spin of the part of the game the machine is in pays them: a free spin pays the
+    // round's extra credits with its lines and scatters.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     bool CheckFreeSpinsTrigger() override;
     // The free spins' and the pick's records; the pick's lists both wilds, so every wild is marked.
     WinRecord MakeFeatureWin(int symbol) override;
@@ -148,18 +151,22 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- read access for tests and tools -------------------------------------------------------------------
-    // The reels' wild kinds the spin drew as it started, and the free spins' multiplier
-    // (SpinPriceState).
+    // The reels' wild kinds the spin drew as it started, the free spins' multiplier and the extra
+    // credits the round's picks made every free spin pay (SpinPriceState).
     std::vector<int64_t> GetSpinPriceState() const override {
         std::vector<int64_t> state;
         PutSpinPriceState(state, reelWildKinds_, MaxReels);
         state.push_back(freeSpinMultiplier_);
+        state.push_back(extraCreditsActive_);
+        state.push_back(extraCreditsPerSpin_);
         return state;
     }
     void SetSpinPriceState(const std::vector<int64_t>& state) override {
         size_t at = 0;
         TakeSpinPriceState(state, at, reelWildKinds_, MaxReels);
         TakeSpinPriceState(state, at, &freeSpinMultiplier_, 1);
+        TakeSpinPriceState(state, at, &extraCreditsActive_, 1);
+        TakeSpinPriceState(state, at, &extraCreditsPerSpin_, 1);
         WriteWildKinds();
     }
     int32_t GetReelWildKind(int reel) const { return reelWildKinds_[reel]; }

@@ -200,9 +200,8 @@ int64_t VideoSlotTumbrelle::EvaluateStops(const int stops[MaxReels], int betPerL
     uint8_t kept[MaxReels];
     std::copy(std::begin(twoXReels_), std::end(twoXReels_), kept);
     const uint8_t keptPending = bonusPending_;
-    const uint8_t keptFreeSpins = inFreeSpins_;
+    // In free spins the stops are priced as a free spin: every line and scatter win doubled.
     bonusPending_ = 0;
-    inFreeSpins_ = 0;
     const int length = StripLength();
     for (int r = 0; r < MaxReels; ++r)
         MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
@@ -211,7 +210,6 @@ int64_t VideoSlotTumbrelle::EvaluateStops(const int stops[MaxReels], int betPerL
     const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
     std::copy(kept, kept + MaxReels, twoXReels_);
     bonusPending_ = keptPending;
-    inFreeSpins_ = keptFreeSpins;
     return won;
 }
 

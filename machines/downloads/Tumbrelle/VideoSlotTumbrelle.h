@@ -168,7 +168,8 @@ public:
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatters in view off the 2X reels; held pick credits whose free spins are over.
     void EvaluateScatters() override;
-    // The base game on given stops: the 2X reels those stops fix, nothing held.
+    // The given stops as a spin of the part of the game the machine is in pays them: the 2X reels
+    // those stops fix, doubled in free spins, nothing held.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     // The devil on reel 1, 3 or 5 (until this spin's devils have played).
     bool CheckInGameBonusTrigger() override;

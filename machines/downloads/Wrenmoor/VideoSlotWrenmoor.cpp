@@ -96,6 +96,13 @@ void VideoSlotWrenmoor::EvaluatePaylines() {
     VideoSlotMachine::EvaluatePaylines();
 }
 
+int64_t VideoSlotWrenmoor::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    const uint8_t doubled = paysDoubled_;
+    const int64_t total = VideoSlotMachine::EvaluateStops(stops, betPerLine, lines);
+    paysDoubled_ = doubled;
+    return total;
+}
+
 void VideoSlotWrenmoor::EvaluateLine(const std::vector<int32_t>& symbols, int line) {
     const LineRun run = RunOfLine(*this, symbols);
     if (run.count == 0 || IsScatter(run.symbol)) return;

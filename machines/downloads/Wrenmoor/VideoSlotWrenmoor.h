@@ -112,6 +112,8 @@ public:
     void OnReelStopped(int reel) override;
     // "2X" is read from reel 5 at every evaluation (also the stops of a payback walk).
     void EvaluatePaylines() override;
+    // A stop set priced reads its own "2X" and leaves the doubling of the spin on the reels as it was.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     // A free spin played at once counts its multiplier and picks first.
     void EvaluateFreeSpinAtOnce() override;
 

@@ -87,8 +87,11 @@ enum class Drawn {
     // A spin that went through `phase`: play's evaluations after the spin's own, of reels or symbols
     // drawn anew.
     LaterEvaluations,
-    // A spin that went through `phase` (-1: every spin): every record of both readings.
+    // A spin that went through `phase`: every record of both readings.
     WholeSpin,
+    // Play's evaluations after the spin's own are spins of their own the machine makes on drawn stops:
+    // each is priced at the stops it landed on.
+    LaterSpins,
     // Play's records of amount 0 whose text starts with `text`: notes of what a free spin adds to its
     // round (spins, a multiplier for the spins after it), no pay; a record so named that pays
     // anything is compared as any other.
@@ -126,6 +129,7 @@ const DrawnPay DrawnPays[] = {
     {"Brenlock", Drawn::Award, "Bonus Paid:", -1, nullptr, "the drilling bonus: the spots the player drills"},
     {"Brimmock", Drawn::Award, "Free Spins Paid:", -1, nullptr,
      "the free game: the shield the player picks, then its spins' drawn stops"},
+    {"Brimmock", Drawn::Award, "In Game Paid:", -1, nullptr, "the shield pick of the free spins: the shields picked"},
     {"Brontavel", Drawn::Award, "Bonus Paid:", -1, nullptr,
      "the bonus map: the rooms the player opens and the connect-four opponent's moves"},
     {"Caldrex", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
@@ -157,8 +161,8 @@ const DrawnPay DrawnPays[] = {
     {"Didivizadev", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Dravennik", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Dravennik", Drawn::Award, "Pick 'Em Bonus Paid:", -1, nullptr, "the pick bonus: the prizes the player picks"},
-    {"Dravennik", Drawn::LaterEvaluations, nullptr, -1, nullptr,
-     "the automatic spin of the two-step trigger: its drawn-out third reel lands on drawn stops"},
+    {"Dravennik", Drawn::LaterSpins, nullptr, -1, nullptr,
+     "the automatic spin of the two-step trigger (the bonus symbol on the third reel): its stops are drawn"},
     {"DrovecantRemastered", Drawn::Award, "Bonus Paid:", -1, nullptr,
      "the pizza order bonus: the toppings the player picks"},
     {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr, "the quiz: the questions drawn and the answers given"},
@@ -205,6 +209,9 @@ const DrawnPay DrawnPays[] = {
      "the cauldron's multipliers and the free spins' stops"},
     {"Istermere", Drawn::Award, "Ingredients Gathered:", -1, nullptr,
      "the ingredient gathering: the ingredients drawn"},
+    {"Istermere", Drawn::SpinLines, nullptr, -1, "Istermere voodoo wild reels",
+     "the voodoo potion's free spins: the reels turned wild after the reels stop (RandomUInt32 % 100 draws how many, "
+     "RandomUInt32 % 5 which)"},
     {"Kelfisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the outfit bonus: the outfits the player picks"},
     {"Kelvarro", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the midnight free spins' stops and the star pick"},
     {"Kelvarro", Drawn::Award, "Time added:", -1, nullptr, "the clock's time the free spins' drawn stops add"},
@@ -231,6 +238,11 @@ const DrawnPay DrawnPays[] = {
     {"Narrowick", Drawn::Award, "Bonus Paid:", -1, nullptr, "the toy factory: the toys built"},
     {"Narrowick", Drawn::Award, "Elf Party Paid:", -1, nullptr, "the Elf Party: the doors the player opens"},
     {"Narrowick", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the free spins' stops and their gifts"},
+    {"Narrowick", Drawn::Award, "Gift Paid:", -1, nullptr,
+     "the gifts of a free spin: each gift's prize and its credits, drawn as the gift feature starts"},
+    {"Narrowick", Drawn::SpinLines, nullptr, -1, "Narrowick gift turned",
+     "the gifts of a free spin: a gift whose drawn prize is the bonus symbol turns its cell into it before the spin "
+     "is paid"},
     {"Nimbrecht", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Nimbrecht", Drawn::SpinLines, nullptr, -1, "Nimbrecht Specials revealed",
      "the reveal: the one line symbol every Special turns into is drawn"},
@@ -325,9 +337,14 @@ const DrawnPay DrawnPays[] = {
     {"Vorrandel", Drawn::Award, "Hyper Bonus Paid:", -1, nullptr, "the Hyper bonus: its reels' drawn stops"},
     {"Vozovera", Drawn::Award, "Bonus Paid:", -1, nullptr, "the pumpkin patch: the pumpkins the player picks"},
     {"Vozovera", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
+    {"Vozovera", Drawn::Award, "Pumpkins Paid:", -1, nullptr,
+     "the group of pumpkins: each cell's multiplier, drawn (RandomUInt32 % 11 of the table) as the feature starts"},
     {"Wendrake", Drawn::Award, "Bonus Paid:", -1, nullptr, "the table game: the cards or balls dealt"},
     {"Wimbrel", Drawn::Award, "Bonus Paid:", -1, nullptr, "the pill pick: the pills the player picks"},
     {"Wimbrel", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the virus free spins' stops"},
+    {"Wimbrel", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
+     "the virus walk of every free spin: the cells drawn infected (RandomUInt32 % 100 below 20, 15 in the Dream "
+     "World) turn wild as the virus reaches them"},
     {"Wistrove", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Wrenmoor", Drawn::Award, "Bonus Paid:", -1, nullptr, "the sign bonus: the signs the player picks"},
     {"Wrenmoor", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
@@ -355,6 +372,18 @@ const DrawnPay DrawnPays[] = {
     {"Velloran", Drawn::Note, "Multiplier Increased:", -1, nullptr, "the round's multiplier a carpet's lamp raises"},
     {"Kelvarro", Drawn::Note, "Pick Awarded", -1, nullptr, "the star pick a free spin adds to the round"},
     {"Pomfrett", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Bastrel", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Brimmock", Drawn::Note, " Spins Added", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Brimmock", Drawn::Note, "Spins Added:", -1, nullptr, "the spins the free spins' shield pick adds to the round"},
+    {"Brimmock", Drawn::Note, "Multiplier Increased:", -1, nullptr,
+     "the multiplier the free spins' shield pick raises for the round"},
+    {"Gilvane", Drawn::Note, " Spins Added", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Narrowick", Drawn::Note, "Spin Added:", -1, nullptr, "the spin a free spin's gift or symbols add to its round"},
+    {"Narrowick", Drawn::Note, "Spins Added:", -1, nullptr,
+     "the spins a free spin's gifts or symbols add to its round"},
+    {"Torvik", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
+    {"Istermere", Drawn::Note, "Spins Added:", -1, nullptr, "the spins the longevity skulls picked add to the round"},
+    {"Wimbrel", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
 };
 
 // The machines whose pays read a state of their own besides the stops (they implement SpinPriceState),
@@ -411,6 +440,19 @@ const OpenDivergence* OpenDivergenceOf(const std::string& machine, bool inFreeSp
     return nullptr;
 }
 
+// The machines whose spin is evaluated on reels a rule of theirs draws again after the stops land (the
+// evaluation's stops are not the stops landed): the spin is not priced before it is played, its stops
+// being unknown until then.
+struct StopsRedrawn {
+    const char* machine;
+    const char* rule;
+};
+
+const StopsRedrawn StopsRedrawnRules[] = {
+    {"Culvane", "the freeze re-spins draw the cells outside the stops' wins again before the grid is paid"},
+    {"Nimbrecht", "the respins land reels 2 to 4 on drawn stops before the spin is paid"},
+};
+
 // The machines that take a spin's stops from a rule of their own before the developer's step stops:
 // play then lands elsewhere, and the spin is priced at the stops it landed on.
 struct OwnStops {
@@ -421,6 +463,15 @@ struct OwnStops {
 const OwnStops OwnStopsRules[] = {
     {"Flimmet", "a guaranteed bonus pending takes every reel's stop from its own table"},
 };
+
+// The machines whose free spins pay what a draw made after their stops decides: their free spins are
+// played by the insta-spin and not priced.
+struct FreeSpinsDrawn {
+    const char* machine;
+    const char* draw;
+};
+
+const std::vector<FreeSpinsDrawn> FreeSpinsDrawnRules = {};
 
 // A record a row names: an award's text begins with the row's text; a note holds it and pays nothing.
 bool Names(const DrawnPay& d, const WinRecord& w) {
@@ -652,6 +703,13 @@ struct Evaluation {
     int betPerLine = 0;
     int lines = 0;
     std::vector<int64_t> priceState; // SpinPriceState, as the spin was evaluated with it
+    // The phases the machine went through since the evaluation before it in the same part of the game
+    // (the base game, or the free spins), its own phase included: a row keyed on a phase sets aside the
+    // records of the evaluations made in that phase only.
+    std::set<int> phases;
+    // The log lines the machine wrote over the same window: a row keyed on a log line sets aside the
+    // records of the evaluation whose window holds it.
+    std::vector<std::string> log;
 };
 
 // A spin played: where it landed, its evaluations outside free spins in order (the first the spin's
@@ -670,10 +728,24 @@ public:
     Player(HeadlessMachineDriver& driver, SlotMachineBase* m, std::string machine)
         : driver_(driver), m_(m), machine_(std::move(machine)) {
         m_->WatchSpinEvaluations([this](const SlotMachineBase& evaluated, const std::vector<WinRecord>& wins) {
-            Evaluation e{evaluated.IsInFreeSpins(), ShownStops(evaluated),      wins,
-                         evaluated.GetBetPerLine(), evaluated.GetLinesPlayed(), {}};
+            Evaluation e{evaluated.IsInFreeSpins(),
+                         ShownStops(evaluated),
+                         wins,
+                         evaluated.GetBetPerLine(),
+                         evaluated.GetLinesPlayed(),
+                         {},
+                         {},
+                         {}};
             if (const auto* state = dynamic_cast<const SpinPriceState*>(&evaluated))
                 e.priceState = state->GetSpinPriceState();
+            std::set<int>& window = e.inFreeSpins ? freeWindow_ : baseWindow_;
+            window.insert(evaluated.GetPhase());
+            e.phases.swap(window);
+            size_t& logMark = e.inFreeSpins ? freeLogMark_ : baseLogMark_;
+            const std::vector<std::string>& log = driver_.LogLines();
+            logMark = std::min(logMark, log.size());
+            e.log.assign(log.begin() + static_cast<std::ptrdiff_t>(logMark), log.end());
+            logMark = log.size();
             evaluations_.push_back(std::move(e));
         });
     }
@@ -717,6 +789,9 @@ public:
                 m_->GetDisplayedWin(),
                 GameLogLines()};
     }
+
+    // The phase the machine is in, noted for the next evaluation of its part of the game.
+    void NotePhase() { (m_->IsInFreeSpins() ? freeWindow_ : baseWindow_).insert(m_->GetPhase()); }
 
     // The log lines the machine writes of its play (not the reports of missing art and sounds, which a
     // machine may repeat every frame).
@@ -800,9 +875,13 @@ public:
     // The sliders put every reel one stop before `stops` (row 1) and step stops is ticked. Each slider
     // is dragged one step off first and then onto its step, so that every reel moves where its slider
     // puts it (a slider keeps the step it was left on while the reels spin).
-    bool SetSliders(const std::vector<int>& stops, std::string& why) {
+    // Where `started` is given, a spin the machine starts by itself in a frame the sliders take (a free
+    // spin whose round goes on without the player) sets it and the stops are not set: that spin's first
+    // reels turned before the step stops were on.
+    bool SetSliders(const std::vector<int>& stops, std::string& why, bool* started = nullptr) {
         const int length = std::max(1, m_->GetStripLength());
         if (!m_->IsDevPanelShown()) m_->ShowDevPanel(true);
+        const bool spinning = m_->GetPhase() == PhaseSpinning;
         for (int pass = 0; pass < 2; ++pass) {
             for (size_t r = 0; r < stops.size(); ++r) {
                 VarnixSnappingSliderControl* slider = m_->GetReelStopSlider(static_cast<int>(r));
@@ -814,6 +893,11 @@ public:
                 slider->SetStep(pass == 0 ? (step + 1) % std::max(slider->GetStepCount(), 1) : step);
             }
             driver_.Frame();
+            if (started && !spinning && m_->GetPhase() == PhaseSpinning) {
+                *started = true;
+                why = "the spin started as its stops were being set";
+                return false;
+            }
         }
         for (size_t r = 0; r < stops.size(); ++r)
             if (m_->GetReelStop(static_cast<int>(r)) != (stops[r] - 1 + length) % length) {
@@ -829,19 +913,26 @@ public:
     // Free spins of the first MaxChosenFreeSpinRounds rounds land on stops `choose` picks on the
     // free-spin strips (the sliders and step stops again, before each free spin starts); each such
     // free spin's evaluation goes to `priceFreeSpin` once its win has counted up, the machine still in
-    // its free spins. The rounds after them are played by the insta-spin.
+    // its free spins. A round the insta-spin enters (a feature screen before it) is taken over as its
+    // first free spin waits. The rounds after them are played by the insta-spin.
     void ChooseFreeSpins(std::function<std::vector<int>()> choose,
                          std::function<void(const Evaluation&, const PlayedSpin&)> priceFreeSpin) {
         chooseFreeSpin_ = std::move(choose);
         priceFreeSpin_ = std::move(priceFreeSpin);
     }
     int ChosenFreeSpins() const { return chosenFreeSpins_; }
-    int FreeSpinsNotLanded() const { return freeSpinsNotLanded_; }
+    int FreeSpinsNotLanded() const { return static_cast<int>(freeSpinFaults_.size()); }
+    int FreeSpinRounds() const { return freeSpinRounds_; }
+    // Why a chosen free spin was not priced: each is a failure of the case.
+    const std::vector<std::string>& FreeSpinFaults() const { return freeSpinFaults_; }
 
     // Launches a spin and plays it and all it wins to the end.
     bool Play(const std::function<bool()>& launch, PlayedSpin& spin, std::string& why) {
         const size_t logFrom = driver_.LogLines().size();
         const size_t from = evaluations_.size();
+        baseWindow_.clear();
+        freeWindow_.clear();
+        baseLogMark_ = freeLogMark_ = logFrom;
         if (!launch()) {
             why = "the spin could not be started (phase " + std::to_string(m_->GetPhase()) + ")";
             return false;
@@ -853,8 +944,10 @@ public:
             return nullptr;
         };
         int frames = 0;
-        while (!stopsLine() && frames++ < MaxSpinFrames)
+        while (!stopsLine() && frames++ < MaxSpinFrames) {
+            NotePhase();
             driver_.Frame();
+        }
         if (!stopsLine()) {
             why = "the reels never stopped";
             return false;
@@ -866,39 +959,90 @@ public:
         bool roundChosen = false;
         bool inRound = false;
         bool chosenStarted = false;
+        int roundFreeSpins = 0; // free spins chosen in the round
         size_t freeLogFrom = driver_.LogLines().size();
         std::vector<int> wantedFree;
+        // The free spin started by itself as wantedFree was being set (SetSliders): it is not the one
+        // chosen, and the stops go on the sliders again as the next free spin waits.
+        bool startedAsSet = false;
+        bool instaThroughFeature = false; // the insta-spin played a feature of the chosen round
         size_t freeEvaluation = evaluations_.size();
+        auto endRound = [&]() {
+            if (roundChosen && roundFreeSpins == 0)
+                freeSpinFaults_.push_back("a free-spin round chosen at its start offered no free spin to land on "
+                                          "chosen stops (phases" +
+                                          PhasesOf(freePhases) + ")");
+            roundChosen = false;
+            roundFreeSpins = 0;
+        };
         while (frames++ < MaxSpinFrames && !WaitsForASpin()) {
             if (m_->CanCollect() && !m_->IsInFreeSpins()) m_->DoCommand(CommandCollect);
             const int phase = m_->GetPhase();
             spin.phases.insert(phase);
             freePhases.insert(phase);
+            NotePhase();
             const bool freeSpinPhase =
                 m_->IsInFreeSpins() || phase == PhaseFreeSpinsTriggered || phase == PhaseFreeSpinsEnded;
+            const bool waiting = m_->IsInFreeSpins() && m_->GetScreen() == ScreenReels && phase == PhaseShowingWin &&
+                                 m_->GetPendingWin() == 0;
             if (freeSpinPhase && !inRound) {
                 inRound = true;
                 chosenStarted = false;
+                ++freeSpinRounds_;
                 roundChosen = chooseFreeSpin_ && !m_->IsInstaSpin() && chosenRounds_ < MaxChosenFreeSpinRounds;
                 if (roundChosen) ++chosenRounds_;
             }
-            if (!freeSpinPhase) inRound = false;
-            // The trigger (a pop-up it shows) passes by the insta-spin, which goes off again as the round's
-            // first free spin waits to start.
-            if (roundChosen && m_->IsInFreeSpins() && m_->IsInstaSpin() && !chosenStarted && phase == PhaseShowingWin &&
-                m_->GetPendingWin() == 0) {
+            if (!freeSpinPhase && inRound) {
+                inRound = false;
+                endRound();
+            }
+            // A round the insta-spin entered (it played the screen before it) is taken over as its first
+            // free spin waits to start.
+            if (inRound && !roundChosen && chooseFreeSpin_ && chosenRounds_ < MaxChosenFreeSpinRounds && waiting &&
+                roundFreeSpins == 0 && m_->HasFreeSpinsLeft() && m_->IsInstaSpin()) {
+                roundChosen = true;
+                ++chosenRounds_;
                 m_->SetInstaSpin(false);
                 chosenStarted = true;
             }
+            // The trigger (a pop-up it shows) passes by the insta-spin, which goes off again as the round's
+            // first free spin waits to start; a feature a free spin wins passes by it too, and it goes off
+            // again as the machine is back on the free spin's reels (the win still counting up, before the
+            // insta-spin launches the next free spin); stops chosen before the feature are set on the sliders
+            // again. (Where the insta-spin came on at the wait for a free spin, the machine waits for the
+            // player there, and the insta-spin goes on.)
+            if (roundChosen && m_->IsInstaSpin() && !waiting) instaThroughFeature = true;
+            const bool backFromFeature = instaThroughFeature && m_->IsInFreeSpins() && m_->GetScreen() == ScreenReels &&
+                                         phase == PhaseShowingWin;
+            if (roundChosen && m_->IsInstaSpin() && ((waiting && !chosenStarted) || backFromFeature)) {
+                m_->SetInstaSpin(false);
+                chosenStarted = true;
+                instaThroughFeature = false;
+                bool landed = false;
+                for (size_t i = freeLogFrom; i < driver_.LogLines().size(); ++i)
+                    landed = landed || driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos;
+                if (!wantedFree.empty() && !landed) {
+                    std::string refused;
+                    startedAsSet = false;
+                    if (!SetSliders(wantedFree, refused, &startedAsSet) && !startedAsSet) {
+                        freeSpinFaults_.push_back("a free spin's stops " + StopsText(wantedFree) +
+                                                  " could not be set again after a feature: " + refused);
+                        wantedFree.clear();
+                    }
+                    freePhases.clear();
+                    freeWindow_.clear();
+                    freeLogMark_ = driver_.LogLines().size();
+                }
+            }
             if (roundChosen && m_->IsInFreeSpins() && !m_->IsInstaSpin()) {
                 chosenStarted = true;
-                const bool waiting = phase == PhaseShowingWin && m_->GetPendingWin() == 0;
                 // The free spin that landed on its chosen stops, priced once its win has counted up.
                 const std::string* line = nullptr;
                 for (size_t i = freeLogFrom; i < driver_.LogLines().size() && !wantedFree.empty(); ++i)
                     if (driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos)
                         line = &driver_.LogLines()[i];
-                if ((waiting || phase == PhaseFreeSpinsEnded) && line) {
+                const bool chooseNext = waiting && m_->HasFreeSpinsLeft() && (wantedFree.empty() || line);
+                if ((waiting || phase == PhaseFreeSpinsEnded) && line && !startedAsSet) {
                     size_t evaluation = freeEvaluation;
                     while (evaluation < evaluations_.size() && !evaluations_[evaluation].inFreeSpins)
                         ++evaluation;
@@ -911,17 +1055,32 @@ public:
                         freeSpin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(freeLogFrom),
                                             driver_.LogLines().end());
                         priceFreeSpin_(evaluations_[evaluation], freeSpin);
+                    } else if (ParseStops(*line) != wantedFree) {
+                        freeSpinFaults_.push_back("a free spin chosen on " + StopsText(wantedFree) + " landed on " +
+                                                  StopsText(ParseStops(*line)));
                     } else {
-                        ++freeSpinsNotLanded_;
+                        freeSpinFaults_.push_back("a free spin landed on its chosen stops " + StopsText(wantedFree) +
+                                                  " and made no evaluation in the free spins (phases" +
+                                                  PhasesOf(freePhases) + ")");
                     }
                     wantedFree.clear();
                 }
                 // The next free spin's stops on the sliders before it starts.
-                if (waiting && wantedFree.empty() && m_->HasFreeSpinsLeft()) {
-                    std::string ignored;
-                    wantedFree = chooseFreeSpin_();
-                    if (!SetSliders(wantedFree, ignored)) wantedFree.clear();
+                if (chooseNext) {
+                    std::string refused;
+                    if (!startedAsSet) {
+                        wantedFree = chooseFreeSpin_();
+                        ++roundFreeSpins;
+                    }
+                    startedAsSet = false;
+                    if (!SetSliders(wantedFree, refused, &startedAsSet) && !startedAsSet) {
+                        freeSpinFaults_.push_back("a free spin's stops " + StopsText(wantedFree) +
+                                                  " could not be set: " + refused);
+                        wantedFree.clear();
+                    }
                     freePhases.clear();
+                    freeWindow_.clear();
+                    freeLogMark_ = driver_.LogLines().size();
                     freeLogFrom = driver_.LogLines().size();
                     freeEvaluation = evaluations_.size();
                 }
@@ -933,6 +1092,17 @@ public:
                 m_->SetInstaSpin(true);
             Step();
         }
+        if (inRound) endRound();
+        // A round that ends before the free spin its last stops were set for starts (Trumbel's battle
+        // ends the free spins as an army falls, spins still left) plays nothing on them; a spin that
+        // started on them and was not priced is a fault.
+        bool spunSinceSet = false;
+        for (size_t i = freeLogFrom; i < driver_.LogLines().size(); ++i)
+            spunSinceSet =
+                spunSinceSet || driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos;
+        if (!wantedFree.empty() && !startedAsSet && spunSinceSet)
+            freeSpinFaults_.push_back("a free spin chosen on " + StopsText(wantedFree) +
+                                      " was never seen to land and count up in the free spins");
         if (m_->IsInstaSpin()) m_->SetInstaSpin(false);
         spin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(logFrom), driver_.LogLines().end());
         for (size_t i = from; i < evaluations_.size(); ++i)
@@ -946,11 +1116,20 @@ public:
         return true;
     }
 
+    static std::string PhasesOf(const std::set<int>& phases) {
+        std::string text;
+        for (int phase : phases)
+            text += " " + std::to_string(phase);
+        return text;
+    }
+
 private:
     HeadlessMachineDriver& driver_;
     SlotMachineBase* m_;
     std::string machine_;
     std::vector<Evaluation> evaluations_;
+    std::set<int> baseWindow_, freeWindow_;
+    size_t baseLogMark_ = 0, freeLogMark_ = 0;
     size_t logScanned_ = 0;
     int64_t gameLogLines_ = 0;
     uint32_t sameMs_ = 0;
@@ -959,7 +1138,8 @@ private:
     std::function<void(const Evaluation&, const PlayedSpin&)> priceFreeSpin_;
     int chosenRounds_ = 0;
     int chosenFreeSpins_ = 0;
-    int freeSpinsNotLanded_ = 0;
+    int freeSpinRounds_ = 0;
+    std::vector<std::string> freeSpinFaults_;
 };
 
 // What play paid for a spin that the stops must price: every record of its evaluations but what
@@ -970,17 +1150,18 @@ struct Comparable {
     std::vector<WinRecord> priced;
 };
 
-// A feature's phase, or the phase that shows its trigger (a feature the insta-spin plays may pass its
-// own phase within a frame).
-bool WentThrough(const PlayedSpin& spin, const DrawnPay& d) {
+// An evaluation made in a feature's phase, or in the phase that shows its trigger (a feature the
+// insta-spin plays may pass its own phase within a frame); or one whose log window says the feature
+// ran.
+bool WentThrough(const Evaluation& evaluation, const DrawnPay& d) {
     const std::map<int, int> triggers = {{PhaseInGameBonus, PhaseInGameBonusTriggered},
                                          {PhaseBonusGame, PhaseBonusGameTriggered},
                                          {PhaseExtraFeature, PhaseExtraFeatureTriggered}};
-    if (d.phase >= 0 && spin.phases.count(d.phase)) return true;
+    if (d.phase >= 0 && evaluation.phases.count(d.phase)) return true;
     const auto trigger = triggers.find(d.phase);
-    if (trigger != triggers.end() && spin.phases.count(trigger->second)) return true;
+    if (trigger != triggers.end() && evaluation.phases.count(trigger->second)) return true;
     if (d.log)
-        for (const std::string& line : spin.log)
+        for (const std::string& line : evaluation.log)
             if (line.find(d.log) != std::string::npos) return true;
     return d.phase < 0 && !d.log;
 }
@@ -996,32 +1177,54 @@ bool IsLineRecord(const WinRecord& w) {
     return w.kind == WinKindPayline && w.line >= 0;
 }
 
-Comparable SetDrawnAside(const std::string& machine, const PlayedSpin& spin, const std::vector<Evaluation>& evaluations,
+// The rows of `machine` of a kind beyond awards and notes that apply to `evaluation`.
+std::vector<const DrawnPay*> RowsOf(const std::string& machine, const Evaluation& evaluation) {
+    std::vector<const DrawnPay*> rows;
+    for (const DrawnPay& d : DrawnPays)
+        if (machine == d.machine && d.kind != Drawn::Award && d.kind != Drawn::Note && WentThrough(evaluation, d))
+            rows.push_back(&d);
+    return rows;
+}
+bool Has(const std::vector<const DrawnPay*>& rows, Drawn kind) {
+    return std::any_of(rows.begin(), rows.end(), [kind](const DrawnPay* d) { return d->kind == kind; });
+}
+
+Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluation>& evaluations,
                          const std::vector<WinRecord>& priced, std::set<const DrawnPay*>& applied,
                          std::vector<std::string>& drawnPart) {
-    bool lines = false, later = false, whole = false;
-    for (const DrawnPay& d : DrawnPays) {
-        if (machine != d.machine || d.kind == Drawn::Award || d.kind == Drawn::Note || !WentThrough(spin, d)) continue;
-        applied.insert(&d);
-        lines = lines || d.kind == Drawn::SpinLines;
-        later = later || d.kind == Drawn::LaterEvaluations;
-        whole = whole || d.kind == Drawn::WholeSpin;
-    }
     Comparable c;
-    for (size_t e = 0; e < evaluations.size(); ++e)
+    bool pricedLinesAside = false, pricedAside = false;
+    // A row applies from the first evaluation made in its phase on (a feature the insta-spin plays within
+    // a frame makes its evaluations after that one in the phase the machine is back in).
+    std::vector<const DrawnPay*> rows;
+    for (size_t e = 0; e < evaluations.size(); ++e) {
+        for (const DrawnPay* d : RowsOf(machine, evaluations[e]))
+            if (std::find(rows.begin(), rows.end(), d) == rows.end()) rows.push_back(d);
+        applied.insert(rows.begin(), rows.end());
+        const bool lines = Has(rows, Drawn::SpinLines), later = e > 0 && Has(rows, Drawn::LaterEvaluations),
+                   whole = Has(rows, Drawn::WholeSpin), laterSpin = e > 0 && Has(rows, Drawn::LaterSpins);
+        if (e == 0) {
+            pricedLinesAside = lines;
+            pricedAside = whole;
+        }
+        // A later spin of the machine's own is priced at its own stops, drawn as it started.
+        if (laterSpin) drawnPart.push_back(std::to_string(e) + " stops " + StopsText(evaluations[e].stops));
         for (const WinRecord& w : evaluations[e].wins) {
             const DrawnPay* award = nullptr;
             for (const DrawnPay& d : DrawnPays)
                 if (machine == d.machine && Names(d, w)) award = &d;
-            const bool aside = whole || (later && e > 0) || (lines && IsLineRecord(w)) || award;
             if (award) applied.insert(award);
-            if (aside)
+            if (laterSpin) continue;
+            if (award || whole || later || (lines && IsLineRecord(w)))
                 drawnPart.push_back(std::to_string(e) + " " + w.text);
             else
                 c.play.push_back(w);
         }
-    for (const WinRecord& w : priced)
-        if (!whole && !(lines && IsLineRecord(w))) c.priced.push_back(w);
+    }
+    for (const WinRecord& w : priced) {
+        if (pricedAside || (pricedLinesAside && IsLineRecord(w))) continue;
+        c.priced.push_back(w);
+    }
     return c;
 }
 
@@ -1053,6 +1256,10 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     const bool pricedState = dynamic_cast<SpinPriceState*>(m) != nullptr;
     const bool ownStops = std::any_of(std::begin(OwnStopsRules), std::end(OwnStopsRules),
                                       [&c](const OwnStops& o) { return c.machine == o.machine; });
+    const bool stopsRedrawn = std::any_of(std::begin(StopsRedrawnRules), std::end(StopsRedrawnRules),
+                                          [&c](const StopsRedrawn& r) { return c.machine == r.machine; });
+    const bool freeSpinsDrawn = std::any_of(std::begin(FreeSpinsDrawnRules), std::end(FreeSpinsDrawnRules),
+                                            [&c](const FreeSpinsDrawn& f) { return c.machine == f.machine; });
 
     const Strips strips(*m);
     StopSetMaker maker(strips, 7u + static_cast<uint32_t>(c.gameId) * 2u + static_cast<uint32_t>(c.world));
@@ -1089,7 +1296,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     auto compare = [&](const std::string& how, const PlayedSpin& spin, const std::vector<Evaluation>& evaluations,
                        const std::string& where, const std::vector<WinRecord>& priced) {
         std::vector<std::string> drawnPart;
-        const Comparable cmp = SetDrawnAside(c.machine, spin, evaluations, priced, spinApplied, drawnPart);
+        const Comparable cmp = SetDrawnAside(c.machine, evaluations, priced, spinApplied, drawnPart);
         applied.insert(spinApplied.begin(), spinApplied.end());
         ++compared;
         if (Unmatched(cmp.play, cmp.priced).empty() && Unmatched(cmp.priced, cmp.play).empty()) return;
@@ -1106,25 +1313,72 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                       << where << "\n    play (" << evaluations.size() << " evaluation(s), phases" << PhasesText(spin)
                       << "):" << Describe(played) << "\n    EvaluateStops:" << Describe(priced);
     };
+    // A price the test could not take fails the case, but where a rule of the machine explains it.
+    int unpriced = 0;
+    auto notPriced = [&](const std::string& how, const std::string& why) {
+        if (++unpriced <= ShownFailures) ADD_FAILURE() << c.machine << ", " << how << ": not priced: " << why;
+    };
+    // What EvaluateStops must leave as it found it: everything the machine's play reads or shows but
+    // the reels it leaves at the stops and the win list it fills (and the win it shows of that list).
+    auto playState = [](const SlotMachineBase& machine) {
+        std::vector<int64_t> state = {machine.GetPhase(),
+                                      machine.GetScreen(),
+                                      machine.GetCredits(),
+                                      machine.GetPaidMeter(),
+                                      machine.GetPendingWin(),
+                                      machine.GetBetPerLine(),
+                                      machine.GetLinesPlayed(),
+                                      machine.IsInFreeSpins(),
+                                      machine.GetFreeSpinsLeft(),
+                                      machine.GetFreeSpinsPlayed(),
+                                      machine.GetFreeSpinTotal(),
+                                      machine.GetBonusGameTotal(),
+                                      machine.GetInGameBonusTotal(),
+                                      machine.GetExtraFeatureTotal()};
+        if (const auto* priced = dynamic_cast<const SpinPriceState*>(&machine)) {
+            const std::vector<int64_t> own = priced->GetSpinPriceState();
+            state.insert(state.end(), own.begin(), own.end());
+        }
+        return state;
+    };
+    int leftBehind = 0;
+    auto leavesNothing = [&](const std::string& how, const std::string& where, const std::vector<int64_t>& before,
+                             const SlotMachineBase& machine) {
+        const std::vector<int64_t> after = playState(machine);
+        if (before != after && ++leftBehind <= ShownFailures) {
+            std::ostringstream os;
+            for (size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+                if (i >= before.size() || i >= after.size() || before[i] != after[i])
+                    os << " [" << i << "] " << (i < before.size() ? std::to_string(before[i]) : "-") << " -> "
+                       << (i < after.size() ? std::to_string(after[i]) : "-");
+            ADD_FAILURE() << c.machine << ", " << how << ": EvaluateStops changed the play state of " << where << ":"
+                          << os.str();
+        }
+    };
 
     // The free spins of the first rounds land on random stops of the free-spin strips (within the
-    // sliders' reach) and are priced on the machine in its free spins.
+    // sliders' reach) and are priced on the machine in its free spins, once the free spin's win has
+    // counted up. A fresh machine cannot price them: no machine enters its free spins but by playing
+    // into them (the trigger's path loads the free-spin strips and sets the round's multipliers and
+    // state).
     std::mt19937 freePick(99u + static_cast<uint32_t>(c.gameId));
-    player.ChooseFreeSpins(
-        [&]() {
-            const Strips now(*m);
-            int reach = now.Length();
-            for (int r = 0; r < now.Reels(); ++r)
-                if (const VarnixSnappingSliderControl* slider = m->GetReelStopSlider(r))
-                    reach = std::min(reach, slider->GetStepCount());
-            std::vector<int> stops;
-            for (int r = 0; r < now.Reels(); ++r)
-                stops.push_back(static_cast<int>(freePick() % static_cast<uint32_t>(std::max(reach, 1))));
-            return stops;
-        },
-        [&](const Evaluation& played, const PlayedSpin& spin) {
-            compare("a free spin", spin, {played}, "in its free spins on the machine that played it", price(m, played));
-        });
+    if (!freeSpinsDrawn)
+        player.ChooseFreeSpins(
+            [&]() {
+                const Strips now(*m);
+                int reach = now.Length();
+                for (int r = 0; r < now.Reels(); ++r)
+                    if (const VarnixSnappingSliderControl* slider = m->GetReelStopSlider(r))
+                        reach = std::min(reach, slider->GetStepCount());
+                std::vector<int> stops;
+                for (int r = 0; r < now.Reels(); ++r)
+                    stops.push_back(static_cast<int>(freePick() % static_cast<uint32_t>(std::max(reach, 1))));
+                return stops;
+            },
+            [&](const Evaluation& played, const PlayedSpin& spin) {
+                compare("a free spin", spin, {played}, "in its free spins on the machine that played it",
+                        price(m, played));
+            });
 
     // A machine that stops taking spins ends the case (its first failure tells why).
     bool stuck = false;
@@ -1154,6 +1408,11 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                           << StopsText(*wanted);
         return !spin.evaluations.empty();
     };
+    // The spins the machine makes by itself after the spin's own (rows LaterSpins), each priced at the
+    // stops it landed on.
+    const bool laterSpins = std::any_of(std::begin(DrawnPays), std::end(DrawnPays), [&c](const DrawnPay& d) {
+        return c.machine == d.machine && d.kind == Drawn::LaterSpins;
+    });
     auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice) {
         // A spin evaluated after its free spins is priced with the state it landed with (the free spins
         // drew their own since).
@@ -1163,6 +1422,13 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
         if (beforePrice) compare(how, spin, spin.evaluations, "on the machine as the last spin left it", *beforePrice);
         compare(how, spin, spin.evaluations, "on the machine that played it", price(m, own));
         compare(how, spin, spin.evaluations, "on a fresh machine", price(fresh, own));
+        if (!laterSpins) return;
+        for (size_t e = 1; e < spin.evaluations.size(); ++e) {
+            const std::string later =
+                how + ", the spin the machine made by itself after it (evaluation " + std::to_string(e) + ")";
+            compare(later, spin, {spin.evaluations[e]}, "on the machine that played it", price(m, spin.evaluations[e]));
+            compare(later, spin, {spin.evaluations[e]}, "on a fresh machine", price(fresh, spin.evaluations[e]));
+        }
     };
 
     auto play = [m]() {
@@ -1176,22 +1442,58 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
         return m->GetPhase() == PhaseSpinning;
     };
     // One stop set played and priced; the drawn pays it showed noted for the plays again.
+    // One stop set played and priced; the drawn pays it showed noted for the plays again. Just before
+    // the spin the machine prices `decoy` too (another stop set, at the most), so that a state
+    // EvaluateStops left behind would be what the spin reads; on the fresh machine the stops are priced
+    // again after the decoy, and must pay as they did.
     auto playAndPrice = [&](const std::string& how, bool most, const std::function<bool()>& launch,
-                            const std::vector<int>* wanted) -> std::vector<int> {
+                            const std::vector<int>* wanted, const std::vector<int>& decoy) -> std::vector<int> {
         PlayedSpin spin;
         std::vector<WinRecord> beforePrice;
         Evaluation before;
         const bool priceBefore = wanted && !pricedState;
-        if (priceBefore && !stuck && player.ReadyFor(most)) {
-            before.stops = *wanted;
+        if (!stuck && player.ReadyFor(most)) {
+            const std::vector<int64_t> state = playState(*m);
+            before.stops = wanted ? *wanted : decoy;
             before.betPerLine = most ? m->GetMaxBetPerLine() : m->GetBetPerLine();
             before.lines = most ? m->GetMaxLines() : m->GetLinesPlayed();
-            beforePrice = price(m, before);
+            if (priceBefore) beforePrice = price(m, before);
+            Evaluation other;
+            other.stops = decoy;
+            other.betPerLine = m->GetMaxBetPerLine();
+            other.lines = m->GetMaxLines();
+            price(m, other);
+            leavesNothing(how, "the machine about to play", state, *m);
+            if (wanted) {
+                const std::vector<int64_t> freshState = playState(*fresh);
+                const std::vector<WinRecord> first = price(fresh, before);
+                price(fresh, other);
+                const std::vector<WinRecord> again = price(fresh, before);
+                leavesNothing(how, "a fresh machine", freshState, *fresh);
+                if ((!Unmatched(first, again).empty() || !Unmatched(again, first).empty()) &&
+                    ++leftBehind <= ShownFailures)
+                    ADD_FAILURE() << c.machine << ", " << how << ": stops " << StopsText(before.stops) << " at "
+                                  << before.betPerLine << " on " << before.lines
+                                  << " lines priced on a fresh machine, then " << StopsText(decoy)
+                                  << " priced, then the first stops again:" << Describe(first)
+                                  << "\n    and then:" << Describe(again);
+            }
         }
-        if (!playSet(how, most, launch, wanted, spin)) return spin.landed;
+        if (!playSet(how, most, launch, wanted, spin)) {
+            if (!stuck) notPriced(how, "the spin made no evaluation outside its free spins");
+            return spin.landed;
+        }
         const bool sameBet = before.betPerLine == spin.evaluations.front().betPerLine &&
                              before.lines == spin.evaluations.front().lines &&
                              before.stops == spin.evaluations.front().stops;
+        // A machine that takes its stops from a rule of its own lands elsewhere (OwnStopsRules); one that
+        // draws reels again before it pays evaluates other stops (StopsRedrawnRules).
+        if (priceBefore && !sameBet && !ownStops && !(stopsRedrawn && spin.evaluations.front().stops != spin.landed))
+            notPriced(how, "before the spin: its evaluation was of stops " + StopsText(spin.evaluations.front().stops) +
+                               " at " + std::to_string(spin.evaluations.front().betPerLine) + " on " +
+                               std::to_string(spin.evaluations.front().lines) + " lines, the price of " +
+                               StopsText(before.stops) + " at " + std::to_string(before.betPerLine) + " on " +
+                               std::to_string(before.lines));
         spinApplied.clear();
         pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr);
         for (const DrawnPay* d : spinApplied) {
@@ -1214,13 +1516,15 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                 player.PressKey(OIS::KC_B);
                 return m->GetPhase() == PhaseSpinning;
             },
-            nullptr);
+            nullptr, sets[static_cast<size_t>(outcome) % sets.size()].stops);
         if (!landed.empty()) sets.push_back({how + "'s stops", landed});
     }
-    for (const StopSet& set : sets) {
+    for (size_t i = 0; i < sets.size(); ++i) {
+        const StopSet& set = sets[i];
+        const std::vector<int>& decoy = sets[(i + 1) % sets.size()].stops;
         if (set.name.rfind("developer outcome", 0) != 0)
-            playAndPrice(set.name + " at the most", true, maxBet, &set.stops);
-        playAndPrice(set.name + " at the least", false, play, &set.stops);
+            playAndPrice(set.name + " at the most", true, maxBet, &set.stops, decoy);
+        playAndPrice(set.name + " at the least", false, play, &set.stops, decoy);
     }
 
     // Every pay set aside as drawn is drawn: played again on the stop sets that showed it, it changes.
@@ -1237,7 +1541,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                     continue;
                 std::set<const DrawnPay*> appliedAgain;
                 std::vector<std::string> drawnPart;
-                SetDrawnAside(c.machine, spin, spin.evaluations, {}, appliedAgain, drawnPart);
+                SetDrawnAside(c.machine, spin.evaluations, {}, appliedAgain, drawnPart);
                 std::vector<std::string> part;
                 for (const std::string& record : drawnPart)
                     if (d->kind != Drawn::Award || record.find(d->text) != std::string::npos) part.push_back(record);
@@ -1263,11 +1567,28 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     for (const auto& [o, n] : openSeen)
         open += n;
 
+    // Every free spin chosen lands and is priced, and a machine with free spins prices some, but where
+    // its free spins' pays are drawn after their stops (FreeSpinsDrawnRules).
+    const std::vector<std::string>& faults = player.FreeSpinFaults();
+    for (size_t i = 0; i < faults.size() && i < static_cast<size_t>(ShownFailures); ++i)
+        ADD_FAILURE() << c.machine << ": " << faults[i];
+    EXPECT_TRUE(faults.empty()) << c.machine << ": " << faults.size() << " chosen free spins not priced";
+    const bool freeSpinsPaid = std::any_of(std::begin(DrawnPays), std::end(DrawnPays), [&c](const DrawnPay& d) {
+        return c.machine == d.machine && d.kind == Drawn::Award && std::string(d.text) == "Free Spins Paid:";
+    });
+    if (!stuck && !freeSpinsDrawn && (freeSpinsPaid || player.FreeSpinRounds() > 0)) {
+        EXPECT_GT(player.ChosenFreeSpins(), 0)
+            << c.machine << ": " << player.FreeSpinRounds() << " free-spin rounds won, no free spin priced";
+    }
+    EXPECT_EQ(unpriced, 0) << c.machine << ": prices the test could not take";
+    EXPECT_EQ(leftBehind, 0) << c.machine << ": EvaluateStops calls that left the machine changed";
+
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[ summary  ] " << c.machine << (c.world == DreamWorld ? " Dream" : " Real") << ": " << sets.size()
               << " stop sets, " << compared << " prices, " << failures << " differ, " << notLanded << " not landed, "
               << player.ChosenFreeSpins() << " free spins on chosen stops (" << player.FreeSpinsNotLanded()
-              << " not landed), " << applied.size() << " drawn pays set aside, " << open
+              << " not landed, " << player.FreeSpinRounds() << " rounds), " << unpriced << " not priced, " << leftBehind
+              << " left behind, " << applied.size() << " drawn pays set aside, " << open
               << " prices of open divergences, special symbols";
     for (int32_t s : special)
         std::cout << " " << s;
@@ -1284,6 +1605,10 @@ TEST(StopSetsAsPlayedTables, NameRegisteredMachinesAndTheirStates) {
         EXPECT_TRUE(registered.count(d.machine)) << d.machine;
     for (const OwnStops& o : OwnStopsRules)
         EXPECT_TRUE(registered.count(o.machine)) << o.machine;
+    for (const StopsRedrawn& r : StopsRedrawnRules)
+        EXPECT_TRUE(registered.count(r.machine)) << r.machine;
+    for (const FreeSpinsDrawn& f : FreeSpinsDrawnRules)
+        EXPECT_TRUE(registered.count(f.machine)) << f.machine;
     for (const OpenDivergence& o : OpenDivergences)
         EXPECT_TRUE(registered.count(o.machine)) << o.machine;
     MachineRegistrations::RegisterMachines();

@@ -231,7 +231,7 @@ public:
     }
 
     int SpinReel(int reel, float speed, int reverse) override {
-        int target = VideoSlotMachine::SpinReel(reel, speed, reverse);
+        int target = VideoSlotMachine::SpinReel(reel, speed, reverse || upwardReels[reel]);
         if (!scriptedStops.empty()) {
             target = scriptedStops.front()[reel];
             liveReels_[reel].targetStop = target;
@@ -315,6 +315,7 @@ public:
             LoadStep();
     }
     ReelState& Reel(int r) { return liveReels_[r]; }
+    using SlotMachineBase::EndSpinNow;
     // A bonus round's input panel as the machines make theirs: it takes every click and key.
     void OpenBonusInputPanel() {
         auto panel = std::make_unique<VarnixUserInputHandler>();
@@ -331,6 +332,8 @@ public:
                                       std::vector<int32_t>(32, Blank)};
     std::vector<int32_t> freeSpinStrip = std::vector<int32_t>(32, Blank); // every reel in free spins
     std::deque<std::vector<int>> scriptedStops;
+    // Reels started in the engine's reverse motion (the strip scrolling upwards).
+    bool upwardReels[5] = {};
     std::vector<int> forcedStops = {0, 0, 0, 0, 0};
     std::vector<int> landOrder;
     std::vector<int> reelStopSounds;

@@ -178,6 +178,25 @@ TEST_F(VideoSlotEvaluationTest, ARecordOfAmountZeroStillEntersShowingWin) {
     EXPECT_EQ(machine->GetWins()[0].line, -1);
 }
 
+// A stop set priced while a spin's records are on show fills the list with the stops' records: where
+// the stops pay nothing the list is emptied, and the win cycle takes it as all shown (a free spin's
+// round waits for that before its next spin).
+TEST_F(VideoSlotEvaluationTest, AWinListEmptiedWhileOnShowCountsAsAllShown) {
+    auto machine = ReadyMachine();
+    machine->bonusJustPlayed = true; // a "Bonus Paid:0" record
+    machine->EvaluateSpin(true, true);
+    ASSERT_EQ(machine->GetPhase(), PhaseShowingWin);
+    ASSERT_EQ(machine->GetWins().size(), 1u);
+    ASSERT_FALSE(machine->AreWinsAllShown());
+    machine->bonusJustPlayed = false;
+    const int stops[SlotMachineBase::MaxReels] = {};
+    EXPECT_EQ(machine->EvaluateStops(stops, 1, 25), 0); // blank strips: nothing pays
+    ASSERT_TRUE(machine->GetWins().empty());
+    Step(*machine, 3000);
+    EXPECT_EQ(machine->GetPhase(), PhaseShowingWin);
+    EXPECT_TRUE(machine->AreWinsAllShown());
+}
+
 TEST_F(VideoSlotEvaluationTest, ANegativeTotalLowersTheCreditsAtOnce) {
     auto machine = ReadyMachine();
     const int64_t before = machine->GetCredits();

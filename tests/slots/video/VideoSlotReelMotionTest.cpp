@@ -277,6 +277,49 @@ TEST_F(VideoSlotReelMotionTest, StepStopsMovesEveryReelOneStopForOneSpinOnly) {
     EXPECT_FALSE(machine->IsStepStops());
 }
 
+// Reels 1, 3 and 5 turn upwards (the strip scrolls up, each new stop entering below the window) and
+// land with their target in the last row; at rest every reel's stop is the cell above the window and
+// its cells follow the strip from it. Step stops land every reel showing what it showed, whichever
+// way it turns, when it turns to its stop and when a turning spin is landed at once.
+TEST_F(VideoSlotReelMotionTest, ReelsTurningUpLandOnTheStripAndStepStopsShowWhatTheyShowed) {
+    CreateDeveloperMarker();
+    SeedRandom(7);
+    auto machine = MakeMachine();
+    machine->SetStrips(IdentityStrip());
+    Insert(*machine, "100");
+    machine->upwardReels[0] = machine->upwardReels[2] = machine->upwardReels[4] = true;
+    const int shown[5] = {4, 8, 12, 16, 20};
+    for (bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "landed at once" : "turned to the stop");
+        ASSERT_TRUE(RunUntil(*machine, [&] { return machine->CanBetMax(); }));
+        machine->ShowStops({4, 8, 12, 16, 20});
+        machine->SetStepStops(true);
+        machine->DoCommand(CommandMaxBet);
+        ASSERT_EQ(machine->GetPhase(), PhaseSpinning);
+        ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetReel(4).motion != ReelWaitingToStart; }));
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(machine->GetReel(r).reverse, machine->upwardReels[r] ? 1 : 0) << "reel " << r;
+        if (atOnce) machine->EndSpinNow();
+        ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() != PhaseSpinning; }));
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(machine->GetReel(r).cells[1].symbol, shown[r]) << "reel " << r;
+            EXPECT_EQ((machine->GetReelStop(r) + 1) % 32, shown[r]) << "reel " << r;
+        }
+        ExpectCellsFollowTheStrip(*machine);
+    }
+    // Drawn targets: an upward reel shows its target in row 3, a downward one in row 1.
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(RunUntil(*machine, [&] { return machine->CanBetMax(); }));
+        machine->DoCommand(CommandMaxBet);
+        ASSERT_TRUE(RunUntil(*machine, [&] { return machine->GetPhase() != PhaseSpinning; }));
+        for (int r = 0; r < 5; ++r) {
+            const ReelState& reel = machine->GetReel(r);
+            EXPECT_EQ(reel.cells[machine->upwardReels[r] ? 3 : 1].symbol, reel.targetStop) << "reel " << r;
+        }
+        ExpectCellsFollowTheStrip(*machine);
+    }
+}
+
 TEST_F(VideoSlotReelMotionTest, CellStateSettersIgnoreCellsOutsideTheReels) {
     auto machine = MakeMachine();
     machine->SetAllCellStates(CellShown);

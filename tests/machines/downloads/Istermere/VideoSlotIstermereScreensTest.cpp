@@ -669,4 +669,25 @@ TEST(VideoSlotIstermereScreensTest, VoodooReelsSpinAndSettleWild) {
     EXPECT_LE(wildReels, 3);
 }
 
+// In developer mode the voodoo draw names the reels it turns wild in the game's log, as it draws them.
+TEST(VideoSlotIstermereScreensTest, TheVoodooDrawLogsTheReelsItTurnsWild) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<IstermereProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(1, 20);
+    m->SetInFreeSpins(true);
+    m->SetPotion(T::PotionVoodoo);
+    m->SetFreeSpinsLeft(3);
+    m->ShowStops({5, 9, 13, 20, 30});
+    SeedRandom(8);
+    bool triggered = false;
+    for (int i = 0; i < 20 && !triggered; ++i)
+        triggered = m->CheckInGameBonusTrigger();
+    ASSERT_TRUE(triggered);
+    std::string expected = "Dev Mode: Istermere voodoo wild reels";
+    for (int r = 0; r < 5; ++r)
+        if (m->IsWildReel(r)) expected += " " + std::to_string(r + 1);
+    EXPECT_EQ(std::count(driver.LogLines().begin(), driver.LogLines().end(), expected), 1) << expected;
+}
+
 } // namespace

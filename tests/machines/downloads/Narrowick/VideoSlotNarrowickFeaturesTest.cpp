@@ -311,6 +311,28 @@ TEST(VideoSlotNarrowickFeaturesTest, GiftWinsArePaidOnceWhenAFactoryFollows) {
     EXPECT_EQ(m->PendingWin(), 300);
 }
 
+// In developer mode a gift whose prize is the bonus symbol names the cell it turns in the game's log;
+// a gift of credits writes no such line.
+TEST(VideoSlotNarrowickFeaturesTest, AGiftTurningItsCellIntoTheBonusSymbolLogsTheCell) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<NarrowickProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetBetAndLines(Bet, 20);
+    m->SetInFreeSpins(true);
+    m->SetFreeSpinsLeft(2);
+    m->LoadFreeSpinReelStrips();
+    m->ShowStops(FreeTwoBonusStops);
+    m->StartSpinState();
+    ASSERT_TRUE(m->CheckInGameBonusTrigger());
+    m->OpenInGameBonus();
+    m->SetGiftPrize(0, 1, T::GiftBonusSymbol, T::SymbolBonus);
+    m->SetGiftPrize(1, 1, T::GiftCredits, 200);
+    PlaceAndOpenGifts(*m, {{{0, 1}, {1, 1}}});
+    EXPECT_EQ(m->GetReel(0).cells[1].symbol, T::SymbolBonus);
+    EXPECT_EQ(CountLines(driver, "Dev Mode: Narrowick gift turned reel 1 row 1 into the bonus symbol"), 1u);
+    EXPECT_EQ(CountLines(driver, "gift turned"), 1u);
+}
+
 // --- the Elf Party -------------------------------------------------------------------------------------
 
 // The first deal: every scatter a party door of 1-2, 1-10 or 5-50 figures for 3, 4 or 5 scatters,

@@ -283,3 +283,38 @@ TEST(VideoSlotStrevanHatsTest, ThePickScreenDrawsEveryFrame) {
 }
 
 } // namespace
+
+// Stops priced in free spins pay as a free spin without a pick pays them: the round's extra credits
+// with the lines and scatters (Real World 59 20 15 58 54 with reels 1 and 2 of the 2x kind pays 310 a
+// credit, worked by hand in the machine's base tests). The extra credits are part of the state a
+// free spin's price reads: a machine given that state prices the stops alike. Outside free spins the
+// same stops pay no extra credits.
+TEST(VideoSlotStrevanHatsTest, StopsPricedInFreeSpinsPayTheRoundsExtraCredits) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<StrevanProbe>();
+    const int stops[5] = {59, 20, 15, 58, 54};
+    m->ShowStopsWithKinds({59, 20, 15, 58, 54}, {2, 2, 1, 1, 1});
+    m->SetInFreeSpinsForTest(true, 5);
+    m->SetMultiplier(1);
+    m->SetExtraCredits(100);
+    EXPECT_EQ(m->EvaluateStops(stops, 1, 20), 310 + 100);
+    int extras = 0;
+    for (const WinRecord& win : m->GetWins())
+        if (win.text == "Extra Credits:100") {
+            ++extras;
+            EXPECT_EQ(win.amount, 100);
+            EXPECT_EQ(win.kind, WinKindScatterAnywhere);
+        }
+    EXPECT_EQ(extras, 1);
+
+    HeadlessMachineDriver otherDriver(HeadlessOptions::Undrawn());
+    auto* other = otherDriver.Start<StrevanProbe>();
+    other->SetInFreeSpinsForTest(true, 5);
+    other->SetSpinPriceState(m->GetSpinPriceState());
+    EXPECT_TRUE(other->IsExtraCreditsActive());
+    EXPECT_EQ(other->GetExtraCreditsPerSpin(), 100);
+    EXPECT_EQ(other->EvaluateStops(stops, 1, 20), 310 + 100);
+
+    m->SetInFreeSpinsForTest(false);
+    EXPECT_EQ(m->EvaluateStops(stops, 1, 20), 310);
+}

@@ -214,6 +214,24 @@ TEST(VideoSlotTumbrelleTest, TheStopsFixTheDevilsTwoXReels) {
     EXPECT_EQ(lines, (std::vector<int>{0, 17, 18, 23, 24}));
 }
 
+// Stops priced in free spins are priced as a free spin pays them: every line and scatter win
+// doubled, over the 2X reels. The same window as above (strips as loaded): the five King lines that
+// the 2X reel 3 doubles to 10 pay 20 each in free spins. Pricing leaves the free spins on, and out of
+// them the stops pay as before.
+TEST(VideoSlotTumbrelleTest, StopsPricedInFreeSpinsPayDoubleAsAFreeSpin) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<TumbrelleProbe>();
+    const int devil[5] = {18, 21, 25, 46, 61};
+    m->SetInFreeSpins(true);
+    EXPECT_EQ(m->EvaluateStops(devil, 1, 25), 100);
+    for (const WinRecord& win : m->GetWins())
+        EXPECT_EQ(win.amount, 20) << win.text;
+    EXPECT_TRUE(m->IsInFreeSpins());
+    EXPECT_FALSE(m->IsTwoXReel(2));
+    m->SetInFreeSpins(false);
+    EXPECT_EQ(m->EvaluateStops(devil, 1, 25), 50);
+}
+
 // The exact payback's tables (a reel showing the devil read as 2X wild) cut to the first eight stops
 // of every reel agree to the credit with the walk of those 8^5 combinations through EvaluateStops.
 // Stops 6 and 7 of reels 1 and 5 show their devil, so the walk covers 2X reels.

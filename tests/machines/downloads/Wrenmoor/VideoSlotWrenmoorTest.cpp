@@ -192,6 +192,37 @@ TEST(VideoSlotWrenmoorTest, TwoXOnReelFiveDoublesTheLinesAndTheScatters) {
     EXPECT_FALSE(m->ArePaysDoubled());
 }
 
+// Pricing a stop set leaves the doubling of the spin on the reels as it was: stops with "2X" on reel 5
+// pay doubled and set no doubling for the next spin, stops without it clear none.
+TEST(VideoSlotWrenmoorTest, PricingAStopSetLeavesTheSpinsDoublingAsItWas) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<WrenmoorProbe>();
+    const int length = m->GetStripLength();
+    auto showsTwoX = [&](int stop) {
+        for (int row = 0; row < m->GetRows(); ++row)
+            if (m->GetReelStrip(4, (stop + row) % length) == VideoSlotWrenmoorTables::SymbolTwoX) return true;
+        return false;
+    };
+    int withTwoX = -1, withoutTwoX = -1;
+    for (int stop = 0; stop < length; ++stop)
+        (showsTwoX(stop) ? withTwoX : withoutTwoX) = stop;
+    ASSERT_GE(withTwoX, 0);
+    ASSERT_GE(withoutTwoX, 0);
+    int doubledStops[SlotMachineBase::MaxReels] = {0, 0, 0, 0, withTwoX};
+    int plainStops[SlotMachineBase::MaxReels] = {0, 0, 0, 0, withoutTwoX};
+
+    EXPECT_FALSE(m->ArePaysDoubled());
+    m->EvaluateStops(doubledStops, 5, 20);
+    EXPECT_FALSE(m->ArePaysDoubled());
+
+    m->SetBetAndLines(5, 20);
+    m->SetWindow({{{2, 2, 2, 5, 11}, {8, 6, 8, 3, 4}, {7, 4, 6, 1, 3}}});
+    m->RunEvaluation();
+    ASSERT_TRUE(m->ArePaysDoubled());
+    m->EvaluateStops(plainStops, 5, 20);
+    EXPECT_TRUE(m->ArePaysDoubled());
+}
+
 // 3, 4 and 5 scatters start 7, 10 and 15 free spins and pay no scatter win; two pay 2 total bets.
 TEST(VideoSlotWrenmoorTest, ScattersStartSevenTenOrFifteenFreeSpins) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());

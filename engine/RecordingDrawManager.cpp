@@ -23,6 +23,55 @@ bool EndsWithFolderAndName(const std::string& path, const std::string& wanted) {
 
 } // namespace
 
+// --- stand-ins -------------------------------------------------------------------------------------
+
+std::string RecordingStandIns::Key(const std::string& name) {
+    std::string key = Platform::NormalisePath(name);
+    for (;;) {
+        if (key.rfind("./", 0) == 0)
+            key.erase(0, 2);
+        else if (key.rfind("../", 0) == 0)
+            key.erase(0, 3);
+        else
+            break;
+    }
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+void RecordingStandIns::AddSize(const std::string& path, int width, int height) {
+    const std::string key = Key(path);
+    if (key.empty() || !byPath_.emplace(key, Picture{width, height, nullptr}).second) return;
+    std::vector<std::string>& same = byFileName_[key.substr(key.find_last_of('/') + 1)];
+    same.insert(std::lower_bound(same.begin(), same.end(), key), key);
+}
+
+void RecordingStandIns::AddPixels(const std::string& path, const VarnixImage& pixels) {
+    const std::string key = Key(path);
+    AddSize(path, pixels.GetWidth(), pixels.GetHeight());
+    const auto it = byPath_.find(key);
+    if (it != byPath_.end() && !it->second.pixels && it->second.width == pixels.GetWidth() &&
+        it->second.height == pixels.GetHeight())
+        it->second.pixels = std::make_shared<const VarnixImage>(pixels);
+}
+
+const RecordingStandIns::Picture* RecordingStandIns::Find(const std::string& name) const {
+    const std::string wanted = Key(name);
+    if (wanted.empty()) return nullptr;
+    const auto exact = byPath_.find(wanted);
+    if (exact != byPath_.end()) return &exact->second;
+    const auto named = byFileName_.find(wanted.substr(wanted.find_last_of('/') + 1));
+    if (named == byFileName_.end()) return nullptr;
+    for (const std::string& key : named->second)
+        if (key.size() > wanted.size() && key[key.size() - wanted.size() - 1] == '/' &&
+            key.compare(key.size() - wanted.size(), wanted.size(), wanted) == 0)
+            return &byPath_.find(key)->second;
+    return nullptr;
+}
+
+// --- the manager -----------------------------------------------------------------------------------
+
 RecordingDrawManager::RecordingDrawManager() : Varnix2DDrawManager(nullptr, nullptr) {
     groups_.insert("General");
 }
@@ -175,6 +224,15 @@ const VarnixImage* RecordingDrawManager::FindImageFile(const std::string& name, 
     return nullptr;
 }
 
+bool RecordingDrawManager::RecordStandInSize(const std::string& name, std::string& error) {
+    const RecordingStandIns::Picture* picture = standIns_ ? standIns_->Find(name) : nullptr;
+    if (!picture) return false;
+    RecordTextureSize(name, static_cast<float>(picture->width), static_cast<float>(picture->height));
+    error += " (a stand-in of " + std::to_string(picture->width) + " x " + std::to_string(picture->height) +
+             " pixels: its size only)";
+    return true;
+}
+
 bool RecordingDrawManager::HasTexture(const std::string& name) {
     return textures_.count(name) != 0;
 }
@@ -183,7 +241,10 @@ bool RecordingDrawManager::LoadTextureFile(const std::string& name, const std::s
                                            std::string& error) {
     ++loadAttempts_[name];
     const VarnixImage* file = FindImageFile(name, group, error);
-    if (!file) return false;
+    if (!file) {
+        RecordStandInSize(name, error);
+        return false;
+    }
     const VarnixImage& image = *file;
     MemoryTexture& texture =
         MakeTexture(name, group, image.GetWidth(), image.GetHeight(), image.GetFormat(), VarnixTextureUsageDefault);
@@ -204,7 +265,10 @@ bool RecordingDrawManager::InspectImageFile(const std::string& name, const std::
                                             VarnixPixelFormat& format, std::string& error) {
     ++loadAttempts_[name];
     const VarnixImage* file = FindImageFile(name, group, error);
-    if (!file) return false;
+    if (!file) {
+        RecordStandInSize(name, error);
+        return false;
+    }
     width = file->GetWidth();
     height = file->GetHeight();
     format = file->GetFormat();
@@ -284,7 +348,12 @@ bool RecordingDrawManager::ReadImagePixels(const std::string& name, const std::s
     out.Clear();
     std::string error;
     const VarnixImage* file = FindImageFile(name, group, error);
-    if (!file) return false;
+    if (!file) {
+        const RecordingStandIns::Picture* picture = standIns_ ? standIns_->Find(name) : nullptr;
+        if (!picture || !picture->pixels) return false;
+        out = *picture->pixels;
+        return true;
+    }
     out = *file;
     return true;
 }

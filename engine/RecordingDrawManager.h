@@ -15,11 +15,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+// Pictures a game root of stand-ins holds, known by their sizes alone (a hit map also by its pixels),
+// for many draw managers at once (RecordingDrawManager::UseStandIns). A name is found as the game's
+// root listing finds a file: either slash, letter case ignored, "./" and "../" parts in front left
+// out, the path itself or else the first path (in path order) lying below a folder by that name.
+class RecordingStandIns {
+public:
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<const VarnixImage> pixels; // a hit map's; null for a picture known by its size
+    };
+    // The first picture listed for a path wins.
+    void AddSize(const std::string& path, int width, int height);
+    void AddPixels(const std::string& path, const VarnixImage& pixels);
+    const Picture* Find(const std::string& name) const;
+    size_t Count() const { return byPath_.size(); }
+
+private:
+    // The name as the table keys it: "/" separators, lower case, no "./" or "../" in front.
+    static std::string Key(const std::string& name);
+    std::map<std::string, Picture> byPath_;
+    // The keys of the paths ending in each file name, in path order.
+    std::unordered_map<std::string, std::vector<std::string>> byFileName_;
+};
 
 class RecordingDrawManager : public Varnix2DDrawManager {
 public:
@@ -38,6 +64,11 @@ public:
     // A texture that is already loaded (as if by someone else), with its size recorded.
     void AddTexture(const std::string& name, int width, int height,
                     VarnixPixelFormat format = VarnixPixelFormat::BGRA8);
+    // Stand-ins for the pictures that are not image files: loading one records its size, as the
+    // renderer records a loaded texture's, and makes no texture (nothing draws from it), so a test
+    // that needs only where the pictures lie (the click areas a screen sizes by its pictures) pays
+    // for no pixels; a hit map among them is read (LoadImagePixels) with its pixels.
+    void UseStandIns(std::shared_ptr<const RecordingStandIns> standIns) { standIns_ = std::move(standIns); }
     // Sets the size recorded for a name, as a load through the manager would.
     void SetTextureSize(const std::string& name, float width, float height) { RecordTextureSize(name, width, height); }
     // Extra bytes at the end of every row of textures created or loaded from now on (row pitch
@@ -122,8 +153,12 @@ private:
     // Throws for a group that was never declared; an empty group means any group.
     const VarnixImage* FindImageFile(const std::string& name, const std::string& group, std::string& error) const;
 
+    // Records the size of the stand-in for `name`, if there is one (adding to the renderer's message).
+    bool RecordStandInSize(const std::string& name, std::string& error);
+
     std::set<std::string> groups_;
     std::map<std::string, VarnixImage> imageFiles_;
+    std::shared_ptr<const RecordingStandIns> standIns_;
     // Names looked for and not found since the files last changed: a machine draws its missing
     // images on every frame, and the case-blind search over every file would be most of a test's time.
     mutable std::unordered_set<std::string> missingFiles_;

@@ -2,6 +2,7 @@
 
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixImage.h"
+#include "engine/VarnixPixelBox.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Log.h"
 
@@ -35,19 +36,23 @@ void VarnixByteMap::SetFromImage(const VarnixImage& image, bool colour) {
         Platform::LogLine("VarnixByteMap: unsupported pixel format; the map is empty");
         return;
     }
-    // GetPixel reads either byte order; pixels without an alpha byte read as opaque.
-    size_t i = 0;
+    // Either byte order, as VarnixImage::GetPixel reads it (read here row by row, a whole screen's
+    // map being read on every load); pixels without an alpha byte read as opaque, and a format
+    // without colour channels as all transparent.
+    int red, green, blue, alpha;
+    if (!VarnixChannelOffsets(image.GetFormat(), red, green, blue, alpha)) return;
+    const size_t bytesPerPixel = static_cast<size_t>(image.GetBytesPerPixel());
+    const size_t step = colour ? 3 : 1;
+    uint8_t* out = data_.data();
     for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const VarnixColour8 c = image.GetPixel(x, y);
-            const bool transparent = c.a == 0;
-            if (colour) {
-                data_[i++] = transparent ? 0 : c.r;
-                data_[i++] = transparent ? 0 : c.g;
-                data_[i++] = transparent ? 0 : c.b;
-            } else {
-                data_[i++] = transparent ? 0 : c.r;
-            }
+        const uint8_t* pixel = image.GetData() + static_cast<size_t>(y) * image.GetRowPitchBytes();
+        for (int x = 0; x < width_; ++x, pixel += bytesPerPixel, out += step) {
+            // A transparent pixel keeps its zeros.
+            if (alpha >= 0 && pixel[alpha] == 0) continue;
+            out[0] = pixel[red];
+            if (!colour) continue;
+            out[1] = pixel[green];
+            out[2] = pixel[blue];
         }
     }
 }

@@ -121,6 +121,23 @@ TEST_F(VarnixByteMapTest, PicturesWithoutAlphaAndInOtherByteOrdersReadCorrectly)
     }
 }
 
+TEST_F(VarnixByteMapTest, RowsPaddedPastTheirPixelsReadFromEachRowsStart) {
+    // 3 x 2 pixels of blue, green, red, each row padded to 16 bytes with bytes that are no pixel.
+    std::vector<uint8_t> bytes(32, 0xEE);
+    const uint8_t rows[2][9] = {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {11, 12, 13, 14, 15, 16, 17, 18, 19}};
+    for (int y = 0; y < 2; ++y)
+        for (int i = 0; i < 9; ++i)
+            bytes[static_cast<size_t>(y) * 16 + static_cast<size_t>(i)] = rows[y][i];
+    VarnixImage image;
+    image.Assign(3, 2, VarnixPixelFormat::BGR8, bytes, 16);
+    VarnixByteMap map;
+    map.SetFromImage(image, true);
+    ExpectColour(map.GetColourAtPixel(0, 0), 3, 2, 1);
+    ExpectColour(map.GetColourAtPixel(2, 0), 9, 8, 7);
+    ExpectColour(map.GetColourAtPixel(0, 1), 13, 12, 11);
+    ExpectColour(map.GetColourAtPixel(2, 1), 19, 18, 17);
+}
+
 TEST_F(VarnixByteMapTest, CompressedPictureGivesAnAllZeroMap) {
     VarnixImage image;
     image.Assign(8, 8, VarnixPixelFormat::DXT5, std::vector<uint8_t>(64, 0xFF), 0);

@@ -310,6 +310,9 @@ protected:
     std::string Image(const std::string& name) const;
     std::string File(const std::string& name) const;
     VarnixRect StarRect(int star) const;
+    // The free spins' pop-up's, the options' and the star pick's click areas, for the developers'
+    // check that every control is seen.
+    void RegisterFeatureControls();
     // One step of a running cell clock (first or second run); false once the face has finished.
     void StepCellClock(ScatterClockCell& cell, uint32_t now);
     void ShowFace(ScatterClockCell& cell);

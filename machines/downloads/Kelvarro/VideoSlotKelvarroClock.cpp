@@ -322,4 +322,5 @@ void VideoSlotKelvarro::DrawForeground() {
     }
     tenSpinsNotice_.Draw();
     DrawFireworks();
+    RegisterFeatureControls();
 }

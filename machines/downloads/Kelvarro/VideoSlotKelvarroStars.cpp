@@ -3,6 +3,7 @@
 // free spins' count-up.
 #include "machines/downloads/Kelvarro/VideoSlotKelvarro.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
@@ -321,5 +322,36 @@ void VideoSlotKelvarro::DrawBonusGameScreen() {
     if (featureStage_ == StageAwardScreen && awardText_) {
         awardText_->SetAlpha(awardTexture_.GetAlpha());
         awardText_->Draw(nullptr);
+    }
+    RegisterFeatureControls();
+}
+
+void VideoSlotKelvarro::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: what takes a click now. The free spins'
+    // pop-up at a click anywhere, the options' finish and restart buttons, each star not yet picked,
+    // and the star pick's award once it shows whole.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto rect = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (featureStage_) {
+    case StageFreeSpinsPopup:
+        ControlRegistry::Register(this, "Continue", wholeScreen, clickPrompt_);
+        break;
+    case StageBonusOptions:
+        ControlRegistry::Register(this, "Finish", rect(T::FinishRect), finishButton_.GetTextureName());
+        ControlRegistry::Register(this, "Restart", rect(T::RestartRect), restartButton_.GetTextureName());
+        break;
+    case StagePicking:
+        for (int i = 0; i < T::StarCount; ++i)
+            if (!stars_[i].picked)
+                ControlRegistry::Register(this, "Star " + std::to_string(i + 1), StarRect(i),
+                                          stars_[i].star.GetTextureName());
+        break;
+    case StageAwardScreen:
+        if (!awardTexture_.IsAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, awardTexture_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }

@@ -231,6 +231,8 @@ protected:
     void UpdateCardHover();
     // The first card (in index order) not removed and face down whose hit rectangle holds the point.
     int FindFaceDownCardAt(float x, float y) const;
+    // For the developers' check that every control is seen: what the bonus round waits for a click on.
+    void RegisterBonusControls();
     void DrawCard(const std::string& texture, int index, float alpha = 1.0f) const;
     void DrawCompletionScreen(uint32_t since, float textScale);
     void DrawText(VarnixTextArea* text, const std::string& value, float scale, float alpha) const;

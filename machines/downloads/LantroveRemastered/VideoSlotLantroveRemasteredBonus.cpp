@@ -2,6 +2,7 @@
 // input panel, the cards' hover and frames, and the completion screen whose click pays the round.
 #include "machines/downloads/LantroveRemastered/VideoSlotLantroveRemastered.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
@@ -249,5 +250,54 @@ void VideoSlotLantroveRemastered::DrawBonusGameScreen() {
     default:
         DrawPickAPair();
         break;
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotLantroveRemastered::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || bonusState_ == BonusIdle || (developerMode_ && (instaSpin_ || autoPlay_)))
+        return;
+    // The choice's two games (painted into the selector) while it waits; a game's welcome and the
+    // round's end go on at a click anywhere once they take one; each card still face down while a
+    // pick is awaited.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bonusMode_ == ModeChoice) {
+        if (bonusState_ != BonusAwaitPick) return;
+        const char* const names[2] = {"Memory Match", "Pick-A-Pair"};
+        for (int option = 0; option < 2; ++option) {
+            const float* rect = T::OptionRects[option];
+            ControlRegistry::RegisterPaintedPixels(this, names[option], VarnixRect{rect[0], rect[1], rect[2], rect[3]},
+                                                   {std::string(ImageFolder) + "Bonus/Selector.png"});
+        }
+        return;
+    }
+    const bool memory = bonusMode_ == ModeMemoryMatch;
+    switch (bonusState_) {
+    case BonusWelcome:
+        if (memory && GetTimeInState() / 3u < 255u) return;
+        ControlRegistry::Register(this, "Continue", wholeScreen,
+                                  memory ? std::string(FileFolder) + "Gfx/Bonus/MemoryWelcome.png"
+                                         : std::string(ImageFolder) + "Bonus/Welcome.png");
+        return;
+    case BonusComplete: {
+        const uint32_t since = memory ? cardClock_ : stateTimer_;
+        if (timeGetTime() - since < T::CompleteClickMs) return;
+        ControlRegistry::Register(this, "Continue", wholeScreen,
+                                  std::string(FileFolder) + "Gfx/Bonus/BonusComplete.png");
+        return;
+    }
+    case BonusAwaitOwnCard:
+        if (memory) return;
+        [[fallthrough]];
+    case BonusAwaitPick:
+        for (int k = 0; k < T::CardCount; ++k) {
+            if (cards_[k].removed || !cards_[k].faceDown) continue;
+            ControlRegistry::RegisterPixels(this, "Card " + std::to_string(k + 1),
+                                            VarnixRect{T::CardLeft(k), T::CardTop(k), T::CardWidth, T::CardHeight},
+                                            FlipFrame(cards_[k].face, 0));
+        }
+        return;
+    default:
+        return;
     }
 }

@@ -179,6 +179,8 @@ public:
     void UnloadTextures() override;
     void DrawBonusGameScreen() override;
     void DrawInGameBonusScreen() override;
+    // The race's and the scroll pick's click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     void DrawReelSymbols() override;
     void DrawSymbolAnimation(int animation, int reel, int row) override;
 

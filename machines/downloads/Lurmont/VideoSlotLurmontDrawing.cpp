@@ -2,6 +2,7 @@
 // after a pick, and the Arch and Parth run-up movies.
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -136,6 +137,49 @@ void VideoSlotLurmont::DrawBonusGameScreen() {
     default:
         break;
     }
+    RegisterBonusControls();
+}
+
+void VideoSlotLurmont::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: what takes a click now. The race's
+    // chariot icons and multiplier slots on their pop-ups, its award at a click anywhere; each scroll
+    // still closed on the reels, and the scroll pick's result at a click anywhere once it has shown.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (bonusState_) {
+    case RaceChooseChariot:
+        for (int i = 0; i < T::RacerCount; ++i)
+            ControlRegistry::RegisterPaintedPixels(this, std::string("Chariot ") + T::RacerColourNames[i],
+                                                   pixels(T::ChariotPickRects[i]),
+                                                   {RaceArt("ChooseYourChariot_Popup.png")});
+        break;
+    case RaceChooseMultiplier:
+        for (int s = 0; s < T::MultiplierSlots; ++s)
+            ControlRegistry::RegisterPaintedPixels(this, "Multiplier " + std::to_string(s + 1),
+                                                   pixels(T::MultiplierSlotRects[s]),
+                                                   {RaceArt("Multiplier_PopUp.png")});
+        break;
+    case RaceAwaitCollect:
+        ControlRegistry::Register(this, "Collect", wholeScreen, RaceArt("Award_PopUp.png"));
+        break;
+    case ScrollChoose:
+    case ScrollChooseAgain:
+        for (int r = 0; r < T::ReelCount; ++r)
+            for (int c = 1; c <= 3; ++c) {
+                if (!IsSymbolAt(r, c, T::SymbolScatter) || scrollOpened_[r]) continue;
+                VarnixRect rect{};
+                GetCellRect(rect, r, c);
+                ControlRegistry::Register(this, "Scroll " + std::to_string(r + 1) + "-" + std::to_string(c), rect,
+                                          scrollOpenVideo_ ? scrollOpenVideo_->GetTextureName() : std::string());
+            }
+        break;
+    case ScrollShowResult:
+        if (PopupDone()) ControlRegistry::Register(this, "Continue", wholeScreen, Art("Symbols/Scatter_Award.png"));
+        break;
+    default:
+        break;
+    }
 }
 
 // --- the scroll pick ----------------------------------------------------------------------------------------------
@@ -228,6 +272,7 @@ void VideoSlotLurmont::DrawInGameBonusScreen() {
     DrawInsertMoneyPanel();
     DrawPlayerFrames();
     DrawForeground();
+    RegisterBonusControls();
 }
 
 // --- the reels ----------------------------------------------------------------------------------------------------

@@ -195,10 +195,13 @@ void VideoSlotMurtisk::UpdateBonusGameScreen() {
 }
 
 void VideoSlotMurtisk::DrawBonusGameScreen() {
-    if (bonusKind_ == BonusFooFoo)
+    if (bonusKind_ == BonusFooFoo) {
         DrawFooFoo();
-    else
+        RegisterFooFooControls();
+    } else {
         DrawSpeedPour();
+        RegisterSpeedPourControls();
+    }
 }
 
 void VideoSlotMurtisk::OnBonusInput(const GUIEvent& event) {

@@ -140,6 +140,9 @@ public:
     void StartFooFoo();
     void UpdateFooFoo();
     void DrawFooFoo();
+    // For the developers' check that every control is seen: what each bonus waits for a click on.
+    void RegisterFooFooControls();
+    void RegisterSpeedPourControls();
     // A release at the mouse in the open pick stage; false when it took no option.
     bool PickAtMouse();
     // The open stage's pick of `option` (an option that may not be picked is refused).

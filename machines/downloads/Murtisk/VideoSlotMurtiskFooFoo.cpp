@@ -2,6 +2,7 @@
 // with its meter, and their screen.
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixAlphaChannelMap.h"
 #include "engine/VarnixBinkVideo.h"
@@ -652,4 +653,28 @@ void VideoSlotMurtisk::DrawFooFoo() {
             barTexts_[i]->SetText(std::to_string(values[i]));
             barTexts_[i]->Draw(nullptr);
         }
+}
+
+void VideoSlotMurtisk::RegisterFooFooControls() {
+    if (!ControlRegistry::IsCollecting() || machineState_ == BonusIdle || PlaysItself()) return;
+    // While a stage of the drink is open, each of its options still to be had (painted into the
+    // stage's background); the finished drink goes on at a click anywhere.
+    const int state = machineState_;
+    if (state == BonusFinished) {
+        ControlRegistry::Register(this, "Finish", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  FooTexture("AssemblyScreen/foofooAssemblyBack.jpg"));
+        return;
+    }
+    if (state < FooBottles || state > FooEffect || !IsStageOpen()) return;
+    static const char* const backs[5] = {"foofooBottlesBack.jpg", "foofooFruitBack.jpg", "foofooFruitBack.jpg",
+                                         "foofooDecorBack.jpg", "foofooEffectBack.jpg"};
+    static const char* const stages[5] = {"Bottle", "Fruit", "Second fruit", "Decoration", "Effect"};
+    const int k = state - FooBottles;
+    for (int option = 0; option < OptionCount(state); ++option) {
+        if (state == FooBottles && std::find(std::begin(bottles_), std::end(bottles_), option) != std::end(bottles_))
+            continue;
+        if (state == FooSecondFruit && option == firstFruit_) continue;
+        ControlRegistry::RegisterPainted(this, std::string(stages[k]) + " " + std::to_string(option + 1),
+                                         OptionRect(state, option), {FooTexture(backs[k])});
+    }
 }

@@ -1,6 +1,7 @@
 // VideoSlotMurtisk: the Speed Pour bonus (bonus states 2 to 5 and 15).
 #include "machines/downloads/Murtisk/VideoSlotMurtisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -308,4 +309,17 @@ void VideoSlotMurtisk::DrawSpeedPour() {
     DrawText(totalBetText_.get());
     SetNumber(pourWinText_.get(), std::to_string(bonusGameTotal_));
     DrawText(pourWinText_.get());
+}
+
+void VideoSlotMurtisk::RegisterSpeedPourControls() {
+    if (!ControlRegistry::IsCollecting() || machineState_ == BonusIdle || Insta()) return;
+    // While a tap is to be chosen, each tap (in the bar's movie); the end goes on at a click anywhere
+    // once it takes one.
+    if (machineState_ == PourChooseTap) {
+        const std::string movie = waitMovie_ ? waitMovie_->GetTextureName() : std::string();
+        for (int tap = 0; tap < T::TapCount; ++tap)
+            ControlRegistry::Register(this, "Tap " + std::to_string(tap + 1), T::TapRects[tap], movie);
+    } else if (machineState_ == BonusFinished && timeGetTime() - bonusStateTime_ > T::SpeedPourEndWaitMs) {
+        ControlRegistry::Register(this, "Finish", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, PourTexture("SpeedPourEnd.jpg"));
+    }
 }

@@ -301,6 +301,8 @@ protected:
     // A picture by its file name under the bonus folder; null before it is loaded.
     Varnix2DDrawableObject* Picture(const std::string& name) const;
     void DrawPicture(const std::string& name, int x, int y) const;
+    // For the developers' check that every control is seen: what the love meter waits for a click on.
+    void RegisterBonusControls();
     void DrawAwardTexts();
     void DrawLineChoices();
 

@@ -3,6 +3,7 @@
 // heartbeat and burst, and the award.
 #include "machines/downloads/Norrevale/VideoSlotNorrevale.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawableObject.h"
 #include "engine/VarnixColour.h"
 #include "engine/VarnixTextArea.h"
@@ -18,6 +19,7 @@ void VideoSlotNorrevale::DrawPicture(const std::string& name, int x, int y) cons
 }
 
 void VideoSlotNorrevale::DrawBonusGameScreen() {
+    RegisterBonusControls();
     const int girl = std::clamp<int32_t>(selectedGirl_, 0, T::GirlCount - 1);
     const int pose = std::clamp<int32_t>(girlReaction_, 0, T::PoseCount - 1);
     const int poseIndex = girl * T::PoseCount + pose;
@@ -126,5 +128,25 @@ void VideoSlotNorrevale::DrawLineChoices() {
         caption->SetText(T::PickupLineTexts[line].caption);
         caption->SetCentre(T::CaptionCentreX, static_cast<float>(T::CaptionBaseY[i] + bookY_) / 600.0f);
         caption->Draw(nullptr);
+    }
+}
+
+void VideoSlotNorrevale::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || PlaysItself()) return;
+    // While a girl is to be chosen, each girl (painted into the host's picture); while a line is to
+    // be chosen, each line offered (painted into the book).
+    if (bonusState_ == LoveMeterChooseGirl) {
+        for (int g = 0; g < T::GirlCount; ++g) {
+            const float* r = T::GirlRects[g];
+            ControlRegistry::RegisterPaintedPixels(this, "Girl " + std::to_string(g + 1),
+                                                   VarnixRect{r[0], r[1], r[2], r[3]},
+                                                   {BonusImage(PointImage(T::PointFrames - 1))});
+        }
+    } else if (bonusState_ == LoveMeterChooseLine) {
+        for (int i = 0; i < T::OfferedLineCount; ++i) {
+            const float* r = T::OfferedLineRects[i];
+            ControlRegistry::RegisterPainted(this, "Line " + std::to_string(i + 1), VarnixRect{r[0], r[1], r[2], r[3]},
+                                             {BonusImage("handBook.png")});
+        }
     }
 }

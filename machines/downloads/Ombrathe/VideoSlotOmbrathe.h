@@ -399,6 +399,9 @@ protected:
     void HoverYard(int car, int engine);
     void PulsePrompt();
     void FadePromptOut();
+    // The scatter pick's and the train game's click areas, for the developers' check that every
+    // control is seen.
+    void RegisterFeatureControls();
     std::string CarImage(int car, const std::string& size, const std::string& ending) const;
     std::string EngineImage(int engine, const std::string& ending) const;
     int32_t yardHoverSounds_ = 0;

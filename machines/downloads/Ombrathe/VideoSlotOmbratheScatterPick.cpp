@@ -1,4 +1,5 @@
 // VideoSlotOmbrathe: the scatter pick played on the reels.
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -222,4 +223,45 @@ void VideoSlotOmbrathe::DrawInGameBonusScreen() {
     DrawInsertMoneyPanel();
     DrawPlayerFrames();
     DrawForeground();
+    RegisterFeatureControls();
+}
+
+void VideoSlotOmbrathe::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // For the developers' check that every control is seen: what takes a click now. Each scatter on
+    // the reels while the pick waits; in the train game each car still in the yard, then each
+    // engine, and the train's end at a click anywhere.
+    switch (featureState_) {
+    case FeatureScatterPick:
+        for (int r = 0; r < T::ReelCount; ++r)
+            for (int w = 1; w <= rows_; ++w) {
+                const int symbol = GetReel(r).cells[w].symbol;
+                if (!IsInGameBonusSymbol(symbol)) continue;
+                VarnixRect rect;
+                GetCellRect(rect, r, w);
+                ControlRegistry::Register(this, "Scatter " + std::to_string(r + 1) + "-" + std::to_string(w), rect,
+                                          GetTextureName(std::clamp(symbol, 0, 39)));
+            }
+        break;
+    case FeaturePickCars:
+        for (int car = 0; car < T::YardCars; ++car)
+            if (!carPicked_[static_cast<size_t>(car)])
+                ControlRegistry::RegisterPixels(
+                    this, "Car " + std::to_string(car + 1),
+                    VarnixRect{T::CarLefts[car % 6], T::CarTops[car / 6], T::CarWidth, T::CarHeight},
+                    bonusCars_[static_cast<size_t>(car)].GetTextureName());
+        break;
+    case FeaturePickEngine:
+        for (int engine = 0; engine < T::YardEngines; ++engine)
+            ControlRegistry::RegisterPixels(
+                this, "Engine " + std::to_string(engine + 1),
+                VarnixRect{T::EngineLefts[engine % 3], T::EngineTops[engine / 3], T::EngineWidth, T::EngineHeight},
+                bonusEngines_[static_cast<size_t>(engine)].GetTextureName());
+        break;
+    case FeatureClickToContinue:
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, bonusPrompt_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

@@ -290,4 +290,5 @@ void VideoSlotOmbrathe::DrawBonusGameScreen() {
     for (VarnixMovingTexture& engine : bonusEngines_)
         engine.Draw();
     bonusPrompt_.Draw();
+    RegisterFeatureControls();
 }

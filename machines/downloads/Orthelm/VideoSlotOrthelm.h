@@ -161,6 +161,8 @@ public:
     void UpdateStatueStage();
     void UpdatePotStage();
     void DrawStatueBoard();
+    // For the developers' check that every control is seen: what the bonus game waits for a click on.
+    void RegisterBonusControls();
     void DrawPotBoard(const Varnix2DDrawOptions* options);
     // The rest of the bonus game at once: the pick under way finished, then random picks until the
     // game ends (the developer's insta-spin and leaving the machine).

@@ -2,6 +2,7 @@
 // of the bonus game's two boards.
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -271,6 +272,42 @@ void VideoSlotOrthelm::DrawBonusGameScreen() {
         DrawStatueBoard();
     else
         DrawPotBoard(nullptr);
+    RegisterBonusControls();
+}
+
+void VideoSlotOrthelm::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || !bonusRunning_ || Insta()) return;
+    // A board's introduction and the game's end go on at a click anywhere; while picking, each tile
+    // or pot still closed.
+    const bool statue = board_ == BoardStatue;
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (subState_) {
+    case SubIntroPopUp:
+        ControlRegistry::Register(this, statue ? "Tiles introduction" : "Pots introduction", wholeScreen,
+                                  statue ? Bonus1("popup_bonus1.png") : Bonus2("popup_bonus2.png"));
+        break;
+    case SubPicking: {
+        const OrthelmElement* elements = statue ? tiles_ : pots_;
+        const int count = statue ? T::TileCount : T::PotCount;
+        for (int i = 0; i < count; ++i) {
+            const OrthelmElement& e = elements[i];
+            if (e.state != OrthelmElement::StateClosed) continue;
+            const std::string texture =
+                statue
+                    ? Bonus1("tile_unopened.png")
+                    : Numbered(Bonus2(i < 4 ? "TreasureAbove/Treasure_Above" : "TreasureBelow/Treasure_Below"), 0, 2);
+            ControlRegistry::Register(this, (statue ? "Tile " : "Pot ") + std::to_string(i + 1),
+                                      VarnixRect{e.hitX, e.hitY, e.hitW, e.hitH}, texture);
+        }
+        break;
+    }
+    case SubEndPopUp:
+        ControlRegistry::Register(this, "End", wholeScreen,
+                                  statue ? Bonus1("popup_bonus1fail.png") : Bonus2("popup_bonus2fail.png"));
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotOrthelm::DrawStatueBoard() {

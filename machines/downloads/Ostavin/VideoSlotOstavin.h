@@ -162,6 +162,9 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // The coffin pick's and the bite bonus's click areas, for the developers' check that every
+    // control is seen.
+    void RegisterBonusControls();
     void OnCoffinScreenEvent(const GUIEvent& event);
     static void OstavinCoffinScreenCallback(void* context, GUIEvent event);
     // A weapon or coffin taken at a point of the 800 x 600 basis (the click's rules).

@@ -336,4 +336,5 @@ void VideoSlotOstavin::DrawExtraFeatureScreen() {
         DrawBackgroundBats();
         DrawBatSwarm();
     }
+    RegisterBonusControls();
 }

@@ -3,6 +3,7 @@
 // multiplies the prize (garlic pays it once at once, the others after the bats have flown to it).
 #include "machines/downloads/Ostavin/VideoSlotOstavin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
@@ -390,5 +391,47 @@ void VideoSlotOstavin::DrawBonusGameScreen() {
         const float h = draw ? draw->GetTextureHeight(name) : 0.0f;
         DrawBonusImage(name, mx + (T::WeaponGripPoints[selectedWeapon_][0] - w) / 2.0f,
                        my + (T::WeaponGripPoints[selectedWeapon_][1] - h) / 2.0f, 1.0f, 0.5f, true);
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotOstavin::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && instaSpin_)) return;
+    // For the developers' check that every control is seen: what takes a click now. The coffin pick
+    // (on its 800 x 600 basis): each weapon not yet used, then each coffin without a weapon, and the
+    // bonus's end at a click anywhere; the bite bonus: each cell of the reels.
+    auto basis = [](const int32_t(&r)[4]) {
+        return VarnixRect{static_cast<float>(r[0]) / 800.0f, static_cast<float>(r[1]) / 600.0f,
+                          static_cast<float>(r[2]) / 800.0f, static_cast<float>(r[3]) / 600.0f};
+    };
+    switch (bonusStage_) {
+    case StageChooseWeapon:
+        for (int w = 0; w < T::WeaponCount; ++w)
+            if (!weaponUsed_[w])
+                ControlRegistry::Register(this, "Weapon " + std::to_string(w + 1), basis(T::WeaponRects[w]),
+                                          weaponImages_[w][0]);
+        break;
+    case StageChooseCoffin:
+        for (int c = 0; c < T::CoffinCount; ++c)
+            if (coffinWeapon_[c] < 0)
+                ControlRegistry::Register(this, "Coffin " + std::to_string(c + 1), basis(T::CoffinRects[c]),
+                                          lidFrames_[c][0]);
+        break;
+    case StageCoffinBonusOver:
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  prompts_[std::clamp(prompt_, 0, 1)]);
+        break;
+    case StageChooseBiteCell:
+        for (int reel = 0; reel < T::ReelCount; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                ControlRegistry::Register(this, "Cell " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                          textureNames_[TexSymbolFirst + std::clamp(heldSymbols_[3 * reel + row - 1], 0,
+                                                                                    T::SymbolCount - 1)]);
+            }
+        break;
+    default:
+        break;
     }
 }

@@ -337,6 +337,9 @@ public:
     void ClickBonusRound();
     // The window under a screen point at the current scroll, as the hover finds it; -1 none.
     int WindowAt(float x, float y) const;
+    // The scatter pick's, the prison break's and the chase's click areas, for the developers' check
+    // that every control is seen.
+    void RegisterFeatureControls();
     void ResetSearchlights();
     void UpdateLeftSearchlight();
     void UpdateRightSearchlight();

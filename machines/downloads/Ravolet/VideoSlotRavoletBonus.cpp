@@ -6,6 +6,7 @@
 // from the collect on and paid when the spin is evaluated after the bonus screen.
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixUtilities.h"
@@ -281,6 +282,43 @@ int VideoSlotRavolet::WindowAt(float x, float y) const {
             return i;
     }
     return -1;
+}
+
+void VideoSlotRavolet::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: what takes a click now. Each scatter on
+    // the reels while the scatter pick waits; the prison break's instructions and its award at a
+    // click anywhere, and each window not yet opened that shows whole; the chase's busted prisoner
+    // at a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (featureKind_ == RavoletScatterPick && bonusStep_ == 2) {
+        for (int reel = 0; reel < T::ReelCount; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                if (liveReels_[reel].cells[row].symbol != T::SymbolScatter) continue;
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                ControlRegistry::Register(this, "Scatter " + std::to_string(reel + 1) + "-" + std::to_string(row), rect,
+                                          textureNames_[TexSymbolFirst + T::SymbolScatter]);
+            }
+    } else if (featureKind_ == RavoletChase && bonusStep_ == 24) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, bustedImage_);
+    }
+    if (!bonusRunning_) return;
+    if (bonusStep_ == 13 && !scrollDown_ && !scrollUp_) {
+        ControlRegistry::Register(this, "Continue", wholeScreen, instructionsImage_);
+    } else if (bonusStep_ == 14) {
+        for (int i = 0; i < T::WindowCount; ++i) {
+            const RavoletWindow& w = board_[i];
+            const float screenY = w.y - scroll_;
+            if (w.opened || !(screenY > 0.0f) || !(screenY + 0.166665f < 1.0f)) continue;
+            ControlRegistry::Register(this, "Window " + std::to_string(i + 1),
+                                      VarnixRect{w.x - WindowHalfWidth, screenY - WindowHalfHeight,
+                                                 2.0f * WindowHalfWidth, 2.0f * WindowHalfHeight},
+                                      windowImages_[std::clamp(w.building, 0, 2)]);
+        }
+    } else if (bonusStep_ == 26) {
+        ControlRegistry::Register(this, "Collect", wholeScreen, awardPopImage_);
+    }
 }
 
 void VideoSlotRavolet::UpdateBonusPicking() {

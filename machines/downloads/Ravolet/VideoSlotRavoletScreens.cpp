@@ -87,6 +87,7 @@ void VideoSlotRavolet::DrawFeatureLayersOver(bool withOverlay) {
     DrawInsertMoneyPanel();
     DrawPlayerFrames();
     DrawForeground();
+    RegisterFeatureControls();
 }
 
 void VideoSlotRavolet::DrawCellsWithoutFreeSpinPair() {
@@ -339,6 +340,7 @@ void VideoSlotRavolet::DrawBonusGameScreen() {
         clipped(hoverImage_, board_[selection_].x, board_[selection_].y - s);
     DrawLeftSearchlight();
     DrawRightSearchlight();
+    RegisterFeatureControls();
     if (bonusStep_ == 13 && draw) draw->DrawImage(instructionsImage_, 0.5f, PixelY(385.0f));
     if (bonusStep_ == 26) {
         Varnix2DDrawOptions pop = WithAlpha(FadeIn(GetTimeInState(), 4));

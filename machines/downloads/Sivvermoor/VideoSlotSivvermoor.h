@@ -308,6 +308,8 @@ protected:
     void AnimateDefendant(uint32_t now);
     // --- drawing helpers --------------------------------------------------------------------------------
     Varnix2DDrawableObject* Picture(const std::string& name) const;
+    // For the developers' check that every control is seen: what the jury duty waits for a click on.
+    void RegisterJuryControls(uint32_t now);
     void DrawPicture(const std::string& name, int x, int y, int alpha = 255) const;
     std::string JurorImage(int juror, const std::string& part) const;
     std::string JurorHeadImage(int juror) const;

@@ -2,6 +2,7 @@
 // the defendant, the signs of the state, the votes and payouts, and the bottom line of meters.
 #include "machines/downloads/Sivvermoor/VideoSlotSivvermoor.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/Varnix2DDrawableObject.h"
 #include "engine/VarnixColour.h"
@@ -105,6 +106,7 @@ void VideoSlotSivvermoor::DrawVotes(int alpha) const {
 
 void VideoSlotSivvermoor::DrawBonusGameScreen() {
     const uint32_t now = timeGetTime();
+    RegisterJuryControls(now);
     const int a = FadeAlpha(now, fadeStart_);
     const VarnixPoint mouse = GetMousePosition();
     const int mx = static_cast<int>(mouse.x * 800.0f), my = static_cast<int>(mouse.y * 600.0f);
@@ -246,5 +248,57 @@ void VideoSlotSivvermoor::DrawBonusGameScreen() {
         bottomAreas_[k]->SetTextColour(VarnixColour(255.0f, 212.0f, 80.0f, 1.0f));
         bottomAreas_[k]->SetText(std::to_string(values[k]));
         bottomAreas_[k]->Draw(nullptr);
+    }
+}
+
+void VideoSlotSivvermoor::RegisterJuryControls(uint32_t now) {
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    // The court's pictures lie on an 800 x 600 basis. The session's opening once faded in and a
+    // case's end go on at a click anywhere; while a verdict is awaited, the two verdict buttons;
+    // while a juror is to be chosen, each juror not yet chosen.
+    auto area = [](float x, float y, float w, float h) {
+        return VarnixRect{x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f};
+    };
+    auto button = [&](const char* name, const char* image, const int* at) {
+        const Varnix2DDrawableObject* p = Picture(image);
+        if (!p) return;
+        ControlRegistry::Register(this, name,
+                                  area(static_cast<float>(at[0]), static_cast<float>(at[1]),
+                                       static_cast<float>(p->GetWidth()), static_cast<float>(p->GetHeight())),
+                                  p->GetTextureName());
+    };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const Varnix2DDrawableObject* background = Picture("BackgroundUSE.jpg");
+    const std::string backgroundTexture = background ? background->GetTextureName() : std::string();
+    switch (juryState_) {
+    case JuryCourtInSession:
+        if (FadeAlpha(now, fadeStart_) >= 255) {
+            const Varnix2DDrawableObject* p = Picture("ClickToContinue.png");
+            ControlRegistry::Register(this, "Court in session", wholeScreen, p ? p->GetTextureName() : std::string());
+        }
+        break;
+    case JuryAwaitVerdict:
+        button("Guilty", "Guilty.png", T::GuiltyButton);
+        button("Not guilty", "NotGuilty.png", T::NotGuiltyButton);
+        break;
+    case JuryChooseJuror:
+        for (int j = 0; j < T::JurorCount; ++j) {
+            if (chosen_[j]) continue;
+            const int* r = T::JurorButtonRects[j];
+            const Varnix2DDrawableObject* p = Picture("Juror" + std::to_string(T::JurorPictures[j]) + "Button.png");
+            ControlRegistry::Register(this, "Juror " + std::to_string(j + 1),
+                                      area(static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2]),
+                                           static_cast<float>(r[3])),
+                                      p ? p->GetTextureName() : std::string());
+        }
+        break;
+    case JuryMajority:
+    case JuryUnanimous:
+    case JuryNoMajority:
+    case JuryDutyOver:
+        ControlRegistry::Register(this, "Case closed", wholeScreen, backgroundTexture);
+        break;
+    default:
+        break;
     }
 }

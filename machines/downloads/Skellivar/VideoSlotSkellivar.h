@@ -316,6 +316,9 @@ protected:
     VarnixSample* Own(int sample) { return ownSamples_[sample].get(); }
     VarnixPoint CellCentre(int reel, int row) const;
     static bool MouseIn(const float (&rect)[4]);
+    // The barn round's click areas, for the developers' check that every control is seen. (The
+    // scatter pick is a drag of the kernel onto a scatter, not a click.)
+    void RegisterRoundControls();
     // The pick on a cell: its reveal starts (state 4).
     void PickCell(int reel, int row);
     void StartOtherReveals();

@@ -3,6 +3,7 @@
 // reels, and the barn bonus round's screen.
 #include "machines/downloads/Skellivar/VideoSlotSkellivar.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -134,4 +135,39 @@ void VideoSlotSkellivar::DrawBonusGameScreen() {
         doorsOpenMovie_->DrawAtPoint(VarnixPoint{0.5f, 0.5f});
     if (featureState_ == RoundDoorsClosingOnField && doorsCloseMovie_)
         doorsCloseMovie_->DrawAtPoint(VarnixPoint{0.5f, 0.5f});
+    RegisterRoundControls();
+}
+
+void VideoSlotSkellivar::RegisterRoundControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    // For the developers' check that every control is seen: what takes a click now. Each boost not
+    // yet picked (on the field, or as its icon for the extra pick), the cursor ready and the award
+    // at a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto rect = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    switch (featureState_) {
+    case RoundPicking:
+        if (selectionPopUp_.IsAnimating()) break;
+        for (int i = 0; i < T::BoostCount; ++i)
+            if (!picked_[i])
+                ControlRegistry::Register(this, "Boost " + std::to_string(i + 1), rect(T::BoostPickRects[i]),
+                                          boostSprites_[i].GetTextureName());
+        break;
+    case RoundExtraPick:
+        for (int i = 0; i < T::BoostCount; ++i)
+            if (!picked_[i])
+                ControlRegistry::Register(this, "Boost icon " + std::to_string(i + 1), rect(T::BoostIconRects[i]),
+                                          boostIcons_[i].GetTextureName());
+        break;
+    case RoundCursorReady:
+        ControlRegistry::Register(this, "Continue", wholeScreen, selectHint_.GetTextureName());
+        break;
+    case RoundAward:
+        if ((doublePicked_ && !doubleApplied_) || awardMovieSprite_.IsAnimating() || awardTextSprite_.IsAnimating())
+            break;
+        ControlRegistry::Register(this, "Continue", wholeScreen, awardTextSprite_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

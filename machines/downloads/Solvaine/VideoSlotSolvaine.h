@@ -191,6 +191,8 @@ public:
 protected:
     bool Insta() const { return developerMode_ && (instaSpin_ || autoPlay_); }
     void DevLog(const std::string& text) const;
+    // The re-spin pick's click areas, for the developers' check that every control is seen.
+    void RegisterPickControls();
     bool IsPointerOnKeep() const;
     // The reel (0..4) whose visible cell is under the pointer; -1 none.
     int ReelUnderPointer() const;

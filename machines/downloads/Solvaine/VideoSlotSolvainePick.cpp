@@ -2,6 +2,7 @@
 // more, or the keep button to keep the result; the spin is evaluated when the pick ends.
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixSample.h"
@@ -157,4 +158,21 @@ void VideoSlotSolvaine::DrawForeground() {
     }
     if (VarnixBinkVideo* shown = overKeep ? keepMovieOver_.get() : keepMovie_.get())
         shown->DrawAtPoint(VarnixPoint{T::KeepMovieX, T::KeepMovieY});
+    RegisterPickControls();
+}
+
+void VideoSlotSolvaine::RegisterPickControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: while the pick waits, the keep button
+    // and each reel (its visible cells), which a click re-spins.
+    ControlRegistry::Register(this, "Keep", keepRect_, keepMovie_ ? keepMovie_->GetTextureName() : std::string());
+    for (int reel = 0; reel < T::ReelCount; ++reel) {
+        VarnixRect top{};
+        VarnixRect bottom{};
+        GetCellRect(top, reel, 1);
+        GetCellRect(bottom, reel, T::RowCount);
+        ControlRegistry::Register(this, "Reel " + std::to_string(reel + 1),
+                                  VarnixRect{top.x, top.y, top.width, bottom.y + bottom.height - top.y},
+                                  highlightImage_);
+    }
 }

@@ -233,6 +233,8 @@ protected:
     uint32_t BonusTime() const;
     void DrawTotals();
     void DrawBeakerValue(int beaker, bool picked, float alpha);
+    // For the developers' check that every control is seen: what the potion bonus waits for a click on.
+    void RegisterBonusControls();
 
     // --- the wild multiplier and the reel screen --------------------------------------------------------
     int32_t wildMultiplier_ = 1;

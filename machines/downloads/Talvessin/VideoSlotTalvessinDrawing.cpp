@@ -2,6 +2,7 @@
 // bonus screen.
 #include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -102,6 +103,7 @@ void VideoSlotTalvessin::DrawBeakerValue(int beaker, bool picked, float alpha) {
 
 void VideoSlotTalvessin::DrawBonusGameScreen() {
     if (!GetVarnix2DDrawManager()) return;
+    RegisterBonusControls();
     if (bonusState_ == BonusIntro) {
         DrawAt(bonusIntroTexture_, T::ScreenCentre);
         return;
@@ -137,5 +139,34 @@ void VideoSlotTalvessin::DrawBonusGameScreen() {
         const float alpha = bonusState_ == BonusRevealOthers ? revealFade_.GetProgress() : 1.0f;
         for (int b = 0; b < T::BeakerCount; ++b)
             DrawBeakerValue(b, b == selectedBeaker_, b == selectedBeaker_ ? 1.0f : alpha);
+    }
+}
+
+void VideoSlotTalvessin::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || Insta()) return;
+    // The introduction, the instructions and the result go on at a click anywhere (each under a name
+    // of its own, as one click leaves the next on the same moment); while a beaker is to be chosen,
+    // each beaker (painted into the bonus plate).
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case BonusIntro:
+        ControlRegistry::Register(this, "Introduction", wholeScreen, bonusIntroTexture_);
+        break;
+    case BonusInstructions:
+        ControlRegistry::Register(this, "Instructions", wholeScreen, instructionsTexture_);
+        break;
+    case BonusChoose:
+        for (int b = 0; b < T::BeakerCount; ++b) {
+            const float* r = T::BeakerRects[b];
+            ControlRegistry::RegisterPaintedPixels(this, "Beaker " + std::to_string(b + 1),
+                                                   VarnixRect{r[0], r[1], r[2], r[3]}, {bonusPlateTexture_});
+        }
+        break;
+    case BonusResult:
+        ControlRegistry::Register(this, "Result", wholeScreen,
+                                  explosionMovie_ ? explosionMovie_->GetTextureName() : std::string());
+        break;
+    default:
+        break;
     }
 }

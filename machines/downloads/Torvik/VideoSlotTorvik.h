@@ -136,6 +136,8 @@ public:
     static void TorvikBonusInputCallback(void* context, GUIEvent event);
     void OnBonusInput(const GUIEvent& event);
     void DrawNextQuestion();
+    // For the developers' check that every control is seen: what the quiz waits for a click on.
+    void RegisterQuizControls();
     // Choice c (0 = A) taken: right (2 more spins) or wrong (the end from the fourth question on).
     void AnswerChoice(int c);
     // The click on the bonus-complete picture: the spins won become free spins.

@@ -1,6 +1,7 @@
 // The quiz of VideoSlotTorvik: its rules, its input and its screen.
 #include "machines/downloads/Torvik/VideoSlotTorvik.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixColour.h"
@@ -367,4 +368,34 @@ void VideoSlotTorvik::DrawBonusGameScreen() {
     if (removeOneAvailable_) DrawInRect(removeOneLit_, removeOneRect_);
     if (removeTwoAvailable_) DrawInRect(removeTwoLit_, removeTwoRect_);
     if (newQuestionAvailable_) DrawInRect(newQuestionLit_, newQuestionRect_);
+    RegisterQuizControls();
+}
+
+void VideoSlotTorvik::RegisterQuizControls() {
+    if (!ControlRegistry::IsCollecting() || bonusState_ == TorvikBonusIdle || (developerMode_ && instaSpin_)) return;
+    // The welcome, the picture question's introduction and the quiz's end go on at a click anywhere;
+    // while a question waits, each answer still shown and each token not yet used.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case TorvikBonusWelcome:
+        ControlRegistry::Register(this, "Welcome", wholeScreen, welcomeText_);
+        break;
+    case TorvikBonusPictureIntro:
+        ControlRegistry::Register(this, "Picture question", wholeScreen, pictureIntroText_);
+        break;
+    case TorvikBonusQuestion: {
+        static const char* const names[4] = {"Answer A", "Answer B", "Answer C", "Answer D"};
+        for (int c = 0; c < 4; ++c)
+            if (answerShown_[c]) ControlRegistry::Register(this, names[c], answerButtons_[c], answerButtonImages_[c]);
+        if (removeOneAvailable_) ControlRegistry::Register(this, "Remove one", removeOneRect_, removeOneLit_);
+        if (removeTwoAvailable_) ControlRegistry::Register(this, "Remove two", removeTwoRect_, removeTwoLit_);
+        if (newQuestionAvailable_) ControlRegistry::Register(this, "New question", newQuestionRect_, newQuestionLit_);
+        break;
+    }
+    case TorvikBonusComplete:
+        ControlRegistry::Register(this, "Finish", wholeScreen, bonusComplete_);
+        break;
+    default:
+        break;
+    }
 }

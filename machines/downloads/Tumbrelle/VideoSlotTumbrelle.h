@@ -216,6 +216,8 @@ public:
     int CountRevealingPickItems() const;
     void ApplyPickedItem(bool onScreen = true);
     // A click on the pick screen at (x, y) of the 1024 x 768 screen.
+    // The pick screen's click areas, for the developers' check that every control is seen.
+    void RegisterPickControls();
     void ClickPickScreen(float x, float y);
     // The landed fireball whose rectangle holds (x, y) of the 1024 x 768 screen; -1 none.
     int FindPickItemAt(float x, float y) const;

@@ -6,6 +6,7 @@
 // player leaves plays its pick the same way, off the screen.
 #include "machines/downloads/Tumbrelle/VideoSlotTumbrelle.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
@@ -513,4 +514,30 @@ void VideoSlotTumbrelle::DrawBonusGameScreen() {
         }
     }
     if (featureStage_ >= StageTransitionOut && featureStage_ <= StageTransitionOutEnd) DrawTransitionMovie();
+    RegisterPickControls();
+}
+
+void VideoSlotTumbrelle::RegisterPickControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // For the developers' check that every control is seen: what takes a click now. The intro and
+    // the award go on at a click anywhere; while picking, each fireball landed.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (featureStage_) {
+    case StagePickIntro:
+        ControlRegistry::Register(this, "Continue", wholeScreen, introImage_);
+        break;
+    case StagePickWaiting:
+        for (int i = 0; i < T::PickItemCount; ++i)
+            if (pickItems_[i].fallState == FallLanded)
+                ControlRegistry::RegisterPixels(
+                    this, "Fireball " + std::to_string(i + 1),
+                    VarnixRect{T::PickRects[i][0], T::PickRects[i][1], T::PickRects[i][2], T::PickRects[i][3]},
+                    pickItems_[i].fireball.GetTextureName());
+        break;
+    case StagePickAward:
+        ControlRegistry::Register(this, "Continue", wholeScreen, award_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

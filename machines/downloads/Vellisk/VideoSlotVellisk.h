@@ -340,6 +340,9 @@ protected:
     static bool PointerIn(const float (&rect)[4]);
     // The slot of the table (the auctioneer's 5 or the seller's 8) under the pointer, not taken; -1 none.
     int FreeSlotUnderPointer() const;
+    // The bonus games' and the scatter award's click areas, for the developers' check that every
+    // control is seen.
+    void RegisterBonusControls();
     void PickAuctioneerItem(int slot);
     void OpeningBid();
     void AuctioneerRaise();

@@ -2,6 +2,7 @@
 // pictures of the award over the reels, and the two auction rooms.
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixTextArea.h"
@@ -74,6 +75,51 @@ void VideoSlotVellisk::DrawSymbolAnimation(int animation, int reel, int row) {
 void VideoSlotVellisk::DrawInGameBonusScreen() {
     DrawStandardInGameBonusScreen(*this);
     DrawInGameBonusReels();
+    RegisterBonusControls();
+}
+
+void VideoSlotVellisk::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // For the developers' check that every control is seen: what the bonus waits for a click on.
+    // The scatter award's scatters; the items on the table not yet taken, the auctioneer's begin,
+    // accept and next-item buttons, and the bonus's end at a click anywhere.
+    auto rect = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const std::string a = "AuctioneerBonus/";
+    const std::string s = "SellerBonus/";
+    if (featureStage_ == AwardChoose && awardOpen_) {
+        for (int reel = 0; reel < T::ReelCount; ++reel)
+            for (int row = 1; row <= rows_; ++row) {
+                if (liveReels_[reel].cells[row].symbol != T::SymbolScatter) continue;
+                VarnixRect cell{};
+                GetCellRect(cell, reel, row);
+                ControlRegistry::Register(this, "Scatter " + std::to_string(reel + 1) + "-" + std::to_string(row), cell,
+                                          textureNames_[TexSymbolFirst + T::SymbolScatter]);
+            }
+        return;
+    }
+    if (!IsBonusRunning() || screen_ != ScreenBonusGame) return;
+    const bool seller = bonusKind_ == KindSeller;
+    if (featureStage_ == BonusEnd) {
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  Art(seller ? s + "ClickToContinue.png" : a + "EndBox.png"));
+    } else if ((seller && featureStage_ == SellerPick && !IsVoicePlaying()) ||
+               (!seller && featureStage_ == AuctionPickItem)) {
+        const int slots = seller ? T::SellerSlots : T::AuctioneerSlots;
+        for (int slot = 0; slot < slots; ++slot) {
+            if (itemTaken_[slot]) continue;
+            const int id = std::clamp(itemIds_[slot], 0, T::ItemSlots - 1);
+            const std::string name = seller ? std::string(id == 4 ? "Telephone" : T::ItemNames[id]) : T::ItemNames[id];
+            ControlRegistry::Register(this, "Item " + std::to_string(slot + 1),
+                                      rect(seller ? T::SellerSlotRects[slot] : T::AuctioneerSlotRects[slot]),
+                                      Art((seller ? s : a) + "SelectBoxStuff/" + name + ".png"));
+        }
+    } else if (!seller && featureStage_ == AuctionWaitBegin) {
+        ControlRegistry::Register(this, "Begin", rect(T::BeginRect), Art(a + "BeginButton.png"));
+    } else if (!seller && featureStage_ == AuctionChoice) {
+        ControlRegistry::Register(this, "Accept", rect(T::AcceptRect), Art(a + "AcceptBidButton.png"));
+        if (mayPass_)
+            ControlRegistry::Register(this, "Next item", rect(T::NextItemRect), Art(a + "NextItemButton.png"));
+    }
 }
 
 void VideoSlotVellisk::DrawInGameBonusReels() {
@@ -123,6 +169,7 @@ void VideoSlotVellisk::DrawInGameBonusReels() {
 
 void VideoSlotVellisk::DrawBonusGameScreen() {
     if (!IsBonusRunning()) return;
+    RegisterBonusControls();
     const uint32_t elapsed = GetTimeInState();
     const bool seller = bonusKind_ == KindSeller;
     const std::string a = "AuctioneerBonus/";

@@ -216,6 +216,8 @@ protected:
     void PlayOwn(VarnixSample* sample, int volume = 100);
     void FadeIn(uint32_t ms = 500);
     bool FadeDone() const { return fade_.x >= 1.0f; }
+    // The table games' click areas, for the developers' check that every control is seen.
+    void RegisterBonusControls();
     void StepFade();
     bool MouseOver(int button) const;
 

@@ -2,6 +2,7 @@
 // and war, the keno board, and the pop-ups and buttons of each state.
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -23,6 +24,10 @@ constexpr float ChipStep = 0.00520833f;
 constexpr float DiscardStep = 0.002604167f;
 constexpr VarnixPoint CageMoviePoint{0.11f, 0.22f};
 constexpr VarnixPoint BallDropMoviePoint{0.11f, 0.5f};
+
+// The buttons' names, for the developers' check that every control is seen.
+const char* const ButtonControlNames[VideoSlotWendrake::ButtonCount] = {
+    "All", "Double down", "Half", "Hit", "Stand", "Surrender", "Take award", "War", "Split"};
 
 std::string Number(int64_t value) {
     return std::to_string(value);
@@ -163,8 +168,67 @@ void VideoSlotWendrake::DrawKeno() {
     }
 }
 
+void VideoSlotWendrake::RegisterBonusControls() {
+    if (!ControlRegistry::IsCollecting() || InstaBonus() || bonusState_ == BonusIdle) return;
+    // For the developers' check that every control is seen: what the table game waits for a click
+    // on. The welcome, a hand's result and the game's end go on at a click anywhere; the bets' and
+    // the moves' buttons the hand allows once their pop-up shows whole; each keno number not yet
+    // picked.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const int game = std::clamp(bonusGame_, 0, T::GameCount - 1);
+    auto button = [this](int b) {
+        ControlRegistry::Register(this, ButtonControlNames[b], ButtonRect(b), buttonImages_[b]);
+    };
+    switch (bonusState_) {
+    case BonusWelcome:
+        ControlRegistry::Register(this, "Continue", wholeScreen, welcomeImages_[game]);
+        break;
+    case BlackjackBet:
+    case WarBet: {
+        if (!FadeDone()) break;
+        const int32_t chips = game == T::GameBlackjack ? seats_[0].chips : warSeats_[0].chips;
+        button(ButtonAll);
+        if (chips > 1) button(ButtonHalf);
+        button(ButtonTakeAward);
+        break;
+    }
+    case BlackjackDecide:
+        if (!FadeDone() || currentSeat_ != 0) break;
+        if (IsPlayersTurn()) {
+            button(ButtonHit);
+            button(ButtonStand);
+        }
+        if (CanSplit()) button(ButtonSplit);
+        if (CanDoubleDown()) button(ButtonDoubleDown);
+        break;
+    case WarDecide:
+        if (!FadeDone() || currentSeat_ != 0) break;
+        if (CanGoToWar()) button(ButtonWar);
+        if (IsWarTie()) button(ButtonSurrender);
+        break;
+    case KenoPick:
+        for (int n = 0; n < T::KenoNumbers; ++n)
+            if (!IsKenoPick(n))
+                ControlRegistry::RegisterPainted(this, "Number " + std::to_string(n + 1), KenoCellRect(n),
+                                                 {backgroundImages_[game]});
+        break;
+    case BlackjackResult:
+    case WarResult:
+        ControlRegistry::Register(this, "Continue", wholeScreen, clickToContinue_);
+        break;
+    case BlackjackOver:
+    case WarOver:
+    case KenoOver:
+        ControlRegistry::Register(this, "Continue", wholeScreen, clickToContinue_);
+        break;
+    default:
+        break;
+    }
+}
+
 void VideoSlotWendrake::DrawBonusGameScreen() {
     if (bonusState_ == BonusIdle) return;
+    RegisterBonusControls();
     const int game = std::clamp(bonusGame_, 0, T::GameCount - 1);
     DrawImageAt(backgroundImages_[game], ScreenCentre);
     if (bonusState_ == BonusWelcome) {

@@ -180,6 +180,8 @@ public:
     // still floating up; the doubler doubles): a pick played out at once.
     void SettlePickValues();
     // The pill (0..5) or alive virus (0..62) under the pointer, -1 none.
+    // The pill pick's click areas, for the developers' check that every control is seen.
+    void RegisterPickControls();
     int FindPillAt(const VarnixPoint& p) const;
     int FindVirusAt(const VarnixPoint& p) const;
 

@@ -2,6 +2,7 @@
 // the picks, then pops viruses for their credits; the doubler doubles the total.
 #include "machines/downloads/Wimbrel/VideoSlotWimbrel.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/GUIEvent.h"
 #include "engine/MouseCursor.h"
 #include "engine/Varnix2DDrawManager.h"
@@ -634,6 +635,37 @@ void VideoSlotWimbrel::EndBonusScreen() {
     stateTimer_ = Now();
 }
 
+void VideoSlotWimbrel::RegisterPickControls() {
+    if (!ControlRegistry::IsCollecting() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // For the developers' check that every control is seen: what takes a click now. Each pill once
+    // the select box shows whole, each virus alive while picks are left, and the end at a click
+    // anywhere.
+    switch (pickState_) {
+    case PickChoosePill:
+        if (selectBox_.GetAlpha() < 1.0f) break;
+        for (int pill = 0; pill < T::PillCount; ++pill)
+            ControlRegistry::Register(
+                this, "Pill " + std::to_string(pill + 1),
+                VarnixRect{T::PillRects[pill][0], T::PillRects[pill][1], T::PillRects[pill][2], T::PillRects[pill][3]},
+                pills_[pill].GetTextureName());
+        break;
+    case PickViruses:
+        if (picksAllowed_ <= picksUsed_) break;
+        for (int i = 0; i < T::VirusCount; ++i)
+            if (viruses_[i].state == VirusAlive)
+                ControlRegistry::Register(this, "Virus " + std::to_string(i + 1),
+                                          VarnixRect{T::Viruses[i].x - VirusBoxW / 2.0f,
+                                                     T::Viruses[i].y - VirusBoxH / 2.0f, VirusBoxW, VirusBoxH},
+                                          viruses_[i].texture.GetTextureName());
+        break;
+    case PickFinished:
+        ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, endBox_.GetTextureName());
+        break;
+    default:
+        break;
+    }
+}
+
 void VideoSlotWimbrel::DrawBonusGameScreen() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
@@ -658,6 +690,7 @@ void VideoSlotWimbrel::DrawBonusGameScreen() {
         pills_[p].Draw();
         pillNumbers_[p].Draw();
     }
+    RegisterPickControls();
     if (pickState_ != PickFinished) return;
     endBox_.Draw();
     Varnix2DDrawOptions text;

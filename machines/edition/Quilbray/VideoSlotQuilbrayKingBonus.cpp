@@ -705,11 +705,23 @@ void VideoSlotQuilbray::DrawBonusGameScreen() {
         transitionMovie_->DrawAtPoint({0.5f, 0.5f}, &options, 101);
     }
     if (featureStep_ == BonusEnergyBall) energyBall_.Draw();
-    // For the developers' check that every control is seen: the finished round goes on at a click
-    // anywhere once its pop-up shows. (The soldiers are found by the colour of a hit map under the
-    // pointer.)
-    if (ControlRegistry::IsCollecting() && !IsInstant() && featureStep_ == BonusComplete &&
-        !roundCompleteOverlay_.IsAnimating())
+    // For the developers' check that every control is seen: while choosing, each soldier not yet
+    // stone, where its picture stands (a click there finds it by the colour of the hit map under the
+    // pointer); the finished round goes on at a click anywhere once its pop-up shows.
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!ControlRegistry::IsCollecting() || IsInstant() || !draw) return;
+    if (featureStep_ == BonusChoosing && picksLeft_ > 0) {
+        for (int s = 0; s < SoldierCount; ++s) {
+            if (soldiers_[s].state == SoldierStone) continue;
+            const std::string picture = SoldierImage(s, soldiers_[s].state);
+            const float width = draw->GetTextureWidth(picture) / PixelBasisWidth;
+            const float height = draw->GetTextureHeight(picture) / PixelBasisHeight;
+            const VarnixPoint at = SoldierImagePoint(s);
+            ControlRegistry::Register(this, "Soldier " + std::to_string(s + 1),
+                                      VarnixRect{at.x - width / 2.0f, at.y - height / 2.0f, width, height}, picture);
+        }
+    } else if (featureStep_ == BonusComplete && !roundCompleteOverlay_.IsAnimating()) {
         ControlRegistry::Register(this, "Continue", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
                                   roundCompleteOverlay_.GetTextureName());
+    }
 }

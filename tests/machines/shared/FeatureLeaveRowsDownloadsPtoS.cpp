@@ -57,10 +57,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsPtoS() {
         // doors at the top prizes (5 x 1760 at 25 a spin). Escape: a monster behind the first door (15
         // credits) to all fifteen prizes at the top bound (15 x 900 at 25 a spin). The wild reel is
         // recorded nowhere.
-        FeatureLeaveRow{"Pomeret", 104, "Door pick", "1|B", 1, RealWorld, 88, 104, 0.4, 352.0,
+        FeatureLeaveRow{"Pomeret", 104, "Door pick", "1|B", 2, RealWorld, 88, 104, 0.4, 352.0,
                         "Pomeret bonus game: the door pick"}
             .PaidLog("Dev Mode: Pomeret bonus paid "),
-        FeatureLeaveRow{"Pomeret", 104, "Escape", "1|B", 2, RealWorld, 112, 128, 0.12, 540.0,
+        FeatureLeaveRow{"Pomeret", 104, "Escape", "1|B", 1, RealWorld, 112, 128, 0.12, 540.0,
                         "Pomeret bonus game: the escape"}
             .PaidLog("Dev Mode: Pomeret bonus paid "),
         FeatureLeaveRow{"Pomeret", 104, "Wild reel", "2|B", 12345, RealWorld, -1, -1, 0.0, 2600.0}

@@ -33,6 +33,7 @@
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
 #include "support/LittleEndianBytes.h"
+#include "support/StandInPictures.h"
 
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
@@ -62,7 +63,8 @@ namespace FeatureLeaveTesting {
 // clock, so a longer step only moves them on in larger bites).
 constexpr uint32_t FrameMs = 33;
 // Where the machine waits this long with nothing changing, the player looks for a choice on screen
-// and clicks one.
+// and clicks one; finding none, he looks again after as long again (what a screen offers may change
+// while the moment stands: an introduction fades out, a door opens).
 constexpr uint32_t ChoiceMs = 1000;
 // Where it waits this long with nothing changing and no choice to click, the insta-spin is switched on.
 constexpr uint32_t StallMs = 4000;
@@ -172,6 +174,9 @@ public:
             owned_ = std::make_unique<HeadlessMachineDriver>(DriverOptions(row, seed));
             driver_ = owned_.get();
         }
+        // The pictures have the sizes of the game's stand-ins (and the hit maps their colours), so a
+        // screen lays out what it sizes by its pictures (its click areas) as the game with stand-ins does.
+        driver_->Draw().UseStandIns(StandInPictures());
         logFrom_ = driver_->LogLines().size();
         m_ = driver_->StartGame(row.gameId);
     }
@@ -240,9 +245,17 @@ public:
     // those of the ready machine) left out.
     std::vector<ControlProbe::Target> Choices(const std::set<std::string>& playControls) {
         std::vector<ControlProbe::Target> choices;
-        for (const ControlProbe::Target& t : LiveControls())
-            if (!playControls.count(t.name) && IsPlayersChoice(t.name) && t.rect.width > 0.0f && t.rect.height > 0.0f)
-                choices.push_back(t);
+        const bool trace = std::getenv("VARNIX_LEAVE_TRACE") != nullptr;
+        for (const ControlProbe::Target& t : LiveControls()) {
+            const char* leftOut = playControls.count(t.name)                      ? "a control to play with"
+                                  : !IsPlayersChoice(t.name)                      ? "not a choice"
+                                  : t.rect.width <= 0.0f || t.rect.height <= 0.0f ? "no size"
+                                                                                  : nullptr;
+            if (trace)
+                std::printf("look: %s at %g,%g %g x %g%s%s\n", t.name.c_str(), t.rect.x, t.rect.y, t.rect.width,
+                            t.rect.height, leftOut ? ", left out: " : "", leftOut ? leftOut : "");
+            if (!leftOut) choices.push_back(t);
+        }
         return choices;
     }
 
@@ -495,7 +508,9 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     uint32_t sameMs = 0;
     uint32_t idleMs = 0;
     bool instaAsked = false;
-    bool looked = false;        // the controls were looked at in this stretch of nothing changing
+    // When the controls are looked at next in this stretch of nothing changing: after every ChoiceMs
+    // of it (a screen may change what it offers while the moment stands, as an intro fades out).
+    uint32_t nextLookMs = ChoiceMs;
     std::set<std::string> dead; // choices clicked that moved nothing
     std::string lastClicked;
     Moment afterLastClick;
@@ -518,7 +533,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
             sameMs += FrameMs;
         } else {
             sameMs = 0;
-            looked = false;
+            nextLookMs = ChoiceMs;
         }
         if (v.BackOnTheReels()) continue;
         if (v.Machine()->IsInstaSpin()) {
@@ -531,11 +546,13 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
             }
             continue;
         }
-        if (sameMs >= ChoiceMs && !looked && choices < MaxChoices) {
-            looked = true;
+        if (sameMs >= nextLookMs && choices < MaxChoices) {
+            nextLookMs = sameMs + ChoiceMs;
             if (!lastClicked.empty() && round.moments.back() == afterLastClick) dead.insert(lastClicked);
             lastClicked.clear();
             round.actions.push_back(Action{Action::Look, frame});
+            if (std::getenv("VARNIX_LEAVE_TRACE"))
+                std::cout << "look at frame " << frame << " (" << round.moments.back() << ")\n";
             std::vector<ControlProbe::Target> offered = v.Choices(playControls);
             round.moments.back() = v.Now();
             offered.erase(std::remove_if(offered.begin(), offered.end(),
@@ -555,7 +572,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
                 ++choices;
                 // A new stretch: the click may take a moment to show.
                 sameMs = 0;
-                looked = false;
+                nextLookMs = ChoiceMs;
             }
             continue;
         }

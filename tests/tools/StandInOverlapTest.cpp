@@ -25,9 +25,21 @@
 //     bankroll shown, the avatars, their pop-up, the balance tabs and the play button come over
 //     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
 //     over the avatars is as large as it takes.
+//   - Vantrelle's info meters and its Ra bonus's meters lie over the reel plate's top right, under
+//     the status line and the free-spin win: there too those lie on the tones the plate gives them,
+//     which read the status line's colours as well as any one tone can.
+//   - The achievements' count earned on a machine is written over its tag (in the page list and in
+//     the unlocked pop-up, half a pixel off the screen's pixels there): on a plain tone its white
+//     digits read on as an ink box's do, the machine's name beside it.
+//   - Orthelm's aqueduct movie is drawn over the meters' row: it lies clear of the meters, their
+//     captions and the status line.
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayer10Cashier.h"
+#include "machines/downloads/Orthelm/VideoSlotOrthelmTables.h"
+#include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
+#include "progress/AchievementsViewer.h"
+#include "slots/hexagon/HoneycombTables.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
@@ -515,4 +527,153 @@ TEST(StandInOverlapTest, QuillonsClosedCashMachineLeavesTheMetersFree) {
         EXPECT_EQ(std::get<3>(*colours.begin()), 0) << "the closed panel lies over the meter at " << meter.x;
     }
     EXPECT_GT(ColoursIn(closed, {0, 0, entry.width, entry.height}).size(), 2u) << "the closed panel shows";
+}
+
+namespace {
+
+// Every colour the honeycomb engine and Vantrelle write on the status line: the status red, the
+// feature and scatter colours, each line's colour and the Ra bonus's green total.
+std::vector<std::array<uint8_t, 3>> HoneycombStatusColours() {
+    std::vector<std::array<uint8_t, 3>> colours = {{255, 0, 0}, {0, 255, 0}};
+    auto add = [&](const uint8_t c[3]) {
+        const std::array<uint8_t, 3> colour{c[0], c[1], c[2]};
+        if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+    };
+    add(Honeycomb::FeatureColour);
+    add(Honeycomb::ScatterColour);
+    for (const auto& c : Honeycomb::LineColours)
+        add(c);
+    return colours;
+}
+
+double LeastContrastOf(const std::vector<std::array<uint8_t, 3>>& colours, double tone) {
+    double least = 21.0;
+    for (const auto& c : colours)
+        least = std::min(least, TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), tone));
+    return least;
+}
+
+} // namespace
+
+// Vantrelle draws its info meters (and, in its Ra bonus, the bonus's meters) over the reel plate's
+// top right, under the engine's status line and free-spin win: those lie on one tone of each of the
+// two pictures, the tone of the reel plate's status box, which reads every colour written there as
+// well as any one tone can (all but the six darkest line colours at 3:1 or better), and the
+// free-spin win's feature colour reads at 3:1 or better.
+TEST(StandInOverlapTest, VantrellesStatusLineReadsAsWellOverItsMetersAsOnItsReelPlate) {
+    namespace V = VantrelleTables;
+    const std::vector<std::array<uint8_t, 3>> colours = HoneycombStatusColours();
+    double best = 0.0;
+    for (int step = 0; step <= 1000; ++step)
+        best = std::max(best, LeastContrastOf(colours, step / 1000.0));
+    StandInAssetGenerator generator;
+    const StandInAssetEntry plate = ResolvedEntry("Vantrelle/Gfx/RaReelPlate.png");
+    const auto plateTones = ColoursIn(generator.DrawImage(plate), {607, 7, 330, 28});
+    ASSERT_EQ(plateTones.size(), 1u) << "the reel plate's status box";
+    const auto& plateTone = *plateTones.begin();
+    const double under = LuminanceOf(std::get<0>(plateTone), std::get<1>(plateTone), std::get<2>(plateTone));
+    EXPECT_GE(LeastContrastOf(colours, under), best - 0.05);
+    int below = 0;
+    for (const auto& c : colours)
+        below += TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), under) <
+                         TextContrastCheck::LeastRatio
+                     ? 1
+                     : 0;
+    EXPECT_EQ(below, 6) << "the six darkest line colours";
+    const uint8_t* feature = Honeycomb::FeatureColour;
+    for (const char* path : {"Slots/Quessaly/Vantrelle/Gfx/InfoMeters.png", "Vantrelle/Gfx/Bonus/RaBonusMeters.png"}) {
+        SCOPED_TRACE(path);
+        const StandInAssetEntry meters = ResolvedEntry(path);
+        const StandInCanvas canvas = generator.DrawImage(meters);
+        const int left = static_cast<int>(V::MetersPoint[0] - meters.width / 2.0f);
+        const int top = static_cast<int>(V::MetersPoint[1] - meters.height / 2.0f);
+        // The status line (607, 7, 330, 28) and the free-spin win (728, 45, 211, 28) where they
+        // lie over the picture.
+        const auto onPicture = [&](StandInBox box) {
+            const int x0 = std::max(box.x - left, 0), y0 = std::max(box.y - top, 0);
+            const int x1 = std::min(box.x + box.width - left, meters.width);
+            const int y1 = std::min(box.y + box.height - top, meters.height);
+            return StandInBox{x0, y0, x1 - x0, y1 - y0};
+        };
+        const auto status = ColoursIn(canvas, onPicture({607, 7, 330, 28}));
+        ASSERT_EQ(status.size(), 1u) << "the picture's words or edge under the status line";
+        EXPECT_EQ(*status.begin(), plateTone);
+        const auto win = ColoursIn(canvas, onPicture({728, 45, 211, 28}));
+        ASSERT_EQ(win.size(), 1u) << "the picture's words or edge under the free-spin win";
+        const auto& tone = *win.begin();
+        EXPECT_GE(
+            TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(feature[0], feature[1], feature[2]),
+                                             LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
+            TextContrastCheck::LeastRatio);
+    }
+}
+
+// The count earned on a machine is written over the top right of its tag, in the achievements'
+// page list and in the unlocked pop-up, where tag and count lie half a pixel off the screen's
+// pixels: a plain tone under it and a pixel round it, on which its white digits stand out as on an
+// ink box (12:1, or as much as white can), and the machine's name still shows beside it.
+TEST(StandInOverlapTest, TheAchievementCountLiesOnAToneOfEveryMachinesTagItsDigitsReadOn) {
+    StandInManifest manifest;
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/progress/AchievementsViewer.assets",
+                                   "progress/AchievementsViewer.assets"));
+    manifest.ResolveInkSets();
+    // The count's rectangle on the tag, from the pop-up's places (the list's are the same).
+    const VarnixRect& count = AchievementsViewer::PopupCountRect;
+    const float tagLeft = AchievementsViewer::PopupTagCentre.x - 100.0f,
+                tagTop = AchievementsViewer::PopupTagCentre.y - 20.0f;
+    EXPECT_FLOAT_EQ(AchievementsViewer::RowCountX - AchievementsViewer::RowCountSize.x / 2.0f -
+                        (AchievementsViewer::RowTagX - 100.0f),
+                    count.x - tagLeft);
+    const StandInBox under{static_cast<int>(std::floor(count.x - tagLeft)) - 1,
+                           static_cast<int>(std::floor(count.y - tagTop)) - 1,
+                           static_cast<int>(std::ceil(count.width)) + 2, static_cast<int>(std::ceil(count.height)) + 2};
+    StandInAssetGenerator generator;
+    int tags = 0;
+    for (const StandInAssetEntry& entry : manifest.Entries()) {
+        if (entry.path.rfind("Gfx/Achievements/GameTags/", 0) != 0 || entry.path.find("Selected") != std::string::npos)
+            continue;
+        SCOPED_TRACE(entry.path);
+        ++tags;
+        ASSERT_EQ(entry.width, 200);
+        ASSERT_EQ(entry.height, 40);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const auto tones = ColoursIn(canvas, under);
+        ASSERT_EQ(tones.size(), 1u) << "the tag's words under the count";
+        const auto& tone = *tones.begin();
+        const double ratio =
+            TextContrastCheck::ContrastRatio(1.0, LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone)));
+        EXPECT_GE(ratio, std::min(StandInAssetGenerator::InkContrast, 21.0) - 0.01);
+        EXPECT_GT(ColoursIn(canvas, {4, 4, under.x - 8, 32}).size(), 2u) << "the machine's name";
+    }
+    EXPECT_EQ(tags, 27) << "the locked tag and 26 machines' tags";
+}
+
+// Orthelm's reel-plate movies (the aqueduct over the meters' row, the torches at the top) are
+// drawn over the reel plate: each lies clear of the meters, the status line and the captions
+// the plate carries, which keep the plate's tones.
+TEST(StandInOverlapTest, OrthelmsPlateMoviesLieClearOfTheMetersTheirCaptionsAndTheStatusLine) {
+    namespace T = VideoSlotOrthelmTables;
+    constexpr const char* Manifest = "machines/downloads/Orthelm/VideoSlotOrthelm.assets";
+    const StandInAssetEntry plate = ResolvedEntry("RizuzivivIvarezo/Orthelm/Gfx/Reelplate/Reelplate.jpg");
+    int boxes = 0;
+    for (const StandInText& text : plate.texts)
+        boxes += text.inked || !text.words.empty() ? 1 : 0;
+    EXPECT_GE(boxes, 10) << "the meters, the status line and the captions";
+    const char* movies[3] = {"Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/aquaduct.bik",
+                             "Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/torchL.bik",
+                             "Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/torchR.bik"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(movies[i]);
+        const StandInAssetEntry movie = StandInEntry(Manifest, movies[i]);
+        EXPECT_FALSE(movie.alpha) << "an opaque movie";
+        const int left = static_cast<int>(T::PlateMoviePoints[i][0] - movie.width / 2.0f);
+        const int top = static_cast<int>(T::PlateMoviePoints[i][1] - movie.height / 2.0f);
+        for (const StandInText& text : plate.texts) {
+            const StandInBox& b = text.box;
+            const bool apart = b.x + b.width <= left || left + movie.width <= b.x || b.y + b.height <= top ||
+                               top + movie.height <= b.y;
+            EXPECT_TRUE(apart) << (text.inked ? "the box written in at " : "'" + text.words + "' at ") << b.x << ","
+                               << b.y << "," << b.width << "," << b.height;
+        }
+    }
 }

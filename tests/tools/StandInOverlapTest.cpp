@@ -25,6 +25,9 @@
 //     bankroll shown, the avatars, their pop-up, the balance tabs and the play button come over
 //     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
 //     over the avatars is as large as it takes.
+//   - The cashier's pulsing "Select an avatar" caption and the name panel's words, which stay on the
+//     screen once the name is entered: each reads on its own picture (rated as the developers'
+//     text check rates a text) and nothing the cashier draws over them then covers their words.
 //   - Vantrelle's info meters and its Ra bonus's meters lie over the reel plate's top right, under
 //     the status line and the free-spin win: there too those lie on the tones the plate gives them,
 //     which read the status line's colours as well as any one tone can.
@@ -60,6 +63,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +93,56 @@ double LuminanceOf(int r, int g, int b) {
 bool WhiteReadsOn(const std::tuple<int, int, int, int>& tone) {
     const double l = LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone));
     return std::get<3>(tone) == 255 && 1.05 / (l + 0.05) >= 3.0;
+}
+
+// The picture drawn with its words and the same picture without them (each of `words`' boxes
+// drawn with a blank for its words), as ControlProbe images, and the words' ratio over `box` as the
+// developers' text check rates a text: its letters against what lies under them, by the worst
+// tenth. 0 when the box holds too few letter pixels to be measured.
+ControlProbe::Image AsImage(const StandInCanvas& canvas) {
+    ControlProbe::Image image;
+    image.width = canvas.Width();
+    image.height = canvas.Height();
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            image.rgba.insert(image.rgba.end(), {p.r, p.g, p.b, 255});
+        }
+    return image;
+}
+double WordsRatio(const StandInAssetEntry& entry, const std::string& words, const StandInBox& box) {
+    StandInAssetGenerator generator;
+    StandInAssetEntry blank = entry;
+    for (StandInText& text : blank.texts)
+        if (text.words == words) text.words = " ";
+    const ControlProbe::Image with = AsImage(generator.DrawImage(entry));
+    const ControlProbe::Image without = AsImage(generator.DrawImage(blank));
+    const VarnixRect rect{static_cast<float>(box.x) / entry.width, static_cast<float>(box.y) / entry.height,
+                          static_cast<float>(box.width) / entry.width, static_cast<float>(box.height) / entry.height};
+    return TextContrastCheck::Compare(with, without, without, with, rect).ratio;
+}
+
+// The pixels of the words in `box` (those unlike the picture without them), each as a screen pixel
+// of the picture drawn with its top left at (left, top).
+std::vector<std::pair<int, int>> WordPixelsOnScreen(const StandInAssetEntry& entry, const std::string& words,
+                                                    const StandInBox& box, int left, int top) {
+    StandInAssetGenerator generator;
+    StandInAssetEntry blank = entry;
+    for (StandInText& text : blank.texts)
+        if (text.words == words) text.words = " ";
+    const StandInCanvas with = generator.DrawImage(entry), without = generator.DrawImage(blank);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const StandInRgba a = with.Get(x, y), b = without.Get(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) pixels.push_back({left + x, top + y});
+        }
+    return pixels;
+}
+
+bool Inside(const std::pair<int, int>& pixel, const StandInBox& box) {
+    return pixel.first >= box.x && pixel.first < box.x + box.width && pixel.second >= box.y &&
+           pixel.second < box.y + box.height;
 }
 
 // A screen rectangle (basis pixels) as a box of the picture drawn at its own size with its top left
@@ -527,6 +581,73 @@ TEST(StandInOverlapTest, QuillonsClosedCashMachineLeavesTheMetersFree) {
         EXPECT_EQ(std::get<3>(*colours.begin()), 0) << "the closed panel lies over the meter at " << meter.x;
     }
     EXPECT_GT(ColoursIn(closed, {0, 0, entry.width, entry.height}).size(), 2u) << "the closed panel shows";
+}
+
+// The caption pulsing over the avatars while the new player chooses one: its words read on its own
+// plate as the developers' text check rates a text, and the avatars, drawn after it, cover none of
+// them.
+TEST(StandInOverlapTest, TheAvatarCaptionsWordsReadOnItsPlateClearOfTheAvatars) {
+    using Cashier = SinglePlayer10Cashier;
+    const StandInAssetEntry caption =
+        StandInEntry("frontend/SinglePlayer10Cashier.assets", Cashier::SelectAvatarTexture);
+    ASSERT_EQ(caption.texts.size(), 1u);
+    const StandInText& words = caption.texts[0];
+    EXPECT_GE(WordsRatio(caption, words.words, words.box), TextContrastCheck::LeastRatio);
+    const int left = static_cast<int>(Cashier::SelectAvatarCaptionPixels.x - caption.width / 2.0f);
+    const int top = static_cast<int>(Cashier::SelectAvatarCaptionPixels.y - caption.height / 2.0f);
+    const auto pixels = WordPixelsOnScreen(caption, words.words, words.box, left, top);
+    EXPECT_GT(pixels.size(), 200u) << "the caption's words";
+    for (const VarnixRect& avatar : Cashier::AvatarButtonRects) {
+        const StandInBox over{static_cast<int>(avatar.x), static_cast<int>(avatar.y), static_cast<int>(avatar.width),
+                              static_cast<int>(avatar.height)};
+        const auto covered =
+            std::count_if(pixels.begin(), pixels.end(), [&](const auto& p) { return Inside(p, over); });
+        EXPECT_EQ(covered, 0) << "letters of the caption under the avatar at " << over.x << "," << over.y;
+    }
+}
+
+// The name panel stays at the top once the name is entered, while the avatar is chosen and the
+// bankroll shown: its words ("Your name") read on it as the developers' text check rates a text,
+// and nothing drawn over the panel then covers them (the name entered in its box, the Done button,
+// the frame round the screen, drawn over everything).
+TEST(StandInOverlapTest, TheNamePanelsWordsReadOnItWhileTheAvatarIsChosen) {
+    using Cashier = SinglePlayer10Cashier;
+    constexpr const char* Manifest = "frontend/SinglePlayer10Cashier.assets";
+    const StandInAssetEntry panel = StandInEntry(Manifest, Cashier::NamePanelTexture);
+    const StandInText* words = nullptr;
+    std::vector<StandInBox> over; // in the panel's pixels
+    for (const StandInText& text : panel.texts) {
+        if (!text.framed && !text.inked) words = &text;
+        if (text.framed || text.inked) over.push_back(text.box); // the Done button, the name's box
+    }
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->words, "Your name");
+    EXPECT_GE(WordsRatio(panel, words->words, words->box), TextContrastCheck::LeastRatio);
+    const int left = static_cast<int>(Cashier::NamePanelEnd.x * PixelBasisWidth - panel.width / 2.0f);
+    const int top = static_cast<int>(Cashier::NamePanelEnd.y * PixelBasisHeight - panel.height / 2.0f);
+    const auto pixels = WordPixelsOnScreen(panel, words->words, words->box, left, top);
+    EXPECT_GT(pixels.size(), 200u) << "the panel's words";
+    const StandInBox nameBox{static_cast<int>(Cashier::NameBoxRect.x), static_cast<int>(Cashier::NameBoxRect.y),
+                             static_cast<int>(Cashier::NameBoxRect.width),
+                             static_cast<int>(Cashier::NameBoxRect.height)};
+    for (StandInBox& box : over)
+        box.x += left, box.y += top;
+    over.push_back(nameBox);
+    for (const StandInBox& box : over) {
+        const auto covered = std::count_if(pixels.begin(), pixels.end(), [&](const auto& p) { return Inside(p, box); });
+        EXPECT_EQ(covered, 0) << "letters of the panel under " << box.x << "," << box.y;
+    }
+    // The frame round the screen, drawn last, centred on it.
+    const StandInAssetEntry frame = StandInEntry(Manifest, Cashier::FrameForegroundTexture);
+    StandInAssetGenerator generator;
+    const StandInCanvas frameCanvas = generator.DrawTrace(frame);
+    const int frameLeft = 512 - frame.width / 2, frameTop = 384 - frame.height / 2;
+    int underFrame = 0;
+    for (const auto& [x, y] : pixels) {
+        const int fx = x - frameLeft, fy = y - frameTop;
+        if (fx >= 0 && fy >= 0 && fx < frame.width && fy < frame.height && frameCanvas.Get(fx, fy).a > 0) ++underFrame;
+    }
+    EXPECT_EQ(underFrame, 0) << "letters of the panel under the screen's frame";
 }
 
 namespace {

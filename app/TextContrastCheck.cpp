@@ -51,11 +51,13 @@ double TextContrastCheck::ContrastRatio(double luminanceA, double luminanceB) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without, const Image& after,
+TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without,
+                                                      const Image& withoutAgain, const Image& after,
                                                       const VarnixRect& rect, const std::vector<Other>& others) {
     Measure measure;
     const int w = with.width, h = with.height;
-    if (w <= 0 || h <= 0 || without.width != w || without.height != h || after.width != w || after.height != h)
+    if (w <= 0 || h <= 0 || without.width != w || without.height != h || withoutAgain.width != w ||
+        withoutAgain.height != h || after.width != w || after.height != h)
         return measure;
     const int x0 = std::max(0, static_cast<int>(std::floor(rect.x * w)));
     const int y0 = std::max(0, static_cast<int>(std::floor(rect.y * h)));
@@ -97,6 +99,9 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
             // A letter stands still: the frame after shows it as the frame with the texts did
             // (a movie's pixels under a text, drawn anew each frame, differ a little).
             if (c <= ChannelThreshold || difference(a, at(after, x, y)) > StillTolerance) continue;
+            // What lies under it stands still as well: a picture passing through the rectangle
+            // only while the texts were left out changes the pixel as much as a letter would.
+            if (difference(at(without, x, y), at(withoutAgain, x, y)) * UnderStillShare >= c) continue;
             change[static_cast<size_t>(y - y0) * bw + (x - x0)] = c;
             ++measure.letterPixels;
         }
@@ -213,8 +218,21 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
         withTexts(frame);
         return;
     }
-    case State::Without:
+    case State::Without: {
         if (!capture(without_)) {
+            Finish(false);
+            return;
+        }
+        // Once more without the texts: what lies under them is seen twice.
+        std::vector<std::string> names;
+        for (const TextAreaRegistry::Entry& text : texts_)
+            names.push_back(text.texture);
+        draw->SkipTexturesNextFrame(names);
+        state_ = State::WithoutAgain;
+        return;
+    }
+    case State::WithoutAgain:
+        if (!capture(withoutAgain_)) {
             Finish(false);
             return;
         }
@@ -268,7 +286,7 @@ void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaReg
         std::vector<Other> others;
         for (size_t j = 0; j < texts_.size(); ++j)
             if (j != i) others.push_back(Other{texts_[j].rect, j > i});
-        const Measure m = Compare(with_, without_, after, text.rect, others);
+        const Measure m = Compare(with_, without_, withoutAgain_, after, text.rect, others);
         if (m.letterPixels == 0) {
             ++notShown;
             if (log_) log_(line + ": not shown");
@@ -282,7 +300,16 @@ void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaReg
         ++measured;
         const bool low = m.ratio < LeastRatio;
         below += low ? 1 : 0;
-        if (log_) log_(line + ": " + RatioText(m.ratio) + (low ? ", BELOW " + RatioText(LeastRatio) : std::string()));
+        // A text below the least ratio says the colour it is written in, where it has one: a reader
+        // of the log can tell a text in a colour its place was not toned for.
+        std::string note;
+        if (low) {
+            note = ", BELOW " + RatioText(LeastRatio);
+            if (text.coloured)
+                note += ", written in " + std::to_string(text.colour[0]) + "," + std::to_string(text.colour[1]) + "," +
+                        std::to_string(text.colour[2]);
+        }
+        if (log_) log_(line + ": " + RatioText(m.ratio) + note);
     }
     if (log_)
         log_("Text check: " + screen_ + " done, " + std::to_string(measured) + " text areas measured, " +
@@ -296,6 +323,7 @@ void TextContrastCheck::Finish(bool measured) {
     TextAreaRegistry::SetCollecting(false);
     with_ = Image();
     without_ = Image();
+    withoutAgain_ = Image();
     texts_.clear();
     std::function<void()> finished = std::move(finished_);
     if (finished) finished();

@@ -11,7 +11,10 @@
 // its letters: the ratio that a tenth of those pixels fall below. A text lying partly on a
 // background of its own colour is as hard to read as that part. A text reads when its ratio is at
 // least LeastRatio. What moves by itself (movies, counters) is told apart: a pixel counts as a
-// letter's only where the frame after shows what the frame with the texts showed.
+// letter's only where the frame after shows what the frame with the texts showed, and where what
+// lies under it stands still too: the frame without the texts is drawn twice, and a pixel that
+// differs between those two by as much as the texts change it (a picture flying past that
+// crossed the text's rectangle only while the texts were left out) is no letter's.
 //
 // A text of which only a few pixels change (it has nearly the colour of what lies under it) cannot
 // be read either: it is reported as not measured, and the developers' walk fails on it as on a
@@ -27,13 +30,15 @@
 //
 // The log gets one line a text area and a closing line:
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: 1.4:1, BELOW 3.0:1"
+//   "Text check: Machine 131, win shown / 'Line 17 Paid:200' at 148,463,242,32: 1.4:1, BELOW 3.0:1, written in 0,5,135"
 //   "Text check: Lobby / '$1,000.00' at 750,120,120,28: 4.2:1"
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)"
 //   "Text check: Lobby / '0' at 817,159,113,23: not shown"
 //   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
 //   "Text check: Lobby / '1,250' at 0,318,1024,133: changing size, not shown"
 //   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
-// (rectangles in pixels of the 1024 x 768 basis).
+// (rectangles in pixels of the 1024 x 768 basis; a text below the least ratio written in one colour
+// says which, 0 to 255 for red, green and blue).
 #include "engine/ControlProbe.h"
 #include "engine/TextAreaRegistry.h"
 
@@ -63,6 +68,15 @@ public:
     static constexpr int LeastPixels = 4;
     // Starts of one check, when the texts change while it runs.
     static constexpr int Attempts = 3;
+    // The frames an attempt reads after the one with the texts: two without them, one after (which
+    // is the next attempt's frame with the texts). A check reads 1 + FramesPerAttempt x Attempts
+    // frames at most.
+    static constexpr int FramesPerAttempt = 3;
+    // What lies under a letter's pixel stands still when the two frames without the texts differ
+    // there by less than the texts change it over this share (a movie's grain under a text is
+    // far smaller than the letters' change; a picture that was there in one frame and gone in the
+    // other is not).
+    static constexpr int UnderStillShare = 2;
 
     using Image = ControlProbe::Image;
 
@@ -78,12 +92,12 @@ public:
     // Where its rectangle overlaps another's, a text's pixels are the other's when that one is
     // smaller than this share of it.
     static constexpr float SmallerShare = 0.8f;
-    // The text's ratio in `rect` (screen units) from the frame with the texts, the one without
-    // them and the one after (with them again). All three images have one size. Where `rect`
+    // The text's ratio in `rect` (screen units) from the frame with the texts, the two without
+    // them and the one after (with them again). All four images have one size. Where `rect`
     // overlaps another text's, the pixels are the smaller one's, or of two about as large, those
     // nearer the middle of the other are the other's.
-    static Measure Compare(const Image& with, const Image& without, const Image& after, const VarnixRect& rect,
-                           const std::vector<Other>& others = {});
+    static Measure Compare(const Image& with, const Image& without, const Image& withoutAgain, const Image& after,
+                           const VarnixRect& rect, const std::vector<Other>& others = {});
     // Relative luminance of an sRGB colour (0 black .. 1 white) and the ratio of two of them.
     static double Luminance(int red, int green, int blue);
     static double ContrastRatio(double luminanceA, double luminanceB);
@@ -99,7 +113,7 @@ public:
     void FrameRendered(Varnix2DDrawManager* draw, const ControlProbe::Capture& capture);
 
 private:
-    enum class State { Idle, Collecting, Without, After };
+    enum class State { Idle, Collecting, Without, WithoutAgain, After };
     void Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now);
     void Finish(bool measured);
 
@@ -111,4 +125,5 @@ private:
     int attempt_ = 0;
     Image with_;
     Image without_;
+    Image withoutAgain_;
 };

@@ -31,9 +31,14 @@ void TextAreaRegistry::BeginFrame() {
 }
 
 void TextAreaRegistry::Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha,
-                           float scale) {
+                           float scale, const uint8_t* colour) {
     if (!g_collecting || text.empty() || g_leftOut > 0) return;
-    g_drawn.push_back(Entry{texture, text, rect, std::min(alpha, 1.0f), scale});
+    Entry entry{texture, text, rect, std::min(alpha, 1.0f), scale};
+    if (colour) {
+        entry.coloured = true;
+        std::copy(colour, colour + 3, entry.colour);
+    }
+    g_drawn.push_back(entry);
 }
 
 const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {

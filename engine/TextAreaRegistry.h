@@ -11,6 +11,7 @@
 // whoever reads the log knows a check is under way.
 #include "engine/VarnixUtilities.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
         VarnixRect rect;    // where it was drawn, screen units
         float alpha = 1.0f; // how opaque it was drawn (0 .. 1)
         float scale = 1.0f; // how large it was drawn (1: its rectangle's size)
+        // The one colour its letters are written in (0 .. 255 each), when it has one: not a text in
+        // its font sheet's own colours, nor one whose colour codes change the colour on the way.
+        bool coloured = false;
+        uint8_t colour[3] = {0, 0, 0};
     };
 
     // Turning collection off forgets what was registered.
@@ -31,7 +36,7 @@ public:
     // A text area drawn this frame; an empty text adds nothing, nor does one drawn while a LeftOut
     // lives.
     static void Add(const std::string& texture, const std::string& text, const VarnixRect& rect, float alpha = 1.0f,
-                    float scale = 1.0f);
+                    float scale = 1.0f, const uint8_t* colour = nullptr);
     // While one lives, the texts drawn are not the game's own but a developer tool's (the developer
     // panel's labels): they are left out of the check.
     class LeftOut {

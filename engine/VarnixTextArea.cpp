@@ -4,6 +4,7 @@
 #include "engine/Varnix2DDrawManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -18,6 +19,16 @@ float AlphaOf(const Varnix2DDrawOptions* drawn) {
 }
 float ScaleOf(const Varnix2DDrawOptions* drawn) {
     return drawn == nullptr ? 1.0f : drawn->scale * std::max(drawn->scaleX, drawn->scaleY);
+}
+
+// The one colour the letters are written in, for the developers' text check (0 .. 255 each into
+// `out`): null for a text in its font sheet's own colours or one whose colour codes change it.
+const uint8_t* LetterColour(bool set, const VarnixColour& colour, const std::string& text, uint8_t out[3]) {
+    if (!set || text.find('~') != std::string::npos) return nullptr;
+    const float channels[3] = {colour.r, colour.g, colour.b};
+    for (int i = 0; i < 3; ++i)
+        out[i] = static_cast<uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
+    return out;
 }
 
 // Numbers the textures of all text areas (edit boxes included).
@@ -175,7 +186,10 @@ void VarnixTextArea::Draw(const Varnix2DDrawOptions* options, int renderQueue) {
     Varnix2DDrawOptions scratch;
     const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, false);
     DrawTextureRegion(textureName_, rect_, textureWidth_, textureHeight_, drawn, renderQueue);
-    if (Shows(drawn)) TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn), ScaleOf(drawn));
+    uint8_t colour[3];
+    if (Shows(drawn))
+        TextAreaRegistry::Add(textureName_, text_, rect_, AlphaOf(drawn), ScaleOf(drawn),
+                              LetterColour(textColourSet_, textColour_, text_, colour));
 }
 
 void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX, float clipY, float clipW, float clipH,
@@ -194,8 +208,10 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
         const float left = std::max(rect_.x, clipX), top = std::max(rect_.y, clipY);
         const float right = std::min(rect_.x + rect_.width, clipX + clipW);
         const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
+        uint8_t colour[3];
         if (right > left && bottom > top)
-            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn), ScaleOf(drawn));
+            TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn),
+                                  ScaleOf(drawn), LetterColour(textColourSet_, textColour_, text_, colour));
     }
 }
 
@@ -213,11 +229,12 @@ void VarnixTextArea::DrawAtPixelSize(const Varnix2DDrawOptions* options, int ren
     const Varnix2DDrawOptions* drawn = OptionsOrAlpha(options, scratch, true);
     manager->DrawImage(textureName_, rect_.x + static_cast<float>(halfWidth) / PixelBasisWidth,
                        rect_.y + static_cast<float>(halfHeight) / PixelBasisHeight, drawn, renderQueue);
+    uint8_t colour[3];
     if (Shows(drawn))
         TextAreaRegistry::Add(textureName_, text_,
                               {rect_.x, rect_.y, static_cast<float>(2 * halfWidth) / PixelBasisWidth,
                                static_cast<float>(2 * halfHeight) / PixelBasisHeight},
-                              AlphaOf(drawn), ScaleOf(drawn));
+                              AlphaOf(drawn), ScaleOf(drawn), LetterColour(textColourSet_, textColour_, text_, colour));
 }
 
 // --- rendering -------------------------------------------------------------------------------------

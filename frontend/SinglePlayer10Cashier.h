@@ -181,6 +181,8 @@ public:
     static constexpr VarnixPoint NamePanelStart{0.5f, -0.3f};
     static constexpr VarnixPoint NamePanelEnd{0.5f, 0.0722656f};
     static constexpr VarnixPoint LogoPoint{0.6860352f, 0.172526f};
+    // The pulsing "Select an avatar" caption's centre, in basis pixels.
+    static constexpr VarnixPoint SelectAvatarCaptionPixels{515.0f, 229.0f};
     static constexpr VarnixPoint LevelStillPoint{0.6713867f, 0.5169271f};
     static constexpr float LevelStillClipHeight = 0.6367188f;
 

@@ -260,7 +260,8 @@ void SinglePlayer10Cashier::LoadStep() {
             SetupMovingTexture(avatars_[i], AvatarTextures[i], AvatarStarts[i], 0.0f);
         }
         LoadTexture(SelectAvatarTexture);
-        SetupMovingTexture(selectCaption_, SelectAvatarTexture, PixelPoint(515.0f, 229.0f), 0.0f);
+        SetupMovingTexture(selectCaption_, SelectAvatarTexture,
+                           PixelPoint(SelectAvatarCaptionPixels.x, SelectAvatarCaptionPixels.y), 0.0f);
         loadStage_ = 25;
         break;
     case 25: {

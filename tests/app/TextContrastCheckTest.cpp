@@ -72,7 +72,7 @@ TEST(TextContrastCheckTest, TheLettersAreComparedWithWhatLiesUnderThem) {
         const Image without = Frame(c.under[0], c.under[1], c.under[2]);
         Image with = without;
         Paint(with, 4, 2, 6, 5, c.ink[0], c.ink[1], c.ink[2]);
-        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, without, with, Whole);
         EXPECT_EQ(m.letterPixels, 30);
         EXPECT_NEAR(m.ratio, c.ratio, 1e-3);
     }
@@ -86,7 +86,7 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     Paint(with, 4, 2, 6, 5, 0, 0, 0);
     Image after = with;
     Paint(after, 4, 2, 3, 5, 255, 255, 255); // something flickering over half the letters
-    EXPECT_EQ(TextContrastCheck::Compare(with, without, after, Whole).letterPixels, 15);
+    EXPECT_EQ(TextContrastCheck::Compare(with, without, without, after, Whole).letterPixels, 15);
 
     // A movie under the texts: its pixels differ a little from frame to frame (here by 9 to 18),
     // and none of them is a letter, however much the frame without the texts differs there.
@@ -94,17 +94,51 @@ TEST(TextContrastCheckTest, WhatMovesByItselfIsNoLetterAndAFewPixelsAreNoText) {
     Paint(movieWith, 12, 0, 6, 1, 15, 59, 63);
     Paint(movieWithout, 12, 0, 6, 1, 33, 46, 63);
     Paint(movieAfter, 12, 0, 6, 1, 13, 50, 59);
-    const TextContrastCheck::Measure overMovie = TextContrastCheck::Compare(movieWith, movieWithout, movieAfter, Whole);
+    const TextContrastCheck::Measure overMovie =
+        TextContrastCheck::Compare(movieWith, movieWithout, movieWithout, movieAfter, Whole);
     EXPECT_EQ(overMovie.letterPixels, 30);
     EXPECT_NEAR(overMovie.ratio, 21.0, 1e-3);
 
     Image speck = without;
     Paint(speck, 0, 0, 1, 3, 0, 0, 0);
-    const TextContrastCheck::Measure m = TextContrastCheck::Compare(speck, without, speck, Whole);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(speck, without, without, speck, Whole);
     EXPECT_EQ(m.letterPixels, 3);
     EXPECT_EQ(m.ratio, 0.0);
     // Only the text's own rectangle counts.
-    EXPECT_EQ(TextContrastCheck::Compare(with, without, with, VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}).letterPixels, 0);
+    EXPECT_EQ(TextContrastCheck::Compare(with, without, without, with, VarnixRect{0.5f, 0.0f, 0.5f, 1.0f}).letterPixels,
+              0);
+}
+
+// What lies under the letters stands still too: a picture flying past (a machine's bats) that
+// crossed the text's rectangle only while the texts were left out, drawn in one of the two frames
+// without them and gone in the other, is no letter, though the frames with the texts agree there;
+// a movie's grain under the letters, far smaller than the letters' change, leaves them letters.
+TEST(TextContrastCheckTest, APicturePassingUnderTheTextWhileItIsLeftOutIsNoLetter) {
+    const Image without = Frame(0, 0, 0);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 120, 232); // blue digits on a black box: 4.9:1
+    // The bat: a pink plate with dark words, over the box's right part in the first frame without
+    // the texts, elsewhere by the next.
+    Image batPassing = without;
+    Paint(batPassing, 9, 0, 11, 8, 180, 100, 140);
+    Paint(batPassing, 11, 2, 7, 4, 30, 30, 30);
+    const TextContrastCheck::Measure clear = TextContrastCheck::Compare(with, batPassing, without, with, Whole);
+    EXPECT_EQ(clear.letterPixels, 30);
+    EXPECT_NEAR(clear.ratio, 4.9, 0.05);
+    // Taken for what lies under the box in both frames, the bat's plate and words would be letters
+    // of the text, and rate it far below 3:1.
+    const TextContrastCheck::Measure taken = TextContrastCheck::Compare(with, batPassing, batPassing, with, Whole);
+    EXPECT_EQ(taken.letterPixels, 30 + 11 * 8);
+    EXPECT_LT(taken.ratio, TextContrastCheck::LeastRatio);
+
+    // A movie under the letters, its grain differing a little between the two frames without them.
+    const Image movie = Frame(90, 40, 20);
+    Image movieAgain = Frame(96, 44, 22);
+    Image overMovie = movie;
+    Paint(overMovie, 2, 2, 6, 5, 255, 255, 255);
+    const TextContrastCheck::Measure grain = TextContrastCheck::Compare(overMovie, movie, movieAgain, overMovie, Whole);
+    EXPECT_EQ(grain.letterPixels, 30);
+    EXPECT_GT(grain.ratio, 6.0);
 }
 
 // A text is rated by the worst readable part of its letters, not by its best: yellow letters,
@@ -117,7 +151,7 @@ TEST(TextContrastCheckTest, ATextIsRatedByItsWorstPartNotItsBest) {
     Paint(without, 11, 0, 9, 10, 0, 0, 0);
     Image with = without;
     Paint(with, 4, 2, 10, 5, 255, 255, 0); // 35 letter pixels on the dark yellow, 15 on black
-    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, without, with, Whole);
     EXPECT_EQ(m.letterPixels, 50);
     // Yellow (0.9278) on dark yellow 222, 222, 0 (0.6797): 0.9778 / 0.7297.
     EXPECT_NEAR(m.ratio, 1.344, 1e-3);
@@ -127,7 +161,7 @@ TEST(TextContrastCheckTest, ATextIsRatedByItsWorstPartNotItsBest) {
     Image black = Frame(0, 0, 0);
     Image onBlack = black;
     Paint(onBlack, 4, 2, 10, 5, 255, 255, 0);
-    EXPECT_NEAR(TextContrastCheck::Compare(onBlack, black, onBlack, Whole).ratio, 19.556, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(onBlack, black, black, onBlack, Whole).ratio, 19.556, 1e-3);
 }
 
 // A text that brings what its letters stand on reads against it: magenta letters on a green of
@@ -138,7 +172,7 @@ TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
     {
         Image alone = without;
         Paint(alone, 5, 3, 8, 4, 255, 0, 255);
-        EXPECT_NEAR(TextContrastCheck::Compare(alone, without, alone, Whole).ratio, 1.25, 0.01);
+        EXPECT_NEAR(TextContrastCheck::Compare(alone, without, without, alone, Whole).ratio, 1.25, 0.01);
     }
     struct Case {
         const char* what;
@@ -149,7 +183,7 @@ TEST(TextContrastCheckTest, ATextReadsAgainstTheRimOrPlateItBrings) {
         Image with = without;
         Paint(with, c.x, c.y, c.w, c.h, 0, 0, 0);
         Paint(with, 5, 3, 8, 4, 255, 0, 255);
-        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, without, with, Whole);
         EXPECT_EQ(m.letterPixels, c.w * c.h);
         EXPECT_NEAR(m.ratio, 6.70, 0.01);
     }
@@ -163,13 +197,13 @@ TEST(TextContrastCheckTest, TheStrokesOfLargeLettersReadOnTheirRim) {
     Image rimmed = without;
     Paint(rimmed, 11, 18, 18, 60, 0, 0, 0);
     Paint(rimmed, 13, 20, 14, 56, 255, 255, 255);
-    const TextContrastCheck::Measure m = TextContrastCheck::Compare(rimmed, without, rimmed, Whole);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(rimmed, without, without, rimmed, Whole);
     EXPECT_EQ(m.letterPixels, 18 * 60);
     EXPECT_NEAR(m.ratio, 21.0, 1e-3);
 
     Image bare = without;
     Paint(bare, 13, 20, 14, 56, 255, 255, 255);
-    EXPECT_NEAR(TextContrastCheck::Compare(bare, without, bare, Whole).ratio, 1.673, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(bare, without, without, bare, Whole).ratio, 1.673, 1e-3);
 }
 
 // A text nearly the colour of what lies under it is found and measured: grey 234 on white is
@@ -178,7 +212,7 @@ TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {
     const Image without = Frame(255, 255, 255);
     Image with = without;
     Paint(with, 4, 2, 6, 5, 234, 234, 234);
-    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, with, Whole);
+    const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, without, with, Whole);
     EXPECT_EQ(m.letterPixels, 30);
     EXPECT_NEAR(m.ratio, 1.203, 1e-3);
 }
@@ -194,10 +228,10 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
     Paint(with, 12, 2, 6, 5, 234, 234, 234); // the smaller text's pale letters on the right: 1.2:1
     const VarnixRect smaller{0.5f, 0.0f, 0.5f, 1.0f};
     const TextContrastCheck::Measure larger =
-        TextContrastCheck::Compare(with, without, with, Whole, {TextContrastCheck::Other{smaller, true}});
+        TextContrastCheck::Compare(with, without, without, with, Whole, {TextContrastCheck::Other{smaller, true}});
     EXPECT_EQ(larger.letterPixels, 30);
     EXPECT_NEAR(larger.ratio, 21.0, 1e-3);
-    EXPECT_NEAR(TextContrastCheck::Compare(with, without, with, smaller).ratio, 1.203, 1e-3);
+    EXPECT_NEAR(TextContrastCheck::Compare(with, without, without, with, smaller).ratio, 1.203, 1e-3);
 
     // Two of a size, one over the top half and a little more, the other over the bottom half and a
     // little more: each has the letters nearer its middle.
@@ -205,10 +239,12 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
     Image rows = without;
     Paint(rows, 2, 1, 16, 3, 0, 0, 0);       // black on the top rows
     Paint(rows, 2, 5, 16, 4, 234, 234, 234); // pale on the bottom rows (row 5 lies in both)
-    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, top, {TextContrastCheck::Other{bottom, true}}).ratio,
-                21.0, 1e-3);
-    EXPECT_NEAR(TextContrastCheck::Compare(rows, without, rows, bottom, {TextContrastCheck::Other{top, false}}).ratio,
-                1.203, 1e-3);
+    EXPECT_NEAR(
+        TextContrastCheck::Compare(rows, without, without, rows, top, {TextContrastCheck::Other{bottom, true}}).ratio,
+        21.0, 1e-3);
+    EXPECT_NEAR(
+        TextContrastCheck::Compare(rows, without, without, rows, bottom, {TextContrastCheck::Other{top, false}}).ratio,
+        1.203, 1e-3);
 
     // Through the check: the larger text registered first or last, the smaller one is rated on
     // its own letters and the larger one on the rest.
@@ -218,7 +254,7 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
         std::vector<std::string> log;
         TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
         check.Start("Machine 263, win shown");
-        const Image* frames[] = {&with, &without, &with};
+        const Image* frames[] = {&with, &without, &without, &with};
         for (const Image* frame : frames) {
             draw.BeginFrame();
             if (smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
@@ -236,7 +272,7 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
     }
 }
 
-// The check's frames: the one with the texts (it keeps what that frame registered), one without
+// The check's frames: the one with the texts (it keeps what that frame registered), two without
 // every text it drew, one after; then a line a text and the closing line.
 TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThreeToOne) {
     RecordingDrawManager draw;
@@ -246,11 +282,13 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     check.Start("Lobby", [&] { finished = true; });
     ASSERT_TRUE(TextAreaRegistry::IsCollecting());
     // Every frame draws (and registers) the same four texts: one nothing of which reaches the
-    // screen (white on white, or covered), and one of which only three pixels show.
+    // screen (white on white, or covered), and one of which only three pixels show. The grey one
+    // and the black one are written in one colour each: the grey one, below 3:1, says its colour.
+    const uint8_t grey[3] = {200, 200, 200}, black[3] = {0, 0, 0};
     auto drawTexts = [&] {
         draw.BeginFrame();
-        TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 0.5f});
-        TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 0.5f});
+        TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 0.5f}, 1.0f, 1.0f, grey);
+        TextAreaRegistry::Add("black", "Black\nlines", VarnixRect{0.5f, 0.0f, 0.5f, 0.5f}, 1.0f, 1.0f, black);
         TextAreaRegistry::Add("white", "White", VarnixRect{0.0f, 0.5f, 0.5f, 0.5f});
         TextAreaRegistry::Add("speck", "Speck", VarnixRect{0.5f, 0.5f, 0.5f, 0.5f});
     };
@@ -259,7 +297,7 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     Paint(with, 12, 1, 6, 3, 0, 0, 0);
     Paint(with, 12, 6, 3, 1, 0, 0, 0);
     const Image without = Frame(255, 255, 255);
-    const Image* frames[] = {&with, &without, &with};
+    const Image* frames[] = {&with, &without, &without, &with};
     size_t next = 0;
     auto capture = [&](Image& out) {
         out = *frames[next++];
@@ -267,22 +305,25 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     };
     drawTexts();
     check.FrameRendered(&draw, capture);
-    drawTexts();
-    EXPECT_TRUE(draw.IsSkippingTexture("grey"));
-    EXPECT_TRUE(draw.IsSkippingTexture("black"));
-    EXPECT_TRUE(draw.IsSkippingTexture("white"));
-    EXPECT_TRUE(draw.IsSkippingTexture("speck"));
-    check.FrameRendered(&draw, capture);
+    // Two frames without the texts.
+    for (int frame = 0; frame < 2; ++frame) {
+        drawTexts();
+        EXPECT_TRUE(draw.IsSkippingTexture("grey")) << frame;
+        EXPECT_TRUE(draw.IsSkippingTexture("black")) << frame;
+        EXPECT_TRUE(draw.IsSkippingTexture("white")) << frame;
+        EXPECT_TRUE(draw.IsSkippingTexture("speck")) << frame;
+        check.FrameRendered(&draw, capture);
+    }
     drawTexts();
     EXPECT_FALSE(draw.IsSkippingTexture("grey"));
     check.FrameRendered(&draw, capture);
-    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(next, 4u);
     EXPECT_TRUE(finished);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_FALSE(TextAreaRegistry::IsCollecting());
     // Grey 200 (luminance 0.5776) on white: 1.05 / 0.6276.
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1",
+                       "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1, written in 200,200,200",
                        "Text check: Lobby / 'Black lines' at 512,0,512,384: 21.0:1",
                        "Text check: Lobby / 'White' at 0,384,512,384: not shown",
                        "Text check: Lobby / 'Speck' at 512,384,512,384: NOT MEASURED (3 letter pixels)",
@@ -310,12 +351,14 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
     Paint(with, 2, 2, 6, 5, 230, 230, 230);  // the amount's pale letters, half faded
     Paint(with, 12, 2, 6, 5, 230, 230, 230); // the dim text's, as pale
     const Image without = Frame(255, 255, 255);
-    const Image* frames[] = {&with, &without, &with};
+    const Image* frames[] = {&with, &without, &without, &with};
     size_t next = 0;
     auto capture = [&](Image& out) {
         out = *frames[next++];
         return true;
     };
+    drawTexts();
+    check.FrameRendered(&draw, capture);
     drawTexts();
     check.FrameRendered(&draw, capture);
     drawTexts();
@@ -347,9 +390,11 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         size_t frames;            // frames the check reads
         std::string measuredText; // the text the check reports
     } cases[] = {
-        {"no change", 0, 3, "'Line 1 Paid:50'"},
-        {"one change", 1, 5, "'Line 2 Paid:50'"},
-        {"changing all the time", 10, 1 + 2 * static_cast<size_t>(TextContrastCheck::Attempts),
+        {"no change", 0, 4, "'Line 1 Paid:50'"},
+        {"one change", 1, 7, "'Line 2 Paid:50'"},
+        {"changing all the time", 10,
+         1 + static_cast<size_t>(TextContrastCheck::FramesPerAttempt) *
+                 static_cast<size_t>(TextContrastCheck::Attempts),
          "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'"},
     };
     for (const Case& c : cases) {
@@ -362,14 +407,14 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         while (check.IsRunning() && framesRead < 20) {
             draw.BeginFrame();
             TextAreaRegistry::Add("win", "Line " + std::to_string(line) + " Paid:50", Whole);
-            // The frames go with, without, after; an "after" that changes is the next "with".
-            const bool withoutFrame = framesRead % 2 == 1;
+            // The frames go with, without, without, after; an "after" that changes is the next "with".
+            const bool withoutFrame = framesRead % TextContrastCheck::FramesPerAttempt != 0;
             check.FrameRendered(&draw, [&](Image& out) {
                 out = withoutFrame ? without : with;
                 return true;
             });
             ++framesRead;
-            if (framesRead % 2 == 0 && changed < c.changes) {
+            if (framesRead % TextContrastCheck::FramesPerAttempt == 0 && changed < c.changes) {
                 ++changed;
                 ++line; // the next frame, read as "after", registers the next line
             }

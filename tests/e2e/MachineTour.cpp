@@ -125,13 +125,13 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     long drawn = -1, run = -1;
     ASSERT_EQ(std::sscanf(log.c_str() + at + key.size(), "%ld of %ld", &drawn, &run), 2) << log.substr(at, 80);
     EXPECT_GT(run, 0);
-    // A text check draws every frame it reads (three, and two more each time it starts again).
+    // A text check draws every frame it reads (four, and three more each time it starts again).
     long checks = 0;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
         if (line.find(TextCheckLine) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
             ++checks;
-    const long checkFrames = checks * (1 + 2 * TextContrastCheck::Attempts);
+    const long checkFrames = checks * (1 + TextContrastCheck::FramesPerAttempt * TextContrastCheck::Attempts);
     const long n = static_cast<long>(DrawOneFrameIn());
     EXPECT_GE(drawn * n - run, -n) << drawn << " frames of " << run << " drawn: not one in " << n;
     EXPECT_LE(drawn * n - run, n * (1 + checkFrames)) << drawn << " frames of " << run << " drawn: not one in " << n

@@ -105,3 +105,42 @@ TEST_F(TextAreaRegistryTest, ATextDrawnSeeThroughIsLeftOut) {
         }
     }
 }
+
+// A text area written in one colour registers that colour (each channel 0 .. 255), by every way it
+// is drawn; one in its font sheet's own colours, or whose colour codes change the colour on the
+// way, registers none.
+TEST_F(TextAreaRegistryTest, ATextRegistersTheOneColourItIsWrittenIn) {
+    RecordingDrawManager manager;
+    TestGlyphSheet sheet;
+    VarnixBitmapFont font;
+    ASSERT_TRUE(sheet.LoadInto(font));
+    VarnixTextArea text;
+    text.Create(0.1f, 0.1f, 0.2f, 0.05f);
+    text.SetFont(&font);
+    text.SetText("Line 17 Paid:200");
+    const struct {
+        bool colourSet;
+        const char* words;
+        bool coloured;
+    } cases[] = {
+        {false, "Line 17 Paid:200", false}, {true, "Line 17 Paid:200", true}, {true, "Line ~y17~! Paid", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        if (c.colourSet) text.SetTextColour(VarnixColour(0.0f, 5.0f / 255.0f, 135.0f / 255.0f, 1.0f));
+        text.SetText(c.words);
+        for (int draw = 0; draw < 3; ++draw) {
+            TextAreaRegistry::BeginFrame();
+            if (draw == 0) text.Draw(nullptr);
+            if (draw == 1) text.DrawClipped(nullptr, 0.0f, 0.0f, 1.0f, 1.0f);
+            if (draw == 2) text.DrawAtPixelSize(nullptr);
+            ASSERT_EQ(TextAreaRegistry::GetDrawn().size(), 1u) << "draw " << draw;
+            const TextAreaRegistry::Entry& entry = TextAreaRegistry::GetDrawn()[0];
+            EXPECT_EQ(entry.coloured, c.coloured) << "draw " << draw;
+            if (c.coloured) {
+                EXPECT_EQ(entry.colour[0], 0);
+                EXPECT_EQ(entry.colour[1], 5);
+                EXPECT_EQ(entry.colour[2], 135);
+            }
+        }
+    }
+}

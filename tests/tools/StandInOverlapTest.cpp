@@ -25,9 +25,24 @@
 //     bankroll shown, the avatars, their pop-up, the balance tabs and the play button come over
 //     the backgrounds: the backgrounds' words lie clear of all of them, and the pulsing caption
 //     over the avatars is as large as it takes.
+//   - The cashier's pulsing "Select an avatar" caption and the name panel's words, which stay on the
+//     screen once the name is entered: each reads on its own picture (rated as the developers'
+//     text check rates a text) and nothing the cashier draws over them then covers their words.
+//   - Vantrelle's info meters and its Ra bonus's meters lie over the reel plate's top right, under
+//     the status line and the free-spin win: there too those lie on the tones the plate gives them,
+//     which read the status line's colours as well as any one tone can.
+//   - The achievements' count earned on a machine is written over its tag (in the page list and in
+//     the unlocked pop-up, half a pixel off the screen's pixels there): on a plain tone its white
+//     digits read on as an ink box's do, the machine's name beside it.
+//   - Orthelm's aqueduct movie is drawn over the meters' row: it lies clear of the meters, their
+//     captions and the status line.
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayer10Cashier.h"
+#include "machines/downloads/Orthelm/VideoSlotOrthelmTables.h"
+#include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
+#include "progress/AchievementsViewer.h"
+#include "slots/hexagon/HoneycombTables.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
@@ -48,6 +63,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +93,56 @@ double LuminanceOf(int r, int g, int b) {
 bool WhiteReadsOn(const std::tuple<int, int, int, int>& tone) {
     const double l = LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone));
     return std::get<3>(tone) == 255 && 1.05 / (l + 0.05) >= 3.0;
+}
+
+// The picture drawn with its words and the same picture without them (each of `words`' boxes
+// drawn with a blank for its words), as ControlProbe images, and the words' ratio over `box` as the
+// developers' text check rates a text: its letters against what lies under them, by the worst
+// tenth. 0 when the box holds too few letter pixels to be measured.
+ControlProbe::Image AsImage(const StandInCanvas& canvas) {
+    ControlProbe::Image image;
+    image.width = canvas.Width();
+    image.height = canvas.Height();
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            image.rgba.insert(image.rgba.end(), {p.r, p.g, p.b, 255});
+        }
+    return image;
+}
+double WordsRatio(const StandInAssetEntry& entry, const std::string& words, const StandInBox& box) {
+    StandInAssetGenerator generator;
+    StandInAssetEntry blank = entry;
+    for (StandInText& text : blank.texts)
+        if (text.words == words) text.words = " ";
+    const ControlProbe::Image with = AsImage(generator.DrawImage(entry));
+    const ControlProbe::Image without = AsImage(generator.DrawImage(blank));
+    const VarnixRect rect{static_cast<float>(box.x) / entry.width, static_cast<float>(box.y) / entry.height,
+                          static_cast<float>(box.width) / entry.width, static_cast<float>(box.height) / entry.height};
+    return TextContrastCheck::Compare(with, without, without, with, rect).ratio;
+}
+
+// The pixels of the words in `box` (those unlike the picture without them), each as a screen pixel
+// of the picture drawn with its top left at (left, top).
+std::vector<std::pair<int, int>> WordPixelsOnScreen(const StandInAssetEntry& entry, const std::string& words,
+                                                    const StandInBox& box, int left, int top) {
+    StandInAssetGenerator generator;
+    StandInAssetEntry blank = entry;
+    for (StandInText& text : blank.texts)
+        if (text.words == words) text.words = " ";
+    const StandInCanvas with = generator.DrawImage(entry), without = generator.DrawImage(blank);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            const StandInRgba a = with.Get(x, y), b = without.Get(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) pixels.push_back({left + x, top + y});
+        }
+    return pixels;
+}
+
+bool Inside(const std::pair<int, int>& pixel, const StandInBox& box) {
+    return pixel.first >= box.x && pixel.first < box.x + box.width && pixel.second >= box.y &&
+           pixel.second < box.y + box.height;
 }
 
 // A screen rectangle (basis pixels) as a box of the picture drawn at its own size with its top left
@@ -515,4 +581,220 @@ TEST(StandInOverlapTest, QuillonsClosedCashMachineLeavesTheMetersFree) {
         EXPECT_EQ(std::get<3>(*colours.begin()), 0) << "the closed panel lies over the meter at " << meter.x;
     }
     EXPECT_GT(ColoursIn(closed, {0, 0, entry.width, entry.height}).size(), 2u) << "the closed panel shows";
+}
+
+// The caption pulsing over the avatars while the new player chooses one: its words read on its own
+// plate as the developers' text check rates a text, and the avatars, drawn after it, cover none of
+// them.
+TEST(StandInOverlapTest, TheAvatarCaptionsWordsReadOnItsPlateClearOfTheAvatars) {
+    using Cashier = SinglePlayer10Cashier;
+    const StandInAssetEntry caption =
+        StandInEntry("frontend/SinglePlayer10Cashier.assets", Cashier::SelectAvatarTexture);
+    ASSERT_EQ(caption.texts.size(), 1u);
+    const StandInText& words = caption.texts[0];
+    EXPECT_GE(WordsRatio(caption, words.words, words.box), TextContrastCheck::LeastRatio);
+    const int left = static_cast<int>(Cashier::SelectAvatarCaptionPixels.x - caption.width / 2.0f);
+    const int top = static_cast<int>(Cashier::SelectAvatarCaptionPixels.y - caption.height / 2.0f);
+    const auto pixels = WordPixelsOnScreen(caption, words.words, words.box, left, top);
+    EXPECT_GT(pixels.size(), 200u) << "the caption's words";
+    for (const VarnixRect& avatar : Cashier::AvatarButtonRects) {
+        const StandInBox over{static_cast<int>(avatar.x), static_cast<int>(avatar.y), static_cast<int>(avatar.width),
+                              static_cast<int>(avatar.height)};
+        const auto covered =
+            std::count_if(pixels.begin(), pixels.end(), [&](const auto& p) { return Inside(p, over); });
+        EXPECT_EQ(covered, 0) << "letters of the caption under the avatar at " << over.x << "," << over.y;
+    }
+}
+
+// The name panel stays at the top once the name is entered, while the avatar is chosen and the
+// bankroll shown: its words ("Your name") read on it as the developers' text check rates a text,
+// and nothing drawn over the panel then covers them (the name entered in its box, the Done button,
+// the frame round the screen, drawn over everything).
+TEST(StandInOverlapTest, TheNamePanelsWordsReadOnItWhileTheAvatarIsChosen) {
+    using Cashier = SinglePlayer10Cashier;
+    constexpr const char* Manifest = "frontend/SinglePlayer10Cashier.assets";
+    const StandInAssetEntry panel = StandInEntry(Manifest, Cashier::NamePanelTexture);
+    const StandInText* words = nullptr;
+    std::vector<StandInBox> over; // in the panel's pixels
+    for (const StandInText& text : panel.texts) {
+        if (!text.framed && !text.inked) words = &text;
+        if (text.framed || text.inked) over.push_back(text.box); // the Done button, the name's box
+    }
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->words, "Your name");
+    EXPECT_GE(WordsRatio(panel, words->words, words->box), TextContrastCheck::LeastRatio);
+    const int left = static_cast<int>(Cashier::NamePanelEnd.x * PixelBasisWidth - panel.width / 2.0f);
+    const int top = static_cast<int>(Cashier::NamePanelEnd.y * PixelBasisHeight - panel.height / 2.0f);
+    const auto pixels = WordPixelsOnScreen(panel, words->words, words->box, left, top);
+    EXPECT_GT(pixels.size(), 200u) << "the panel's words";
+    const StandInBox nameBox{static_cast<int>(Cashier::NameBoxRect.x), static_cast<int>(Cashier::NameBoxRect.y),
+                             static_cast<int>(Cashier::NameBoxRect.width),
+                             static_cast<int>(Cashier::NameBoxRect.height)};
+    for (StandInBox& box : over)
+        box.x += left, box.y += top;
+    over.push_back(nameBox);
+    for (const StandInBox& box : over) {
+        const auto covered = std::count_if(pixels.begin(), pixels.end(), [&](const auto& p) { return Inside(p, box); });
+        EXPECT_EQ(covered, 0) << "letters of the panel under " << box.x << "," << box.y;
+    }
+    // The frame round the screen, drawn last, centred on it.
+    const StandInAssetEntry frame = StandInEntry(Manifest, Cashier::FrameForegroundTexture);
+    StandInAssetGenerator generator;
+    const StandInCanvas frameCanvas = generator.DrawTrace(frame);
+    const int frameLeft = 512 - frame.width / 2, frameTop = 384 - frame.height / 2;
+    int underFrame = 0;
+    for (const auto& [x, y] : pixels) {
+        const int fx = x - frameLeft, fy = y - frameTop;
+        if (fx >= 0 && fy >= 0 && fx < frame.width && fy < frame.height && frameCanvas.Get(fx, fy).a > 0) ++underFrame;
+    }
+    EXPECT_EQ(underFrame, 0) << "letters of the panel under the screen's frame";
+}
+
+namespace {
+
+// Every colour the honeycomb engine and Vantrelle write on the status line: the status red, the
+// feature and scatter colours, each line's colour and the Ra bonus's green total.
+std::vector<std::array<uint8_t, 3>> HoneycombStatusColours() {
+    std::vector<std::array<uint8_t, 3>> colours = {{255, 0, 0}, {0, 255, 0}};
+    auto add = [&](const uint8_t c[3]) {
+        const std::array<uint8_t, 3> colour{c[0], c[1], c[2]};
+        if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+    };
+    add(Honeycomb::FeatureColour);
+    add(Honeycomb::ScatterColour);
+    for (const auto& c : Honeycomb::LineColours)
+        add(c);
+    return colours;
+}
+
+double LeastContrastOf(const std::vector<std::array<uint8_t, 3>>& colours, double tone) {
+    double least = 21.0;
+    for (const auto& c : colours)
+        least = std::min(least, TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), tone));
+    return least;
+}
+
+} // namespace
+
+// Vantrelle draws its info meters (and, in its Ra bonus, the bonus's meters) over the reel plate's
+// top right, under the engine's status line and free-spin win: those lie on one tone of each of the
+// two pictures, the tone of the reel plate's status box, which reads every colour written there as
+// well as any one tone can (all but the six darkest line colours at 3:1 or better), and the
+// free-spin win's feature colour reads at 3:1 or better.
+TEST(StandInOverlapTest, VantrellesStatusLineReadsAsWellOverItsMetersAsOnItsReelPlate) {
+    namespace V = VantrelleTables;
+    const std::vector<std::array<uint8_t, 3>> colours = HoneycombStatusColours();
+    double best = 0.0;
+    for (int step = 0; step <= 1000; ++step)
+        best = std::max(best, LeastContrastOf(colours, step / 1000.0));
+    StandInAssetGenerator generator;
+    const StandInAssetEntry plate = ResolvedEntry("Vantrelle/Gfx/RaReelPlate.png");
+    const auto plateTones = ColoursIn(generator.DrawImage(plate), {607, 7, 330, 28});
+    ASSERT_EQ(plateTones.size(), 1u) << "the reel plate's status box";
+    const auto& plateTone = *plateTones.begin();
+    const double under = LuminanceOf(std::get<0>(plateTone), std::get<1>(plateTone), std::get<2>(plateTone));
+    EXPECT_GE(LeastContrastOf(colours, under), best - 0.05);
+    int below = 0;
+    for (const auto& c : colours)
+        below += TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), under) <
+                         TextContrastCheck::LeastRatio
+                     ? 1
+                     : 0;
+    EXPECT_EQ(below, 6) << "the six darkest line colours";
+    const uint8_t* feature = Honeycomb::FeatureColour;
+    for (const char* path : {"Slots/Quessaly/Vantrelle/Gfx/InfoMeters.png", "Vantrelle/Gfx/Bonus/RaBonusMeters.png"}) {
+        SCOPED_TRACE(path);
+        const StandInAssetEntry meters = ResolvedEntry(path);
+        const StandInCanvas canvas = generator.DrawImage(meters);
+        const int left = static_cast<int>(V::MetersPoint[0] - meters.width / 2.0f);
+        const int top = static_cast<int>(V::MetersPoint[1] - meters.height / 2.0f);
+        // The status line (607, 7, 330, 28) and the free-spin win (728, 45, 211, 28) where they
+        // lie over the picture.
+        const auto onPicture = [&](StandInBox box) {
+            const int x0 = std::max(box.x - left, 0), y0 = std::max(box.y - top, 0);
+            const int x1 = std::min(box.x + box.width - left, meters.width);
+            const int y1 = std::min(box.y + box.height - top, meters.height);
+            return StandInBox{x0, y0, x1 - x0, y1 - y0};
+        };
+        const auto status = ColoursIn(canvas, onPicture({607, 7, 330, 28}));
+        ASSERT_EQ(status.size(), 1u) << "the picture's words or edge under the status line";
+        EXPECT_EQ(*status.begin(), plateTone);
+        const auto win = ColoursIn(canvas, onPicture({728, 45, 211, 28}));
+        ASSERT_EQ(win.size(), 1u) << "the picture's words or edge under the free-spin win";
+        const auto& tone = *win.begin();
+        EXPECT_GE(
+            TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(feature[0], feature[1], feature[2]),
+                                             LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
+            TextContrastCheck::LeastRatio);
+    }
+}
+
+// The count earned on a machine is written over the top right of its tag, in the achievements'
+// page list and in the unlocked pop-up, where tag and count lie half a pixel off the screen's
+// pixels: a plain tone under it and a pixel round it, on which its white digits stand out as on an
+// ink box (12:1, or as much as white can), and the machine's name still shows beside it.
+TEST(StandInOverlapTest, TheAchievementCountLiesOnAToneOfEveryMachinesTagItsDigitsReadOn) {
+    StandInManifest manifest;
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/progress/AchievementsViewer.assets",
+                                   "progress/AchievementsViewer.assets"));
+    manifest.ResolveInkSets();
+    // The count's rectangle on the tag, from the pop-up's places (the list's are the same).
+    const VarnixRect& count = AchievementsViewer::PopupCountRect;
+    const float tagLeft = AchievementsViewer::PopupTagCentre.x - 100.0f,
+                tagTop = AchievementsViewer::PopupTagCentre.y - 20.0f;
+    EXPECT_FLOAT_EQ(AchievementsViewer::RowCountX - AchievementsViewer::RowCountSize.x / 2.0f -
+                        (AchievementsViewer::RowTagX - 100.0f),
+                    count.x - tagLeft);
+    const StandInBox under{static_cast<int>(std::floor(count.x - tagLeft)) - 1,
+                           static_cast<int>(std::floor(count.y - tagTop)) - 1,
+                           static_cast<int>(std::ceil(count.width)) + 2, static_cast<int>(std::ceil(count.height)) + 2};
+    StandInAssetGenerator generator;
+    int tags = 0;
+    for (const StandInAssetEntry& entry : manifest.Entries()) {
+        if (entry.path.rfind("Gfx/Achievements/GameTags/", 0) != 0 || entry.path.find("Selected") != std::string::npos)
+            continue;
+        SCOPED_TRACE(entry.path);
+        ++tags;
+        ASSERT_EQ(entry.width, 200);
+        ASSERT_EQ(entry.height, 40);
+        const StandInCanvas canvas = generator.DrawImage(entry);
+        const auto tones = ColoursIn(canvas, under);
+        ASSERT_EQ(tones.size(), 1u) << "the tag's words under the count";
+        const auto& tone = *tones.begin();
+        const double ratio =
+            TextContrastCheck::ContrastRatio(1.0, LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone)));
+        EXPECT_GE(ratio, std::min(StandInAssetGenerator::InkContrast, 21.0) - 0.01);
+        EXPECT_GT(ColoursIn(canvas, {4, 4, under.x - 8, 32}).size(), 2u) << "the machine's name";
+    }
+    EXPECT_EQ(tags, 27) << "the locked tag and 26 machines' tags";
+}
+
+// Orthelm's reel-plate movies (the aqueduct over the meters' row, the torches at the top) are
+// drawn over the reel plate: each lies clear of the meters, the status line and the captions
+// the plate carries, which keep the plate's tones.
+TEST(StandInOverlapTest, OrthelmsPlateMoviesLieClearOfTheMetersTheirCaptionsAndTheStatusLine) {
+    namespace T = VideoSlotOrthelmTables;
+    constexpr const char* Manifest = "machines/downloads/Orthelm/VideoSlotOrthelm.assets";
+    const StandInAssetEntry plate = ResolvedEntry("RizuzivivIvarezo/Orthelm/Gfx/Reelplate/Reelplate.jpg");
+    int boxes = 0;
+    for (const StandInText& text : plate.texts)
+        boxes += text.inked || !text.words.empty() ? 1 : 0;
+    EXPECT_GE(boxes, 10) << "the meters, the status line and the captions";
+    const char* movies[3] = {"Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/aquaduct.bik",
+                             "Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/torchL.bik",
+                             "Slots/RizuzivivIvarezo/Orthelm/Gfx/Reelplate/ReelplateAnim/torchR.bik"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(movies[i]);
+        const StandInAssetEntry movie = StandInEntry(Manifest, movies[i]);
+        EXPECT_FALSE(movie.alpha) << "an opaque movie";
+        const int left = static_cast<int>(T::PlateMoviePoints[i][0] - movie.width / 2.0f);
+        const int top = static_cast<int>(T::PlateMoviePoints[i][1] - movie.height / 2.0f);
+        for (const StandInText& text : plate.texts) {
+            const StandInBox& b = text.box;
+            const bool apart = b.x + b.width <= left || left + movie.width <= b.x || b.y + b.height <= top ||
+                               top + movie.height <= b.y;
+            EXPECT_TRUE(apart) << (text.inked ? "the box written in at " : "'" + text.words + "' at ") << b.x << ","
+                               << b.y << "," << b.width << "," << b.height;
+        }
+    }
 }

@@ -10,6 +10,9 @@ constexpr int StripLength = 64;
 constexpr int SymbolCount = 12;
 constexpr int WorldCount = 2;
 constexpr int LineCount = 20;
+// The reel plate's movies (the aqueduct, the left and the right torch), drawn centred at these
+// points (pixels of the 1024 x 768 basis).
+constexpr float PlateMoviePoints[3][2] = {{512.0f, 519.0f}, {95.0f, 12.0f}, {929.0f, 12.0f}};
 
 enum Symbol : int32_t {
     SymbolRa = 0,

@@ -143,9 +143,9 @@ void VideoSlotOrthelm::DrawInGameBonusScreen() {
 
 void VideoSlotOrthelm::DrawReelPlate() {
     VideoSlotMachine::DrawReelPlate();
-    static const float places[3][2] = {{512.0f, 519.0f}, {95.0f, 12.0f}, {929.0f, 12.0f}};
     for (int i = 0; i < 3; ++i)
-        if (plateMovies_[i]) plateMovies_[i]->Draw(places[i][0] / 1024.0f, places[i][1] / 768.0f);
+        if (plateMovies_[i])
+            plateMovies_[i]->Draw(T::PlateMoviePoints[i][0] / 1024.0f, T::PlateMoviePoints[i][1] / 768.0f);
     if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager())
         if (!reelOverlay_.empty()) draw->DrawImage(reelOverlay_, 0.5f, 0.5f);
 }

@@ -45,7 +45,7 @@ HexagonSlotVantrelle::HexagonSlotVantrelle(VarnixGameEventListener* host, Ogre::
     LoadPayTable();
     InitReels();
     layout_.ExtraAnimationPositions[0] = SlotCaseControls::Pt(192.0f, 56.0f);
-    metersPosition_ = SlotCaseControls::Pt(772.0f, 40.0f);
+    metersPosition_ = SlotCaseControls::Pt(V::MetersPoint[0], V::MetersPoint[1]);
     LoadStoredStats(StatsRecordSize);
     CreateAwardEffects(sceneManager_);
 }

@@ -14,6 +14,9 @@ constexpr int StripLength = 128;
 constexpr int ListedStops = 64;
 constexpr int Lines = 36;
 constexpr int PayChartPages = 3;
+// Where the info meters and the Ra bonus's meters are drawn centred (pixels of the 1024 x 768
+// basis): over the reel plate's top right, under the status line and the free-spin win.
+constexpr float MetersPoint[2] = {772.0f, 40.0f};
 
 enum Symbol : int32_t {
     Ankh = 0,

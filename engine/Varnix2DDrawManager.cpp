@@ -94,6 +94,22 @@ inline uint64_t MixFloat(uint64_t h, float value) {
 // unloaded. A frame drawn clears the flag from outside (ClearTextureChanges); the next note
 // finds it cleared and takes the present digests as the new baselines.
 struct Varnix2DDrawManager::PixelWatch {
+    // A rectangle of texels, [left, right) x [top, bottom); empty while right <= left.
+    struct Texels {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool Empty() const { return right <= left || bottom <= top; }
+        void Add(int l, int t, int r, int b) {
+            if (r <= l || b <= t) return;
+            if (Empty()) {
+                *this = Texels{l, t, r, b};
+                return;
+            }
+            left = std::min(left, l);
+            top = std::min(top, t);
+            right = std::max(right, r);
+            bottom = std::max(bottom, b);
+        }
+    };
     struct Copy {
         int width = 0;
         int height = 0;
@@ -104,6 +120,9 @@ struct Varnix2DDrawManager::PixelWatch {
         uint64_t digest = 0;
         bool hasBaseline = false;
         uint64_t baseline = 0;
+        // Every texel written with other bytes than the copy held, since the baseline: where the
+        // texture may differ from what the last drawn frame showed of it.
+        Texels changed;
     };
     struct OpenLock {
         VarnixPixelBox box;
@@ -112,6 +131,10 @@ struct Varnix2DDrawManager::PixelWatch {
     std::unordered_map<std::string, Copy> copies;
     std::unordered_map<std::string, OpenLock> open;
     std::unordered_set<std::string> differing; // copies whose digest is not their baseline
+    std::unordered_set<std::string> withChanges; // copies whose `changed` is not empty
+    // Textures made here (CreateTexture) with their surface's size: one level, no mipmaps, so a
+    // texel changed reaches the screen only where a quad samples it.
+    std::unordered_map<std::string, std::pair<int, int>> plainSurfaces;
     bool forced = false;                       // made, loaded or unloaded since the last drawn frame
     std::unordered_set<std::string> forcedNames; // the textures that raised `forced`
     bool forcedUnnamed = false;                  // raised from outside (MarkTexturesChanged)
@@ -121,6 +144,8 @@ struct Varnix2DDrawManager::PixelWatch {
         copies.erase(name);
         open.erase(name);
         differing.erase(name);
+        withChanges.erase(name);
+        plainSurfaces.erase(name);
     }
     // Sees whether the flag was cleared (a frame was drawn) or raised from outside since the
     // watch last set it.
@@ -138,10 +163,24 @@ struct Varnix2DDrawManager::PixelWatch {
             it->second.hasBaseline = true;
         }
         differing.clear();
+        ForgetChangedTexels();
         forced = false;
         forcedNames.clear();
         forcedUnnamed = false;
         lastFlag = false;
+    }
+    // A frame was drawn: every texture shows on it what it holds now. Also where the flag was
+    // already down (texels changed and changed back since the frame before).
+    void Drawn() {
+        Catch(false);
+        ForgetChangedTexels();
+    }
+    void ForgetChangedTexels() {
+        for (const std::string& name : withChanges) {
+            auto it = copies.find(name);
+            if (it != copies.end()) it->second.changed = Texels();
+        }
+        withChanges.clear();
     }
     bool Flag() {
         lastFlag = forced || !differing.empty();
@@ -155,10 +194,43 @@ struct Varnix2DDrawManager::PixelWatch {
         forcedNames.insert(name);
         flag = Flag();
     }
+    // Where the texture may show other texels than the last drawn frame did, in texture
+    // coordinates (0 to 1 across its surface), widened by a texel on every side for the texels a
+    // filtered sample mixes in. False when that cannot be told: a texture not made here (it may
+    // have mipmaps, whose texels each stand for several), or no texel known to be changed.
+    bool ChangedCoordinates(const std::string& name, float& u0, float& v0, float& u1, float& v1) const {
+        const auto surface = plainSurfaces.find(name);
+        const auto copy = copies.find(name);
+        if (surface == plainSurfaces.end() || copy == copies.end() || copy->second.changed.Empty()) return false;
+        const float w = static_cast<float>(surface->second.first);
+        const float h = static_cast<float>(surface->second.second);
+        if (!(w > 0.0f && h > 0.0f)) return false;
+        const Texels& t = copy->second.changed;
+        u0 = static_cast<float>(t.left - 1) / w;
+        v0 = static_cast<float>(t.top - 1) / h;
+        u1 = static_cast<float>(t.right + 1) / w;
+        v1 = static_cast<float>(t.bottom + 1) / h;
+        return true;
+    }
+    // The first and last byte (from, to) where two runs of bytes differ; false when they are equal.
+    static bool Differ(const uint8_t* a, const uint8_t* b, size_t count, size_t& from, size_t& to) {
+        if (std::memcmp(a, b, count) == 0) return false;
+        from = 0;
+        while (from + 8 <= count && std::memcmp(a + from, b + from, 8) == 0)
+            from += 8;
+        while (a[from] == b[from])
+            ++from;
+        to = count;
+        while (to - from >= 8 && std::memcmp(a + to - 8, b + to - 8, 8) == 0)
+            to -= 8;
+        while (a[to - 1] == b[to - 1])
+            --to;
+        return true;
+    }
     // Copies a written region into the texture's copy; grows the copy to hold it.
     void Write(const std::string& name, const VarnixPixelBox& box, int x, int y) {
         Copy& copy = copies[name];
-        if (copy.bytesPerPixel != box.bytesPerPixel) copy = Copy{0, 0, box.bytesPerPixel, {}, {}, 0, 0, false, 0};
+        if (copy.bytesPerPixel != box.bytesPerPixel) copy = Copy{0, 0, box.bytesPerPixel, {}, {}, 0, 0, false, 0, {}};
         const int needW = std::max(copy.width, x + box.width);
         const int needH = std::max(copy.height, y + box.height);
         if (needW != copy.width || needH != copy.height) {
@@ -181,9 +253,17 @@ struct Varnix2DDrawManager::PixelWatch {
         const size_t bpp = static_cast<size_t>(copy.bytesPerPixel);
         const size_t rowBytes = static_cast<size_t>(box.width) * bpp;
         const bool allKnown = copy.knownCount == copy.known.size();
+        // Texels written for the first time may differ from whatever the surface held: all of the
+        // region counts as changed then. Otherwise each row is compared with what it held.
+        if (!allKnown) copy.changed.Add(x, y, x + box.width, y + box.height);
         for (int row = 0; row < box.height; ++row) {
             const size_t first = static_cast<size_t>(y + row) * static_cast<size_t>(copy.width) + static_cast<size_t>(x);
-            std::memcpy(copy.pixels.data() + first * bpp, box.Row(row), rowBytes);
+            uint8_t* held = copy.pixels.data() + first * bpp;
+            size_t from = 0, to = 0;
+            if (allKnown && Differ(held, box.Row(row), rowBytes, from, to))
+                copy.changed.Add(x + static_cast<int>(from / bpp), y + row, x + static_cast<int>((to + bpp - 1) / bpp),
+                                 y + row + 1);
+            std::memcpy(held, box.Row(row), rowBytes);
             if (allKnown) continue;
             uint8_t* known = copy.known.data() + first;
             for (int i = 0; i < box.width; ++i) {
@@ -192,6 +272,7 @@ struct Varnix2DDrawManager::PixelWatch {
                 ++copy.knownCount;
             }
         }
+        if (!copy.changed.Empty()) withChanges.insert(name);
         uint64_t digest = MixWord(DigestSeed, static_cast<uint64_t>(copy.width) << 32 | static_cast<uint64_t>(copy.height));
         digest = MixWord(digest, static_cast<uint64_t>(copy.knownCount) << 8 | bpp);
         copy.digest = MixBytes(digest, copy.pixels.data(), copy.pixels.size());
@@ -343,6 +424,7 @@ bool Varnix2DDrawManager::CreateTexture(const std::string& name, const std::stri
         return false;
     }
     SizeRecord(name) = {static_cast<float>(width), static_cast<float>(height)};
+    pixelWatch_->plainSurfaces[name] = {textureWidth, textureHeight};
     return true;
 }
 
@@ -466,8 +548,11 @@ void Varnix2DDrawManager::UnlockTexture(const std::string& name) {
 void Varnix2DDrawManager::WatchPixels(bool on) {
     if (on == watchPixels_) return;
     watchPixels_ = on;
-    // What was known of the pixels no longer holds either way: the next frame is a change.
+    // What was known of the pixels no longer holds either way: the next frame is a change. The
+    // textures made here stay what they are.
+    auto plainSurfaces = std::move(pixelWatch_->plainSurfaces);
     *pixelWatch_ = PixelWatch();
+    pixelWatch_->plainSurfaces = std::move(plainSurfaces);
     pixelWatch_->forced = true;
     pixelWatch_->forcedUnnamed = true;
     texturesChanged_ = true;
@@ -594,6 +679,23 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
         placed.minY = std::min(placed.minY, quad_.positions[corner][1]);
         placed.maxY = std::max(placed.maxY, quad_.positions[corner][1]);
     }
+    // A quad upright on the screen whose texture runs straight along its sides: each texel lies
+    // in a known part of it (the texture coordinates go linearly from one side to the other).
+    const float(&p)[4][3] = quad_.positions;
+    const float(&t)[4][2] = quad_.uvs;
+    const int bl = Varnix2DCornerBottomLeft, br = Varnix2DCornerBottomRight, tr = Varnix2DCornerTopRight,
+              tl = Varnix2DCornerTopLeft;
+    placed.upright = p[bl][1] == p[br][1] && p[tl][1] == p[tr][1] && p[bl][0] == p[tl][0] && p[br][0] == p[tr][0] &&
+                     t[bl][1] == t[br][1] && t[tl][1] == t[tr][1] && t[bl][0] == t[tl][0] && t[br][0] == t[tr][0] &&
+                     p[bl][0] != p[br][0] && p[bl][1] != p[tl][1] && t[bl][0] != t[br][0] && t[bl][1] != t[tl][1];
+    if (placed.upright) {
+        const bool leftFirst = p[bl][0] < p[br][0];
+        placed.uAtMinX = leftFirst ? t[bl][0] : t[br][0];
+        placed.uAtMaxX = leftFirst ? t[br][0] : t[bl][0];
+        const bool bottomFirst = p[bl][1] < p[tl][1];
+        placed.vAtMinY = bottomFirst ? t[bl][1] : t[tl][1];
+        placed.vAtMaxY = bottomFirst ? t[tl][1] : t[bl][1];
+    }
     frameQuads_.push_back(placed);
 
     SubmitQuad(quad_);
@@ -617,23 +719,63 @@ void Varnix2DDrawManager::DeviceBox::Add(float left, float bottom, float right, 
 bool Varnix2DDrawManager::ChangedAreas(std::vector<DeviceBox>& areas) {
     areas.clear();
     if (!drawnNoted_) return false;
-    std::unordered_set<size_t> changedTextures;
+    // The textures whose pixels changed, by their names' hashes: where in them (texture
+    // coordinates), or all of them.
+    struct Changed {
+        bool whole = false;
+        float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    };
+    std::unordered_map<size_t, Changed> changedTextures;
     if (texturesChanged_) {
         PixelWatch& watch = *pixelWatch_;
         watch.Catch(texturesChanged_);
         if (watch.forcedUnnamed) return false;
-        for (const std::string& name : watch.differing)
-            changedTextures.insert(std::hash<std::string>{}(name));
+        for (const std::string& name : watch.differing) {
+            Changed part;
+            part.whole = !watch.ChangedCoordinates(name, part.u0, part.v0, part.u1, part.v1);
+            // Two names of one hash: what either changed.
+            auto [it, added] = changedTextures.emplace(std::hash<std::string>{}(name), part);
+            if (added) continue;
+            Changed& both = it->second;
+            both.whole = both.whole || part.whole;
+            both.u0 = std::min(both.u0, part.u0);
+            both.v0 = std::min(both.v0, part.v0);
+            both.u1 = std::max(both.u1, part.u1);
+            both.v1 = std::max(both.v1, part.v1);
+        }
         for (const std::string& name : watch.forcedNames)
-            changedTextures.insert(std::hash<std::string>{}(name));
+            changedTextures[std::hash<std::string>{}(name)].whole = true;
     }
     auto add = [&areas](const PlacedQuad& quad) {
         DeviceBox box;
         box.Add(quad.minX, quad.minY, quad.maxX, quad.maxY);
         areas.push_back(box);
     };
-    auto pixelsChanged = [&changedTextures](const PlacedQuad& quad) {
-        return !changedTextures.empty() && changedTextures.count(quad.texture) != 0;
+    // A quad the same as in the last drawn frame whose texture's pixels changed: the part of it
+    // that shows the changed texels, where that can be told; all of it otherwise.
+    auto addPixelsChanged = [&](const PlacedQuad& quad) {
+        if (changedTextures.empty()) return;
+        const auto it = changedTextures.find(quad.texture);
+        if (it == changedTextures.end()) return;
+        const Changed& changed = it->second;
+        if (changed.whole || !quad.upright) {
+            add(quad);
+            return;
+        }
+        // Texture coordinates to device units along each side, the change held inside the quad.
+        auto span = [](float c0, float c1, float atMin, float atMax, float min, float max, float& from, float& to) {
+            const float a = min + (c0 - atMin) / (atMax - atMin) * (max - min);
+            const float b = min + (c1 - atMin) / (atMax - atMin) * (max - min);
+            from = std::max(min, std::min(a, b));
+            to = std::min(max, std::max(a, b));
+            return from < to;
+        };
+        float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+        if (!span(changed.u0, changed.u1, quad.uAtMinX, quad.uAtMaxX, quad.minX, quad.maxX, left, right)) return;
+        if (!span(changed.v0, changed.v1, quad.vAtMinY, quad.vAtMaxY, quad.minY, quad.maxY, bottom, top)) return;
+        DeviceBox box;
+        box.Add(left, bottom, right, top);
+        areas.push_back(box);
     };
     // The two lists are walked together: equal draws (digests) in the same order lie the same on
     // every pixel that no other draw covers, so only the draws between them count. Where they part,
@@ -645,7 +787,7 @@ bool Varnix2DDrawManager::ChangedAreas(std::vector<DeviceBox>& areas) {
     size_t i = 0, j = 0; // drawn, now
     while (i < was && j < now) {
         if (drawnQuads_[i].digest == frameQuads_[j].digest) {
-            if (pixelsChanged(frameQuads_[j])) add(frameQuads_[j]);
+            addPixelsChanged(frameQuads_[j]);
             ++i;
             ++j;
             continue;
@@ -699,7 +841,7 @@ void Varnix2DDrawManager::NoteFrameDrawn() {
     // The watch learns of it now, so a change raised from outside before its next note is told
     // apart from the changes it saw.
     texturesChanged_ = false;
-    pixelWatch_->Catch(false);
+    pixelWatch_->Drawn();
 }
 
 void Varnix2DDrawManager::DrawImage(const std::string& name, float x, float y, const Varnix2DDrawOptions* options,

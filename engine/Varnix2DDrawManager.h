@@ -186,7 +186,9 @@ public:
     // Where this frame's 2D draws differ from those of the frame last noted drawn
     // (NoteFrameDrawn), a box for each quad: every quad whose texture, corners, texture
     // coordinates, blending, alpha or group changed (where it was and where it is now) and every
-    // quad of a texture whose pixels changed since. With quads more or fewer, the draws both
+    // quad of a texture whose pixels changed since: for a texture made here (CreateTexture) drawn
+    // upright and straight, only the part of the quad that shows the changed texels (and a texel
+    // around them), for any other the whole quad. With quads more or fewer, the draws both
     // frames make in the same order are matched, and the rest changed. False when the difference
     // cannot be placed: no frame noted drawn, or a texture changed by ways this class does not
     // see. A texture changed that no quad draws changes nothing here. No box: nothing drawn
@@ -271,12 +273,15 @@ private:
     uint64_t drawListDigest_ = 0;
     bool texturesChanged_ = true;
     bool watchPixels_ = true;
-    // Each quad of a frame as ChangedArea compares it: its own digest, its texture's name hashed
-    // and its bounds in device units.
+    // Each quad of a frame as ChangedArea compares it: its own digest, its texture's name hashed,
+    // its bounds in device units and, for a quad upright on the screen with its texture laid
+    // straight along its sides, the texture coordinates at its sides.
     struct PlacedQuad {
         uint64_t digest;
         size_t texture;
         float minX, minY, maxX, maxY;
+        bool upright = false;
+        float uAtMinX = 0.0f, uAtMaxX = 0.0f, vAtMinY = 0.0f, vAtMaxY = 0.0f;
     };
     std::vector<PlacedQuad> frameQuads_; // this frame's, so far
     std::vector<PlacedQuad> drawnQuads_; // the frame last noted drawn

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -465,4 +466,167 @@ TEST_F(Varnix2DDrawManagerChangesTest, WithoutThePixelWatchEveryWriteIsAChangeTh
     DrawScene(0.25f);
     ASSERT_TRUE(draw.ChangedArea(area));
     EXPECT_TRUE(area.empty);
+}
+
+// A texture made here and drawn upright: only the part of its quad that shows the changed texels
+// (a texel more on every side, for filtering) is a change; the rest of the quad shows what it did.
+namespace {
+
+// The text texture (64 x 16) centred on (0.5, 0.6): in device units it spans x -0.0625 to 0.0625
+// and y from -0.2 - 16/768 (its bottom) to -0.2 + 16/768 (its top row, texel row 0).
+constexpr float TexelX = 0.125f / 64.0f;
+constexpr float TexelY = (32.0f / 768.0f) / 16.0f;
+constexpr float TextLeft = -0.0625f;
+constexpr float TextTop = -0.2f + 16.0f / 768.0f;
+constexpr float TextBottom = -0.2f - 16.0f / 768.0f;
+
+} // namespace
+
+TEST_F(Varnix2DDrawManagerChangesTest, OnlyThePartOfAQuadThatShowsTheChangedTexelsIsAChange) {
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    // Texels 8 to 15 of rows 4 to 7.
+    WriteTextRegion(8, 4, 8, 4, 9);
+    DrawScene(0.25f);
+    std::vector<Varnix2DDrawManager::DeviceBox> areas;
+    ASSERT_TRUE(draw.ChangedAreas(areas));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_NEAR(areas[0].minX, TextLeft + 7.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(areas[0].maxX, TextLeft + 17.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(areas[0].maxY, TextTop - 3.0f * TexelY, 1e-5f);
+    EXPECT_NEAR(areas[0].minY, TextTop - 9.0f * TexelY, 1e-5f);
+
+    // Rewritten with what the rest held, nothing more changes; a texel of the same row changed
+    // further right widens the part, and the part never reaches past the quad's own edges.
+    draw.NoteFrameDrawn();
+    WriteTextRegion(0, 0, 64, 4, 7);
+    WriteTextRegion(63, 15, 1, 1, 5);
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedAreas(areas));
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_NEAR(areas[0].minX, TextLeft + 62.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(areas[0].maxX, TextLeft + 64.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(areas[0].maxY, TextTop - 14.0f * TexelY, 1e-5f);
+    EXPECT_NEAR(areas[0].minY, TextBottom, 1e-5f);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, TheChangedTexelsCountFromTheLastDrawnFrameAndGatherTillTheNext) {
+    WriteText(7);
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    WriteTextRegion(2, 2, 1, 1, 9);
+    WriteTextRegion(40, 10, 1, 1, 9);
+    DrawScene(0.25f);
+    Varnix2DDrawManager::DeviceBox area;
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_NEAR(area.minX, TextLeft + 1.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(area.maxX, TextLeft + 42.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(area.maxY, TextTop - 1.0f * TexelY, 1e-5f);
+    EXPECT_NEAR(area.minY, TextTop - 12.0f * TexelY, 1e-5f);
+
+    // Changed and changed back before the next drawn frame: no change at all.
+    draw.NoteFrameDrawn();
+    WriteTextRegion(20, 5, 1, 1, 1);
+    WriteTextRegion(20, 5, 1, 1, 7);
+    DrawScene(0.25f);
+    EXPECT_FALSE(draw.TexturesChanged());
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_TRUE(area.empty);
+
+    // Only what changed after the next drawn frame.
+    draw.NoteFrameDrawn();
+    WriteTextRegion(30, 8, 1, 1, 3);
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_NEAR(area.minX, TextLeft + 29.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(area.maxX, TextLeft + 32.0f * TexelX, 1e-5f);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, AMirroredQuadShowsTheChangedTexelsOnItsOtherSide) {
+    Varnix2DDrawOptions mirrored;
+    mirrored.flipHorizontal = true;
+    mirrored.flipVertical = true;
+    auto frame = [&] {
+        draw.BeginFrame();
+        draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+        draw.DrawImage("text", 0.5f, 0.6f, &mirrored);
+    };
+    WriteText(7);
+    frame();
+    draw.NoteFrameDrawn();
+    WriteTextRegion(0, 0, 2, 2, 9); // the texture's top left corner: the quad's bottom right
+    frame();
+    Varnix2DDrawManager::DeviceBox area;
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_NEAR(area.minX, TextLeft + 61.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(area.maxX, TextLeft + 64.0f * TexelX, 1e-5f);
+    EXPECT_NEAR(area.minY, TextBottom, 1e-5f);
+    EXPECT_NEAR(area.maxY, TextBottom + 3.0f * TexelY, 1e-5f);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, AQuadThatShowsNoneOfTheChangedTexelsIsNoChange) {
+    // Only the texture's left half is drawn (a clipped draw).
+    auto frame = [&] {
+        draw.BeginFrame();
+        draw.DrawImageRect("bg", 0.0f, 0.0f, 1.0f, 1.0f);
+        draw.DrawImageClipped("text", 0.4f, 0.5f, 64.0f / 1024.0f, 16.0f / 768.0f, 0.4f, 0.5f, 32.0f / 1024.0f,
+                              16.0f / 768.0f);
+    };
+    WriteText(7);
+    frame();
+    draw.NoteFrameDrawn();
+    WriteTextRegion(48, 0, 16, 16, 9); // the right quarter, two texels and more from the drawn half
+    frame();
+    Varnix2DDrawManager::DeviceBox area;
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_TRUE(area.empty);
+    // A texel just past the drawn half still shows through the filtering at its edge.
+    draw.NoteFrameDrawn();
+    WriteTextRegion(32, 3, 1, 1, 2);
+    frame();
+    ASSERT_TRUE(draw.ChangedArea(area));
+    ASSERT_FALSE(area.empty);
+    const float quadRight = 2.0f * (0.4f + 32.0f / 1024.0f) - 1.0f;
+    EXPECT_NEAR(area.maxX, quadRight, 1e-5f);
+    EXPECT_NEAR(area.minX, quadRight - TexelX, 1e-5f);
+}
+
+TEST_F(Varnix2DDrawManagerChangesTest, ATurnedQuadOrATextureNotMadeHereIsAChangeAllOver) {
+    Varnix2DDrawOptions turned;
+    turned.rotationZ = 30.0f;
+    WriteText(7);
+    draw.BeginFrame();
+    draw.DrawImage("text", 0.5f, 0.6f, &turned);
+    const Varnix2DQuad quad = draw.GetQuads().back();
+    draw.NoteFrameDrawn();
+    WriteTextRegion(8, 4, 2, 2, 9);
+    draw.BeginFrame();
+    draw.DrawImage("text", 0.5f, 0.6f, &turned);
+    Varnix2DDrawManager::DeviceBox area;
+    ASSERT_TRUE(draw.ChangedArea(area));
+    float minX = quad.positions[0][0], maxX = minX;
+    for (const auto& corner : quad.positions) {
+        minX = std::min(minX, corner[0]);
+        maxX = std::max(maxX, corner[0]);
+    }
+    EXPECT_NEAR(area.minX, minX, 1e-5f);
+    EXPECT_NEAR(area.maxX, maxX, 1e-5f);
+
+    // A texture loaded by other ways (it may carry mipmaps) written in one corner: the whole quad.
+    VarnixPixelBox box;
+    ASSERT_TRUE(draw.LockTexture("button", box));
+    std::memset(box.Row(0), 1, static_cast<size_t>(box.width) * static_cast<size_t>(box.bytesPerPixel));
+    draw.UnlockTexture("button");
+    DrawScene(0.25f);
+    draw.NoteFrameDrawn();
+    ASSERT_TRUE(draw.LockTexture("button", 0, 0, 2, 2, box));
+    std::memset(box.Row(0), 2, 2u * static_cast<size_t>(box.bytesPerPixel));
+    draw.UnlockTexture("button");
+    DrawScene(0.25f);
+    ASSERT_TRUE(draw.ChangedArea(area));
+    EXPECT_NEAR(area.minX, -50.0f / 512.0f, 1e-5f);
+    EXPECT_NEAR(area.maxX, 50.0f / 512.0f, 1e-5f);
+    EXPECT_NEAR(area.minY, -20.0f / 384.0f, 1e-5f);
+    EXPECT_NEAR(area.maxY, 20.0f / 384.0f, 1e-5f);
 }

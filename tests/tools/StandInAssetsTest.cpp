@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -337,6 +339,63 @@ TEST_F(StandInAssetsTest, AFileIsMadeAgainWhenItsLineChangedUnlessSomebodyReplac
     ASSERT_TRUE(third.Ok());
     EXPECT_TRUE(third.written.empty());
     EXPECT_EQ(third.kept.size(), 5u);
+}
+
+// Movies encoded another way are made again, though their lines are the same; the other stand-ins
+// an earlier generator made from the same lines are kept.
+TEST_F(StandInAssetsTest, AMovieAnEarlierEncodingMadeIsMadeAgainAndThePicturesAreKept) {
+    const std::string text = "image A/Pic.png 16 16 Pic\nmovie A/Clip.bik 32 16 3 10\n";
+    ASSERT_TRUE(RunWith(text).Ok());
+    StandInManifest manifest;
+    manifest.Parse(text, "app/Thing.assets");
+    ASSERT_EQ(manifest.Entries().size(), 2u);
+    // The key an earlier generator of the same drawings gave a line: the drawings' version and the
+    // line's values, hashed (FNV-1a, 64 bits).
+    auto earlierKey = [](const StandInAssetEntry& entry) {
+        uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char c : std::to_string(StandInAssetGenerator::DrawingVersion) + "\n" + entry.Key()) {
+            hash ^= c;
+            hash *= 1099511628211ull;
+        }
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+        return std::string(hex);
+    };
+    const std::string note = root + "/" + StandInAssetGenerator::StampFile;
+    const std::vector<uint8_t> noted = ReadFileBytes(note);
+    std::istringstream lines(std::string(noted.begin(), noted.end()));
+    std::string rewritten, line;
+    int seen = 0;
+    while (std::getline(lines, line)) {
+        for (const StandInAssetEntry& entry : manifest.Entries()) {
+            if (line.size() <= entry.path.size() ||
+                line.compare(line.size() - entry.path.size(), std::string::npos, entry.path) != 0)
+                continue;
+            ++seen;
+            if (entry.kind == StandInAssetKind::Image) {
+                // The picture's key is the one its drawings have always given it.
+                EXPECT_EQ(line.substr(0, 16), earlierKey(entry)) << line;
+            } else {
+                EXPECT_NE(line.substr(0, 16), earlierKey(entry)) << line;
+                line = earlierKey(entry) + line.substr(16);
+            }
+        }
+        rewritten += line + "\n";
+    }
+    ASSERT_EQ(seen, 2) << rewritten;
+    WriteText(note, rewritten);
+    const std::vector<uint8_t> picture = ReadFileBytes(root + "/A/Pic.png");
+
+    const StandInRunReport report = RunWith(text);
+    ASSERT_TRUE(report.Ok()) << report.errors[0];
+    EXPECT_EQ(report.remade, (std::vector<std::string>{"A/Clip.bik"}));
+    EXPECT_EQ(report.kept, (std::vector<std::string>{"A/Pic.png"}));
+    EXPECT_EQ(ReadFileBytes(root + "/A/Pic.png"), picture);
+    // Made again, it is the generator's own and kept from then on.
+    const StandInRunReport third = RunWith(text);
+    ASSERT_TRUE(third.Ok());
+    EXPECT_TRUE(third.written.empty());
+    EXPECT_EQ(third.kept.size(), 2u);
 }
 
 // The note is the generator's own file; a damaged or foreign one costs nothing but the remaking:
@@ -796,15 +855,15 @@ TEST_F(StandInAssetsTest, AMovieThatCannotBeEncodedIsReportedAndLeavesNoFile) {
 }
 
 TEST_F(StandInAssetsTest, AMovieTheEncoderRefusesFailsWithItsReasonAndLeavesNoFile) {
-    // MPEG-4 stores a picture's width in 13 bits: 8194 pixels are too many.
+    // A picture of 70000 x 4000 pixels holds more bytes than FFmpeg takes for one picture.
     const std::string path = root + "/Movie/Wide.bik";
     int drawn = 0;
     std::string error;
     EXPECT_FALSE(StandInMovies::WriteMovie(
-        path, StandInMovies::MovieFormat{8194, 16, 3, 25, false}, [&](int, StandInCanvas&) { ++drawn; }, error));
+        path, StandInMovies::MovieFormat{70000, 4000, 3, 25, false}, [&](int, StandInCanvas&) { ++drawn; }, error));
     EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find("mpeg4"), std::string::npos) << error;
-    EXPECT_NE(error.find("too large"), std::string::npos) << error; // what the encoder itself said
+    EXPECT_NE(error.find("qtrle"), std::string::npos) << error;
+    EXPECT_NE(error.find("is invalid"), std::string::npos) << error; // what the library itself said
     EXPECT_EQ(drawn, 0);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_FALSE(fs::exists(StandInFiles::TempPathFor(path)));
@@ -854,7 +913,8 @@ TEST_F(StandInAssetsTest, WarningsAreKeptInTheRootAndToldAsChangedOnlyWhenTheyCh
     EXPECT_EQ(ReadFileBytes(file), kept);
 
     // Another warning: the file says it and the change is told.
-    WriteText(source + "/frontend/B.assets", "image Shared/Cursor.png 64 64 Other\nimage shared/cursor.PNG 16 16 Case\n");
+    WriteText(source + "/frontend/B.assets",
+              "image Shared/Cursor.png 64 64 Other\nimage shared/cursor.PNG 16 16 Case\n");
     const StandInRunReport third = run();
     ASSERT_EQ(third.warnings.size(), 2u);
     EXPECT_TRUE(third.warningsChanged);
@@ -1303,7 +1363,8 @@ TEST(StandInManifestTest, BadClearAndCellsLinesAreReportedAndThePictureKept) {
         {"image a.png 100 50\n  clear\n  area 10,10,20,10\n", "is clear: it has no area", true, 0, false},
         {"movie a.bik 100 50 8 25 alpha\n  clear\n", "belong to images, not to the movie", false, 0, false},
         {"trace a.png 100 50 0,0 9,9\n  cells 2 2\n", "belong to images, not to the trace", false, 0, false},
-        {"image a.png 100 50\n  cells 2\n", "expected: cells <columns> <rows> [<width>x<height>] <caption>|", false, 0, false},
+        {"image a.png 100 50\n  cells 2\n", "expected: cells <columns> <rows> [<width>x<height>] <caption>|", false, 0,
+         false},
         {"image a.png 100 50\n  cells 0 2 A\n", "columns must be a whole number from 1 to 100", false, 0, false},
         {"image a.png 100 50\n  cells two 2 A\n", "columns must be a whole number", false, 0, false},
         {"image a.png 100 50\n  cells 2 51 A\n", "rows must be a whole number from 1 to 50", false, 0, false},
@@ -1490,8 +1551,7 @@ TEST_F(StandInAssetsTest, SizedCellsTileFromTheTopLeftAtTheirSize) {
     const StandInAssetEntry entry = OnlyEntry("image " + path + " 512 512 Icons\n  cells 5 5 95x95 A|B|C\n");
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            EXPECT_EQ(StandInAssetGenerator::CellBox(entry, column, row),
-                      (StandInBox{95 * column, 95 * row, 95, 95}));
+            EXPECT_EQ(StandInAssetGenerator::CellBox(entry, column, row), (StandInBox{95 * column, 95 * row, 95, 95}));
     EXPECT_EQ(entry.cellCaptions, (std::vector<std::string>{"A", "B", "C"}));
     // Drawn: the outline of cell (1, 0) runs down x = 95, and nothing is drawn right of the last
     // column (x 475 on), which lies outside every cell.
@@ -1757,5 +1817,42 @@ TEST(StandInPictureTest, AnInkBoxOfSeveralColoursIsPaintedInAToneEachReadsOn) {
         EXPECT_EQ(PixelsNotOf(canvas, {100, 80, 120, 28}, tone), 0) << "one tone all over the box";
         for (const StandInRgba& ink : c.inks)
             EXPECT_GE(ContrastOf(tone, ink), c.least) << int(ink.r) << "," << int(ink.g) << "," << int(ink.b);
+    }
+}
+
+// A stand-in movie decodes to the very pixels drawn for each of its frames, alpha and all, so the
+// pixels two frames share are the same in both (the game redraws only where a frame changed).
+TEST_F(StandInAssetsTest, MoviesDecodeToTheFramesDrawnToTheLastBit) {
+    for (const bool alpha : {false, true}) {
+        SCOPED_TRACE(alpha ? "with alpha" : "opaque");
+        const std::string path = root + (alpha ? "/Movie/Glow.bik" : "/Movie/Plain.bik");
+        const int width = 70, height = 30, frames = 6;
+        std::vector<std::vector<uint8_t>> drawnFrames;
+        auto drawFrame = [&](int number, StandInCanvas& canvas) {
+            canvas.FillRect(0, 0, width, height, {20, 140, 200, static_cast<uint8_t>(alpha ? 96 : 255)});
+            canvas.Border(2, {10, 70, 100, 255});
+            // A square that moves on, and a pixel of a colour of its own for each frame.
+            canvas.FillRect(5 + 7 * number, 8, 9, 9, {250, 240, 10, static_cast<uint8_t>(alpha ? 200 : 255)});
+            canvas.Set(60, 20 + number, {static_cast<uint8_t>(number * 40), 3, 7, 255});
+            drawnFrames.push_back(canvas.Pixels());
+        };
+        std::string error;
+        ASSERT_TRUE(StandInMovies::WriteMovie(path, StandInMovies::MovieFormat{width, height, frames, 25, alpha},
+                                              drawFrame, error))
+            << error;
+        ASSERT_EQ(drawnFrames.size(), static_cast<size_t>(frames));
+        std::unique_ptr<Platform::MovieDecoder> movie = Platform::CreateMovieDecoder();
+        ASSERT_TRUE(movie->Open(path, alpha, 0));
+        ASSERT_EQ(movie->FrameCount(), frames);
+        // Forwards, then a frame again after a jump back, as a loop plays it.
+        for (const int number : {1, 2, 3, 4, 5, 6, 2}) {
+            SCOPED_TRACE(number);
+            movie->Goto(number);
+            ASSERT_TRUE(movie->DoFrame());
+            std::vector<uint8_t> decoded(size_t(width) * height * 4);
+            ASSERT_TRUE(movie->CopyToBuffer(decoded.data(), size_t(width) * 4, width, height,
+                                            Platform::MoviePixelFormat::RGBA8));
+            EXPECT_TRUE(decoded == drawnFrames[size_t(number - 1)]);
+        }
     }
 }

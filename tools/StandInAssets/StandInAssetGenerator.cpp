@@ -842,7 +842,10 @@ bool StandInAssetGenerator::Make(const StandInAssetEntry& entry, const std::stri
 }
 
 uint64_t StandInAssetGenerator::StampKey(const StandInAssetEntry& entry) {
-    return Fnv1a64(std::to_string(DrawingVersion) + "\n" + entry.Key());
+    const std::string version = entry.kind == StandInAssetKind::Movie
+                                    ? std::to_string(DrawingVersion) + " movies " + std::to_string(MovieEncodingVersion)
+                                    : std::to_string(DrawingVersion);
+    return Fnv1a64(version + "\n" + entry.Key());
 }
 
 void StandInAssetGenerator::MakeAll(std::vector<Job>& jobs, const std::string& gameRoot) {

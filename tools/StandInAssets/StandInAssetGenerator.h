@@ -116,7 +116,11 @@ public:
     // Goes up whenever the pictures, tones or movies drawn for the same line change, so that every
     // stand-in an earlier generator made is made again.
     static constexpr int DrawingVersion = 5;
-    // The key of a line's file: DrawingVersion and the entry's values.
+    // Goes up whenever the way movies are encoded changes: every stand-in movie is made again, the
+    // other stand-ins are kept.
+    static constexpr int MovieEncodingVersion = 2;
+    // The key of a line's file: DrawingVersion (and for a movie MovieEncodingVersion) and the
+    // entry's values.
     static uint64_t StampKey(const StandInAssetEntry& entry);
 
 private:

@@ -31,7 +31,7 @@ void LogToMovie(void* context, int level, const char* format, va_list args) {
     if (level > AV_LOG_ERROR) return; // banners and warnings: not worth a line in the report
     char line[1024];
     std::vsnprintf(line, sizeof line, format, args);
-    // Named after what said it ("libvpx", "avi"), not after where it lies in memory.
+    // Named after what said it ("qtrle", "mov"), not after where it lies in memory.
     const AVClass* const* owner = static_cast<const AVClass* const*>(context);
     std::string text = owner != nullptr && *owner != nullptr ? std::string((*owner)->item_name(context)) + ": " : "";
     text += line;
@@ -112,11 +112,13 @@ private:
 
 bool MovieEncoder::Open(const StandInMovies::MovieFormat& format) {
     format_ = format;
-    // Opaque movies: MPEG-4 in AVI. With alpha: VP8 through libvpx, which carries the alpha plane
-    // beside the picture, in WebM.
-    const char* container = format.alpha ? "webm" : "avi";
-    const char* encoderName = format.alpha ? "libvpx" : "mpeg4";
-    const AVPixelFormat pixels = format.alpha ? AV_PIX_FMT_YUVA420P : AV_PIX_FMT_YUV420P;
+    // QuickTime Animation (run-length coded, lossless) in a QuickTime file: RGB, or ARGB for a
+    // movie with alpha. Every frame decodes to the very pixels drawn for it, so what stays the same
+    // from one frame to the next (the background, the caption) stays the same to the last bit, and
+    // the game finds the few pixels a frame changes; each frame codes only the rows that changed.
+    const char* container = "mov";
+    const char* encoderName = "qtrle";
+    const AVPixelFormat pixels = format.alpha ? AV_PIX_FMT_ARGB : AV_PIX_FMT_RGB24;
 
     const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName);
     if (encoder == nullptr) {
@@ -140,24 +142,7 @@ bool MovieEncoder::Open(const StandInMovies::MovieFormat& format) {
     codec_->flags |= AV_CODEC_FLAG_BITEXACT;
     if (muxer_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
-    // Fast settings: the pictures are flat colour and big numbers.
     AVDictionary* options = nullptr;
-    if (format.alpha) {
-        codec_->bit_rate = 1000000;
-        // No hidden reference frames (libvpx cannot carry alpha with them), and every frame comes
-        // out as it goes in, one packet each.
-        av_dict_set(&options, "auto-alt-ref", "0", 0);
-        av_dict_set(&options, "lag-in-frames", "0", 0);
-        av_dict_set(&options, "deadline", "realtime", 0);
-        // The fastest speed, fixed: a positive value lets libvpx change it by how long frames
-        // take, and then the bytes would depend on how busy the machine is.
-        av_dict_set(&options, "cpu-used", "-16", 0);
-    } else {
-        codec_->flags |= AV_CODEC_FLAG_QSCALE;
-        codec_->global_quality = 3 * FF_QP2LAMBDA;
-        codec_->max_b_frames = 0;
-        av_dict_set(&options, "motion_est", "zero", 0);
-    }
     r = avcodec_open2(codec_, encoder, &options);
     const bool unknownOption = r >= 0 && av_dict_count(options) > 0;
     std::string unknown = unknownOption ? av_dict_get(options, "", nullptr, AV_DICT_IGNORE_SUFFIX)->key : "";
@@ -176,8 +161,9 @@ bool MovieEncoder::Open(const StandInMovies::MovieFormat& format) {
     stream_->avg_frame_rate = codec_->framerate;
     stream_->r_frame_rate = codec_->framerate;
 
+    // The same size and no colour space between them: each pixel's bytes are moved, not filtered.
     scaler_ = sws_getContext(format.width, format.height, AV_PIX_FMT_RGBA, format.width, format.height, pixels,
-                             SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
+                             SWS_POINT | SWS_BITEXACT, nullptr, nullptr, nullptr);
     if (scaler_ == nullptr) {
         failure = "no colour conversion from RGBA to the encoder's pixels";
         return false;
@@ -224,7 +210,6 @@ bool MovieEncoder::Encode(const StandInMovies::FrameDrawer& drawFrame) {
         if (r < 0) return Fail("no frame", r);
         sws_scale(scaler_, rgba, rgbaStride, 0, format_.height, frame_->data, frame_->linesize);
         frame_->pts = number - 1;
-        frame_->quality = codec_->global_quality;
         if (!Send(frame_)) return false;
     }
     return Send(nullptr);

@@ -1,6 +1,9 @@
 #pragma once
-// Stand-in movies, encoded here with the FFmpeg libraries from frames drawn here: MPEG-4 in an AVI
-// container, or VP8 (libvpx) with an alpha plane (yuva420p) in WebM when the movie needs alpha.
+// Stand-in movies, encoded here with the FFmpeg libraries from frames drawn here: QuickTime
+// Animation (qtrle) in a QuickTime container, RGB or, when the movie needs alpha, ARGB. The code is
+// lossless: a frame decodes to the pixels drawn for it, and the pixels two frames share are the
+// same bytes in both (the game then redraws only where a frame changed), and decoding it costs
+// little (each frame holds only the rows that changed, as runs of pixels).
 // The encoders run on one thread with bit-exact settings, so the same frames always give the
 // same bytes; movies are made side by side on several threads, each with its own encoder.
 // The file keeps the name the game asks for (".bik" included): the game's decoder probes the

@@ -388,9 +388,6 @@ struct OpenDivergence {
 };
 
 const OpenDivergence OpenDivergences[] = {
-    {"Vantrelle", false,
-     "the rotation bonus (the head on the centre cell) rotates the ring twelve times, each rotation paid, a rule the "
-     "stops fix: play pays the rotations' sum as the spin's one record, EvaluateStops the unrotated reels"},
     {"Hemberlin", false,
      "the red carpet's celebrity pays, fixed by the stops and the carpet's row and spins left: EvaluateStops leaves "
      "them out"},

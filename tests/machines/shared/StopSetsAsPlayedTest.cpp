@@ -369,6 +369,7 @@ const PricedState PricedStates[] = {
     {"CalloquinRemastered", "the switching stop 12 of every strip, drawn Ten or Wild as the spin starts"},
     {"Crandle", "the both-ways spins a bombing bonus left"},
     {"Flimmet", "the wild multiplier, drawn as the spin starts"},
+    {"Hemberlin", "the red carpet: its spins left and its row"},
     {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
     {"Oskarind", "the upgraded symbols, their levels and spins left"},
     {"Skellivar", "the scatter multiplier, kept from the last pick"},
@@ -388,9 +389,6 @@ struct OpenDivergence {
 };
 
 const OpenDivergence OpenDivergences[] = {
-    {"Hemberlin", false,
-     "the red carpet's celebrity pays, fixed by the stops and the carpet's row and spins left: EvaluateStops leaves "
-     "them out"},
     {"Kestrevan", false,
      "the zodiac jackpot: five Constellations pay the jackpot as it stands, a rule the stops and the jackpot's amount "
      "fix; EvaluateStops leaves it out"},

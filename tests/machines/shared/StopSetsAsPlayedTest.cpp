@@ -370,6 +370,7 @@ const PricedState PricedStates[] = {
     {"Crandle", "the both-ways spins a bombing bonus left"},
     {"Flimmet", "the wild multiplier, drawn as the spin starts"},
     {"Hemberlin", "the red carpet: its spins left and its row"},
+    {"Kestrevan", "the zodiac jackpot as the spin's stops meet it"},
     {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
     {"Oskarind", "the upgraded symbols, their levels and spins left"},
     {"Skellivar", "the scatter multiplier, kept from the last pick"},
@@ -389,9 +390,6 @@ struct OpenDivergence {
 };
 
 const OpenDivergence OpenDivergences[] = {
-    {"Kestrevan", false,
-     "the zodiac jackpot: five Constellations pay the jackpot as it stands, a rule the stops and the jackpot's amount "
-     "fix; EvaluateStops leaves it out"},
     {"Revereraz", true,
      "the ghosts of the free spins: the haunted stops in view turn wild, a rule the stops and the round's haunted "
      "stops fix; EvaluateStops leaves the ghost wilds aside"},

@@ -373,6 +373,7 @@ const PricedState PricedStates[] = {
     {"Kestrevan", "the zodiac jackpot as the spin's stops meet it"},
     {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
     {"Oskarind", "the upgraded symbols, their levels and spins left"},
+    {"Revereraz", "the haunted stops of the round, drawn as the strips load"},
     {"Skellivar", "the scatter multiplier, kept from the last pick"},
     {"Strevan", "the wild kind of every reel, drawn as the spin starts, and the free spins' multiplier"},
     {"Talvessin", "the wild multiplier, drawn as the spin starts"},
@@ -390,9 +391,6 @@ struct OpenDivergence {
 };
 
 const OpenDivergence OpenDivergences[] = {
-    {"Revereraz", true,
-     "the ghosts of the free spins: the haunted stops in view turn wild, a rule the stops and the round's haunted "
-     "stops fix; EvaluateStops leaves the ghost wilds aside"},
     {"Poltravey", true,
      "free spins on the trains that run right to left: the free spin's window is not the one EvaluateStops reads "
      "from the same stops"},

@@ -390,11 +390,7 @@ struct OpenDivergence {
     const char* what;
 };
 
-const OpenDivergence OpenDivergences[] = {
-    {"Poltravey", true,
-     "free spins on the trains that run right to left: the free spin's window is not the one EvaluateStops reads "
-     "from the same stops"},
-};
+const std::vector<OpenDivergence> OpenDivergences = {};
 
 const OpenDivergence* OpenDivergenceOf(const std::string& machine, bool inFreeSpins) {
     for (const OpenDivergence& o : OpenDivergences)

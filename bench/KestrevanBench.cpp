@@ -2,8 +2,10 @@
 // (the reels as they stop; the zodiac jackpot, the letters and the free spins apart), exact
 // (per-reel distributions over all 64^5 stop combinations, too many to walk one by one) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are
-// off, so every spin is a base-game spin; five Constellations pay nothing there (they are the
-// jackpot's).
+// off, so every spin is a base-game spin. Five Constellations pay the zodiac jackpot as the spin meets
+// it with the increments their own reels add, a rule the stops fix with the jackpot's amount: the exact
+// figure adds it at the jackpot the machine starts with (VideoSlotKestrevan::ExactBaseGame), and the
+// measured spins, features off, keep the jackpot as it stands (their Constellations feed it nothing).
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
 #include "bench/SlotMachineBenchmarks.h"
@@ -16,15 +18,21 @@ namespace KestrevanBench {
 
 namespace T = VideoSlotKestrevanTables;
 
+ExactPaybackResult ExactAtTheStartingJackpot(VideoSlotKestrevan& machine, int lines) {
+    return VideoSlotKestrevan::ExactBaseGame(machine, 1, lines, machine.MetJackpot());
+}
+
 void BM_KestrevanBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
+        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
+        ExactAtTheStartingJackpot);
 }
 BENCHMARK(BM_KestrevanBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_KestrevanBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
+        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
+        ExactAtTheStartingJackpot);
 }
 BENCHMARK(BM_KestrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -39,7 +47,8 @@ BENCHMARK(BM_KestrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
                                          [world, seed](benchmark::State& state) {
                                              SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
                                                  state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed, nullptr,
+                                                 ExactAtTheStartingJackpot);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

@@ -4,7 +4,10 @@
 // repeat after 64 stops, so the exact figure is also worked out over the 64^5 column positions of
 // the listed stops (it must equal the full strips' figure), and a walk of the machine's own
 // EvaluateStops over every combination of the last three columns, for a few stops of the first
-// two, checks those tables to the credit. Sticky wilds and the features are kept out of the base game.
+// two, checks those tables to the credit. Sticky wilds and the wild spread are kept out of the base
+// game. The rotation bonus is fixed by the stops alone (the head on the centre cell), so it is part of
+// the figure: the exact figure pays its twelve rotations on the stops that open it
+// (HexagonSlotVantrelle::ExactBaseGame), and the measured spins, features off, pay them at once.
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
@@ -96,7 +99,9 @@ BENCHMARK(BM_VantrelleInstaSpinDreamWorld)->Unit(benchmark::kMicrosecond);
 // The harness's figures, with the measured spins' line and scatter pays apart.
 template <int World> void BaseGamePayback(benchmark::State& state) {
     using Machine = VantrelleBenchMachine<World>;
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<Machine>(state, VantrelleTables::Lines, 10000000, nullptr, World);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback<Machine>(
+        state, VantrelleTables::Lines, 10000000, nullptr, World, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
+        [](Machine& m, int lines) { return HexagonSlotVantrelle::ExactBaseGame(m, 1, lines); });
     const typename Machine::Ledger& l = Machine::last;
     const double bet = l.totalBet > 0 ? static_cast<double>(l.totalBet) : 1.0;
     state.counters["measured_line_payback"] = static_cast<double>(l.lineWon) / bet;
@@ -129,14 +134,16 @@ template <int World> void ExactOverListedStops(benchmark::State& state) {
             state.SkipWithError("the machine did not load");
             return;
         }
-        const ExactPaybackTables full = ExactPayback::TablesOf(*machine, 1, Lines);
-        const ExactPaybackResult fullExact = ExactPayback::Compute(full);
-        ExactPaybackTables listed = full;
-        for (size_t r = 0; r < listed.columns.size(); ++r) {
-            listed.columns[r].resize(Listed);
-            listed.scatterCounts[r].resize(Listed);
-        }
-        const ExactPaybackResult exact = ExactPayback::Compute(listed);
+        const ExactPaybackResult fullExact = HexagonSlotVantrelle::ExactBaseGame(*machine, 1, Lines);
+        // Each column's listed stops, or one stop of it.
+        auto stopsKept = [](int only) {
+            std::vector<bool> kept(static_cast<size_t>(VantrelleTables::StripLength), false);
+            for (int s = 0; s < Listed; ++s)
+                kept[static_cast<size_t>(s)] = only < 0 || s == only;
+            return kept;
+        };
+        const std::vector<std::vector<bool>> listedStops(VantrelleTables::ColumnCount, stopsKept(-1));
+        const ExactPaybackResult exact = HexagonSlotVantrelle::ExactBaseGame(*machine, 1, Lines, listedStops);
         // 128 stops a column repeat the 64 listed: 2^5 times the combinations, 2^5 times the wins.
         const bool repeats = fullExact.Won() == 32 * exact.Won() && fullExact.combinations == 32 * exact.combinations;
 
@@ -144,12 +151,10 @@ template <int World> void ExactOverListedStops(benchmark::State& state) {
         int64_t walked = 0;
         const auto walkStart = std::chrono::steady_clock::now();
         for (const auto& first : firstStops) {
-            ExactPaybackTables slice = listed;
-            for (size_t r = 0; r < 2; ++r) {
-                slice.columns[r] = {listed.columns[r][static_cast<size_t>(first[r])]};
-                slice.scatterCounts[r] = {listed.scatterCounts[r][static_cast<size_t>(first[r])]};
-            }
-            const ExactPaybackResult sliceExact = ExactPayback::Compute(slice);
+            std::vector<std::vector<bool>> slice = listedStops;
+            for (int c = 0; c < 2; ++c)
+                slice[static_cast<size_t>(c)] = stopsKept(first[c]);
+            const ExactPaybackResult sliceExact = HexagonSlotVantrelle::ExactBaseGame(*machine, 1, Lines, slice);
             int64_t lineWon = 0;
             int64_t scatterWon = 0;
             int stops[HexagonSlotVantrelle::MaxReels] = {first[0], first[1]};

@@ -231,11 +231,15 @@ void ExpectExactPaybackAgreesWithAPartialWalk(
 // (chosen where the wilds and feature symbols are) agrees to the credit with the walk of every one of
 // those 64 x 64 x 4 x 4 x 4 combinations through EvaluateStops, in both worlds. `prepare` sets the
 // loaded machine up first (a state of earlier spins the base game's evaluation must leave aside);
-// `transform` is the machine's reading of a stop's column (ExactPayback::TablesOf).
+// `transform` is the machine's reading of a stop's column (ExactPayback::TablesOf). A machine whose
+// exact figure is its own (a rule several reels' stops fix together) gives `exactOf`: its figure on the
+// stops each reel's marks keep.
 template <typename Probe>
 void ExpectExactPaybackAgreesWithAWalkOfKeptStops(
-    int bet, int lines, const std::array<std::array<int, 4>, 3>& kept, const std::function<void(Probe&)>& prepare = nullptr,
-    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr) {
+    int bet, int lines, const std::array<std::array<int, 4>, 3>& kept,
+    const std::function<void(Probe&)>& prepare = nullptr,
+    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
+    const std::function<ExactPaybackResult(Probe&, const std::vector<std::vector<bool>>& marks)>& exactOf = nullptr) {
     for (int world : {RealWorld, DreamWorld}) {
         SCOPED_TRACE(world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
@@ -253,7 +257,13 @@ void ExpectExactPaybackAgreesWithAWalkOfKeptStops(
             tables.columns[r] = columns;
             tables.scatterCounts[r] = scatters;
         }
-        const ExactPaybackResult exact = ExactPayback::Compute(tables);
+        std::vector<std::vector<bool>> marks(5);
+        for (size_t r = 2; r < 5; ++r) {
+            marks[r].assign(static_cast<size_t>(m->GetStripLength()), false);
+            for (int stop : kept[r - 2])
+                marks[r][static_cast<size_t>(stop)] = true;
+        }
+        const ExactPaybackResult exact = exactOf ? exactOf(*m, marks) : ExactPayback::Compute(tables);
         int64_t walked = 0;
         int64_t combinations = 0;
         int stops[5];

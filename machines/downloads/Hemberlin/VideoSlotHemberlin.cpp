@@ -95,16 +95,63 @@ bool VideoSlotHemberlin::CheckBonusGameTrigger() {
 
 int64_t VideoSlotHemberlin::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
     const int32_t spinsLeft = carpetSpinsLeft_;
+    const int32_t row = carpetRow_;
     const bool applied = carpetApplied_;
     const int32_t event = carpetEvent_;
-    carpetSpinsLeft_ = 0;
-    baseGameOnly_ = true;
+    // The stops' own RedCarpet symbol meets the carpet as it stands.
+    carpetApplied_ = false;
+    pricingStops_ = true;
     const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
-    baseGameOnly_ = false;
+    pricingStops_ = false;
     carpetSpinsLeft_ = spinsLeft;
+    carpetRow_ = row;
     carpetApplied_ = applied;
     carpetEvent_ = event;
     return total;
+}
+
+ExactPaybackResult VideoSlotHemberlin::ExactBaseGame(VideoSlotHemberlin& machine, int betPerLine, int lines,
+                                                     const std::vector<std::vector<bool>>& kept) {
+    const ExactPaybackTables tables =
+        ExactPayback::Restricted(ExactPayback::TablesOf(machine, betPerLine, lines), kept);
+    ExactPaybackResult result = ExactPayback::Compute(tables);
+    const int64_t totalBet = result.totalBet;
+    // The first visible row of a column that shows the symbol, 0 when none does.
+    auto rowOf = [](const std::vector<int32_t>& column, int symbol) {
+        for (int row = 1; row <= T::RowCount && row < static_cast<int>(column.size()); ++row)
+            if (column[static_cast<size_t>(row)] == symbol) return row;
+        return 0;
+    };
+    // What a column's celebrities pay under a carpet in `row`.
+    auto celebrities = [&](const std::vector<int32_t>& column, int row) {
+        int64_t paid = 0;
+        for (int c = 0; c < T::CelebrityCount; ++c)
+            if (rowOf(column, T::CelebritySymbols[c]) == row) paid += T::CelebrityMultipliers[c] * totalBet;
+        return paid;
+    };
+    const int reels = static_cast<int>(tables.columns.size());
+    const int last = T::ReelCount - 1;
+    // Each carpet row: what reels 1 to 4 pay under it over all their combinations.
+    int64_t others = 1;
+    for (int r = 0; r < last; ++r)
+        others *= static_cast<int64_t>(tables.columns[static_cast<size_t>(r)].size());
+    int64_t underRow[T::RowCount + 1] = {};
+    for (int row = 1; row <= T::RowCount; ++row)
+        for (int r = 0; r < last && r < reels; ++r) {
+            int64_t reelPaid = 0;
+            for (const std::vector<int32_t>& column : tables.columns[static_cast<size_t>(r)])
+                reelPaid += celebrities(column, row);
+            underRow[row] += reelPaid * (others / static_cast<int64_t>(tables.columns[static_cast<size_t>(r)].size()));
+        }
+    // Reel 5's stops that roll a carpet out, in the row of their RedCarpet symbol.
+    int64_t carpetWon = 0;
+    for (const std::vector<int32_t>& column : tables.columns[static_cast<size_t>(last)]) {
+        const int row = rowOf(column, T::SymbolRedCarpet);
+        if (row == 0) continue;
+        carpetWon += underRow[row] + celebrities(column, row) * others;
+    }
+    result.scatterWon += carpetWon;
+    return result;
 }
 
 // --- statistics: the engine keeps the session (the one-bonus-block bodies) ----------------------------------

@@ -50,8 +50,10 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlinTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
+#include "machines/shared/ExactPayback.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -79,8 +81,8 @@ struct HemberlinAwardText {
     VarnixMovingTexture sprite;
 };
 
-class VideoSlotHemberlin
-    : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>> {
+class VideoSlotHemberlin : public ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>,
+                           public SpinPriceState {
 public:
     using Base = ReelArtTextures<TieredWinStinger<BonusPaidAtEvaluation<VideoSlotMachine>>>;
 
@@ -158,11 +160,21 @@ public:
     void EvaluateScatters() override;
     // A Bonus symbol on each of reels 1, 3 and 5 (three in view, wilds not counted).
     bool CheckBonusGameTrigger() override;
-    // The base game alone: no carpet out, none rolled out (and no round owed).
+    // The stops as play pays them with the carpet as it stands (SpinPriceState): the RedCarpet symbol
+    // on reel 5 rolls a carpet out when none is out, and the celebrities in the carpet row pay; a
+    // round owed is left aside. The carpet is left as it was.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // The base game's exact totals at this bet and lines with no carpet out: the tables' lines and
+    // scatters, and the celebrities in the row of a carpet the stops roll out themselves (their
+    // credits counted with the scatters', as the walk of EvaluateStops counts them). `kept`, when
+    // given, takes only the stops it marks of each reel (ExactPayback::Restricted).
+    static ExactPaybackResult ExactBaseGame(VideoSlotHemberlin& machine, int betPerLine, int lines,
+                                            const std::vector<std::vector<bool>>& kept = {});
 
     // --- the red carpet (VideoSlotHemberlinRedCarpet.cpp) --------------------------------------------
-    // A spin starts: one carpet spin used; the last one takes the carpet away.
+    // A spin starts: one carpet spin used; the last one takes the carpet away. The developer's
+    // features off keep no carpet from one spin to the next: a carpet pays the spin whose stops roll
+    // it out, and goes as the next spin starts.
     void OnSpinStarted() override;
     // Reel 5 stops: its RedCarpet symbol rolls a carpet out or adds spins.
     void OnReelStopped(int reel) override;
@@ -236,6 +248,13 @@ public:
     void SwitchMoneyWorld() override;
 
     // --- read access for tests and tools ------------------------------------------------------------
+    // The red carpet as a spin is evaluated: its spins left and its row (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override { return {carpetSpinsLeft_, carpetRow_}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &carpetSpinsLeft_, 1);
+        TakeSpinPriceState(state, at, &carpetRow_, 1);
+    }
     int32_t GetBonusState() const { return bonusState_; }
     int32_t GetCarpetSpinsLeft() const { return carpetSpinsLeft_; }
     int32_t GetCarpetRow() const { return carpetRow_; }
@@ -290,8 +309,9 @@ protected:
     // out, 2 added spins), for the reel stop's presentation.
     bool carpetApplied_ = false;
     int32_t carpetEvent_ = 0;
-    // The base game alone is evaluated (no carpet).
-    bool baseGameOnly_ = false;
+    // EvaluateStops is pricing stops: the carpet they meet is put back afterwards, and nothing is shown
+    // or logged.
+    bool pricingStops_ = false;
     VarnixMovingTexture carpetSprite_, starsSprite_, watchSprite_;
     // What the award texts have shown in all (the credits are paid by the "Celebrity Pays:" wins).
     int64_t carpetAwardsShown_ = 0;

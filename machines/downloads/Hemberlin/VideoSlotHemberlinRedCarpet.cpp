@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ void VideoSlotHemberlin::OnSpinStarted() {
     Base::OnSpinStarted();
     carpetApplied_ = false;
     carpetEvent_ = 0;
+    // The developer's features off: the carpet paid the spin that rolled it out.
+    if (developerMode_ && featuresOff_) carpetSpinsLeft_ = std::min(carpetSpinsLeft_, 1);
     if (carpetSpinsLeft_ <= 0) return;
     if (--carpetSpinsLeft_ > 0) return;
     // The last carpet spin is used up: the carpet goes and its music fades away.
@@ -53,28 +56,26 @@ void VideoSlotHemberlin::ApplyCarpetSymbol() {
     if (carpetApplied_) return;
     carpetApplied_ = true;
     carpetEvent_ = 0;
-    // The base game alone, or the developer's features off: no carpet.
-    if (baseGameOnly_ || (developerMode_ && featuresOff_)) return;
     const int reel = T::ReelCount - 1;
     if (CountSymbolOnReel(reel, T::SymbolRedCarpet, false) <= 0) return;
     if (carpetSpinsLeft_ <= 0) {
         carpetRow_ = FindSymbolRow(reel, T::SymbolRedCarpet);
         carpetSpinsLeft_ = T::CarpetSpins;
         carpetEvent_ = 1;
-        if (developerMode_)
+        if (developerMode_ && !pricingStops_)
             Platform::LogLine("Dev Mode: Hemberlin red carpet triggered: row " + std::to_string(carpetRow_) + ", " +
                               std::to_string(carpetSpinsLeft_) + " spins");
     } else {
         // A further carpet adds spins; the carpet stays where it is.
         carpetSpinsLeft_ += T::CarpetSpins;
         carpetEvent_ = 2;
-        if (developerMode_)
+        if (developerMode_ && !pricingStops_)
             Platform::LogLine("Dev Mode: Hemberlin red carpet extended: " + std::to_string(carpetSpinsLeft_) + " spins");
     }
 }
 
 void VideoSlotHemberlin::AddCelebrityPays() {
-    if (carpetSpinsLeft_ <= 0 || baseGameOnly_) return;
+    if (carpetSpinsLeft_ <= 0) return;
     const int64_t totalBet = static_cast<int64_t>(betPerLine_) * linesPlayed_;
     int64_t paid = 0;
     for (int reel = 0; reel < T::ReelCount; ++reel)
@@ -91,7 +92,8 @@ void VideoSlotHemberlin::AddCelebrityPays() {
             paid += win.amount;
             AddWin(win);
         }
-    if (developerMode_ && paid > 0) Platform::LogLine("Dev Mode: Hemberlin red carpet paid " + std::to_string(paid));
+    if (developerMode_ && !pricingStops_ && paid > 0)
+        Platform::LogLine("Dev Mode: Hemberlin red carpet paid " + std::to_string(paid));
 }
 
 // --- a reel's stop -----------------------------------------------------------------------------------------

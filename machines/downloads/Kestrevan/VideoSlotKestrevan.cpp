@@ -164,8 +164,72 @@ void VideoSlotKestrevan::EvaluateLine(const std::vector<int32_t>& symbols, int l
 void VideoSlotKestrevan::EvaluateScatters() {
     // Five Constellations are the jackpot's; fewer pay anywhere, times the free spins' multiplier in
     // free spins.
-    if (CountSymbolOnReels(T::SymbolConstellation, false) == 5) return;
+    if (CountSymbolOnReels(T::SymbolConstellation, false) == 5) {
+        if (pricingStops_) {
+            AddJackpotPaidAtOnce();
+        } else if (developerMode_ && featuresOff_) {
+            // The developer's features off: the jackpot as the stops price it, emptied at the next spin.
+            AddJackpotPaidAtOnce();
+            zodiacJackpotWon_ = true;
+        }
+        return;
+    }
     AddScatterAnywhereWin(*this, T::SymbolConstellation, inFreeSpins_ ? freeSpinMultiplier_ : 1);
+}
+
+void VideoSlotKestrevan::AddJackpotPaidAtOnce() {
+    int reels = 0;
+    for (int reel = 0; reel < MaxReels; ++reel)
+        if (CountSymbolOnReel(reel, T::SymbolConstellation, false) > 0) ++reels;
+    // As the jackpot's check: fewer than three Constellation reels pay no jackpot.
+    if (reels < 3) return;
+    int64_t added = 0;
+    for (int k = 3; k <= reels; ++k)
+        added += static_cast<int64_t>(linesPlayed_) * betPerLine_ * (k - 2);
+    WinRecord record;
+    record.kind = WinKindScatterAnywhere;
+    record.line = -1;
+    record.count = reels;
+    record.symbols = {T::SymbolConstellation};
+    record.amount = ClampToWinAmount(MetJackpot() + added);
+    record.text = "Zodiac Jackpot Pays" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
+    AddWin(record);
+}
+
+int64_t VideoSlotKestrevan::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    pricingStops_ = true;
+    const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
+    pricingStops_ = false;
+    return total;
+}
+
+ExactPaybackResult VideoSlotKestrevan::ExactBaseGame(VideoSlotKestrevan& machine, int betPerLine, int lines,
+                                                     int64_t jackpot, const std::vector<std::vector<bool>>& kept) {
+    const ExactPaybackTables tables =
+        ExactPayback::Restricted(ExactPayback::TablesOf(machine, betPerLine, lines), kept);
+    ExactPaybackResult result = ExactPayback::Compute(tables);
+    // The combinations by the Constellations in view (0..5, 6 for more) and the reels showing them.
+    constexpr int Cells = 7;
+    std::vector<std::vector<int64_t>> ways(Cells, std::vector<int64_t>(T::ReelCount + 1, 0));
+    ways[0][0] = 1;
+    for (const std::vector<int32_t>& reel : tables.scatterCounts) {
+        std::vector<std::vector<int64_t>> next(Cells, std::vector<int64_t>(T::ReelCount + 1, 0));
+        for (int32_t shown : reel)
+            for (int cells = 0; cells < Cells; ++cells)
+                for (int showing = 0; showing < T::ReelCount; ++showing) {
+                    if (ways[cells][showing] == 0) continue;
+                    const int to = std::min(cells + std::max(shown, 0), Cells - 1);
+                    next[to][showing + (shown > 0 ? 1 : 0)] += ways[cells][showing];
+                }
+        ways = std::move(next);
+    }
+    for (int showing = 3; showing <= T::ReelCount; ++showing) {
+        int64_t added = 0;
+        for (int k = 3; k <= showing; ++k)
+            added += result.totalBet * (k - 2);
+        result.scatterWon += ways[5][showing] * ClampToWinAmount(jackpot + added);
+    }
+    return result;
 }
 
 // --- the zodiac jackpot ----------------------------------------------------------------------------------
@@ -186,10 +250,12 @@ void VideoSlotKestrevan::OnReelStopped(int reel) {
             }
         }
         ++scatterCount_;
-        if (scatterCount_ >= 3) {
+        // The developer's features off feed the jackpot nothing.
+        if (scatterCount_ >= 3 && !(developerMode_ && featuresOff_)) {
             const VarnixPoint at = CellCentre(reel, std::max(row, 1));
             const int32_t amount = linesPlayed_ * betPerLine_ * (scatterCount_ - 2);
             SpawnJackpotIncrement(at.x, at.y, false, amount);
+            spinIncrements_ += amount;
             if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot increment " + std::to_string(amount));
         }
     }
@@ -249,6 +315,7 @@ void VideoSlotKestrevan::OnSpinStarted() {
         zodiacJackpotWon_ = false;
     }
     scatterCount_ = 0;
+    spinIncrements_ = 0;
     jackpotChecked_ = false;
     std::fill(std::begin(reelCounted_), std::end(reelCounted_), false);
 }

@@ -23,6 +23,9 @@
 // free spins played at once as the player leaves, land reel by reel, counting their Constellation
 // reels and paying a jackpot as the reels' stops would; the
 // check the engine repeats on the restored reels when free spins end adds no second jackpot.
+// The developer's features off keep the jackpot as it stands: their Constellations feed it nothing,
+// and five pay it as the stops price it (with the increments those stops would add), so every spin
+// pays as its stops fix it.
 // With the developer's insta-spin on, the sign selection waits for an insert without it, and a
 // selection open when it is switched on closes with the sign kept once the signs have faded in.
 //
@@ -35,7 +38,9 @@
 // sounds, the wild overlays and the drawing); the tables in VideoSlotKestrevanTables.{h,cpp}.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/downloads/Kestrevan/VideoSlotKestrevanTables.h"
+#include "machines/shared/ExactPayback.h"
 #include "machines/shared/PlayedSoundLog.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -52,7 +57,7 @@ class VarnixSample;
 class VarnixTextArea;
 class VarnixUserInputHandler;
 
-class VideoSlotKestrevan : public TieredWinStinger<VideoSlotMachine> {
+class VideoSlotKestrevan : public TieredWinStinger<VideoSlotMachine>, public SpinPriceState {
 public:
     using Base = TieredWinStinger<VideoSlotMachine>;
     static constexpr int32_t GameId = VideoSlotKestrevanTables::GameId;
@@ -118,8 +123,18 @@ public:
     // --- evaluation -----------------------------------------------------------------------------------
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The Constellations anywhere but five (the jackpot's), times the free spins' multiplier in free
-    // spins (AddScatterAnywhereWin).
+    // spins (AddScatterAnywhereWin). Where the jackpot is paid as the stops price it (EvaluateStops,
+    // the developer's features off), five pay its "Zodiac Jackpot Pays" record here.
     void EvaluateScatters() override;
+    // The stops as play pays them: five Constellations pay the jackpot as the spin meets it
+    // (SpinPriceState) with the increments their own Constellation reels add.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // The base game's exact totals at this bet and lines, the jackpot standing at `jackpot` as each
+    // spin meets it: the tables' lines and scatters, and five Constellations paying the jackpot with
+    // their own increments (counted with the scatters', as the walk of EvaluateStops counts them).
+    // `kept`, when given, takes only the stops it marks of each reel (ExactPayback::Restricted).
+    static ExactPaybackResult ExactBaseGame(VideoSlotKestrevan& machine, int betPerLine, int lines, int64_t jackpot,
+                                            const std::vector<std::vector<bool>>& kept = {});
 
     // --- the zodiac jackpot ---------------------------------------------------------------------------
     void OnReelStopped(int reel) override;
@@ -197,6 +212,17 @@ public:
     static void MergeStats(void* stored, const void* session);
 
     // --- read access for tests and tools --------------------------------------------------------------
+    // The jackpot as the spin's stops meet it: the amount it stands at with the increments still
+    // flying, less those the spin's own Constellations added (SpinPriceState). Set, the jackpot
+    // takes the amount that gives it.
+    std::vector<int64_t> GetSpinPriceState() const override { return {MetJackpot()}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        int64_t met = MetJackpot();
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &met, 1);
+        zodiacJackpot_ += met - MetJackpot();
+    }
+    int64_t MetJackpot() const { return zodiacJackpot_ + SumPendingIncrements() - spinIncrements_; }
     int64_t GetZodiacJackpot() const { return zodiacJackpot_; }
     int32_t GetZodiacJackpotDenomination() const { return zodiacJackpotDenomination_; }
     bool IsZodiacJackpotWon() const { return zodiacJackpotWon_; }
@@ -247,6 +273,13 @@ protected:
     bool jackpotChecked_ = false;
     // The reels whose stop has been counted this spin (a reel landed at once is counted once).
     bool reelCounted_[5] = {};
+    // The increments this spin's Constellation reels have added.
+    int64_t spinIncrements_ = 0;
+    // EvaluateStops is pricing stops.
+    bool pricingStops_ = false;
+    // Five Constellations in view pay the jackpot as the spin met it with the increments their reels
+    // add: the "Zodiac Jackpot Pays" record as the jackpot's check makes it.
+    void AddJackpotPaidAtOnce();
     std::vector<std::unique_ptr<ZodiacJackpotIncrement>> jackpotIncrements_;
 
     // Letters and free spins.

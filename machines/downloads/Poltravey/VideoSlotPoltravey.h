@@ -120,6 +120,9 @@ public:
     // A new spin landed at once: its stops drawn as a spin draws them and the cells written as the
     // trains would write them (mirrored rows in free spins).
     void LandNewSpinNow() override;
+    // A reel moved to a stop; while EvaluateStops prices stops in free spins the window is the one the
+    // trains land there: rows 2 and 4 read mirrored (the stop of reel 6 - k for reel k).
+    void MoveReelToStop(int reel, int stop) override;
     void PlayReelStopSound(int reel) override;
     void DrawReelSymbols() override;
     void DrawSavedReels() override;
@@ -135,9 +138,9 @@ public:
     void OnFreeSpinsFinishing() override;
     // The free spins' record kept for a drop on the restored reels; the round into the record.
     void OnFreeSpinsEnded() override;
-    // The stops as a spin that lands on them is paid: a wild in rows 1..3 drops its diamond (the stops
-    // fix it, in the base game and in free spins); the cells an earlier spin's drop turned play no
-    // part.
+    // The stops as a spin that lands on them is paid: the window the trains land (in free spins rows
+    // 2 and 4 mirrored), then a wild in rows 1..3 drops its diamond (the stops fix it, in the base game
+    // and in free spins); the cells an earlier spin's drop turned play no part.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     // The developer's features off: the drop the stops fix turns its cells at once, so the spin pays
     // as play pays it.
@@ -218,6 +221,8 @@ protected:
     CellSet shownWildCells_ = {};
     CellSet shownDoubleWildCells_ = {};
     uint8_t diamondDropRunning_ = 0;
+    // EvaluateStops is pricing stops (the reels moved to them read the trains' window).
+    bool pricingStops_ = false;
     uint8_t overlayFadeStarted_ = 0;
     MoveableItem overlayFade_;
     bool hasSavedFreeSpinWin_ = false;

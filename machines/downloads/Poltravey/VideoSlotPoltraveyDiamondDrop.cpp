@@ -62,6 +62,7 @@ int64_t VideoSlotPoltravey::EvaluateStops(const int stops[MaxReels], int betPerL
     const MoveableItem keptFade = overlayFade_;
     const uint8_t keptFadeStarted = overlayFadeStarted_;
     const int length = StripLength();
+    pricingStops_ = true;
     for (int r = 0; r < MaxReels; ++r)
         MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
     ClearDiamondCells();
@@ -70,6 +71,7 @@ int64_t VideoSlotPoltravey::EvaluateStops(const int stops[MaxReels], int betPerL
         ShowDroppedCells();
     }
     const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
+    pricingStops_ = false;
     std::memcpy(diamondCells_, kept[0], sizeof(CellSet));
     std::memcpy(droppedWildCells_, kept[1], sizeof(CellSet));
     std::memcpy(doubleWildCells_, kept[2], sizeof(CellSet));

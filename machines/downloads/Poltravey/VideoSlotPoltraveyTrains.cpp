@@ -296,6 +296,20 @@ void VideoSlotPoltravey::LandNewSpinNow() {
     }
 }
 
+void VideoSlotPoltravey::MoveReelToStop(int reel, int stop) {
+    Base::MoveReelToStop(reel, stop);
+    if (!pricingStops_ || !inFreeSpins_) return;
+    // The rows the right-to-left trains land, mirrored, from every reel's stop as it now stands (the
+    // last reel moved leaves the whole window as the trains land it).
+    const int length = StripLength();
+    for (int r = 0; r < T::ReelCount; ++r) {
+        const int from = T::ReelCount - 1 - r;
+        for (int k = 1; k <= T::RowCount; ++k)
+            if (RunsRightToLeft(k - 1))
+                liveReels_[r].cells[k].symbol = reelStrips_[from][(liveReels_[from].stop + k) % length];
+    }
+}
+
 void VideoSlotPoltravey::PlayReelStopSound(int reel) {
     // `reel` is the row whose train has just stopped: a Bonus symbol in it sounds the next bonus
     // landing sound.

@@ -105,6 +105,12 @@ int64_t VideoSlotRevereraz::EvaluateStops(const int stops[MaxReels], int betPerL
     uint8_t kept[T::CellCount];
     std::copy(std::begin(ghostWildCells_), std::end(ghostWildCells_), kept);
     std::fill(std::begin(ghostWildCells_), std::end(ghostWildCells_), 0);
+    if (inFreeSpins_) {
+        const int length = StripLength();
+        for (int r = 0; r < T::ReelCount; ++r)
+            MoveReelToStop(r, ((stops[r] - 1) % length + length) % length);
+        if (!ReelsStartAFeature()) TurnHauntedStopsWild();
+    }
     const int32_t step = machineState_;
     machineState_ = FeatureStateIdle;
     const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
@@ -162,12 +168,25 @@ void VideoSlotRevereraz::EvaluateFreeSpinAtOnce() {
         StartBonusGame();
         PlayBonusAtOnce();
     } else {
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int k = 1; k <= T::RowCount; ++k)
-                ghostWildCells_[r * T::RowCount + k - 1] = hauntedStops_[r][(liveReels_[r].stop + k) % T::StripLength];
+        TurnHauntedStopsWild();
     }
     EvaluatePaylines();
     EvaluateScatters();
+}
+
+bool VideoSlotRevereraz::ReelsStartAFeature() {
+    const bool freeSpins = CountSymbolOnReel(0, T::SymbolGravestone, false) > 0 &&
+                           CountSymbolOnReel(T::ReelCount - 1, T::SymbolGravestone, false) > 0;
+    bool bonus = true;
+    for (int reel : {0, 2, 4})
+        bonus = bonus && CountSymbolOnReel(reel, T::SymbolBonus, false) > 0;
+    return freeSpins || bonus;
+}
+
+void VideoSlotRevereraz::TurnHauntedStopsWild() {
+    for (int r = 0; r < T::ReelCount; ++r)
+        for (int k = 1; k <= T::RowCount; ++k)
+            ghostWildCells_[r * T::RowCount + k - 1] = hauntedStops_[r][(liveReels_[r].stop + k) % T::StripLength];
 }
 
 void VideoSlotRevereraz::OnFreeSpinsFinishing() {

@@ -43,6 +43,7 @@
 #include "machines/downloads/Revereraz/VideoSlotRevererazTables.h"
 #include "machines/shared/BonusPaidAtEvaluation.h"
 #include "machines/shared/ImmediateInGameBonus.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "machines/shared/TwentyLineReset.h"
@@ -59,7 +60,8 @@ class VarnixSample;
 class VarnixTextArea;
 
 class VideoSlotRevereraz
-    : public TieredWinStinger<TwentyLineReset<ImmediateInGameBonus<BonusPaidAtEvaluation<VideoSlotMachine>>>> {
+    : public TieredWinStinger<TwentyLineReset<ImmediateInGameBonus<BonusPaidAtEvaluation<VideoSlotMachine>>>>,
+      public SpinPriceState {
 public:
     using Base = TieredWinStinger<TwentyLineReset<ImmediateInGameBonus<BonusPaidAtEvaluation<VideoSlotMachine>>>>;
 
@@ -95,6 +97,18 @@ public:
     std::string GetSpinMessage() override;
     // One byte per reel and stop: 1 when the stop is haunted. One table for the class.
     static bool IsHaunted(int reel, int stop) { return hauntedStops_[reel][stop] != 0; }
+    // The haunted stops, reel by reel, stop by stop: the round's ghosts read them (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        for (const auto& reel : hauntedStops_)
+            PutSpinPriceState(state, reel, VideoSlotRevererazTables::StripLength);
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        for (auto& reel : hauntedStops_)
+            TakeSpinPriceState(state, at, reel, VideoSlotRevererazTables::StripLength);
+    }
 
     // --- symbols -----------------------------------------------------------------------------------
     bool IsWild(int symbol) override { return IsSymbol<VideoSlotRevererazTables::SymbolWild>(symbol); }
@@ -115,7 +129,10 @@ public:
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     // The scatters anywhere; then the bonus played for the spin on the reels, paid with it once.
     void EvaluateScatters() override;
-    // The base game alone: no ghost wilds, a bonus win waiting to be paid stays waiting.
+    // The stops as play pays them: in free spins, a spin that starts nothing else (no free spins, no
+    // bonus game) turns the haunted stops in view wild, as its ghosts do (the round's haunted stops:
+    // SpinPriceState); no ghost wild of an earlier spin is read, and a bonus win waiting to be paid
+    // stays waiting.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     bool CheckFreeSpinsTrigger() override;
     bool CheckBonusGameTrigger() override;
@@ -123,6 +140,11 @@ public:
     void OnSpinStarted() override;
     // A free spin played at once (leaving) gets its ghosts at once.
     void EvaluateFreeSpinAtOnce() override;
+    // The reels show a Gravestone on reels 1 and 5 (free spins) or a Bonus on reels 1, 3 and 5 (the
+    // bonus game): the spin starts a feature, and no ghost shows.
+    bool ReelsStartAFeature();
+    // Every haunted stop in view a ghost wild at once.
+    void TurnHauntedStopsWild();
     void OnFreeSpinsFinishing() override;
 
     // --- the ghosts (VideoSlotRevererazGhosts.cpp) ---------------------------------------------------

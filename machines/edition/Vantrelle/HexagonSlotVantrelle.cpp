@@ -14,7 +14,10 @@
 #include "slots/common/SlotCaseControls.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace V = VantrelleTables;
 
@@ -281,6 +284,10 @@ bool HexagonSlotVantrelle::IsStickyWild(int column, int row) const {
 
 void HexagonSlotVantrelle::EvaluatePaylines() {
     if (settlingRaBonus_) return;
+    if (PaysRotationAtOnce()) {
+        AddRotationBonusPaidAtOnce();
+        return;
+    }
     const int lines = std::min<int>(linesPlayed_, static_cast<int>(paylines_.size()));
     for (int i = 0; i < lines; ++i) {
         std::list<ReelCell> cells;
@@ -346,6 +353,7 @@ void HexagonSlotVantrelle::EvaluateScatters() {
         raBonusOwed_ = false;
         return;
     }
+    if (PaysRotationAtOnce()) return;
     // The cells' own symbols: a sticky wild does not hide a scatter.
     const int scatters = CountSymbolOnReels(V::ScatterCat, false);
     const int64_t amount =
@@ -368,10 +376,114 @@ int64_t HexagonSlotVantrelle::EvaluateStops(const int stops[MaxReels], int betPe
     std::copy(&stickyWild_[0][0], &stickyWild_[0][0] + ColumnCount * CellsPerColumn, &sticky[0][0]);
     std::fill(&stickyWild_[0][0], &stickyWild_[0][0] + ColumnCount * CellsPerColumn, false);
     const bool settling = std::exchange(settlingRaBonus_, false);
+    pricingStops_ = true;
     const int64_t total = HexagonSlotMachine::EvaluateStops(stops, betPerLine, lines);
+    pricingStops_ = false;
     settlingRaBonus_ = settling;
     std::copy(&sticky[0][0], &sticky[0][0] + ColumnCount * CellsPerColumn, &stickyWild_[0][0]);
     return total;
+}
+
+ExactPaybackResult HexagonSlotVantrelle::ExactBaseGame(HexagonSlotVantrelle& machine, int betPerLine, int lines,
+                                                       const std::vector<std::vector<bool>>& kept) {
+    const ExactPaybackTables tables =
+        ExactPayback::Restricted(ExactPayback::TablesOf(machine, betPerLine, lines), kept);
+    const V::Cell centre = V::CentreCell;
+    // The rotation bonus's stops: the head on the centre cell (only the centre's column holds it).
+    std::vector<std::vector<bool>> opens(tables.columns.size());
+    for (size_t c = 0; c < tables.columns.size(); ++c)
+        for (const std::vector<int32_t>& column : tables.columns[c])
+            opens[c].push_back(
+                static_cast<int>(c) != centre.column ||
+                (static_cast<size_t>(centre.row) < column.size() && column[centre.row] == V::BonusRaHead));
+    ExactPaybackResult result = ExactPayback::Compute(tables);
+    const ExactPaybackTables opening = ExactPayback::Restricted(tables, opens);
+    const ExactPaybackResult unrotated = ExactPayback::Compute(opening);
+    result.lineWon -= unrotated.lineWon;
+    result.scatterWon -= unrotated.scatterWon;
+
+    // Where the twelve rotations put each cell's symbol: after k rotations ring position p shows what
+    // position p - k showed; the other cells keep theirs, the centre reads as the WildQueen.
+    int ringPosition[ColumnCount][CellsPerColumn];
+    for (auto& column : ringPosition)
+        std::fill(std::begin(column), std::end(column), -1);
+    for (int p = 0; p < V::RingSize; ++p)
+        ringPosition[V::Ring[p].column][V::Ring[p].row] = p;
+    const int columns = static_cast<int>(opening.columns.size());
+    int64_t rotationWon = 0;
+    for (int k = 1; k <= V::Rotations; ++k)
+        for (size_t line = 0; line < opening.lineCells.size(); ++line) {
+            // Each cell of the line: the column and row whose symbol it shows after k rotations.
+            std::vector<std::pair<int, int>> sources;
+            for (int c = 0; c < columns; ++c) {
+                const int row = opening.lineCells[line][c];
+                const int p = row >= 0 && row < CellsPerColumn ? ringPosition[c][row] : -1;
+                if (p < 0) {
+                    sources.push_back({c, row});
+                } else {
+                    const V::Cell from = V::Ring[((p - k) % V::RingSize + V::RingSize) % V::RingSize];
+                    sources.push_back({from.column, from.row});
+                }
+            }
+            // The line's symbols, column by column of their sources: each source column's stops
+            // grouped by the symbols they show in the line's cells, every group paid once.
+            std::vector<std::vector<std::pair<std::vector<int32_t>, int64_t>>> groups(columns);
+            std::vector<std::vector<size_t>> cellsOf(columns);
+            for (size_t i = 0; i < sources.size(); ++i)
+                if (!(sources[i].first == centre.column && sources[i].second == centre.row))
+                    cellsOf[sources[i].first].push_back(i);
+            int64_t untouched = 1;
+            for (int c = 0; c < columns; ++c) {
+                if (cellsOf[c].empty()) {
+                    untouched *= static_cast<int64_t>(opening.columns[c].size());
+                    continue;
+                }
+                std::map<std::vector<int32_t>, int64_t> counts;
+                for (const std::vector<int32_t>& column : opening.columns[c]) {
+                    std::vector<int32_t> shown;
+                    for (size_t i : cellsOf[c]) {
+                        const size_t row = static_cast<size_t>(sources[i].second);
+                        shown.push_back(row < column.size() ? column[row] : -1);
+                    }
+                    ++counts[shown];
+                }
+                groups[c].assign(counts.begin(), counts.end());
+            }
+            std::vector<int32_t> symbols(sources.size(), V::WildQueen);
+            std::function<void(int, int64_t)> pay = [&](int c, int64_t weight) {
+                if (c == columns) {
+                    rotationWon += weight * opening.linePay(symbols, static_cast<int>(line));
+                    return;
+                }
+                if (cellsOf[c].empty()) {
+                    pay(c + 1, weight);
+                    return;
+                }
+                for (const auto& [shown, count] : groups[c]) {
+                    for (size_t j = 0; j < cellsOf[c].size(); ++j)
+                        symbols[cellsOf[c][j]] = shown[j];
+                    pay(c + 1, weight * count);
+                }
+            };
+            pay(0, untouched);
+        }
+    // The first rotation's scatters: the ring's symbols stay in view, so the count is the stops' own.
+    std::vector<int64_t> scatterWays(1, 1);
+    for (int c = 0; c < columns; ++c) {
+        std::vector<int64_t> next;
+        for (size_t i = 0; i < opening.columns[c].size(); ++i) {
+            const size_t n = static_cast<size_t>(std::max(opening.scatterCounts[c][i], 0));
+            for (size_t had = 0; had < scatterWays.size(); ++had) {
+                if (next.size() <= had + n) next.resize(had + n + 1, 0);
+                next[had + n] += scatterWays[had];
+            }
+        }
+        scatterWays = std::move(next);
+    }
+    for (size_t n = 0; n < scatterWays.size(); ++n)
+        rotationWon += scatterWays[n] * opening.scatterPay(static_cast<int>(n));
+    result.scatterWon += rotationWon;
+    return result;
 }
 
 WinRecord HexagonSlotVantrelle::MakeFeatureWin(int symbol) {

@@ -12,6 +12,7 @@
 // rotation bonus in its feature block and the lifetime bonus count in byte 80.
 #include "engine/VarnixMovingTexture.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
+#include "machines/shared/ExactPayback.h"
 #include "slots/hexagon/HexagonSlotMachine.h"
 
 #include <cstdint>
@@ -86,13 +87,32 @@ public:
     int GetJackpotSymbol() override { return VantrelleTables::WildQueen; }
 
     // --- evaluation --------------------------------------------------------------------------------
-    // Sticky wilds count as WildQueens on the lines.
+    // Sticky wilds count as WildQueens on the lines. Stops that open the rotation bonus, where the
+    // bonus is paid at once (EvaluateStops, the developer's features off), pay its one "Bonus Paid:"
+    // record in place of the lines.
     void EvaluatePaylines() override;
     void EvaluateLine(const std::list<ReelCell>& cells, int line) override;
-    // The scatter on the cells' own symbols; while the rotation bonus is settled, only its record.
+    // The scatter on the cells' own symbols; while the rotation bonus is settled, only its record
+    // (and nothing where the rotation bonus is paid at once: its first rotation paid the scatters).
     void EvaluateScatters() override;
-    // The base game alone: sticky wilds and an unsettled rotation bonus are kept out.
+    // The stops as play pays them: sticky wilds of an earlier spin and an unsettled rotation bonus are
+    // kept out; the head on the centre cell opens the rotation bonus, which the stops fix: the twelve
+    // rotations are paid at once as the spin's one "Bonus Paid:" record.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // The rotation bonus on the cells as they stand (the head on the centre cell), played at once
+    // without showing it: the centre wild, the ring rotated one place twelve times, each rotation's
+    // lines paid and the first one's scatters; the cells, the sticky wilds and the win list are left
+    // as they were. Its total credits.
+    int64_t RotationBonusWon();
+    // The head on the centre cell: the stops open the rotation bonus.
+    bool RotationBonusOpens() const;
+    // The base game's exact totals at this bet and lines, the rotation bonus its stops open included:
+    // the tables' figure on every stop combination but those with the head on the centre cell, whose
+    // twelve rotations are paid as play pays them (their credits counted with the scatters', as the
+    // walk of EvaluateStops counts the "Bonus Paid:" record). `kept`, when given, takes only the stops
+    // it marks of each column (ExactPayback::Restricted).
+    static ExactPaybackResult ExactBaseGame(HexagonSlotVantrelle& machine, int betPerLine, int lines,
+                                            const std::vector<std::vector<bool>>& kept = {});
     WinRecord MakeFeatureWin(int symbol) override;
     void OnSpinStarted() override;
     std::string GetSpinMessage() override;
@@ -219,4 +239,11 @@ protected:
     bool raBonusOwed_ = false;
     // While set, the evaluation adds only the rotation bonus's record (its settlement, or leaving).
     bool settlingRaBonus_ = false;
+    // EvaluateStops is pricing stops: a rotation bonus they open is paid at once.
+    bool pricingStops_ = false;
+    // RotationBonusWon is paying the rotations.
+    bool rotatingAtOnce_ = false;
+    // The evaluation pays the rotation bonus the cells open at once, as its one record.
+    bool PaysRotationAtOnce() const;
+    void AddRotationBonusPaidAtOnce();
 };

@@ -14,6 +14,7 @@
 #include "slots/common/SlotCaseControls.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace V = VantrelleTables;
 
@@ -295,6 +296,59 @@ bool HexagonSlotVantrelle::PlayRotationBonusAtOnce() {
     if (tilesMoveLoop_) tilesMoveLoop_->Stop();
     SettleRaBonus();
     return true;
+}
+
+bool HexagonSlotVantrelle::RotationBonusOpens() const {
+    return liveReels_[V::CentreCell.column].cells[V::CentreCell.row].symbol == V::BonusRaHead;
+}
+
+bool HexagonSlotVantrelle::PaysRotationAtOnce() const {
+    if (rotatingAtOnce_ || !RotationBonusOpens()) return false;
+    // The developer's features off pay the rotation bonus as the stops fix it, at once.
+    return pricingStops_ || (developerMode_ && featuresOff_ && !IsRotationBonusRunning());
+}
+
+int64_t HexagonSlotVantrelle::RotationBonusWon() {
+    int32_t symbols[ColumnCount][CellsPerColumn];
+    bool sticky[ColumnCount][CellsPerColumn];
+    for (int c = 0; c < ColumnCount; ++c)
+        for (int row = 0; row < CellsPerColumn; ++row) {
+            symbols[c][row] = liveReels_[c].cells[row].symbol;
+            sticky[c][row] = stickyWild_[c][row];
+            stickyWild_[c][row] = false;
+        }
+    std::vector<WinRecord> spinWins;
+    spinWins.swap(wins_);
+    rotatingAtOnce_ = true;
+    stickyWild_[V::CentreCell.column][V::CentreCell.row] = true;
+    int64_t total = 0;
+    for (int k = 1; k <= V::Rotations; ++k) {
+        // One rotation committed as the bonus commits it: position k + 1 takes position k's symbol.
+        int32_t before[V::RingSize];
+        for (int p = 0; p < V::RingSize; ++p)
+            before[p] = liveReels_[V::Ring[p].column].cells[V::Ring[p].row].symbol;
+        for (int p = 0; p < V::RingSize; ++p)
+            liveReels_[V::Ring[p].column].cells[V::Ring[p].row].symbol = before[(p + V::RingSize - 1) % V::RingSize];
+        ClearWins();
+        EvaluatePaylines();
+        if (k == 1) EvaluateScatters();
+        total += SumWins();
+    }
+    rotatingAtOnce_ = false;
+    wins_.swap(spinWins);
+    for (int c = 0; c < ColumnCount; ++c)
+        for (int row = 0; row < CellsPerColumn; ++row) {
+            liveReels_[c].cells[row].symbol = symbols[c][row];
+            stickyWild_[c][row] = sticky[c][row];
+        }
+    return total;
+}
+
+void HexagonSlotVantrelle::AddRotationBonusPaidAtOnce() {
+    const int64_t kept = inGameBonusTotal_;
+    inGameBonusTotal_ = RotationBonusWon();
+    AddWin(MakeFeatureWin(V::BonusRaHead));
+    inGameBonusTotal_ = kept;
 }
 
 void HexagonSlotVantrelle::UpdateRaRotation() {

@@ -398,8 +398,11 @@ const PricedState PricedStates[] = {
     {"CalloquinRemastered", "the switching stop 12 of every strip, drawn Ten or Wild as the spin starts"},
     {"Crandle", "the both-ways spins a bombing bonus left"},
     {"Flimmet", "the wild multiplier, drawn as the spin starts"},
+    {"Hemberlin", "the red carpet: its spins left and its row"},
+    {"Kestrevan", "the zodiac jackpot as the spin's stops meet it"},
     {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
     {"Oskarind", "the upgraded symbols, their levels and spins left"},
+    {"Revereraz", "the haunted stops of the round, drawn as the strips load"},
     {"Skellivar", "the scatter multiplier, kept from the last pick"},
     {"Strevan", "the wild kind of every reel, drawn as the spin starts, and the free spins' multiplier"},
     {"Talvessin", "the wild multiplier, drawn as the spin starts"},
@@ -416,23 +419,7 @@ struct OpenDivergence {
     const char* what;
 };
 
-const OpenDivergence OpenDivergences[] = {
-    {"Vantrelle", false,
-     "the rotation bonus (the head on the centre cell) rotates the ring twelve times, each rotation paid, a rule the "
-     "stops fix: play pays the rotations' sum as the spin's one record, EvaluateStops the unrotated reels"},
-    {"Hemberlin", false,
-     "the red carpet's celebrity pays, fixed by the stops and the carpet's row and spins left: EvaluateStops leaves "
-     "them out"},
-    {"Kestrevan", false,
-     "the zodiac jackpot: five Constellations pay the jackpot as it stands, a rule the stops and the jackpot's amount "
-     "fix; EvaluateStops leaves it out"},
-    {"Revereraz", true,
-     "the ghosts of the free spins: the haunted stops in view turn wild, a rule the stops and the round's haunted "
-     "stops fix; EvaluateStops leaves the ghost wilds aside"},
-    {"Poltravey", true,
-     "free spins on the trains that run right to left: the free spin's window is not the one EvaluateStops reads "
-     "from the same stops"},
-};
+const std::vector<OpenDivergence> OpenDivergences = {};
 
 const OpenDivergence* OpenDivergenceOf(const std::string& machine, bool inFreeSpins) {
     for (const OpenDivergence& o : OpenDivergences)

@@ -186,6 +186,65 @@ TEST(VideoSlotHemberlinRedCarpetTest, ThroughTheEngineTheCarpetPaysThreeSpinsOnc
     EXPECT_EQ(m->GetCredits(), start - 100 + 325);
 }
 
+// Each spin's stops are priced as play paid them, with the carpet as the spin met it: on the machine
+// that played them, and on a fresh one given that carpet (SpinPriceState). On a fresh machine with no
+// carpet out only the first spin's stops pay their celebrities: they roll the carpet out themselves.
+// The spins are those of the test above.
+TEST(VideoSlotHemberlinRedCarpetTest, EachSpinsStopsArePricedWithTheCarpetTheyMeet) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<HemberlinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    VideoSlotHemberlin fresh(&driver.Host());
+    std::vector<WinRecord> played;
+    std::vector<int64_t> carpet;
+    m->WatchSpinEvaluations([&](const SlotMachineBase& evaluated, const std::vector<WinRecord>& wins) {
+        played = wins;
+        carpet = dynamic_cast<const VideoSlotHemberlin&>(evaluated).GetSpinPriceState();
+    });
+    const std::vector<int64_t> expected = {175, 75, 75, 0};
+    for (int spin = 0; spin < 4; ++spin) {
+        SCOPED_TRACE(spin);
+        const HemberlinProbe::Stops stops =
+            spin == 0 ? HemberlinProbe::Stops{30, 16, 47, 60, 20} : HemberlinProbe::Stops{58, 49, 13, 34, 55};
+        m->QueueStops(stops);
+        m->SetBetAndLines(1, 25);
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(driver.WaitForIdle());
+        const int shown[5] = {stops[0], stops[1], stops[2], stops[3], stops[4]};
+        EXPECT_EQ(m->EvaluateStops(shown, 1, 25), expected[static_cast<size_t>(spin)]);
+        EXPECT_EQ(m->GetWins(), played);
+        EXPECT_EQ(m->GetCarpetSpinsLeft(), spin == 3 ? 0 : 3 - spin) << "the carpet is left as it was";
+        fresh.SetSpinPriceState(carpet);
+        EXPECT_EQ(fresh.EvaluateStops(shown, 1, 25), expected[static_cast<size_t>(spin)]);
+        EXPECT_EQ(fresh.GetWins(), played);
+        fresh.SetSpinPriceState({0, 0});
+        EXPECT_EQ(fresh.EvaluateStops(shown, 1, 25), spin == 0 ? 175 : 0);
+    }
+    m->WatchSpinEvaluations(nullptr);
+}
+
+// The developer's features off keep no carpet from one spin to the next: the carpet the first spin's
+// stops roll out pays their celebrities, and the spins after it pay none.
+TEST(VideoSlotHemberlinRedCarpetTest, WithTheFeaturesOffACarpetPaysOnlyTheSpinThatRollsItOut) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<HemberlinProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetFeaturesOff(true);
+    const std::vector<int64_t> expected = {175, 0, 0};
+    for (int spin = 0; spin < 3; ++spin) {
+        SCOPED_TRACE(spin);
+        m->QueueStops(spin == 0 ? HemberlinProbe::Stops{30, 16, 47, 60, 20}
+                                : HemberlinProbe::Stops{58, 49, 13, 34, 55});
+        m->SetBetAndLines(1, 25);
+        const int64_t before = m->GetCredits();
+        ASSERT_TRUE(driver.Spin());
+        ASSERT_TRUE(driver.WaitForIdle());
+        EXPECT_EQ(m->GetCredits() - before, expected[static_cast<size_t>(spin)] - 25);
+    }
+}
+
 // Bonus symbols landing: reel 1 plays the first sound, reel 3 with reels 1 and 3 the second, reel 5 with
 // all three the third, each with the landing movie in its cell; with reel 3 empty, reels 3 and 5 play
 // nothing.

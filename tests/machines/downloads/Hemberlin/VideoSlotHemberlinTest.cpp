@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -359,17 +360,27 @@ TEST(VideoSlotHemberlinTest, TheCreditCounterLoopsItsFirstLoopWithTheStinger) {
 
 // --- payback ---------------------------------------------------------------------------------------------
 
-// The exact payback's tables agree with the walk of the first eight stops of every reel, in both worlds.
+// The exact payback agrees with the walk of the first eight stops of every reel, in both worlds: the
+// tables' lines and scatters, and the celebrities of a carpet those stops roll out.
 TEST(VideoSlotHemberlinTest, TheExactPaybackAgreesWithAPartialWalk) {
-    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAPartialWalk<HemberlinProbe>(1, 25);
+    FiveReelVideoChecks::ExpectExactFigureAgreesWithAPartialWalk<HemberlinProbe>(
+        1, 25, [](HemberlinProbe& m, int stops) {
+            std::vector<std::vector<bool>> kept(5, std::vector<bool>(static_cast<size_t>(m.GetStripLength()), false));
+            for (std::vector<bool>& reel : kept)
+                std::fill(reel.begin(), reel.begin() + stops, true);
+            return VideoSlotHemberlin::ExactBaseGame(m, 1, 25, kept);
+        });
 }
 
-// A carpet out does not enter the base game's figure: the walk of kept stops (the carpet and the
-// celebrities included) agrees with the exact payback with three carpet spins left on row 2.
-TEST(VideoSlotHemberlinTest, TheBaseGameFigureLeavesTheCarpetAside) {
+// The base game's figure is the one of no carpet out: the walk of kept stops (reel 5 on a RedCarpet in
+// each row and on a stop without one) agrees with the exact payback, the carpet those stops roll out
+// and its celebrities included.
+TEST(VideoSlotHemberlinTest, TheBaseGameFigureHoldsTheCarpetTheStopsRollOut) {
     FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<HemberlinProbe>(
-        1, 25, {{{{3, 15, 38, 45}}, {{10, 17, 24, 41}}, {{20, 21, 22, 53}}}},
-        [](HemberlinProbe& m) { m.SetCarpet(3, 2); });
+        1, 25, {{{{3, 15, 38, 45}}, {{10, 17, 24, 41}}, {{19, 20, 21, 53}}}}, nullptr, nullptr,
+        [](HemberlinProbe& m, const std::vector<std::vector<bool>>& kept) {
+            return VideoSlotHemberlin::ExactBaseGame(m, 1, 25, kept);
+        });
 }
 
 // However long the session, the log of the voice files the tests read keeps only the latest ones (no

@@ -8,10 +8,12 @@
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/FiveReelVideoChecks.h"
 #include "support/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,6 +91,90 @@ TEST(VideoSlotKestrevanFeaturesTest, FiveConstellationsPayTheJackpotWithTheSpin)
     EXPECT_EQ(m->GetZodiacJackpot(), 0);
     EXPECT_EQ(m->GetIncrementCount(), 0u);
     EXPECT_FALSE(m->IsZodiacJackpotWon());
+}
+
+// The jackpot's stops are priced as play paid them: the jackpot as the spin met it (1000) with the 600
+// its five Constellation reels add, on the machine that played them and on a fresh machine given that
+// jackpot (SpinPriceState); a fresh machine's empty jackpot pays the 600 alone. Pricing leaves the
+// jackpot as it stands.
+TEST(VideoSlotKestrevanFeaturesTest, TheJackpotStopsArePricedWithTheJackpotTheSpinMet) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+    m->SetJackpot(1000, m->GetDenominationIndex());
+    VideoSlotKestrevan fresh(&driver.Host());
+    std::vector<WinRecord> played;
+    std::vector<int64_t> met;
+    m->WatchSpinEvaluations([&](const SlotMachineBase& evaluated, const std::vector<WinRecord>& wins) {
+        played = wins;
+        met = dynamic_cast<const VideoSlotKestrevan&>(evaluated).GetSpinPriceState();
+    });
+    m->QueueStops(FiveConstellations);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    m->WatchSpinEvaluations(nullptr);
+    EXPECT_EQ(met, std::vector<int64_t>{1000});
+    // Play's records but the notes of what the reels added to the jackpot.
+    std::vector<WinRecord> paid;
+    int64_t total = 0;
+    for (const WinRecord& w : played)
+        if (w.text.rfind("Zodiac Jackpot Increased:", 0) != 0) {
+            paid.push_back(w);
+            total += w.amount;
+        }
+    const WinRecord* jackpot = nullptr;
+    for (const WinRecord& w : paid)
+        if (w.text.rfind("Zodiac Jackpot Pays", 0) == 0) jackpot = &w;
+    ASSERT_NE(jackpot, nullptr);
+    EXPECT_EQ(jackpot->amount, 1600);
+    // The same records, in any order (play's jackpot check comes before its lines).
+    const auto same = [&paid](const std::vector<WinRecord>& priced) {
+        return priced.size() == paid.size() && std::is_permutation(priced.begin(), priced.end(), paid.begin());
+    };
+    const int64_t jackpotNow = m->GetZodiacJackpot();
+    EXPECT_EQ(m->EvaluateStops(FiveConstellations.data(), 5, 20), total);
+    EXPECT_TRUE(same(m->GetWins()));
+    EXPECT_EQ(m->GetZodiacJackpot(), jackpotNow);
+    fresh.SetSpinPriceState(met);
+    EXPECT_EQ(fresh.EvaluateStops(FiveConstellations.data(), 5, 20), total);
+    EXPECT_TRUE(same(fresh.GetWins()));
+    fresh.SetSpinPriceState({0});
+    EXPECT_EQ(fresh.EvaluateStops(FiveConstellations.data(), 5, 20), total - 1000);
+}
+
+// With the developer's features off the jackpot stands as it is: three Constellation reels feed it
+// nothing, and five pay it with the increments their reels would add, as the stops price it.
+TEST(VideoSlotKestrevanFeaturesTest, WithTheFeaturesOffTheJackpotStandsAndFivePayItAsTheStopsPriceIt) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<KestrevanProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(m->InsertAndKeepSign(driver, "100"));
+    m->SetJackpot(1000, m->GetDenominationIndex());
+    m->SetFeaturesOff(true);
+    m->QueueStops(ZodiacsAndThreeConstellations);
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    EXPECT_EQ(m->GetZodiacJackpot(), 1000);
+    EXPECT_EQ(m->GetIncrementCount(), 0u);
+    m->QueueStops(FiveConstellations);
+    m->landings.clear();
+    const int64_t before = m->GetCredits();
+    ASSERT_TRUE(driver.MaxBet());
+    ASSERT_TRUE(driver.WaitForIdle());
+    ASSERT_EQ(m->landings.size(), 1u);
+    EXPECT_EQ(m->GetCredits() - before, LedgerOfLandings(*m, m->landings) + 1000 + 600 - 100);
+}
+
+// The exact figure with the jackpot agrees to the credit with the walk of EvaluateStops over kept stops
+// (reels 3 to 5 on a Constellation in each row and on a stop without one), the jackpot at 1000.
+TEST(VideoSlotKestrevanFeaturesTest, TheExactFigureWithTheJackpotAgreesWithAWalkOfKeptStops) {
+    FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<KestrevanProbe>(
+        1, 20, {{{{36, 37, 38, 0}}, {{36, 37, 38, 9}}, {{36, 37, 38, 27}}}},
+        [](KestrevanProbe& m) { m.SetSpinPriceState({1000}); }, nullptr,
+        [](KestrevanProbe& m, const std::vector<std::vector<bool>>& kept) {
+            return VideoSlotKestrevan::ExactBaseGame(m, 1, 20, 1000, kept);
+        });
 }
 
 // Leaving while the jackpot's spin counts up pays it once and stores the jackpot as 0.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -202,7 +203,8 @@ TEST(VideoSlotKestrevanTest, ConstellationsPayAnywhereAndFiveAreTheJackpots) {
 
 // The windows of whole spins against the ledger, in both worlds: every line and the Constellations,
 // at two bets (the Dream World's own stops among them: wilds at stop 22 of reels 1 and 2 and stop 19
-// of reels 4 and 5, a Zodiac at stop 16 of reel 3).
+// of reels 4 and 5, a Zodiac at stop 16 of reel 3). The stops priced add the jackpot five
+// Constellations pay (empty on a new machine: the 1, 2 and 3 total bets their reels add).
 TEST(VideoSlotKestrevanTest, FixedStopsPayTheLedger) {
     for (int world : {RealWorld, DreamWorld}) {
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
@@ -223,7 +225,15 @@ TEST(VideoSlotKestrevanTest, FixedStopsPayTheLedger) {
                 const KestrevanProbe::Window w = m->GetWindow();
                 m->SetBetAndLines(bet, 20);
                 EXPECT_EQ(m->RunEvaluation(), m->LedgerPay(w, bet, 20));
-                EXPECT_EQ(m->EvaluateStops(stops.data(), bet, 20), m->LedgerPay(w, bet, 20));
+                int constellations = 0, reels = 0;
+                for (const auto& row : w)
+                    constellations += static_cast<int>(std::count(row.begin(), row.end(), Constellation));
+                for (size_t r = 0; r < 5; ++r)
+                    reels += std::any_of(w.begin(), w.end(), [r](const auto& row) { return row[r] == Constellation; });
+                int64_t jackpot = 0;
+                for (int k = 3; constellations == 5 && k <= reels; ++k)
+                    jackpot += (k - 2) * bet * 20;
+                EXPECT_EQ(m->EvaluateStops(stops.data(), bet, 20), m->LedgerPay(w, bet, 20) + jackpot);
             }
         }
         // A hand-worked window of each world: stops 20, 20, 14, 17, 17 show the Dream World's wilds.

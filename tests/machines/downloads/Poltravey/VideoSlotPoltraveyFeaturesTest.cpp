@@ -339,6 +339,24 @@ TEST(VideoSlotPoltraveyFeaturesTest, FreeSpinsMirrorDoubleAndTheDropAfterThemSho
     EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 104)), round);
 }
 
+// A free spin's stops are priced on the window the trains land there: rows 2 and 4 mirrored, then the
+// drop of a wild in rows 1..3, every win doubled; the round's first free spin (a drop on reel 4) and a
+// plain one, at the bets of the test above.
+TEST(VideoSlotPoltraveyFeaturesTest, AFreeSpinsStopsArePricedOnTheWindowTheTrainsLand) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PoltraveyProbe>();
+    ASSERT_TRUE(driver.Load());
+    m->SetInFreeSpins(true);
+    m->LoadFreeSpinReelStrips();
+    for (const Stops& stops : {BonusAndWild, PlainFreeSpin, TwoDrops}) {
+        SCOPED_TRACE(stops[0]);
+        const Window w = FreeSpinLanding(stops);
+        const int shown[5] = {stops[0] + 1, stops[1] + 1, stops[2] + 1, stops[3] + 1, stops[4] + 1};
+        EXPECT_EQ(m->EvaluateStops(shown, 5, 40), m->LedgerPay(w, 5, 40, true, ShowsDrop(w)));
+        EXPECT_EQ(m->GetWindow(), w);
+    }
+}
+
 // --- leaving -----------------------------------------------------------------------------------------------------
 
 // Leaving at each step pays the ledger once: while the trains of a drop's spin run, during the drop,

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace RevererazTesting;
 
 namespace {
@@ -70,6 +72,34 @@ TEST(VideoSlotRevererazGhostsTest, GhostsShowOneAfterTheOtherAndTurnTheirCellsWi
     m->OnSpinStarted();
     EXPECT_FALSE(m->IsGhostWild(0, 1));
     EXPECT_EQ(m->RunEvaluation(), 504 * 2);
+}
+
+// A free spin's stops are priced as its ghosts pay them: the haunted stops in view (those of the test
+// above) read as wilds, whatever ghost wilds an earlier spin left, and the machine keeps its own. Outside
+// free spins no ghost shows. The round's haunted stops are the price's state: read and given back whole.
+TEST(VideoSlotRevererazGhostsTest, AFreeSpinsStopsArePricedWithTheGhostsOfTheirHauntedStops) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(RealWorld));
+    auto* m = InFreeSpins(driver);
+    RevererazProbe::SetHaunted(0, 1, true);
+    RevererazProbe::SetHaunted(4, 0, true);
+    RevererazProbe::SetHaunted(2, 5, true);
+    m->SetGhostWild(2, 2);
+    const int stops[5] = {0, 0, 0, 0, 0};
+    for (int bet : {1, 2})
+        EXPECT_EQ(m->EvaluateStops(stops, bet, 20), (504 - 100 + 2031 + 100 + 50) * bet);
+    EXPECT_TRUE(m->IsGhostWild(2, 2));
+    EXPECT_FALSE(m->IsGhostWild(0, 1));
+    m->SetInFreeSpins(false);
+    EXPECT_EQ(m->EvaluateStops(stops, 1, 20), 504);
+    m->SetInFreeSpins(true);
+    const std::vector<int64_t> haunted = m->GetSpinPriceState();
+    ASSERT_EQ(haunted.size(), static_cast<size_t>(5 * 64));
+    EXPECT_EQ(haunted[1], 1);
+    EXPECT_EQ(haunted[4 * 64], 1);
+    RevererazProbe::ClearHaunted();
+    EXPECT_EQ(m->EvaluateStops(stops, 1, 20), 504);
+    m->SetSpinPriceState(haunted);
+    EXPECT_EQ(m->EvaluateStops(stops, 1, 20), 504 - 100 + 2031 + 100 + 50);
 }
 
 TEST(VideoSlotRevererazGhostsTest, AFreeSpinWithoutAHauntedStopInViewLeavesTheGhostScreenAtOnce) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -232,6 +233,98 @@ TEST_F(VantrelleFeaturesTest, TwelveRotationsPayTheirLedgerRestoreTheGridAndPayT
     EXPECT_EQ(LE::Get64(stored, 104), 102u);
     EXPECT_EQ(LE::Get32(stored, 0), 1u);
     EXPECT_EQ(LE::Get64(stored, 72) > 0, true);
+}
+
+// The stops of the rotation bonus are priced as play pays them: the twelve rotations' total as the
+// spin's one "Bonus Paid:" record, on the machine before it has spun, on the machine that has just
+// played the bonus, and in a spin of the developer's features off, which pays the bonus at once.
+TEST_F(VantrelleFeaturesTest, TheRotationBonusStopsArePricedAsTheBonusPaysThem) {
+    Ready();
+    const int stops[5] = {RotationStops[0] + 1, RotationStops[1] + 1, RotationStops[2] + 1, RotationStops[3] + 1,
+                          RotationStops[4] + 1}; // the stop shown in row 1
+    const auto expectBonusRecord = [](const std::vector<WinRecord>& wins) {
+        ASSERT_EQ(wins.size(), 1u);
+        EXPECT_EQ(wins[0].kind, WinKindScatterAnywhere);
+        EXPECT_EQ(wins[0].line, -1);
+        EXPECT_EQ(wins[0].count, 0);
+        EXPECT_EQ(wins[0].symbols, std::vector<int32_t>{V::BonusRaHead});
+        EXPECT_EQ(wins[0].amount, RotationTotal);
+        EXPECT_EQ(wins[0].text, "Bonus Paid:102");
+    };
+    EXPECT_EQ(machine->EvaluateStops(stops, 1, 36), RotationTotal);
+    expectBonusRecord(machine->GetWins());
+    // The reels show the stops unrotated, with no wild left behind.
+    EXPECT_EQ(machine->GetCellSymbol(2, 3), V::BonusRaHead);
+    for (int c = 0; c < 5; ++c)
+        for (int row = 0; row < 7; ++row)
+            EXPECT_FALSE(machine->IsStickyWild(c, row)) << c << "," << row;
+
+    // Played: the bonus pays the same record, and the machine that played it prices it so.
+    std::vector<WinRecord> played;
+    machine->WatchSpinEvaluations(
+        [&played](const SlotMachineBase&, const std::vector<WinRecord>& wins) { played = wins; });
+    SpinTo(RotationStops);
+    machine->SetInstaSpin(true);
+    ASSERT_TRUE(
+        RunUntil([&] { return machine->GetPhase() == PhaseShowingWin && machine->GetScreen() == ScreenReels; }));
+    machine->SetInstaSpin(false);
+    machine->WatchSpinEvaluations(nullptr);
+    expectBonusRecord(played);
+    EXPECT_EQ(machine->EvaluateStops(stops, 1, 36), RotationTotal);
+    expectBonusRecord(machine->GetWins());
+    ASSERT_TRUE(WaitForIdle());
+
+    // Features off: the spin pays the rotations at once, as the stops price them.
+    machine->SetFeaturesOff(true);
+    const int64_t before = machine->GetCredits();
+    SpinTo(RotationStops);
+    EXPECT_NE(machine->GetPhase(), PhaseInGameBonusTriggered);
+    expectBonusRecord(machine->GetWins());
+    ASSERT_TRUE(RunUntil([&] { return machine->GetPendingWin() == 0; }));
+    EXPECT_EQ(machine->GetCredits(), before - 36 + RotationTotal);
+}
+
+// The exact figure with the rotation bonus agrees to the credit with the walk of EvaluateStops over
+// every combination of the last two columns' listed stops, the centre's column on the bonus's two
+// stops and on three others, the first two columns on a few stops each.
+TEST_F(VantrelleFeaturesTest, TheExactFigureWithTheRotationBonusAgreesWithAWalkOfItsStops) {
+    StartMachine();
+    for (int world : {RealWorld, DreamWorld}) {
+        SCOPED_TRACE(world);
+        if (machine->GetMoneyWorld() != world) machine->DoCommand(CommandSwitchMoneyWorld);
+        const std::vector<std::vector<int>> kept = {{0, 21, 54}, {3, 47}, {2, 0, 9, 40, 66}, {}, {}};
+        std::vector<std::vector<bool>> marks;
+        for (const std::vector<int>& stops : kept) {
+            std::vector<bool> mark(static_cast<size_t>(V::StripLength), false);
+            for (int s = 0; s < V::StripLength; ++s)
+                mark[static_cast<size_t>(s)] =
+                    stops.empty() ? s < V::ListedStops : std::find(stops.begin(), stops.end(), s) != stops.end();
+            marks.push_back(mark);
+        }
+        const ExactPaybackResult exact = HexagonSlotVantrelle::ExactBaseGame(*machine, 1, 36, marks);
+        int64_t lineWon = 0, otherWon = 0, combinations = 0, rotations = 0;
+        int stops[5] = {};
+        for (int s0 : kept[0])
+            for (int s1 : kept[1])
+                for (int s2 : kept[2])
+                    for (int s3 = 0; s3 < V::ListedStops; ++s3)
+                        for (int s4 = 0; s4 < V::ListedStops; ++s4) {
+                            stops[0] = s0;
+                            stops[1] = s1;
+                            stops[2] = s2;
+                            stops[3] = s3;
+                            stops[4] = s4;
+                            machine->EvaluateStops(stops, 1, 36);
+                            for (const WinRecord& win : machine->GetWins())
+                                (win.kind == WinKindPayline ? lineWon : otherWon) += win.amount;
+                            rotations += machine->RotationBonusOpens() ? 1 : 0;
+                            ++combinations;
+                        }
+        EXPECT_EQ(rotations, 3 * 2 * 2 * V::ListedStops * V::ListedStops);
+        EXPECT_EQ(exact.combinations, combinations);
+        EXPECT_EQ(exact.lineWon, lineWon);
+        EXPECT_EQ(exact.scatterWon, otherWon);
+    }
 }
 
 TEST_F(VantrelleFeaturesTest, AClickPaysTheRestOfARotationAtOnceAndThenShortensTheWait) {

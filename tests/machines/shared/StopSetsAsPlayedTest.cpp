@@ -1181,6 +1181,12 @@ bool IsLineRecord(const WinRecord& w) {
     return w.kind == WinKindPayline && w.line >= 0;
 }
 
+// Machines whose cells each draw a stop of their own, the rows of a reel following row 1's stop
+// only on the step stops.
+bool CellsDrawTheirOwnStops(const std::string& machine) {
+    return machine == "Culvane";
+}
+
 // A record of the grid the stops showed that a re-spin of the other cells kept: the same kind of win on
 // the same line, its run and pay as long at least.
 bool Keeps(const WinRecord& played, const WinRecord& priced) {
@@ -1399,8 +1405,12 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                 return stops;
             },
             [&](const Evaluation& played, const PlayedSpin& spin) {
+                // Cells drawn again after the stops (RespunCells): the re-spins move row 1's stops with
+                // the cells they draw, so the grid priced is the one the chosen stops landed on.
+                Evaluation own = played;
+                if (Has(RowsOf(c.machine, played), Drawn::RespunCells)) own.stops = spin.landed;
                 compare("a free spin", spin, {played}, "in its free spins on the machine that played it",
-                        price(m, played));
+                        price(m, own));
             });
 
     // A machine that stops taking spins ends the case (its first failure tells why).
@@ -1436,12 +1446,18 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     const bool laterSpins = std::any_of(std::begin(DrawnPays), std::end(DrawnPays), [&c](const DrawnPay& d) {
         return c.machine == d.machine && d.kind == Drawn::LaterSpins;
     });
-    auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice) {
+    auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice,
+                           bool onSliders) {
         // A spin evaluated after its free spins is priced with the state it landed with (the free spins
         // drew their own since).
         Evaluation own = spin.evaluations.front();
         if (spin.phases.count(PhaseFreeSpinsTriggered) || spin.phases.count(PhaseFreeSpinsEnded))
             own.priceState = spin.landingState;
+        // A machine whose cells draw their own stops lands every row of a reel on its strip's next
+        // stops only on the step stops: a spin that drew its cells (a developer outcome) shows no set
+        // of reel stops, and the stops it names are those of row 1 alone. It is landed again on the
+        // sliders and priced there.
+        if (!onSliders && CellsDrawTheirOwnStops(c.machine)) return;
         // Cells drawn again after the stops (RespunCells): the grid the stops showed is priced, the cells
         // its wins hold being the ones the re-spins keep.
         if (!spin.landed.empty() && Has(RowsOf(c.machine, spin.evaluations.front()), Drawn::RespunCells))
@@ -1522,7 +1538,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                                StopsText(before.stops) + " at " + std::to_string(before.betPerLine) + " on " +
                                std::to_string(before.lines));
         spinApplied.clear();
-        pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr);
+        pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr, wanted != nullptr);
         for (const DrawnPay* d : spinApplied) {
             auto& list = occasions[d];
             if (list.size() < DrawnPayOccasions &&

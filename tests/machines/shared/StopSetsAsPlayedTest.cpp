@@ -89,6 +89,10 @@ enum class Drawn {
     LaterEvaluations,
     // A spin that went through `phase`: every record of both readings.
     WholeSpin,
+    // A spin that went through `phase`: the cells of the stops' wins stay and the other cells are drawn
+    // again (as long as new wins come): every record the stops price is play's too, on the same line
+    // (or of the same scatter kind), its run and pay as long at least; what play pays beyond is drawn.
+    RespunCells,
     // Play's evaluations after the spin's own are spins of their own the machine makes on drawn stops:
     // each is priced at the stops it landed on.
     LaterSpins,
@@ -153,9 +157,9 @@ const DrawnPay DrawnPays[] = {
     {"Crostell", Drawn::Award, "Bonus Paid:", -1, nullptr, "the storybook bonus: the chapters' picks"},
     {"Crostell", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Crostell", Drawn::Award, "Stalk Growth:", -1, nullptr, "the beanstalk's growth in the storybook's drawn spins"},
-    {"Culvane", Drawn::WholeSpin, nullptr, -1, nullptr,
-     "every cell draws its own stop of its reel's strip and the freeze re-spins draw the unfrozen cells again: the "
-     "grid paid is no set of reel stops"},
+    {"Culvane", Drawn::RespunCells, nullptr, PhaseInGameBonus, nullptr,
+     "the freeze re-spins: the cells of the stops' wins freeze and the other cells draw stops of their own again, as "
+     "long as new wins come; the grid they leave is paid"},
     {"Dessimer", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Dessimer", Drawn::Award, "Scatter Spins Paid:", -1, nullptr, "the scatter spins' drawn stops"},
     {"Didivizadev", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
@@ -1164,6 +1168,19 @@ bool IsLineRecord(const WinRecord& w) {
     return w.kind == WinKindPayline && w.line >= 0;
 }
 
+// Machines whose cells each draw a stop of their own, the rows of a reel following row 1's stop
+// only on the step stops.
+bool CellsDrawTheirOwnStops(const std::string& machine) {
+    return machine == "Culvane";
+}
+
+// A record of the grid the stops showed that a re-spin of the other cells kept: the same kind of win on
+// the same line, its run and pay as long at least.
+bool Keeps(const WinRecord& played, const WinRecord& priced) {
+    return played.kind == priced.kind && played.line == priced.line && played.count >= priced.count &&
+           played.amount >= priced.amount && (priced.kind == WinKindPayline || played.symbols == priced.symbols);
+}
+
 // The rows of `machine` of a kind beyond awards and notes that apply to `evaluation`.
 std::vector<const DrawnPay*> RowsOf(const std::string& machine, const Evaluation& evaluation) {
     std::vector<const DrawnPay*> rows;
@@ -1181,6 +1198,8 @@ Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluatio
                          std::vector<std::string>& drawnPart) {
     Comparable c;
     bool pricedLinesAside = false, pricedAside = false;
+    std::vector<WinRecord> respun; // play's records of the evaluations made after a re-spin of cells
+    bool respunSpin = false;
     // A row applies from the first evaluation made in its phase on (a feature the insta-spin plays within
     // a frame makes its evaluations after that one in the phase the machine is back in).
     std::vector<const DrawnPay*> rows;
@@ -1189,11 +1208,13 @@ Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluatio
             if (std::find(rows.begin(), rows.end(), d) == rows.end()) rows.push_back(d);
         applied.insert(rows.begin(), rows.end());
         const bool lines = Has(rows, Drawn::SpinLines), later = e > 0 && Has(rows, Drawn::LaterEvaluations),
-                   whole = Has(rows, Drawn::WholeSpin), laterSpin = e > 0 && Has(rows, Drawn::LaterSpins);
+                   whole = Has(rows, Drawn::WholeSpin), respin = Has(rows, Drawn::RespunCells),
+                   laterSpin = e > 0 && Has(rows, Drawn::LaterSpins);
         if (e == 0) {
             pricedLinesAside = lines;
             pricedAside = whole;
         }
+        respunSpin = respunSpin || respin;
         // A later spin of the machine's own is priced at its own stops, drawn as it started.
         if (laterSpin) drawnPart.push_back(std::to_string(e) + " stops " + StopsText(evaluations[e].stops));
         for (const WinRecord& w : evaluations[e].wins) {
@@ -1204,14 +1225,22 @@ Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluatio
             if (laterSpin) continue;
             if (award || whole || later || (lines && IsLineRecord(w)))
                 drawnPart.push_back(std::to_string(e) + " " + w.text);
+            else if (respin)
+                respun.push_back(w);
             else
                 c.play.push_back(w);
         }
     }
     for (const WinRecord& w : priced) {
         if (pricedAside || (pricedLinesAside && IsLineRecord(w))) continue;
-        c.priced.push_back(w);
+        auto kept = std::find_if(respun.begin(), respun.end(), [&w](const WinRecord& p) { return Keeps(p, w); });
+        if (respunSpin && kept != respun.end())
+            respun.erase(kept);
+        else
+            c.priced.push_back(w);
     }
+    for (const WinRecord& w : respun)
+        drawnPart.push_back("re-spun " + w.text);
     return c;
 }
 
@@ -1363,8 +1392,12 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                 return stops;
             },
             [&](const Evaluation& played, const PlayedSpin& spin) {
+                // Cells drawn again after the stops (RespunCells): the re-spins move row 1's stops with
+                // the cells they draw, so the grid priced is the one the chosen stops landed on.
+                Evaluation own = played;
+                if (Has(RowsOf(c.machine, played), Drawn::RespunCells)) own.stops = spin.landed;
                 compare("a free spin", spin, {played}, "in its free spins on the machine that played it",
-                        price(m, played));
+                        price(m, own));
             });
 
     // A machine that stops taking spins ends the case (its first failure tells why).
@@ -1400,12 +1433,22 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     const bool laterSpins = std::any_of(std::begin(DrawnPays), std::end(DrawnPays), [&c](const DrawnPay& d) {
         return c.machine == d.machine && d.kind == Drawn::LaterSpins;
     });
-    auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice) {
+    auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice,
+                           bool onSliders) {
         // A spin evaluated after its free spins is priced with the state it landed with (the free spins
         // drew their own since).
         Evaluation own = spin.evaluations.front();
         if (spin.phases.count(PhaseFreeSpinsTriggered) || spin.phases.count(PhaseFreeSpinsEnded))
             own.priceState = spin.landingState;
+        // A machine whose cells draw their own stops lands every row of a reel on its strip's next
+        // stops only on the step stops: a spin that drew its cells (a developer outcome) shows no set
+        // of reel stops, and the stops it names are those of row 1 alone. It is landed again on the
+        // sliders and priced there.
+        if (!onSliders && CellsDrawTheirOwnStops(c.machine)) return;
+        // Cells drawn again after the stops (RespunCells): the grid the stops showed is priced, the cells
+        // its wins hold being the ones the re-spins keep.
+        if (!spin.landed.empty() && Has(RowsOf(c.machine, spin.evaluations.front()), Drawn::RespunCells))
+            own.stops = spin.landed;
         if (beforePrice) compare(how, spin, spin.evaluations, "on the machine as the last spin left it", *beforePrice);
         compare(how, spin, spin.evaluations, "on the machine that played it", price(m, own));
         compare(how, spin, spin.evaluations, "on a fresh machine", price(fresh, own));
@@ -1482,7 +1525,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                                StopsText(before.stops) + " at " + std::to_string(before.betPerLine) + " on " +
                                std::to_string(before.lines));
         spinApplied.clear();
-        pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr);
+        pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr, wanted != nullptr);
         for (const DrawnPay* d : spinApplied) {
             auto& list = occasions[d];
             if (list.size() < DrawnPayOccasions &&

@@ -235,6 +235,8 @@ public:
     // The reel screen with the capsule movie over it.
     void DrawExtraFeatureScreen() override;
     void DrawBonusGameScreen() override;
+    // For the developers' check that every control is seen: what the tripod bonus waits for a click on.
+    void RegisterTripodControls();
 
     // --- sounds (VideoSlotMordrevikSounds.cpp) ---------------------------------------------------------
     void LoadSounds() override;

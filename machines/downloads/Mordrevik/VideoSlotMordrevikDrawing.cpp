@@ -2,6 +2,7 @@
 // weed growing over the wilds, the capsule over the reels, and the tripod bonus's street.
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -110,4 +111,33 @@ void VideoSlotMordrevik::DrawBonusGameScreen() {
             options.alpha = messageTexture_.GetAlpha();
             finalText->Draw(&options);
         }
+    RegisterTripodControls();
+}
+
+void VideoSlotMordrevik::RegisterTripodControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // The instructions go at a click anywhere; while picking, each building still standing (where
+    // two overlap, the front one takes the click); the finished game once its congratulations are
+    // fully shown.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case TripodInstructions:
+        ControlRegistry::Register(this, "Instructions", wholeScreen, std::string(T::BonusFolder) + "Instructions.png");
+        break;
+    case TripodPicking:
+        for (size_t i = 0; i < buildings_.size(); ++i) {
+            const TripodBuilding& b = buildings_[i];
+            if (b.revealed) continue;
+            ControlRegistry::Register(this, "Building " + std::to_string(i + 1),
+                                      GetBuildingHitRect(static_cast<int>(i)),
+                                      std::string(T::BonusFolder) + "Bldg" + std::to_string(b.picture + 1) + ".png");
+        }
+        break;
+    case TripodFinished:
+        if (messageTexture_.GetAlpha() == 1.0f)
+            ControlRegistry::Register(this, "Finish", wholeScreen, std::string(T::BonusFolder) + "Congrats.png");
+        break;
+    default:
+        break;
+    }
 }

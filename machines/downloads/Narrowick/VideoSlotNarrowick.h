@@ -281,6 +281,9 @@ public:
     void DrawBonusGameScreen() override;
     // The landing overlays playing, raised a little over their cells, then the free-spins banner.
     void DrawForeground() override;
+    // For the developers' check that every control is seen: what the free-spins banner, the gifts,
+    // the Elf Party and the toy factory wait for a click on.
+    void RegisterFeatureControls();
     // The names of the feature textures the machine loads (full names).
     static std::vector<std::string> FeatureTextureNames();
     // The machine's feature movies, below its file folder ("Gfx/..."), and the fonts ("Fonts/...").

@@ -2,6 +2,7 @@
 // doors and dancing figures, the toy factory, and the free-spins banner.
 #include "machines/downloads/Narrowick/VideoSlotNarrowick.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -69,10 +70,12 @@ void VideoSlotNarrowick::DrawForeground() {
             movie->Draw(c.x, c.y - T::LandingOverlayRaise);
         }
     banner_.Draw();
+    if (phase_ == PhaseFreeSpinsTriggered) RegisterFeatureControls();
 }
 
 void VideoSlotNarrowick::DrawInGameBonusScreen() {
     DrawStandardInGameBonusScreen(*this);
+    RegisterFeatureControls();
     const uint32_t now = timeGetTime();
     if (inGameMode_ == ModeParty) {
         if (statusText_) {
@@ -143,4 +146,51 @@ void VideoSlotNarrowick::DrawBonusGameScreen() {
         bonusEnd_.Draw();
         DrawTextAt(factoryTexts_[3].get(), std::to_string(bonusGameTotal_));
     }
+    RegisterFeatureControls();
+}
+
+void VideoSlotNarrowick::RegisterFeatureControls() {
+    if (!ControlRegistry::IsCollecting() || Insta()) return;
+    // The free-spins banner and the factory's result go on at a click anywhere (the result once
+    // fully shown); the gifts go onto each cell without one, the Elf Party opens each door still
+    // shut; the factory's chute button drops the next bear.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    const std::string folder = ImageFolder;
+    if (phase_ == PhaseFreeSpinsTriggered) {
+        if (machineState_ == FreeSpinsBanner)
+            ControlRegistry::Register(this, "Free spins", wholeScreen, folder + "Bonus1/Instructions.png");
+        return;
+    }
+    if (phase_ == featurePhases_.inGameBonus) {
+        const bool gifts = inGameMode_ == ModeGifts && machineState_ == GiftPlacing;
+        const bool party = inGameMode_ == ModeParty && machineState_ == PartyChoosing;
+        if (!gifts && !party) return;
+        for (int reel = 0; reel < T::ReelCount; ++reel)
+            for (int row = 1; row <= 3; ++row) {
+                VarnixRect rect{};
+                GetCellRect(rect, reel, row);
+                const std::string place = std::to_string(reel + 1) + "-" + std::to_string(row);
+                if (gifts) {
+                    if (gifts_[reel * 6 + row].placed) continue;
+                    const int32_t symbol = liveReels_[reel].cells[row].symbol;
+                    ControlRegistry::Register(this, "Gift " + place, rect,
+                                              symbol >= 0 && symbol < T::SymbolCount
+                                                  ? textureNames_[TexSymbolFirst + symbol]
+                                                  : std::string());
+                } else {
+                    const NarrowickPartyCell& cell = party_[reel * 6 + row];
+                    if (!cell.door || cell.opened) continue;
+                    ControlRegistry::Register(this, "Door " + place, rect, folder + "ScatterInGame/PickMe.png");
+                }
+            }
+        return;
+    }
+    if (phase_ != featurePhases_.bonusGame) return;
+    if (machineState_ == FactoryWaitChute)
+        ControlRegistry::Register(
+            this, "Chute",
+            VarnixRect{T::ChuteButtonRect[0], T::ChuteButtonRect[1], T::ChuteButtonRect[2], T::ChuteButtonRect[3]},
+            chuteButton_.GetTextureName());
+    else if (machineState_ == FactoryResult && bonusEnd_.GetAlpha() >= 1.0f)
+        ControlRegistry::Register(this, "Finish", wholeScreen, folder + "Bonus2/BonusEnd.png");
 }

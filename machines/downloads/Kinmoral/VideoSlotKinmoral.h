@@ -195,6 +195,10 @@ public:
     // --- drawing (VideoSlotKinmoralDrawing.cpp) -----------------------------------------------------------------
     void DrawBonusGameScreen() override;
     void DrawInGameBonusScreen() override;
+    // For the developers' check that every control is seen: what the tiger shoot and the hunt wait
+    // for a click on.
+    void RegisterShootControls(uint32_t now);
+    void RegisterHuntControls();
     void DrawTiger();
     void DrawCellCovers(float alpha);
     void DrawHunter(float alpha);

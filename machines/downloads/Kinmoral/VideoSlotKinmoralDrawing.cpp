@@ -3,6 +3,7 @@
 // the covers, the move boxes and the end boxes.
 #include "machines/downloads/Kinmoral/VideoSlotKinmoral.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixTextArea.h"
@@ -177,6 +178,41 @@ void VideoSlotKinmoral::DrawBonusGameScreen() {
         if (flashVisible_) DrawBonusImage(fireImage_, burstX_, 353.0f);
         DrawBonusImage(gunBarrelImage_, static_cast<float>(gunX_) + 5.0f, gunY_);
     }
+    RegisterShootControls(now);
+}
+
+void VideoSlotKinmoral::RegisterShootControls(uint32_t now) {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // The jungle's pictures lie on an 800 x 600 basis. Each pouch while one is to be chosen; the
+    // shots it held go on at a click anywhere once shown, the directions at their continue bar;
+    // while aiming, each hiding place; the end at a click anywhere once faded in.
+    auto area = [](const float(&r)[4]) {
+        return VarnixRect{r[0] / BasisW, r[1] / BasisH, r[2] / BasisW, r[3] / BasisH};
+    };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case PickPouch:
+        for (int p = 0; p < T::PouchCount; ++p)
+            ControlRegistry::RegisterPainted(this, "Pouch " + std::to_string(p + 1), area(T::PouchRects[p]),
+                                             {pouchBoxImage_});
+        break;
+    case PouchReveal:
+        if ((now - stateStart_) / 5 >= 255) ControlRegistry::Register(this, "Shots", wholeScreen, pouchBoxImage_);
+        break;
+    case Directions:
+        ControlRegistry::RegisterPainted(this, "Continue", area(T::ContinueRect), {directionsImage_});
+        break;
+    case Aim:
+        for (int p = 0; p < T::TargetCount; ++p)
+            ControlRegistry::RegisterPainted(this, "Target " + std::to_string(p + 1), area(T::TargetRects[p]),
+                                             {jungleLayers_[T::TargetLayers[p]]});
+        break;
+    case EndBox:
+        if ((now - stateStart_) / 10 >= 255) ControlRegistry::Register(this, "Finish", wholeScreen, endBoxImage_);
+        break;
+    default:
+        break;
+    }
 }
 
 // --- the hunt -----------------------------------------------------------------------------------------------
@@ -273,4 +309,39 @@ void VideoSlotKinmoral::DrawInGameBonusScreen() {
     DrawInsertMoneyPanel();
     DrawPlayerFrames();
     DrawForeground();
+    RegisterHuntControls();
+}
+
+void VideoSlotKinmoral::RegisterHuntControls() {
+    if (!ControlRegistry::IsCollecting() || !IsHuntRunning() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // The directions and the end box go on at a click anywhere; on the hunter's turn, each cell next
+    // to him but the tiger's (which he refuses), none while he refuses.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case HuntIntro:
+        ControlRegistry::Register(this, "Directions", wholeScreen, inGameDirectionsImage_);
+        break;
+    case HunterTurn: {
+        for (const auto& refuse : hunterRefuseSounds_)
+            if (IsPlaying(refuse.get())) return;
+        static constexpr int StepReel[4] = {0, 1, 0, -1};
+        static constexpr int StepRow[4] = {-1, 0, 1, 0};
+        for (int d = 0; d < 4; ++d) {
+            if (!CanMove(hunterReel_, hunterRow_, d)) continue;
+            const int reel = hunterReel_ + StepReel[d];
+            const int row = hunterRow_ + StepRow[d];
+            if (reel == tigerReel_ && row == tigerRow_) continue;
+            ControlRegistry::Register(this, "Cell " + std::to_string(reel + 1) + "-" + std::to_string(row + 1),
+                                      HuntCellRect(reel, row), moveBoxTextures_[0]);
+        }
+        break;
+    }
+    case HuntEndBox: {
+        const bool escaped = hunterReel_ == T::ExitReel && hunterRow_ == T::ExitRow;
+        ControlRegistry::Register(this, "Finish", wholeScreen, escaped ? congratsBoxImage_ : sorryBoxImage_);
+        break;
+    }
+    default:
+        break;
+    }
 }

@@ -317,6 +317,9 @@ protected:
     void DrawTreasureDrop(uint32_t now);
     void DrawTreasureFlight(uint32_t now);
     void DrawPicture(int picture, float x, float y);
+    // For the developers' check that every control is seen: what the net-casting bonus waits for a
+    // click on.
+    void RegisterNetControls();
     void DrawNumber(int area, int64_t value);
     void LoadBonusStep();
     void ReleaseBonusTextures();

@@ -3,6 +3,7 @@
 // summary) and the deck (water, net, the falling catch, values, treasure icons).
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawableObject.h"
 #include "engine/VarnixBinkVideo.h"
@@ -85,6 +86,45 @@ void VideoSlotMarloch::DrawBonusGameScreen() {
         DrawDeck(now);
     else
         DrawMap(now);
+    RegisterNetControls();
+}
+
+void VideoSlotMarloch::RegisterNetControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || Insta()) return;
+    // The sea's pictures lie on an 800 x 600 basis. The rules, the nets' drop, the catch once landed
+    // and the summary go on at a click anywhere; while choosing, each cell not yet fished.
+    auto texture = [this](int picture) {
+        return pictures_[picture] ? pictures_[picture]->GetTextureName() : std::string();
+    };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case MarlochBonusRules:
+        ControlRegistry::Register(this, "Start", wholeScreen, texture(T::PicRules));
+        break;
+    case MarlochBonusChoosing:
+        for (int c = 0; c < T::CellCount; ++c) {
+            if (cells_[c].fished) continue;
+            const float* r = T::CellRects[c];
+            ControlRegistry::RegisterPainted(
+                this, "Cell " + std::to_string(c + 1),
+                VarnixRect{r[0] / Varnix2DDrawableObject::SpaceWidth, r[1] / Varnix2DDrawableObject::SpaceHeight,
+                           r[2] / Varnix2DDrawableObject::SpaceWidth, r[3] / Varnix2DDrawableObject::SpaceHeight},
+                {texture(T::PicMap)});
+        }
+        break;
+    case MarlochBonusDropNets:
+        ControlRegistry::Register(this, "Drop nets", wholeScreen, texture(T::PicDropNets));
+        break;
+    case MarlochBonusHauling:
+        if (catchStarted_ && !IsCatchAnimating())
+            ControlRegistry::Register(this, "Continue", wholeScreen, texture(T::PicContinue));
+        break;
+    case MarlochBonusSummary:
+        ControlRegistry::Register(this, "Collect", wholeScreen, texture(T::PicSummary));
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotMarloch::DrawMap(uint32_t now) {

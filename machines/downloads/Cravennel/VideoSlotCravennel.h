@@ -168,6 +168,9 @@ public:
     // --- the Bubble Spins (VideoSlotCravennelBubbles.cpp) --------------------------------------------
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
+    // The developer's log line as the bubble reels shake before a spin: the player's pick follows once
+    // they spin.
+    void LogBubbleShake() const;
     static void BubblePickCallback(void* context, GUIEvent event);
     void OnBubblePickInput(const GUIEvent& event);
     // One of 0..7, 11 and 12, a tenth each.
@@ -230,6 +233,8 @@ public:
     void UnloadTextures() override;
     void UnloadBonusTextures();
     void DrawBonusGameScreen() override;
+    // For the developers' check that every control is seen: what the puffer bonus waits for a click on.
+    void RegisterPufferControls();
     // The Bubble Spins' screen: the case and the main reels fading out, the bubble reels with their
     // prizes, selector, texts and prompts, then the case's overlays, panels and the bubbles over all.
     void DrawInGameBonusScreen() override;

@@ -261,6 +261,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
         if (!middleCellsIn(CellFadingIn)) {
             bonusState_ = BubblesMenu;
             bonusTimer_ = now;
+            if (developerMode_) Platform::LogLine("Dev Mode: Cravennel bubble spins prize menu shown");
         }
         break;
     case BubblesMenu:
@@ -268,6 +269,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
             bonusState_ = BubblesShake;
             PlayOwn(SampleBubblesFadeIn);
             bonusTimer_ = now;
+            LogBubbleShake();
         }
         break;
     case BubblesShake:
@@ -320,6 +322,7 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
             bonusState_ = BubblesShake;
             InitSpinBubbles();
             SpawnSpinBubbles();
+            LogBubbleShake();
         } else {
             for (int reel = 0; reel < T::ReelCount; ++reel)
                 for (int row = 1; row <= T::RowCount; ++row) {
@@ -344,6 +347,12 @@ void VideoSlotCravennel::UpdateInGameBonusScreen() {
         break;
     }
     if (IsBubbleSpinsRunning()) UpdateBubbleReelMotion();
+}
+
+void VideoSlotCravennel::LogBubbleShake() const {
+    if (developerMode_)
+        Platform::LogLine("Dev Mode: Cravennel bubble reels shake, " + std::to_string(bubbleSpinsLeft_) +
+                          " spins left");
 }
 
 void VideoSlotCravennel::BubblePickCallback(void* context, GUIEvent event) {

@@ -86,6 +86,26 @@ void VideoSlotCravennel::DrawBonusGameScreen() {
     }
     for (const CravennelBubbleSet& stream : streamBubbles_)
         stream.Draw(bubble, now);
+    RegisterPufferControls();
+}
+
+void VideoSlotCravennel::RegisterPufferControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // While picking, each puffer not yet burst (one stopped part way may be picked again); once one
+    // has burst, the bonus is collected at a click anywhere.
+    if (bonusState_ == PufferPick) {
+        for (int i = 0; i < T::PufferCount; ++i) {
+            const PufferRecord& p = puffers_[i];
+            if (p.popped) continue;
+            const float* r = T::PufferHitRects[i];
+            ControlRegistry::Register(
+                this, "Puffer " + std::to_string(i + 1), VarnixRect{r[0], r[1], r[2], r[3]},
+                CravennelArt("PufferBonus/Puffer/Puffer." + FormatTwoDigits(PufferFrame(p.steps)) + ".png"));
+        }
+    } else if (bonusState_ == PufferBurst) {
+        ControlRegistry::Register(this, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  CravennelArt("PufferBonus/Collect.png"));
+    }
 }
 
 void VideoSlotCravennel::DrawBubbleReels() {

@@ -174,6 +174,10 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // For the developers' check that every control is seen: what the Raven and the Pit wait for a
+    // click on.
+    void RegisterRavenControls();
+    void RegisterPitControls();
     void OnBonusInput(const GUIEvent& event);
     static void BonusInputCallback(void* context, GUIEvent event);
     void StartRavenBonus();

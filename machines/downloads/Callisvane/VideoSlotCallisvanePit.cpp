@@ -3,12 +3,14 @@
 // cuts the right column and pays its three upper cells without a choice.
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <string>
@@ -265,7 +267,10 @@ void VideoSlotCallisvane::UpdatePitBonus() {
     switch (bonusState_) {
     case PitDropIn:
         StepPitDropIn(true, true);
-        if (now - pitDropInStart_ > 3500) bonusState_ = PitInstructions;
+        if (now - pitDropInStart_ > 3500) {
+            bonusState_ = PitInstructions;
+            if (developerMode_) Platform::LogLine("Dev Mode: Callisvane pit instructions shown");
+        }
         break;
     case PitLabels:
         if (now - bonusStepTime_ > 1275) {
@@ -439,6 +444,35 @@ void VideoSlotCallisvane::OnPitInput() {
         break;
     case PitEnd:
         EndPitBonus();
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoSlotCallisvane::RegisterPitControls() {
+    if (!ControlRegistry::IsCollecting() || bonusState_ == BonusIdle || Insta()) return;
+    // The instructions go on at their continue bar; the swing starts at a click anywhere, its offer
+    // is kept or tried again at its two bars; a swing's prize still counting up is paid whole at a
+    // click anywhere, and the end goes on at one.
+    auto rect = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case PitInstructions:
+        ControlRegistry::RegisterPainted(this, "Continue", rect(PitContinueRect), {pitInstructions_});
+        break;
+    case PitReady:
+        ControlRegistry::Register(this, "Start pendulum", wholeScreen, startPendulum_);
+        break;
+    case PitOffer:
+        ControlRegistry::RegisterPainted(this, "Keep offer", rect(KeepAmountRect), {keepAmountBox_});
+        ControlRegistry::RegisterPainted(this, "Try again", rect(TryAgainRect), {keepAmountBox_});
+        break;
+    case PitPay:
+        if (pitPrizePending_ > 0) ControlRegistry::Register(this, "Count up", wholeScreen, thisSwingMeter_);
+        break;
+    case PitEnd:
+        ControlRegistry::Register(this, "Finish", wholeScreen, congratulations_);
         break;
     default:
         break;

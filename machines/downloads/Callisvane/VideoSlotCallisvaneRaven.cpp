@@ -2,6 +2,7 @@
 // sprite, its drawing and its play at once).
 #include "machines/downloads/Callisvane/VideoSlotCallisvane.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
@@ -59,10 +60,43 @@ void VideoSlotCallisvane::UpdateBonusGameScreen() {
 }
 
 void VideoSlotCallisvane::DrawBonusGameScreen() {
-    if (bonusKind_ == BonusPit)
+    if (bonusKind_ == BonusPit) {
         DrawPitBonus();
-    else
+        RegisterPitControls();
+    } else {
         DrawRavenBonus();
+        RegisterRavenControls();
+    }
+}
+
+void VideoSlotCallisvane::RegisterRavenControls() {
+    if (!ControlRegistry::IsCollecting() || bonusState_ == BonusIdle || Insta()) return;
+    // The instructions go on at their continue bar; the picks are the windows still shut; a pass's
+    // prize still counting up is paid whole at a click anywhere, and the end goes on at one.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case RavenInstructions:
+        ControlRegistry::RegisterPainted(
+            this, "Continue",
+            VarnixRect{RavenContinueRect[0], RavenContinueRect[1], RavenContinueRect[2], RavenContinueRect[3]},
+            {ravenInstructions_});
+        break;
+    case RavenPick:
+        for (int k = 0; k < T::WindowCount; ++k)
+            if (shutterFrame_[k] == 0)
+                ControlRegistry::Register(
+                    this, "Window " + std::to_string(k + 1),
+                    VarnixRect{T::WindowHitX[k % 3], T::WindowHitY[k / 3], T::WindowHitW, T::WindowHitH}, shutters_[0]);
+        break;
+    case RavenPay:
+        if (ravenPrizePending_ > 0) ControlRegistry::Register(this, "Count up", wholeScreen, ravenBackground_);
+        break;
+    case RavenEnd:
+        ControlRegistry::Register(this, "Finish", wholeScreen, congratulations_);
+        break;
+    default:
+        break;
+    }
 }
 
 void VideoSlotCallisvane::BonusInputCallback(void* context, GUIEvent event) {

@@ -193,6 +193,8 @@ public:
     void ResetRoom(int32_t room);
     void UpdateRoom();
     void DrawRoom();
+    // For the developers' check that every control is seen: what the room waits for a click on.
+    void RegisterRoomControls();
     // The pictures and sounds (below the sound folder) each room loads.
     static std::vector<std::string> RoomImageNames(int32_t room);
     static std::vector<std::string> RoomSoundNames(int32_t room);

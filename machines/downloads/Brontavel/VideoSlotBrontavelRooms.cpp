@@ -2,6 +2,7 @@
 // collapse, final room), their drawing, and playing a room out by itself.
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixRandom.h"
@@ -78,6 +79,155 @@ void VideoSlotBrontavel::DrawRoom() {
         break;
     case T::RoomFinal:
         DrawFinalRoom();
+        break;
+    default:
+        break;
+    }
+    RegisterRoomControls();
+}
+
+void VideoSlotBrontavel::RegisterRoomControls() {
+    if (!ControlRegistry::IsCollecting() || IsAutoSpin() || phase_ != featurePhases_.bonusGame || roomCollected_)
+        return;
+    // The rooms' pictures lie on an 800 x 600 basis. A caption, a result and the dead end's end go
+    // on at a click anywhere; otherwise what the room's click takes now: a door that can be chosen,
+    // a pot still whole, a plank of the row, a square the knight can jump to, the raised socket of a
+    // column, a free tic-tac-toe cell, a block of a group. (The final room's marbles are dragged
+    // from their hole to the hole they jump to, so they take no click of their own.)
+    auto area = [](float x, float y, float w, float h) {
+        return VarnixRect{x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f};
+    };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    auto anywhere = [&](const char* name, const std::string& picture) {
+        ControlRegistry::Register(this, name, wholeScreen, picture);
+    };
+    switch (currentRoom_) {
+    case T::RoomDoors:
+        if (deadEndActive_) {
+            if (deadEndCaption_) {
+                anywhere("Dead end instructions", BonusImage("DeadEnd/Instructions.png"));
+            } else if (roomState_ == RoomPlaying) {
+                for (int pot = 0; pot < PotCount; ++pot) {
+                    if (pots_[pot].state != 0) continue;
+                    const float* r = T::PotRects[pot];
+                    ControlRegistry::Register(
+                        this, "Pot " + std::to_string(pot + 1), area(r[0], r[1], r[2], r[3]),
+                        BonusImage("DeadEnd/Pot" + std::to_string(pots_[pot].frame + 1) + ".png"));
+                }
+            } else if (roomState_ == DeadEndOver) {
+                anywhere("Dead end over", resultPicture_);
+            }
+        } else if (captionShown_) {
+            anywhere("Doors caption", BonusImage("1stRound/caption1.png"));
+        } else if (roomState_ == RoomPlaying) {
+            for (int door = 0; door < DoorCount; ++door) {
+                if (!CanChooseDoor(door)) continue;
+                const float* r = T::DoorRects[door];
+                ControlRegistry::RegisterPainted(this, "Door " + std::to_string(door + 1), area(r[0], r[1], r[2], r[3]),
+                                                 {BonusImage("1stRound/firstRoundBack.png")});
+            }
+        }
+        break;
+    case T::RoomBridge:
+        if (readyToCollect_) {
+            anywhere("Bridge crossed", BonusImage("BonusCompleteWin.png"));
+        } else if (captionShown_) {
+            anywhere("Bridge caption", BonusImage("bridgeLevel/caption.png"));
+        } else if (roomState_ == RoomPlaying && scroll_ == scrollTarget_ && bridgeStep_ >= 0 &&
+                   bridgeStep_ < T::BridgeRows) {
+            const char* piece = bridgeStep_ == 0                   ? "bridgeLevel/bridgeStart.png"
+                                : bridgeStep_ == T::BridgeRows - 1 ? "bridgeLevel/bridgeEnd.png"
+                                                                   : "bridgeLevel/bridgeMiddle.png";
+            for (int plank = 0; plank < 3; ++plank) {
+                const PlankRect r = PlankRectOf(bridgeStep_, plank, scroll_);
+                ControlRegistry::RegisterPainted(this, "Plank " + std::to_string(plank + 1),
+                                                 area(r.x, r.y, PlankWidth, PlankHeight), {BonusImage(piece)});
+            }
+        }
+        break;
+    case T::RoomKnight:
+        if (captionShown_) {
+            anywhere("Knight caption", BonusImage("chess/caption.png"));
+        } else if (resultShown_) {
+            anywhere("Knight result", resultPicture_);
+        } else if (roomState_ == RoomPlaying) {
+            for (int i = 0; i < knightTargetCount_; ++i) {
+                const int x = static_cast<int>(knightTargets_[i][0]);
+                const int y = static_cast<int>(knightTargets_[i][1]);
+                ControlRegistry::Register(
+                    this, "Square " + std::to_string(x + 1) + "-" + std::to_string(y + 1),
+                    area(128.0f + 68.0f * static_cast<float>(x), 27.0f + 68.0f * static_cast<float>(y), 68.0f, 68.0f),
+                    BonusImage("chess/target.png"));
+            }
+        }
+        break;
+    case T::RoomFourGems:
+        if (resultShown_) {
+            anywhere("Four gems result", resultPicture_);
+        } else if (captionShown_) {
+            anywhere("Four gems caption", BonusImage("GemBonus/caption.png"));
+        } else if (roomState_ != GemsOver && gemSide_ == 0 && !c4_has_won(0) && !c4_has_won(1) && !c4_board_filled()) {
+            const uint8_t* const* cells = c4_cells();
+            for (int column = 0; cells && column < T::GemColumns; ++column) {
+                int row = 0;
+                while (row < T::GemRows && cells[column][row] != 2)
+                    ++row;
+                if (row >= T::GemRows || socketFrame_[column][row] != 7) continue;
+                ControlRegistry::Register(this, "Column " + std::to_string(column + 1),
+                                          area(static_cast<float>(T::GemColumnEdges[column]),
+                                               static_cast<float>(T::GemRowEdges[row]), 41.0f, 42.0f),
+                                          BonusImage("GemBonus/plug.7.png"));
+            }
+        }
+        break;
+    case T::RoomTicTacToe:
+        if (captionShown_) {
+            anywhere("Tic-tac-toe caption", BonusImage("tictactoe/caption.png"));
+        } else if (resultShown_) {
+            anywhere("Tic-tac-toe result", resultPicture_);
+        } else if (roomState_ == RoomPlaying && tttTurn_ == 0 && !IsTicTacToeOver()) {
+            for (int i = 0; i < 9; ++i) {
+                if (tttCells_[static_cast<size_t>(i)] != 2) continue;
+                ControlRegistry::Register(
+                    this, "Cell " + std::to_string(i + 1),
+                    area(static_cast<float>(T::TicTacToeCells[i][0]), static_cast<float>(T::TicTacToeCells[i][1]),
+                         76.0f, 79.0f),
+                    BonusImage("tictactoe/holder" + std::to_string(T::TicTacToePictures[i]) + ".png"));
+            }
+        }
+        break;
+    case T::RoomCollapse:
+        if (captionShown_) {
+            anywhere("Collapse caption", BonusImage("CollapseBonus/caption.png"));
+        } else if (resultShown_) {
+            anywhere("Collapse result", resultPicture_);
+        } else if (roomState_ == RoomPlaying) {
+            // A click finds the block within 29 x 34 of its centre on the 1024 x 768 basis.
+            auto same = [this](int c, int r, int32_t colour) {
+                return c >= 0 && c < T::CollapseColumns && r >= 0 && r < T::CollapseRows && blocks_[c][r] == colour;
+            };
+            for (int c = 0; c < T::CollapseColumns; ++c)
+                for (int r = 0; r < T::CollapseRows; ++r) {
+                    const int32_t colour = blocks_[c][r];
+                    if (colour < 0 || !(same(c - 1, r, colour) || same(c + 1, r, colour) || same(c, r - 1, colour) ||
+                                        same(c, r + 1, colour)))
+                        continue;
+                    ControlRegistry::Register(
+                        this, "Block " + std::to_string(c + 1) + "-" + std::to_string(r + 1),
+                        VarnixRect{(static_cast<float>(T::CollapseColumnX[c]) - 29.0f) / 1024.0f,
+                                   (static_cast<float>(T::CollapseRowY[r]) - 34.0f) / 768.0f, 58.0f / 1024.0f,
+                                   68.0f / 768.0f},
+                        BonusImage(std::string("CollapseBonus/BlocksPNGS/") + BlockColours[colour] + "Block.png"));
+                }
+        }
+        break;
+    case T::RoomFinal:
+        if (captionShown_)
+            anywhere("Final room caption", BonusImage("finalGame/caption1.png"));
+        else if (gameCaption_)
+            anywhere("Marbles caption", BonusImage("finalGame/caption2.png"));
+        else if (roomState_ == FinalOver && !selected_)
+            anywhere("Final room over", movieStarted_ ? std::string() : resultPicture_);
         break;
     default:
         break;

@@ -1542,4 +1542,6 @@ void VideoSlotTrumbel::DrawExtraFeatureScreen() {
         draw->DrawImage(T::BattleImages[T::ImageStartPopup], 0.5f, 0.5f);
     roundFinished_.Draw(-1, 0.0f);
     DrawBonusMessage();
+    // The battle screen draws no foreground of the reels: its round's end and result register here.
+    RegisterBattleControls();
 }

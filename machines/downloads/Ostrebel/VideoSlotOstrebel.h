@@ -350,6 +350,8 @@ protected:
     void DrawMinimap(float alpha);
     void DrawPanel();
     void DrawPopups();
+    // For the developers' check that every control is seen: what the house search waits for a click on.
+    void RegisterSearchControls();
     // A point of the map (board pixels) on the screen, the piece's tween at the view centre.
     void BoardToScreen(float bx, float by, float& sx, float& sy) const;
 

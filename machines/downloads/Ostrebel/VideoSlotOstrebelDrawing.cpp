@@ -2,6 +2,7 @@
 // room view, the minimap, the panel and the popups) and the sparkles of landing feature symbols.
 #include "machines/downloads/Ostrebel/VideoSlotOstrebel.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -234,4 +235,70 @@ void VideoSlotOstrebel::DrawBonusGameScreen() {
     DrawPopups();
     if (bonusState_ == SearchRolling && diceMovies_[dice_])
         diceMovies_[dice_]->Draw(T::BoardCentre[0], T::BoardCentre[1]);
+    RegisterSearchControls();
+}
+
+void VideoSlotOstrebel::RegisterSearchControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || Insta()) return;
+    // The welcome and rules popups, a weapon found, a suspect struck out and the end go on at a click
+    // anywhere (once their pictures stand still); the roll button once shown whole, each way the
+    // piece can step, each pick box and each object of the room not yet searched. The roll button
+    // and the ways are named with the rolls or steps still to go, as each click is a new choice.
+    auto rect = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case SearchWelcome:
+        ControlRegistry::Register(this, "Welcome", wholeScreen,
+                                  {popup_.GetTextureName(), BonusGfx("ClickToViewRulesBTN.jpg")});
+        break;
+    case SearchRules:
+        if (!popup_.IsAnimating())
+            ControlRegistry::Register(this, "Begin", wholeScreen,
+                                      {popup_.GetTextureName(), BonusGfx("BeginBonusBTN.jpg")});
+        break;
+    case SearchAwaitRoll:
+        if (!rollBackground_.IsAnimating() && rollBackground_.GetAlpha() >= 1.0f)
+            ControlRegistry::Register(this, "Roll dice (" + std::to_string(rollsLeft_) + " to go)",
+                                      rect(T::RollButtonRect),
+                                      {rollBackground_.GetTextureName(), rollText_.GetTextureName()});
+        break;
+    case SearchChooseDirection: {
+        static const char* const names[4] = {"Up", "Down", "Left", "Right"};
+        for (int d = 0; d < 4; ++d)
+            if (CanMove(d))
+                ControlRegistry::Register(this, std::string(names[d]) + " (" + std::to_string(movesLeft_) + " to go)",
+                                          rect(T::DirectionRects[d]), navButtons_[d].GetTextureName());
+        break;
+    }
+    case SearchWeaponShown:
+        if (!weaponPopup_.IsAnimating())
+            ControlRegistry::Register(this, "Weapon found", wholeScreen, BonusGfx("WeaponFoundPopup.png"));
+        break;
+    case SearchChooseBox:
+        for (int b = 0; b < 3; ++b)
+            ControlRegistry::Register(this, "Pick box " + std::to_string(b + 1), rect(T::PickBoxRects[b]),
+                                      boxLogos_[b].GetTextureName());
+        break;
+    case SearchChooseObject:
+        if (currentRoom_ < 0 || currentRoom_ >= T::RoomCount) break;
+        for (int s = 0; s < T::ObjectsPerRoom; ++s)
+            if (!objects_[T::ObjectsPerRoom * currentRoom_ + s].searched)
+                ControlRegistry::Register(this, "Object " + std::to_string(s + 1),
+                                          rect(T::ObjectRects[currentRoom_][s]), roomObjects_[s].GetTextureName());
+        break;
+    case SearchSuspectCleared: {
+        if (currentRoom_ < 0 || currentRoom_ >= T::RoomCount) break;
+        const OstrebelObject& object = objects_[T::ObjectsPerRoom * currentRoom_ + std::max(hoveredObject_, 0)];
+        if (object.suspect < T::SuspectCount && strikeOuts_[object.suspect].IsAnimating()) break;
+        ControlRegistry::Register(this, "Suspect cleared", wholeScreen,
+                                  object.suspect < T::SuspectCount ? strikeOuts_[object.suspect].GetTextureName()
+                                                                   : std::string());
+        break;
+    }
+    case SearchFinished:
+        ControlRegistry::Register(this, "End", wholeScreen, popup_.GetTextureName());
+        break;
+    default:
+        break;
+    }
 }

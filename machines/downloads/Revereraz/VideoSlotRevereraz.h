@@ -249,6 +249,8 @@ protected:
     void SettleBonus();
     void DrawTeen();
     void DrawScarePrize();
+    // For the developers' check that every control is seen: what the haunted house waits for a click on.
+    void RegisterHouseControls();
 
     // --- the ghosts ----------------------------------------------------------------------------------
     static uint8_t hauntedStops_[VideoSlotRevererazTables::ReelCount][VideoSlotRevererazTables::StripLength];

@@ -1,6 +1,7 @@
 // VideoSlotRevereraz: the ghosts over the reels and the haunted-house bonus screen.
 #include "machines/downloads/Revereraz/VideoSlotRevereraz.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -109,6 +110,38 @@ void VideoSlotRevereraz::DrawScarePrize() {
     }
 }
 
+void VideoSlotRevereraz::RegisterHouseControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || Insta()) return;
+    // The windows painted into the house; the numbers shown and the final screen go on at a click
+    // anywhere; on the floor, once the next pick may be made, each object of the floor.
+    const std::string folder = ImageFolder;
+    auto rect = [](const float* r) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (machineState_) {
+    case FeatureStateWindowChoice:
+        for (int w = 0; w < T::WindowCount; ++w)
+            ControlRegistry::RegisterPainted(this, "Window " + std::to_string(w + 1), rect(windowRects_[w]),
+                                             {folder + "Bonus/Intro.jpg"});
+        break;
+    case FeatureStateWindowsShown:
+        ControlRegistry::Register(this, "Enter the house", wholeScreen, folder + "Bonus/Intro.jpg");
+        break;
+    case FeatureStateFloorPlay:
+        if (!CanPick()) break;
+        for (int o = 0; o < T::ObjectCounts[houseFloor_]; ++o)
+            ControlRegistry::Register(this, T::ObjectNames[houseFloor_][o], rect(objectRects_[houseFloor_][o]),
+                                      {folder + "Bonus/Scares/" + T::FloorFolders[houseFloor_] + "/" +
+                                           T::ObjectNames[houseFloor_][o] + "/" + T::ObjectStills[houseFloor_][o],
+                                       folder + "Bonus/Select.png"});
+        break;
+    case FeatureStateFinal:
+        ControlRegistry::Register(this, "Final", wholeScreen, folder + "Bonus/FinalBonus.png");
+        break;
+    default:
+        break;
+    }
+}
+
 void VideoSlotRevereraz::DrawBonusGameScreen() {
     Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
     if (!draw) return;
@@ -187,4 +220,5 @@ void VideoSlotRevereraz::DrawBonusGameScreen() {
     default:
         break;
     }
+    RegisterHouseControls();
 }

@@ -189,6 +189,8 @@ public:
     // The tour played out at once and ended as its pop-up's click ends it (insta-spin and leaving).
     void FinishTourAtOnce();
     bool IsTourRunning() const;
+    // For the developers' check that every control is seen: what the city tour waits for a click on.
+    void RegisterTourControls();
     // The city's point (normalised).
     static float CityPointX(int city);
     static float CityPointY(int city);

@@ -1,6 +1,7 @@
 // VideoSlotSallowin: the city tour's layout and its drawing, frame by frame.
 #include "machines/downloads/Sallowin/VideoSlotSallowin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixTextArea.h"
@@ -185,5 +186,49 @@ void VideoSlotSallowin::DrawBonusGameScreen() {
         image(tourCompletePopup_, PaperX, PaperY, &fade);
         DrawText(tourCompleteText_.get(), std::to_string(static_cast<uint32_t>(static_cast<uint64_t>(bonusGameTotal_))),
                  &fade);
+    }
+    RegisterTourControls();
+}
+
+void VideoSlotSallowin::RegisterTourControls() {
+    if (!ControlRegistry::IsCollecting() || !IsTourRunning() || Insta()) return;
+    // The front page, the city prompt, each newspaper and the tour-complete pop-up go on at a click
+    // anywhere, as does the first click of a show (it hurries the tickets); while the cast is chosen,
+    // each performer not yet in it, painted into the pop-up; while a city is chosen, each city still
+    // available. The pop-ups that come again at every city are named with the dates still to go, as
+    // each is a new step of the tour.
+    const std::string toGo = " (" + std::to_string(datesLeft_) + " to go)";
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (featureState_) {
+    case TourOpeningPaper:
+        ControlRegistry::Register(this, "Front page", wholeScreen, openingPage_);
+        break;
+    case TourCastChoice:
+        if (candidatesChosen_ >= T::ChosenCast) break;
+        for (int i = 0; i < T::PerformerCount; ++i)
+            if (std::find(cast_, cast_ + T::ChosenCast, i) == cast_ + T::ChosenCast)
+                ControlRegistry::RegisterPainted(this, "Performer " + std::to_string(i + 1), candidateRects_[i],
+                                                 {castPopupBase_});
+        break;
+    case TourCityPrompt:
+        ControlRegistry::Register(this, "City prompt" + toGo, wholeScreen, cityPrompt_);
+        break;
+    case TourCityChoice:
+        for (int c = 0; c < T::CityCount; ++c)
+            if (cities_[c].available)
+                ControlRegistry::Register(this, "City " + std::to_string(c + 1), cityRects_[c], cityMarkerOff_);
+        break;
+    case TourShow:
+        if (!hurried_) ControlRegistry::Register(this, "Hurry the show" + toGo, wholeScreen, bonusPlate_);
+        break;
+    case TourNewspaper:
+        ControlRegistry::Register(this, "Newspaper" + toGo, wholeScreen,
+                                  reviewPending_ ? openingPage_ : plainPages_[std::clamp(paperVariant_, 0, 2)]);
+        break;
+    case TourComplete:
+        ControlRegistry::Register(this, "Tour complete", wholeScreen, tourCompletePopup_);
+        break;
+    default:
+        break;
     }
 }

@@ -315,6 +315,10 @@ protected:
     void DrawTeam(bool player);
     void DrawFightSnowballs(bool player);
     void DrawFightWindow();
+    // For the developers' check that every control is seen: what the fight and the special wait for a
+    // click on.
+    void RegisterFightControls();
+    void RegisterSpecialControls();
     // A 231 x 30 label centred on (0, 0) in the bonus font, centred both ways, empty.
     std::unique_ptr<VarnixTextArea> MakeBonusLabel() const;
     // A texture of the machine's own, loaded and kept for the release.

@@ -2,6 +2,7 @@
 // snowball fight's screen.
 #include "machines/downloads/Tiberoth/VideoSlotTiberoth.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -79,6 +80,21 @@ void VideoSlotTiberoth::DrawInGameBonusScreen() {
     DrawPlayerFrames();
     DrawForeground();
     DrawSpecialSnowballs();
+    RegisterSpecialControls();
+}
+
+void VideoSlotTiberoth::RegisterSpecialControls() {
+    if (!ControlRegistry::IsCollecting() || instaSpin_ || autoPlay_) return;
+    // While picks are left, each cell whose snowball has splattered and is not yet picked.
+    if (bonusState_ != SpecialPicking || specialPicks_ <= 0) return;
+    for (const FlyingSnowball& ball : specialSnowballs_) {
+        if (ball.reel < 0 || ball.picked || ball.state != SnowballSplattered) continue;
+        VarnixRect rect{};
+        GetCellRect(rect, ball.reel, ball.row);
+        ControlRegistry::Register(
+            this, "Snowball on reel " + std::to_string(ball.reel + 1) + " row " + std::to_string(ball.row), rect,
+            {splatterTexture_, pickMeTexture_});
+    }
 }
 
 void VideoSlotTiberoth::DrawSpecialSnowballs() {
@@ -142,9 +158,41 @@ void VideoSlotTiberoth::DrawBonusGameScreen() {
     DrawTeam(true);
     DrawFightSnowballs(true);
     DrawFightWindow();
+    RegisterFightControls();
     for (int k = 0; k < playerSnowballsLeft_; ++k) {
         const float x = 159.5f + 16.0f * static_cast<float>(k < 50 ? k : k - 50);
         DrawAtPoint(FightImage("SnowballMeterSnowball.png"), PixelPoint(x, k < 50 ? 727.5f : 747.5f));
+    }
+}
+
+void VideoSlotTiberoth::RegisterFightControls() {
+    if (!ControlRegistry::IsCollecting() || !IsFightRunning() || instaSpin_ || autoPlay_) return;
+    // While choosing, each pile of snowballs, and each box still offered; the start of the war, the
+    // final winnings and a lost round go on at a click anywhere.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case FightChoosingPile:
+        for (int p = 0; p < 5; ++p)
+            ControlRegistry::Register(this, "Pile " + std::to_string(p + 1), PileRect(p),
+                                      FightImage("SelectSnowballSnowball.png"));
+        break;
+    case FightWaitingForStart:
+        ControlRegistry::Register(this, "Start the war", wholeScreen, FightImage("StartWarScreen.png"));
+        break;
+    case FightChoosingBox:
+        for (int b = 0; b < T::BoxCount; ++b)
+            if (boxAvailable_[b])
+                ControlRegistry::Register(this, "Box " + std::to_string(b + 1), BoxRect(b),
+                                          FightImage("ThrownSnowballGraphic.png"));
+        break;
+    case FightFinalWinnings:
+        ControlRegistry::Register(this, "Final winnings", wholeScreen, FightImage("FinalWinningsBox.png"));
+        break;
+    case FightLost:
+        ControlRegistry::Register(this, "Round lost", wholeScreen, FightImage("RoundLostWindow.png"));
+        break;
+    default:
+        break;
     }
 }
 

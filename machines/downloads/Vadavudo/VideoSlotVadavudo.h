@@ -178,6 +178,8 @@ public:
     void DestroyControls() override;
     void UnloadTextures() override;
     void DrawBonusGameScreen() override;
+    // For the developers' check that every control is seen: what the bonus waits for a click on.
+    void RegisterWallControls();
     // The bonus screen's texture names, as loaded and unloaded (12 of them).
     static std::vector<std::string> BonusTextureNames();
     // A bonus image's full name under the bonus folder.

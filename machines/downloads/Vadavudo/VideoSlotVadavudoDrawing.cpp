@@ -2,6 +2,7 @@
 // the ball, the prize and the clock, the wall, the panels and the final win.
 #include "machines/downloads/Vadavudo/VideoSlotVadavudo.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -58,4 +59,16 @@ void VideoSlotVadavudo::DrawBonusGameScreen() {
         options.alpha = resultPanel_.GetAlpha();
         finalWinText_->Draw(&options);
     }
+    RegisterWallControls();
+}
+
+void VideoSlotVadavudo::RegisterWallControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself()) return;
+    // The rules and the result, once faded in, go on at a click anywhere (the paddle follows the
+    // mouse and takes no click).
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    if (bonusState_ == BlockBonusRules)
+        ControlRegistry::Register(this, "Begin the escape", wholeScreen, rulesPanel_.GetTextureName());
+    else if (bonusState_ == BlockBonusOver && !resultPanel_.IsAnimating())
+        ControlRegistry::Register(this, "Result", wholeScreen, resultPanel_.GetTextureName());
 }

@@ -203,6 +203,10 @@ public:
     void DrawInGameBonusScreen() override;
     void DrawBonusGameScreen() override;
     void DrawPumpkins();
+    // For the developers' check that every control is seen: what the choice pop-up and the pumpkin
+    // patch wait for a click on.
+    void RegisterChoiceControls();
+    void RegisterPatchControls();
 
     // --- sounds (VideoSlotVozoveraSounds.cpp) ------------------------------------------------------------------------
     void PlayReelStopSound(int reel) override;

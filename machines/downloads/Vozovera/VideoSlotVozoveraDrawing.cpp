@@ -2,6 +2,7 @@
 // and the group of pumpkins over the reels, and the pumpkin patch's screen.
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixTextArea.h"
@@ -130,6 +131,24 @@ void VideoSlotVozovera::DrawInGameBonusScreen() {
                    fadeTween_.GetProgress());
         }
     }
+    RegisterChoiceControls();
+}
+
+void VideoSlotVozovera::RegisterChoiceControls() {
+    if (!ControlRegistry::IsCollecting() || !IsChoiceOpen() || screen_ != ScreenInGameBonus ||
+        (developerMode_ && (instaSpin_ || autoPlay_)))
+        return;
+    // Each of the two pumpkins while choosing; the prize shown goes on at a click anywhere.
+    if (machineState_ == StepChoosePumpkin) {
+        for (int i = 0; i < 2; ++i) {
+            const float* r = T::PopUpPumpkinRects[i];
+            ControlRegistry::Register(this, "Pop-up pumpkin " + std::to_string(i + 1),
+                                      VarnixRect{Px(r[0]), Py(r[1]), Px(r[2]), Py(r[3])}, popUpPumpkinImages_[2 * i]);
+        }
+    } else if (machineState_ == StepChoiceShown && chosenPumpkin_ >= 0) {
+        ControlRegistry::Register(this, "Prize shown", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f},
+                                  popUpPrizeImages_[pumpkinPrizes_[chosenPumpkin_]]);
+    }
 }
 
 void VideoSlotVozovera::DrawBonusGameScreen() {
@@ -164,6 +183,25 @@ void VideoSlotVozovera::DrawBonusGameScreen() {
             bonusTotalText_->SetText(std::to_string(bonusGameTotal_));
             bonusTotalText_->Draw(&options);
         }
+    }
+    RegisterPatchControls();
+}
+
+void VideoSlotVozovera::RegisterPatchControls() {
+    if (!ControlRegistry::IsCollecting() || !IsPatchRunning() || (developerMode_ && (instaSpin_ || autoPlay_))) return;
+    // While picking, each pumpkin not yet opened (the pointer over it makes it the one a click
+    // opens); the total collects at a click anywhere.
+    if (machineState_ == StepPickPumpkin) {
+        for (int i = 0; i < T::PumpkinCount; ++i) {
+            const PumpkinRecord& p = pumpkins_[i];
+            if (p.state != PumpkinIdle && p.state != PumpkinHovered) continue;
+            ControlRegistry::Register(this, "Pumpkin " + std::to_string(i + 1),
+                                      VarnixRect{p.hitRect[0], p.hitRect[1], p.hitRect[2], p.hitRect[3]},
+                                      p.state == PumpkinIdle ? IdleFrameName(p.look, p.frame)
+                                                             : HoverFrameName(p.look, p.frame));
+        }
+    } else if (machineState_ == StepShowTotal) {
+        ControlRegistry::Register(this, "Collect", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, BonusArt("Congrats.png"));
     }
 }
 

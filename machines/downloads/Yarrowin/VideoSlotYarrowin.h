@@ -164,6 +164,8 @@ public:
     // The climber's stop with no steps left (between camps: an event).
     void StopWalking(uint32_t now);
     void DrawClimbEvent();
+    // For the developers' check that every control is seen: what the climb waits for a click on.
+    void RegisterClimbControls(uint32_t now);
     void ApplyClimbEvent(uint32_t now);
     void FinishClimb();
     bool IsClimbRunning() const;
@@ -176,6 +178,8 @@ public:
     void StartInGameBonus() override;
     void UpdateInGameBonusScreen() override;
     void DrawInGameBonusScreen() override;
+    // For the developers' check that every control is seen: each rock still to pick.
+    void RegisterGeodeControls();
     void OnGeodeInput(const GUIEvent& event);
     static void GeodeInputCallback(void* context, GUIEvent event);
     // One frame of the geode feature; at once (the developer's insta-spin): every wait over and the

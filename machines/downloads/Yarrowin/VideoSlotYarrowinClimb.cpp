@@ -3,6 +3,7 @@
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 
 #include "engine/GUIEvent.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixRandom.h"
@@ -433,6 +434,39 @@ void VideoSlotYarrowin::DrawBonusGameScreen() {
         break;
     case ClimbSummit:
         draw->DrawImage(popupImages_[T::PopupWinGame], 0.5f, 0.532552f, &fade);
+        break;
+    default:
+        break;
+    }
+    RegisterClimbControls(now);
+}
+
+void VideoSlotYarrowin::RegisterClimbControls(uint32_t now) {
+    if (!ControlRegistry::IsCollecting() || !IsClimbRunning() || (developerMode_ && instaSpin_)) return;
+    // With the introduction and while choosing, each backpack not yet opened; the base camp and an
+    // event pop-up go on at a click anywhere, and the end pop-ups once they have faded in.
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (machineState_) {
+    case ClimbIntro:
+    case ClimbChoose:
+        for (int i = 0; i < T::BackpackCount; ++i)
+            if (!backpackOpened_[i])
+                ControlRegistry::Register(this, "Backpack " + std::to_string(i + 1), GetBackpackRect(i),
+                                          backpackImages_[i][i == hoveredBackpack_ ? 1 : 0]);
+        break;
+    case ClimbCampPopup:
+        ControlRegistry::Register(this, "Base camp", wholeScreen, popupImages_[T::PopupBaseCamp]);
+        break;
+    case ClimbEventPopup:
+        ControlRegistry::Register(this, "Event", wholeScreen, popupImages_[popupIndex_]);
+        break;
+    case ClimbOutOfSupplies:
+        if (popupAnimation_.Finished(now))
+            ControlRegistry::Register(this, "Out of supplies", wholeScreen, popupImages_[T::PopupEndGame]);
+        break;
+    case ClimbSummit:
+        if (popupAnimation_.Finished(now))
+            ControlRegistry::Register(this, "Summit", wholeScreen, popupImages_[T::PopupWinGame]);
         break;
     default:
         break;

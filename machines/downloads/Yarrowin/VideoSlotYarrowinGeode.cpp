@@ -3,6 +3,7 @@
 #include "machines/downloads/Yarrowin/VideoSlotYarrowin.h"
 
 #include "engine/GUIEvent.h"
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -284,4 +285,18 @@ void VideoSlotYarrowin::DrawInGameBonusScreen() {
     DrawInsertMoneyPanel();
     DrawPlayerFrames();
     DrawForeground();
+    RegisterGeodeControls();
+}
+
+void VideoSlotYarrowin::RegisterGeodeControls() {
+    if (!ControlRegistry::IsCollecting() || machineState_ != GeodePick || (developerMode_ && instaSpin_)) return;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= 3; ++row) {
+            const int cell = T::GeodeCell(reel, row);
+            if (geodeRevealed_[cell]) continue;
+            VarnixRect r{};
+            GetCellRect(r, reel, row);
+            ControlRegistry::Register(this, "Rock on reel " + std::to_string(reel + 1) + " row " + std::to_string(row),
+                                      r, cell == hoveredCell_ ? geodePickemLit_ : geodePickem_);
+        }
 }

@@ -239,6 +239,8 @@ protected:
     void FinishBonus();
     void SetupBonusTextures();
     void DrawSky(const std::string& image, float scrollX, float scrollY);
+    // For the developers' check that every control is seen: what the telescope bonus waits for a click on.
+    void RegisterTelescopeControls();
     void DrawText(VarnixTextArea* area, const std::string& text, float alpha, float scale = 1.0f);
 
     // --- the bonus -----------------------------------------------------------------------------------

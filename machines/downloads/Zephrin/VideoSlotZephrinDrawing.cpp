@@ -2,6 +2,7 @@
 // the photo review and its tally, the final total) and the landing movies over the reels.
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBinkVideo.h"
@@ -103,6 +104,42 @@ void VideoSlotZephrin::DrawBonusGameScreen() {
                                 : std::min(std::max(static_cast<float>(GetTimeInState()) * T::FinalRampPerMs, 0.0f), 1.0f);
         DrawText(finalTotalText_.get(), std::to_string(static_cast<int64_t>(static_cast<double>(bonusGameTotal_) * f)),
                  finalPopUp_.GetAlpha(), 2.0f);
+    }
+    RegisterTelescopeControls();
+}
+
+void VideoSlotZephrin::RegisterTelescopeControls() {
+    if (!ControlRegistry::IsCollecting() || !IsBonusRunning() || Insta()) return;
+    // While aiming, the four arrows (held to turn the telescope) and the camera, painted into the
+    // plate (the camera named with the photos still to go); the photo's prompt goes on at a click anywhere once the
+    // shutter has opened; the Next button once the tally is complete; the final total at a click anywhere once it has
+    // shown.
+    auto pixels = [](const float(&r)[4]) { return VarnixRect{r[0], r[1], r[2], r[3]}; };
+    const VarnixRect wholeScreen{0.0f, 0.0f, 1.0f, 1.0f};
+    switch (bonusState_) {
+    case BonusAiming: {
+        static const char* const arrows[T::ArrowCount] = {"Turn up", "Turn down", "Turn left", "Turn right"};
+        for (int a = 0; a < T::ArrowCount; ++a)
+            ControlRegistry::RegisterPaintedPixels(this, arrows[a], pixels(T::ArrowRects[a]),
+                                                   {BonusImage("BonusPlate.png")});
+        ControlRegistry::RegisterPaintedPixels(this, "Take photo (" + std::to_string(photosLeft_) + " to go)",
+                                               pixels(T::CameraRect), {BonusImage("BonusPlate.png")});
+        break;
+    }
+    case BonusReviewPrompt:
+        if (!shutter_.IsAnimating())
+            ControlRegistry::Register(this, "Review photo", wholeScreen, clickPrompt_.GetTextureName());
+        break;
+    case BonusTally:
+        if (tallyStep_ > T::LastTallyStep && !tally_[T::LastTallyStep].IsAnimating())
+            ControlRegistry::RegisterPixels(this, "Next", pixels(T::NextRect), BonusImage("NextButton.png"));
+        break;
+    case BonusFinalTotal:
+        if (!finalPopUp_.IsAnimating() && GetTimeInState() > Wait(T::FinalHoldMs))
+            ControlRegistry::Register(this, "Final total", wholeScreen, finalPopUp_.GetTextureName());
+        break;
+    default:
+        break;
     }
 }
 

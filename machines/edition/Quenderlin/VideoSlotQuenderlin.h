@@ -268,6 +268,8 @@ public:
     void StartBonusGame() override;
     void UpdateBonusGameScreen() override;
     void DrawBonusGameScreen() override;
+    // For the developers' check that every control is seen: what the plane bonus waits for a click on.
+    void RegisterBonusControls();
     void OnBonusInput(GUIEvent event);
     static void BonusInputCallback(void* context, GUIEvent event);
     void FlyBonusLetter(int letter);

@@ -6,6 +6,7 @@
 // the meters times the multiplier; a click on the award screen pays it.
 #include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 
+#include "engine/ControlRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "engine/VarnixBinkVideo.h"
 #include "engine/VarnixBitmapFont.h"
@@ -1091,5 +1092,28 @@ void VideoSlotQuenderlin::DrawBonusGameScreen() {
         if (awardText_ && awardScreen_.GetAlpha() > 0.0f) awardText_->Draw(nullptr);
         for (auto& award : jumperAwards_)
             award->texture.Draw();
+    }
+    RegisterBonusControls();
+}
+
+void VideoSlotQuenderlin::RegisterBonusControls() {
+    Varnix2DDrawManager* draw = GetVarnix2DDrawManager();
+    if (!ControlRegistry::IsCollecting() || IsInstant() || !draw) return;
+    // While picking, each plane not yet revealed, where its picture stands (a click there finds it by
+    // the colour of the hit map under the pointer); the award screen ends the bonus at a click
+    // anywhere once it has faded in.
+    if (featureStage_ == StagePick) {
+        for (int i = 0; i < T::PlaneCount; ++i) {
+            const PickPlane& plane = pickPlanes_[i];
+            if (plane.state >= 2) continue;
+            const std::string picture = plane.plane.GetTextureName();
+            const float width = draw->GetTextureWidth(picture) / 1024.0f;
+            const float height = draw->GetTextureHeight(picture) / 768.0f;
+            ControlRegistry::Register(
+                this, std::string(T::PlaneColourNames[i]) + " plane",
+                VarnixRect{plane.plane.x - width / 2.0f, plane.plane.y - height / 2.0f, width, height}, picture);
+        }
+    } else if (featureStage_ == StageAward && !bonusSettled_ && !awardScreen_.IsAnimating()) {
+        ControlRegistry::Register(this, "Award", VarnixRect{0.0f, 0.0f, 1.0f, 1.0f}, awardScreen_.GetTextureName());
     }
 }

@@ -396,9 +396,19 @@ TEST_F(StandInMeterInkTest, EveryVideoMachinesStatusLineIsOneBarAsGoodAsAnyForIt
         expectBar(*freeSpins, CentredQuad(*freeSpins));
     }
     EXPECT_GE(plates, static_cast<int>(machines_.size()));
-    // Black serves them best: every colour but the six darkest line colours reads on it at 3:1.
-    int below = 0;
-    for (const auto& c : colours)
-        below += TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), 0.0) < 3.0 ? 1 : 0;
-    EXPECT_EQ(below, 6);
+    // Black serves them best: every colour but the six darkest line colours reads on it at 3:1, and
+    // no tone leaves fewer of them below 3:1 (the machines' tour lists, not fails, a win text in one
+    // of those six line colours for that reason: support/TextCheckLines.h).
+    auto belowOn = [&](double tone) {
+        int below = 0;
+        for (const auto& c : colours)
+            below +=
+                TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), tone) < 3.0 ? 1 : 0;
+        return below;
+    };
+    EXPECT_EQ(belowOn(0.0), 6);
+    int fewest = static_cast<int>(colours.size());
+    for (int step = 0; step <= 1000; ++step)
+        fewest = std::min(fewest, belowOn(step / 1000.0));
+    EXPECT_EQ(fewest, 6);
 }

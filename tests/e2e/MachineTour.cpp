@@ -1,5 +1,7 @@
 #include "e2e/MachineTour.h"
 
+#include "support/TextCheckLines.h"
+
 #include "app/DeveloperDrawRate.h"
 #include "app/TextContrastCheck.h"
 #include "app/PlayerRoster.h"
@@ -29,10 +31,11 @@ constexpr const char* DeveloperDrawFile = "KMZ470.draw";
 constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 constexpr const char* DeveloperTextChecks = "KMZ470.texts";
 // The text check's lines (app/TextContrastCheck.h).
-constexpr const char* TextCheckLine = "Text check: ";
+constexpr const char* TextCheckPrefix = "Text check: ";
 constexpr const char* TextCheckDone = " done, ";
 constexpr const char* TextCheckBelow = ", BELOW ";
 constexpr const char* TextCheckNotMeasured = ": NOT MEASURED";
+constexpr const char* TextCheckStopped = " stopped: ";
 
 // How long the game's log was when the visit began. A visit may mark the log again for a part of its
 // own (Log() then starts there); the checks at its end still read the whole visit.
@@ -129,7 +132,7 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     long checks = 0;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
-        if (line.find(TextCheckLine) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
+        if (line.find(TextCheckPrefix) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
             ++checks;
     const long checkFrames = checks * (1 + TextContrastCheck::FramesPerAttempt * TextContrastCheck::Attempts);
     const long n = static_cast<long>(DrawOneFrameIn());
@@ -148,8 +151,9 @@ void MachineTour::TearDownTestSuite() {
             ADD_FAILURE() << "the game ended with " << status << " when its window was closed\n" << game.Log();
     }
     if (game.Process().IsRunning()) game.Process().Kill();
-    std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown\n",
-                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_);
+    std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown; %d below "
+                "3:1, %d below 3:1 in their payline's colour (listed)\n",
+                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_, textsBelow_, textsLineColoured_);
     fs::remove(game.RootFolder() / "Bin" / DeveloperTextChecks);
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
@@ -197,34 +201,75 @@ void MachineTour::ExpectEveryTextReadable() const {
     // Waits for a check still under way (the visit may end as one starts).
     visit_.TextChecksOver();
     std::istringstream lines(VisitLog(game_));
-    // A text whose letters the check cannot find fails the visit. A text below 3:1 is listed: the
-    // status line's "Line N Paid" takes the colour of the line it pays, and no one bar behind it reads
-    // both the darkest line colours and the lightest at 3:1, so which line a visit's watched spin
-    // pays decides whether a visit would fail; the machines' own texts below 3:1 are in this list too
-    // until each has its mend.
-    std::string unreadable, below3, measured;
+    // A text whose letters the check cannot find, or that reads below 3:1, fails the visit; but a
+    // status line's win text below 3:1 only for its payline's colour (support/TextCheckLines.h: no one
+    // bar behind the status line reads the darkest line colours and the lightest at 3:1) is listed.
+    std::string unreadable, below3, lineColoured, measured;
+    // The texts of the check under way, and their lines as the log says them.
+    std::vector<TextCheckLine> check;
+    std::vector<std::string> checkLines;
     for (std::string line; std::getline(lines, line);) {
-        const size_t at = line.find(TextCheckLine);
+        const size_t at = line.find(TextCheckPrefix);
         if (at == std::string::npos) continue;
-        const std::string said = line.substr(at + std::string(TextCheckLine).size());
+        const std::string said = line.substr(at + std::string(TextCheckPrefix).size());
         if (said.find(TextCheckNotMeasured) != std::string::npos) unreadable += "  " + said + "\n";
-        if (said.find(TextCheckBelow) != std::string::npos) below3 += "  " + said + "\n";
+        TextCheckLine text;
+        if (ParseTextCheckLine(said, text)) {
+            check.push_back(text);
+            checkLines.push_back(said);
+            continue;
+        }
+        // A text below 3:1 whose line cannot be read fails as any other.
+        if (said.find(TextCheckBelow) != std::string::npos) {
+            below3 += "  " + said + "\n";
+            ++textsBelow_;
+        }
         const size_t done = said.find(TextCheckDone);
         int texts = 0, below = 0, notMeasured = 0, notShown = 0;
         if (done == std::string::npos ||
             std::sscanf(said.c_str() + done + std::string(TextCheckDone).size(),
                         "%d text areas measured, %d below 3.0:1, %d not measured, %d not shown", &texts, &below,
-                        &notMeasured, &notShown) != 4)
+                        &notMeasured, &notShown) != 4) {
+            if (said.find(TextCheckStopped) != std::string::npos) {
+                check.clear();
+                checkLines.clear();
+            }
             continue;
+        }
+        int listed = 0;
+        for (size_t i = 0; i < check.size(); ++i) {
+            if (!check[i].below) continue;
+            ++listed;
+            if (IsPaylineColouredStatusText(check[i], check)) {
+                lineColoured += "  " + checkLines[i] + "\n";
+                ++textsLineColoured_;
+            } else {
+                below3 += "  " + checkLines[i] + "\n";
+                ++textsBelow_;
+            }
+        }
+        // The check's own count of texts below 3:1 agrees with the lines read.
+        EXPECT_EQ(listed, below) << said;
+        check.clear();
+        checkLines.clear();
         ++textScreens_;
         textsMeasured_ += texts;
         textsNotMeasured_ += notMeasured;
         textsNotShown_ += notShown;
         measured += (measured.empty() ? "" : "; ") + said.substr(0, done) + ": " + std::to_string(texts);
     }
+    // A check the log leaves unfinished fails on its texts below 3:1 (none can be told apart).
+    for (size_t i = 0; i < check.size(); ++i)
+        if (check[i].below) {
+            below3 += "  " + checkLines[i] + " (its check unfinished)\n";
+            ++textsBelow_;
+        }
     std::printf("Texts measured: %s\n", measured.empty() ? "none" : measured.c_str());
-    if (!below3.empty()) std::printf("Texts below 3:1:\n%s", below3.c_str());
+    if (!lineColoured.empty())
+        std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
+                    lineColoured.c_str());
     EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
+    EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;
 }
 
 void MachineTour::TearDown() {

@@ -9,7 +9,8 @@
 // The game also measures how well the texts of each machine read (app/TextContrastCheck.h; the
 // developer's file "KMZ470.texts"): its main screen as the visit's first money goes in and the win
 // of its first paying spin the visit watches (not one the insta-spin passes over). A visit fails for
-// every text below 3:1 or whose letters cannot be found, and says what it measured.
+// every text below 3:1 or whose letters cannot be found, and says what it measured; a status line's
+// win text below 3:1 only for its payline's colour is listed instead (support/TextCheckLines.h).
 //
 // A visit starts in the lobby (its centre view) and ends there, cashed out: it opens its machine
 // (from its lobby place or the downloads pop-up), inserts money, plays a developer outcome and a
@@ -104,8 +105,9 @@ private:
     // Every picture the visit asked for was in the game root, and none was asked for without a
     // name: the game logs each one it cannot load ("Cannot load texture '<name>'", once a game).
     void ExpectEveryPictureFound() const;
-    // Every text the game measured in this visit reads at 3:1 or better; the screens measured and
-    // their texts are counted for the tour's closing line.
+    // Every text the game measured in this visit reads at 3:1 or better, but for the win texts in
+    // the payline colours no status bar reads (listed); the screens measured and their texts are
+    // counted for the tour's closing line.
     void ExpectEveryTextReadable() const;
 
     static inline int playerId_ = -1;
@@ -118,6 +120,10 @@ private:
     static inline int textsMeasured_ = 0;
     static inline int textsNotMeasured_ = 0;
     static inline int textsNotShown_ = 0;
+    // The texts below 3:1 (each fails its visit), and the win texts below 3:1 only for their
+    // payline's colour (listed).
+    static inline int textsBelow_ = 0;
+    static inline int textsLineColoured_ = 0;
     int64_t dreamBefore_ = 0;
     int64_t realBefore_ = 0;
 };

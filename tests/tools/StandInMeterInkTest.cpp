@@ -134,15 +134,30 @@ struct DrawnMachine {
     bool video = false;
     bool loaded = false;
     MeterUnder meters[MeterCount];
-    // The plate shown in place of the reel plate in free spins ("" when none): drawn centred on
-    // the screen at its own size, under the same meters.
-    std::string freeSpinPlate;
+    // The plates shown in place of the reel plate in free spins or a feature on the reels (none
+    // when the reel plate stays): drawn centred on the screen at their own size, under the same
+    // meters.
+    std::vector<std::string> freeSpinPlates;
 };
 
-// Plates a machine draws in place of its reel plate in free spins by its own hand rather than
-// through the engine's free-spin plate.
-const std::map<std::string, std::string> OwnFreeSpinPlates = {
-    {"VideoSlotVessmark", "Downloads07/Vessmark/Gfx/FreeMode/FreeReelPlate.jpg"}};
+// Plates a machine draws in place of its reel plate by its own hand, under the engine's meters,
+// rather than through the engine's free-spin plate: in free spins (one a round kind or a venue
+// where the machine has several), in its in-game bonus's spins, in its feature on the reels.
+const std::map<std::string, std::vector<std::string>> OwnFreeSpinPlates = {
+    {"VideoSlotVessmark", {"Downloads07/Vessmark/Gfx/FreeMode/FreeReelPlate.jpg"}},
+    {"VideoSlotTharkell",
+     {"Downloads/Downloads08/Tharkell/Gfx/Reelplate/ReelplateBonus1.jpg",
+      "Downloads/Downloads08/Tharkell/Gfx/Reelplate/ReelplateBonus2.jpg",
+      "Downloads/Downloads08/Tharkell/Gfx/Reelplate/ReelplateBonus3.jpg"}},
+    {"VideoSlotBastrel",
+     {"Downloads10/Bastrel/Gfx/BonusReelPlate1Bar.png", "Downloads10/Bastrel/Gfx/BonusReelPlate2Club.png",
+      "Downloads10/Bastrel/Gfx/BonusReelPlate3Auditorium.png", "Downloads10/Bastrel/Gfx/BonusReelPlate4Arena.png"}},
+    {"VideoSlotCalloquinRemastered", {"Downloads08/Calloquin/Gfx/ReelplateBonus.jpg"}},
+    {"VideoSlotDessimer", {"Downloads/Downloads08/Dessimer/Gfx/ReelplateFreeSpin.jpg"}},
+    {"VideoSlotHaverelRemastered", {"Downloads/Downloads08/Haverel/Gfx/Bonus/FreeSpinReelPlate.png"}},
+    {"VideoSlotPivarne", {"Downloads08/Pivarne/Gfx/FreeSpinReelPlate.png"}},
+    {"VideoSlotVozovera", {"Downloads08/Vozovera/Gfx/ReelPlate/VozoveraSlotCaseFreeSpins.jpg"}},
+    {"VideoSlotWistrove", {"Downloads/Downloads08/Wistrove/Gfx/Reelplate/ReelplateBonus.jpg"}}};
 
 DrawnMachine DrawMachine(int32_t id) {
     DrawnMachine out;
@@ -196,9 +211,10 @@ DrawnMachine DrawMachine(int32_t id) {
                 break;
             }
     }
-    out.freeSpinPlate = machine->GetFreeSpinReelPlateName();
+    const std::string enginePlate = machine->GetFreeSpinReelPlateName();
+    if (!enginePlate.empty()) out.freeSpinPlates.push_back(enginePlate);
     const auto own = OwnFreeSpinPlates.find(out.name);
-    if (own != OwnFreeSpinPlates.end()) out.freeSpinPlate = own->second;
+    if (own != OwnFreeSpinPlates.end()) out.freeSpinPlates = own->second;
     machine->PrepareToLeave();
     machine->Shutdown();
     driver.Host().SetCurrentGame(nullptr);
@@ -304,17 +320,18 @@ TEST_F(StandInMeterInkTest, EveryVideoMachinesMetersReadOnTheStandInUnderThemInE
             ExpectMeterReads(canvasOf(*entry), *entry, meter.quad, meter.meter, MeterNames[i]);
             ++measured;
         }
-        if (m.freeSpinPlate.empty()) continue;
-        SCOPED_TRACE("free-spin plate " + m.freeSpinPlate);
-        const StandInAssetEntry* plate = AllPictures().Find(m.freeSpinPlate);
-        ASSERT_NE(plate, nullptr);
-        ++plates;
-        for (int i = 0; i < MeterCount; ++i)
-            if (m.meters[i].drawn)
-                ExpectMeterReads(canvasOf(*plate), *plate, CentredQuad(*plate), m.meters[i].meter, MeterNames[i]);
+        for (const std::string& name : m.freeSpinPlates) {
+            SCOPED_TRACE("free-spin plate " + name);
+            const StandInAssetEntry* plate = AllPictures().Find(name);
+            ASSERT_NE(plate, nullptr);
+            ++plates;
+            for (int i = 0; i < MeterCount; ++i)
+                if (m.meters[i].drawn)
+                    ExpectMeterReads(canvasOf(*plate), *plate, CentredQuad(*plate), m.meters[i].meter, MeterNames[i]);
+        }
     }
     EXPECT_GE(measured, static_cast<int>(machines_.size()) * 4);
-    EXPECT_GE(plates, 7) << "free-spin plates looked at";
+    EXPECT_GE(plates, 19) << "free-spin plates looked at";
 }
 
 namespace {
@@ -390,15 +407,26 @@ TEST_F(StandInMeterInkTest, EveryVideoMachinesStatusLineIsOneBarAsGoodAsAnyForIt
         const StandInAssetEntry* plate = AllPictures().Find(credits.picture);
         ASSERT_NE(plate, nullptr);
         expectBar(*plate, credits.quad);
-        if (m.freeSpinPlate.empty()) continue;
-        const StandInAssetEntry* freeSpins = AllPictures().Find(m.freeSpinPlate);
-        ASSERT_NE(freeSpins, nullptr);
-        expectBar(*freeSpins, CentredQuad(*freeSpins));
+        for (const std::string& name : m.freeSpinPlates) {
+            const StandInAssetEntry* freeSpins = AllPictures().Find(name);
+            ASSERT_NE(freeSpins, nullptr) << name;
+            expectBar(*freeSpins, CentredQuad(*freeSpins));
+        }
     }
     EXPECT_GE(plates, static_cast<int>(machines_.size()));
-    // Black serves them best: every colour but the six darkest line colours reads on it at 3:1.
-    int below = 0;
-    for (const auto& c : colours)
-        below += TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), 0.0) < 3.0 ? 1 : 0;
-    EXPECT_EQ(below, 6);
+    // Black serves them best: every colour but the six darkest line colours reads on it at 3:1, and
+    // no tone leaves fewer of them below 3:1 (the machines' tour lists, not fails, a win text in one
+    // of those six line colours for that reason: support/TextCheckLines.h).
+    auto belowOn = [&](double tone) {
+        int below = 0;
+        for (const auto& c : colours)
+            below +=
+                TextContrastCheck::ContrastRatio(TextContrastCheck::Luminance(c[0], c[1], c[2]), tone) < 3.0 ? 1 : 0;
+        return below;
+    };
+    EXPECT_EQ(belowOn(0.0), 6);
+    int fewest = static_cast<int>(colours.size());
+    for (int step = 0; step <= 1000; ++step)
+        fewest = std::min(fewest, belowOn(step / 1000.0));
+    EXPECT_EQ(fewest, 6);
 }

@@ -141,6 +141,12 @@ bool VideoSlotWrenmoor::IsBonusRunning() const {
 // --- the frame --------------------------------------------------------------------------------------------
 
 void VideoSlotWrenmoor::UpdateBonusGameScreen() {
+    // The developer's insta-spin and auto play, switched on while the bonus waits for its picks,
+    // play it at once as they would have from its start.
+    if (Insta() && IsBonusRunning()) {
+        PlayBonusAtOnce(BonusEvaluated);
+        return;
+    }
     const VarnixPoint mouse = GetMousePosition();
     const uint32_t now = Now();
     switch (featureState_) {

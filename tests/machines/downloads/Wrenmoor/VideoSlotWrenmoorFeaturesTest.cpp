@@ -177,6 +177,47 @@ TEST(VideoSlotWrenmoorFeaturesTest, PicksLeadToTheSignBonusPaidWithTheFreeSpinsA
     EXPECT_FALSE(m->HasPendingFreeSpinWin());
 }
 
+// A sign bonus that opened while the developer's insta-spin was off waits for its picks; the
+// insta-spin switched on then plays it at once, as it plays one that opens while it is on: the
+// prize, the free spins' total and the spin that started them paid together, the bonus counted once.
+TEST(VideoSlotWrenmoorFeaturesTest, InstaSpinSwitchedOnWhileThePicksWaitPlaysTheBonusAtOnce) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<WrenmoorProbe>();
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("100"));
+    QueueRound(m, {FreePlain, FreeOnePick, FreePlain, FreePlain, FreePlain, FreePlain, FreePlain});
+    const int64_t before = m->GetCredits();
+    ASSERT_TRUE(driver.MaxBet());
+    // Through the opening line to the picks.
+    for (int i = 0; i < 20000 && m->GetFeatureState() != VideoSlotWrenmoor::FeaturePicking; ++i) {
+        if (m->GetPhase() == PhaseBonusGame && m->GetFeatureState() == VideoSlotWrenmoor::FeatureDialogue)
+            m->ClickBonusAt(0.0f, 0.0f);
+        driver.Frame();
+    }
+    ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+    ASSERT_EQ(m->GetFeatureState(), VideoSlotWrenmoor::FeaturePicking);
+    // Left alone, the picks wait.
+    for (int i = 0; i < 300; ++i)
+        driver.Frame();
+    ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+    ASSERT_EQ(m->GetSecondScreenPicks(), 1);
+    const int64_t free = 6 * m->LedgerPay(FreePlainWindow, 5, 20) + m->LedgerPay(FreeOnePickWindow, 5, 20);
+    m->SetInstant(true);
+    driver.Frame();
+    EXPECT_NE(m->GetPhase(), PhaseBonusGame) << "the bonus played at once";
+    EXPECT_EQ(m->GetSecondScreenPicks(), 0);
+    const int64_t prize = m->GetBonusGameTotal();
+    EXPECT_GE(prize, TotalBet);
+    EXPECT_LE(prize, 15 * TotalBet);
+    m->SetInstant(false);
+    ASSERT_TRUE(driver.WaitForIdle());
+    const int64_t trigger = m->LedgerPay(TriggerWindow, 5, 20);
+    EXPECT_EQ(m->GetCredits() - before + TotalBet, trigger + free + prize);
+    const std::vector<uint8_t> session = m->SessionBytes();
+    EXPECT_EQ(LittleEndian::Get32(session, 112), 1u);
+    EXPECT_EQ(static_cast<int64_t>(LittleEndian::Get64(session, 120)), prize);
+}
+
 // The prize just revealed chooses the sound and the comment: up to 3 total bets an average pick (the
 // first credits sound), from 8 a good one (the third), 4 to 7 the second and no comment; with no pick
 // left the bonus-over line.

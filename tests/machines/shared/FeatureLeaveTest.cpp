@@ -68,6 +68,9 @@ constexpr uint32_t FrameMs = 33;
 constexpr uint32_t ChoiceMs = 1000;
 // Where it waits this long with nothing changing and no choice to click, the insta-spin is switched on.
 constexpr uint32_t StallMs = 4000;
+// Reels turning are the round moving on (a free spin, a re-spin), for this long at most in a stretch
+// where nothing else changes.
+constexpr uint32_t TurningMs = 20000;
 // The round is over once the machine has waited for the next spin this long.
 constexpr uint32_t IdleEndMs = 4500;
 // No round runs longer (in frames of FrameMs).
@@ -133,7 +136,7 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
 // at the controls on screen draws the machine once (drawing may move what it animates), so every run
 // that takes the round's steps looks where the round looked.
 struct Action {
-    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff, Look } kind = Key;
+    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff, Look, Point } kind = Key;
     Action(Kind k = Key, int f = 0, int c = 0) : kind(k), frame(f), code(c) {}
     int frame = 0;
     int code = 0;
@@ -204,6 +207,14 @@ public:
         case Action::MaxBet:
             driver_->MaxBet();
             break;
+        case Action::Point: {
+            SetMousePosition(a.x, a.y);
+            OIS::MouseState mouse;
+            mouse.X.abs = static_cast<int>(a.x * 1024.0f);
+            mouse.Y.abs = static_cast<int>(a.y * 768.0f);
+            m_->MouseMoved(OIS::MouseEvent(nullptr, mouse));
+            break;
+        }
         case Action::Click: {
             SetMousePosition(a.x, a.y);
             OIS::MouseState mouse;
@@ -506,6 +517,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     // The round runs to its end as a player plays it.
     std::mt19937 chooser(choiceSeed * 2654435761u + 17u);
     uint32_t sameMs = 0;
+    uint32_t turningMs = 0;
     uint32_t idleMs = 0;
     bool instaAsked = false;
     // When the controls are looked at next in this stretch of nothing changing: after every ChoiceMs
@@ -529,10 +541,13 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
             idleMs = 0;
         }
         step();
-        if (round.moments.back() == before) {
+        if (round.moments.back() == before && v.ReelsTurning() && turningMs < TurningMs) {
+            turningMs += FrameMs;
+        } else if (round.moments.back() == before) {
             sameMs += FrameMs;
         } else {
             sameMs = 0;
+            turningMs = 0;
             nextLookMs = ChoiceMs;
         }
         if (v.BackOnTheReels()) continue;
@@ -560,10 +575,16 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
                           offered.end());
             if (!offered.empty()) {
                 const ControlProbe::Target& pick = offered[chooser() % offered.size()];
-                Action click{Action::Click};
-                click.x = pick.rect.x + pick.rect.width / 2.0f;
-                click.y = pick.rect.y + pick.rect.height / 2.0f;
-                click.control = pick.name;
+                // The pointer comes to the choice, and the click follows a frame later (a screen may
+                // light up what lies under the pointer first, and take only a click on what is lit).
+                Action point{Action::Point};
+                point.x = pick.rect.x + pick.rect.width / 2.0f;
+                point.y = pick.rect.y + pick.rect.height / 2.0f;
+                point.control = pick.name;
+                act(point);
+                step();
+                Action click = point;
+                click.kind = Action::Click;
                 act(click);
                 round.moments.back() = v.Now();
                 round.choiceFrames.push_back(frame);

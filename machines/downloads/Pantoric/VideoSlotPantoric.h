@@ -184,7 +184,8 @@ enum PantoricInGameBonusKind : int32_t { InGameBonusFullReelWild = 0, InGameBonu
     // (EndInGameBonusAtOnce, the insta-spin's body).
     bool PlayOwedFeatureAtOnce() override;
     // The in-game feature ended at once, its spin evaluated: the wild grown, or every gem thrown
-    // awarded (the insta-spin, auto play and leaving).
+    // awarded (the insta-spin, auto play and leaving; also the insta-spin switched on while the
+    // feature runs).
     void EndInGameBonusAtOnce();
     // A free spin played at once: its gems thrown and awarded at once, then its lines and scatters.
     void EvaluateFreeSpinAtOnce() override;

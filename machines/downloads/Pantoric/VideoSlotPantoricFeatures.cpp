@@ -85,6 +85,12 @@ void VideoSlotPantoric::PlaceFullReelWild() {
 }
 
 void VideoSlotPantoric::UpdateInGameBonusScreen() {
+    // The insta-spin switched on while the feature runs: the rest at once, by the body leaving uses
+    // (a gem throw played on frame by frame would draw its rests and strikes as well).
+    if (Insta() && inGameBonusStep_ != 0) {
+        EndInGameBonusAtOnce();
+        return;
+    }
     const uint32_t now = timeGetTime();
     if (inGameBonusStep_ == 2) {
         // A frame step once more than 67 ms have passed since the last one (a slow frame rate

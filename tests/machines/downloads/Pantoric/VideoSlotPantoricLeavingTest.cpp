@@ -147,3 +147,60 @@ INSTANTIATE_TEST_SUITE_P(
     StepName);
 
 } // namespace
+
+namespace {
+
+// What one run of the gem plan paid: the balance on disk and the free spins' total in the log.
+struct GemRun {
+    int64_t balance = 0;
+    std::string freeSpinsPaid;
+};
+
+// The gem plan's first free spin (two gems thrown, their awards, targets and flights drawn), the
+// spins after it drawn as well. At the gem throw's first frame the player leaves, or switches the
+// insta-spin on, plays on to the end of the round and leaves.
+GemRun LeaveOrPlayOnFromTheGemThrow(bool playOn) {
+    GemRun run;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<PantoricProbe>();
+    if (!driver.Load() || !driver.Insert("20")) return run;
+    m->SetBetAndLines(1, Lines);
+    m->QueueStops(TriggerOnOuterWilds);
+    m->QueueStops(Orange);
+    m->queuedMarks.push_back({{0, 0}, {4, 2}});
+    m->DoCommand(CommandPlay);
+    if (!FramesUntil(driver, [&] { return m->GetInGameBonusStep() == 3; })) return run;
+    if (m->GetGemThrow(0, 1).state != GemWaiting || m->GetGemThrow(4, 3).state != GemWaiting) return run;
+    if (playOn) {
+        m->SetInstaSpin(true);
+        // The insta-spin ends the throw under way as leaving would, in one frame.
+        driver.Frame();
+        EXPECT_NE(m->GetPhase(), m->GetFeaturePhases().inGameBonus) << "the gem throw is still under way";
+        EXPECT_EQ(m->GetGemThrow(4, 3).state, GemAwarded);
+        // Back on the reels after the round (the restored reels' full-reel wild played too): the
+        // insta-spin off, so that it spins no more.
+        if (!FramesUntil(driver, [&] {
+                return !m->IsInFreeSpins() && m->GetPhase() == PhaseShowingWin && m->GetInGameBonusStep() == 0 &&
+                       m->IsFullReelWildShown();
+            }))
+            return run;
+        m->SetInstaSpin(false);
+        if (!driver.WaitForIdle()) return run;
+    }
+    driver.Leave();
+    run.balance = driver.RealBalanceOnDisk();
+    for (const std::string& line : driver.LogLines())
+        if (line.rfind("Dev Mode: Pantoric free spins paid ", 0) == 0) run.freeSpinsPaid += line + "\n";
+    return run;
+}
+
+} // namespace
+
+TEST(PantoricLeavingGemThrowTest, LeavingDuringTheGemThrowPaysWhatTheInstaSpinSwitchedOnThenPays) {
+    const GemRun left = LeaveOrPlayOnFromTheGemThrow(false);
+    const GemRun played = LeaveOrPlayOnFromTheGemThrow(true);
+    ASSERT_FALSE(left.freeSpinsPaid.empty()) << "leaving did not reach the gem throw or pay the round";
+    ASSERT_FALSE(played.freeSpinsPaid.empty()) << "playing on did not reach the gem throw or end the round";
+    EXPECT_EQ(left.freeSpinsPaid, played.freeSpinsPaid);
+    EXPECT_EQ(left.balance, played.balance);
+}

@@ -566,4 +566,7 @@ void VideoSlotOrthelm::EndBonusScreen() {
     SetAllCellStates(CellShown);
     StartInGameBonus();
     stateTimer_ = timeGetTime();
+    // The insta-spin plays the feature that follows in the same step, as leaving does: a frame in
+    // between would let the screen shake the feature starts take draws before its outcome's.
+    if (Insta()) FinishWildFeatureAtOnce();
 }

@@ -240,3 +240,64 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
                   27u);
     }
 }
+
+// Developer outcome 2 left in the bonus game, against the same run with the insta-spin switched on at
+// that point and played to its end: the same wild reels and the same money. The wild-reel feature
+// that follows starts a screen shake whose flips take draws from the generator in every frame; the
+// insta-spin plays it in the step that ends the bonus, as leaving does, so no frame comes between
+// the feature's start and its outcome.
+TEST(VideoSlotOrthelmLeavingTest, LeavingInTheBonusPaysWhatTheInstaSpinSwitchedOnThereWouldPay) {
+    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
+    int instaRuns = 0;
+    for (uint32_t seed = 7300u; seed < 7310u; ++seed)
+        for (int picks = 0; picks < 2; ++picks) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", picks " << picks);
+            std::array<bool, 5> reels[2] = {};
+            int64_t won[2] = {0, 0};
+            for (int run = 0; run < 2; ++run) {
+                const bool insta = run == 1;
+                HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
+                options.seed = seed;
+                HeadlessMachineDriver driver(options);
+                auto* m = driver.Start<OrthelmProbe>();
+                ASSERT_TRUE(driver.Load());
+                const int64_t balance = driver.RealBalanceOnDisk();
+                ASSERT_TRUE(driver.Insert("20"));
+                ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
+                ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
+                for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
+                    driver.Frame();
+                ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
+                ASSERT_EQ(m->GetWindow(), outcomeTwo);
+                m->Release();
+                for (int p = 0; p < picks; ++p) {
+                    for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubPicking; ++i)
+                        driver.Frame();
+                    ASSERT_EQ(m->GetSubState(), VideoSlotOrthelm::SubPicking);
+                    int tile = 0;
+                    while (m->GetTile(tile).state != OrthelmElement::StateClosed)
+                        ++tile;
+                    m->PointAt(m->GetTile(tile));
+                    driver.Frame();
+                    m->Button(true);
+                    m->Release();
+                    ASSERT_NE(m->GetTile(tile).state, OrthelmElement::StateClosed);
+                }
+                if (insta) {
+                    m->SetInstant(true);
+                    for (int i = 0; i < 100 && m->GetPhase() != PhaseShowingWin; ++i)
+                        driver.Frame();
+                    m->SetInstant(false);
+                    ASSERT_EQ(m->GetPhase(), PhaseShowingWin);
+                    ASSERT_TRUE(driver.WaitForIdle());
+                    ++instaRuns;
+                }
+                driver.Leave();
+                ASSERT_TRUE(LoggedWildReels(driver, reels[run]));
+                won[run] = driver.RealBalanceOnDisk() - balance;
+            }
+            EXPECT_EQ(reels[0], reels[1]);
+            EXPECT_EQ(won[0], won[1]);
+        }
+    EXPECT_EQ(instaRuns, 20);
+}

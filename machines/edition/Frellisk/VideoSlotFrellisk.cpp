@@ -420,13 +420,17 @@ void VideoSlotFrellisk::OnNoFeatureAfterFreeSpins() {
 }
 
 bool VideoSlotFrellisk::PlayOwedFeatureAtOnce() {
+    if (phase_ == featurePhases_.inGameBonus && screen_ == ScreenInGameBonus) {
+        // The hearts under way: the screen ends as its last heart ends it (the staff asked again, the
+        // spin evaluated and shown), so the spins after it draw what they draw after it in play.
+        EndInGameBonusScreen();
+        return true;
+    }
     if (bonusState_ == BonusIdle || phase_ != featurePhases_.bonusGame) return false;
-    // The bonus is owed (also when the engine has just opened it from its trigger): the rest of the
-    // duet decided at once and its win paid with the spin; twelve matches or more start their free
-    // spins, which the engine's settling then plays at once before that spin and the bonus win are
-    // paid.
-    PlayRestOfDuetAtOnce();
-    EndBonusGame(matchedNotes_.size() >= static_cast<size_t>(T::FreeSpinMatches), true);
+    // The bonus is owed (also when the engine has just opened it from its trigger): the rest played
+    // at once as the insta-spin plays it and its win paid with the spin; free spins it gives, the
+    // engine's settling then plays at once before that spin and the bonus win are paid.
+    PlayBonusAtOnce(true);
     return true;
 }
 

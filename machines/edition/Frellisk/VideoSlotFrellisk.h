@@ -194,6 +194,11 @@ public:
     // The rest of the duet at once (leaving in the middle): every column placed and revealed, every
     // credit value arrived, the no-match prize.
     void PlayRestOfDuetAtOnce();
+    // The bonus played out at once from where it stands, by the insta-spin (switched on as it opens
+    // or in its middle) and by leaving alike: before any note of the song is placed it is decided
+    // flat (15 total bets, the free spins with their chance), else the rest of the duet is played
+    // at once and its matches decide the free spins; then the game ends.
+    void PlayBonusAtOnce(bool leaving);
 
     // --- free spins ------------------------------------------------------------------------------------------
     std::string GetFreeSpinReelPlateName() override;

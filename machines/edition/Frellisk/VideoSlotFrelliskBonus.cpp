@@ -321,12 +321,8 @@ void VideoSlotFrellisk::StartBonusGame() {
     randomizeHover_ = goHover_ = 0;
     FadeIn(nightAmbience_.get(), 1000);
     if (developerMode_) Platform::LogLine("Dev Mode: Frellisk bonus opened");
-    if (Insta()) {
-        // Decided at once: 15 total bets, and the free spins with their chance.
-        bonusGameTotal_ = T::InstaBonusTotalBets * TotalBetCredits();
-        bonusState_ = BonusIdle;
-        EndBonusGame(RandomFraction() < T::InstaFreeSpinChance, false);
-    }
+    // Decided at once: 15 total bets, and the free spins with their chance.
+    if (Insta()) PlayBonusAtOnce(false);
 }
 
 // --- notes -----------------------------------------------------------------------------------------------
@@ -737,6 +733,11 @@ void VideoSlotFrellisk::AdvanceHeartCounter() {
 }
 
 void VideoSlotFrellisk::UpdateBonusGameScreen() {
+    if (Insta() && bonusState_ != BonusIdle) {
+        // The insta-spin switched on in the middle of the game plays the rest at once.
+        PlayBonusAtOnce(false);
+        return;
+    }
     DragHeldNote();
     const int femaleAnimating = UpdateFemaleNotes();
     UpdateMatchedNotes();
@@ -897,6 +898,21 @@ void VideoSlotFrellisk::PlayRestOfDuetAtOnce() {
     }
     creditFloats_.clear();
     bonusState_ = BonusFinished;
+}
+
+void VideoSlotFrellisk::PlayBonusAtOnce(bool leaving) {
+    bool composed = bonusState_ > BonusReadyToSing;
+    for (const FrelliskBonusNote& note : maleSong_)
+        if (note.row >= 0) composed = true;
+    bool freeSpins = false;
+    if (composed) {
+        PlayRestOfDuetAtOnce();
+        freeSpins = matchedNotes_.size() >= static_cast<size_t>(T::FreeSpinMatches);
+    } else {
+        bonusGameTotal_ = T::InstaBonusTotalBets * TotalBetCredits();
+        freeSpins = RandomFraction() < T::InstaFreeSpinChance;
+    }
+    EndBonusGame(freeSpins, leaving);
 }
 
 void VideoSlotFrellisk::EndBonusGame(bool freeSpins, bool leaving) {

@@ -2,7 +2,8 @@
 // match pays one total bet, 16 matches twenty, columns 6 to 9 pay double; 11 matches pay at once,
 // 12 give ten free spins and the bonus win after them, once, whether the free spins end plainly, the
 // heart bonus runs again on the restored reels or the player leaves; the end click waits for every
-// credit value; the insta-spin decides the bonus at once.
+// credit value; the insta-spin decides the bonus at once, and switched on in its middle plays the rest
+// at once; leaving plays it as the insta-spin would from there.
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 
 #include "app/PlayerRecord.h"
@@ -60,6 +61,13 @@ struct Bonus {
     // Notes on the staff and developer outcome 2 at 2 credits on 40 lines (it pays 125 x 2 on its
     // lines and sends the sixteenth Note); with one, straight onto that window.
     bool Open(const std::vector<int>& matches, const FrelliskProbe::Window* window = nullptr) {
+        if (!OpenUncomposed(window)) return false;
+        std::array<int, 16> male{};
+        m->SetSongs(male, FemaleAgreeingOn(matches));
+        return m->GetBonusState() == VideoSlotFrellisk::BonusReadyToSing;
+    }
+    // The same, the player's song not begun: every note still in the tray.
+    bool OpenUncomposed(const FrelliskProbe::Window* window = nullptr) {
         m = driver.Start<FrelliskProbe>();
         if (!driver.Load()) return false;
         balance0 = driver.RealBalanceOnDisk();
@@ -79,9 +87,7 @@ struct Bonus {
             totalBet = static_cast<int64_t>(m->GetBetPerLine()) * m->GetLinesPlayed();
             spinWon = 125 * m->GetBetPerLine() - totalBet;
         }
-        std::array<int, 16> male{};
-        m->SetSongs(male, FemaleAgreeingOn(matches));
-        return m->GetBonusState() == VideoSlotFrellisk::BonusReadyToSing;
+        return m->GetBonusState() == VideoSlotFrellisk::BonusComposing;
     }
     int64_t spinWon = 0; // what the triggering spin won less its bet
     int64_t totalBet = TotalBet;
@@ -355,6 +361,68 @@ TEST(VideoSlotFrelliskBonusTest, LeavingWithCreditValuesInFlightPaysThem) {
     b.driver.Leave();
     EXPECT_EQ(freeSpinsPlayed, 10);
     EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 20 * b.totalBet) * cents);
+}
+
+// Leaving as the bonus opens, before a note is placed, decides it as the insta-spin does: 15 total
+// bets, whichever way the generator's fraction decides the free spins (played at once on stops that
+// pay nothing), recorded once.
+TEST(VideoSlotFrelliskBonusTest, LeavingBeforeANoteIsPlacedPaysWhatTheInstaSpinPays) {
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Bonus b;
+        ASSERT_TRUE(b.OpenUncomposed());
+        const int64_t cents = b.Cents();
+        b.m->QueueStops(QuietFreeSpin, 10);
+        SeedRandom(seed);
+        b.driver.Leave();
+        EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 15 * b.totalBet) * cents);
+        std::vector<uint8_t> record(136, 0);
+        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
+                  136);
+        EXPECT_EQ(Get32(record, 88), 1u);
+        EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(15 * b.totalBet));
+    }
+}
+
+// The insta-spin switched on in the middle of the game plays the rest at once, as leaving there does:
+// the song composed (the female agreeing on columns 0 to 4) pays 5 total bets once; half sung with
+// credit values in flight (all 16 agreeing), 20 total bets after the ten free spins they give.
+TEST(VideoSlotFrelliskBonusTest, TheInstaSpinSwitchedOnInTheMiddlePlaysTheRestAsLeavingDoes) {
+    {
+        Bonus b;
+        ASSERT_TRUE(b.Open(Range(0, 4)));
+        const int64_t cents = b.Cents();
+        b.m->SetInstant(true);
+        for (int i = 0; i < 5 && b.m->GetBonusState() != VideoSlotFrellisk::BonusIdle; ++i)
+            b.driver.Frame();
+        ASSERT_EQ(b.m->GetBonusState(), VideoSlotFrellisk::BonusIdle);
+        b.m->SetInstant(false);
+        EXPECT_FALSE(b.m->IsSavedBonusWinPending());
+        b.driver.Leave();
+        EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
+        std::vector<uint8_t> record(136, 0);
+        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
+                  136);
+        EXPECT_EQ(Get32(record, 88), 1u);
+        EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * b.totalBet));
+    }
+    {
+        Bonus b;
+        ASSERT_TRUE(b.Open(Range(0, 15)));
+        b.m->PressGo();
+        for (int i = 0; i < 5000 && !(b.m->GetBonusState() == VideoSlotFrellisk::BonusFemaleSinging &&
+                                      b.m->CountCreditFloats() > 0 && b.m->BonusTotal() > 0);
+             ++i)
+            b.driver.Frame();
+        ASSERT_GT(b.m->CountCreditFloats(), 0);
+        b.m->SetInstant(true);
+        for (int i = 0; i < 5 && b.m->GetBonusState() != VideoSlotFrellisk::BonusIdle; ++i)
+            b.driver.Frame();
+        ASSERT_EQ(b.m->GetBonusState(), VideoSlotFrellisk::BonusIdle);
+        EXPECT_TRUE(b.m->IsSavedBonusWinPending());
+        EXPECT_EQ(b.m->GetSavedBonusWin().amount, 20 * b.totalBet);
+        EXPECT_EQ(b.m->FreeSpinsLeft(), 10);
+    }
 }
 
 // The insta-spin: 15 total bets at once, the free spins with chance 0.40498711 (the generator's next

@@ -211,3 +211,74 @@ std::vector<FrelliskLeaveCase> LeaveCases() {
 
 INSTANTIATE_TEST_SUITE_P(Leaving, VideoSlotFrelliskLeaveTest, ::testing::ValuesIn(LeaveCases()),
                          [](const ::testing::TestParamInfo<FrelliskLeaveCase>& p) { return p.param.name; });
+
+namespace {
+
+// One run to a free spin's hearts on screen (the first free spin lands on Hearts, the nine after it
+// are drawn by the generator); then either leaving there, or the insta-spin switched on there and the
+// round played to its end before leaving. What the balance gained and the free-spin block's total.
+struct HeartsRun {
+    int64_t gained = -1;
+    int64_t freeSpinTotal = -1;
+};
+
+HeartsRun LeaveAtTheHeartsOfAFreeSpin(bool playOn) {
+    HeartsRun run;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
+    auto* m = driver.Start<FrelliskProbe>();
+    EXPECT_TRUE(driver.Load());
+    const int64_t balance0 = driver.RealBalanceOnDisk();
+    EXPECT_TRUE(driver.Insert("20"));
+    m->SetBetAndLines(2, 40);
+    m->SetWindow(Plain);
+    m->StartBonusGameFromFeature();
+    for (int i = 0; i < 200 && m->GetPhase() != PhaseBonusGame; ++i)
+        driver.Frame();
+    if (m->GetPhase() != PhaseBonusGame) return run;
+    m->SetSongs(std::array<int, 16>{}, TwelveMatches());
+    m->QueueStops(Hearts, 1);
+    m->PressGo();
+    for (int i = 0; i < 2000 && m->GetBonusState() != VideoSlotFrellisk::BonusFinished; ++i)
+        driver.Frame();
+    for (int i = 0; i < 500 && (m->CountCreditFloats() > 0 || m->GetClickAnywhere().GetAlpha() < 1.0f); ++i)
+        driver.Frame();
+    m->Release();
+    const int hearts = m->GetFeaturePhases().inGameBonus;
+    for (int i = 0; i < 5000 && !(m->IsInFreeSpins() && m->GetPhase() == hearts); ++i)
+        driver.Frame();
+    if (!(m->IsInFreeSpins() && m->GetPhase() == hearts && m->GetScreen() == ScreenInGameBonus)) return run;
+    if (playOn) {
+        // Played on until back on the reels, the insta-spin then switched off (left on, it would spin
+        // again by itself), and the win counted up.
+        m->SetInstant(true);
+        for (int i = 0; i < 20000 && !(m->GetScreen() == ScreenReels && !m->IsInFreeSpins() &&
+                                       (m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady));
+             ++i)
+            driver.Frame();
+        m->SetInstant(false);
+        for (int i = 0; i < 2000 && m->GetPendingWin() != 0; ++i)
+            driver.Frame();
+        if (m->IsInFreeSpins() || m->GetPendingWin() != 0) return run;
+    }
+    driver.Leave();
+    run.gained = driver.RealBalanceOnDisk() - balance0;
+    std::vector<uint8_t> record(136, 0);
+    if (driver.Stats().ReadStats(VideoSlotFrellisk::GameId, driver.PlayerId(), record.data(), 136, false) == 136)
+        run.freeSpinTotal = static_cast<int64_t>(Get64(record, 128));
+    return run;
+}
+
+} // namespace
+
+// Leaving while a free spin's hearts are on screen ends their screen as their last heart ends it (the
+// spin evaluated as it is shown): the free spins after it are drawn as in play, and leaving pays what
+// the insta-spin switched on there pays, to the credit.
+TEST(VideoSlotFrelliskLeaveHeartsTest, LeavingWhileAFreeSpinsHeartsRunPaysWhatTheInstaSpinPays) {
+    const HeartsRun leave = LeaveAtTheHeartsOfAFreeSpin(false);
+    const HeartsRun playOn = LeaveAtTheHeartsOfAFreeSpin(true);
+    ASSERT_GE(leave.gained, 0);
+    ASSERT_GE(playOn.gained, 0);
+    EXPECT_GE(leave.freeSpinTotal, HeartsPays);
+    EXPECT_EQ(leave.gained, playOn.gained);
+    EXPECT_EQ(leave.freeSpinTotal, playOn.freeSpinTotal);
+}

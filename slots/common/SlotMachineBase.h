@@ -606,7 +606,10 @@ public:
     VarnixUserInputHandler* GetFreeSpinInput() const { return freeSpinInput_.get(); }
 
     // Developer options (the check boxes of the developer panel), for tests and tools.
-    void SetInstaSpin(bool on) { instaSpin_ = on ? 1 : 0; }
+    // Switched on, the insta-spin shows nothing of what is left to play: a screen shake under way ends
+    // (it would otherwise go on drawing its offsets from the game's generator, ahead of what the
+    // insta-spin plays, so a round played on would not draw as one left at that moment).
+    void SetInstaSpin(bool on);
     void SetAutoPlay(bool on) { autoPlay_ = on ? 1 : 0; }
     void SetFeaturesOff(bool on) { featuresOff_ = on ? 1 : 0; }
     void SetStepStops(bool on) { stepStops_ = on ? 1 : 0; }

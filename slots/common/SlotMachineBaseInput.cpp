@@ -87,6 +87,12 @@ bool SlotMachineBase::KeyReleased(const OIS::KeyEvent& e) {
     return false;
 }
 
+void SlotMachineBase::SetInstaSpin(bool on) {
+    instaSpin_ = on ? 1 : 0;
+    if (!on) return;
+    if (Varnix2DDrawManager* draw = GetVarnix2DDrawManager()) draw->StopScreenShake();
+}
+
 bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent&, OIS::MouseButtonID id) {
     if (id != OIS::MB_Left) return true; // the panel swallows the other buttons
     const VarnixPoint mouse = GetMousePosition();
@@ -95,7 +101,10 @@ bool SlotMachineBase::HandleDevPanelClick(const OIS::MouseEvent&, OIS::MouseButt
     for (int i = 0; i < 4; ++i) {
         if (IsPointInRect(mouse.x, mouse.y, DevCheckX / PixelBasisWidth, DevCheckY[i] / PixelBasisHeight,
                           DevCheckW / PixelBasisWidth, DevCheckH / PixelBasisHeight)) {
-            *options[i] = *options[i] ? 0 : 1;
+            if (options[i] == &instaSpin_)
+                SetInstaSpin(!instaSpin_);
+            else
+                *options[i] = *options[i] ? 0 : 1;
             Platform::LogLine(std::string("Dev Mode: ") + names[i] + (*options[i] ? " on" : " off"));
             // Insta-spin off between two spins: the machine is ready now, and no phase change says so.
             if (options[i] == &instaSpin_) LogDeveloperReady(developerMode_, instaSpin_, phase_);

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "slots/common/SlotMachineButtonCallbacks.h"
 #include "slots/video/EngineTestMachine.h"
+#include "engine/RecordingDrawManager.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,32 @@ TEST_F(VideoSlotButtonsTest, TheDeveloperPanelWorksOverABonusRoundsInputPanel) {
     EXPECT_NE(log.find("Dev Mode: developer panel shown"), std::string::npos) << log;
     EXPECT_NE(log.find("Dev Mode: insta-spin on"), std::string::npos) << log;
     EXPECT_NE(log.find("Dev Mode: developer panel hidden"), std::string::npos) << log;
+    SetMousePosition(0.0f, 0.0f);
+}
+
+// The insta-spin switched on, by a test or by the panel's box, ends a screen shake under way: a shake
+// draws its offsets from the game's generator every frame, ahead of what the insta-spin then plays.
+TEST_F(VideoSlotButtonsTest, SwitchingTheInstaSpinOnEndsAScreenShake) {
+    CreateDeveloperMarker();
+    RecordingDrawManager draw;
+    ShiftKeyboard keyboard;
+    auto machine = MakeMachine(3, &keyboard);
+    draw.StartScreenShake(1500, 0.001f);
+    machine->SetInstaSpin(false);
+    EXPECT_TRUE(draw.IsShaking()) << "switched off, it leaves the shake alone";
+    machine->SetInstaSpin(true);
+    EXPECT_FALSE(draw.IsShaking());
+
+    machine->SetInstaSpin(false);
+    draw.StartScreenShake(1500, 0.001f);
+    keyboard.SetShift(true);
+    ASSERT_TRUE(machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0)));
+    ASSERT_TRUE(machine->IsDevPanelShown());
+    OIS::MouseState state;
+    SetMousePosition(185.0f / 1024.0f, 649.0f / 768.0f); // the insta-spin box
+    machine->MouseReleased(OIS::MouseEvent(nullptr, state), OIS::MB_Left);
+    EXPECT_TRUE(machine->IsInstaSpin());
+    EXPECT_FALSE(draw.IsShaking());
     SetMousePosition(0.0f, 0.0f);
 }
 

@@ -261,10 +261,12 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
             return;
         }
         std::vector<Rated> rated = Rate(after, now);
-        const bool below =
-            std::any_of(rated.begin(), rated.end(), [](const Rated& r) { return r.verdict == Verdict::Below; });
+        const bool below = std::any_of(rated.begin(), rated.end(), [](const Rated& r) {
+            return r.verdict == Verdict::Below || r.verdict == Verdict::NotMeasured;
+        });
         if (below && !measuringAgain_) {
-            // Once more from this frame on: what only the frames without the texts showed is gone.
+            // Once more from this frame on: what only the frames without the texts showed, or only
+            // the frame with them, is gone.
             measuringAgain_ = true;
             first_ = std::move(rated);
             attempt_ = 1;
@@ -330,14 +332,14 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
 std::vector<TextContrastCheck::Rated> TextContrastCheck::Better(std::vector<Rated> first,
                                                                 const std::vector<Rated>& second) {
     for (Rated& r : first) {
-        if (r.verdict != Verdict::Below) continue;
+        if (r.verdict != Verdict::Below && r.verdict != Verdict::NotMeasured) continue;
         for (const Rated& again : second) {
             const TextAreaRegistry::Entry &a = r.text, &b = again.text;
             const bool same = a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x &&
                               a.rect.y == b.rect.y && a.rect.width == b.rect.width && a.rect.height == b.rect.height;
             if (!same) continue;
-            if ((again.verdict == Verdict::Reads || again.verdict == Verdict::Below) && again.ratio > r.ratio)
-                r = again;
+            const bool rated = again.verdict == Verdict::Reads || again.verdict == Verdict::Below;
+            if (rated && (r.verdict == Verdict::NotMeasured || again.ratio > r.ratio)) r = again;
             break;
         }
     }

@@ -34,7 +34,9 @@
 // after on (as many attempts again), and such a text is rated by the better of its two
 // measures where the second one finds it again (the same text area, text and rectangle) and
 // measures it: a text that reads below 3:1 reads so both times and stays below, one that only a
-// passing picture brought below reads as it is.
+// passing picture brought below reads as it is. A text whose letters the measure cannot find
+// (a picture over it in just the frame with the texts) is measured once more the same way: one
+// whose letters neither measure finds stays not measured.
 //
 // The log gets one line a text area and a closing line:
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: 1.4:1, BELOW 3.0:1"

@@ -466,6 +466,50 @@ TEST(TextContrastCheckTest, ATextBelowThreeToOneIsMeasuredOnceMoreAndRatedByItsB
     EXPECT_NE(log[0].find("BELOW 3.0:1"), std::string::npos) << log[0];
 }
 
+// A text whose letters one measure cannot find (a plate over its box in just the frame with the
+// texts) is measured once more, from the frame after on, and rated by the measure that finds them:
+// the black digits on white read 21.0:1. A text with too few letters in both measures stays not
+// measured.
+TEST(TextContrastCheckTest, ATextWhoseLettersAMeasureCannotFindIsMeasuredOnceMore) {
+    const Image without = Frame(255, 255, 255, 40, 10);
+    Image with = without;
+    Paint(with, 24, 2, 1, 1, 0, 0, 0); // a text of one dot in the right half: too few letters to rate
+    // The plate: white over the digits' box in the frame with the texts of the first measure only,
+    // but for one dot of them.
+    Image plated = with;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0); // black digits in the left half
+    Paint(plated, 2, 2, 1, 1, 0, 0, 0);
+    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
+    const TextContrastCheck::Measure first = TextContrastCheck::Compare(plated, without, without, plated, left);
+    EXPECT_GT(first.letterPixels, 0);
+    EXPECT_LE(first.ratio, 0.0);
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 278, win shown");
+    // The first measure's frames (the plate over the digits in its frame with the texts; its frame
+    // after, the second measure's frame with them, shows them), then the rest of the second's.
+    const Image* frames[] = {&plated, &without, &without, &with, &without, &without, &with};
+    size_t next = 0;
+    while (check.IsRunning() && next < 7) {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("win", "Scatter Paid:600", left);
+        TextAreaRegistry::Add("dot", "Dot", right);
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = *frames[next];
+            return true;
+        });
+        ++next;
+    }
+    EXPECT_EQ(next, 7u);
+    EXPECT_FALSE(check.IsRunning());
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[0].find("'Scatter Paid:600' at 0,0,512,768: 21.0:1"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("'Dot' at 512,0,512,768: NOT MEASURED (1 letter pixels)"), std::string::npos) << log[1];
+    EXPECT_EQ(log[2], "Text check: Machine 278, win shown done, 1 text areas measured, 0 below 3.0:1, 1 not "
+                      "measured, 0 not shown");
+}
+
 // When the texts a frame draws change while the check runs (a win text moves on to the next win),
 // the frame after is taken as the one with the texts and the check goes on from there; it starts
 // again at most TextContrastCheck::Attempts times, then says what the last frames showed.

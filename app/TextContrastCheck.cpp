@@ -191,6 +191,8 @@ void TextContrastCheck::Start(std::string screen, std::function<void()> finished
     finished_ = std::move(finished);
     texts_.clear();
     attempt_ = 1;
+    measuringAgain_ = false;
+    first_.clear();
     TextAreaRegistry::SetCollecting(true);
     state_ = State::Collecting;
 }
@@ -258,18 +260,34 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
             withTexts(after);
             return;
         }
-        Report(after, now);
+        std::vector<Rated> rated = Rate(after, now);
+        const bool below = std::any_of(rated.begin(), rated.end(), [](const Rated& r) {
+            return r.verdict == Verdict::Below || r.verdict == Verdict::NotMeasured;
+        });
+        if (below && !measuringAgain_) {
+            // Once more from this frame on: what only the frames without the texts showed, or only
+            // the frame with them, is gone.
+            measuringAgain_ = true;
+            first_ = std::move(rated);
+            attempt_ = 1;
+            withTexts(after);
+            return;
+        }
+        Report(measuringAgain_ ? Better(std::move(first_), rated) : rated);
         Finish(true);
         return;
     }
     }
 }
 
-void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now) {
-    int measured = 0, below = 0, unmeasured = 0, notShown = 0;
+std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after,
+                                                              const std::vector<TextAreaRegistry::Entry>& now) const {
+    std::vector<Rated> rated;
     for (size_t i = 0; i < texts_.size(); ++i) {
         const TextAreaRegistry::Entry& text = texts_[i];
-        const std::string line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
+        Rated r;
+        r.text = text;
+        r.line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
         // A text fading in or out, growing or shrinking (drawn more or less opaque, or at another
         // size, in the frame after) is on its way and not yet, or no longer, what the player reads.
         const bool fading = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
@@ -279,8 +297,8 @@ void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaReg
             return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
         });
         if (fading || resizing) {
-            ++notShown;
-            if (log_) log_(line + (fading ? ": fading, not shown" : ": changing size, not shown"));
+            r.line += fading ? ": fading, not shown" : ": changing size, not shown";
+            rated.push_back(std::move(r));
             continue;
         }
         std::vector<Other> others;
@@ -288,28 +306,65 @@ void TextContrastCheck::Report(const Image& after, const std::vector<TextAreaReg
             if (j != i) others.push_back(Other{texts_[j].rect, j > i});
         const Measure m = Compare(with_, without_, withoutAgain_, after, text.rect, others);
         if (m.letterPixels == 0) {
-            ++notShown;
-            if (log_) log_(line + ": not shown");
-            continue;
+            r.line += ": not shown";
+        } else if (m.ratio <= 0.0) {
+            r.verdict = Verdict::NotMeasured;
+            r.line += ": NOT MEASURED (" + std::to_string(m.letterPixels) + " letter pixels)";
+        } else {
+            r.ratio = m.ratio;
+            r.verdict = m.ratio < LeastRatio ? Verdict::Below : Verdict::Reads;
+            // A text below the least ratio says the colour it is written in, where it has one: a
+            // reader of the log can tell a text in a colour its place was not toned for.
+            std::string note;
+            if (r.verdict == Verdict::Below) {
+                note = ", BELOW " + RatioText(LeastRatio);
+                if (text.coloured)
+                    note += ", written in " + std::to_string(text.colour[0]) + "," + std::to_string(text.colour[1]) +
+                            "," + std::to_string(text.colour[2]);
+            }
+            r.line += ": " + RatioText(m.ratio) + note;
         }
-        if (m.ratio <= 0.0) {
+        rated.push_back(std::move(r));
+    }
+    return rated;
+}
+
+std::vector<TextContrastCheck::Rated> TextContrastCheck::Better(std::vector<Rated> first,
+                                                                const std::vector<Rated>& second) {
+    for (Rated& r : first) {
+        if (r.verdict != Verdict::Below && r.verdict != Verdict::NotMeasured) continue;
+        for (const Rated& again : second) {
+            const TextAreaRegistry::Entry &a = r.text, &b = again.text;
+            const bool same = a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x &&
+                              a.rect.y == b.rect.y && a.rect.width == b.rect.width && a.rect.height == b.rect.height;
+            if (!same) continue;
+            const bool rated = again.verdict == Verdict::Reads || again.verdict == Verdict::Below;
+            if (rated && (r.verdict == Verdict::NotMeasured || again.ratio > r.ratio)) r = again;
+            break;
+        }
+    }
+    return first;
+}
+
+void TextContrastCheck::Report(const std::vector<Rated>& rated) {
+    int measured = 0, below = 0, unmeasured = 0, notShown = 0;
+    for (const Rated& r : rated) {
+        switch (r.verdict) {
+        case Verdict::Reads:
+            ++measured;
+            break;
+        case Verdict::Below:
+            ++measured;
+            ++below;
+            break;
+        case Verdict::NotMeasured:
             ++unmeasured;
-            if (log_) log_(line + ": NOT MEASURED (" + std::to_string(m.letterPixels) + " letter pixels)");
-            continue;
+            break;
+        case Verdict::NotShown:
+            ++notShown;
+            break;
         }
-        ++measured;
-        const bool low = m.ratio < LeastRatio;
-        below += low ? 1 : 0;
-        // A text below the least ratio says the colour it is written in, where it has one: a reader
-        // of the log can tell a text in a colour its place was not toned for.
-        std::string note;
-        if (low) {
-            note = ", BELOW " + RatioText(LeastRatio);
-            if (text.coloured)
-                note += ", written in " + std::to_string(text.colour[0]) + "," + std::to_string(text.colour[1]) + "," +
-                        std::to_string(text.colour[2]);
-        }
-        if (log_) log_(line + ": " + RatioText(m.ratio) + note);
+        if (log_) log_(r.line);
     }
     if (log_)
         log_("Text check: " + screen_ + " done, " + std::to_string(measured) + " text areas measured, " +
@@ -325,6 +380,8 @@ void TextContrastCheck::Finish(bool measured) {
     without_ = Image();
     withoutAgain_ = Image();
     texts_.clear();
+    measuringAgain_ = false;
+    first_.clear();
     std::function<void()> finished = std::move(finished_);
     if (finished) finished();
 }

@@ -28,6 +28,16 @@
 // change while the check runs (a win text moves on to the next line), it starts again, at most
 // Attempts times.
 //
+// A screen may change by itself in just the frames without the texts (a picture passing, a lamp
+// lit in those two frames only): what it draws there looks like letters no frame with the texts
+// shows. So a check in which a text reads below LeastRatio measures once more, from the frame
+// after on (as many attempts again), and such a text is rated by the better of its two
+// measures where the second one finds it again (the same text area, text and rectangle) and
+// measures it: a text that reads below 3:1 reads so both times and stays below, one that only a
+// passing picture brought below reads as it is. A text whose letters the measure cannot find
+// (a picture over it in just the frame with the texts) is measured once more the same way: one
+// whose letters neither measure finds stays not measured.
+//
 // The log gets one line a text area and a closing line:
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: 1.4:1, BELOW 3.0:1"
 //   "Text check: Machine 131, win shown / 'Line 17 Paid:200' at 148,463,242,32: 1.4:1, BELOW 3.0:1, written in 0,5,135"
@@ -69,8 +79,9 @@ public:
     // Starts of one check, when the texts change while it runs.
     static constexpr int Attempts = 3;
     // The frames an attempt reads after the one with the texts: two without them, one after (which
-    // is the next attempt's frame with the texts). A check reads 1 + FramesPerAttempt x Attempts
-    // frames at most.
+    // is the next attempt's frame with the texts). A measure reads 1 + FramesPerAttempt x Attempts
+    // frames at most, and a check two measures at most (the second starting from the first's
+    // frame after).
     static constexpr int FramesPerAttempt = 3;
     // What lies under a letter's pixel stands still when the two frames without the texts differ
     // there by less than the texts change it over this share (a movie's grain under a text is
@@ -114,7 +125,19 @@ public:
 
 private:
     enum class State { Idle, Collecting, Without, WithoutAgain, After };
-    void Report(const Image& after, const std::vector<TextAreaRegistry::Entry>& now);
+    enum class Verdict { Reads, Below, NotMeasured, NotShown };
+    // A text area's verdict and the log line that says it.
+    struct Rated {
+        TextAreaRegistry::Entry text;
+        Verdict verdict = Verdict::NotShown;
+        double ratio = 0.0;
+        std::string line;
+    };
+    std::vector<Rated> Rate(const Image& after, const std::vector<TextAreaRegistry::Entry>& now) const;
+    // The first measure, each text below LeastRatio taken from the second where that one measured
+    // the same text area better.
+    static std::vector<Rated> Better(std::vector<Rated> first, const std::vector<Rated>& second);
+    void Report(const std::vector<Rated>& rated);
     void Finish(bool measured);
 
     ControlProbe::LogLine log_;
@@ -123,6 +146,9 @@ private:
     State state_ = State::Idle;
     std::vector<TextAreaRegistry::Entry> texts_;
     int attempt_ = 0;
+    // The first measure, while the second one runs.
+    bool measuringAgain_ = false;
+    std::vector<Rated> first_;
     Image with_;
     Image without_;
     Image withoutAgain_;

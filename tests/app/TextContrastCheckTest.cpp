@@ -254,7 +254,8 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
         std::vector<std::string> log;
         TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
         check.Start("Machine 263, win shown");
-        const Image* frames[] = {&with, &without, &without, &with};
+        // The pale text reads below 3:1: the check measures once more from the frame after.
+        const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
         for (const Image* frame : frames) {
             draw.BeginFrame();
             if (smallerFirst) TextAreaRegistry::Add("win", "Line 17 Paid:125", smaller);
@@ -265,6 +266,7 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
                 return true;
             });
         }
+        EXPECT_FALSE(check.IsRunning());
         ASSERT_EQ(log.size(), 3u);
         const size_t status = smallerFirst ? 1 : 0, win = smallerFirst ? 0 : 1;
         EXPECT_NE(log[status].find("'Total Paid:750' at 0,0,1024,768: 21.0:1"), std::string::npos) << log[status];
@@ -297,7 +299,7 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     Paint(with, 12, 1, 6, 3, 0, 0, 0);
     Paint(with, 12, 6, 3, 1, 0, 0, 0);
     const Image without = Frame(255, 255, 255);
-    const Image* frames[] = {&with, &without, &without, &with};
+    const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
     size_t next = 0;
     auto capture = [&](Image& out) {
         out = *frames[next++];
@@ -317,7 +319,19 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     drawTexts();
     EXPECT_FALSE(draw.IsSkippingTexture("grey"));
     check.FrameRendered(&draw, capture);
+    // The grey text reads below 3:1: that frame after is the next measure's frame with the texts,
+    // two without them and one after follow.
     EXPECT_EQ(next, 4u);
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(log.empty());
+    for (int frame = 0; frame < 2; ++frame) {
+        drawTexts();
+        EXPECT_TRUE(draw.IsSkippingTexture("grey")) << frame;
+        check.FrameRendered(&draw, capture);
+    }
+    drawTexts();
+    check.FrameRendered(&draw, capture);
+    EXPECT_EQ(next, 7u);
     EXPECT_TRUE(finished);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_FALSE(TextAreaRegistry::IsCollecting());
@@ -367,6 +381,16 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
     pulse = 1.25f;
     drawTexts();
     check.FrameRendered(&draw, capture);
+    // The dim text reads below 3:1: measured once more, from that frame on.
+    const Image* again[] = {&without, &without, &with};
+    for (const Image* frame : again) {
+        EXPECT_TRUE(check.IsRunning());
+        drawTexts();
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = *frame;
+            return true;
+        });
+    }
     EXPECT_FALSE(check.IsRunning());
     EXPECT_EQ(log, (std::vector<std::string>{
                        "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: fading, not shown",
@@ -375,6 +399,115 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
                        "Text check: Machine 206, win shown done, 1 text areas measured, 1 below 3.0:1, 0 not "
                        "measured, 2 not shown",
                    }));
+}
+
+// A picture that lies over a text's box in both frames without the texts, and in neither frame
+// with them (a lamp lit for just those two frames, a plate passing), looks like letters: the text
+// reads below 3:1 on it. The check then measures once more, from the frame after on, and the text
+// is rated by its better measure: the blue digits on their black box read at 4.9:1. A text that
+// truly reads below 3:1 reads so in both measures and stays below, and so does one the lamp
+// brings below 3:1 in both measures.
+TEST(TextContrastCheckTest, ATextBelowThreeToOneIsMeasuredOnceMoreAndRatedByItsBetterMeasure) {
+    const Image without = Frame(0, 0, 0, 40, 10);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 120, 232); // blue digits in the left half, on black: 4.9:1
+    Paint(with, 24, 2, 6, 5, 20, 20, 30); // near-black letters in the right half
+    // The lamp: a pink plate with dark marks over the right part of the digits' box, in both frames
+    // without the texts of the first measure only.
+    Image lampLit = without;
+    Paint(lampLit, 9, 0, 11, 8, 180, 100, 140);
+    Paint(lampLit, 11, 2, 7, 4, 30, 30, 30);
+    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
+    EXPECT_LT(TextContrastCheck::Compare(with, lampLit, lampLit, with, left).ratio, TextContrastCheck::LeastRatio);
+    {
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 264, win shown");
+        // The first measure's frames (the lamp lit in its two without the texts), then the second's.
+        const Image* frames[] = {&with, &lampLit, &lampLit, &with, &without, &without, &with};
+        size_t next = 0;
+        while (check.IsRunning() && next < 7) {
+            draw.BeginFrame();
+            TextAreaRegistry::Add("meter", "100", left);
+            TextAreaRegistry::Add("dark", "Dark", right);
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = *frames[next];
+                return true;
+            });
+            ++next;
+        }
+        EXPECT_EQ(next, 7u);
+        EXPECT_FALSE(check.IsRunning());
+        EXPECT_EQ(log, (std::vector<std::string>{
+                           "Text check: Machine 264, win shown / '100' at 0,0,512,768: 4.9:1",
+                           "Text check: Machine 264, win shown / 'Dark' at 512,0,512,768: 1.1:1, BELOW 3.0:1",
+                           "Text check: Machine 264, win shown done, 2 text areas measured, 1 below 3.0:1, 0 not "
+                           "measured, 0 not shown",
+                       }));
+    }
+
+    // The lamp lit in both measures' frames without the texts: the digits stay below 3:1.
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 264, win shown");
+    const Image* frames[] = {&with, &lampLit, &lampLit, &with, &lampLit, &lampLit, &with};
+    for (const Image* frame : frames) {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("meter", "100", left);
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = *frame;
+            return true;
+        });
+    }
+    EXPECT_FALSE(check.IsRunning());
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("BELOW 3.0:1"), std::string::npos) << log[0];
+}
+
+// A text whose letters one measure cannot find (a plate over its box in just the frame with the
+// texts) is measured once more, from the frame after on, and rated by the measure that finds them:
+// the black digits on white read 21.0:1. A text with too few letters in both measures stays not
+// measured.
+TEST(TextContrastCheckTest, ATextWhoseLettersAMeasureCannotFindIsMeasuredOnceMore) {
+    const Image without = Frame(255, 255, 255, 40, 10);
+    Image with = without;
+    Paint(with, 24, 2, 1, 1, 0, 0, 0); // a text of one dot in the right half: too few letters to rate
+    // The plate: white over the digits' box in the frame with the texts of the first measure only,
+    // but for one dot of them.
+    Image plated = with;
+    Paint(with, 2, 2, 6, 5, 0, 0, 0); // black digits in the left half
+    Paint(plated, 2, 2, 1, 1, 0, 0, 0);
+    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
+    const TextContrastCheck::Measure first = TextContrastCheck::Compare(plated, without, without, plated, left);
+    EXPECT_GT(first.letterPixels, 0);
+    EXPECT_LE(first.ratio, 0.0);
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 278, win shown");
+    // The first measure's frames (the plate over the digits in its frame with the texts; its frame
+    // after, the second measure's frame with them, shows them), then the rest of the second's.
+    const Image* frames[] = {&plated, &without, &without, &with, &without, &without, &with};
+    size_t next = 0;
+    while (check.IsRunning() && next < 7) {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("win", "Scatter Paid:600", left);
+        TextAreaRegistry::Add("dot", "Dot", right);
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = *frames[next];
+            return true;
+        });
+        ++next;
+    }
+    EXPECT_EQ(next, 7u);
+    EXPECT_FALSE(check.IsRunning());
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[0].find("'Scatter Paid:600' at 0,0,512,768: 21.0:1"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("'Dot' at 512,0,512,768: NOT MEASURED (1 letter pixels)"), std::string::npos) << log[1];
+    EXPECT_EQ(log[2], "Text check: Machine 278, win shown done, 1 text areas measured, 0 below 3.0:1, 1 not "
+                      "measured, 0 not shown");
 }
 
 // When the texts a frame draws change while the check runs (a win text moves on to the next win),

@@ -2,6 +2,7 @@
 
 #include "app/ogre/OgrePartialRedraw.h"
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/ogre/OgreDrawManager.h"
 #include "engine/ogre/MovableText.h"
 
 #include <Ogre.h>
@@ -160,6 +161,8 @@ OgreFrameDrawing::Plan OgreFrameDrawing::PlanDrawing(const FrameDrawGate::Decisi
     for (const RedrawArea::Pixels& part : parts)
         rects.emplace_back(part.left, part.top, part.right, part.bottom);
     partialRedraw_->Arm(viewports, rects);
+    // The draws that reach none of the parts are not even set up.
+    if (auto* ogreDraw = dynamic_cast<OgreDrawManager*>(draw)) ogreDraw->DrawOnlyInto(window_, parts);
     drewInPart_ = true;
     lastParts_ = parts;
     ++framesDrawnInPart_;
@@ -173,6 +176,7 @@ void OgreFrameDrawing::ViewportDrawn(Ogre::Viewport* viewport) {
 
 void OgreFrameDrawing::FrameDone() {
     partialRedraw_->Disarm();
+    if (auto* ogreDraw = dynamic_cast<OgreDrawManager*>(GetVarnix2DDrawManager())) ogreDraw->DrawEverywhere();
 }
 
 std::string OgreFrameDrawing::Describe() const {

@@ -152,7 +152,7 @@ OgreFrameDrawing::Plan OgreFrameDrawing::PlanDrawing(const FrameDrawGate::Decisi
     }
     if (!keepsLastFrame_) return whole(wholeBackBuffer_);
     if (compositorsOn_) return whole(wholeEffect_);
-    if (static_cast<int32_t>(nowMs - lastWholeDrawMs_) >= static_cast<int32_t>(FrameDrawGate::SafetyRefreshMs))
+    if (static_cast<int32_t>(nowMs - lastWholeDrawMs_) >= static_cast<int32_t>(WholeRefreshWhileInPartMs))
         return whole(wholeRefresh_);
     if (!RedrawArea::WorthDrawingInPart(parts, pixelsOfViewport)) return whole(wholeTooLarge_);
     // A small change comes no sooner than PartIntervalMs after the last frame shown.
@@ -185,7 +185,7 @@ std::string OgreFrameDrawing::Describe() const {
     if (wholeUnplaced_ + wholeTooLarge_ + wholeBackBuffer_ + wholeEffect_ + wholeRefresh_ > 0)
         text += "; 2D changes drawn whole: " + std::to_string(wholeUnplaced_) + " not placed, " +
                 std::to_string(wholeTooLarge_) + " half the window or more, " + std::to_string(wholeRefresh_) +
-                " a second since a whole frame, " + std::to_string(wholeEffect_) + " under an effect, " +
+                " a while since a whole frame, " + std::to_string(wholeEffect_) + " under an effect, " +
                 std::to_string(wholeBackBuffer_) + " back buffer not kept";
     if (framesNotDrawnAfterAll_ > 0) text += "; " + std::to_string(framesNotDrawnAfterAll_) + " showed no change";
     if (framesPutOff_ > 0) text += "; " + std::to_string(framesPutOff_) + " small changes put off to the next frame";

@@ -30,6 +30,17 @@ RedrawArea::Pixels RedrawArea::Around(const Pixels& a, const Pixels& b) {
                   std::max(a.bottom, b.bottom)};
 }
 
+bool RedrawArea::Reaches(const Varnix2DDrawManager::DeviceBox& box, const std::vector<Pixels>& parts,
+                         const Viewport& viewport) {
+    const Pixels pixels = ToWindowPixels(box, viewport);
+    if (pixels.Empty()) return false;
+    for (const Pixels& part : parts)
+        if (!part.Empty() && pixels.left < part.right && part.left < pixels.right && pixels.top < part.bottom &&
+            part.top < pixels.bottom)
+            return true;
+    return false;
+}
+
 namespace {
 
 long AreaOf(const RedrawArea::Pixels& p) {

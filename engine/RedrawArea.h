@@ -54,6 +54,13 @@ public:
     // The rectangle around two.
     static Pixels Around(const Pixels& a, const Pixels& b);
 
+    // Whether anything drawn within `box` (device units of the viewport) can land in one of the
+    // parts: the window pixels that hold it (ToWindowPixels, a pixel wider on every side) share a
+    // pixel with a part. A draw that reaches none of them leaves every pixel of the parts as it
+    // is, so a frame drawn in part can leave it out.
+    static bool Reaches(const Varnix2DDrawManager::DeviceBox& box, const std::vector<Pixels>& parts,
+                        const Viewport& viewport);
+
     // Whether drawing only `parts` is worth it: together they cover less than half the viewport (a
     // larger change is drawn whole; the cut saves little there).
     static bool WorthDrawingInPart(const std::vector<Pixels>& parts, const Viewport& viewport);

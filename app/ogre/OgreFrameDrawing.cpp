@@ -2,6 +2,7 @@
 
 #include "app/ogre/OgrePartialRedraw.h"
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/ogre/OgreDrawManager.h"
 #include "engine/ogre/MovableText.h"
 
 #include <Ogre.h>
@@ -151,7 +152,7 @@ OgreFrameDrawing::Plan OgreFrameDrawing::PlanDrawing(const FrameDrawGate::Decisi
     }
     if (!keepsLastFrame_) return whole(wholeBackBuffer_);
     if (compositorsOn_) return whole(wholeEffect_);
-    if (static_cast<int32_t>(nowMs - lastWholeDrawMs_) >= static_cast<int32_t>(FrameDrawGate::SafetyRefreshMs))
+    if (static_cast<int32_t>(nowMs - lastWholeDrawMs_) >= static_cast<int32_t>(WholeRefreshWhileInPartMs))
         return whole(wholeRefresh_);
     if (!RedrawArea::WorthDrawingInPart(parts, pixelsOfViewport)) return whole(wholeTooLarge_);
     // A small change comes no sooner than PartIntervalMs after the last frame shown.
@@ -160,6 +161,8 @@ OgreFrameDrawing::Plan OgreFrameDrawing::PlanDrawing(const FrameDrawGate::Decisi
     for (const RedrawArea::Pixels& part : parts)
         rects.emplace_back(part.left, part.top, part.right, part.bottom);
     partialRedraw_->Arm(viewports, rects);
+    // The draws that reach none of the parts are not even set up.
+    if (auto* ogreDraw = dynamic_cast<OgreDrawManager*>(draw)) ogreDraw->DrawOnlyInto(window_, parts);
     drewInPart_ = true;
     lastParts_ = parts;
     ++framesDrawnInPart_;
@@ -173,6 +176,7 @@ void OgreFrameDrawing::ViewportDrawn(Ogre::Viewport* viewport) {
 
 void OgreFrameDrawing::FrameDone() {
     partialRedraw_->Disarm();
+    if (auto* ogreDraw = dynamic_cast<OgreDrawManager*>(GetVarnix2DDrawManager())) ogreDraw->DrawEverywhere();
 }
 
 std::string OgreFrameDrawing::Describe() const {
@@ -181,7 +185,7 @@ std::string OgreFrameDrawing::Describe() const {
     if (wholeUnplaced_ + wholeTooLarge_ + wholeBackBuffer_ + wholeEffect_ + wholeRefresh_ > 0)
         text += "; 2D changes drawn whole: " + std::to_string(wholeUnplaced_) + " not placed, " +
                 std::to_string(wholeTooLarge_) + " half the window or more, " + std::to_string(wholeRefresh_) +
-                " a second since a whole frame, " + std::to_string(wholeEffect_) + " under an effect, " +
+                " a while since a whole frame, " + std::to_string(wholeEffect_) + " under an effect, " +
                 std::to_string(wholeBackBuffer_) + " back buffer not kept";
     if (framesNotDrawnAfterAll_ > 0) text += "; " + std::to_string(framesNotDrawnAfterAll_) + " showed no change";
     if (framesPutOff_ > 0) text += "; " + std::to_string(framesPutOff_) + " small changes put off to the next frame";

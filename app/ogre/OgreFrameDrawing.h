@@ -9,7 +9,7 @@
 // itself before the first frame and again whenever its size changes. Every other frame is drawn
 // whole: one where anything in 3D moved or changed (whatever else changed beside it), the pointer
 // moved, the window was resized or uncovered, an effect lies over the viewport, the change covers
-// half the window or more, and at least one frame a second.
+// half the window or more, and at least one frame every WholeRefreshWhileInPartMs.
 #include "engine/FrameDrawGate.h"
 #include "engine/RedrawArea.h"
 
@@ -33,6 +33,12 @@ public:
     // other refresh at 60 Hz), a frame of it put off shows with the next. Large changes, 3D, the
     // pointer and the window keep the display's rate.
     static constexpr uint32_t PartIntervalMs = 30;
+    // While small changes keep being drawn in part, the whole window is drawn again once this long
+    // after it was last drawn whole (a frame of only 2D changes then is drawn whole). A whole frame
+    // costs a software renderer as much as a score of parts, so a logo that never stops would
+    // spend about an eighth of its time on it once a second; a still screen is drawn whole every
+    // second all the same (FrameDrawGate::SafetyRefreshMs).
+    static constexpr uint32_t WholeRefreshWhileInPartMs = 5000;
 
     // Logged once the back buffer was looked at (the rest of the line tells what it held).
     static constexpr const char* BackBufferLogLine = "Back buffer after a swap:";

@@ -465,10 +465,16 @@ void OgreDrawManager::ReleaseEntries() {
 // --- frames and quads ------------------------------------------------------------------------------
 
 void OgreDrawManager::OnBeginFrame() {
+    DrawEverywhere();
     quads_.clear();
     built_ = false;
     nearestAllowed_ = true;
     AttachToRoot();
+}
+
+void OgreDrawManager::DrawOnlyInto(const Ogre::RenderTarget* target, const std::vector<RedrawArea::Pixels>& parts) {
+    onlyTarget_ = target;
+    onlyParts_ = parts;
 }
 
 void OgreDrawManager::DestroyElements() {
@@ -567,6 +573,7 @@ void OgreDrawManager::BuildBatches() {
             b.firstQuad = qi;
         b.lastQuad = qi;
         ++b.count;
+        b.bounds.Add(q.minX, q.minY, q.maxX, q.maxY);
         q.batch = target;
     }
 
@@ -667,9 +674,20 @@ void OgreDrawManager::QueueBatches(Ogre::RenderQueue* queue) {
         activeBatches_ = batches_.size();
         built_ = true;
     }
+    // A viewport of the target drawn in part: the batches that reach none of its parts are left out.
+    const bool inPart = onlyTarget_ && viewport && viewport->getTarget() == onlyTarget_;
+    RedrawArea::Viewport pixels;
+    if (inPart)
+        pixels = RedrawArea::Viewport{viewport->getActualLeft(), viewport->getActualTop(), viewport->getActualWidth(),
+                                      viewport->getActualHeight()};
     for (uint8_t group : usedGroups_) {
         const std::vector<int>& list = groupBatches_[group];
         for (size_t position = 0; position < list.size(); ++position) {
+            if (inPart &&
+                !RedrawArea::Reaches(batches_[static_cast<size_t>(list[position])].bounds, onlyParts_, pixels)) {
+                ++batchesLeftOut_;
+                continue;
+            }
             uint8_t ogreGroup = group;
             size_t priority = position;
             if (group > OgreLastGroup) {

@@ -21,6 +21,7 @@
 // name, so draws and unloads by that name find it.
 //
 // The manager holds hardware buffers and materials: destroy it (after Shutdown) before the Root.
+#include "engine/RedrawArea.h"
 #include "engine/Varnix2DDrawManager.h"
 
 #include <OgreHardwareIndexBuffer.h>
@@ -49,6 +50,18 @@ public:
     // Called by the scene traversal when the frame is rendered: builds the vertex buffer and
     // queues the batches (once per frame, however many cameras look at the scene).
     void QueueBatches(Ogre::RenderQueue* queue);
+
+    // The frame is drawn into these parts of `target` only (window pixels, engine/RedrawArea.h):
+    // its viewports there queue only the batches that reach one of them; a batch wholly outside
+    // every part would be cut away pixel by pixel and still cost the renderer its setting up.
+    // Other targets and viewports queue everything. Lasts until DrawEverywhere or the next frame.
+    void DrawOnlyInto(const Ogre::RenderTarget* target, const std::vector<RedrawArea::Pixels>& parts);
+    void DrawEverywhere() {
+        onlyTarget_ = nullptr;
+        onlyParts_.clear();
+    }
+    // Batches left out of the viewports drawn in part since the start.
+    uint64_t GetBatchesLeftOut() const { return batchesLeftOut_; }
 
 protected:
     bool HasTexture(const std::string& name) override;
@@ -111,7 +124,8 @@ private:
         int firstQuad = -1; // linked through quadNext_
         int lastQuad = -1;
         int count = 0;
-        int vertexOffset = 0; // in quads
+        int vertexOffset = 0;                  // in quads
+        Varnix2DDrawManager::DeviceBox bounds; // around its quads
     };
 
     // The name under which OGRE holds the image file asked for as `name`: the name itself when
@@ -137,6 +151,10 @@ private:
     std::vector<uint8_t> usedGroups_;
     size_t activeBatches_ = 0;
     bool built_ = false;
+    // DrawOnlyInto: the target drawn in part and its parts (no target: everything is queued).
+    const Ogre::RenderTarget* onlyTarget_ = nullptr;
+    std::vector<RedrawArea::Pixels> onlyParts_;
+    uint64_t batchesLeftOut_ = 0;
     // The pixel size of the viewport the quads were last queued for (0 before the first): quads
     // submitted meanwhile are judged for nearest sampling against it. A frame rendered into a
     // viewport of another size is built again with every quad filtered.

@@ -427,4 +427,55 @@ TEST_F(PartialRedrawE2ETest, TheComparisonWithAWholeFrameFindsACutThatMissesPart
     EXPECT_EQ(check.FramesDiffering(), 1u);
 }
 
+TEST_F(PartialRedrawE2ETest, AFrameDrawnInPartLeavesOutTheBatchesThatReachNoneOfItsParts) {
+    OgreFrameDrawing drawing(window_);
+    OgreDrawCheck check(window_);
+    float quadX = 100 * PX;
+    auto draws = [&] {
+        draw_->DrawImageRect("e2e_partial_green", 0, 0, 1, 1);
+        draw_->DrawImageRect("e2e_partial_red", quadX, 100 * PY, 50 * PX, 40 * PY);
+        // Far from the moving quad, and drawn after it in a batch of its own.
+        draw_->DrawImageRect("e2e_partial_blue", 700 * PX, 500 * PY, 80 * PX, 60 * PY);
+    };
+    ASSERT_TRUE(Frame(drawing, draws));
+    const uint64_t leftOutWhole = draw_->GetBatchesLeftOut();
+    quadX += 10 * PX;
+    ASSERT_TRUE(Frame(drawing, draws));
+    ASSERT_TRUE(drawing.DrewInPart());
+    // The blue quad's batch reaches no part; the green one under the red does.
+    EXPECT_EQ(draw_->GetBatchesLeftOut(), leftOutWhole + 1);
+    EXPECT_EQ(ShownAgainstWhole(check).pixels, 0u);
+    // Drawn whole (the blue quad moved far), every batch is queued again.
+    const uint64_t leftOutInPart = draw_->GetBatchesLeftOut();
+    EXPECT_TRUE(Frame(drawing, [&] {
+        draw_->DrawImageRect("e2e_partial_green", 0, 0, 1, 1);
+        draw_->DrawImageRect("e2e_partial_blue", 0, 0, 800 * PX, 600 * PY);
+    }));
+    EXPECT_FALSE(drawing.DrewInPart());
+    EXPECT_EQ(draw_->GetBatchesLeftOut(), leftOutInPart);
+    EXPECT_EQ(ShownAgainstWhole(check).pixels, 0u);
+}
+
+TEST_F(PartialRedrawE2ETest, WhileSmallChangesKeepComingTheWholeWindowIsDrawnAgainOnlyAfterItsInterval) {
+    OgreFrameDrawing drawing(window_);
+    float quadX = 100 * PX;
+    auto draws = [&] {
+        draw_->DrawImageRect("e2e_partial_green", 0, 0, 1, 1);
+        draw_->DrawImageRect("e2e_partial_red", quadX, 100 * PY, 50 * PX, 40 * PY);
+    };
+    ASSERT_TRUE(Frame(drawing, draws)); // the first frame, whole
+    ASSERT_FALSE(drawing.DrewInPart());
+    // A small change every 40 ms: each drawn in part until the interval since the whole frame is over.
+    const int inInterval = static_cast<int>(OgreFrameDrawing::WholeRefreshWhileInPartMs / 40) - 1;
+    for (int i = 0; i < inInterval; ++i) {
+        quadX = static_cast<float>(101 + i % 20) * PX;
+        ASSERT_TRUE(Frame(drawing, draws));
+        ASSERT_TRUE(drawing.DrewInPart()) << "frame " << i << " after the whole one";
+    }
+    quadX += PX;
+    ASSERT_TRUE(Frame(drawing, draws));
+    EXPECT_FALSE(drawing.DrewInPart());
+    EXPECT_GT(OgreFrameDrawing::WholeRefreshWhileInPartMs, FrameDrawGate::SafetyRefreshMs);
+}
+
 } // namespace PartialRedrawE2ETest

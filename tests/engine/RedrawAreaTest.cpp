@@ -148,3 +148,35 @@ TEST(RedrawAreaTest, ChangesFarApartAreDrawnAsPartsOfTheirOwnAndNearOnesTogether
     ASSERT_EQ(one.size(), 1u);
     EXPECT_TRUE(one[0] == (Pixels{0, 2, 785, 10}));
 }
+
+TEST(RedrawAreaTest, ADrawReachesAPartOnlyWhereThePixelsThatHoldItMeetThePart) {
+    const RedrawArea::Viewport window{0, 0, 1024, 768};
+    // A logo's part at the top and a lamp's at the side.
+    const std::vector<Pixels> parts = {{100, 30, 400, 130}, {900, 300, 960, 360}};
+    struct Draw {
+        const char* what;
+        Box box;
+        bool reaches;
+    };
+    const std::vector<Draw> draws = {
+        {"the whole window", FromPixels(0, 0, 1024, 768), true},
+        {"inside the logo's part", FromPixels(200, 60, 300, 99), true},
+        {"around the lamp's part", FromPixels(850, 252, 1000, 402), true},
+        {"over the last columns of the logo's part", FromPixels(390, 90, 420, 201), true},
+        // Its pixels, a pixel wider on every side, end where the part begins.
+        {"a pixel left of the logo's part", FromPixels(50, 60, 98, 99), false},
+        {"just below the logo's part", FromPixels(100, 132, 400, 201), false},
+        {"the reels between the parts", FromPixels(420, 150, 880, 600), false},
+        {"the buttons at the bottom", FromPixels(0, 600, 1024, 768), false},
+        {"nothing", Box(), false},
+    };
+    for (const Draw& draw : draws) {
+        SCOPED_TRACE(draw.what);
+        EXPECT_EQ(RedrawArea::Reaches(draw.box, parts, window), draw.reaches);
+    }
+    EXPECT_FALSE(RedrawArea::Reaches(FromPixels(0, 0, 1024, 768), {}, window)); // no parts: nothing is drawn
+    // In a viewport of 500 x 400 pixels at (10, 20) the same device units lie elsewhere: its top
+    // left quarter holds the pixels from (10, 20) to about (260, 220).
+    EXPECT_TRUE(RedrawArea::Reaches(FromPixels(0, 0, 512, 384), parts, {10, 20, 500, 400}));
+    EXPECT_FALSE(RedrawArea::Reaches(FromPixels(0, 0, 512, 384), {{300, 250, 400, 300}}, {10, 20, 500, 400}));
+}

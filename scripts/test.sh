@@ -3,8 +3,8 @@
 # launcher, the tools, the benchmarks and the end-to-end tests (warnings are errors) and runs the
 # end-to-end tests; the unit tests are built once, under AddressSanitizer + UndefinedBehaviorSanitizer,
 # and run there, but for their long walks, which the optimised build runs; the threaded tests run
-# again under ThreadSanitizer. The sanitizer builds and the long walks go on beside the other
-# stages, at a lower priority. Each stage prints the time it starts; a table of how long each took
+# again under ThreadSanitizer, after the long walks. The sanitizer builds and the long walks go on
+# beside the other stages, at a lower priority. Each stage prints the time it starts; a table of how long each took
 # ends the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -116,25 +116,6 @@ sanitizers() {
   [ -n "$kinds" ] || { echo "no random money sessions found"; return 1; }
   [ "$shards_status" -eq 0 ] && [ "$seed_failed" -eq 0 ] || return 1
   end "unit tests under ASan + UBSan"
-
-  begin "TSan build"
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
-    -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null || return 1
-  cmake --build build-tsan -j "$JOBS" --target thread_tests || return 1
-  end "TSan build"
-  # That program holds the files of the threaded tests only; it must hold every one of them.
-  local wanted found
-  wanted=$(ctest --test-dir build-asan -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
-  found=$(ctest --test-dir build-tsan -N -L thread -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
-  if [ "$wanted" != "$found" ]; then
-    echo "the ThreadSanitizer build holds $found threaded tests of $wanted"
-    return 1
-  fi
-  begin "threaded tests under TSan ($found)"
-  TSAN_OPTIONS=halt_on_error=1 \
-    xvfb-run -a -n 85 -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
-    -L thread -R 'Thread|Worker' || return 1
-  end "threaded tests under TSan ($found)"
 }
 
 nice -n 10 bash -c "$(declare -f begin end sanitizers); TIMES='$TIMES' JOBS='$JOBS' TMPDIR='$UNIT_TMP' sanitizers" \
@@ -149,7 +130,25 @@ walks() {
     bash scripts/run-test-shards.sh build/tests "$JOBS" walk_tests || return 1
   end "long walks of the unit tests"
 }
-nice -n 10 bash -c "$(declare -f begin end walks); TIMES='$TIMES' JOBS='$JOBS' UNIT_TMP='$UNIT_TMP' walks" \
+# The threaded tests under ThreadSanitizer follow the walks (a small build and a short run, off the
+# path of the sanitized unit tests, which end the run); the end of the run checks that its program
+# holds every threaded test.
+threads() {
+  begin "TSan build"
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARNIX_WERROR=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DVARNIX_TSAN=ON -DVARNIX_BENCH=OFF >/dev/null || return 1
+  cmake --build build-tsan -j "$JOBS" --target thread_tests || return 1
+  end "TSan build"
+  local found
+  found=$(ctest --test-dir build-tsan -N -L thread -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  begin "threaded tests under TSan ($found)"
+  TMPDIR=$UNIT_TMP TSAN_OPTIONS=halt_on_error=1 \
+    xvfb-run -a -n 85 -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-tsan --output-on-failure -j "$JOBS" \
+    -L thread -R 'Thread|Worker' || return 1
+  end "threaded tests under TSan ($found)"
+}
+nice -n 10 bash -c "$(declare -f begin end walks threads); TIMES='$TIMES' JOBS='$JOBS' UNIT_TMP='$UNIT_TMP'
+  walks_status=0; walks || walks_status=1; threads_status=0; threads || threads_status=2; exit \$((walks_status + threads_status))" \
   >build/walks.log 2>&1 &
 walks_pid=$!
 # Stops a job and everything it started (an early failure ends the run).
@@ -205,13 +204,23 @@ end "end-to-end tests in $E2E_LANES lanes"
 
 walks_status=0
 wait "$walks_pid" || walks_status=$?
-echo "== $(date +%T) long walks of the unit tests (started after the main build)"
+echo "== $(date +%T) long walks of the unit tests and threaded tests under TSan (started after the main build)"
 cat build/walks.log
-[ "$walks_status" -eq 0 ] || echo "FAILED: the unit tests' long walks"
+[ $((walks_status & 1)) -eq 0 ] || echo "FAILED: the unit tests' long walks"
+[ $((walks_status & 2)) -eq 0 ] || echo "FAILED: the threaded tests under TSan"
 sanitizer_status=0
 wait "$sanitizer_pid" || sanitizer_status=$?
-echo "== $(date +%T) sanitizer builds and runs (started after the main build)"
+echo "== $(date +%T) sanitizer build and run (started after the main build)"
 cat build/sanitizers.log
+# The ThreadSanitizer program holds the files of the threaded tests only; it must hold every one of them.
+if [ "$sanitizer_status" -eq 0 ] && [ "$walks_status" -eq 0 ]; then
+  wanted=$(ctest --test-dir build-asan -N -L unit -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  found=$(ctest --test-dir build-tsan -N -L thread -R 'Thread|Worker' | sed -n 's/^Total Tests: //p')
+  if [ "$wanted" != "$found" ]; then
+    echo "FAILED: the ThreadSanitizer build holds $found threaded tests of $wanted"
+    walks_status=2
+  fi
+fi
 if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ] || [ "$walks_status" -ne 0 ]; then
   # A lane's log can be long (a tour shard prints a whole game's visits): its failures again, last,
   # so a run cut short in the middle still shows what failed.

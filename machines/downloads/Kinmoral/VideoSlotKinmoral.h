@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VarnixBitmapFont;
@@ -191,6 +192,9 @@ public:
     // Leaving, insta-spin and auto play: the hunt played on at once from where it stands and closed.
     void PlayHuntAtOnce();
     static bool CanMove(int reel, int row, int direction);
+    // The cells next to the hunter he may step onto (reel, row), the tiger's left out: his turn's
+    // move boxes and the clicks they take.
+    std::vector<std::pair<int, int>> HunterSteps() const;
 
     // --- drawing (VideoSlotKinmoralDrawing.cpp) -----------------------------------------------------------------
     void DrawBonusGameScreen() override;

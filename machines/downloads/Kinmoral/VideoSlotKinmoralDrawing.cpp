@@ -277,15 +277,8 @@ void VideoSlotKinmoral::DrawInGameBonusScreen() {
     for (int cell = 1; cell < T::HuntCells; ++cell)
         if (cellRevealed_[cell]) DrawNumber(cellPrizeTexts_[cell].get(), cellPrizes_[cell], 1.0f);
     if (bonusState_ == HunterTurn) {
-        static constexpr int StepReel[4] = {0, 1, 0, -1};
-        static constexpr int StepRow[4] = {-1, 0, 1, 0};
-        for (int d = 0; d < 4; ++d) {
-            if (!CanMove(hunterReel_, hunterRow_, d)) continue;
-            const int reel = hunterReel_ + StepReel[d];
-            const int row = hunterRow_ + StepRow[d];
-            if (reel == tigerReel_ && row == tigerRow_) continue;
+        for (const auto& [reel, row] : HunterSteps())
             DrawNormalisedImage(moveBoxTextures_[moveBoxBlink_ ? 1 : 0], HuntCellCentre(reel, row), 1.0f);
-        }
     }
     if (bonusState_ == HunterCaught) DrawNormalisedImage(collectTexture_, HuntCellCentre(hunterReel_, hunterRow_), a);
     if (bonusState_ >= HuntIntro && bonusState_ <= HuntEndBox) {
@@ -324,16 +317,9 @@ void VideoSlotKinmoral::RegisterHuntControls() {
     case HunterTurn: {
         for (const auto& refuse : hunterRefuseSounds_)
             if (IsPlaying(refuse.get())) return;
-        static constexpr int StepReel[4] = {0, 1, 0, -1};
-        static constexpr int StepRow[4] = {-1, 0, 1, 0};
-        for (int d = 0; d < 4; ++d) {
-            if (!CanMove(hunterReel_, hunterRow_, d)) continue;
-            const int reel = hunterReel_ + StepReel[d];
-            const int row = hunterRow_ + StepRow[d];
-            if (reel == tigerReel_ && row == tigerRow_) continue;
+        for (const auto& [reel, row] : HunterSteps())
             ControlRegistry::Register(this, "Cell " + std::to_string(reel + 1) + "-" + std::to_string(row + 1),
                                       HuntCellRect(reel, row), moveBoxTextures_[0]);
-        }
         break;
     }
     case HuntEndBox: {

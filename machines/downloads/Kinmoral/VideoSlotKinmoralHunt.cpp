@@ -48,6 +48,19 @@ bool VideoSlotKinmoral::CanMove(int reel, int row, int direction) {
     }
 }
 
+std::vector<std::pair<int, int>> VideoSlotKinmoral::HunterSteps() const {
+    static constexpr int StepReel[4] = {0, 1, 0, -1};
+    static constexpr int StepRow[4] = {-1, 0, 1, 0};
+    std::vector<std::pair<int, int>> steps;
+    for (int d = 0; d < 4; ++d) {
+        if (!CanMove(hunterReel_, hunterRow_, d)) continue;
+        const int reel = hunterReel_ + StepReel[d];
+        const int row = hunterRow_ + StepRow[d];
+        if (reel != tigerReel_ || row != tigerRow_) steps.emplace_back(reel, row);
+    }
+    return steps;
+}
+
 void VideoSlotKinmoral::ReopenDrumLoop() {
     VarnixSample* drum = drumLoops_[drumIndex_].get();
     const std::string name = "Bonus/KinmoralDrumLoop" + std::to_string(hunterMoves_ + 1) + ".ogg";

@@ -85,6 +85,20 @@ bool LoggedWildReels(const HeadlessMachineDriver& driver, std::array<bool, 5>& r
     return false;
 }
 
+// Developer outcome 2's window: the bonus's trigger.
+const Window OutcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
+
+// Plays developer outcome 2 on the machine given money and runs on to the bonus game it opens.
+::testing::AssertionResult OpenTheBonus(HeadlessMachineDriver& driver, OrthelmProbe* m) {
+    if (!driver.ReleaseKey(OIS::KC_1) || !driver.ReleaseKey(OIS::KC_B))
+        return ::testing::AssertionFailure() << "the outcome and the spin keys were not taken";
+    for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
+        driver.Frame();
+    if (m->GetPhase() != PhaseBonusGame) return ::testing::AssertionFailure() << "phase " << m->GetPhase();
+    if (m->GetWindow() != OutcomeTwo) return ::testing::AssertionFailure() << "not outcome 2's window";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(VideoSlotOrthelmLeavingTest, TheHandLedgerAgreesWithTheWorkedOutWindows) {
@@ -130,7 +144,6 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheWildFeaturePaysTheSpinWithItsW
 // out (every tile angry at 9 credits: three picks, 27 x 1), then settles the wild-reel feature that
 // follows, and pays the spin once with its wild reels and the bonus beside it.
 TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeatureThatFollows) {
-    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
     // On the intro pop-up, picking, with the second pick opening, and on the end pop-up.
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
@@ -142,12 +155,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
         const int64_t balance = driver.RealBalanceOnDisk();
         ASSERT_TRUE(driver.Insert("20"));
         const int64_t cents = DenominationValues[m->GetDenominationIndex()];
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
-            driver.Frame();
-        ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-        ASSERT_EQ(m->GetWindow(), outcomeTwo);
+        ASSERT_TRUE(OpenTheBonus(driver, m));
         const int64_t bet = m->GetBetPerLine();
         const int64_t totalBet = bet * m->GetLinesPlayed();
         for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)
@@ -175,7 +183,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
         driver.Leave();
         std::array<bool, 5> reels{};
         ASSERT_TRUE(LoggedWildReels(driver, reels));
-        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (HandPay(outcomeTwo, reels) * bet - totalBet + 27) * cents);
+        EXPECT_EQ(driver.RealBalanceOnDisk(), balance + (HandPay(OutcomeTwo, reels) * bet - totalBet + 27) * cents);
         std::vector<uint8_t> record(112, 0);
         ASSERT_EQ(driver.Stats().ReadStats(29, driver.PlayerId(), record.data(), 112, false), 112);
         EXPECT_EQ(LittleEndian::Get32(record, 0), 1u);    // one spin
@@ -187,7 +195,6 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingDuringTheBonusAlsoSettlesTheWildFeature
 // The same spin played to its end, by the player and under the developer's insta-spin: the bonus
 // (27 x 1) and the spin's lines with the wild reels reach the credits once.
 TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnceOnEveryPath) {
-    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
     for (bool insta : {false, true}) {
         SCOPED_TRACE(insta);
         HeadlessMachineDriver::Options options = HeadlessOptions::Undrawn().Developer();
@@ -196,12 +203,7 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
         auto* m = driver.Start<OrthelmProbe>();
         ASSERT_TRUE(driver.Load());
         ASSERT_TRUE(driver.Insert("20"));
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
-        ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-        for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
-            driver.Frame();
-        ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-        ASSERT_EQ(m->GetWindow(), outcomeTwo);
+        ASSERT_TRUE(OpenTheBonus(driver, m));
         const int64_t bet = m->GetBetPerLine();
         const int64_t credits = m->CreditMeter();
         for (int t = 0; t < VideoSlotOrthelmTables::TileCount; ++t)
@@ -231,7 +233,7 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
         std::array<bool, 5> reels{};
         ASSERT_TRUE(LoggedWildReels(driver, reels));
         ASSERT_TRUE(driver.WaitForIdle());
-        const int64_t owed = 27 + HandPay(outcomeTwo, reels) * bet;
+        const int64_t owed = 27 + HandPay(OutcomeTwo, reels) * bet;
         EXPECT_EQ(m->CreditMeter(), credits + owed);
         driver.Frame(200);
         EXPECT_EQ(m->CreditMeter(), credits + owed);
@@ -247,7 +249,6 @@ TEST(VideoSlotOrthelmLeavingTest, TheBonusAndTheWildFeatureThatFollowsArePaidOnc
 // insta-spin plays it in the step that ends the bonus, as leaving does, so no frame comes between
 // the feature's start and its outcome.
 TEST(VideoSlotOrthelmLeavingTest, LeavingInTheBonusPaysWhatTheInstaSpinSwitchedOnThereWouldPay) {
-    const Window outcomeTwo = {{{0, 10, 10, 10, 11}, {2, 4, 4, 6, 2}, {5, 5, 5, 5, 5}}};
     int instaRuns = 0;
     for (uint32_t seed = 7300u; seed < 7310u; ++seed)
         for (int picks = 0; picks < 2; ++picks) {
@@ -263,12 +264,7 @@ TEST(VideoSlotOrthelmLeavingTest, LeavingInTheBonusPaysWhatTheInstaSpinSwitchedO
                 ASSERT_TRUE(driver.Load());
                 const int64_t balance = driver.RealBalanceOnDisk();
                 ASSERT_TRUE(driver.Insert("20"));
-                ASSERT_TRUE(driver.ReleaseKey(OIS::KC_1));
-                ASSERT_TRUE(driver.ReleaseKey(OIS::KC_B));
-                for (int i = 0; i < 3000 && m->GetPhase() != PhaseBonusGame; ++i)
-                    driver.Frame();
-                ASSERT_EQ(m->GetPhase(), PhaseBonusGame);
-                ASSERT_EQ(m->GetWindow(), outcomeTwo);
+                ASSERT_TRUE(OpenTheBonus(driver, m));
                 m->Release();
                 for (int p = 0; p < picks; ++p) {
                     for (int i = 0; i < 3000 && m->GetSubState() != VideoSlotOrthelm::SubPicking; ++i)

@@ -89,6 +89,13 @@ struct Bonus {
         }
         return m->GetBonusState() == VideoSlotFrellisk::BonusComposing;
     }
+    // The machine's stored record (136 bytes), empty when it cannot be read.
+    std::vector<uint8_t> Record() {
+        std::vector<uint8_t> record(136, 0);
+        if (driver.Stats().ReadStats(VideoSlotFrellisk::GameId, driver.PlayerId(), record.data(), 136, false) != 136)
+            record.clear();
+        return record;
+    }
     int64_t spinWon = 0; // what the triggering spin won less its bet
     int64_t totalBet = TotalBet;
     void SingToTheEnd() {
@@ -257,9 +264,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingDuringTheFreeSpinsPaysTheSavedBonusWinOn
         b.driver.Leave();
         EXPECT_EQ(freeSpinsPlayed, 10) << "the spins left are played at once";
         EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 16 * b.totalBet + freeSpinsSoFar) * cents);
-        std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
-                  136);
+        const std::vector<uint8_t> record = b.Record();
+        ASSERT_EQ(record.size(), 136u);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(16 * b.totalBet));
         EXPECT_EQ(Get32(record, 112), 1u) << "the free-spin round played out at once is recorded";
@@ -336,9 +342,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingInTheMiddleOfTheBonusPlaysTheRestAndPays
     const int64_t cents = b.Cents();
     b.driver.Leave();
     EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
-    std::vector<uint8_t> record(136, 0);
-    ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
-              136);
+    const std::vector<uint8_t> record = b.Record();
+    ASSERT_EQ(record.size(), 136u);
     EXPECT_EQ(Get32(record, 88), 1u);
     EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * b.totalBet));
 }
@@ -376,9 +381,8 @@ TEST(VideoSlotFrelliskBonusTest, LeavingBeforeANoteIsPlacedPaysWhatTheInstaSpinP
         SeedRandom(seed);
         b.driver.Leave();
         EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 15 * b.totalBet) * cents);
-        std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
-                  136);
+        const std::vector<uint8_t> record = b.Record();
+        ASSERT_EQ(record.size(), 136u);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(15 * b.totalBet));
     }
@@ -400,9 +404,8 @@ TEST(VideoSlotFrelliskBonusTest, TheInstaSpinSwitchedOnInTheMiddlePlaysTheRestAs
         EXPECT_FALSE(b.m->IsSavedBonusWinPending());
         b.driver.Leave();
         EXPECT_EQ(b.driver.RealBalanceOnDisk() - b.balance0, (b.spinWon + 5 * b.totalBet) * cents);
-        std::vector<uint8_t> record(136, 0);
-        ASSERT_EQ(b.driver.Stats().ReadStats(VideoSlotFrellisk::GameId, b.driver.PlayerId(), record.data(), 136, false),
-                  136);
+        const std::vector<uint8_t> record = b.Record();
+        ASSERT_EQ(record.size(), 136u);
         EXPECT_EQ(Get32(record, 88), 1u);
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(5 * b.totalBet));
     }

@@ -182,6 +182,7 @@ void DeveloperControlCheck::StartCheck() {
         [this, front] {
             // Then how well the texts read, with the pointer still parked; the pointer comes back
             // unless the player moved it meanwhile.
+            requestCheck_ = false;
             textCheck_.Start(front, [this] {
                 const VarnixPoint now = GetMousePosition();
                 if (now.x == ParkedPointer.x && now.y == ParkedPointer.y)
@@ -195,7 +196,11 @@ void DeveloperControlCheck::FrameRendered() {
         probe_.FrameRendered(GetVarnix2DDrawManager(), capture_);
         return;
     }
+    // A screen that withdrew what it asked for (the developer panel opened over a machine's win)
+    // has it measured no more: the check waiting or under way for it is called off.
+    const bool withdrawn = TextAreaRegistry::Withdrawals() != withdrawalsAt_;
     if (textCheck_.IsRunning()) {
+        if (requestCheck_ && withdrawn) textCheck_.Stop("the screen changed");
         textCheck_.FrameRendered(GetVarnix2DDrawManager(), capture_);
         return;
     }
@@ -203,19 +208,24 @@ void DeveloperControlCheck::FrameRendered() {
     // check starts once what the moment set going has settled (a bill going in, a seat frame's
     // flash), RequestSettleMs of the game's time later.
     const VarnixGameClass* screen = shell_.GetCurrentScreen();
-    if (screen != requestsOf_) {
+    if (screen != requestsOf_ || withdrawn) {
+        if (screen != requestsOf_) TextAreaRegistry::ForgetRequests();
         requestsOf_ = screen;
-        TextAreaRegistry::ForgetRequests();
-        if (!asked_.empty()) Platform::LogLine("Text check: " + asked_ + " stopped: the screen changed");
+        if (!asked_.empty()) {
+            Platform::LogLine("Text check: " + asked_ + " stopped: the screen changed");
+            TextAreaRegistry::RequestOver();
+        }
         asked_.clear();
     }
+    withdrawalsAt_ = TextAreaRegistry::Withdrawals();
     std::string asked;
     if (asked_.empty() && TextAreaRegistry::TakeRequest(asked)) {
         asked_ = ScreenName() + ", " + asked;
         askedAt_ = timeGetTime();
     }
     if (!asked_.empty() && timeGetTime() - askedAt_ >= RequestSettleMs) {
-        textCheck_.Start(asked_);
+        requestCheck_ = true;
+        textCheck_.Start(asked_, [] { TextAreaRegistry::RequestOver(); });
         asked_.clear();
     }
 }

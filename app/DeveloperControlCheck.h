@@ -86,4 +86,8 @@ private:
     const VarnixGameClass* requestsOf_ = nullptr; // the screen whose requests were taken last
     std::string asked_;                           // a request taken, waiting to start ("" none)
     uint32_t askedAt_ = 0;
+    // The registry's withdrawals when the request was taken, and whether the text check under way
+    // is a request's (a withdrawal calls it off; a check on F11 runs on).
+    uint32_t withdrawalsAt_ = 0;
+    bool requestCheck_ = false;
 };

@@ -193,11 +193,21 @@ void TextContrastCheck::Start(std::string screen, std::function<void()> finished
     attempt_ = 1;
     measuringAgain_ = false;
     first_.clear();
+    stopWhy_.clear();
     TextAreaRegistry::SetCollecting(true);
     state_ = State::Collecting;
 }
 
+void TextContrastCheck::Stop(std::string why) {
+    if (IsRunning()) stopWhy_ = why.empty() ? std::string("called off") : std::move(why);
+}
+
 void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlProbe::Capture& capture) {
+    if (IsRunning() && !stopWhy_.empty()) {
+        if (log_) log_("Text check: " + screen_ + " stopped: " + stopWhy_);
+        Finish(true);
+        return;
+    }
     // The frame with the texts: what it registered is kept, and the next frame leaves them out.
     auto withTexts = [&](Image& frame) {
         texts_ = TextAreaRegistry::GetDrawn();
@@ -382,6 +392,7 @@ void TextContrastCheck::Finish(bool measured) {
     texts_.clear();
     measuringAgain_ = false;
     first_.clear();
+    stopWhy_.clear();
     std::function<void()> finished = std::move(finished_);
     if (finished) finished();
 }

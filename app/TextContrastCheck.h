@@ -120,6 +120,10 @@ public:
     // when it is over.
     void Start(std::string screen, std::function<void()> finished = nullptr);
     bool IsRunning() const { return state_ != State::Idle; }
+    // Calls off the check under way: at the next frame rendered it logs "Text check: <screen>
+    // stopped: <why>" and ends without rating anything (the frame asked to be skipped meanwhile
+    // still is).
+    void Stop(std::string why);
     // Once a frame, after it was rendered and before the next is drawn.
     void FrameRendered(Varnix2DDrawManager* draw, const ControlProbe::Capture& capture);
 
@@ -149,6 +153,8 @@ private:
     // The first measure, while the second one runs.
     bool measuringAgain_ = false;
     std::vector<Rated> first_;
+    // Why the check is called off ("" while it is not).
+    std::string stopWhy_;
     Image with_;
     Image without_;
     Image withoutAgain_;

@@ -14,6 +14,7 @@ bool g_takingRequests = false;
 bool g_requested = false;
 std::string g_request;
 std::set<std::string> g_asked;
+uint32_t g_withdrawals = 0;
 
 } // namespace
 
@@ -47,7 +48,10 @@ const std::vector<TextAreaRegistry::Entry>& TextAreaRegistry::GetDrawn() {
 
 void TextAreaRegistry::SetTakingRequests(bool on) {
     g_takingRequests = on;
-    if (!on) g_requested = false;
+    if (!on) {
+        g_requested = false;
+        g_request.clear();
+    }
     g_asked.clear();
 }
 
@@ -68,6 +72,22 @@ bool TextAreaRegistry::TakeRequest(std::string& what) {
 
 void TextAreaRegistry::ForgetRequests() {
     g_asked.clear();
+}
+
+void TextAreaRegistry::RequestOver() {
+    g_request.clear();
+}
+
+void TextAreaRegistry::Withdraw() {
+    if (g_request.empty()) return;
+    g_requested = false;
+    g_asked.erase(g_request);
+    g_request.clear();
+    ++g_withdrawals;
+}
+
+uint32_t TextAreaRegistry::Withdrawals() {
+    return g_withdrawals;
 }
 
 TextAreaRegistry::LeftOut::LeftOut() {

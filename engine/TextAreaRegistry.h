@@ -8,7 +8,9 @@
 // request is kept only while the developers' tools take requests (SetTakingRequests), one at a
 // time and each `what` once a screen (ForgetRequests when another screen comes), and logged at
 // once ("Text check: requested, <what>"), before anything the screen logs after asking, so
-// whoever reads the log knows a check is under way.
+// whoever reads the log knows a check is under way. A screen that covers what it asked to be
+// measured (a machine opening the developer panel over its win) withdraws it (Withdraw): the
+// check asked for is called off, waiting or under way, and the moment may be asked for again.
 #include "engine/VarnixUtilities.h"
 
 #include <cstdint>
@@ -55,4 +57,11 @@ public:
     static bool TakeRequest(std::string& what);
     // Another screen came: what was asked may be asked again.
     static void ForgetRequests();
+    // The check of the last request is over (done or stopped): it can be withdrawn no more.
+    static void RequestOver();
+    // What was last asked is no longer on show as asked, its check not yet over: a request not yet
+    // taken is dropped, it may be asked again, and Withdrawals() counts one more (whoever took the
+    // request calls off its check when the count moves on). Nothing when no request is open.
+    static void Withdraw();
+    static uint32_t Withdrawals();
 };

@@ -15,6 +15,7 @@
 #include "engine/VarnixGameEventListener.h"
 #include "engine/VarnixRandom.h"
 #include "engine/VarnixSample.h"
+#include "engine/TextAreaRegistry.h"
 #include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUserInputHandler.h"
@@ -136,6 +137,9 @@ void SlotMachineBase::ShowDevPanel(bool shown) {
             if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(GetReelStop(r)));
         }
     }
+    // The panel covers the machine: a text check asked for what the machine shows (its win) would
+    // measure the panel.
+    if (reelStopSlidersOn_) TextAreaRegistry::Withdraw();
     Platform::LogLine(reelStopSlidersOn_ ? "Dev Mode: developer panel shown" : "Dev Mode: developer panel hidden");
 }
 

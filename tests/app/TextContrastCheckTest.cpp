@@ -345,6 +345,41 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
                    }));
 }
 
+// A check called off (the screen covered what it asked to be measured) rates nothing: at the next
+// frame it says why it stopped, ends, and asks for no more frames without the texts.
+TEST(TextContrastCheckTest, ACheckCalledOffSaysSoAndRatesNothing) {
+    for (int calledAfter = 0; calledAfter < 4; ++calledAfter) {
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        bool finished = false;
+        check.Start("Machine 251, win shown", [&] { finished = true; });
+        const uint8_t grey[3] = {200, 200, 200};
+        Image with = Frame(255, 255, 255);
+        Paint(with, 2, 1, 6, 3, 200, 200, 200);
+        const Image without = Frame(255, 255, 255);
+        const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
+        size_t next = 0;
+        int frame = 0;
+        for (; frame < 12 && check.IsRunning(); ++frame) {
+            if (frame == calledAfter) check.Stop("the screen changed");
+            draw.BeginFrame();
+            TextAreaRegistry::Add("grey", "Grey", VarnixRect{0.0f, 0.0f, 0.5f, 0.5f}, 1.0f, 1.0f, grey);
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = *frames[std::min<size_t>(next++, 6)];
+                return true;
+            });
+        }
+        EXPECT_EQ(frame, calledAfter + 1) << "it ends at the frame after it was called off";
+        EXPECT_TRUE(finished) << calledAfter;
+        EXPECT_FALSE(TextAreaRegistry::IsCollecting()) << calledAfter;
+        draw.BeginFrame();
+        EXPECT_FALSE(draw.IsSkippingTexture("grey")) << calledAfter;
+        EXPECT_EQ(log, std::vector<std::string>{"Text check: Machine 251, win shown stopped: the screen changed"})
+            << calledAfter;
+    }
+}
+
 // A text fading in or out (an award's amount vanishing after its hold) is drawn more or less opaque
 // in the frame after, and a pulsing one at another size: each is counted as not shown, not rated on
 // the pale letters of its fade or the rim its pulse moves. A text drawn see-through all along is

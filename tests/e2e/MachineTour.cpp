@@ -201,10 +201,9 @@ void MachineTour::ExpectEveryTextReadable() const {
     // Waits for a check still under way (the visit may end as one starts).
     visit_.TextChecksOver();
     std::istringstream lines(VisitLog(game_));
-    // A text whose letters the check cannot find fails the visit; a text below 3:1 is listed, a status
-    // line's win text below 3:1 only for its payline's colour (support/TextCheckLines.h: no one bar
-    // behind the status line reads the darkest line colours and the lightest at 3:1) under its own
-    // heading.
+    // A text whose letters the check cannot find, or that reads below 3:1, fails the visit; but a
+    // status line's win text below 3:1 only for its payline's colour (support/TextCheckLines.h: no one
+    // bar behind the status line reads the darkest line colours and the lightest at 3:1) is listed.
     std::string unreadable, below3, lineColoured, measured;
     // The texts of the check under way, and their lines as the log says them.
     std::vector<TextCheckLine> check;
@@ -270,10 +269,7 @@ void MachineTour::ExpectEveryTextReadable() const {
         std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
                     lineColoured.c_str());
     EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
-    // Listed, not failed: Bindlemar's total bet, as its walk case fades in over the reel plate under
-    // the meters, reads 1.9:1 in one run and is not shown in the next; a check that fails at random
-    // would stop every run.
-    if (!below3.empty()) std::printf("Texts below 3:1 (listed):\n%s", below3.c_str());
+    EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;
 }
 
 void MachineTour::TearDown() {

@@ -78,6 +78,30 @@ TEST_F(TextAreaRegistryTest, ARequestIsKeptOnceAScreenWhileRequestsAreTaken) {
                                               "Text check: requested, main screen"}));
 }
 
+// A screen that covers what it asked to be measured withdraws it: the request not yet taken is
+// dropped, the moment may be asked for again, and whoever took one sees the count move on.
+TEST_F(TextAreaRegistryTest, AWithdrawnRequestIsDroppedAndMayBeAskedAgain) {
+    TextAreaRegistry::SetTakingRequests(true);
+    std::string what;
+    const uint32_t before = TextAreaRegistry::Withdrawals();
+    ASSERT_TRUE(TextAreaRegistry::Request("win shown"));
+    TextAreaRegistry::Withdraw();
+    EXPECT_EQ(TextAreaRegistry::Withdrawals(), before + 1);
+    EXPECT_FALSE(TextAreaRegistry::TakeRequest(what)) << "the request waiting was dropped";
+    ASSERT_TRUE(TextAreaRegistry::Request("win shown")) << "asked again once it shows again";
+    ASSERT_TRUE(TextAreaRegistry::TakeRequest(what));
+    EXPECT_EQ(what, "win shown");
+    EXPECT_FALSE(TextAreaRegistry::Request("win shown")) << "and then once, as before";
+    TextAreaRegistry::Withdraw();
+    EXPECT_EQ(TextAreaRegistry::Withdrawals(), before + 2) << "a request taken, its check not over, as well";
+    ASSERT_TRUE(TextAreaRegistry::Request("win shown"));
+    ASSERT_TRUE(TextAreaRegistry::TakeRequest(what));
+    TextAreaRegistry::RequestOver();
+    TextAreaRegistry::Withdraw();
+    EXPECT_EQ(TextAreaRegistry::Withdrawals(), before + 2) << "a check over is withdrawn no more";
+    EXPECT_FALSE(TextAreaRegistry::Request("win shown")) << "nor asked for again";
+}
+
 // A text area drawn fully see-through shows nothing: it is no text of the check's. Drawn at any
 // other strength, it is.
 TEST_F(TextAreaRegistryTest, ATextDrawnSeeThroughIsLeftOut) {

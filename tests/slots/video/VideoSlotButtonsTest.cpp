@@ -1,6 +1,7 @@
 // Button states, callbacks, the collect key and the developer panel of a video machine.
 #include "slots/video/VideoSlotMachine.h"
 
+#include "engine/TextAreaRegistry.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Log.h"
 #include "slots/common/SlotMachineButtonCallbacks.h"
@@ -232,6 +233,30 @@ TEST_F(VideoSlotButtonsTest, DeveloperPanelTogglesWithShiftGraveAndItsBoxesWithT
     EXPECT_FALSE(machine->IsDevPanelShown());
     EXPECT_TRUE(stats.IsVisible());
     SetMousePosition(0.0f, 0.0f);
+}
+
+// The developer panel opened over the machine withdraws a text check the machine asked for (its win
+// on show): the check would measure the panel. Hidden again, it withdraws nothing.
+TEST_F(VideoSlotButtonsTest, OpeningTheDeveloperPanelWithdrawsTheTextCheckAskedFor) {
+    CreateDeveloperMarker();
+    ShiftKeyboard keyboard;
+    auto machine = MakeMachine(3, &keyboard);
+    machine->ForceLoaded();
+    TextAreaRegistry::SetTakingRequests(true);
+    ASSERT_TRUE(TextAreaRegistry::Request("win shown"));
+    const uint32_t before = TextAreaRegistry::Withdrawals();
+    keyboard.SetShift(true);
+    machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0));
+    ASSERT_TRUE(machine->IsDevPanelShown());
+    EXPECT_EQ(TextAreaRegistry::Withdrawals(), before + 1);
+    std::string what;
+    EXPECT_FALSE(TextAreaRegistry::TakeRequest(what)) << what;
+    machine->KeyReleased(OIS::KeyEvent(nullptr, OIS::KC_GRAVE, 0));
+    ASSERT_FALSE(machine->IsDevPanelShown());
+    EXPECT_EQ(TextAreaRegistry::Withdrawals(), before + 1);
+    EXPECT_TRUE(TextAreaRegistry::Request("win shown")) << "the win may be asked for again";
+    TextAreaRegistry::TakeRequest(what);
+    TextAreaRegistry::SetTakingRequests(false);
 }
 
 TEST_F(VideoSlotButtonsTest, TheDeveloperPanelWorksOverABonusRoundsInputPanel) {

@@ -289,7 +289,7 @@ ControlProbe::Plan DeveloperControlCheck::PlanFor(const std::vector<Layer>& laye
         if (layer < front || !live || layer >= layers.size()) continue;
         plan.targets.push_back(ControlProbe::Target{layers[layer].name,
                                                     control.name.empty() ? "(unnamed)" : control.name, control.rect,
-                                                    control.textures, control.painted});
+                                                    control.textures, control.painted, control.drops});
         if (layer == front) ++plan.ownCount;
     }
     return plan;

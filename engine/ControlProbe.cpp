@@ -123,7 +123,8 @@ ControlProbe::Planner ControlProbe::PlanEverything(const std::string& screen) {
         Plan plan;
         plan.screen = screen;
         for (const ControlRegistration& control : controls)
-            plan.targets.push_back(Target{screen, control.name, control.rect, control.textures, control.painted});
+            plan.targets.push_back(
+                Target{screen, control.name, control.rect, control.textures, control.painted, control.drops});
         plan.ownCount = static_cast<int>(plan.targets.size());
         return plan;
     };

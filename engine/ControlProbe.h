@@ -62,6 +62,8 @@ public:
         VarnixRect rect{0.0f, 0.0f, 0.0f, 0.0f}; // screen units
         std::vector<std::string> textures;
         bool painted = false;
+        // A piece the player drags: where it may be dropped (none for a control clicked).
+        std::vector<ControlDrop> drops;
     };
     // What a check looks at: the screen named in its closing line and its controls.
     struct Plan {

@@ -31,7 +31,7 @@ ControlRegistration& ControlRegistry::Entry(const VarnixInputListener* owner, co
     for (ControlRegistration& control : g_controls) {
         if (control.owner == owner && control.name == name && SameRect(control.rect, rect)) return control;
     }
-    g_controls.push_back(ControlRegistration{owner, name, rect, {}, false});
+    g_controls.push_back(ControlRegistration{owner, name, rect, {}, false, {}});
     return g_controls.back();
 }
 
@@ -80,6 +80,20 @@ void ControlRegistry::RegisterPaintedPixels(const VarnixInputListener* owner, co
                                             const VarnixRect& pixels, std::initializer_list<std::string> textures) {
     if (!g_collecting) return;
     RegisterPainted(owner, name, PixelRectToScreen(pixels), textures);
+}
+
+void ControlRegistry::RegisterDrag(const VarnixInputListener* owner, const std::string& name, const VarnixRect& rect,
+                                   std::initializer_list<std::string> textures, const std::vector<ControlDrop>& drops) {
+    if (!g_collecting || drops.empty()) return;
+    ControlRegistration& control = Entry(owner, name, rect);
+    for (const std::string& texture : textures)
+        AddTexture(control, texture);
+    for (const ControlDrop& drop : drops) {
+        const bool known = std::any_of(control.drops.begin(), control.drops.end(), [&](const ControlDrop& d) {
+            return d.name == drop.name && SameRect(d.rect, drop.rect);
+        });
+        if (!known) control.drops.push_back(drop);
+    }
 }
 
 const std::vector<ControlRegistration>& ControlRegistry::GetControls() {

@@ -14,9 +14,15 @@
 // area, so the check also asks that the picture marks the area (a plate, a caption, an edge) rather
 // than showing one plain colour there.
 //
+// A piece the player drags (a token carried onto a cell, a marble moved to a hole) is registered
+// with RegisterDrag: the piece is a control like any other (it is seen by what draws it), and it
+// also lists where it may be dropped now, each place with a name and a rectangle. A click on the
+// piece alone does nothing; a player presses on it, carries it and lets go over one of its drops.
+//
 // Registrations of one owner under one name and rectangle within a frame are one control: the
 // textures of the later ones join the first (a button drawn in layers, or a hot area whose owner
-// names the art that shows it), and it counts as painted when any of them says so.
+// names the art that shows it), and it counts as painted when any of them says so; the drops of
+// the later ones join those of the first.
 #include "engine/VarnixUtilities.h"
 
 #include <initializer_list>
@@ -24,6 +30,12 @@
 #include <vector>
 
 class VarnixInputListener;
+
+// A place a dragged piece may be let go over.
+struct ControlDrop {
+    std::string name;
+    VarnixRect rect{0.0f, 0.0f, 0.0f, 0.0f}; // screen units
+};
 
 struct ControlRegistration {
     // The control itself, or the screen, menu or panel whose art holds the click area: the check
@@ -36,6 +48,9 @@ struct ControlRegistration {
     std::vector<std::string> textures;
     // Painted into a larger picture (RegisterPainted).
     bool painted = false;
+    // A piece the player drags: where it may be dropped (RegisterDrag); empty for a control that
+    // takes a click.
+    std::vector<ControlDrop> drops;
 };
 
 class ControlRegistry {
@@ -62,6 +77,11 @@ public:
                                 std::initializer_list<std::string> textures);
     static void RegisterPaintedPixels(const VarnixInputListener* owner, const std::string& name,
                                       const VarnixRect& pixels, std::initializer_list<std::string> textures);
+
+    // A piece the player drags, drawn by `textures`, and the places it may be dropped now. A drag
+    // without a place to drop it registers nothing.
+    static void RegisterDrag(const VarnixInputListener* owner, const std::string& name, const VarnixRect& rect,
+                             std::initializer_list<std::string> textures, const std::vector<ControlDrop>& drops);
 
     // The controls registered since the frame began, in the order they were first registered.
     static const std::vector<ControlRegistration>& GetControls();

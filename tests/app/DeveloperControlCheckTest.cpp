@@ -20,7 +20,7 @@ protected:
     }
 
     static ControlRegistration Registration(const VarnixInputListener* owner, const std::string& name) {
-        return ControlRegistration{owner, name, VarnixRect{0.1f, 0.1f, 0.1f, 0.1f}, {name + ".png"}, false};
+        return ControlRegistration{owner, name, VarnixRect{0.1f, 0.1f, 0.1f, 0.1f}, {name + ".png"}, false, {}};
     }
     std::vector<DeveloperControlCheck::Layer> Layers(bool menuOpen, bool popupUp) const {
         return {{&screen, "Lobby", false}, {&menu, "Menu", menuOpen}, {&popup, "Pop-up", popupUp}};
@@ -47,6 +47,17 @@ TEST_F(DeveloperControlCheckPlanTest, EveryLayerCountsWhenNoneIsUpInFront) {
                                                      "Pop-up / Close", "Lobby / Odd", "Menu / Item"}));
     EXPECT_EQ(plan.ownCount, 4);
     EXPECT_EQ(plan.targets[1].textures, std::vector<std::string>{"A.png"});
+}
+
+TEST_F(DeveloperControlCheckPlanTest, ADraggedPieceKeepsItsDropsInThePlan) {
+    registrations[1].drops = {ControlDrop{"Cell 1", VarnixRect{0.5f, 0.5f, 0.1f, 0.2f}}};
+    const ControlProbe::Plan plan = DeveloperControlCheck::PlanFor(Layers(false, false), registrations);
+    ASSERT_EQ(plan.targets.size(), registrations.size());
+    ASSERT_EQ(plan.targets[1].drops.size(), 1u);
+    EXPECT_EQ(plan.targets[1].drops[0].name, "Cell 1");
+    EXPECT_FLOAT_EQ(plan.targets[1].drops[0].rect.y, 0.5f);
+    EXPECT_FLOAT_EQ(plan.targets[1].drops[0].rect.height, 0.2f);
+    EXPECT_TRUE(plan.targets[0].drops.empty());
 }
 
 TEST_F(DeveloperControlCheckPlanTest, ALayerUpInFrontLeavesOutTheLayersUnderIt) {

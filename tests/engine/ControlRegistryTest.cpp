@@ -89,6 +89,50 @@ TEST_F(ControlRegistryTest, PixelRectanglesAreTurnedIntoScreenUnitsAndEachFrameS
     EXPECT_TRUE(ControlRegistry::GetControls().empty());
 }
 
+TEST_F(ControlRegistryTest, ADraggedPieceIsAControlThatKeepsWhereItMayBeDroppedForItsFrameOnly) {
+    const ControlDrop cellA{"Cell 1", VarnixRect{0.1f, 0.1f, 0.2f, 0.2f}};
+    const ControlDrop cellB{"Cell 2", VarnixRect{0.4f, 0.1f, 0.2f, 0.2f}};
+    ControlRegistry::Register(&screen, "Play", OtherArea, "play_n.png");
+    ControlRegistry::RegisterDrag(&screen, "Token", Area, {"mark.png"}, {cellA});
+    // Registered again in the frame (drawn in layers): the textures and the drops join, a drop
+    // named twice with one rectangle is one drop.
+    ControlRegistry::RegisterDrag(&screen, "Token", Area, {"mark.png", "play_o.png"}, {cellB, cellA});
+    // A piece that cannot be dropped anywhere now is no control.
+    ControlRegistry::RegisterDrag(&screen, "Stuck", Area, {"mark.png"}, {});
+
+    const std::vector<ControlRegistration>& controls = ControlRegistry::GetControls();
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].name, "Play");
+    EXPECT_TRUE(controls[0].drops.empty());
+    EXPECT_EQ(controls[1].owner, &screen);
+    EXPECT_EQ(controls[1].name, "Token");
+    EXPECT_FLOAT_EQ(controls[1].rect.x, Area.x);
+    EXPECT_FLOAT_EQ(controls[1].rect.width, Area.width);
+    EXPECT_EQ(controls[1].textures, (std::vector<std::string>{"mark.png", "play_o.png"}));
+    EXPECT_FALSE(controls[1].painted);
+    ASSERT_EQ(controls[1].drops.size(), 2u);
+    EXPECT_EQ(controls[1].drops[0].name, "Cell 1");
+    EXPECT_FLOAT_EQ(controls[1].drops[0].rect.x, 0.1f);
+    EXPECT_FLOAT_EQ(controls[1].drops[0].rect.height, 0.2f);
+    EXPECT_EQ(controls[1].drops[1].name, "Cell 2");
+    EXPECT_FLOAT_EQ(controls[1].drops[1].rect.x, 0.4f);
+
+    // The next frame starts without the piece; registered again, it holds only that frame's drops.
+    NewFrame();
+    EXPECT_TRUE(ControlRegistry::GetControls().empty());
+    ControlRegistry::RegisterDrag(&screen, "Token", Area, {"mark.png"}, {cellB});
+    ASSERT_EQ(ControlRegistry::GetControls().size(), 1u);
+    ASSERT_EQ(ControlRegistry::GetControls()[0].drops.size(), 1u);
+    EXPECT_EQ(ControlRegistry::GetControls()[0].drops[0].name, "Cell 2");
+
+    // Nothing is kept while collection is off.
+    ControlRegistry::SetCollecting(false);
+    ControlRegistry::SetCollecting(true);
+    ControlRegistry::SetCollecting(false);
+    ControlRegistry::RegisterDrag(&screen, "Token", Area, {"mark.png"}, {cellA});
+    EXPECT_TRUE(ControlRegistry::GetControls().empty());
+}
+
 // --- leaving textures out of one frame ------------------------------------------------------------
 
 TEST_F(ControlRegistryTest, ASkippedTextureDrawsNoQuadInTheNextFrameOnly) {

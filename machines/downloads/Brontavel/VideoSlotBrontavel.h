@@ -281,6 +281,9 @@ public:
     bool JumpTo(int row, int column);
     void UpdateFinalRoom();
     void PressFinalRoom(float x, float y);
+    // The marbles that can jump, each a piece dragged onto the holes it can jump to, for the
+    // developers' check that every control is seen.
+    void RegisterMarbles() const;
     void ReleaseFinalRoom(float x, float y);
     void DrawFinalRoom();
     static int32_t JumpPrize(int32_t jumps, int64_t totalBet);

@@ -11,6 +11,7 @@
 #include "engine/VarnixUtilities.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,8 +93,8 @@ void VideoSlotBrontavel::RegisterRoomControls() {
     // The rooms' pictures lie on an 800 x 600 basis. A caption, a result and the dead end's end go
     // on at a click anywhere; otherwise what the room's click takes now: a door that can be chosen,
     // a pot still whole, a plank of the row, a square the knight can jump to, the raised socket of a
-    // column, a free tic-tac-toe cell, a block of a group. (The final room's marbles are dragged
-    // from their hole to the hole they jump to, so they take no click of their own.)
+    // column, a free tic-tac-toe cell, a block of a group. The final room's marbles are dragged:
+    // each marble that can jump is registered as a piece whose drops are the holes it can jump to.
     auto area = [](float x, float y, float w, float h) {
         return VarnixRect{x / 800.0f, y / 600.0f, w / 800.0f, h / 600.0f};
     };
@@ -228,6 +229,8 @@ void VideoSlotBrontavel::RegisterRoomControls() {
             anywhere("Marbles caption", BonusImage("finalGame/caption2.png"));
         else if (roomState_ == FinalOver && !selected_)
             anywhere("Final room over", movieStarted_ ? std::string() : resultPicture_);
+        else if (roomState_ == RoomPlaying && !selected_)
+            RegisterMarbles();
         break;
     default:
         break;
@@ -1122,12 +1125,38 @@ bool VideoSlotBrontavel::JumpTo(int row, int column) {
         ++jumps_;
         map_.roomPoints += JumpPrize(jumps_, RoomTotalBet());
         jumped = true;
+        if (developerMode_)
+            Platform::LogLine("Dev Mode: Brontavel marble jump " + std::to_string(jumps_) + ", room points " +
+                              std::to_string(map_.roomPoints));
     }
     selected_ = 0;
     selectedRow_ = selectedColumn_ = -1;
     for (int i = 0; i < 4; ++i)
         jumpTargets_[i][0] = jumpTargets_[i][1] = jumpedPegs_[i][0] = jumpedPegs_[i][1] = -1.0f;
     return jumped;
+}
+
+void VideoSlotBrontavel::RegisterMarbles() const {
+    auto hole = [](int row, int column) {
+        return VarnixRect{static_cast<float>(T::FinalBoardX + T::FinalHoleWidth * column) / 800.0f,
+                          static_cast<float>(T::FinalBoardY + T::FinalHoleHeight * row) / 600.0f,
+                          static_cast<float>(T::FinalHoleWidth) / 800.0f,
+                          static_cast<float>(T::FinalHoleHeight) / 600.0f};
+    };
+    auto place = [](int row, int column) { return std::to_string(row + 1) + "-" + std::to_string(column + 1); };
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 7; ++c) {
+            float targets[4][2];
+            const int count = ListJumps(r, c, targets, nullptr);
+            std::vector<ControlDrop> drops;
+            for (int i = 0; i < count; ++i) {
+                const int toRow = static_cast<int>(targets[i][0]);
+                const int toColumn = static_cast<int>(targets[i][1]);
+                drops.push_back(ControlDrop{"Hole " + place(toRow, toColumn), hole(toRow, toColumn)});
+            }
+            ControlRegistry::RegisterDrag(this, "Marble " + place(r, c), hole(r, c),
+                                          {BonusImage("finalGame/marble.png")}, drops);
+        }
 }
 
 void VideoSlotBrontavel::PressFinalRoom(float x, float y) {

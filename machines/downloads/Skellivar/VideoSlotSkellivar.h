@@ -316,9 +316,11 @@ protected:
     VarnixSample* Own(int sample) { return ownSamples_[sample].get(); }
     VarnixPoint CellCentre(int reel, int row) const;
     static bool MouseIn(const float (&rect)[4]);
-    // The barn round's click areas, for the developers' check that every control is seen. (The
-    // scatter pick is a drag of the kernel onto a scatter, not a click.)
+    // The barn round's click areas, for the developers' check that every control is seen.
     void RegisterRoundControls();
+    // The scatter pick's kernel, a piece dragged onto a scatter in view, with those scatters as its
+    // drops, while it waits to be picked up.
+    void RegisterPickControls();
     // The pick on a cell: its reveal starts (state 4).
     void PickCell(int reel, int row);
     void StartOtherReveals();

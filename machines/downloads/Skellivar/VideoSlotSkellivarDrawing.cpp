@@ -71,11 +71,26 @@ void VideoSlotSkellivar::DrawInGameBonusScreen() {
     DrawReelOverlay();
     pickPanel_.Draw();
     kernel_.Draw();
+    RegisterPickControls();
+}
+
+void VideoSlotSkellivar::RegisterPickControls() {
+    if (!ControlRegistry::IsCollecting() || PlaysItself() || featureState_ != PickWaiting) return;
+    std::vector<ControlDrop> scatters;
+    for (int reel = 0; reel < reelCount_; ++reel)
+        for (int row = 1; row <= rows_; ++row) {
+            if (liveReels_[reel].cells[row].symbol != T::SymbolScatter) continue;
+            VarnixRect cell{};
+            GetCellRect(cell, reel, row);
+            scatters.push_back(ControlDrop{"Scatter " + std::to_string(reel + 1) + "-" + std::to_string(row), cell});
+        }
+    ControlRegistry::RegisterDrag(this, "Corn kernel",
+                                  VarnixRect{T::KernelRect[0], T::KernelRect[1], T::KernelRect[2], T::KernelRect[3]},
+                                  {kernel_.GetTextureName()}, scatters);
 }
 
 void VideoSlotSkellivar::DrawForeground() {
-    if (featureState_ == RoundDoorsClosing && doorsCloseMovie_)
-        doorsCloseMovie_->DrawAtPoint(VarnixPoint{0.5f, 0.5f});
+    if (featureState_ == RoundDoorsClosing && doorsCloseMovie_) doorsCloseMovie_->DrawAtPoint(VarnixPoint{0.5f, 0.5f});
 }
 
 void VideoSlotSkellivar::DrawBonusGameScreen() {

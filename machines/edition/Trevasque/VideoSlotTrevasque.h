@@ -128,6 +128,9 @@ public:
     void ResetPharaohPiece();
     void PlaceBoardScarabs();
     void RevealMoveTile(int tile);
+    // The tile the player (or the insta-spin, or leaving) chooses: its moves are the turn's from
+    // the choice on, whether its reveal is shown or not.
+    void ChooseMoveTile(int tile);
     void StartPharaohMove();
     void StartLapDoubling();
     void MarkSquareVisited(int square);

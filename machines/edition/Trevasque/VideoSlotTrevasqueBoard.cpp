@@ -170,6 +170,7 @@ void VideoSlotTrevasque::OnBonusClick(const GUIEvent& event) {
             if (!IsPointInRect(mouse.x, mouse.y, r.x, r.y, r.width, r.height)) continue;
             hoveredTile_ = t;
             messageImage_.FadeFromTo(messageImage_.GetAlpha(), 0.0f, 500);
+            ChooseMoveTile(t);
             SetBonusState(BonusTileChosen);
             RevealMoveTile(t);
             for (int o = 0; o < TileCount; ++o)
@@ -198,6 +199,10 @@ void VideoSlotTrevasque::OnBonusClick(const GUIEvent& event) {
     default:
         break;
     }
+}
+
+void VideoSlotTrevasque::ChooseMoveTile(int tile) {
+    if (tile >= 0 && tile < TileCount) chosenMoves_ = moveTiles_[tile].moves;
 }
 
 void VideoSlotTrevasque::RevealMoveTile(int tile) {
@@ -414,7 +419,7 @@ void VideoSlotTrevasque::StepBonusState(uint32_t now, int squaresBusy, int tiles
         break;
     case BonusChooseTile:
         if (insta) {
-            chosenMoves_ = moveTiles_[0].moves;
+            ChooseMoveTile(0);
             SetBonusState(BonusPharaohMoving);
             StartPharaohMove();
         }

@@ -303,7 +303,6 @@ int VideoSlotTrevasque::UpdateMoveTiles() {
         case TileShown:
             ++busy;
             if (tile.valueLayer.IsAnimating()) break;
-            if (tile.state == TileChosen) chosenMoves_ = tile.moves;
             tile.state = TileDone;
             break;
         default:

@@ -436,6 +436,36 @@ TEST(VideoSlotTrevasqueBoardTest, TheNextTriggerDoesNotShowTheTotalAlreadyPaid) 
     EXPECT_TRUE(shown);
 }
 
+// A tile chosen is the turn's at once: leaving while its reveal still shows plays the board out
+// from the piece's walk of that tile (not a walk of no steps that collects the piece's square again
+// and again). Leaving after choosing the first tile pays what leaving just before the choice pays,
+// where the board played out at once takes the first tile itself.
+TEST(VideoSlotTrevasqueBoardTest, LeavingAsTheChosenTilesRevealShowsWalksThatTile) {
+    int64_t paid[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        int64_t credits = 0;
+        int64_t baseWin = 0;
+        auto* m = StartBonus(driver, credits, baseWin);
+        ASSERT_NE(m, nullptr);
+        Click(*m, 0.5f, 0.5f); // the directions
+        ASSERT_EQ(m->GetBonusState(), BonusChooseTile);
+        if (k == 0) {
+            const VarnixRect& r = m->GetTileRect(0);
+            Click(*m, r.x + r.width / 2, r.y + r.height / 2);
+            ASSERT_EQ(m->GetBonusState(), BonusTileChosen);
+            EXPECT_EQ(m->GetChosenMoves(), m->GetMoveTile(0).moves);
+        }
+        driver.Leave();
+        std::vector<uint8_t> record(112, 0);
+        driver.Stats().ReadStats(VideoSlotTrevasque::GameId, driver.PlayerId(), record.data(), 112, false);
+        EXPECT_EQ(Get32(record, 88), 1u);
+        paid[k] = static_cast<int64_t>(Get64(record, 104));
+    }
+    EXPECT_GT(paid[1], 0);
+    EXPECT_EQ(paid[0], paid[1]) << "leaving after the choice paid " << paid[0] << ", before it " << paid[1];
+}
+
 TEST(VideoSlotTrevasqueBoardTest, InstaSpinPlaysTheBonusItselfWithTheFirstTile) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     int64_t credits = 0;

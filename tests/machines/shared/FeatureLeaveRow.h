@@ -20,9 +20,9 @@
 //   "click=X,Y"  the left button pressed and let go at X, Y (screen units, 0..1)
 //   "key=N"      the key of OIS code N pressed and let go
 // After its last step the test lets the round run to its end as a player would: where the machine
-// waits with a choice on screen, the player clicks one of the controls the screen registers (a
-// different one for each choice seed); where it waits with none, the player switches the insta-spin
-// on, which takes every choice left as the developer takes it.
+// waits with a choice on screen, the player clicks one of the controls the screen registers, or
+// drags a piece it registers onto one of the piece's drops (a different one for each choice seed); where it waits with
+// none, the player switches the insta-spin on, which takes every choice left as the developer takes it.
 #include "slots/video/VideoSlotEnums.h"
 
 #include <cstdint>
@@ -59,6 +59,9 @@ struct FeatureLeaveRow {
     // Why leaving and playing on cannot draw alike from one seed, by a rule of the machine (what
     // play draws by the clock, say): the two are then compared by their means over many seeds.
     const char* inexactWhy = nullptr;
+    // The statistics record the player's files hold for the machine before every visit (the
+    // progress a machine keeps between visits, as a bonus map walked part of the way); null: none.
+    std::vector<uint8_t> (*stored)() = nullptr;
 
     FeatureLeaveRow PaidLog(const char* text) const {
         FeatureLeaveRow r = *this;
@@ -78,6 +81,11 @@ struct FeatureLeaveRow {
     FeatureLeaveRow Inexact(const char* why) const {
         FeatureLeaveRow r = *this;
         r.inexactWhy = why;
+        return r;
+    }
+    FeatureLeaveRow Stored(std::vector<uint8_t> (*record)()) const {
+        FeatureLeaveRow r = *this;
+        r.stored = record;
         return r;
     }
 };

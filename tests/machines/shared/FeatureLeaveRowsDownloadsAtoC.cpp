@@ -2,10 +2,35 @@
 // FeatureLeaveRow.h). Least and most are in total bets.
 #include "FeatureLeaveRow.h"
 
+#include "support/LittleEndianBytes.h"
+
 namespace {
 
 // Free spins on strips where every spin may lose: a round of them may pay nothing.
 constexpr const char* AtoCFreeSpinsMayAllLose = "free spins whose every spin may win nothing";
+
+// Brontavel's record (168 bytes) with its bonus map under way at its last step, the final room: the map in progress
+// (byte 112), room points 0 (116), step 3 (120), the rooms 1, 2, 3, 7 (124), the spare words -1 (140), the doors
+// 1, 2, 3 and 5 opened (152) and behind them a knight, a dead end, a collapse, the bridge and a tic-tac-toe (158).
+std::vector<uint8_t> BrontavelAtTheFinalRoom() {
+    std::vector<uint8_t> record(168, 0);
+    record[112] = 1;
+    LittleEndian::Put32(record, 116, 0);
+    LittleEndian::Put32(record, 120, 3);
+    const uint32_t rooms[4] = {1, 2, 3, 7};
+    for (size_t i = 0; i < 4; ++i)
+        LittleEndian::Put32(record, 124 + 4 * i, rooms[i]);
+    for (size_t i = 0; i < 3; ++i)
+        LittleEndian::Put32(record, 140 + 4 * i, 0xFFFFFFFFu);
+    const uint8_t opened[5] = {1, 1, 1, 1, 1};
+    const uint16_t contents[5] = {1, 2, 4, 5, 3};
+    for (size_t i = 0; i < 5; ++i) {
+        record[152 + i] = opened[i];
+        record[158 + 2 * i] = static_cast<uint8_t>(contents[i]);
+        record[159 + 2 * i] = static_cast<uint8_t>(contents[i] >> 8);
+    }
+    return record;
+}
 
 } // namespace
 
@@ -85,6 +110,13 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         FeatureLeaveRow{"Brontavel", 144, "Bonus map", "M", 131, RealWorld, 88, 104, 0.0, 250.0, "reels stopped at"}
             .PaidLog("Dev Mode: Brontavel bonus paid ")
             .Zero("a room can pay nothing: a pot or door that pays nothing"),
+        // Brontavel's final room, the map's last step (its marbles are dragged): each jump pays a share of the total
+        // bet T rounded down, at least 1 credit: T/10 for the 1st to 9th, T/5 to the 14th, T/2 to the 20th, T to the
+        // 25th, 5T from the 26th. The board's first position always has a jump, so the room pays at least T/10
+        // rounded down (above T/20 for a T of 10 or more); 31 jumps at most pay 39.9T.
+        FeatureLeaveRow{"Brontavel", 144, "Final room", "M", 131, RealWorld, 88, 104, 0.05, 40.0, "reels stopped at"}
+            .PaidLog("Dev Mode: Brontavel bonus paid ")
+            .Stored(&BrontavelAtTheFinalRoom),
         // Caldrex: at most 19 free spins (spins added by new runs not counted), the multiplier from 2 raised by each
         // visible BonusLogo (at most 5 a spin); a spin pays at most 3000T on the lines and 50T in scatters: at most
         // 3050T x (2 x 19 + 5 x 190).

@@ -1,8 +1,9 @@
 // Leaving pays exactly what playing on would, on every machine: for each feature of each machine the
 // game registers (a row of FeatureLeaveRow.h's table, typed from the machine's rules), the round that
 // wins it is played once from its spin's launch to its end as a player plays it (the choices the
-// feature asks for clicked on the controls its screen registers, a different choice for each choice
-// seed), noting after every frame where the round stands. The machine is then left at each distinct
+// feature asks for clicked on the controls its screen registers, or a piece it registers as dragged
+// carried onto one of its drops, a different choice for each choice seed), noting after every frame
+// where the round stands. The machine is then left at each distinct
 // point of that round (after every choice among them), in a run of its own, and at every point a twin
 // run from the same seed takes the same steps to the same point, switches the developer's insta-spin
 // on there, plays the round to its end and cashes out. Leaving must end where the twin ends:
@@ -135,15 +136,22 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
 // A step of the round as the run took it: before frame `frame` (counted from the first step). A look
 // at the controls on screen draws the machine once (drawing may move what it animates), so every run
 // that takes the round's steps looks where the round looked.
+// A drag is a step of its own in every frame it spans: the button pressed at the piece, the pointer
+// carried with the button held, and the button let go over the drop.
 struct Action {
-    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff, Look, Point } kind = Key;
+    enum Kind { Key, MaxBet, Click, InstaOn, InstaOff, Look, Point, Drag } kind = Key;
+    enum DragStep { Press, Carry, Release };
     Action(Kind k = Key, int f = 0, int c = 0) : kind(k), frame(f), code(c) {}
     int frame = 0;
     int code = 0;
     float x = 0.0f;
     float y = 0.0f;
-    std::string control; // a click's control, for the test's messages
+    DragStep drag = Press; // a drag's step
+    std::string control;   // a click's or drag's control, for the test's messages
 };
+
+// The frames a drag carries the piece from where it was pressed to the drop.
+constexpr int CarryFrames = 4;
 
 // Controls a player uses to play, not to choose: left alone while a feature waits for a choice.
 bool IsPlayersChoice(const std::string& name) {
@@ -180,12 +188,17 @@ public:
         // The pictures have the sizes of the game's stand-ins (and the hit maps their colours), so a
         // screen lays out what it sizes by its pictures (its click areas) as the game with stand-ins does.
         driver_->Draw().UseStandIns(StandInPictures());
+        if (row.stored) {
+            const std::vector<uint8_t> record = row.stored();
+            storedOk_ = driver_->Stats().WriteStats(row.gameId, driver_->PlayerId(), record.data(),
+                                                    static_cast<int>(record.size()), row.world == DreamWorld) == 1;
+        }
         logFrom_ = driver_->LogLines().size();
         m_ = driver_->StartGame(row.gameId);
     }
 
     bool Open() {
-        if (!m_ || !driver_->Load()) return false;
+        if (!m_ || !storedOk_ || !driver_->Load()) return false;
         startBalance_ = driver_->BalanceOnDisk(row_.world);
         const Left before = Read(GetStatsRecordSize(row_.gameId));
         startCreditsWon_ = before.CreditsWon();
@@ -226,6 +239,21 @@ public:
             m_->MouseReleased(OIS::MouseEvent(nullptr, mouse), OIS::MB_Left);
             break;
         }
+        case Action::Drag: {
+            // As the mouse sends it: a press, moves with the button held, the release.
+            SetMousePosition(a.x, a.y);
+            OIS::MouseState mouse;
+            mouse.X.abs = static_cast<int>(a.x * 1024.0f);
+            mouse.Y.abs = static_cast<int>(a.y * 768.0f);
+            mouse.buttons = a.drag == Action::Release ? 0 : 1;
+            if (a.drag == Action::Press)
+                m_->MousePressed(OIS::MouseEvent(nullptr, mouse), OIS::MB_Left);
+            else if (a.drag == Action::Carry)
+                m_->MouseMoved(OIS::MouseEvent(nullptr, mouse));
+            else
+                m_->MouseReleased(OIS::MouseEvent(nullptr, mouse), OIS::MB_Left);
+            break;
+        }
         case Action::InstaOn:
             m_->SetInstaSpin(true);
             break;
@@ -262,9 +290,13 @@ public:
                                   : !IsPlayersChoice(t.name)                      ? "not a choice"
                                   : t.rect.width <= 0.0f || t.rect.height <= 0.0f ? "no size"
                                                                                   : nullptr;
-            if (trace)
+            if (trace) {
                 std::printf("look: %s at %g,%g %g x %g%s%s\n", t.name.c_str(), t.rect.x, t.rect.y, t.rect.width,
                             t.rect.height, leftOut ? ", left out: " : "", leftOut ? leftOut : "");
+                for (const ControlDrop& drop : t.drops)
+                    std::printf("look:   dropped on %s at %g,%g %g x %g\n", drop.name.c_str(), drop.rect.x, drop.rect.y,
+                                drop.rect.width, drop.rect.height);
+            }
             if (!leftOut) choices.push_back(t);
         }
         return choices;
@@ -393,7 +425,8 @@ private:
     std::unique_ptr<HeadlessMachineDriver> owned_;
     HeadlessMachineDriver* driver_ = nullptr;
     SlotMachineBase* m_ = nullptr;
-    size_t logFrom_ = 0; // the first log line of this visit
+    bool storedOk_ = true; // the row's stored record, where it has one, was written
+    size_t logFrom_ = 0;   // the first log line of this visit
     int64_t startBalance_ = -1;
     int64_t startCreditsWon_ = 0;
     int64_t startMoneyBet_ = 0;
@@ -525,7 +558,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     uint32_t nextLookMs = ChoiceMs;
     std::set<std::string> dead; // choices clicked that moved nothing
     std::string lastClicked;
-    Moment afterLastClick;
+    Moment beforeLastClick; // where the round stood as the last choice was made
     int choices = 0;
     while (frame < MaxRoundFrames) {
         const Moment before = round.moments.back();
@@ -563,13 +596,16 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
         }
         if (sameMs >= nextLookMs && choices < MaxChoices) {
             nextLookMs = sameMs + ChoiceMs;
-            if (!lastClicked.empty() && round.moments.back() == afterLastClick) dead.insert(lastClicked);
+            // A choice moved nothing when the round stands where it stood as it was made (what it
+            // moved at once, as a step it logs, counts).
+            if (!lastClicked.empty() && round.moments.back() == beforeLastClick) dead.insert(lastClicked);
             lastClicked.clear();
             round.actions.push_back(Action{Action::Look, frame});
             if (std::getenv("VARNIX_LEAVE_TRACE"))
                 std::cout << "look at frame " << frame << " (" << round.moments.back() << ")\n";
             std::vector<ControlProbe::Target> offered = v.Choices(playControls);
             round.moments.back() = v.Now();
+            const Moment beforeChoice = round.moments.back();
             offered.erase(std::remove_if(offered.begin(), offered.end(),
                                          [&](const ControlProbe::Target& t) { return dead.count(t.name) > 0; }),
                           offered.end());
@@ -583,13 +619,37 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
                 point.control = pick.name;
                 act(point);
                 step();
-                Action click = point;
-                click.kind = Action::Click;
-                act(click);
+                if (pick.drops.empty()) {
+                    Action click = point;
+                    click.kind = Action::Click;
+                    act(click);
+                } else {
+                    // A piece to drag: pressed where the pointer came, carried over some frames to
+                    // a drop the chooser draws, and let go there.
+                    const ControlDrop& drop = pick.drops[chooser() % pick.drops.size()];
+                    const float toX = drop.rect.x + drop.rect.width / 2.0f;
+                    const float toY = drop.rect.y + drop.rect.height / 2.0f;
+                    Action drag = point;
+                    drag.kind = Action::Drag;
+                    drag.control = pick.name + " onto " + drop.name;
+                    drag.drag = Action::Press;
+                    act(drag);
+                    for (int k = 1; k <= CarryFrames; ++k) {
+                        step();
+                        const float t = static_cast<float>(k) / static_cast<float>(CarryFrames);
+                        drag.drag = Action::Carry;
+                        drag.x = point.x + (toX - point.x) * t;
+                        drag.y = point.y + (toY - point.y) * t;
+                        act(drag);
+                    }
+                    step();
+                    drag.drag = Action::Release;
+                    act(drag);
+                }
                 round.moments.back() = v.Now();
                 round.choiceFrames.push_back(frame);
                 lastClicked = pick.name;
-                afterLastClick = round.moments.back();
+                beforeLastClick = beforeChoice;
                 ++choices;
                 // A new stretch: the click may take a moment to show.
                 sameMs = 0;
@@ -610,12 +670,17 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     return round;
 }
 
-// The first frame of each stretch where the round stands still; where there are more than
-// MaxLeavePoints, the first after each choice and the win, and the rest spread evenly.
+// The first frame of each stretch where the round stands still, and the frame of each choice; where
+// there are more than MaxLeavePoints, the first after each choice and the win, and the rest spread
+// evenly.
 std::vector<int> LeavePoints(const Round& round) {
+    // Just after a choice the round stands at a point of its own even where the engine shows
+    // nothing new (a pick made whose reveal has yet to show, a piece let go).
+    const std::set<int> choices(round.choiceFrames.begin(), round.choiceFrames.end());
     std::vector<int> starts;
     for (size_t f = 0; f < round.moments.size(); ++f)
-        if (f == 0 || round.moments[f] != round.moments[f - 1] || (round.won[f] && !round.won[f - 1]))
+        if (f == 0 || round.moments[f] != round.moments[f - 1] || (round.won[f] && !round.won[f - 1]) ||
+            choices.count(static_cast<int>(f)))
             starts.push_back(static_cast<int>(f));
     if (starts.size() <= MaxLeavePoints) return starts;
     std::set<int> chosen;
@@ -865,9 +930,15 @@ void TraceRound(const Round& round, const std::vector<int>& points) {
     if (!std::getenv("VARNIX_LEAVE_TRACE")) return;
     // The round as played, for finding out why a point fails: its actions and distinct moments.
     std::printf("round of seed %u, choice seed %u\n", round.seed, round.choiceSeed);
-    for (const Action& a : round.actions)
-        std::printf("action %d at frame %d (code %d%s%s)\n", static_cast<int>(a.kind), a.frame, a.code,
-                    a.control.empty() ? "" : ", ", a.control.c_str());
+    const char* const dragSteps[] = {"press", "carry", "release"};
+    for (const Action& a : round.actions) {
+        if (a.kind == Action::Drag)
+            std::printf("action %d at frame %d (drag %s at %g,%g, %s)\n", static_cast<int>(a.kind), a.frame,
+                        dragSteps[a.drag], a.x, a.y, a.control.c_str());
+        else
+            std::printf("action %d at frame %d (code %d%s%s)\n", static_cast<int>(a.kind), a.frame, a.code,
+                        a.control.empty() ? "" : ", ", a.control.c_str());
+    }
     for (int f : points)
         std::cout << "point " << f << ": " << round.moments[static_cast<size_t>(f)] << "\n";
 }

@@ -21,8 +21,13 @@
 //   "key=N"      the key of OIS code N pressed and let go
 // After its last step the test lets the round run to its end as a player would: where the machine
 // waits with a choice on screen, the player clicks one of the controls the screen registers, or
-// drags a piece it registers onto one of the piece's drops (a different one for each choice seed); where it waits with
-// none, the player switches the insta-spin on, which takes every choice left as the developer takes it.
+// drags a piece it registers onto one of the piece's drops (a different one for each choice seed);
+// where it waits with none, the player switches the insta-spin on, which takes every choice left as
+// the developer takes it. The player waits 4 s for a screen that shows nothing new (a win counting
+// up, or shown after another, is something new); a row whose feature stands longer than that before
+// it offers its next choice, by a rule of the machine (a walk, a fight or a fall played out before
+// the next pick), says so with `.Patient(ms, why)`: its player waits `ms` before he leaves the rest
+// to the insta-spin.
 #include "slots/video/VideoSlotEnums.h"
 
 #include <cstdint>
@@ -62,6 +67,10 @@ struct FeatureLeaveRow {
     // The statistics record the player's files hold for the machine before every visit (the
     // progress a machine keeps between visits, as a bonus map walked part of the way); null: none.
     std::vector<uint8_t> (*stored)() = nullptr;
+    // How long the player waits for a choice where nothing changes, 0 for the table's 4 s, and the
+    // machine's rule that keeps its feature standing longer than that.
+    uint32_t patienceMs = 0;
+    const char* patientWhy = nullptr;
 
     FeatureLeaveRow PaidLog(const char* text) const {
         FeatureLeaveRow r = *this;
@@ -86,6 +95,12 @@ struct FeatureLeaveRow {
     FeatureLeaveRow Stored(std::vector<uint8_t> (*record)()) const {
         FeatureLeaveRow r = *this;
         r.stored = record;
+        return r;
+    }
+    FeatureLeaveRow Patient(uint32_t ms, const char* why) const {
+        FeatureLeaveRow r = *this;
+        r.patienceMs = ms;
+        r.patientWhy = why;
         return r;
     }
 };

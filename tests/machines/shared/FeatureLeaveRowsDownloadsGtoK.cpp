@@ -154,7 +154,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
         // most. The hunt (in-game bonus, the block at 112; this seed's first spin): 1 to 6 total bets a
         // cell entered, doubled on the exit: 15 cells at most, 180.
         {"Kinmoral", 253, "Tiger shoot", "M", 13, RealWorld, 88, 104, 2.0, 352.0, "Dev Mode: reels stopped at"},
-        {"Kinmoral", 253, "Hunt", "M", 102, RealWorld, 112, 128, 1.0, 180.0, "Dev Mode: reels stopped at"},
+        FeatureLeaveRow{"Kinmoral", 253, "Hunt", "M", 102, RealWorld, 112, 128, 1.0, 180.0,
+                        "Dev Mode: reels stopped at"}
+            .Patient(15000, "after each step the hunter walks to his cell, the tiger answers and the cell's prize "
+                            "shows for two pauses before his next steps are offered: about 13 s"),
     };
     return rows;
 }

@@ -35,7 +35,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
             .Zero("the wild reel may complete no line"),
         // Nothing won pays 10 bets a line; nine credit buildings of at most 350 a bet a line, x 3/2 for
         // five Bonus symbols.
-        {"Mordrevik", 136, "Tripod bonus", "B", 12345, RealWorld, 88, 104, 0.5, 236.25},
+        FeatureLeaveRow{"Mordrevik", 136, "Tripod bonus", "B", 12345, RealWorld, 88, 104, 0.5, 236.25}.Patient(
+            10000, "a building the laser hits shows its prize, and a virus then plays the tripod's fall before the "
+                   "total and the end are shown: about 7 s"),
         // The sticky wilds and the capsules' respins pay through lines: at most five wilds on every line
         // (5,000) and five scatters (80).
         FeatureLeaveRow{"Mordrevik", 136, "Red weed", "M", 46, RealWorld, -1, -1, 0.0, 5080.0, "reels stopped at"}

@@ -34,8 +34,11 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         // Tiberoth: the snowball fight (20 to 100 snowballs of 0, 1 or 3 line bets, a knocked-out kid
         // 20 to 100, tripled at most, times a multiplier snowball of up to 6; 20 lines) and the
         // on-reels special (1 to 6 picks of 1 or 5 total bets).
-        FeatureLeaveRow{"Tiberoth", 120, "Snowball fight", "1|B", 12345, RealWorld, 88, 104, 0.0, 706.5}.Zero(
-            "every snowball may hit for 0 line bets"),
+        FeatureLeaveRow{"Tiberoth", 120, "Snowball fight", "1|B", 12345, RealWorld, 88, 104, 0.0, 706.5}
+            .Zero("every snowball may hit for 0 line bets")
+            .Patient(30000,
+                     "the chosen pile's snowballs fill the meter one by one before the war may start (up to 9 s), and "
+                     "the war plays itself out before its boxes or its last window are offered (up to 27 s)"),
         {"Tiberoth", 120, "On-reels special", "2|B", 12345, RealWorld, 112, 128, 1.0, 30.0},
         // Torvik: the quiz, whose prize is 2 to 18 free spins (their round in the block at 88).
         FeatureLeaveRow{"Torvik", 212, "Quiz free spins", "1|B", 12345, RealWorld, 88, 104, 0.0, 100000.0}.Zero(

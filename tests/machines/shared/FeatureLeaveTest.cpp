@@ -67,7 +67,8 @@ constexpr uint32_t FrameMs = 33;
 // and clicks one; finding none, he looks again after as long again (what a screen offers may change
 // while the moment stands: an introduction fades out, a door opens).
 constexpr uint32_t ChoiceMs = 1000;
-// Where it waits this long with nothing changing and no choice to click, the insta-spin is switched on.
+// Where it waits this long with nothing changing and no choice to click, the insta-spin is switched on
+// (a row's patience, where it gives one, is its own).
 constexpr uint32_t StallMs = 4000;
 // Reels turning are the round moving on (a free spin, a re-spin), for this long at most in a stretch
 // where nothing else changes.
@@ -573,10 +574,19 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
         } else {
             idleMs = 0;
         }
+        // The machine moving on by itself where the moment stands: a win counting up (into the credits
+        // or the free spins' total), or a win shown after another until each has been shown once (a
+        // free spin holds its result until then).
+        const int64_t pending = v.Machine()->GetPendingWin();
+        const bool showingWins = !v.Machine()->AreWinsAllShown();
+        const int32_t shownWin = v.Machine()->GetDisplayedWin();
         step();
+        const bool movedOn =
+            v.Machine()->GetPendingWin() != pending ||
+            (showingWins && (v.Machine()->AreWinsAllShown() || v.Machine()->GetDisplayedWin() != shownWin));
         if (round.moments.back() == before && v.ReelsTurning() && turningMs < TurningMs) {
             turningMs += FrameMs;
-        } else if (round.moments.back() == before) {
+        } else if (round.moments.back() == before && !movedOn) {
             sameMs += FrameMs;
         } else {
             sameMs = 0;
@@ -597,15 +607,19 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
         if (sameMs >= nextLookMs && choices < MaxChoices) {
             nextLookMs = sameMs + ChoiceMs;
             // A choice moved nothing when the round stands where it stood as it was made (what it
-            // moved at once, as a step it logs, counts).
-            if (!lastClicked.empty() && round.moments.back() == beforeLastClick) dead.insert(lastClicked);
-            lastClicked.clear();
+            // moved at once, as a step it logs, counts) and the screen offers it again as it was (one
+            // that took the choice away while the screen plays it out, a walk or a throw, is not dead).
+            const bool clickMovedNothing = !lastClicked.empty() && round.moments.back() == beforeLastClick;
             round.actions.push_back(Action{Action::Look, frame});
             if (std::getenv("VARNIX_LEAVE_TRACE"))
                 std::cout << "look at frame " << frame << " (" << round.moments.back() << ")\n";
             std::vector<ControlProbe::Target> offered = v.Choices(playControls);
             round.moments.back() = v.Now();
             const Moment beforeChoice = round.moments.back();
+            if (clickMovedNothing && std::any_of(offered.begin(), offered.end(),
+                                                 [&](const ControlProbe::Target& t) { return t.name == lastClicked; }))
+                dead.insert(lastClicked);
+            lastClicked.clear();
             offered.erase(std::remove_if(offered.begin(), offered.end(),
                                          [&](const ControlProbe::Target& t) { return dead.count(t.name) > 0; }),
                           offered.end());
@@ -657,7 +671,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
             }
             continue;
         }
-        if (sameMs >= StallMs) {
+        if (sameMs >= std::max(StallMs, row.patienceMs)) {
             act({Action::InstaOn});
             round.moments.back() = v.Now();
             instaAsked = true;
@@ -1114,6 +1128,8 @@ TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
                 << row.machine << " " << row.feature << " reads nothing of what the feature paid";
             EXPECT_TRUE(row.least > 0.0 || row.zeroWhy)
                 << row.machine << " " << row.feature << " has a least of 0 without the rule that lets it pay nothing";
+            EXPECT_TRUE(row.patienceMs <= StallMs || row.patientWhy)
+                << row.machine << " " << row.feature << " waits longer than the table without the machine's reason";
         }
     }
     for (int32_t id : ids)

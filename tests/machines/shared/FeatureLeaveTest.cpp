@@ -75,7 +75,7 @@ constexpr uint32_t StallMs = 4000;
 constexpr uint32_t TurningMs = 20000;
 // The round is over once the machine has waited for the next spin this long.
 constexpr uint32_t IdleEndMs = 4500;
-// No round runs longer (in frames of FrameMs).
+// No round runs longer (in frames of FrameMs) after its script's steps, nor its script longer to a log line.
 constexpr int MaxRoundFrames = 40000;
 // The leave points of a round: every distinct point up to this many, else the points just after the
 // choices and the win and as many more spread evenly.
@@ -561,7 +561,8 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
     std::string lastClicked;
     Moment beforeLastClick; // where the round stood as the last choice was made
     int choices = 0;
-    while (frame < MaxRoundFrames) {
+    const int lastFrame = frame + MaxRoundFrames;
+    while (frame < lastFrame) {
         const Moment before = round.moments.back();
         if (v.Machine()->IsInstaSpin() && v.BackOnTheReels()) {
             // The insta-spin has played the feature; left on, it would spin again by itself.
@@ -679,7 +680,7 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
         }
     }
     std::ostringstream why;
-    why << "the round did not end in " << MaxRoundFrames << " frames (" << round.moments.back() << ")";
+    why << "the round did not end in " << MaxRoundFrames << " frames after its script (" << round.moments.back() << ")";
     round.failure = why.str();
     return round;
 }

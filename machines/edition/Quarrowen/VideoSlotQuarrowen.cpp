@@ -26,7 +26,6 @@ std::string Sound(const std::string& name) {
     return std::string(VideoSlotQuarrowen::SoundFolder) + name;
 }
 
-
 } // namespace
 
 VideoSlotQuarrowen::VideoSlotQuarrowen(VarnixGameEventListener* host, Ogre::SceneManager* sceneManager,
@@ -476,6 +475,19 @@ bool VideoSlotQuarrowen::PlayOwedFeatureAtOnce() {
         return true;
     }
     return false;
+}
+
+void VideoSlotQuarrowen::EvaluateFreeSpinAtOnce() {
+    // As the reels' stop in free spins: a retrigger adds its spins first, then a boat bonus the spin
+    // starts opens (its screen clears the list, the retrigger's record with it) and is played out;
+    // the evaluation at its end pays the spin's wins with the bonus's "Bonus Paid:" record.
+    if (CheckFreeSpinsTrigger()) ClearWins();
+    if (CheckBonusGameTrigger()) {
+        ClearWins();
+        PlayBonusOfFreeSpinAtOnce();
+    }
+    EvaluatePaylines();
+    EvaluateScatters();
 }
 
 void VideoSlotQuarrowen::SwitchMoneyWorld() {

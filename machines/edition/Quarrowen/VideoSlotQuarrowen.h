@@ -208,9 +208,20 @@ public:
     int64_t GetBonusTotalWithTagsInFlight() const;
     // Every tag paid into the total at once (the developer's insta-spin).
     void PayAllTagsNow();
+    // A new bonus round's rules: the total and the row of saves cleared, the boats placed, the beam
+    // set (the screen's opening, StartBonusGame, and a bonus won by a free spin played at once).
+    void OpenBonusRound();
+    // Beam stops drawn and resolved until no boat is afloat (the developer's insta-spin's body).
+    void PlayBeamStopsAtOnce();
     // The rest of the bonus at once: beam stops until no boat is afloat, every tag paid, the round
     // recorded and the screen closed (the developer's insta-spin).
     void PlayBonusAtOnce();
+    // A bonus won by a free spin played at once, played out by the same body with no screen: the
+    // round opened, its beam stops played, its tags paid and the round recorded; the spin's
+    // evaluation pays its total.
+    void PlayBonusOfFreeSpinAtOnce();
+    // The end of a bonus round: every tag paid into the total and the round recorded once.
+    void SettleBonusRound();
     void FinishBonus();
     void OnFeatureInput(const GUIEvent& event);
     static void FeatureInputCallback(void* context, GUIEvent event);
@@ -234,6 +245,9 @@ public:
     // a respin choice kept as the insta-spin keeps it, a respin under way landed on its drawn stop and
     // ended as its landing ends it (EndRespin); the engine then plays the free spins left at once.
     bool PlayOwedFeatureAtOnce() override;
+    // A free spin played at once (leaving): a retrigger adds its spins, a boat bonus the spin starts
+    // is played out at once as the insta-spin plays it, then the spin's wins with the bonus's total.
+    void EvaluateFreeSpinAtOnce() override;
     // A respin's end: the scatters still in view add their spins again and the reels come back.
     void EndRespin();
 

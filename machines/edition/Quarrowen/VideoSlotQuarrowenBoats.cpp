@@ -223,8 +223,7 @@ void VideoSlotQuarrowen::SetBonusState(int32_t state) {
     featureState_ = state;
 }
 
-void VideoSlotQuarrowen::StartBonusGame() {
-    if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
+void VideoSlotQuarrowen::OpenBonusRound() {
     bonusGameTotal_ = 0;
     hitCount_ = 0;
     bonusOwed_ = 1;
@@ -232,6 +231,11 @@ void VideoSlotQuarrowen::StartBonusGame() {
     PlaceBoats();
     ClearPrizeTags();
     ResetBeam();
+}
+
+void VideoSlotQuarrowen::StartBonusGame() {
+    if (StatsManager* stats = GetStatsManager()) stats->CloseSlotSessionWindow();
+    OpenBonusRound();
     if (rockMovie_) rockMovie_->Play(true);
     SetBonusState(BonusAwaitingSpin);
     hoveredRoof_ = -1;
@@ -625,7 +629,7 @@ void VideoSlotQuarrowen::RecordBonusRound() {
     CopyProgressToSession();
 }
 
-void VideoSlotQuarrowen::PlayBonusAtOnce() {
+void VideoSlotQuarrowen::PlayBeamStopsAtOnce() {
     while (CountBoatsAfloat() > 0) {
         const int position = static_cast<int>(RandomUInt32() & 7u);
         beamStopPosition_ = position;
@@ -634,8 +638,29 @@ void VideoSlotQuarrowen::PlayBonusAtOnce() {
     for (int i = 0; i < BoatCount; ++i)
         if (boats_[i].state != BoatHidden) SetBoatState(i, BoatGone);
     beam_.turning = false;
+}
+
+void VideoSlotQuarrowen::PlayBonusAtOnce() {
+    PlayBeamStopsAtOnce();
     SetBonusState(BonusFinished);
     FinishBonus();
+}
+
+void VideoSlotQuarrowen::PlayBonusOfFreeSpinAtOnce() {
+    // The round the bonus screen would open (its boats placed, its beam set), its beam stops played
+    // as the insta-spin plays them and the round settled as its end settles it; the spin's
+    // evaluation then adds the "Bonus Paid:" record (bonusOwed_).
+    OpenBonusRound();
+    PlayBeamStopsAtOnce();
+    SetBonusState(FeatureIdle);
+    bonusPlaysItself_ = false;
+    SettleBonusRound();
+}
+
+void VideoSlotQuarrowen::SettleBonusRound() {
+    PayAllTagsNow();
+    if (!bonusRecorded_) RecordBonusRound();
+    if (developerMode_) Platform::LogLine("Dev Mode: Quarrowen boat bonus paid " + std::to_string(bonusGameTotal_));
 }
 
 void VideoSlotQuarrowen::FinishBonus() {
@@ -648,9 +673,7 @@ void VideoSlotQuarrowen::FinishBonus() {
     if (oceanSound_) oceanSound_->FadeOut(1000, 100, FadeEndStop);
     if (rockMovie_) rockMovie_->Stop();
     if (beamMovie_) beamMovie_->Stop();
-    PayAllTagsNow();
-    if (!bonusRecorded_) RecordBonusRound();
-    if (developerMode_) Platform::LogLine("Dev Mode: Quarrowen boat bonus paid " + std::to_string(bonusGameTotal_));
+    SettleBonusRound();
     // The spin's evaluation adds the "Bonus Paid:" record (bonusOwed_).
     EndBonusScreen();
 }

@@ -1,8 +1,9 @@
 // Leaving the Quarrowen machine with free spins won and not played: they are played at once on the
 // stops queued here, every win at its light multiplier, each spin kept as it landed (no respin is
 // chosen for the player), a retrigger among them adding its spins; a respin left turning lands and
-// its scatters add their spins again. The round is paid with the spin that started it and recorded
-// once (ledgers worked from the strips and the pay table by hand).
+// its scatters add their spins again; a boat bonus one of them starts is played out with it, as the
+// insta-spin plays it. The round is paid with the spin that started it and recorded once (ledgers
+// worked from the strips and the pay table by hand).
 #include "machines/edition/Quarrowen/VideoSlotQuarrowen.h"
 
 #include "app/PlayerRecord.h"
@@ -204,4 +205,101 @@ TEST(VideoSlotQuarrowenLeaveTest, LeavingPlaysTheFreeSpinsLeftAtOnceWithTheirLig
         EXPECT_EQ(Get64(record, 104), static_cast<uint64_t>(roundPaid)); // free-spin winnings
         EXPECT_EQ(Get32(record, 112), 0u);                               // no boat bonus
     }
+}
+
+namespace {
+
+// Free-spin stops 0, 0, 0, 0, 0: LargeBoat LargeBoat LargeBoat LargeBoat LargeBoat / Bonus Marlin
+// Bonus Marlin Bonus / Marlin Seagull Telescope Seagull Marlin: three Bonus symbols on reels 1, 3
+// and 5 start the boat bonus; line 1 (Bonus Marlin ...) and the scatters pay nothing.
+const std::array<int, 5> BonusSpin = {0, 0, 0, 0, 0};
+
+// What one run of the round below ends with: the balance on disk and the machine's record.
+struct RoundEnd {
+    int64_t balance = 0;
+    int freeSpinsPlayed = -1;
+    int spinsPrepared = -1;
+    int roundsEnded = 0;
+    std::vector<uint8_t> record;
+};
+
+// The round started by Trigger, its free spins Boats, BonusSpin and five Blank; left while the
+// trigger shows, or, with `playOn`, the developer's insta-spin switched on at that point and the
+// round played to its end before leaving. Both runs start from the driver's seed.
+RoundEnd PlayBonusRound(bool playOn, int64_t& balanceBefore, int64_t& cents) {
+    RoundEnd end;
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer().FrameMs(130));
+    auto* m = driver.Start<LeavingQuarrowen>();
+    if (!driver.Load()) return end;
+    balanceBefore = driver.RealBalanceOnDisk();
+    if (!driver.Insert("20")) return end;
+    cents = DenominationValues[m->GetDenominationIndex()];
+    m->SetBetAndLines(1, 1);
+    m->QueueStops(Trigger);
+    m->QueueStops(Boats);
+    m->QueueStops(BonusSpin);
+    for (int k = 0; k < 5; ++k)
+        m->QueueStops(Blank);
+    if (!driver.Spin()) return end;
+    for (int i = 0; i < 2000 && m->GetPhase() != PhaseFreeSpinsTriggered; ++i)
+        driver.Frame();
+    if (m->GetPhase() != PhaseFreeSpinsTriggered || m->GetFreeSpinsLeft() != 7) return end;
+    AtLeaving left;
+    if (playOn) {
+        m->SetInstant(true);
+        for (int i = 0; i < 20000 && !(m->GetFreeSpinsPlayed() == 7 && !m->IsInFreeSpins() &&
+                                       (m->GetPhase() == PhaseShowingWin || m->GetPhase() == PhaseReady));
+             ++i)
+            driver.Frame();
+        m->SetInstant(false);
+        if (m->IsInFreeSpins()) return end;
+    }
+    m->atLeaving = &left;
+    driver.Leave();
+    end.balance = driver.RealBalanceOnDisk();
+    end.freeSpinsPlayed = left.freeSpinsPlayed;
+    end.spinsPrepared = left.spinsPrepared;
+    end.roundsEnded = left.roundsEnded;
+    end.record.assign(136, 0);
+    if (driver.Stats().ReadStats(VideoSlotQuarrowen::GameId, driver.PlayerId(), end.record.data(), 136, false) != 136)
+        end.record.clear();
+    return end;
+}
+
+} // namespace
+
+// One credit on line 1 (a total bet of 1), left while the trigger shows: the free spins are played at
+// once, and the boat bonus the second of them starts is played out with it as the insta-spin plays
+// it and paid in that spin: the round pays Boats' 400 and the bonus's total (at least the first
+// save's 2, at most eight saves in a row, 112), the bonus recorded once in its own block and in the
+// free-spin round's winnings. Playing on with the insta-spin from the same point and seed ends on the
+// same balance and record.
+TEST(VideoSlotQuarrowenLeaveTest, ABoatBonusAFreeSpinPlayedAtOnceStartsIsPlayedAndPaidAsPlayingOnPaysIt) {
+    int64_t balance = 0;
+    int64_t cents = 0;
+    const RoundEnd left = PlayBonusRound(false, balance, cents);
+    ASSERT_EQ(left.record.size(), 136u);
+    EXPECT_EQ(left.freeSpinsPlayed, 7);
+    EXPECT_EQ(left.spinsPrepared, 8) << "every queued spin, each once";
+    EXPECT_EQ(left.roundsEnded, 1);
+    EXPECT_EQ(Get32(left.record, 112), 1u) << "the boat bonus is played and recorded once";
+    const int64_t bonusPaid = static_cast<int64_t>(Get64(left.record, 128));
+    EXPECT_GE(bonusPaid, 2);
+    EXPECT_LE(bonusPaid, 112);
+    EXPECT_EQ(static_cast<int64_t>(Get64(left.record, 120)), bonusPaid);
+    EXPECT_EQ(Get32(left.record, 88), 1u);
+    EXPECT_EQ(static_cast<int64_t>(Get64(left.record, 104)), BoatsPays + bonusPaid);
+    EXPECT_EQ(left.balance, balance + (TriggerPays + BoatsPays + bonusPaid - 1) * cents);
+
+    int64_t balanceOn = 0;
+    int64_t centsOn = 0;
+    const RoundEnd played = PlayBonusRound(true, balanceOn, centsOn);
+    ASSERT_EQ(played.record.size(), 136u);
+    EXPECT_EQ(balanceOn, balance);
+    EXPECT_EQ(played.freeSpinsPlayed, 7);
+    EXPECT_EQ(played.balance, left.balance) << "leaving pays what playing on pays";
+    for (int offset : {88, 112})
+        EXPECT_EQ(Get32(played.record, offset), Get32(left.record, offset)) << "offset " << offset;
+    for (int offset : {96, 104, 120, 128})
+        EXPECT_EQ(Get64(played.record, offset), Get64(left.record, offset)) << "offset " << offset;
 }

@@ -256,11 +256,11 @@ bool VideoSlotQuillon::PlayOwedFeatureAtOnce() {
         FinishFreeSpinBonusAtOnce();
         return true;
     }
-    if (phase_ == featurePhases_.inGameBonus && onReelBonusKind_ == KindPassport && bonusState_ >= PassportIntro &&
-        bonusState_ <= PassportOutro) {
-        // The passport round on screen is played out at once; the engine's settlement then pays
-        // it with its spin (EvaluateScatters) and the held free-spin record with them.
-        PlayPassportsOut();
+    if (phase_ == featurePhases_.inGameBonus && bonusState_ >= CashMachineOpening && bonusState_ <= PassportOutro) {
+        // The cash machine or passport round on screen is played out at once (the passports of a
+        // cash machine's spin after it); the engine's settlement then pays the round with its spin
+        // (EvaluateScatters) and the held free-spin record with them.
+        PlayOnReelBonusOutAtOnce();
         bonusState_ = BonusIdle;
         return true;
     }
@@ -281,11 +281,25 @@ void VideoSlotQuillon::CashOut(bool leaving) {
 void VideoSlotQuillon::FinishFreeSpinBonusAtOnce() {
     // A round whose trigger shows is won with it: it opens as the display's end opens it.
     if (phase_ == PhaseInGameBonusTriggered) EnterInGameBonusScreen();
-    if (bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) PlayPassportsOut();
-    if (passportPalette_) passportPalette_->SetVisible(false);
+    PlayOnReelBonusOutAtOnce();
     // The money clips, the passport record and the engine's end, whose evaluation pays the free
     // spin into the free-spin total.
     FinishOnReelBonus();
+}
+
+void VideoSlotQuillon::PlayOnReelBonusOutAtOnce() {
+    // A cash machine's steps left, then the passports of its spin open their round, as its end
+    // opens it; the round's picks left follow, each drawn as the bonuses playing themselves draw it.
+    if (bonusState_ >= CashMachineOpening && bonusState_ <= CashMachineClosing) {
+        PlayCashMachineOutAtOnce();
+        bonusState_ = BonusIdle;
+        if (CountPassportsInView() >= 3) {
+            onReelBonusKind_ = KindPassport;
+            StartPassportBonus();
+        }
+    }
+    if (bonusState_ >= PassportIntro && bonusState_ <= PassportOutro) PlayPassportsOut();
+    if (passportPalette_) passportPalette_->SetVisible(false);
 }
 
 void VideoSlotQuillon::EvaluateFreeSpinAtOnce() {

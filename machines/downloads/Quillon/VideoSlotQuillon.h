@@ -18,10 +18,12 @@
 // Money: the passport round's prizes are the engine's in-game bonus total; the "In Game Bonus
 // Paid:" record goes into the list once, at the end of the round or (leaving in the middle of it)
 // from the evaluation of the spin (passportOwed_). Leaving in the middle of a passport round plays
-// the picks that are left at once. When free spins end on a spin that starts an on-reel bonus, the
-// engine's "Free Spins Paid:" record is kept (pendingFreeSpinWin_) and put back, the same record,
-// when the bonus ends; the engine recognises it and pays it once, also when the player leaves
-// during the bonus. The money clips of that spin reach the meter once.
+// the picks that are left at once; leaving in the middle of a cash machine plays its steps left and
+// then the passport round its spin opens, drawn in the order playing on draws them. When free
+// spins end on a spin that starts an on-reel bonus, the engine's "Free Spins Paid:" record is kept
+// (pendingFreeSpinWin_) and put back, the same record, when the bonus ends; the engine recognises
+// it and pays it once, also when the player leaves during the bonus. The money clips of that spin
+// reach the meter once.
 //   Free spins won are never lost by leaving: an option not yet chosen is drawn as the bonuses that
 // play themselves draw it; chosen and not started, or in the middle of them, every free spin left is
 // played at once (the engine's PlayFreeSpinsAtOnce) and paid with the spin that started them. A free
@@ -149,6 +151,12 @@ public:
     void TypeCashMachineCodeByItself();
     // The roll's end: the travel funds it gives drawn.
     void RollCashMachine();
+    // The rolled travel funds flown to the meter and the panel closed (the roll shown).
+    void CloseCashMachine();
+    // The rest of the cash machine on screen at once (leaving), from the step it stands at: the
+    // digits not typed yet and the roll drawn as the bonus playing itself draws them, the panel
+    // closed.
+    void PlayCashMachineOutAtOnce();
     // A free spin's cash machine played at once (leaving): the code and the roll drawn as the bonus
     // playing itself draws them.
     void PlayCashMachineAtOnce();
@@ -181,8 +189,9 @@ public:
     // Leaving (the engine asks while it settles, after opening a trigger on show): the free-spin pick
     // made at once (PlayFreeSpinPickAtOnce), the engine then playing the option's spins at once; an
     // on-reel bonus of a free spin ended at once (FinishFreeSpinBonusAtOnce); a base-game passport
-    // round played out at once (PlayPassportsOut, the body the bonuses playing themselves use), paid
-    // with its spin by the engine's settlement.
+    // round, or a cash machine and the passport round its spin opens, played out at once
+    // (PlayOnReelBonusOutAtOnce, the bodies the bonuses playing themselves use), paid with its spin
+    // by the engine's settlement.
     bool PlayOwedFeatureAtOnce() override;
     // A free spin played at once (leaving), as its stop plays with the insta-spin: a cash machine
     // plays itself, three passports or more play their round at once (paid with the spin's lines),
@@ -261,10 +270,13 @@ protected:
     // play themselves draw it (ChooseFreeSpinOptionByItself), a chosen one kept; the pick closes
     // without its fade and the option's spins wait for the engine to play them. False outside the pick.
     bool PlayFreeSpinPickAtOnce();
-    // Leaving during an on-reel bonus of a free spin: the passport round is played out, a cash
-    // machine ends, a trigger on show opens its round first; the free spin is then evaluated as at the
+    // Leaving during an on-reel bonus of a free spin: the bonus is played out
+    // (PlayOnReelBonusOutAtOnce), a trigger on show opens its round first; the free spin is then evaluated as at the
     // bonus's end, so that the free spins left can follow.
     void FinishFreeSpinBonusAtOnce();
+    // The on-reel bonus on screen played out at once (leaving): the cash machine's steps left, then
+    // the passport round its spin opens, or the passport round's picks left.
+    void PlayOnReelBonusOutAtOnce();
     void LogDev(const std::string& text) const;
 
     // --- machine state -------------------------------------------------------------------------------------

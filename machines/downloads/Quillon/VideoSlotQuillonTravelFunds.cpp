@@ -213,16 +213,29 @@ void VideoSlotQuillon::RollCashMachine() {
     bonusTimer_ = timeGetTime();
 }
 
+void VideoSlotQuillon::CloseCashMachine() {
+    bonusState_ = CashMachineClosing;
+    AddTravelFundsAward(CentreOf(T::NumberDisplayRect), rolledValue_);
+    typedCode_.clear();
+    CloseCashMachinePanel();
+    LogDev("cash machine rolled " + std::to_string(rolledValue_));
+}
+
+void VideoSlotQuillon::PlayCashMachineOutAtOnce() {
+    // Each step as the bonus playing itself takes it, from the one it stands at.
+    if (bonusState_ == CashMachineOpening) bonusState_ = CashMachineCodeEntry;
+    if (bonusState_ == CashMachineCodeEntry) TypeCashMachineCodeByItself();
+    if (bonusState_ == CashMachineRolling) RollCashMachine();
+    if (bonusState_ == CashMachineRolled) CloseCashMachine();
+}
+
 void VideoSlotQuillon::PlayCashMachineAtOnce() {
     // The code typed and the roll drawn as the bonus playing itself draws them; the funds rolled
     // are travel funds, which go with the machine.
     inGameBonusTotal_ = 0;
     typedCode_.clear();
     bonusState_ = CashMachineCodeEntry;
-    TypeCashMachineCodeByItself();
-    RollCashMachine();
-    LogDev("cash machine rolled " + std::to_string(rolledValue_));
-    typedCode_.clear();
+    PlayCashMachineOutAtOnce();
     bonusState_ = BonusIdle;
 }
 
@@ -245,13 +258,7 @@ void VideoSlotQuillon::UpdateCashMachineBonus() {
         }
         break;
     case CashMachineRolled:
-        if (quick || now - bonusTimer_ > 1000) {
-            bonusState_ = CashMachineClosing;
-            AddTravelFundsAward(CentreOf(T::NumberDisplayRect), rolledValue_);
-            typedCode_.clear();
-            CloseCashMachinePanel();
-            LogDev("cash machine rolled " + std::to_string(rolledValue_));
-        }
+        if (quick || now - bonusTimer_ > 1000) CloseCashMachine();
         break;
     case CashMachineClosing:
         if (panelBusy_) break;

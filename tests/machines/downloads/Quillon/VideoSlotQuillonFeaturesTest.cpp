@@ -614,6 +614,74 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, VideoSlotQuillonFreeSpinBonusLeftTest,
                                                                  Machine::CashMachineCodeEntry, false, 132}),
                          CaseNameOf<FreeSpinBonusLeftCase>);
 
+// A cash machine whose spin also shows three passports (lines 46 a credit), on the spin itself or on
+// the first of three free spins (the two left 66 each), left at a step of the cash machine, against
+// the same round from the same seed on which the bonuses play themselves from that step on: leaving
+// plays the cash machine's steps left and then its passport round as playing on does, so both pay
+// the same, the passport prizes (one or two of 125 to 375) included.
+TEST(VideoSlotQuillonFeaturesTest, LeavingTheCashMachineBeforeItsPassportsPaysWhatPlayingOnPays) {
+    enum class At { Opening, NoDigit, TwoDigits, Rolling, Rolled };
+    const At points[] = {At::Opening, At::NoDigit, At::TwoDigits, At::Rolling, At::Rolled};
+    for (bool inFreeSpins : {false, true})
+        for (At at : points) {
+            SCOPED_TRACE(std::string(inFreeSpins ? "in free spins, " : "base game, ") + "step " +
+                         std::to_string(static_cast<int>(at)));
+            int64_t moved[2] = {0, 0};
+            for (int run = 0; run < 2; ++run) {
+                const bool leaving = run == 0;
+                LeftRound v;
+                ASSERT_NO_FATAL_FAILURE(v.Open(1));
+                HeadlessMachineDriver& driver = v.driver;
+                QuillonProbe* const m = v.m;
+                if (inFreeSpins) m->ScriptStops(FreeSpinsNoWin);
+                m->ScriptStops(CashMachinesAndPassports);
+                if (inFreeSpins) {
+                    m->ScriptStops(SixtySix);
+                    m->ScriptStops(SixtySix);
+                }
+                SeedRandom(235);
+                ASSERT_TRUE(driver.Spin());
+                if (inFreeSpins) {
+                    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::PickChoosing; }));
+                    m->OnFreeSpinInput(Click("FSPickOption3"));
+                }
+                const int first = at == At::Opening ? Machine::CashMachineOpening : Machine::CashMachineCodeEntry;
+                ASSERT_TRUE(FrameUntil(
+                    driver, [&] { return m->GetBonusState() == first; }, 20000));
+                if (at == At::TwoDigits) {
+                    m->OnBonusInput(Click("ATMButton4"));
+                    m->OnBonusInput(Click("ATMButton7"));
+                    ASSERT_EQ(m->GetTypedCode(), "58");
+                }
+                if (at == At::Rolling || at == At::Rolled) {
+                    for (int i = 0; i < 5; ++i)
+                        m->OnBonusInput(Click("ATMButton2"));
+                    // Some frames into the roll, whose display draws a number now and then.
+                    for (int i = 0; i < 20; ++i)
+                        driver.Frame();
+                    ASSERT_EQ(m->GetBonusState(), Machine::CashMachineRolling);
+                }
+                if (at == At::Rolled) {
+                    ASSERT_TRUE(FrameUntil(driver, [&] { return m->GetBonusState() == Machine::CashMachineRolled; }));
+                }
+                EXPECT_EQ(m->IsInFreeSpins(), inFreeSpins);
+                if (!leaving) {
+                    m->SetPlaysItself(true);
+                    ASSERT_TRUE(driver.WaitForIdle());
+                }
+                driver.Leave();
+                PlayerRecord after;
+                ASSERT_TRUE(driver.ReadPlayerRecordFromDisk(after));
+                moved[run] = (after.realWorldBalance - v.start.realWorldBalance) / v.cents;
+            }
+            const int64_t prizes = moved[1] - (-25 + 46 + (inFreeSpins ? 132 : 0));
+            EXPECT_EQ(prizes % 25, 0) << moved[1];
+            EXPECT_GE(prizes, 125) << moved[1];
+            EXPECT_LE(prizes, 750) << moved[1];
+            EXPECT_EQ(moved[0], moved[1]) << "leaving against playing on";
+        }
+}
+
 // The passports of the first of three free spins left while they show as a trigger: the round is won
 // with its trigger, so it opens and is played out at once into the free-spin total (one or two prizes
 // of 125 to 375), then the two free spins left (66 each), all paid once with the triggering spin.

@@ -200,7 +200,15 @@ bool VideoSlotSolvaine::PlayOwedFeatureAtOnce() {
 void VideoSlotSolvaine::EndPickAtOnce() {
     // Either way the spin is evaluated as the pick's end evaluates it.
     if (machineState_ == PickRespinning) {
+        // A re-spun reel not yet at its stop lands as its stop lands it, taking the landing sound its
+        // stop would take (drawn, not played), so that the spins after it draw as playing on draws.
+        const int32_t motion = respinReel_ >= 0 ? liveReels_[respinReel_].motion : ReelIdle;
+        const bool atItsStop = motion == ReelIdle || motion == ReelBounceDownward || motion == ReelBounceUpward;
         LandReelsNow();
+        if (!atItsStop) {
+            OnReelStopped(respinReel_);
+            TakeLandingSound(respinReel_);
+        }
         FinishRespin();
     } else if (machineState_ == PickWaiting) {
         KeepResult();

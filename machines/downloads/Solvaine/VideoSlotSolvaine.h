@@ -19,9 +19,9 @@
 //
 // Money: the free spins' total reaches the credits through the engine's "Free Spins Paid:" record
 // with the spin that started them. Leaving or closing during a pick keeps the result (a re-spin under
-// way lands at once on its drawn stop and is checked as at its stop); the engine then pays the spin
-// and plays the free spins left at once, each kept as it lands. The developer's insta-spin and auto
-// play keep every result at once.
+// way lands at once on its drawn stop and is checked as at its stop, its landing sound drawn as its
+// stop draws it); the engine then pays the spin and plays the free spins left at once, each kept as
+// it lands. The developer's insta-spin and auto play keep every result at once.
 //
 // Files of the class: VideoSlotSolvaine.cpp (construction, tables, evaluation, the free-spin check,
 // statistics, leaving), ...Pick.cpp (the re-spin pick and its screen), ...Loading.cpp (staged
@@ -152,6 +152,9 @@ public:
     std::string GetFreeSpinMusicName() override;
     std::string GetFeatureSymbolSoundName(int symbol) override;
     void PlayReelStopSound(int reel) override;
+    // The bonus-landing sound (0..4) the reel's stop takes, counted and drawn from the generator; -1
+    // where it takes none.
+    int TakeLandingSound(int reel);
     void PlayWinStinger() override;
     // The free-spins counter over the reel plate while free spins run (fading with the plate).
     void DrawExtraAnimations() override;

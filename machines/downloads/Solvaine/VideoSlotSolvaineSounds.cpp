@@ -61,17 +61,22 @@ std::string VideoSlotSolvaine::GetWinSoundName() {
     return name ? std::string(SoundFolder) + name : std::string();
 }
 
-void VideoSlotSolvaine::PlayReelStopSound(int reel) {
-    // Reel 1, then reel 3, then reel 5 in turn: each landing of the free-spin symbol plays one of the
+int VideoSlotSolvaine::TakeLandingSound(int reel) {
+    // Reel 1, then reel 3, then reel 5 in turn: each landing of the free-spin symbol takes one of the
     // five landing sounds while the ones before it have played.
-    if (reel < 0 || reel >= T::ReelCount || reel != 2 * featureStopSoundCount_) return;
+    if (reel < 0 || reel >= T::ReelCount || reel != 2 * featureStopSoundCount_) return -1;
     bool shown = false;
     for (int row = 1; row <= T::RowCount; ++row)
         shown = shown || liveReels_[reel].cells[row].symbol == T::SymbolBonus;
-    if (!shown) return;
+    if (!shown) return -1;
     const uint32_t take = RandomUInt32() % static_cast<uint32_t>(T::BonusLandingSounds);
-    PlayOwn(landingSamples_[take].get(), "SolvaineBonusTrig" + std::to_string(take + 1) + ".ogg");
     ++featureStopSoundCount_;
+    return static_cast<int>(take);
+}
+
+void VideoSlotSolvaine::PlayReelStopSound(int reel) {
+    const int take = TakeLandingSound(reel);
+    if (take >= 0) PlayOwn(landingSamples_[take].get(), "SolvaineBonusTrig" + std::to_string(take + 1) + ".ogg");
 }
 
 void VideoSlotSolvaine::PlayWinStinger() {

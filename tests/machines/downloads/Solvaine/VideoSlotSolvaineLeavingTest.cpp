@@ -9,6 +9,7 @@
 #include "machines/downloads/Solvaine/VideoSlotSolvaine.h"
 
 #include "SolvaineProbe.h"
+#include "engine/VarnixRandom.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -143,5 +145,55 @@ INSTANTIATE_TEST_SUITE_P(Steps, SolvaineLeavingTest,
                                          Step{"FourthFreeSpinTurning", LeaveAt::FourthFreeSpinTurning},
                                          Step{"PlayedOut", LeaveAt::Never}),
                          StepName);
+
+// A re-spin left before its reel stops lands on its drawn stop as the turning reel lands: its stop
+// takes the bonus-landing sound from the generator as the turning reel's stop does (once: a reel left
+// after its stop took nothing more), so the spins that leaving plays after it are the ones playing on
+// would play. Free spin 2 (Partial) shows the free-spin symbol on reels 1 and 3; the re-spun reel 5
+// lands it on stop 3, the third landing sound of the spin.
+TEST(SolvaineLeavingRespin, LandsAtOnceDrawingWhatItsTurningStopDraws) {
+    enum Run { PlayedOn, LeftAtTheClick, LeftAtItsStop, Runs };
+    uint32_t nextDraw[Runs] = {};
+    int32_t landingSounds[Runs] = {};
+    for (int run = PlayedOn; run < Runs; ++run) {
+        SCOPED_TRACE(run);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        SolvaineProbe* m = PlayTriggerSpin(driver, {FreeLanding, Partial});
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(UntilPick(driver, *m));
+        m->PointAtKeep();
+        m->Click();
+        ASSERT_TRUE(UntilPick(driver, *m));
+        ASSERT_EQ(m->FeatureStopSounds(), 2) << "reels 1 and 3 played their landing sounds";
+        m->LandNextSpinsOn(Trigger);
+        m->PointAtCell(4, 1);
+        m->Click();
+        ASSERT_EQ(m->GetPickState(), VideoSlotSolvaine::PickRespinning);
+        if (run == PlayedOn) {
+            ASSERT_TRUE(FramesUntil(driver, [&] { return m->GetPickState() != VideoSlotSolvaine::PickRespinning; }));
+        } else {
+            if (run == LeftAtItsStop) {
+                ASSERT_TRUE(FramesUntil(driver, [&] {
+                    const int32_t motion = m->GetReel(4).motion;
+                    return motion == ReelBounceDownward || motion == ReelBounceUpward;
+                }));
+                ASSERT_EQ(m->FeatureStopSounds(), 3);
+            }
+            // Leaving: the pick ends at once.
+            ASSERT_TRUE(m->PlayOwedFeatureAtOnce());
+        }
+        ASSERT_EQ(m->GetPickState(), VideoSlotSolvaine::PickIdle);
+        ASSERT_TRUE(m->IsFreeSpinLandingInView());
+        landingSounds[run] = m->FeatureStopSounds();
+        nextDraw[run] = RandomUInt32();
+        driver.Leave();
+    }
+    EXPECT_EQ(landingSounds[PlayedOn], 3) << "the re-spun reel's stop took its landing sound";
+    for (int run : {LeftAtTheClick, LeftAtItsStop}) {
+        EXPECT_EQ(landingSounds[run], landingSounds[PlayedOn]) << "left in run " << run;
+        EXPECT_EQ(nextDraw[run], nextDraw[PlayedOn])
+            << "leaving in run " << run << " drew other numbers than playing on";
+    }
+}
 
 } // namespace

@@ -158,6 +158,9 @@ public:
     void StartExtraFeature() override;
     void UpdateExtraFeatureScreen() override;
     void DrawExtraFeatureScreen() override;
+    // After a run's last spin the spin's end only asks for the creature: a try that does not bring it
+    // leaves the next try to the count-up's next step, with the developer's insta-spin as in play.
+    void FinishSpin() override;
     // The walk's end: the marked cells wild, the window evaluated and paid on top.
     void FinishWalk();
     // Leaving mid-walk: the marked cells wild and the window's wins listed for the engine to settle.

@@ -31,6 +31,16 @@ bool VideoSlotAshmeric::CheckExtraFeatureTrigger() {
     return CountSymbolOnReels(walkTarget_, false) >= 1;
 }
 
+void VideoSlotAshmeric::FinishSpin() {
+    // The insta-spin's spin command would find no spin to play here, collect the nothing pending and
+    // finish the spin again, asking anew until the creature came: play asks twice a try.
+    if (inFreeSpins_ && freeSpinsLeft_ <= 0) {
+        StartExtraFeatureIfTriggered();
+        return;
+    }
+    TwentyLineReset<VideoSlotMachine>::FinishSpin();
+}
+
 void VideoSlotAshmeric::StartExtraFeature() {
     extraFeatureTotal_ = 0;
     machineState_ = StageWalkIn;

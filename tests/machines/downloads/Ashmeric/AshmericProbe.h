@@ -39,6 +39,9 @@ public:
     void ClickAnywhere() { ClickBonusAt(5.0f, 760.0f); }
     void SetFreeSpinsStartedFlag(bool on) { freeSpinsStarted_ = on ? 1 : 0; }
     void SetTouched(bool on) { touched_ = on ? 1 : 0; }
+    void SetWinsAllShown(bool on) { winsAllShown_ = on ? 1 : 0; }
+    bool Touched() const { return touched_ != 0; }
+    int64_t FreeSpinTotalNow() const { return freeSpinTotal_; }
     // The walk as the engine starts it after the last free spin, on this target.
     void StartWalkOn(int symbol) {
         walkTarget_ = symbol;

@@ -6,6 +6,7 @@
 //   E = 5 make ((300 + 60 - 20) / 2) x 5 = 850; after a change of D to 3: (340 / 3) x 5 = 565.
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 
+#include "engine/VarnixRandom.h"
 #include "slots/video/VideoSlotDenominations.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
@@ -268,4 +269,84 @@ TEST(VideoSlotAshmericLeavingTest, AFreeSpinPlayedAtOnceThatStartsTheBonusPlaysI
     const int64_t total = static_cast<int64_t>(LittleEndian::Get64(record, 128));
     EXPECT_GE(total, bonus);
     EXPECT_EQ(driver.RealBalanceOnDisk(), balance + total * cents);
+}
+
+namespace {
+
+// How a run's end came out: whether the creature walked, on which target, the run's total and the
+// generator's next number.
+struct RunEnd {
+    bool ended = false;
+    bool walked = false;
+    int32_t target = -1;
+    int64_t total = -1;
+    uint32_t next = 0;
+};
+
+// The run's last spin counted (the quiet window, where Butterfly and Rainbow show nowhere), its
+// wins all shown: frames from generator seed `seed` until the free spins end, by hand or with the
+// developer's insta-spin on.
+RunEnd EndTheRunFrom(uint32_t seed, bool insta) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+    auto* m = driver.Start<AshmericProbe>();
+    RunEnd end;
+    if (!driver.Load() || !driver.Insert("50")) return end;
+    m->SetBetAndLines(1, 20);
+    m->ShowStops(QuietStops);
+    m->SaveReels();
+    m->SetInFreeSpins(true);
+    m->SetFreeSpinsLeft(0);
+    m->SetFreeSpinTotal(0);
+    m->SetPhase(PhaseShowingWin);
+    m->SetWinsAllShown(true);
+    m->SetInstaSpin(insta);
+    SeedRandom(seed);
+    for (int i = 0; i < 20000 && m->Phase() != PhaseFreeSpinsEnded; ++i)
+        driver.Frame();
+    end.ended = m->Phase() == PhaseFreeSpinsEnded;
+    end.walked = m->Touched();
+    end.target = m->GetWalkTarget();
+    end.total = m->FreeSpinTotalNow();
+    end.next = RandomUInt32();
+    return end;
+}
+
+// A target drawn for the quiet window shows in it unless it is Butterfly or Rainbow.
+bool ShowsInTheQuietWindow(uint32_t draw) {
+    const int32_t target = VideoSlotAshmericTables::WalkTargets[draw & 7];
+    return target != 3 && target != 7;
+}
+
+} // namespace
+
+// The creature is asked for twice a try at the end of a run's last spin, and a try that finds the
+// first target but not the second ends the run when the next try's first target shows nowhere: the
+// insta-spin (and leaving, which plays on as it does) asks as play asks, drawing the same numbers
+// (its spin command finds no spin to play and must not ask again at once). Seeds 1 to 200 hold tries
+// of every kind.
+TEST(VideoSlotAshmericLeavingTest, TheInstaSpinAsksForTheCreatureAsPlayAsks) {
+    int missedThenEnded = 0;
+    int walks = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        const RunEnd byHand = EndTheRunFrom(seed, false);
+        const RunEnd insta = EndTheRunFrom(seed, true);
+        ASSERT_TRUE(byHand.ended && insta.ended);
+        EXPECT_EQ(insta.walked, byHand.walked);
+        EXPECT_EQ(insta.target, byHand.target);
+        EXPECT_EQ(insta.total, byHand.total);
+        EXPECT_EQ(insta.next, byHand.next) << "the two drew different numbers";
+        walks += byHand.walked ? 1 : 0;
+        SeedRandom(seed);
+        const uint32_t first = RandomUInt32();
+        const uint32_t second = RandomUInt32();
+        const uint32_t third = RandomUInt32();
+        if (ShowsInTheQuietWindow(first) && !ShowsInTheQuietWindow(second) && !ShowsInTheQuietWindow(third)) {
+            ++missedThenEnded;
+            EXPECT_FALSE(byHand.walked);
+            EXPECT_FALSE(insta.walked) << "the insta-spin asked until the creature came";
+        }
+    }
+    EXPECT_GE(missedThenEnded, 1) << "no seed tried the second ask's miss";
+    EXPECT_GE(walks, 1) << "no seed brought the creature";
 }

@@ -58,7 +58,7 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
             .Zero(AtoCFreeSpinsMayAllLose),
         FeatureLeaveRow{"Ashmeric", 232, "Acorn equation bonus", "3|B", 12345, RealWorld, 88, 104, 0.3, 145.0}.PaidLog(
             "Dev Mode: Ashmeric acorn bonus paid "),
-        FeatureLeaveRow{"Ashmeric", 232, "Walking wilds", "M", 157, RealWorld, 112, 128, 0.0, 12600.0,
+        FeatureLeaveRow{"Ashmeric", 232, "Walking wilds", "M", 235, RealWorld, 112, 128, 0.0, 12600.0,
                         "walking wilds triggered"}
             .PaidLog("Dev Mode: Ashmeric walking wilds paid ")
             .Zero("the walking wilds may complete no line"),

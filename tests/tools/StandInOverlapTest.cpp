@@ -44,6 +44,7 @@
 #include "progress/AchievementsViewer.h"
 #include "slots/hexagon/HoneycombTables.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
+#include "machines/downloads/Istermere/VideoSlotIstermereTables.h"
 #include "machines/downloads/Quillon/VideoSlotQuillonTables.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessinTables.h"
 #include "machines/edition/Tessivar/VideoSlotTessivar.h"
@@ -399,6 +400,38 @@ TEST(StandInOverlapTest, NothingOfTessivarsLabOverlayLiesUnderTheMenusTab) {
             if (sx < tab.x + tab.width + 1.0f && sy < tab.y + tab.height + 1.0f && canvas.Get(x, y).a > 0) ++shown;
         }
     EXPECT_EQ(shown, 0);
+}
+
+// Istermere draws its meter frame over the meters and the status line: no line of it crosses the
+// status line's text or a meter's (the meters' numbers, written in the meters' blue, read nowhere on
+// a line of the frame's own blue).
+TEST(StandInOverlapTest, IstermeresMeterFrameCrossesNeitherTheStatusLineNorTheMeters) {
+    const StandInAssetEntry entry = StandInEntry("machines/downloads/Istermere/VideoSlotIstermere.assets",
+                                                 "Downloads10/Istermere/Gfx/FreeSpins/Normal/MeterFrame.png");
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawTrace(entry);
+    const float left = VideoSlotIstermereTables::MeterFramePoint[0] - entry.width / 2.0f;
+    const float top = VideoSlotIstermereTables::MeterFramePoint[1] - entry.height / 2.0f;
+    // The status line, then the credit, win, lines, bet-per-line and total-bet meters (the engine's
+    // rectangles, pixels of the 1024 x 768 layout).
+    const StandInBox texts[] = {{148, 463, 727, 32}, {201, 498, 121, 32}, {397, 498, 73, 32},
+                                {651, 498, 32, 32},  {734, 498, 32, 32},  {872, 498, 39, 32}};
+    int shown = 0;
+    for (const StandInBox& box : texts) {
+        int over = 0;
+        for (int y = 0; y < entry.height; ++y)
+            for (int x = 0; x < entry.width; ++x) {
+                const float sx = left + x + 0.5f, sy = top + y + 0.5f;
+                if (sx >= box.x && sx < box.x + box.width && sy >= box.y && sy < box.y + box.height &&
+                    canvas.Get(x, y).a > 0)
+                    ++over;
+            }
+        EXPECT_EQ(over, 0) << "the frame over the text at " << box.x << "," << box.y;
+    }
+    for (int y = 0; y < entry.height; ++y)
+        for (int x = 0; x < entry.width; ++x)
+            if (canvas.Get(x, y).a > 0) ++shown;
+    EXPECT_GT(shown, 0) << "the frame shows";
 }
 
 TEST(StandInOverlapTest, NothingOfWistrovesReelPlateLiesUnderItsScatterPanel) {

@@ -47,6 +47,8 @@ TEST_F(MachineTour, Ambroseth) {
     const int64_t rounds = static_cast<int64_t>(visit_.Count(TurkeyRound.paid));
     Screenshot("ambroseth-after-free-spins.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);

@@ -80,6 +80,8 @@ TEST_F(MachineTour, Ashmeric) {
     const int64_t bonuses = static_cast<int64_t>(visit_.Count(AshmericBonus.paid));
     const size_t allRounds = visit_.Count(AshmericFreeSpins.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the bonus rounds paid at 88, the free-spin rounds paid at 112.

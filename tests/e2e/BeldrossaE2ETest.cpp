@@ -49,6 +49,8 @@ TEST_F(MachineTour, Beldrossa) {
     const int64_t shoots = static_cast<int64_t>(visit_.Count(Shoot.paid));
     Screenshot("beldrossa-after-shoot.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     const std::vector<uint8_t> stats = PlayedRecord(GameId, 112);

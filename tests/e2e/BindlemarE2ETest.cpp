@@ -52,6 +52,8 @@ TEST_F(MachineTour, Bindlemar) {
     const int64_t walks = static_cast<int64_t>(visit_.Count(WildWalk.paid));
     Screenshot("bindlemar-after-walk.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record of the world played; its money won counts each walk's last step twice.

@@ -55,6 +55,8 @@ TEST_F(MachineTour, Brackwen) {
     // The bonus screen, not the lobby's left view, showed before the insta-spin.
     EXPECT_FALSE(ScreenImage::Near(Colour("brackwen-bonus.png", board), leftBoard, 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby's first frames.
     Pause(400);

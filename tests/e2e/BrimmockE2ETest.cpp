@@ -53,6 +53,8 @@ TEST_F(MachineTour, Brimmock) {
     EXPECT_GE(visit_.LastNumber(FreeGame.paid), 0) << Log();
     EXPECT_EQ(visit_.Count(ShieldPick.opened), visit_.Count(ShieldPick.paid)) << "every pick made and paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the free games paid, in the block at 88.

@@ -48,6 +48,8 @@ TEST_F(MachineTour, Crandle) {
     Screenshot("crandle-after-bonus.png");
     EXPECT_FALSE(ScreenImage::Near(leftReels, Colour("crandle-after-bonus.png", reels), 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby's first frames.
     Pause(400);

@@ -67,6 +67,8 @@ TEST_F(MachineTour, Cravennel) {
     // A puffer bursts at twice its size, at least 3, and every second step of it adds a total bet.
     EXPECT_GE(visit_.LastNumber(CravennelPuffer.paid), 3 * TotalBetAtMax) << visit_.LastLine(CravennelPuffer.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the Puffer Bonus rounds at 88, the Bubble Spins rounds at 112.

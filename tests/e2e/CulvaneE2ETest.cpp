@@ -59,6 +59,8 @@ TEST_F(MachineTour, Culvane) {
         visit_.Keys("z");
         WaitForLog(Ready, 500, before + 1);
     }
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record holds the free-spin round.

@@ -190,6 +190,8 @@ TEST_F(MachineTour, Didivizadev) {
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins, CandyPick})) << Log();
     Screenshot("didivizadev-after-pickem.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby's first frames.
     Pause(400);

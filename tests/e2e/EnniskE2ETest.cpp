@@ -71,6 +71,8 @@ TEST_F(MachineTour, Ennisk) {
     ASSERT_TRUE(visit_.StopInstaSpin({Fishing})) << Log();
     Screenshot("ennisk-win.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record holds the spin with its win and the fishing bonus with its prize, among what the

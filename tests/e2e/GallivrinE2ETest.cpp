@@ -53,6 +53,8 @@ TEST_F(MachineTour, Gallivrin) {
     ASSERT_TRUE(visit_.StopInstaSpin({HuffAndPuff, FreeSpins})) << Log();
     Screenshot("gallivrin-revealed.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 136-byte record holds at least the one huff-and-puff round at 112.

@@ -84,6 +84,8 @@ TEST_F(MachineTour, Harrowel) {
     for (int k = 0; k < 3; ++k)
         EXPECT_GE(games[k], 1) << RoundNames[k];
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the bonus games paid, each in its round's block.

@@ -47,6 +47,8 @@ TEST_F(MachineTour, Istermere) {
     EXPECT_EQ(visit_.Count(IstermereCauldron.opened), rounds) << "every round opened played its free spins";
     EXPECT_GE(visit_.LastNumber(IstermereCauldron.paid), 0) << visit_.LastLine(IstermereCauldron.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the free-spin rounds at 88.

@@ -58,6 +58,8 @@ TEST_F(MachineTour, Lurmont) {
     EXPECT_GT(LogNumbers::NumberAfter(paid, Race.paid), 0) << paid;
     const int64_t raceRounds = static_cast<int64_t>(visit_.Count(Race.paid));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record's block at 88 counts the races (the scroll pick is paid, not recorded).

@@ -59,6 +59,8 @@ TEST_F(MachineTour, Pivarne) {
     const int64_t picks = static_cast<int64_t>(visit_.Count(Pick.paid));
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Pick.opened)), picks);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the free-spin rounds at 88, the picks at 112.

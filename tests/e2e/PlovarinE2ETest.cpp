@@ -43,6 +43,8 @@ TEST_F(MachineTour, Plovarin) {
         ++games;
     }
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the bonus games paid, in the block at 88.

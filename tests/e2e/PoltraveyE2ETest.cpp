@@ -40,6 +40,8 @@ TEST_F(MachineTour, Poltravey) {
     const int64_t rounds = static_cast<int64_t>(visit_.Count(FreeSpins.paid));
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(FreeSpins.opened)), rounds) << "every round started was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the rounds paid, in the block at 88.

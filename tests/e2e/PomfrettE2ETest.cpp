@@ -42,6 +42,8 @@ TEST_F(MachineTour, Pomfrett) {
     EXPECT_FALSE(
         ScreenImage::Near(Colour("pomfrett-pickem.png", field), Colour("pomfrett-after-pickem.png", field), 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 136-byte record holds at least the one pick'em round, at 112.

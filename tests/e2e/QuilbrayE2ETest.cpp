@@ -103,6 +103,8 @@ TEST_F(MachineTour, Quilbray) {
     EXPECT_GE(visit_.LastNumber(HandPay), HandPayCredits) << Log();
     PauseGameTime(800);
     Screenshot("quilbray-hand-pay.png");
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record of the world played: what it says was won less bet is the balance change.

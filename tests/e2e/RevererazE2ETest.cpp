@@ -58,6 +58,8 @@ TEST_F(MachineTour, Revereraz) {
     }
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(House.opened)), rounds) << "every bonus opened was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the bonus rounds paid, in the block at 88.

@@ -67,6 +67,8 @@ TEST_F(MachineTour, Scarvelle) {
     Screenshot("scarvelle-after-bonus.png");
     std::future<ScreenImage::Rgb> afterBonus = colourLater("scarvelle-after-bonus.png", Lawn);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby is back in its centre view (drawn in the frames after it says it is ready).
     Pause(400);

@@ -43,6 +43,8 @@ TEST_F(MachineTour, Strevan) {
     EXPECT_GE(LogNumbers::NumberAfter(visit_.FirstLine(FreeSpins.paid), FreeSpins.paid), 0)
         << visit_.FirstLine(FreeSpins.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record's block at 88 counts the free-spin rounds paid.

@@ -65,6 +65,8 @@ TEST_F(MachineTour, Tiberoth) {
     PauseGameTime(4000);
     Screenshot("tiberoth-after-special.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The special recorded once, with the award the log paid (one or five total bets a pick).

@@ -70,6 +70,8 @@ TEST_F(MachineTour, Trumbel) {
     // The insta-spin off (a battle it started meanwhile plays to its end first).
     ASSERT_TRUE(visit_.StopInstaSpin({Battle})) << Log();
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
     // The lobby is back (drawn in the frames after it says it is ready).
     Pause(400);

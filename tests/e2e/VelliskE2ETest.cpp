@@ -77,6 +77,8 @@ TEST_F(MachineTour, Vellisk) {
 
     const int64_t auctioneerRounds = static_cast<int64_t>(visit_.Count(Auctioneer.paid));
     const int64_t sellerRounds = static_cast<int64_t>(visit_.Count(Seller.paid));
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the auctioneer rounds paid at 88, the seller rounds at 112.

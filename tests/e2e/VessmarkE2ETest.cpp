@@ -47,6 +47,8 @@ TEST_F(MachineTour, Vessmark) {
     ASSERT_TRUE(visit_.StopInstaSpin({FreeSpins})) << Log();
     Screenshot("vessmark-after-free-spins.png");
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // Each free-spin round that opened was played and recorded once.

@@ -551,6 +551,13 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
 }
 
 bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
+    // A hand pay (the last thing the machine did) paid the whole credit meter out, and the machine
+    // asks for money again: any key takes the hand pay, and ten dollars give the spins their bets.
+    if (Count(HandPay) > 0 && LastOfIs(HandPay, ReelsStopped)) {
+        Keys("z");
+        Pause(1000);
+        InsertMoney("10");
+    }
     if (!SetFeaturesOff(true)) return false;
     bool paid = false;
     for (const std::string& keys : outcomes) {

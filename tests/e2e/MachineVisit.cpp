@@ -25,6 +25,8 @@ constexpr const char* PanelHidden = "Dev Mode: developer panel hidden";
 constexpr const char* InstaOn = "Dev Mode: insta-spin on";
 constexpr const char* InstaOff = "Dev Mode: insta-spin off";
 constexpr const char* HandPay = "Dev Mode: hand pay of ";
+// Plain spins a watched paying spin tries after the developer outcomes.
+constexpr size_t PlainSpinsWatched = 16;
 constexpr const char* Ready = "Dev Mode: ready for a spin";
 constexpr const char* CountedUp = "Dev Mode: win counted up, paid ";
 constexpr const char* ReelsStopped = "Dev Mode: reels stopped at";
@@ -560,7 +562,11 @@ bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
     }
     if (!SetFeaturesOff(true)) return false;
     bool paid = false;
-    for (const std::string& keys : outcomes) {
+    // The developer outcomes first, then plain spins at the maximum bet (an outcome may only trigger a
+    // feature, which pays nothing with the features off).
+    std::vector<std::string> spins = outcomes;
+    spins.insert(spins.end(), PlainSpinsWatched, "m");
+    for (const std::string& keys : spins) {
         const size_t counted = Count(CountedUp), stops = Count(ReelsStopped), ready = Count(Ready);
         Keys(keys);
         if (!game_.WaitForLog(ReelsStopped, 20000, stops + 1)) continue;

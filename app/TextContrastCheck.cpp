@@ -40,6 +40,12 @@ double Linear(int channel) {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// The same text area drawn the same: its texture, its text and its rectangle.
+bool SameText(const TextAreaRegistry::Entry& a, const TextAreaRegistry::Entry& b) {
+    return a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x && a.rect.y == b.rect.y &&
+           a.rect.width == b.rect.width && a.rect.height == b.rect.height;
+}
+
 } // namespace
 
 double TextContrastCheck::Luminance(int red, int green, int blue) {
@@ -259,12 +265,7 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
         // Other texts, or the same ones elsewhere, than in the frame with them: the screen moved
         // on meanwhile, and this frame is the one with the texts of the next attempt.
         const std::vector<TextAreaRegistry::Entry>& now = TextAreaRegistry::GetDrawn();
-        const bool same = std::equal(texts_.begin(), texts_.end(), now.begin(), now.end(),
-                                     [](const TextAreaRegistry::Entry& a, const TextAreaRegistry::Entry& b) {
-                                         return a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x &&
-                                                a.rect.y == b.rect.y && a.rect.width == b.rect.width &&
-                                                a.rect.height == b.rect.height;
-                                     });
+        const bool same = std::equal(texts_.begin(), texts_.end(), now.begin(), now.end(), SameText);
         if (!same && attempt_ < Attempts) {
             ++attempt_;
             withTexts(after);
@@ -306,8 +307,18 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
         const bool resizing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
         });
-        if (fading || resizing) {
-            r.line += fading ? ": fading, not shown" : ": changing size, not shown";
+        // A text that says something else, or stands elsewhere, in the frame after (a meter counting
+        // on by itself in every attempt) shows neither reading: the pixels the two share are the
+        // soft edges of different letters that happen to match, not a letter's stroke.
+        const bool changing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return e.texture == text.texture;
+        }) && std::none_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
+            return SameText(e, text);
+        });
+        if (fading || resizing || changing) {
+            r.line += fading     ? ": fading, not shown"
+                      : resizing ? ": changing size, not shown"
+                                 : ": changing, not shown";
             rated.push_back(std::move(r));
             continue;
         }
@@ -344,10 +355,7 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Better(std::vector<Rate
     for (Rated& r : first) {
         if (r.verdict != Verdict::Below && r.verdict != Verdict::NotMeasured) continue;
         for (const Rated& again : second) {
-            const TextAreaRegistry::Entry &a = r.text, &b = again.text;
-            const bool same = a.texture == b.texture && a.text == b.text && a.rect.x == b.rect.x &&
-                              a.rect.y == b.rect.y && a.rect.width == b.rect.width && a.rect.height == b.rect.height;
-            if (!same) continue;
+            if (!SameText(r.text, again.text)) continue;
             const bool rated = again.verdict == Verdict::Reads || again.verdict == Verdict::Below;
             if (rated && (r.verdict == Verdict::NotMeasured || again.ratio > r.ratio)) r = again;
             break;

@@ -26,7 +26,10 @@
 // rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
 // as large, the one's whose middle is nearer. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
-// Attempts times.
+// Attempts times; a text still changing in the last (a meter counting on by itself in every frame
+// of a slow machine: it says something else, or stands elsewhere, in the frame after) is not
+// rated on what the two frames happen to share, the soft edges of different letters, and is
+// counted as not shown, changing.
 //
 // A screen may change by itself in just the frames without the texts (a picture passing, a lamp
 // lit in those two frames only): what it draws there looks like letters no frame with the texts
@@ -46,6 +49,7 @@
 //   "Text check: Lobby / '0' at 817,159,113,23: not shown"
 //   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
 //   "Text check: Lobby / '1,250' at 0,318,1024,133: changing size, not shown"
+//   "Text check: Machine 283, win shown / '4558' at 549,411,128,64: changing, not shown"
 //   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
 // (rectangles in pixels of the 1024 x 768 basis; a text below the least ratio written in one colour
 // says which, 0 to 255 for red, green and blue).

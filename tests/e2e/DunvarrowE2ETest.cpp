@@ -65,6 +65,9 @@ TEST_F(MachineTour, Dunvarrow) {
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Navy.opened)), rounds) << "every round opened was paid";
     EXPECT_GE(visit_.LastNumber(Navy.paid), 0) << visit_.LastLine(Navy.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the Navy rounds paid, in the block at 160.

@@ -61,6 +61,9 @@ TEST_F(MachineTour, Hemberlin) {
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Photo.opened)), rounds) << "every round opened was paid";
     EXPECT_GT(visit_.LastNumber(Photo.paid), 0) << visit_.LastLine(Photo.paid);
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the rounds paid, in the block at 88.

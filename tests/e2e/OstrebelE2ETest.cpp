@@ -66,6 +66,9 @@ TEST_F(MachineTour, Ostrebel) {
     EXPECT_EQ(static_cast<int64_t>(visit_.Count(Search.opened)), rounds) << "every search opened was paid";
     EXPECT_EQ(visit_.Count(Hunt.opened), visit_.Count(Hunt.paid)) << "every hunt opened was paid";
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: the house searches paid, in the block at 88; a case under way from 112 unless the

@@ -64,6 +64,9 @@ TEST_F(MachineTour, Quavenor) {
     ASSERT_TRUE(WaitForLog(InGameBonus.paid, 30000, inGameBefore + 1)) << Log();
     ASSERT_TRUE(visit_.StopInstaSpin({BonusRound, InGameBonus})) << Log();
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The record: every round paid in the log, in its block.

@@ -52,6 +52,9 @@ TEST_F(MachineTour, Vandrix) {
     // The bonus screen, not the reels, showed before the insta-spin.
     EXPECT_FALSE(ScreenImage::Near(Colour("vandrix-after-bonus.png", Board), bonus.get(), 8));
 
+    // A paying spin watched, its win on show (the visit's others were played at once).
+    ASSERT_TRUE(visit_.WatchAPaidSpin()) << Log();
+
     ASSERT_TRUE(visit_.CashOutToLobby()) << Log();
 
     // The 112-byte record holds the bonus game.

@@ -35,6 +35,7 @@ constexpr const char* TextCheckPrefix = "Text check: ";
 constexpr const char* TextCheckDone = " done, ";
 constexpr const char* TextCheckBelow = ", BELOW ";
 constexpr const char* TextCheckNotMeasured = ": NOT MEASURED";
+constexpr const char* TextCheckChanging = ": changing, not shown";
 constexpr const char* TextCheckStopped = " stopped: ";
 
 // How long the game's log was when the visit began. A visit may mark the log again for a part of its
@@ -151,9 +152,10 @@ void MachineTour::TearDownTestSuite() {
             ADD_FAILURE() << "the game ended with " << status << " when its window was closed\n" << game.Log();
     }
     if (game.Process().IsRunning()) game.Process().Kill();
-    std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown; %d below "
-                "3:1, %d below 3:1 in their payline's colour (listed)\n",
-                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_, textsBelow_, textsLineColoured_);
+    std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown (%d of "
+                "them changing in every attempt); %d below 3:1, %d below 3:1 in their payline's colour (listed)\n",
+                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_, textsChanging_, textsBelow_,
+                textsLineColoured_);
     fs::remove(game.RootFolder() / "Bin" / DeveloperTextChecks);
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
@@ -181,6 +183,7 @@ void MachineTour::SetUp() {
             Pause(500);
         }
     }
+    visit_.SetWatchWinBeforeLeaving(true);
     // Taken before the mark, so the visit's log holds all that the marked log holds.
     visitLogStart = ReadWholeFile(game_.WorkFolder() / "Ogre.log").size();
     game_.MarkLog();
@@ -205,7 +208,7 @@ void MachineTour::ExpectEveryTextReadable() const {
     // line's win text below 3:1 only for its payline's colour (support/TextCheckLines.h: no one bar
     // behind the status line reads the darkest line colours and the lightest at 3:1) under its own
     // heading.
-    std::string unreadable, below3, lineColoured, measured;
+    std::string unreadable, below3, lineColoured, changing, measured;
     // The texts of the check under way, and their lines as the log says them.
     std::vector<TextCheckLine> check;
     std::vector<std::string> checkLines;
@@ -214,6 +217,10 @@ void MachineTour::ExpectEveryTextReadable() const {
         if (at == std::string::npos) continue;
         const std::string said = line.substr(at + std::string(TextCheckPrefix).size());
         if (said.find(TextCheckNotMeasured) != std::string::npos) unreadable += "  " + said + "\n";
+        if (said.find(TextCheckChanging) != std::string::npos) {
+            changing += "  " + said + "\n";
+            ++textsChanging_;
+        }
         TextCheckLine text;
         if (ParseTextCheckLine(said, text)) {
             check.push_back(text);
@@ -269,16 +276,32 @@ void MachineTour::ExpectEveryTextReadable() const {
     if (!lineColoured.empty())
         std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
                     lineColoured.c_str());
+    // A meter that counts on in every frame the check reads (a slow run) is not rated there; it is
+    // rated in the visits where it stands still.
+    if (!changing.empty()) std::printf("Texts changing in every attempt of their check (not rated):\n%s", changing.c_str());
     EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
-    // Listed, not failed: on a loaded two-core run Marrowfen's bonus meters (which tick on by
-    // themselves) read 1.8:1 and 2.8:1 on its win display once, where every other run reads them
-    // above 3:1; a check that fails at random would stop every run.
-    if (!below3.empty()) std::printf("Texts below 3:1 (listed):\n%s", below3.c_str());
+    EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;
+}
+
+void MachineTour::ExpectAWinDisplayMeasured() const {
+    if (!visit_.WatchesWinBeforeLeaving()) return;
+    const std::string log = VisitLog(game_);
+    const std::string machine = std::string(TextCheckPrefix) + "Machine ";
+    for (size_t at = log.find(machine); at != std::string::npos; at = log.find(machine, at + 1)) {
+        const size_t id = at + machine.size();
+        const size_t end = log.find(',', id);
+        if (end == std::string::npos || log.compare(end, 19, ", main screen done,") != 0) continue;
+        const std::string which = log.substr(at, end - at);
+        EXPECT_NE(log.find(which + ", win shown done, "), std::string::npos)
+            << which.substr(std::string(TextCheckPrefix).size())
+            << ": its main screen was measured, but no paying spin's win display";
+    }
 }
 
 void MachineTour::TearDown() {
     ExpectEveryPictureFound();
     ExpectEveryTextReadable();
+    ExpectAWinDisplayMeasured();
     fs::remove(game_.RootFolder() / "Bin" / DeveloperSeed);
     if (HasFailure() || !game_.Process().IsRunning()) restart_ = true;
 }

@@ -109,6 +109,9 @@ private:
     // the payline colours no status bar reads (listed); the screens measured and their texts are
     // counted for the tour's closing line.
     void ExpectEveryTextReadable() const;
+    // Every machine whose main screen the visit measured had a paying spin's win display measured
+    // too, unless the visit turned the watch off (a machine that never pays).
+    void ExpectAWinDisplayMeasured() const;
 
     static inline int playerId_ = -1;
     static inline bool staged_ = false;
@@ -120,6 +123,8 @@ private:
     static inline int textsMeasured_ = 0;
     static inline int textsNotMeasured_ = 0;
     static inline int textsNotShown_ = 0;
+    // Of those not shown, the texts that said something else in every attempt of their check.
+    static inline int textsChanging_ = 0;
     // The texts below 3:1 (each fails its visit), and the win texts below 3:1 only for their
     // payline's colour (listed).
     static inline int textsBelow_ = 0;

@@ -40,6 +40,7 @@ constexpr const char* TextCheckRequested = "Text check: requested, ";
 constexpr const char* TextCheckDone = " text areas measured, ";
 constexpr const char* TextCheckUnread = " stopped: the frame could not be read";
 constexpr const char* TextCheckLeft = " stopped: the screen changed";
+constexpr const char* WinDisplayMeasured = ", win shown done, ";
 constexpr const char* ListScrolled = "Downloads: list scrolled to ";
 // Between two notches of the wheel: more than two frames at the tour's 30 frames a second.
 constexpr int WheelNotchGapMs = 80;
@@ -587,6 +588,11 @@ bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
 }
 
 bool MachineVisit::CashOutToLobby(int tries) {
+    // A check under way may be the win display's.
+    if (watchWin_ && TextChecksOver() && Count(WinDisplayMeasured) == 0) {
+        RunningGame::Trace("no win display measured yet: watching a paying spin");
+        WatchAPaidSpin();
+    }
     const size_t before = Count("Lobby: ready");
     size_t handPaysMet = 0;
     auto cashOut = [&] {

@@ -141,7 +141,16 @@ public:
     // on) and the Play key (a free spin waiting for the player; when the machine was idle after
     // all it plays one more spin, and the next try comes after that spin). After a hand pay the
     // machine asks for money again: a dollar goes in, so that C has credits to cash out.
+    //
+    // When it watches wins before leaving (SetWatchWinBeforeLeaving) and no check of the visit has
+    // measured a paying spin's win display ("..., win shown done"), it first watches a paying spin
+    // (WatchAPaidSpin): a visit whose wins were all played at once, or covered by the developer
+    // panel, measures one all the same.
     bool CashOutToLobby(int tries = 30);
+    // The machines' tour measures every machine's win display; a visit of a machine that never pays
+    // turns the watch off. Off unless set.
+    void SetWatchWinBeforeLeaving(bool on) { watchWin_ = on; }
+    bool WatchesWinBeforeLeaving() const { return watchWin_; }
     // Closes the window as the window manager would and waits for the game to end; its exit code.
     int CloseWindow();
 
@@ -180,5 +189,6 @@ private:
     int width_ = 1024;
     int height_ = 768;
     int speed_ = 1;
+    bool watchWin_ = false;
     bool introductionOver_ = false;
 };

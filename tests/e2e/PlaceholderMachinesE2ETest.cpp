@@ -70,7 +70,9 @@ void VisitPlaceholder(const PlaceholderCase& c, MachineVisit& visit, RunningGame
         ASSERT_TRUE(game.WaitForLog(ReadyForSpin, 10000, readyBefore + 1)) << game.Log();
     }
 
-    // C cashes out and goes back to the lobby.
+    // C cashes out and goes back to the lobby. A machine that never pays has no win display to
+    // watch first.
+    if (c.win == 0) visit.SetWatchWinBeforeLeaving(false);
     ASSERT_TRUE(visit.CashOutToLobby()) << game.Log();
 
     // The record of the world played: 88 bytes, one spin that took its bet and paid its win, and

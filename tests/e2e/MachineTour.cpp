@@ -276,8 +276,8 @@ void MachineTour::ExpectEveryTextReadable() const {
     if (!lineColoured.empty())
         std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
                     lineColoured.c_str());
-    // A meter that counts on in every frame the check reads (a slow run) is not rated there; it is
-    // rated in the visits where it stands still.
+    // A text whose readings moved on too far in every attempt of its check to share the pixels a
+    // rating needs (every digit of a meter stepped on) is not rated there: listed.
     if (!changing.empty()) std::printf("Texts changing in every attempt of their check (not rated):\n%s", changing.c_str());
     EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
     EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;

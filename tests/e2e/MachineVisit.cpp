@@ -554,13 +554,16 @@ bool MachineVisit::StopInstaSpin(const std::vector<BonusLog>& bonuses, int round
 }
 
 bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
-    // A hand pay (the last thing the machine did) paid the whole credit meter out, and the machine
-    // asks for money again: any key takes the hand pay, and ten dollars give the spins their bets.
-    if (Count(HandPay) > 0 && LastOfIs(HandPay, ReelsStopped)) {
+    // A hand pay (the last thing the machine did: before the watch, or a spin of it that won past
+    // the hand-pay limit) paid the whole credit meter out, and the machine asks for money again:
+    // any key takes the hand pay, and ten dollars give the spins their bets.
+    auto takeHandPay = [this] {
+        if (Count(HandPay) == 0 || !LastOfIs(HandPay, ReelsStopped)) return;
         Keys("z");
         Pause(1000);
         InsertMoney("10");
-    }
+    };
+    takeHandPay();
     if (!SetFeaturesOff(true)) return false;
     bool paid = false;
     // The developer outcomes first, then plain spins at the maximum bet (an outcome may only trigger a
@@ -568,12 +571,27 @@ bool MachineVisit::WatchAPaidSpin(const std::vector<std::string>& outcomes) {
     std::vector<std::string> spins = outcomes;
     spins.insert(spins.end(), PlainSpinsWatched, "m");
     for (const std::string& keys : spins) {
-        const size_t counted = Count(CountedUp), stops = Count(ReelsStopped), ready = Count(Ready);
+        takeHandPay();
+        const size_t counted = Count(CountedUp), stops = Count(ReelsStopped), ready = Count(Ready),
+                     handPays = Count(HandPay);
         Keys(keys);
-        if (!game_.WaitForLog(ReelsStopped, 20000, stops + 1)) continue;
-        // It paid when its count-up ends; a spin that paid nothing leaves the machine ready.
+        // The keys may collect the last spin's win, still counting up, instead (a big win's count-up
+        // takes longer than the wait below), which a hand pay can follow: that spin paid.
+        const auto spun = std::chrono::steady_clock::now() + std::chrono::milliseconds(20000);
+        while (std::chrono::steady_clock::now() < spun && Count(ReelsStopped) == stops && Count(HandPay) == handPays)
+            Pause(100);
+        if (Count(ReelsStopped) == stops) {
+            if (Count(CountedUp) > counted) {
+                paid = true;
+                break;
+            }
+            continue;
+        }
+        // It paid when its count-up ends; a spin that paid nothing leaves the machine ready, and one
+        // past the hand-pay limit waits for the attendant.
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(GameTime(15000, 5000));
-        while (std::chrono::steady_clock::now() < end && Count(CountedUp) == counted && Count(Ready) == ready)
+        while (std::chrono::steady_clock::now() < end && Count(CountedUp) == counted && Count(Ready) == ready &&
+               Count(HandPay) == handPays)
             Pause(100);
         if (Count(CountedUp) > counted) {
             paid = true;

@@ -132,8 +132,8 @@ public:
     // (the insta-spin) or under the developer panel: with the developer's features off (no feature
     // opens), the developer outcomes `outcomes` (each its keys, then the spin key), then plain spins
     // at the maximum bet, are spun one after another until one pays; its win stays on show (the features off, the
-    // machine waits) while the game measures it, and the features go on again. After a hand pay it first takes the hand
-    // pay and inserts ten dollars. False when none paid.
+    // machine waits) while the game measures it, and the features go on again. After a hand pay (before the watch or
+    // in it) it takes the hand pay and inserts ten dollars. False when none paid.
     bool WatchAPaidSpin(const std::vector<std::string>& outcomes = {"1 b", "2 b", "3 b", "4 b", "5 b", "6 b"});
 
     // Cashes out (C) until the lobby shows again. A machine that is not ready for it gets, in

@@ -59,8 +59,7 @@ double TextContrastCheck::ContrastRatio(double luminanceA, double luminanceB) {
 
 TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without,
                                                       const Image& withoutAgain, const Image& after,
-                                                      const VarnixRect& rect, const std::vector<Other>& others,
-                                                      bool changing) {
+                                                      const VarnixRect& rect, const std::vector<Other>& others) {
     Measure measure;
     const int w = with.width, h = with.height;
     if (w <= 0 || h <= 0 || without.width != w || without.height != h || withoutAgain.width != w ||
@@ -98,25 +97,18 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
     };
     // How much leaving the texts out changes each pixel of the box; 0 where it is no letter's.
     std::vector<int> change(static_cast<size_t>(bw) * bh, 0);
-    // Where the letters' colour is looked for: the letter pixels, or for a changing text every pixel
-    // its letters change in the frame with the texts, whether or not the next reading keeps it.
-    std::vector<int> strokes(change.size(), 0);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             if (anotherTextsPixel(x, y)) continue;
             const uint8_t* a = at(with, x, y);
             const int c = difference(a, at(without, x, y));
-            if (c <= ChannelThreshold) continue;
-            // What lies under it stands still: a picture passing through the rectangle only while
-            // the texts were left out changes the pixel as much as a letter would.
+            // A letter stands still: the frame after shows it as the frame with the texts did
+            // (a movie's pixels under a text, drawn anew each frame, differ a little).
+            if (c <= ChannelThreshold || difference(a, at(after, x, y)) > StillTolerance) continue;
+            // What lies under it stands still as well: a picture passing through the rectangle
+            // only while the texts were left out changes the pixel as much as a letter would.
             if (difference(at(without, x, y), at(withoutAgain, x, y)) * UnderStillShare >= c) continue;
-            const size_t i = static_cast<size_t>(y - y0) * bw + (x - x0);
-            if (changing) strokes[i] = c;
-            // A letter stands still as well: the frame after shows it as the frame with the texts
-            // did (a movie's pixels under a text, drawn anew each frame, differ a little).
-            if (difference(a, at(after, x, y)) > StillTolerance) continue;
-            change[i] = c;
-            if (!changing) strokes[i] = c;
+            change[static_cast<size_t>(y - y0) * bw + (x - x0)] = c;
             ++measure.letterPixels;
         }
     if (measure.letterPixels < LeastPixels) return measure;
@@ -125,9 +117,7 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
     const int reach = std::max(LetterReach, bh / ReachShare);
     // The letters' own colour near each pixel: that of the letter pixel within the reach that
     // leaving the texts out changes most (a stroke's middle, not a soft edge blended with what
-    // lies under it); found a row and then a column at a time. The pixels two readings of a
-    // changing text share are mostly soft edges of different letters: their colour is that of the
-    // strokes the frame with the texts draws near them.
+    // lies under it); found a row and then a column at a time.
     auto strongestWithin = [&](const std::vector<size_t>& from, bool alongRows) {
         std::vector<size_t> strongest(from.size());
         for (int y = 0; y < bh; ++y)
@@ -138,7 +128,7 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
                 for (int i = lo; i <= hi; ++i) {
                     const size_t candidate =
                         from[alongRows ? static_cast<size_t>(y) * bw + i : static_cast<size_t>(i) * bw + x];
-                    if (strokes[candidate] > strokes[best]) best = candidate;
+                    if (change[candidate] > change[best]) best = candidate;
                 }
                 strongest[static_cast<size_t>(y) * bw + x] = best;
             }
@@ -318,27 +308,25 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
             return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
         });
         // A text that says something else, or stands elsewhere, in the frame after (a meter counting
-        // on by itself in every attempt) is rated on what its two readings share: the digits it
-        // kept, and soft edges of different letters that happen to match.
+        // on by itself in every attempt) shows neither reading: the pixels the two share are the
+        // soft edges of different letters that happen to match, not a letter's stroke.
         const bool changing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return e.texture == text.texture;
         }) && std::none_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return SameText(e, text);
         });
-        if (fading || resizing) {
-            r.line += fading ? ": fading, not shown" : ": changing size, not shown";
+        if (fading || resizing || changing) {
+            r.line += fading     ? ": fading, not shown"
+                      : resizing ? ": changing size, not shown"
+                                 : ": changing, not shown";
             rated.push_back(std::move(r));
             continue;
         }
         std::vector<Other> others;
         for (size_t j = 0; j < texts_.size(); ++j)
             if (j != i) others.push_back(Other{texts_[j].rect, j > i});
-        const Measure m = Compare(with_, without_, withoutAgain_, after, text.rect, others, changing);
-        if (changing && m.ratio <= 0.0) {
-            // Two readings that share too few pixels to rate (every digit moved on) say nothing of
-            // the text: it is not faint, it changed.
-            r.line += ": changing, not shown";
-        } else if (m.letterPixels == 0) {
+        const Measure m = Compare(with_, without_, withoutAgain_, after, text.rect, others);
+        if (m.letterPixels == 0) {
             r.line += ": not shown";
         } else if (m.ratio <= 0.0) {
             r.verdict = Verdict::NotMeasured;
@@ -355,8 +343,7 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
                     note += ", written in " + std::to_string(text.colour[0]) + "," + std::to_string(text.colour[1]) +
                             "," + std::to_string(text.colour[2]);
             }
-            // A changing text is rated on the letters its two readings share.
-            r.line += ": " + RatioText(m.ratio) + note + (changing ? ", changing" : "");
+            r.line += ": " + RatioText(m.ratio) + note;
         }
         rated.push_back(std::move(r));
     }

@@ -26,12 +26,10 @@
 // rectangles of texts overlap, what changes there is the much smaller one's, or, between two about
 // as large, the one's whose middle is nearer. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
-// Attempts times. A text still changing in the last (a meter counting on by itself in every frame
-// of a slow machine: it says something else, or stands elsewhere, in the frame after) is rated on
-// the pixels its two readings share (the digits it kept, and soft edges of different digits that
-// happen to match), each against the colour of the strokes the frame with the texts draws near
-// it, not the soft edge's own half-background colour; two readings that share too few pixels to
-// rate count as not shown, changing.
+// Attempts times; a text still changing in the last (a meter counting on by itself in every frame
+// of a slow machine: it says something else, or stands elsewhere, in the frame after) is not
+// rated on what the two frames happen to share, the soft edges of different letters, and is
+// counted as not shown, changing.
 //
 // A screen may change by itself in just the frames without the texts (a picture passing, a lamp
 // lit in those two frames only): what it draws there looks like letters no frame with the texts
@@ -51,8 +49,7 @@
 //   "Text check: Lobby / '0' at 817,159,113,23: not shown"
 //   "Text check: Lobby / '1,200' at 0,318,1024,133: fading, not shown"
 //   "Text check: Lobby / '1,250' at 0,318,1024,133: changing size, not shown"
-//   "Text check: Machine 283, win shown / '4558' at 549,411,128,64: 21.0:1, changing"
-//   "Text check: Machine 283, win shown / '4599' at 549,411,128,64: changing, not shown"
+//   "Text check: Machine 283, win shown / '4558' at 549,411,128,64: changing, not shown"
 //   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown"
 // (rectangles in pixels of the 1024 x 768 basis; a text below the least ratio written in one colour
 // says which, 0 to 255 for red, green and blue).
@@ -114,11 +111,8 @@ public:
     // them and the one after (with them again). All four images have one size. Where `rect`
     // overlaps another text's, the pixels are the smaller one's, or of two about as large, those
     // nearer the middle of the other are the other's.
-    // A `changing` text says something else in the frame after: its letters are the pixels both
-    // readings share, and their colour is that of the strokes near them in the frame with the
-    // texts.
     static Measure Compare(const Image& with, const Image& without, const Image& withoutAgain, const Image& after,
-                           const VarnixRect& rect, const std::vector<Other>& others = {}, bool changing = false);
+                           const VarnixRect& rect, const std::vector<Other>& others = {});
     // Relative luminance of an sRGB colour (0 black .. 1 white) and the ratio of two of them.
     static double Luminance(int red, int green, int blue);
     static double ContrastRatio(double luminanceA, double luminanceB);

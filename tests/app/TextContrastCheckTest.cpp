@@ -557,13 +557,14 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         int changes;              // frames "after" whose texts differ from the frame with them
         size_t frames;            // frames the check reads
         std::string measuredText; // the text the check reports
+        bool rated;               // or "changing, not shown"
     } cases[] = {
-        {"no change", 0, 4, "'Line 1 Paid:50'"},
-        {"one change", 1, 7, "'Line 2 Paid:50'"},
+        {"no change", 0, 4, "'Line 1 Paid:50'", true},
+        {"one change", 1, 7, "'Line 2 Paid:50'", true},
         {"changing all the time", 10,
          1 + static_cast<size_t>(TextContrastCheck::FramesPerAttempt) *
                  static_cast<size_t>(TextContrastCheck::Attempts),
-         "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'"},
+         "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -590,65 +591,56 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         EXPECT_EQ(static_cast<size_t>(framesRead), c.frames);
         ASSERT_EQ(log.size(), 2u);
         EXPECT_NE(log[0].find(c.measuredText), std::string::npos) << log[0];
-        EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
-                          "measured, 0 not shown");
+        if (c.rated) {
+            EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                              "measured, 0 not shown");
+        } else {
+            EXPECT_NE(log[0].find(": changing, not shown"), std::string::npos) << log[0];
+            EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 0 text areas measured, 0 below 3.0:1, 0 not "
+                              "measured, 1 not shown");
+        }
     }
 }
 
 // A meter counting on by itself in every frame of a slow machine says another number in each frame
-// after: the pixels its two readings share are the digits it kept and soft edges of different
-// digits that happen to match (here a dim column both draw). Each is rated against the colour of
-// the strokes near it in the frame with the texts, not the dim edge's own, so a bright meter reads
-// as bright; two readings that share nothing count as changing, not shown. A text beside it that
-// stands still is rated as ever.
-TEST(TextContrastCheckTest, AChangingTextIsRatedOnWhatItsReadingsShareInTheColourOfItsStrokes) {
+// after: the pixels the two readings share are the soft edges of different digits that happen to
+// match (here a dim column both draw), and rated on them alone a bright meter reads below 3:1. It
+// is counted as changing and not shown; a text beside it that stands still is rated as ever.
+TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsNotRatedOnWhatItsReadingsShare) {
     const Image without = Frame(0, 0, 0);
-    struct Case {
-        const char* what;
-        bool shareAnEdge;
-        std::string meter; // the meter's line from "at" on
-        std::string done;
-    } cases[] = {
-        {"the readings share a soft edge", true, "at 0,0,717,768: 21.0:1, changing",
-         "2 text areas measured, 0 below 3.0:1, 0 not measured, 0 not shown"},
-        {"the readings share nothing", false, "at 0,0,717,768: changing, not shown",
-         "1 text areas measured, 0 below 3.0:1, 0 not measured, 1 not shown"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // The meter's two readings: a bright digit on the left or on the right; the steady text,
-        // white, at the right.
-        Image readings[2] = {without, without};
-        Paint(readings[0], 2, 2, 4, 6, 255, 255, 255);
-        Paint(readings[1], 8, 2, 4, 6, 255, 255, 255);
-        for (Image& reading : readings) {
-            if (c.shareAnEdge) Paint(reading, 6, 2, 1, 6, 60, 60, 60);
-            Paint(reading, 16, 2, 3, 6, 255, 255, 255);
-        }
-        const VarnixRect meterRect{0.0f, 0.0f, 0.7f, 1.0f}, steadyRect{0.75f, 0.0f, 0.25f, 1.0f};
-        RecordingDrawManager draw;
-        std::vector<std::string> log;
-        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
-        check.Start("Machine 283, win shown");
-        int framesRead = 0;
-        while (check.IsRunning() && framesRead < 40) {
-            draw.BeginFrame();
-            // The frames go with, without, without, after; each "after" is the next reading (and
-            // the next attempt's frame with the texts).
-            const int reading = framesRead / TextContrastCheck::FramesPerAttempt;
-            TextAreaRegistry::Add("meter", std::to_string(4558 + reading), meterRect);
-            TextAreaRegistry::Add("steady", "Tour", steadyRect);
-            const bool withoutFrame = framesRead % TextContrastCheck::FramesPerAttempt != 0;
-            check.FrameRendered(&draw, [&](Image& out) {
-                out = withoutFrame ? without : readings[reading % 2];
-                return true;
-            });
-            ++framesRead;
-        }
-        ASSERT_EQ(log.size(), 3u);
-        EXPECT_EQ(log[0], "Text check: Machine 283, win shown / '4560' " + c.meter);
-        EXPECT_NE(log[1].find("/ 'Tour' at "), std::string::npos) << log[1];
-        EXPECT_NE(log[1].find(": 21.0:1"), std::string::npos) << log[1];
-        EXPECT_EQ(log[2], "Text check: Machine 283, win shown done, " + c.done);
+    // The meter's two readings: a bright digit on the left or on the right of the dim column both
+    // share; the steady text, white, at the right.
+    Image readings[2] = {without, without};
+    Paint(readings[0], 2, 2, 4, 6, 255, 255, 255);
+    Paint(readings[1], 8, 2, 4, 6, 255, 255, 255);
+    for (Image& reading : readings) {
+        Paint(reading, 6, 2, 1, 6, 60, 60, 60);
+        Paint(reading, 16, 2, 3, 6, 255, 255, 255);
     }
+    const VarnixRect meterRect{0.0f, 0.0f, 0.7f, 1.0f}, steadyRect{0.75f, 0.0f, 0.25f, 1.0f};
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 283, win shown");
+    int framesRead = 0;
+    while (check.IsRunning() && framesRead < 40) {
+        draw.BeginFrame();
+        // The frames go with, without, without, after; each "after" is the next reading (and the
+        // next attempt's frame with the texts).
+        const int reading = framesRead / TextContrastCheck::FramesPerAttempt;
+        TextAreaRegistry::Add("meter", std::to_string(4558 + reading), meterRect);
+        TextAreaRegistry::Add("steady", "Tour", steadyRect);
+        const bool withoutFrame = framesRead % TextContrastCheck::FramesPerAttempt != 0;
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = withoutFrame ? without : readings[reading % 2];
+            return true;
+        });
+        ++framesRead;
+    }
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_NE(log[0].find("/ '4560' at 0,0,717,768: changing, not shown"), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("/ 'Tour' at "), std::string::npos) << log[1];
+    EXPECT_NE(log[1].find(": 21.0:1"), std::string::npos) << log[1];
+    EXPECT_EQ(log[2], "Text check: Machine 283, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                      "measured, 1 not shown");
 }

@@ -276,8 +276,8 @@ void MachineTour::ExpectEveryTextReadable() const {
     if (!lineColoured.empty())
         std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
                     lineColoured.c_str());
-    // A text whose readings moved on too far in every attempt of its check to share the pixels a
-    // rating needs (every digit of a meter stepped on) is not rated there: listed.
+    // A text that changed in every attempt of its check (a meter counting on by itself on a slow
+    // run) is not rated there: listed. Where it stands still, it is rated.
     if (!changing.empty()) std::printf("Texts changing in every attempt of their check (not rated):\n%s", changing.c_str());
     EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
     EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;

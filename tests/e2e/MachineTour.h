@@ -123,8 +123,8 @@ private:
     static inline int textsMeasured_ = 0;
     static inline int textsNotMeasured_ = 0;
     static inline int textsNotShown_ = 0;
-    // Of those not shown, the texts that said something else in every attempt of their check, their
-    // readings sharing too few pixels to rate.
+    // Of those not shown, the texts that said something else, or stood elsewhere, in every attempt
+    // of their check.
     static inline int textsChanging_ = 0;
     // The texts below 3:1 (each fails its visit), and the win texts below 3:1 only for their
     // payline's colour (listed).

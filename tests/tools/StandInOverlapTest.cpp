@@ -34,12 +34,14 @@
 //   - The achievements' count earned on a machine is written over its tag (in the page list and in
 //     the unlocked pop-up, half a pixel off the screen's pixels there): on a plain tone its white
 //     digits read on as an ink box's do, the machine's name beside it.
+//   - Trumbel's army counts along the top of its reel plate, in white, lie on a tone white reads on.
 //   - Orthelm's aqueduct movie is drawn over the meters' row: it lies clear of the meters, their
 //     captions and the status line.
 #include "app/SinglePlayerUlmarchMenu.h"
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayer10Cashier.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelmTables.h"
+#include "machines/edition/Trumbel/VideoSlotTrumbelTables.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
 #include "progress/AchievementsViewer.h"
 #include "slots/hexagon/HoneycombTables.h"
@@ -593,6 +595,22 @@ TEST(StandInOverlapTest, TheHoneycombAndMechanicalMetersLieOnTonesTheirColoursRe
                       LuminanceOf(colour[0], colour[1], colour[2]),
                       LuminanceOf(std::get<0>(litTone), std::get<1>(litTone), std::get<2>(litTone))),
                   TextContrastCheck::LeastRatio);
+    }
+}
+
+TEST(StandInOverlapTest, TrumbelsArmyCountsLieOnAToneTheirWhiteReadsOn) {
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(ResolvedEntry("Trumbel/Gfx/Reelplate.png"));
+    for (const VideoSlotTrumbelTables::PxRect& r : VideoSlotTrumbelTables::ArmyCountRects) {
+        const StandInBox box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                             static_cast<int>(r.h)};
+        SCOPED_TRACE(std::to_string(box.x) + "," + std::to_string(box.y));
+        const auto tones = ColoursIn(canvas, box);
+        ASSERT_EQ(tones.size(), 1u);
+        const auto& tone = *tones.begin();
+        EXPECT_GE(TextContrastCheck::ContrastRatio(
+                      1.0, LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
+                  StandInAssetGenerator::InkContrast);
     }
 }
 

@@ -34,7 +34,9 @@
 //   - The achievements' count earned on a machine is written over its tag (in the page list and in
 //     the unlocked pop-up, half a pixel off the screen's pixels there): on a plain tone its white
 //     digits read on as an ink box's do, the machine's name beside it.
-//   - Trumbel's army counts along the top of its reel plate, in white, lie on a tone white reads on.
+//   - Trumbel's white texts lie on tones white reads on: the army counts along the top of its reel
+//     plate, and on the battle screen the sides' names, totals and round over the top overlay and
+//     the unit counts over each side's column of leaders (each leader's picture over the one before).
 //   - Orthelm's aqueduct movie is drawn over the meters' row: it lies clear of the meters, their
 //     captions and the status line.
 #include "app/SinglePlayerUlmarchMenu.h"
@@ -611,6 +613,63 @@ TEST(StandInOverlapTest, TrumbelsArmyCountsLieOnAToneTheirWhiteReadsOn) {
         EXPECT_GE(TextContrastCheck::ContrastRatio(
                       1.0, LuminanceOf(std::get<0>(tone), std::get<1>(tone), std::get<2>(tone))),
                   StandInAssetGenerator::InkContrast);
+    }
+}
+
+TEST(StandInOverlapTest, TrumbelsBattleTextsLieOnTonesTheirWhiteReadsOn) {
+    namespace T = VideoSlotTrumbelTables;
+    StandInAssetGenerator generator;
+    auto whiteReads = [](StandInRgba p) {
+        return p.a == 255 && TextContrastCheck::ContrastRatio(1.0, LuminanceOf(p.r, p.g, p.b)) >=
+                                 StandInAssetGenerator::InkContrast;
+    };
+    // The names, totals and round over the overlay along the top (drawn over the battle movie).
+    const StandInAssetEntry overlay = ResolvedEntry(T::BattleImages[T::ImageMainOverlay]);
+    ASSERT_TRUE(overlay.hasArea);
+    const StandInCanvas top = generator.DrawImage(overlay);
+    std::vector<T::PxRect> onTop(std::begin(T::SideNameRects), std::end(T::SideNameRects));
+    onTop.insert(onTop.end(), std::begin(T::BattleTotalRects), std::end(T::BattleTotalRects));
+    onTop.push_back(T::BattleIconRect);
+    for (const T::PxRect& r : onTop) {
+        const int x0 = static_cast<int>(std::ceil(r.x)), x1 = static_cast<int>(std::floor(r.x + r.w));
+        const int y0 = std::max(overlay.area.y, static_cast<int>(std::ceil(r.y)));
+        const int y1 = std::min(overlay.area.y + overlay.area.height, static_cast<int>(std::floor(r.y + r.h)));
+        SCOPED_TRACE(std::to_string(x0) + "," + std::to_string(y0));
+        ASSERT_LT(y0, y1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                ASSERT_TRUE(whiteReads(top.Get(x, y))) << "at " << x << "," << y;
+    }
+    // The unit counts: at each of a count's pixels, the topmost leader's picture (plain or lit).
+    for (int side = 0; side < T::SideCount; ++side) {
+        std::vector<StandInCanvas> plain, lit;
+        for (int l = 0; l < T::LeaderCount; ++l) {
+            plain.push_back(generator.DrawImage(ResolvedEntry(T::LeaderImage(side, l))));
+            lit.push_back(generator.DrawImage(ResolvedEntry(T::LitLeaderImage(side, l))));
+        }
+        for (const T::PxRect& r : T::BattleCountRects[side]) {
+            SCOPED_TRACE("side " + std::to_string(side) + ", count at " + std::to_string(static_cast<int>(r.x)) + "," +
+                         std::to_string(static_cast<int>(r.y)));
+            for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+                for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
+                    int over = -1, px = 0, py = 0;
+                    for (int l = 0; l < T::LeaderCount; ++l) {
+                        const StandInCanvas& picture = plain[static_cast<size_t>(l)];
+                        const T::PxPoint& c = T::LeaderPositions[side][l];
+                        const int ix = static_cast<int>(std::floor(x + 0.5f - (c.x - picture.Width() / 2.0f)));
+                        const int iy = static_cast<int>(std::floor(y + 0.5f - (c.y - picture.Height() / 2.0f)));
+                        if (ix < 0 || iy < 0 || ix >= picture.Width() || iy >= picture.Height()) continue;
+                        over = l;
+                        px = ix;
+                        py = iy;
+                    }
+                    ASSERT_GE(over, 0) << "no leader under " << x << "," << y;
+                    ASSERT_TRUE(whiteReads(plain[static_cast<size_t>(over)].Get(px, py)))
+                        << T::LeaderImage(side, over) << " at " << px << "," << py;
+                    ASSERT_TRUE(whiteReads(lit[static_cast<size_t>(over)].Get(px, py)))
+                        << T::LitLeaderImage(side, over) << " at " << px << "," << py;
+                }
+        }
     }
 }
 

@@ -155,6 +155,14 @@ VarnixPoint VarnixSliderControl::GetGrooveImageSize() const {
 
 // --- input -------------------------------------------------------------------------------------
 
+void VarnixSliderControl::FollowPointer() {
+    const VarnixPoint mouse = GetMousePosition();
+    if (vertical_)
+        puckRect_.y = Clamp(mouse.y - dragOffsetY_, minY_, maxY_);
+    else
+        puckRect_.x = Clamp(mouse.x - dragOffsetX_, minX_, maxX_);
+}
+
 void VarnixSliderControl::Update() {
     const uint32_t now = timeGetTime();
     if (!IsInputEnabled()) {
@@ -162,13 +170,7 @@ void VarnixSliderControl::Update() {
         lastUpdate_ = now;
         return;
     }
-    if (dragging_) {
-        const VarnixPoint mouse = GetMousePosition();
-        if (vertical_)
-            puckRect_.y = Clamp(mouse.y - dragOffsetY_, minY_, maxY_);
-        else
-            puckRect_.x = Clamp(mouse.x - dragOffsetX_, minX_, maxX_);
-    }
+    if (dragging_) FollowPointer();
     if (vertical_) {
         heldTime_ += now - lastUpdate_;
         if (upHeld_ || downHeld_) {
@@ -217,6 +219,9 @@ bool VarnixSliderControl::MouseReleased(const OIS::MouseEvent& e, OIS::MouseButt
     downHeld_ = false;
     if (VarnixGUIControl::MouseReleased(e, id)) return true;
     if (!dragging_) return false;
+    // Where the button came up is where the drag ends, though no frame came between the press
+    // and the release (a quick flick, or a slow frame): the move was sent as it came.
+    FollowPointer();
     dragging_ = false;
     return true;
 }

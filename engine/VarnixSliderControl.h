@@ -61,6 +61,8 @@ protected:
     float GetPuckEdge() const { return vertical_ ? puckRect_.y : puckRect_.x; }
     void SetPuckEdge(float edge);
     void ReleaseHolds();
+    // A dragged puck goes where the pointer is, the grab offset kept.
+    void FollowPointer();
     // Range of a vertical groove: from below the up arrow to where the puck touches the down arrow.
     void RecomputeVerticalRange();
 

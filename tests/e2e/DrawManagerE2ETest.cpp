@@ -303,7 +303,11 @@ TEST_F(DrawManagerE2ETest, TextureMemoryReportGoesToTheLog) {
     draw_->LoadTexture("e2e_listed.png", "General");
     env.TakeLog();
     draw_->LogTextureMemory(true);
-    const std::vector<std::string> lines = env.TakeLog();
+    // OGRE's work-queue threads log their start on their own time (late on a loaded machine):
+    // the report is its own lines.
+    std::vector<std::string> lines;
+    for (const std::string& line : env.TakeLog())
+        if (line.rfind("VarnixQelt Info:", 0) == 0) lines.push_back(line);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("VarnixQelt Info: Textures are currently using ", 0), 0u) << lines[0];
     EXPECT_EQ(

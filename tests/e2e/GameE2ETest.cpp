@@ -50,20 +50,33 @@ protected:
 };
 
 TEST_F(GameE2ETest, StartsPlaysTheMovieTakesInputAndClosesCleanly) {
-    ASSERT_TRUE(StartGame());
-    const std::string window = FindWindow();
-    ASSERT_FALSE(window.empty()) << "no game window appeared\n" << Log();
-    ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
-    const std::string startUp = Log();
-    EXPECT_NE(startUp.find("*** Initializing OIS ***"), std::string::npos);
-    EXPECT_NE(startUp.find("Using OpenGL"), std::string::npos);
-    EXPECT_NE(startUp.find("Using Non-Power of 2 Textures"), std::string::npos);
-    // The pointer rests on the plain left edge of the movie (clear of its texts and number).
+    // The stand-in movie lasts three seconds: on a loaded machine the screenshot below may come
+    // after it ended (the game shows the cashier then), and the game is started again for it.
+    std::string window;
     int pointerX = 0, pointerY = 0;
-    ASSERT_TRUE(game_.MovePointer(window, 80, 300, pointerX, pointerY));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // a few frames of the movie
-    Screenshot("opening-movie.png");
-    ASSERT_EQ(Log().find("Cashier: ready"), std::string::npos) << "the movie ended too soon";
+    bool duringTheMovie = false;
+    for (int start = 0; start < 3 && !duringTheMovie; ++start) {
+        if (start > 0) {
+            RunningGame::Trace("the movie ended before its screenshot: the game starts again");
+            game_.Process().Kill();
+            game_.ClearPlayState();
+        }
+        ASSERT_TRUE(StartGame());
+        window = FindWindow();
+        ASSERT_FALSE(window.empty()) << "no game window appeared\n" << Log();
+        ASSERT_TRUE(WaitForLog("Game started: opening movie")) << Log();
+        const std::string startUp = Log();
+        EXPECT_NE(startUp.find("*** Initializing OIS ***"), std::string::npos);
+        EXPECT_NE(startUp.find("Using OpenGL"), std::string::npos);
+        EXPECT_NE(startUp.find("Using Non-Power of 2 Textures"), std::string::npos);
+        // The pointer rests on the plain left edge of the movie (clear of its texts and number).
+        ASSERT_TRUE(game_.MovePointer(window, 80, 300, pointerX, pointerY));
+        // The screenshot waits for a few frames of the movie after its first.
+        ASSERT_TRUE(WaitForLog("First frame shown")) << Log();
+        Screenshot("opening-movie.png");
+        duringTheMovie = Log().find("Cashier: ready") == std::string::npos;
+    }
+    ASSERT_TRUE(duringTheMovie) << "the movie ended before its screenshot in each of three starts";
 
     // The movie hides the game's cursor: where it would be drawn, the screenshot shows the movie.
     ScreenImage cursorImage;

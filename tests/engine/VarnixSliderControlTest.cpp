@@ -92,6 +92,21 @@ TEST_F(SliderTest, DragFollowsTheMouseAndHoldsAtTheEnds) {
     EXPECT_TRUE(journal.events.empty());
 }
 
+TEST_F(SliderTest, ADragWithNoFrameBetweenPressAndReleaseEndsWhereTheButtonCameUp) {
+    // A slow frame (or a quick flick) brings the press, the move and the release in one go.
+    SetMousePosition(0.125f, 0.52f);
+    ASSERT_TRUE(horizontal.MousePressed(MouseEvent(), OIS::MB_Left));
+    SetMousePosition(0.4f, 0.52f);
+    EXPECT_TRUE(horizontal.MouseMoved(MouseEvent()));
+    EXPECT_EQ(journal.Codes(), std::vector<int>{GUIEventValueChanged});
+    EXPECT_TRUE(horizontal.MouseReleased(MouseEvent(), OIS::MB_Left));
+    EXPECT_FALSE(horizontal.IsDragging());
+    EXPECT_NEAR(horizontal.GetValue(), (0.375f - MinX) / (MaxX - MinX), 1e-5f);
+    // The frame after it leaves the puck there, wherever the pointer goes next.
+    Frame(horizontal, 0.2f, 0.52f);
+    EXPECT_NEAR(horizontal.GetValue(), (0.375f - MinX) / (MaxX - MinX), 1e-5f);
+}
+
 TEST_F(SliderTest, VerticalDragUsesYAndClicksBesideThePuckDoNothing) {
     VarnixSliderControl slider;
     slider.SetupVertical("Reel", "", "", VarnixRect{0.5f, 0.1f, 0.05f, 0.6f}, VarnixRect{0.5f, 0.1f, 0.05f, 0.1f}, 0.1f,

@@ -51,6 +51,19 @@ TEST_F(SnappingSliderTest, DraggedPuckJumpsToTheStepWhoseShareOfTheRangeItIsIn) 
     EXPECT_TRUE(journal.events.empty()); // a snapping slider sends nothing
 }
 
+TEST_F(SnappingSliderTest, ADragWithNoFrameBetweenPressAndReleaseLandsOnTheStepWhereTheButtonCameUp) {
+    SetMousePosition(MinX + 0.01f, 0.9f);
+    ASSERT_TRUE(slider.MousePressed(MouseEvent(), OIS::MB_Left));
+    SetMousePosition(MinX + 0.01f + 0.32f * Range, 0.9f); // 0.32 x 11 = 3.52: step 3
+    EXPECT_TRUE(slider.MouseMoved(MouseEvent()));
+    EXPECT_TRUE(slider.MouseReleased(MouseEvent(), OIS::MB_Left));
+    SetMousePosition(0.9f, 0.1f);
+    slider.Update();
+    EXPECT_EQ(slider.GetStep(), 3);
+    EXPECT_NEAR(PuckX(), MinX + Range * 3.0f / 10.0f, 1e-6f);
+    EXPECT_TRUE(journal.events.empty());
+}
+
 TEST_F(SnappingSliderTest, SnapTable) {
     struct Case {
         float value;

@@ -128,6 +128,8 @@ void SlotMachineBase::ShowDevPanel(bool shown) {
     if (!developerMode_) return;
     reelStopSlidersOn_ = shown ? 1 : 0;
     if (StatsManager* stats = GetStatsManager()) stats->SetVisible(!reelStopSlidersOn_);
+    // Shown, the panel says where the sliders of the machine's reels stand: a drag starts there.
+    std::string steps;
     for (int r = 0; r < MaxReels; ++r) {
         if (!reelStopSliders_[r]) continue;
         reelStopSliders_[r]->SetInputEnabled(reelStopSlidersOn_ != 0);
@@ -135,12 +137,18 @@ void SlotMachineBase::ShowDevPanel(bool shown) {
             reelStopSliders_[r]->SetStep(GetReelStop(r));
             sliderLastStep_[r] = reelStopSliders_[r]->GetStep();
             if (reelStopLabels_[r]) reelStopLabels_[r]->SetText("Reel Stop:" + std::to_string(GetReelStop(r)));
+            if (r < reelCount_) steps += " " + std::to_string(sliderLastStep_[r]);
         }
     }
     // The panel covers the machine: a text check asked for what the machine shows (its win) would
     // measure the panel.
     if (reelStopSlidersOn_) TextAreaRegistry::Withdraw();
-    Platform::LogLine(reelStopSlidersOn_ ? "Dev Mode: developer panel shown" : "Dev Mode: developer panel hidden");
+    if (!reelStopSlidersOn_)
+        Platform::LogLine("Dev Mode: developer panel hidden");
+    else if (steps.empty())
+        Platform::LogLine("Dev Mode: developer panel shown");
+    else
+        Platform::LogLine("Dev Mode: developer panel shown, sliders at" + steps);
 }
 
 bool SlotMachineBase::HandleDeveloperKey(const OIS::KeyEvent& e) {

@@ -169,6 +169,7 @@ void MachineTour::SetUp() {
                          << "-stage.log";
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "end-to-end tests run under xvfb-run";
     ASSERT_NE(playerId_, -1) << "no player could be saved";
+    visit_.ForgetMissed();
     if (restart_ || !game_.Process().IsRunning()) {
         restart_ = true;
         ASSERT_TRUE(StartGame()) << game_.Log(); // closes the welcome pop-up

@@ -60,8 +60,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // What the game logged since this visit began.
-    std::string Log() const { return game_.Log(); }
+    // What the game logged since this visit began, after what a failed SpinOntoStops met.
+    std::string Log() const { return visit_.Missed() + game_.Log(); }
     bool WaitForLog(const std::string& text, int timeoutMs = 30000, size_t times = 1) {
         return game_.WaitForLog(text, timeoutMs, times);
     }

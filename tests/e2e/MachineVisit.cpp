@@ -382,32 +382,60 @@ void MachineVisit::DragReelSlider(const ReelSliders& sliders, int reel, int from
 bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries,
                                  const ReelSliders& sliders) {
     auto text = [](const std::vector<int>& s) {
-        std::string line = ReelsStopped;
+        std::string line;
         for (int stop : s)
             line += " " + std::to_string(stop);
         return line;
     };
     const std::string wanted = text(stops);
-    // The sliders stand where the last spin stopped: one step above the stop in row 1.
-    std::vector<int> from = LastStops();
+    const std::string slidersAt = ", sliders at";
+    // What each try met, for the failure's message.
+    std::string missed;
+    missed_.clear();
     for (int i = 0; i < tries; ++i) {
-        if (from.size() != stops.size() || !ShowDevPanel(true)) return false;
-        for (size_t r = 0; r < stops.size(); ++r) {
-            const int fromStep = (from[r] + stripLength - 1) % stripLength;
-            const int step = (stops[r] + stripLength - 1) % stripLength;
-            if (fromStep != step) DragReelSlider(sliders, static_cast<int>(r), fromStep, step, stripLength);
+        const std::string attempt = "\n  try " + std::to_string(i + 1) + ": ";
+        // Shown afresh, the panel says where its sliders stand (one step above each reel's stop in
+        // row 1): a panel left up may have seen the reels move since.
+        if (!ShowDevPanel(false) || !ShowDevPanel(true)) {
+            missed += attempt + "the developer panel did not show";
+            continue;
         }
-        if (!TickStepStops() || !ShowDevPanel(false)) return false;
+        std::vector<int> from;
+        const std::string shown = LastLine(PanelShown);
+        const size_t at = shown.find(slidersAt);
+        std::istringstream numbers(at == std::string::npos ? std::string() : shown.substr(at + slidersAt.size()));
+        for (int step; numbers >> step;)
+            from.push_back(step);
+        if (from.size() != stops.size()) {
+            missed += attempt + "the panel showed " + std::to_string(from.size()) + " sliders, not " +
+                      std::to_string(stops.size()) + " (" + LastLine(PanelShown) + ")";
+            continue;
+        }
+        for (size_t r = 0; r < stops.size(); ++r) {
+            const int step = (stops[r] + stripLength - 1) % stripLength;
+            if (from[r] != step) DragReelSlider(sliders, static_cast<int>(r), from[r], step, stripLength);
+        }
+        if (!TickStepStops()) {
+            missed += attempt + "step stops did not go on";
+            ShowDevPanel(false);
+            continue;
+        }
+        if (!ShowDevPanel(false)) {
+            missed += attempt + "the developer panel did not go away";
+            continue;
+        }
         const size_t spins = Count(ReelsStopped);
         Keys("m");
-        // No spin: the reels stand where the sliders moved them.
-        from = stops;
-        if (!game_.WaitForLog(ReelsStopped, 20000, spins + 1)) continue;
-        from = LastStops();
-        if (from == stops) return true;
-        RunningGame::Trace("landed on " + LastLine(ReelsStopped) + ", not " + wanted);
+        if (!game_.WaitForLog(ReelsStopped, 20000, spins + 1)) {
+            missed += attempt + "no spin in 20 s (" + LastLine(Ready) + "; " + LastLine(CountedUp) + ")";
+            continue;
+        }
+        if (LastStops() == stops) return true;
+        missed += attempt + "landed on" + text(LastStops());
+        RunningGame::Trace("landed on " + LastLine(ReelsStopped) + ", not" + wanted);
         WaitForSettled(GameTime(12000, 4000));
     }
+    missed_ = "No spin landed on" + wanted + " in " + std::to_string(tries) + " tries:" + missed + "\n";
     return false;
 }
 

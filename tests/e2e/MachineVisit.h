@@ -111,13 +111,16 @@ public:
 
     // Spins once at the maximum bet onto these stops (the strip index each reel shows in its first
     // row, as "reels stopped at" logs them), on a machine whose strips are `stripLength` long and
-    // whose panel has `sliders`: with the developer panel up, each reel's slider is dragged from the
-    // stop of the last spin to the one wanted, "step stops" goes on (for one spin: the machine clears
-    // it when the reels stop) and the panel goes away before the spin. A spin that did not land
-    // there is tried again, at most `tries` times. False when no spin landed on the stops. Needs a
-    // spin before it (the sliders start from that spin's stops).
+    // whose panel has `sliders`: with the developer panel up, each reel's slider is dragged from
+    // where the panel says it stands to the step wanted, "step stops" goes on (for one spin: the
+    // machine clears it when the reels stop) and the panel goes away before the spin. A spin that
+    // did not land there is tried again, at most `tries` times. False when no spin landed on the
+    // stops; Missed() then says what each try met.
     bool SpinOntoStops(const std::vector<int>& stops, int stripLength, int tries = 3,
                        const ReelSliders& sliders = VideoSliders);
+    // What the last SpinOntoStops that failed met, try by try ("" after one that landed).
+    const std::string& Missed() const { return missed_; }
+    void ForgetMissed() { missed_.clear(); }
     // A bonus by the texts the machine logs when it opens and when it is paid.
     struct BonusLog {
         std::string opened, paid;
@@ -186,6 +189,7 @@ private:
 
     RunningGame& game_;
     std::string window_;
+    std::string missed_;
     int width_ = 1024;
     int height_ = 768;
     int speed_ = 1;

@@ -2,6 +2,7 @@
 #include "slots/video/VideoSlotMachine.h"
 
 #include "engine/TextAreaRegistry.h"
+#include "engine/VarnixSnappingSliderControl.h"
 #include "engine/VarnixUtilities.h"
 #include "platform/Log.h"
 #include "slots/common/SlotMachineButtonCallbacks.h"
@@ -286,7 +287,14 @@ TEST_F(VideoSlotButtonsTest, TheDeveloperPanelWorksOverABonusRoundsInputPanel) {
     EXPECT_FALSE(machine->IsDevPanelShown());
     EXPECT_EQ(machine->bonusInputs, 2) << "Shift+` never reaches the bonus round";
     Platform::SetLogSink(old);
-    EXPECT_NE(log.find("Dev Mode: developer panel shown"), std::string::npos) << log;
+    // Shown, the panel says where each reel's slider stands (the step before the reel's row-1 stop).
+    std::string sliders;
+    for (int r = 0; r < 5; ++r) {
+        ASSERT_NE(machine->GetReelStopSlider(r), nullptr) << r;
+        sliders += " " + std::to_string(machine->GetReelStopSlider(r)->GetStep());
+    }
+    EXPECT_NE(log.find("Dev Mode: developer panel shown, sliders at" + sliders + "\n"), std::string::npos)
+        << sliders << "\n" << log;
     EXPECT_NE(log.find("Dev Mode: insta-spin on"), std::string::npos) << log;
     EXPECT_NE(log.find("Dev Mode: developer panel hidden"), std::string::npos) << log;
     SetMousePosition(0.0f, 0.0f);

@@ -14,6 +14,19 @@ export ALSOFT_DRIVERS=null
 JOBS=$(nproc)
 mkdir -p build
 
+# The run writes about NEEDED_GB of builds, game roots, screenshots and logs here (and a little more
+# in the temporary folder). On a full disk it would not stop at once: a screenshot, a save, a PNG or a
+# log line that cannot be written makes a test fail that reads it, half an hour on, with nothing said
+# of the disk. So it says so now, and again beside any failure.
+NEEDED_GB=${VARNIX_TEST_FREE_GB:-12}
+free_gb() { df -Pk "$1" | awk 'NR == 2 { printf "%.1f", $4 / 1048576 }'; }
+free_space() { echo "free space: $(free_gb build) GB where it builds, $(free_gb "${TMPDIR:-/tmp}") GB in ${TMPDIR:-/tmp}"; }
+if ! awk -v free="$(free_gb build)" -v needed="$NEEDED_GB" 'BEGIN { exit !(free >= needed) }'; then
+  echo "FAILED: only $(free_gb build) GB free where it builds ($(pwd)/build); the run needs about $NEEDED_GB GB"
+  exit 1
+fi
+echo "== $(free_space)"
+
 # --- stage times: one line a start or an end ("<stage>\t<start|end>\t<seconds since the epoch>")
 TIMES=build/test-stage-times.txt
 : >"$TIMES"
@@ -230,7 +243,9 @@ if [ "$sanitizer_status" -ne 0 ] || [ "$e2e_failed" -ne 0 ] || [ "$walks_status"
       grep -A 12 -e 'Failure$' -e '^\[  FAILED  \]' "build/e2e-tests-$lane.log" | head -n 150
     fi
   done
+  free_space
   echo "FAILED: sanitizer runs exit $sanitizer_status, long walks exit $walks_status, end-to-end lanes failed: $e2e_failed"
   exit 1
 fi
+echo "== $(free_space)"
 echo "All tests passed."

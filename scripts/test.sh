@@ -14,11 +14,12 @@ export ALSOFT_DRIVERS=null
 JOBS=$(nproc)
 mkdir -p build
 
-# The run writes about NEEDED_GB of builds, game roots, screenshots and logs here (and a little more
-# in the temporary folder). On a full disk it would not stop at once: a screenshot, a save, a PNG or a
-# log line that cannot be written makes a test fail that reads it, half an hour on, with nothing said
-# of the disk. So it says so now, and again beside any failure.
-NEEDED_GB=${VARNIX_TEST_FREE_GB:-12}
+# A run writes its builds, game roots, screenshots and logs here (3.6 GB at most, measured on three
+# lanes; a lane more and the compiler cache add to it), and a little more in the temporary folder. On
+# a full disk it would not stop at once: a screenshot, a save, a PNG or a log line that cannot be
+# written makes a test fail that reads it, half an hour on, with nothing said of the disk. So it
+# stops now when less than twice that is free, and says what is free again beside any failure.
+NEEDED_GB=${VARNIX_TEST_FREE_GB:-8}
 free_gb() { df -Pk "$1" | awk 'NR == 2 { printf "%.1f", $4 / 1048576 }'; }
 free_space() { echo "free space: $(free_gb build) GB where it builds, $(free_gb "${TMPDIR:-/tmp}") GB in ${TMPDIR:-/tmp}"; }
 if ! awk -v free="$(free_gb build)" -v needed="$NEEDED_GB" 'BEGIN { exit !(free >= needed) }'; then

@@ -18,7 +18,7 @@ mkdir -p build
 # lanes; a lane more and the compiler cache add to it), and a little more in the temporary folder. On
 # a full disk it would not stop at once: a screenshot, a save, a PNG or a log line that cannot be
 # written makes a test fail that reads it, half an hour on, with nothing said of the disk. So it
-# stops now when less than twice that is free, and says what is free again beside any failure.
+# stops now when less than twice that is free, and says what is free again beside a failure of the staging or the tests.
 NEEDED_GB=${VARNIX_TEST_FREE_GB:-8}
 free_gb() { df -Pk "$1" | awk 'NR == 2 { printf "%.1f", $4 / 1048576 }'; }
 free_space() { echo "free space: $(free_gb build) GB where it builds, $(free_gb "${TMPDIR:-/tmp}") GB in ${TMPDIR:-/tmp}"; }
@@ -184,6 +184,7 @@ rm -rf build/e2e-gameroot build/e2e-gameroot-*/
 if ! bash scripts/stage-gameroot.sh build build/e2e-gameroot >build/e2e-gameroot-stage.log 2>&1; then
   echo "staging the game root failed:"
   cat build/e2e-gameroot-stage.log
+  free_space
   kill_tree "$sanitizer_pid"
   kill_tree "$walks_pid"
   exit 1

@@ -351,11 +351,7 @@ bool MachineVisit::TickStepStops() {
 }
 
 std::vector<int> MachineVisit::LastStops() const {
-    std::vector<int> stops;
-    std::istringstream numbers(LastLine(ReelsStopped).substr(std::string(ReelsStopped).size()));
-    for (int stop; numbers >> stop;)
-        stops.push_back(stop);
-    return stops;
+    return LogNumbers::NumbersAfter(LastLine(ReelsStopped), ReelsStopped);
 }
 
 void MachineVisit::DragReelSlider(const ReelSliders& sliders, int reel, int fromStep, int step, int stripLength) {
@@ -388,7 +384,6 @@ bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength,
         return line;
     };
     const std::string wanted = text(stops);
-    const std::string slidersAt = ", sliders at";
     // What each try met, for the failure's message.
     std::string missed;
     missed_.clear();
@@ -400,15 +395,11 @@ bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength,
             missed += attempt + "the developer panel did not show";
             continue;
         }
-        std::vector<int> from;
         const std::string shown = LastLine(PanelShown);
-        const size_t at = shown.find(slidersAt);
-        std::istringstream numbers(at == std::string::npos ? std::string() : shown.substr(at + slidersAt.size()));
-        for (int step; numbers >> step;)
-            from.push_back(step);
+        const std::vector<int> from = LogNumbers::NumbersAfter(shown, ", sliders at");
         if (from.size() != stops.size()) {
             missed += attempt + "the panel showed " + std::to_string(from.size()) + " sliders, not " +
-                      std::to_string(stops.size()) + " (" + LastLine(PanelShown) + ")";
+                      std::to_string(stops.size()) + " (" + shown + ")";
             continue;
         }
         for (size_t r = 0; r < stops.size(); ++r) {
@@ -430,8 +421,9 @@ bool MachineVisit::SpinOntoStops(const std::vector<int>& stops, int stripLength,
             missed += attempt + "no spin in 20 s (" + LastLine(Ready) + "; " + LastLine(CountedUp) + ")";
             continue;
         }
-        if (LastStops() == stops) return true;
-        missed += attempt + "landed on" + text(LastStops());
+        const std::vector<int> landed = LastStops();
+        if (landed == stops) return true;
+        missed += attempt + "landed on" + text(landed);
         RunningGame::Trace("landed on " + LastLine(ReelsStopped) + ", not" + wanted);
         WaitForSettled(GameTime(12000, 4000));
     }

@@ -1,5 +1,6 @@
 #include "engine/VarnixBitmapFont.h"
 
+#include "engine/BitmapFontLoadLog.h"
 #include "engine/Varnix2DDrawManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -77,6 +78,23 @@ void ShowIniError(const std::string& path) {
     Platform::ShowMessageBox("Uh-oh!", text, Platform::MessageBoxIcon::None);
 }
 
+void RecordLoad(BitmapFontLoadLog::Source source, const std::string& name, const char* callerFile, int callerLine,
+                int glyphCount = 0, int columns = 0, char firstCharacter = 0, const int* widths = nullptr) {
+    if (!BitmapFontLoadLog::IsCollecting()) return;
+    BitmapFontLoadLog::Entry entry;
+    entry.callerFile = callerFile != nullptr ? callerFile : "";
+    entry.callerLine = callerLine;
+    entry.source = source;
+    entry.name = name;
+    entry.glyphCount = glyphCount;
+    entry.columns = columns;
+    entry.firstCharacter = firstCharacter;
+    // The table holds glyphCount widths, as far as a font can have glyphs.
+    if (widths != nullptr && glyphCount > 0 && glyphCount <= VarnixBitmapFont::MaxGlyphCount)
+        entry.widths.assign(widths, widths + glyphCount);
+    BitmapFontLoadLog::Add(std::move(entry));
+}
+
 } // namespace
 
 void VarnixBitmapFont::Reset() {
@@ -119,14 +137,16 @@ bool VarnixBitmapFont::SetGlyphTable(int glyphCount, int columns, char firstChar
 }
 
 bool VarnixBitmapFont::LoadFromImage(std::string imageName, int glyphCount, int columns, char firstCharacter,
-                                     const int* widths) {
+                                     const int* widths, const char* callerFile, int callerLine) {
+    RecordLoad(BitmapFontLoadLog::Source::Image, imageName, callerFile, callerLine, glyphCount, columns, firstCharacter,
+               widths);
     Reset();
     if (!LoadSheet(imageName)) {
         Platform::LogLine("VarnixBitmapFont: cannot read the font image '" + imageName + "'");
         return false;
     }
     VarnixImage sheet = std::move(sheet_);
-    if (!LoadFromSheet(sheet, glyphCount, columns, firstCharacter, widths)) return false;
+    if (!CutSheet(sheet, glyphCount, columns, firstCharacter, widths)) return false;
     // A glyph wider than its cell takes in the next cell's glyph: the sheet does not fit the table.
     const auto widest = std::max_element(glyphWidths_.begin(), glyphWidths_.end());
     if (widest != glyphWidths_.end() && *widest > cellWidth_)
@@ -136,7 +156,14 @@ bool VarnixBitmapFont::LoadFromImage(std::string imageName, int glyphCount, int 
 }
 
 bool VarnixBitmapFont::LoadFromSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter,
-                                     const int* widths) {
+                                     const int* widths, const char* callerFile, int callerLine) {
+    RecordLoad(BitmapFontLoadLog::Source::Sheet, std::string(), callerFile, callerLine, glyphCount, columns,
+               firstCharacter, widths);
+    return CutSheet(sheet, glyphCount, columns, firstCharacter, widths);
+}
+
+bool VarnixBitmapFont::CutSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter,
+                                const int* widths) {
     Reset();
     if (sheet.IsEmpty() || sheet.GetBytesPerPixel() == 0 ||
         !SetGlyphTable(glyphCount, columns, firstCharacter, widths)) {
@@ -156,7 +183,8 @@ bool VarnixBitmapFont::LoadFromSheet(const VarnixImage& sheet, int glyphCount, i
     return true;
 }
 
-bool VarnixBitmapFont::LoadDescriptionFile(const std::string& path) {
+bool VarnixBitmapFont::LoadDescriptionFile(const std::string& path, const char* callerFile, int callerLine) {
+    RecordLoad(BitmapFontLoadLog::Source::DescriptionFile, path, callerFile, callerLine);
     Reset();
     std::vector<uint8_t> bytes;
     if (!Platform::ReadFile(path, bytes)) {
@@ -232,7 +260,8 @@ bool VarnixBitmapFont::LoadDescriptionFile(const std::string& path) {
     return true;
 }
 
-bool VarnixBitmapFont::LoadIniFile(std::string path) {
+bool VarnixBitmapFont::LoadIniFile(std::string path, const char* callerFile, int callerLine) {
+    RecordLoad(BitmapFontLoadLog::Source::IniFile, path, callerFile, callerLine);
     Reset();
     std::vector<uint8_t> bytes;
     if (!Platform::ReadFile(path, bytes)) {

@@ -11,6 +11,9 @@
 // table compiled into the caller (the meters' digit fonts). A file that cannot be read, or that
 // describes an impossible font, shows a message box and leaves the font empty; an empty font
 // answers width 0, empty rectangles and line height 0.
+//
+// Each load takes its caller's file and line (filled in by the compiler where the call is written)
+// for the record of fonts loaded that the font checks collect (engine/BitmapFontLoadLog.h).
 #include "engine/VarnixImage.h"
 
 #include <cstdint>
@@ -47,16 +50,19 @@ public:
     // image's width / columns by height / (glyphCount / columns). Loading again replaces
     // everything. False (logged, font empty) when the image cannot be read or the numbers make
     // no font.
-    bool LoadFromImage(std::string imageName, int glyphCount, int columns, char firstCharacter, const int* widths);
+    bool LoadFromImage(std::string imageName, int glyphCount, int columns, char firstCharacter, const int* widths,
+                       const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
     // The same with a sheet already in memory (compiled-in fonts, tests).
-    bool LoadFromSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter, const int* widths);
+    bool LoadFromSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter, const int* widths,
+                       const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
     // Description file: cell width, cell height, glyph count, columns, first character code, sheet
     // image name, then one width per glyph, separated by blanks, commas, tabs or line breaks;
     // lines starting with '#' are comments.
-    bool LoadDescriptionFile(const std::string& path);
+    bool LoadDescriptionFile(const std::string& path, const char* callerFile = __builtin_FILE(),
+                             int callerLine = __builtin_LINE());
     // Ini font file: 256 glyphs in 16 columns from code 0; the sheet image name first, then pairs
     // of character code and width ("65=12"); lines starting with '[' are skipped.
-    bool LoadIniFile(std::string path);
+    bool LoadIniFile(std::string path, const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
     int GetGlyphWidth(char c) const;
     // Rectangle of c's glyph in the sheet (all 0 without a glyph), trimmed by the row trims.
@@ -83,6 +89,7 @@ public:
 
 private:
     void Reset();
+    bool CutSheet(const VarnixImage& sheet, int glyphCount, int columns, char firstCharacter, const int* widths);
     bool SetGlyphTable(int glyphCount, int columns, char firstCharacter, const int* widths);
     bool LoadSheet(const std::string& imageName);
     static int ClampWidth(long long width);

@@ -5,6 +5,8 @@
 //     lit) over the lit column's backing, the other columns' black over the table: at every bet,
 //     every pixel under every pay cell gives its colours 3:1 (as the developers' text check rates
 //     a text).
+//   - The lobby's name tag of the machine under the mouse lies between the button bar's captions,
+//     clear of Downloads, Stats, Cashier and Exit.
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "frontend/StandInButtonCaptions.h"
@@ -94,6 +96,42 @@ TEST(StandInFrontEndTextTest, EveryPayOfTheVideoPokerTableReadsAtEveryBet) {
                     << "column " << column + 1 << "'s " << figure.name << " pays at " << worstX << "," << worstY;
             }
         }
+    }
+}
+
+// --- the lobby's name tags ---------------------------------------------------------------------------
+
+bool Overlaps(const VarnixRect& a, const VarnixRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::string Describe(const VarnixRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height);
+}
+
+using Lobby = SinglePlayerUlmarchLobby;
+
+TEST(StandInFrontEndTextTest, TheLobbysNameTagLiesClearOfTheButtonBarsCaptions) {
+    const std::vector<PlacedCaption> captions = PlacedStandInCaptions("frontend/SinglePlayerUlmarchLobby.assets",
+                                                                      Lobby::ButtonBarTexture, Lobby::ButtonBarPoint);
+    // The bar's four captions, each in the click area of its button.
+    ASSERT_EQ(captions.size(), 4u);
+    for (const VarnixRect& button : {Lobby::DownloadsRect, Lobby::StatsRect, Lobby::CashierRect, Lobby::ExitRect})
+        EXPECT_NE(CaptionInside(captions, button), nullptr) << Describe(button);
+    std::vector<std::string> tags = {Lobby::PrizeVaultNameTagTexture, Lobby::LockedNameTagTexture};
+    for (int tag = 0; tag < Lobby::NameTagCount; ++tag)
+        if (tag != Lobby::EmptyNameTag) tags.push_back(Lobby::GetNameTagTexture(tag));
+    for (const std::string& texture : tags) {
+        SCOPED_TRACE(texture);
+        const StandInAssetEntry entry = StandInEntry("frontend/SinglePlayerUlmarchLobby.assets", texture);
+        ASSERT_GT(entry.width, 0);
+        // Drawn at its own size centred on the name tag's point, after the bar.
+        const VarnixRect placed{Lobby::NameTagPoint.x - entry.width / 2.0f, Lobby::NameTagPoint.y - entry.height / 2.0f,
+                                static_cast<float>(entry.width), static_cast<float>(entry.height)};
+        for (const PlacedCaption& caption : captions)
+            EXPECT_FALSE(Overlaps(placed, caption.pixels))
+                << "the tag at " << Describe(placed) << " over " << caption.words << " at " << Describe(caption.pixels);
     }
 }
 

@@ -7,6 +7,8 @@
 //     a text).
 //   - The lobby's name tag of the machine under the mouse lies between the button bar's captions,
 //     clear of Downloads, Stats, Cashier and Exit.
+//   - The achievement-unlocked pop-up's tag, count and icon are drawn over its picture: its heading
+//     lies clear of them and reads.
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "frontend/StandInButtonCaptions.h"
@@ -133,6 +135,75 @@ TEST(StandInFrontEndTextTest, TheLobbysNameTagLiesClearOfTheButtonBarsCaptions) 
             EXPECT_FALSE(Overlaps(placed, caption.pixels))
                 << "the tag at " << Describe(placed) << " over " << caption.words << " at " << Describe(caption.pixels);
     }
+}
+
+// --- the achievement-unlocked pop-up ----------------------------------------------------------------
+
+constexpr const char* AchievementsManifest = "progress/AchievementsViewer.assets";
+
+// A rectangle of the screen (basis pixels) as the picture's box it covers, the picture drawn with
+// its top left at (left, top): every pixel the rectangle touches.
+StandInBox Covered(const VarnixRect& rect, float left, float top) {
+    const int x0 = static_cast<int>(std::floor(rect.x - left)), y0 = static_cast<int>(std::floor(rect.y - top));
+    const int x1 = static_cast<int>(std::ceil(rect.x + rect.width - left));
+    const int y1 = static_cast<int>(std::ceil(rect.y + rect.height - top));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(StandInFrontEndTextTest, TheUnlockedPopUpsHeadingLiesClearOfItsTagIconAndCount) {
+    const StandInAssetEntry popup = StandInEntry(AchievementsManifest, AchievementsViewer::PopupBackgroundTexture);
+    ASSERT_GT(popup.width, 0);
+    const float left = AchievementsViewer::PopupCentre.x - popup.width / 2.0f;
+    const float top = AchievementsViewer::PopupCentre.y - popup.height / 2.0f;
+    // What the pop-up draws over its picture: every machine's tag (all of one size) centred on the
+    // tag's point, the icon in its clip rectangle and the count.
+    const StandInAssetEntry tag =
+        StandInEntry(AchievementsManifest, "Gfx/Achievements/GameTags/Ulmarch/OskarindTag.png");
+    ASSERT_GT(tag.width, 0);
+    const VarnixRect tagRect{AchievementsViewer::PopupTagCentre.x - tag.width / 2.0f,
+                             AchievementsViewer::PopupTagCentre.y - tag.height / 2.0f, static_cast<float>(tag.width),
+                             static_cast<float>(tag.height)};
+    const VarnixRect over[] = {tagRect, AchievementsViewer::PopupIconRect, AchievementsViewer::PopupCountRect};
+
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(popup);
+    // Under each: the plain picture, nothing of its words.
+    for (const VarnixRect& rect : over) {
+        const StandInBox box = Covered(rect, left, top);
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = box.y; y < box.y + box.height; ++y)
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                const StandInRgba p = canvas.Get(x, y);
+                colours.insert({p.r, p.g, p.b});
+            }
+        EXPECT_EQ(colours.size(), 1u) << "words of the pop-up under " << Describe(rect);
+    }
+    // The heading itself, in words of the picture, read as the developers' text check reads a text.
+    const auto heading = std::find_if(popup.texts.begin(), popup.texts.end(), [](const StandInText& text) {
+        return !text.framed && !text.inked && text.words == "Achievement unlocked!";
+    });
+    ASSERT_NE(heading, popup.texts.end()) << "no heading";
+    StandInAssetEntry blank = popup;
+    for (StandInText& text : blank.texts)
+        if (text.words == heading->words) text.words = " ";
+    auto image = [](const StandInCanvas& c) {
+        TextContrastCheck::Image out;
+        out.width = c.Width();
+        out.height = c.Height();
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                const StandInRgba p = c.Get(x, y);
+                out.rgba.insert(out.rgba.end(), {p.r, p.g, p.b, 255});
+            }
+        return out;
+    };
+    const TextContrastCheck::Image with = image(canvas), without = image(generator.DrawImage(blank));
+    const StandInBox& b = heading->box;
+    const VarnixRect rect{static_cast<float>(b.x) / popup.width, static_cast<float>(b.y) / popup.height,
+                          static_cast<float>(b.width) / popup.width, static_cast<float>(b.height) / popup.height};
+    const TextContrastCheck::Measure measure = TextContrastCheck::Compare(with, without, without, with, rect);
+    EXPECT_GE(measure.letterPixels, 100);
+    EXPECT_GE(measure.ratio, TextContrastCheck::LeastRatio);
 }
 
 } // namespace

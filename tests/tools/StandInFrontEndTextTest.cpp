@@ -9,6 +9,9 @@
 //     clear of Downloads, Stats, Cashier and Exit.
 //   - The achievement-unlocked pop-up's tag, count and icon are drawn over its picture: its heading
 //     lies clear of them and reads.
+//   - The insert-money panel's denominations are drawn into their buttons' rectangles, some only 9
+//     pixels wide: every value's letters are as tall as those of the values wide enough to turn
+//     theirs across, and read on their plate.
 #include "app/TextContrastCheck.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "frontend/StandInButtonCaptions.h"
@@ -204,6 +207,91 @@ TEST(StandInFrontEndTextTest, TheUnlockedPopUpsHeadingLiesClearOfItsTagIconAndCo
     const TextContrastCheck::Measure measure = TextContrastCheck::Compare(with, without, without, with, rect);
     EXPECT_GE(measure.letterPixels, 100);
     EXPECT_GE(measure.ratio, TextContrastCheck::LeastRatio);
+}
+
+// --- the insert-money panel's denominations ---------------------------------------------------------
+
+constexpr const char* EngineManifest = "slots/video/VideoSlotMachine.assets";
+
+struct ValueLetters {
+    std::string path;
+    int stripWidth = 0;
+    int height = 0;     // of the tallest letter, in the direction it stands
+    double ratio = 0.0; // of the letters' strokes to the plate
+};
+
+// A denomination strip's letters: the pixels that stand out from the plate (the most common colour
+// inside its edge) by 2:1 or more. A strip that carries its value as words has them upright, one
+// letter a line down the strip: the tallest run of rows with letters; a bare strip has its label
+// turned to read upwards: the letters' extent across the strip.
+ValueLetters LettersOf(const StandInAssetEntry& entry) {
+    StandInAssetGenerator generator;
+    const StandInCanvas canvas = generator.DrawImage(entry);
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 1; y < canvas.Height() - 1; ++y)
+        for (int x = 1; x < canvas.Width() - 1; ++x) {
+            const StandInRgba p = canvas.Get(x, y);
+            ++counts[{p.r, p.g, p.b}];
+        }
+    const auto plate = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first;
+    const double under = TextContrastCheck::Luminance(std::get<0>(plate), std::get<1>(plate), std::get<2>(plate));
+    ValueLetters letters;
+    letters.path = entry.path;
+    letters.stripWidth = entry.width;
+    int left = canvas.Width(), right = -1, run = 0;
+    double strongest = 1.0;
+    for (int y = 1; y < canvas.Height() - 1; ++y) {
+        bool any = false;
+        for (int x = 1; x < canvas.Width() - 1; ++x) {
+            const double ratio = TextContrastCheck::ContrastRatio(LuminanceOf(canvas.Get(x, y)), under);
+            strongest = std::max(strongest, ratio);
+            if (ratio < 2.0) continue;
+            any = true;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        run = any ? run + 1 : 0;
+        if (!entry.texts.empty()) letters.height = std::max(letters.height, run);
+    }
+    if (entry.texts.empty()) letters.height = right >= left ? right - left + 1 : 0;
+    letters.ratio = strongest;
+    return letters;
+}
+
+TEST(StandInFrontEndTextTest, WordsStackedDownANarrowStripStandTallerThanTheStripIsWide) {
+    // In 7 pixels across (the strip less its margin) the font's own "1" stands 8 pixels tall.
+    StandInManifest manifest;
+    manifest.Parse("image Gfx/Coin.png 9 52 Coin\n"
+                   "  text 0,0,9,52 1 c\n"
+                   "  ink 0,0,9,52 0,0,0\n",
+                   "x.assets");
+    ASSERT_TRUE(manifest.Errors().empty());
+    const ValueLetters letters = LettersOf(manifest.Entries().at(0));
+    EXPECT_GE(letters.height, 11);
+    EXPECT_GE(letters.ratio, StandInAssetGenerator::InkContrast - 0.01);
+}
+
+TEST(StandInFrontEndTextTest, EveryDenominationOfTheInsertMoneyPanelHasLettersAsTallAsTheWidestOnes) {
+    std::vector<ValueLetters> values;
+    for (int d = 0; d < DenominationCount; ++d)
+        for (const char* texture :
+             {DenominationImageNames[d], DenominationSelectedImage(d, 0), DenominationSelectedImage(d, 1)})
+            values.push_back(LettersOf(StandInEntry(EngineManifest, texture)));
+    ASSERT_EQ(values.size(), 36u);
+    // The values whose strips are wide enough (14 pixels and more) for letters of a readable size
+    // turned across them: the smallest of their letters is the least any value may have.
+    int least = 1000;
+    for (const ValueLetters& v : values)
+        if (v.stripWidth >= 14) least = std::min(least, v.height);
+    ASSERT_LT(least, 1000);
+    EXPECT_GE(least, StandInAssetGenerator::ReadableLabelSize - 2) << "the wide strips' letters";
+    for (const ValueLetters& v : values) {
+        SCOPED_TRACE(v.path);
+        EXPECT_GE(v.height, least) << "a " << v.stripWidth << "-pixel strip's letters";
+        EXPECT_GE(v.ratio, TextContrastCheck::LeastRatio);
+    }
 }
 
 } // namespace

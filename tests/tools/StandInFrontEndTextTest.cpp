@@ -9,15 +9,26 @@
 //     clear of Downloads, Stats, Cashier and Exit.
 //   - The achievement-unlocked pop-up's tag, count and icon are drawn over its picture: its heading
 //     lies clear of them and reads.
+//   - Tessivar's liquid (its colour overlays and boiling movies, and the rim over it) is drawn first
+//     of the reel screen and the player's portrait over it near the end: the liquid's stand-in
+//     band lies clear of the portrait at rest.
 //   - The insert-money panel's denominations are drawn into their buttons' rectangles, some only 9
 //     pixels wide: every value's letters are as tall as those of the values wide enough to turn
 //     theirs across, and read on their plate.
+#include "app/GameFactory.h"
+#include "app/MachineRegistrations.h"
 #include "app/TextContrastCheck.h"
+#include "engine/RecordingDrawManager.h"
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "frontend/StandInButtonCaptions.h"
+#include "platform/Clock.h"
 #include "poker/VideoPokerScreenTables.h"
 #include "progress/AchievementsViewer.h"
 #include "slots/video/VideoSlotDenominations.h"
+#include "slots/video/VideoSlotMachine.h"
+#include "support/HeadlessMachineDriver.h"
+#include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
 #include "tools/StandInAssets/StandInManifest.h"
 
@@ -26,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -207,6 +219,117 @@ TEST(StandInFrontEndTextTest, TheUnlockedPopUpsHeadingLiesClearOfItsTagIconAndCo
     const TextContrastCheck::Measure measure = TextContrastCheck::Compare(with, without, without, with, rect);
     EXPECT_GE(measure.letterPixels, 100);
     EXPECT_GE(measure.ratio, TextContrastCheck::LeastRatio);
+}
+
+// --- Tessivar's liquid ---------------------------------------------------------------------------------
+
+// The quads Tessivar draws on its reel screen, its money in, each picture at its stand-in's size (as
+// the stand-in tool makes it: the first listing of a path).
+std::vector<Varnix2DQuad> TessivarsReelScreen(const std::map<std::string, StandInAssetEntry>& pictures) {
+    constexpr int32_t Tessivar = 263;
+    MachineRegistrations::RegisterMachines();
+    std::vector<Varnix2DQuad> quads;
+    {
+        HeadlessMachineDriver driver(HeadlessOptions::Drawn());
+        RecordingDrawManager& draw = driver.Draw();
+        for (const auto& [path, entry] : pictures)
+            draw.AddImageFile(path, entry.width, entry.height, VarnixPixelFormat::Other);
+        std::unique_ptr<VarnixGameClass> game =
+            GameFactory::CreateGame(Tessivar, &driver.Host(), nullptr, nullptr, nullptr);
+        auto* machine = dynamic_cast<VideoSlotMachine*>(game.get());
+        if (machine) {
+            machine->Create();
+            machine->LoadSounds();
+            driver.Host().SetCurrentGame(machine);
+            for (int i = 0; i < 200 && machine->GetLoadProgress() < 100; ++i) {
+                Platform::AdvanceTestClock(16);
+                draw.BeginFrame();
+                machine->LoadStep();
+            }
+            machine->SetAmountText("20");
+            machine->DoCommand(CommandInsertMoney);
+            for (int i = 0; i < 30; ++i) {
+                Platform::AdvanceTestClock(33);
+                draw.BeginFrame();
+                machine->UpdateFrame(0.033f);
+                machine->Draw();
+            }
+            quads = draw.GetQuads();
+            machine->PrepareToLeave();
+            machine->Shutdown();
+            driver.Host().SetCurrentGame(nullptr);
+        }
+    }
+    MachineRegistrations::UnregisterMachines();
+    return quads;
+}
+
+VarnixRect PixelsOf(const QuadScreenRect& r) {
+    return {r.x * PixelBasisWidth, r.y * PixelBasisHeight, r.w * PixelBasisWidth, r.h * PixelBasisHeight};
+}
+
+TEST(StandInFrontEndTextTest, TessivarsLiquidLiesClearOfThePlayersPortrait) {
+    std::map<std::string, StandInAssetEntry> pictures, movies;
+    {
+        StandInManifest manifest;
+        for (const std::string& name : StandInManifest::FindManifestFiles(VARNIX_SOURCE_DIR))
+            manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + name, name);
+        manifest.ResolveInkSets();
+        for (const StandInAssetEntry& entry : manifest.Entries()) {
+            if (entry.kind == StandInAssetKind::Image || entry.kind == StandInAssetKind::Trace)
+                pictures.emplace(entry.path, entry);
+            if (entry.kind == StandInAssetKind::Movie) movies.emplace(entry.path, entry);
+        }
+    }
+    const std::vector<Varnix2DQuad> quads = TessivarsReelScreen(pictures);
+    const std::string liquidPicture = "Tessivar/Gfx/ReelPlateLiquid/boilColors0.png";
+    const std::string rim = "Tessivar/Gfx/ReelPlate_Overlay.png";
+    const int liquid = DrawOrderOfTexture(quads, liquidPicture), rimAt = DrawOrderOfTexture(quads, rim);
+    int portrait = -1;
+    for (size_t q = 0; q < quads.size(); ++q)
+        if (quads[q].textureName.find("PlayerFrames/CharacterLevelStills/") != std::string::npos)
+            portrait = static_cast<int>(q);
+    ASSERT_GE(liquid, 0) << "no liquid drawn";
+    ASSERT_GE(rimAt, 0) << "no rim drawn";
+    ASSERT_GT(portrait, rimAt) << "the portrait is drawn over the liquid";
+    const VarnixRect over = PixelsOf(ScreenRectOf(quads[static_cast<size_t>(portrait)]));
+    // Every layer of the liquid lies where its colour overlay does: the pictures and movies of one
+    // size, centred on one point.
+    const VarnixRect layer = PixelsOf(ScreenRectOf(quads[static_cast<size_t>(liquid)]));
+    auto placed = [&](const StandInBox& box) {
+        return VarnixRect{layer.x + box.x, layer.y + box.y, static_cast<float>(box.width),
+                          static_cast<float>(box.height)};
+    };
+    int layers = 0;
+    for (const std::map<std::string, StandInAssetEntry>* kind : {&pictures, &movies})
+        for (const auto& [path, entry] : *kind) {
+            if (path.find("Tessivar/Gfx/ReelPlateLiquid/") == std::string::npos ||
+                (path.find("boilColors") == std::string::npos && path.find("liquidBG_") == std::string::npos))
+                continue;
+            SCOPED_TRACE(path);
+            ++layers;
+            ASSERT_EQ(entry.width, static_cast<int>(std::lround(layer.width)));
+            ASSERT_EQ(entry.height, static_cast<int>(std::lround(layer.height)));
+            ASSERT_TRUE(entry.hasArea) << "the liquid is a band, clear elsewhere";
+            EXPECT_FALSE(Overlaps(placed(entry.area), over))
+                << "the band at " << Describe(placed(entry.area)) << " under the portrait at " << Describe(over);
+            if (entry.kind == StandInAssetKind::Movie) {
+                EXPECT_FALSE(Overlaps(placed(entry.areaEnd), over)) << "its last frame's band";
+            }
+        }
+    EXPECT_EQ(layers, 10) << "five colour overlays and five boiling movies";
+    // The rim's line over the liquid, as thick as the stand-in tool draws it.
+    const StandInAssetEntry& line = pictures.at(rim);
+    ASSERT_GE(line.points.size(), 2u);
+    const VarnixRect rimRect = PixelsOf(ScreenRectOf(quads[static_cast<size_t>(rimAt)]));
+    const int reach = static_cast<int>(std::ceil(StandInAssetGenerator::TraceHalfWidth + 0.5));
+    for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+        const StandInPoint a = line.points[i], b = line.points[i + 1];
+        const VarnixRect segment{rimRect.x + std::min(a.x, b.x) - reach, rimRect.y + std::min(a.y, b.y) - reach,
+                                 static_cast<float>(std::abs(a.x - b.x) + 2 * reach),
+                                 static_cast<float>(std::abs(a.y - b.y) + 2 * reach)};
+        EXPECT_FALSE(Overlaps(segment, over)) << "the rim at " << Describe(segment);
+    }
 }
 
 // --- the insert-money panel's denominations ---------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "frontend/SinglePlayerUlmarchLobby.h"
 #include "frontend/StandInButtonCaptions.h"
 #include "platform/Clock.h"
+#include "poker/VideoPokerPayTables.h"
 #include "poker/VideoPokerScreenTables.h"
 #include "progress/AchievementsViewer.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -96,7 +97,7 @@ TEST(StandInFrontEndTextTest, EveryPayOfTheVideoPokerTableReadsAtEveryBet) {
             for (const FigureColour& figure : colours) {
                 double worst = 21.0;
                 int worstX = -1, worstY = -1;
-                for (int row = 0; row < 13; ++row) {
+                for (int row = 0; row < VideoPokerRowCount; ++row) {
                     const VideoPokerRect cell = VS::PayCellRect(column, row);
                     for (int y = cell.y; y < cell.y + cell.height; ++y)
                         for (int x = cell.x; x < cell.x + cell.width; ++x) {
@@ -170,15 +171,19 @@ TEST(StandInFrontEndTextTest, TheUnlockedPopUpsHeadingLiesClearOfItsTagIconAndCo
     ASSERT_GT(popup.width, 0);
     const float left = AchievementsViewer::PopupCentre.x - popup.width / 2.0f;
     const float top = AchievementsViewer::PopupCentre.y - popup.height / 2.0f;
-    // What the pop-up draws over its picture: every machine's tag (all of one size) centred on the
-    // tag's point, the icon in its clip rectangle and the count.
-    const StandInAssetEntry tag =
-        StandInEntry(AchievementsManifest, "Gfx/Achievements/GameTags/Ulmarch/OskarindTag.png");
-    ASSERT_GT(tag.width, 0);
-    const VarnixRect tagRect{AchievementsViewer::PopupTagCentre.x - tag.width / 2.0f,
-                             AchievementsViewer::PopupTagCentre.y - tag.height / 2.0f, static_cast<float>(tag.width),
-                             static_cast<float>(tag.height)};
-    const VarnixRect over[] = {tagRect, AchievementsViewer::PopupIconRect, AchievementsViewer::PopupCountRect};
+    // What the pop-up draws over its picture: the machine's tag centred on the tag's point (every
+    // machine's), the icon in its clip rectangle and the count.
+    std::vector<VarnixRect> over = {AchievementsViewer::PopupIconRect, AchievementsViewer::PopupCountRect};
+    StandInManifest manifest;
+    ASSERT_TRUE(manifest.ParseFile(std::string(VARNIX_SOURCE_DIR) + "/" + AchievementsManifest, AchievementsManifest));
+    for (const StandInAssetEntry& tag : manifest.Entries()) {
+        const std::string folder = "Gfx/Achievements/GameTags/Ulmarch/";
+        if (tag.path.compare(0, folder.size(), folder) != 0) continue;
+        over.push_back({AchievementsViewer::PopupTagCentre.x - tag.width / 2.0f,
+                        AchievementsViewer::PopupTagCentre.y - tag.height / 2.0f, static_cast<float>(tag.width),
+                        static_cast<float>(tag.height)});
+    }
+    ASSERT_EQ(over.size(), 2u + 26u) << "the 26 machines' tags";
 
     StandInAssetGenerator generator;
     const StandInCanvas canvas = generator.DrawImage(popup);

@@ -447,12 +447,21 @@ StandInAssetGenerator::WordLayout StandInAssetGenerator::FitWords(const std::str
         int size = std::max(1, std::min(slot, 120));
         for (const std::string& line : lines)
             size = std::min(size, text_->FitSize(line, maxWidth, slot, std::max(1, std::min(slot, 120))));
-        if (size > best.size) best = {std::move(lines), size};
+        if (size > best.size) best = {std::move(lines), size, text_->WidthPercent()};
     };
-    for (size_t a = 1; a < n && n <= 12; ++a) {
-        consider({join(0, a), join(a, n)});
-        for (size_t b = a + 1; b < n; ++b)
-            consider({join(0, a), join(a, b), join(b, n)});
+    auto considerAll = [&] {
+        for (size_t a = 1; a < n && n <= 12; ++a) {
+            consider({join(0, a), join(a, n)});
+            for (size_t b = a + 1; b < n; ++b)
+                consider({join(0, a), join(a, b), join(b, n)});
+        }
+    };
+    considerAll();
+    // Down a narrow strip, the stacked words with narrowed glyphs, where they are larger so.
+    if (maxWidth < NarrowStripWidth && maxHeight >= 2 * maxWidth) {
+        text_->SetWidthPercent(NarrowGlyphPercent);
+        considerAll();
+        text_->SetWidthPercent(100);
     }
     return best;
 }
@@ -467,10 +476,12 @@ void StandInAssetGenerator::DrawWords(StandInCanvas& canvas, const std::string& 
     StandInCanvas letters(box.width, box.height, {255, 255, 255, 0});
     const int lines = static_cast<int>(layout.lines.size());
     const int slot = fit.height / lines;
+    text_->SetWidthPercent(layout.widthPercent);
     for (int i = 0; i < lines; ++i)
         text_->DrawCentred(letters, layout.lines[static_cast<size_t>(i)], fit.x - box.x + fit.width / 2,
                            fit.y - box.y + slot * i + slot / 2 + (fit.height - slot * lines) / 2, layout.size,
                            {255, 255, 255, 255});
+    text_->SetWidthPercent(100);
     if (ink.rim) {
         // About one pixel round every letter; two round large ones.
         const int reach = layout.size >= 28 ? 2 : 1;

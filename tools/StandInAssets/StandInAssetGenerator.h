@@ -93,6 +93,11 @@ public:
     // turns it upright, when it is then larger and at least MinTurnedLabelSize.
     static constexpr int ReadableLabelSize = 10;
     static constexpr int MinTurnedLabelSize = 6;
+    // Words stacked on two or three lines down a strip narrower than NarrowStripWidth (at least
+    // twice as tall as wide, such as a coin value in a denomination button) have their glyphs
+    // narrowed to NarrowGlyphPercent of their width where that lets them stand taller.
+    static constexpr int NarrowStripWidth = 2 * ReadableLabelSize;
+    static constexpr int NarrowGlyphPercent = 70;
     // A picture that carries words or an element has its label small in a corner: at most 16
     // pixels, at least MinCornerLabelSize (else it is left out).
     static constexpr int MinCornerLabelSize = 7;
@@ -129,6 +134,7 @@ private:
     struct WordLayout {
         std::vector<std::string> lines;
         int size = 1;
+        int widthPercent = 100; // the glyphs' width (StandInTextRenderer::SetWidthPercent)
     };
     // The words as large as they fit in maxWidth x maxHeight, on one, two or three lines.
     WordLayout FitWords(const std::string& words, int maxWidth, int maxHeight);

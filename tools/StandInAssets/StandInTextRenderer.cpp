@@ -22,11 +22,19 @@ StandInTextRenderer::~StandInTextRenderer() {
     if (library_ != nullptr) FT_Done_FreeType(library_);
 }
 
+void StandInTextRenderer::SetWidthPercent(int percent) {
+    widthPercent_ = std::clamp(percent, 1, 100);
+}
+
 bool StandInTextRenderer::SetSize(int pixelSize) {
     if (face_ == nullptr || pixelSize < 1) return false;
-    if (pixelSize != currentSize_) {
-        if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixelSize)) != 0) return false;
+    if (pixelSize != currentSize_ || widthPercent_ != currentWidthPercent_) {
+        // A width of 0 is the height: the font's own shapes.
+        const FT_UInt width =
+            widthPercent_ == 100 ? 0 : static_cast<FT_UInt>(std::max(1, pixelSize * widthPercent_ / 100));
+        if (FT_Set_Pixel_Sizes(face_, width, static_cast<FT_UInt>(pixelSize)) != 0) return false;
         currentSize_ = pixelSize;
+        currentWidthPercent_ = widthPercent_;
     }
     return true;
 }

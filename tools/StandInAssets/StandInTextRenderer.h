@@ -23,6 +23,12 @@ public:
     bool IsOpen() const { return face_ != nullptr; }
     const std::string& Error() const { return error_; }
 
+    // Glyphs drawn and measured from now on are narrowed to this share of their width, in percent
+    // (100: as the font draws them), for words stacked down a strip too narrow for the font's own
+    // letters to stand tall in.
+    void SetWidthPercent(int percent);
+    int WidthPercent() const { return widthPercent_; }
+
     // One rendered glyph: 8-bit coverage, `rows` x `width`, placed `left` right of the pen and
     // `top` above the baseline; the pen then moves `advance` pixels.
     struct Glyph {
@@ -68,5 +74,7 @@ private:
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
     int currentSize_ = 0;
+    int widthPercent_ = 100;
+    int currentWidthPercent_ = 100;
     std::string error_;
 };

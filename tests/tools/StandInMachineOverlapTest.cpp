@@ -5,6 +5,9 @@
 //     reel plate's "Travel Funds:" lies clear of the logo movie drawn over the plate and of the meter.
 //   - Vantrelle's reel rims run round the honeycomb's cells: clear of the meters written on the reel
 //     plate and of the plate's captions, as the cells are.
+//   - Vantrelle's light beam comes down over the status line, whichever row of the middle column it
+//     marks: it is see-through there on every frame, and its own number, name and counter are
+//     whole. (A movie with alpha takes "hole" lines as an image does.)
 //   - Brackwen's turned fruit: its value (or Collect) is written over its middle; the grey fruit's
 //     name keeps clear of both.
 //   - Wistrove's tornado panel lies under the menu tab at the screen's top left: its words keep to
@@ -21,6 +24,7 @@
 #include "slots/video/VideoSlotLayout.h"
 #include "tools/StandInAssets/StandInAssetGenerator.h"
 #include "tools/StandInAssets/StandInManifest.h"
+#include "tools/StandInAssets/StandInTextRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -264,5 +268,68 @@ TEST(StandInMachineOverlapTest, VantrellesRimsRunRoundTheCellsClearOfTheMetersAn
         for (const float edge : {windowTop, windowTop + Heights[c]})
             EXPECT_GT(inked(ScreenBox{x - 2.0f, edge - 4.0f, x + 2.0f, edge + 4.0f}), 0)
                 << "no rim at column " << c << "'s edge at " << edge << " down";
+    }
+}
+
+TEST(StandInMachineOverlapTest, AHoleIsTakenAfterAMovieWithAlphaOnly) {
+    StandInManifest manifest;
+    manifest.Parse("movie Slots/Beam.bik 40 80 4 10 alpha\n"
+                   "  hole 0,10,40,8\n"
+                   "movie Slots/Plain.bik 40 80 4 10\n"
+                   "  hole 0,10,40,8\n",
+                   "test.assets");
+    ASSERT_EQ(manifest.Entries().size(), 2u);
+    EXPECT_EQ(manifest.Entries()[0].holes.size(), 1u);
+    EXPECT_TRUE(manifest.Entries()[1].holes.empty());
+    ASSERT_EQ(manifest.Errors().size(), 1u);
+    EXPECT_EQ(manifest.Errors()[0].line, 4);
+}
+
+TEST(StandInMachineOverlapTest, VantrellesLightBeamLeavesTheStatusLineReadable) {
+    HoneycombCaseLayout layout;
+    layout.SetDefaults();
+    const ScreenBox status = FromRect(ScreenRectToPixels(layout.StatusTextRect));
+    const StandInAssetEntry beam = ResolvedEntry("Slots/Quessaly/Vantrelle/Gfx/RaLightBeam.bik");
+    ASSERT_TRUE(beam.alpha);
+    StandInAssetEntry unholed = beam;
+    unholed.holes.clear();
+    StandInAssetGenerator generator;
+    StandInTextRenderer text;
+    ASSERT_TRUE(text.IsOpen()) << text.Error();
+    // The generator's size for a movie's frame number: the widest number as large as fits.
+    const std::string widest(std::to_string(beam.frames).size(), '8');
+    const int numberSize = text.FitSize(widest, beam.width * 7 / 10, beam.height / 2, beam.height / 2);
+    const StandInRgba fill = StandInAssetGenerator::BackgroundFor(beam.path);
+    for (int frame = 1; frame <= beam.frames; ++frame) {
+        StandInCanvas drawn(beam.width, beam.height), whole(beam.width, beam.height);
+        generator.DrawMovieFrame(beam, frame, numberSize, drawn);
+        generator.DrawMovieFrame(unholed, frame, numberSize, whole);
+        // The beam stands 658.5 across and 300 - 106 x (5 - row) down for the head's first row 1..5 in
+        // the middle column.
+        for (int row = 1; row <= 5; ++row) {
+            const float left = 658.5f - beam.width / 2.0f;
+            const float top = 300.0f - 106.0f * static_cast<float>(5 - row) - beam.height / 2.0f;
+            int over = 0;
+            for (int y = 0; y < beam.height; ++y)
+                for (int x = 0; x < beam.width; ++x)
+                    if (drawn.Get(x, y).a > 0 && Covers(status, left, top, x, y)) ++over;
+            EXPECT_EQ(over, 0) << "frame " << frame << ", row " << row << ": pixels over the status line";
+        }
+        // What the holes take away is only the beam's see-through fill and its edge: none of its
+        // number, name, counter or bar.
+        std::set<std::tuple<int, int, int, int>> taken;
+        for (const StandInBox& hole : beam.holes)
+            for (int y = hole.y; y < hole.y + hole.height; ++y)
+                for (int x = hole.x; x < hole.x + hole.width; ++x) {
+                    const StandInRgba p = whole.Get(x, y);
+                    if (p.r == fill.r && p.g == fill.g && p.b == fill.b) continue;
+                    taken.insert({p.r, p.g, p.b, p.a});
+                }
+        EXPECT_LE(taken.size(), 1u) << "frame " << frame << ": the holes cut into the beam's words";
+        int shown = 0;
+        for (int y = 0; y < beam.height; ++y)
+            for (int x = 0; x < beam.width; ++x)
+                shown += drawn.Get(x, y).a == 255 ? 1 : 0;
+        EXPECT_GT(shown, 500) << "frame " << frame << ": the beam's words and edge";
     }
 }

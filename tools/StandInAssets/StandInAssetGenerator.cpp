@@ -697,6 +697,15 @@ StandInCanvas StandInAssetGenerator::DrawPaintedImage(const StandInAssetEntry& e
 
 void StandInAssetGenerator::DrawMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize,
                                            StandInCanvas& canvas) {
+    PaintMovieFrame(entry, frameNumber, numberSize, canvas);
+    // The holes last, on every frame: nothing the movie carries shows in them.
+    const StandInRgba background = BackgroundFor(entry.path);
+    for (const StandInBox& hole : entry.holes)
+        canvas.FillRect(hole.x, hole.y, hole.width, hole.height, {background.r, background.g, background.b, 0});
+}
+
+void StandInAssetGenerator::PaintMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize,
+                                            StandInCanvas& canvas) {
     StandInRgba background = BackgroundFor(entry.path);
     const StandInRgba ink = TextColourOn(background);
     const StandInRgba edge = Darker(background);

@@ -131,6 +131,7 @@ public:
 private:
     // An image with everything it carries, before its holes are cut.
     StandInCanvas DrawPaintedImage(const StandInAssetEntry& entry);
+    void PaintMovieFrame(const StandInAssetEntry& entry, int frameNumber, int numberSize, StandInCanvas& canvas);
     struct WordLayout {
         std::vector<std::string> lines;
         int size = 1;

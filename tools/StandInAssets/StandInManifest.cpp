@@ -461,7 +461,8 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
     }
     error = "unknown asset kind '" + kind +
             "' (image, trace, sound, movie, font, file, keymap or particle; text, button or area after "
-            "an image or movie; clear, cells, hole or nolabel after an image; quad after a keymap)";
+            "an image or movie; clear, cells or nolabel after an image; hole after an image or an alpha movie; "
+            "quad after a keymap)";
     return false;
 }
 
@@ -520,7 +521,13 @@ bool StandInManifest::ParseDetailLine(const std::string& line, StandInAssetEntry
         owner.quads.push_back(quad);
         return true;
     }
-    const bool imageOnly = kind == "clear" || kind == "cells" || kind == "hole" || kind == "nolabel";
+    // A hole belongs to an image, or to a movie with alpha (one without has nothing to see through).
+    const bool movieHole = kind == "hole" && owner.kind == StandInAssetKind::Movie;
+    if (movieHole && !owner.alpha) {
+        error = "line " + std::to_string(owner.line) + " is a movie without alpha: it has nothing to see through";
+        return false;
+    }
+    const bool imageOnly = !movieHole && (kind == "clear" || kind == "cells" || kind == "hole" || kind == "nolabel");
     if (!imageOnly && owner.kind != StandInAssetKind::Image && owner.kind != StandInAssetKind::Movie) {
         error = "'" + kind + "' lines belong to images and movies, not to the " + KindName(owner.kind) + " at line " +
                 std::to_string(owner.line);

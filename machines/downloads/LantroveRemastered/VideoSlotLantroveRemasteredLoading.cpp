@@ -18,8 +18,6 @@ namespace T = VideoSlotLantroveRemasteredTables;
 
 namespace {
 
-constexpr int LantroveBonusFontWidths[12] = {28, 27, 29, 29, 29, 29, 29, 29, 29, 29, 16, 29};
-
 std::unique_ptr<VarnixBinkVideo> OpenLantroveMovie(const std::string& file, const std::string& texture) {
     auto movie = std::make_unique<VarnixBinkVideo>();
     movie->Open(file, texture, false);
@@ -109,8 +107,8 @@ void VideoSlotLantroveRemastered::LoadBonusStep() {
         AddChild(handler.get());
         bonusGameInput_ = std::move(handler);
         bonusFont_ = std::make_unique<VarnixBitmapFont>();
-        bonusFont_->LoadFromImage(std::string(FileFolder) + "Fonts/BonusFont34x42.png", 12, 12, '0',
-                                  LantroveBonusFontWidths);
+        bonusFont_->LoadFromImage(std::string(FileFolder) + "Fonts/BonusFont34x42.png", T::BonusFontGlyphCount,
+                                  T::BonusFontGlyphCount, '0', T::BonusFontWidths);
         auto pixels = [](float x, float y, float w, float h) {
             return VarnixRect{x / T::BasisWidth, y / T::BasisHeight, w / T::BasisWidth, h / T::BasisHeight};
         };

@@ -85,6 +85,10 @@ constexpr float OptionCentres[2][2] = {{402.0f, 429.5f}, {613.0f, 429.5f}};
 constexpr float OptionRects[2][4] = {{326.0f, 380.0f, 152.0f, 99.0f}, {537.0f, 380.0f, 152.0f, 99.0f}};
 constexpr float BasisWidth = 1024.0f;
 constexpr float BasisHeight = 768.0f;
+// The bonus font: one row of 12 cells of 34 x 42, "0".."9", ":" and ";" (the multiplier's x); each
+// glyph is the width below from its cell's left edge.
+constexpr int BonusFontGlyphCount = 12;
+constexpr int BonusFontWidths[BonusFontGlyphCount] = {28, 27, 29, 29, 29, 29, 29, 29, 29, 29, 16, 29};
 
 // Steps and their lengths (ms) of the card animations.
 constexpr int FlipSteps = 35;      // 0..34: wind-up 00..14, flip 15..24, then flip 24 held

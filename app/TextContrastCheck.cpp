@@ -1,6 +1,7 @@
 #include "app/TextContrastCheck.h"
 
 #include "engine/Varnix2DDrawManager.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,60 @@ bool SameText(const TextAreaRegistry::Entry& a, const TextAreaRegistry::Entry& b
            a.rect.width == b.rect.width && a.rect.height == b.rect.height;
 }
 
+// The letter pixels (`change` not 0, in the box at x0, y0 of `with`) that lie in solid blocks
+// (TextContrastCheck::BlockTolerance and the rest): regions of neighbours each within the tolerance
+// of the next, at least as wide as tall, tall enough, a share of whose rows they fill from edge to
+// edge.
+int BlockPixels(const ControlProbe::Image& with, int x0, int y0, int bw, int bh, const std::vector<int>& change) {
+    const int w = with.width;
+    auto colour = [&](int x, int y) { return &with.rgba[(static_cast<size_t>(y0 + y) * w + x0 + x) * 4]; };
+    auto near = [](const uint8_t* a, const uint8_t* b) {
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}) <=
+               TextContrastCheck::BlockTolerance;
+    };
+    const int leastHeight = std::max(TextContrastCheck::LeastBlockSide, bh / TextContrastCheck::BlockHeightShare);
+    std::vector<int> region(change.size(), -1);
+    std::vector<size_t> pending, members;
+    int blockPixels = 0, regions = 0;
+    for (size_t seed = 0; seed < change.size(); ++seed) {
+        if (change[seed] == 0 || region[seed] >= 0) continue;
+        region[seed] = regions;
+        pending.assign(1, seed);
+        members.clear();
+        int minX = bw, maxX = -1, minY = bh, maxY = -1;
+        while (!pending.empty()) {
+            const size_t i = pending.back();
+            pending.pop_back();
+            members.push_back(i);
+            const int x = static_cast<int>(i % static_cast<size_t>(bw)),
+                      y = static_cast<int>(i / static_cast<size_t>(bw));
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& step : steps) {
+                const int nx = x + step[0], ny = y + step[1];
+                if (nx < 0 || ny < 0 || nx >= bw || ny >= bh) continue;
+                const size_t n = static_cast<size_t>(ny) * bw + nx;
+                if (change[n] == 0 || region[n] >= 0 || !near(colour(x, y), colour(nx, ny))) continue;
+                region[n] = regions;
+                pending.push_back(n);
+            }
+        }
+        const int width = maxX - minX + 1, height = maxY - minY + 1;
+        if (width >= height && height >= leastHeight) {
+            std::vector<int> perRow(static_cast<size_t>(height), 0);
+            for (size_t i : members)
+                ++perRow[i / static_cast<size_t>(bw) - static_cast<size_t>(minY)];
+            const long fullRows = std::count(perRow.begin(), perRow.end(), width);
+            if (fullRows * TextContrastCheck::BlockRowShare >= height) blockPixels += static_cast<int>(members.size());
+        }
+        ++regions;
+    }
+    return blockPixels;
+}
+
 } // namespace
 
 double TextContrastCheck::Luminance(int red, int green, int blue) {
@@ -55,6 +110,32 @@ double TextContrastCheck::Luminance(int red, int green, int blue) {
 double TextContrastCheck::ContrastRatio(double luminanceA, double luminanceB) {
     const double lighter = std::max(luminanceA, luminanceB), darker = std::min(luminanceA, luminanceB);
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+std::vector<std::string> TextContrastCheck::DrawnOver(const std::vector<Varnix2DDrawManager::DrawnQuad>& quads,
+                                                      const TextAreaRegistry::Entry& text) {
+    const auto own = std::find_if(quads.rbegin(), quads.rend(),
+                                  [&](const Varnix2DDrawManager::DrawnQuad& q) { return q.texture == text.texture; });
+    if (own == quads.rend()) return {};
+    const VarnixRect& r = text.rect;
+    std::vector<std::pair<float, std::string>> over;
+    for (const Varnix2DDrawManager::DrawnQuad& q : quads) {
+        const bool later = q.group > own->group || (q.group == own->group && q.number > own->number);
+        if (!later || q.texture == text.texture || q.alpha <= 0.0f) continue;
+        const float w = std::min(r.x + r.width, q.rect.x + q.rect.width) - std::max(r.x, q.rect.x);
+        const float h = std::min(r.y + r.height, q.rect.y + q.rect.height) - std::max(r.y, q.rect.y);
+        if (w <= 0.0f || h <= 0.0f) continue;
+        const auto same = std::find_if(over.begin(), over.end(), [&](const auto& o) { return o.second == q.texture; });
+        if (same == over.end())
+            over.emplace_back(w * h, q.texture);
+        else
+            same->first = std::max(same->first, w * h);
+    }
+    std::stable_sort(over.begin(), over.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> names;
+    for (const auto& o : over)
+        if (names.size() < MostCovering) names.push_back(o.second);
+    return names;
 }
 
 TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const Image& without,
@@ -112,6 +193,7 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
             ++measure.letterPixels;
         }
     if (measure.letterPixels < LeastPixels) return measure;
+    measure.blockPixels = BlockPixels(with, x0, y0, bw, bh, change);
     // Large letters have wide strokes: the reach grows with the rectangle's height, so a stroke's
     // middle still finds the letters' colour and the rim round them.
     const int reach = std::max(LetterReach, bh / ReachShare);
@@ -188,7 +270,9 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
 TextContrastCheck::TextContrastCheck(ControlProbe::LogLine log) : log_(std::move(log)) {}
 
 TextContrastCheck::~TextContrastCheck() {
-    if (IsRunning()) TextAreaRegistry::SetCollecting(false);
+    if (!IsRunning()) return;
+    TextAreaRegistry::SetCollecting(false);
+    Platform::HoldClock(false);
 }
 
 void TextContrastCheck::Start(std::string screen, std::function<void()> finished) {
@@ -201,6 +285,8 @@ void TextContrastCheck::Start(std::string screen, std::function<void()> finished
     first_.clear();
     stopWhy_.clear();
     TextAreaRegistry::SetCollecting(true);
+    // The frames compared show one moment of the game.
+    Platform::HoldClock(true);
     state_ = State::Collecting;
 }
 
@@ -217,6 +303,7 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
     // The frame with the texts: what it registered is kept, and the next frame leaves them out.
     auto withTexts = [&](Image& frame) {
         texts_ = TextAreaRegistry::GetDrawn();
+        drawn_ = draw->GetDrawnQuads();
         with_ = std::move(frame);
         std::vector<std::string> names;
         for (const TextAreaRegistry::Entry& text : texts_)
@@ -272,19 +359,15 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
             return;
         }
         std::vector<Rated> rated = Rate(after, now);
-        const bool below = std::any_of(rated.begin(), rated.end(), [](const Rated& r) {
-            return r.verdict == Verdict::Below || r.verdict == Verdict::NotMeasured;
-        });
-        if (below && !measuringAgain_) {
-            // Once more from this frame on: what only the frames without the texts showed, or only
-            // the frame with them, is gone.
+        if (!measuringAgain_) {
+            // Once more from this frame on; each text is rated by the worse of the two measures.
             measuringAgain_ = true;
             first_ = std::move(rated);
             attempt_ = 1;
             withTexts(after);
             return;
         }
-        Report(measuringAgain_ ? Better(std::move(first_), rated) : rated);
+        Report(Worse(std::move(first_), rated));
         Finish(true);
         return;
     }
@@ -300,37 +383,38 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
         r.text = text;
         r.line = "Text check: " + screen_ + " / " + Quoted(text.text) + " at " + PixelText(text.rect);
         // A text fading in or out, growing or shrinking (drawn more or less opaque, or at another
-        // size, in the frame after) is on its way and not yet, or no longer, what the player reads.
+        // size, in the frame after), or one that says something else, or stands elsewhere, there (a
+        // text the game changes a frame at a time) is rated on the frame with the texts alone: the
+        // frame after shows another text, and the pixels the two share are not what the player reads.
         const bool fading = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return e.texture == text.texture && e.text == text.text && e.alpha != text.alpha;
         });
         const bool resizing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
             return e.texture == text.texture && e.text == text.text && e.scale != text.scale;
         });
-        // A text that says something else, or stands elsewhere, in the frame after (a meter counting
-        // on by itself in every attempt) shows neither reading: the pixels the two share are the
-        // soft edges of different letters that happen to match, not a letter's stroke.
-        const bool changing = std::any_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
-            return e.texture == text.texture;
-        }) && std::none_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) {
-            return SameText(e, text);
-        });
-        if (fading || resizing || changing) {
-            r.line += fading     ? ": fading, not shown"
-                      : resizing ? ": changing size, not shown"
-                                 : ": changing, not shown";
-            rated.push_back(std::move(r));
-            continue;
-        }
+        const bool changing =
+            std::any_of(now.begin(), now.end(),
+                        [&](const TextAreaRegistry::Entry& e) { return e.texture == text.texture; }) &&
+            std::none_of(now.begin(), now.end(), [&](const TextAreaRegistry::Entry& e) { return SameText(e, text); });
+        const std::string change = fading ? ", fading" : resizing ? ", changing size" : changing ? ", changing" : "";
         std::vector<Other> others;
         for (size_t j = 0; j < texts_.size(); ++j)
             if (j != i) others.push_back(Other{texts_[j].rect, j > i});
-        const Measure m = Compare(with_, without_, withoutAgain_, after, text.rect, others);
+        const Measure m = Compare(with_, without_, withoutAgain_, change.empty() ? after : with_, text.rect, others);
         if (m.letterPixels == 0) {
-            r.line += ": not shown";
+            const std::vector<std::string> over = DrawnOver(drawn_, text);
+            std::string names;
+            for (const std::string& name : over)
+                names += (names.empty() ? "'" : ", '") + name + "'";
+            r.line +=
+                over.empty() ? ": NOT SHOWN, nothing drawn over it" : ": NOT SHOWN, under " + names + " drawn after it";
         } else if (m.ratio <= 0.0) {
             r.verdict = Verdict::NotMeasured;
             r.line += ": NOT MEASURED (" + std::to_string(m.letterPixels) + " letter pixels)";
+        } else if (m.Solid()) {
+            r.verdict = Verdict::NotLetters;
+            r.line += ": NOT LETTERS (a solid block: " + std::to_string(m.blockPixels) + " of " +
+                      std::to_string(m.letterPixels) + " pixels)";
         } else {
             r.ratio = m.ratio;
             r.verdict = m.ratio < LeastRatio ? Verdict::Below : Verdict::Reads;
@@ -343,29 +427,27 @@ std::vector<TextContrastCheck::Rated> TextContrastCheck::Rate(const Image& after
                     note += ", written in " + std::to_string(text.colour[0]) + "," + std::to_string(text.colour[1]) +
                             "," + std::to_string(text.colour[2]);
             }
-            r.line += ": " + RatioText(m.ratio) + note;
+            r.line += ": " + RatioText(m.ratio) + note + change;
         }
         rated.push_back(std::move(r));
     }
     return rated;
 }
 
-std::vector<TextContrastCheck::Rated> TextContrastCheck::Better(std::vector<Rated> first,
-                                                                const std::vector<Rated>& second) {
-    for (Rated& r : first) {
-        if (r.verdict != Verdict::Below && r.verdict != Verdict::NotMeasured) continue;
+std::vector<TextContrastCheck::Rated> TextContrastCheck::Worse(std::vector<Rated> first,
+                                                               const std::vector<Rated>& second) {
+    for (Rated& r : first)
         for (const Rated& again : second) {
             if (!SameText(r.text, again.text)) continue;
-            const bool rated = again.verdict == Verdict::Reads || again.verdict == Verdict::Below;
-            if (rated && (r.verdict == Verdict::NotMeasured || again.ratio > r.ratio)) r = again;
+            const bool worse = again.verdict > r.verdict || (again.verdict == r.verdict && again.ratio < r.ratio);
+            if (worse) r = again;
             break;
         }
-    }
     return first;
 }
 
 void TextContrastCheck::Report(const std::vector<Rated>& rated) {
-    int measured = 0, below = 0, unmeasured = 0, notShown = 0;
+    int measured = 0, below = 0, unmeasured = 0, notShown = 0, notLetters = 0;
     for (const Rated& r : rated) {
         switch (r.verdict) {
         case Verdict::Reads:
@@ -374,6 +456,9 @@ void TextContrastCheck::Report(const std::vector<Rated>& rated) {
         case Verdict::Below:
             ++measured;
             ++below;
+            break;
+        case Verdict::NotLetters:
+            ++notLetters;
             break;
         case Verdict::NotMeasured:
             ++unmeasured;
@@ -387,13 +472,16 @@ void TextContrastCheck::Report(const std::vector<Rated>& rated) {
     if (log_)
         log_("Text check: " + screen_ + " done, " + std::to_string(measured) + " text areas measured, " +
              std::to_string(below) + " below " + RatioText(LeastRatio) + ", " + std::to_string(unmeasured) +
-             " not measured, " + std::to_string(notShown) + " not shown");
+             " not measured, " + std::to_string(notShown) + " not shown, " + std::to_string(notLetters) +
+             " not letters");
 }
 
 void TextContrastCheck::Finish(bool measured) {
     if (!measured && log_) log_("Text check: " + screen_ + " stopped: the frame could not be read");
     state_ = State::Idle;
     TextAreaRegistry::SetCollecting(false);
+    Platform::HoldClock(false);
+    drawn_.clear();
     with_ = Image();
     without_ = Image();
     withoutAgain_ = Image();

@@ -309,6 +309,7 @@ void Varnix2DDrawManager::BeginFrame() {
     drawCounter_ = 0;
     drawListDigest_ = DigestSeed;
     frameQuads_.clear();
+    drawnList_.clear();
     defaultRenderQueue_ = DefaultRenderQueueGroup;
     // A skip asked for lasts one frame.
     skipped_.swap(pendingSkips_);
@@ -697,6 +698,12 @@ void Varnix2DDrawManager::FinishQuad(const Varnix2DDrawOptions* options, int ren
         placed.vAtMaxY = bottomFirst ? t[tl][1] : t[bl][1];
     }
     frameQuads_.push_back(placed);
+    if (TextAreaRegistry::IsCollecting())
+        drawnList_.push_back(
+            DrawnQuad{quad_.textureName,
+                      VarnixRect{(placed.minX + 1.0f) / 2.0f, (1.0f - placed.maxY) / 2.0f,
+                                 (placed.maxX - placed.minX) / 2.0f, (placed.maxY - placed.minY) / 2.0f},
+                      group, quad_.drawNumber, quad_.alpha});
 
     SubmitQuad(quad_);
 }

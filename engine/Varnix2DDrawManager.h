@@ -206,6 +206,19 @@ public:
     void SkipTexturesNextFrame(const std::vector<std::string>& names);
     // True when draws of the texture are left out of the frame being drawn.
     bool IsSkippingTexture(const std::string& name) const { return skipped_.count(name) != 0; }
+    // One quad of this frame as the text check (app/TextContrastCheck.h) asks what lies over a
+    // text: its texture, where it lies (screen units), its render-queue group and draw number (a
+    // later group, or a later number in the same group, lies on top) and its alpha.
+    struct DrawnQuad {
+        std::string texture;
+        VarnixRect rect;
+        int group = DefaultRenderQueueGroup;
+        uint32_t number = 0;
+        float alpha = 1.0f;
+    };
+    // The quads submitted since BeginFrame, in draw order; kept only while the text areas are
+    // collected (TextAreaRegistry::IsCollecting), empty otherwise.
+    const std::vector<DrawnQuad>& GetDrawnQuads() const { return drawnList_; }
 
 protected:
     // --- renderer hooks ------------------------------------------------------------------------
@@ -285,6 +298,7 @@ private:
     };
     std::vector<PlacedQuad> frameQuads_; // this frame's, so far
     std::vector<PlacedQuad> drawnQuads_; // the frame last noted drawn
+    std::vector<DrawnQuad> drawnList_;   // this frame's, while the text check collects
     bool drawnNoted_ = false;
 
     std::unordered_map<std::string, std::pair<float, float>> textureSizes_;

@@ -13,6 +13,9 @@ std::atomic<int64_t> g_testWall{0};
 std::atomic<uint32_t> g_speed{1};
 std::atomic<uint64_t> g_realOrigin{0};
 std::atomic<uint64_t> g_gameOrigin{0};
+// The clock held, and what it says meanwhile.
+std::atomic<bool> g_held{false};
+std::atomic<uint32_t> g_heldAt{0};
 
 uint64_t MonotonicMs() {
     timespec ts{};
@@ -27,8 +30,8 @@ uint64_t GameMs(uint64_t real) {
 } // namespace
 
 uint32_t timeGetTime() {
-    if (g_testClockSet.load(std::memory_order_acquire))
-        return g_testClock.load(std::memory_order_acquire);
+    if (g_held.load(std::memory_order_acquire)) return g_heldAt.load(std::memory_order_acquire);
+    if (g_testClockSet.load(std::memory_order_acquire)) return g_testClock.load(std::memory_order_acquire);
     return static_cast<uint32_t>(GameMs(MonotonicMs()));
 }
 
@@ -49,6 +52,26 @@ void SetClockSpeed(uint32_t factor) {
 }
 
 uint32_t ClockSpeed() { return g_speed.load(std::memory_order_acquire); }
+
+void HoldClock(bool held) {
+    if (held == g_held.load(std::memory_order_acquire)) return;
+    if (held) {
+        g_heldAt.store(timeGetTime(), std::memory_order_release);
+        g_held.store(true, std::memory_order_release);
+        return;
+    }
+    // The game clock goes on from the moment it was held at.
+    const uint64_t real = MonotonicMs();
+    const uint64_t game = GameMs(real);
+    const uint32_t heldAt = g_heldAt.load(std::memory_order_acquire);
+    g_gameOrigin.store(game - static_cast<uint32_t>(static_cast<uint32_t>(game) - heldAt), std::memory_order_release);
+    g_realOrigin.store(real, std::memory_order_release);
+    g_held.store(false, std::memory_order_release);
+}
+
+bool IsClockHeld() {
+    return g_held.load(std::memory_order_acquire);
+}
 
 int64_t WallClockSeconds() {
     if (g_testWallSet.load(std::memory_order_acquire))

@@ -22,6 +22,13 @@ uint32_t RealTimeMs();
 void SetClockSpeed(uint32_t factor);
 uint32_t ClockSpeed();
 
+// While held, the game clock stands still (timeGetTime() says what it said when the hold began,
+// the test clock's value too) and the screens are given no frame time: what the game does in its
+// own time (a meter counting on, a fade, a movie) waits. Let go, the clock goes on from where it
+// stood, so it never jumps. A developers' check that compares frames holds it while it reads them.
+void HoldClock(bool held);
+bool IsClockHeld();
+
 // Seconds since the Unix epoch (the game seeds its generators from this).
 int64_t WallClockSeconds();
 

@@ -253,7 +253,8 @@ bool SinglePlayerUlmarchFrameListener::frameStarted(const Ogre::FrameEvent& evt)
     Platform::PumpClipboardEvents();
     oisKeyboard_->capture();
     oisMouse_->capture();
-    if (!FrameStarted(evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
+    if (!FrameStarted(Platform::IsClockHeld() ? 0.0f
+                                              : evt.timeSinceLastFrame * static_cast<float>(Platform::ClockSpeed())))
         return false;
     // A frame left undrawn has run its screen all the same; only the window is neither drawn nor
     // shown.

@@ -1,7 +1,7 @@
-// The machines' tour lets one kind of text below 3:1 pass: a status line's win text in its payline's
-// colour, where no one bar reads every line colour (support/TextCheckLines.h). Only that: another
-// text, another place, another colour, a colour that would read on black, or the win text reading
-// worse than its colour does on black (something else under it) fails.
+// The end-to-end tests read the text check's lines (support/TextCheckLines.h): a text's words, place,
+// ratio, colour and verdict, what is drawn over a text not shown, and a check's closing counts. Every
+// text below 3:1, not measured, no letters or not shown fails, but for a text covered on purpose by
+// what the list names.
 #include "support/TextCheckLines.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +15,6 @@ TextCheckLine Parsed(const std::string& said) {
     TextCheckLine line;
     EXPECT_TRUE(ParseTextCheckLine(said, line)) << said;
     return line;
-}
-
-bool Passes(const std::string& said, const std::vector<std::string>& others = {}) {
-    std::vector<TextCheckLine> check;
-    for (const std::string& other : others)
-        check.push_back(Parsed(other));
-    const TextCheckLine text = Parsed(said);
-    check.push_back(text);
-    return IsPaylineColouredStatusText(text, check);
 }
 
 } // namespace
@@ -43,70 +34,138 @@ TEST(TextCheckLinesTest, ALineIsReadWithItsWordsPlaceRatioAndColour) {
     EXPECT_EQ(line.colour[0], 0);
     EXPECT_EQ(line.colour[1], 5);
     EXPECT_EQ(line.colour[2], 135);
+    EXPECT_EQ(line.change, "");
     const TextCheckLine plain = Parsed("Lobby / 'It's 5' at 750,120,120,28: 4.2:1");
     EXPECT_EQ(plain.words, "It's 5");
     EXPECT_FALSE(plain.below);
     EXPECT_FALSE(plain.coloured);
-    const TextCheckLine hidden = Parsed("Lobby / '0' at 817,159,113,23: not shown");
-    EXPECT_DOUBLE_EQ(hidden.ratio, 0.0);
+    EXPECT_FALSE(FailsTheCheck(plain));
     TextCheckLine none;
-    EXPECT_FALSE(
-        ParseTextCheckLine("Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown", none));
+    EXPECT_FALSE(ParseTextCheckLine(
+        "Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown, 0 not letters", none));
     EXPECT_FALSE(ParseTextCheckLine("requested, main screen", none));
 }
 
-TEST(TextCheckLinesTest, OnlyAWinTextInItsDarkLinesColourOnTheStatusBarPasses) {
-    // The six dark line colours on the video engine's win text (as they read on black).
-    EXPECT_TRUE(Passes("Machine 131, win shown / 'Line 17 Paid:200' at 148,463,242,32: 1.4:1, BELOW 3.0:1, "
-                       "written in 0,5,135"));
-    EXPECT_TRUE(Passes("Machine 123, win shown / 'Line 16 Paid:75' at 148,463,242,32: 2.8:1, BELOW 3.0:1, "
-                       "written in 174,0,0"));
-    EXPECT_TRUE(Passes("Machine 239, win shown / 'Line 4 Paid:50' at 148,463,242,32: 2.9:1, BELOW 3.0:1, "
-                       "written in 1,102,34"));
-    EXPECT_TRUE(Passes("Machine 1, win shown / 'Line 5 Paid:5' at 148,463,242,32: 2.4:1, BELOW 3.0:1, "
-                       "written in 0,0,254"));
-    EXPECT_TRUE(Passes("Machine 1, win shown / 'Line 12 Paid:5' at 148,463,242,32: 2.1:1, BELOW 3.0:1, "
-                       "written in 107,52,32"));
-    EXPECT_TRUE(Passes("Machine 1, win shown / 'Line 14 Paid:5' at 148,463,242,32: 2.4:1, BELOW 3.0:1, "
-                       "written in 98,60,109"));
-    // Mechanical lines 4 and 5 (the same colours; "Paid: 20" with a blank).
-    EXPECT_TRUE(Passes("Machine 280, win shown / 'Line 5 Paid: 20' at 148,463,242,32: 2.4:1, BELOW 3.0:1, "
-                       "written in 0,0,254"));
-    // Another line's colour than its own, a light line colour, no colour said.
-    EXPECT_FALSE(Passes("Machine 131, win shown / 'Line 16 Paid:200' at 148,463,242,32: 1.4:1, BELOW 3.0:1, "
-                        "written in 0,5,135"));
-    EXPECT_FALSE(Passes("Machine 29, win shown / 'Line 3 Paid:500' at 148,463,242,32: 2.1:1, BELOW 3.0:1, "
-                        "written in 255,3,138"));
-    EXPECT_FALSE(Passes("Machine 131, win shown / 'Line 17 Paid:200' at 148,463,242,32: 1.4:1, BELOW 3.0:1"));
-    // Reading worse than the colour does on black: something lies under it besides the bar.
-    EXPECT_FALSE(Passes("Machine 123, win shown / 'Line 16 Paid:75' at 148,463,242,32: 2.6:1, BELOW 3.0:1, "
-                        "written in 174,0,0"));
-    // Another place, other words.
-    EXPECT_FALSE(Passes("Machine 131, win shown / 'Line 17 Paid:200' at 289,463,446,32: 1.4:1, BELOW 3.0:1, "
-                        "written in 0,5,135"));
-    EXPECT_FALSE(Passes("Machine 104, win shown / 'Total Paid:1,250' at 289,463,446,32: 2.0:1, BELOW 3.0:1, "
-                        "written in 0,255,0"));
-    EXPECT_FALSE(Passes("Machine 29, main screen / '0' at 651,498,32,32: 2.9:1, BELOW 3.0:1, written in 0,120,232"));
-    EXPECT_FALSE(Passes("Machine 1, win shown / 'Bonus Paid:17' at 148,463,242,32: 1.4:1, BELOW 3.0:1, "
-                        "written in 0,5,135"));
+// Every verdict, as the check words it, and whether it fails.
+TEST(TextCheckLinesTest, EveryVerdictIsReadAndAllButAReadingTextFail) {
+    struct Case {
+        std::string said;
+        double ratio;
+        bool below, notMeasured, notLetters, notShown;
+        std::vector<std::string> drawnOver;
+        std::string change;
+        bool fails;
+    } cases[] = {
+        {"Machine 283, main screen / '4558' at 549,411,128,64: 4.2:1, changing",
+         4.2,
+         false,
+         false,
+         false,
+         false,
+         {},
+         "changing",
+         false},
+        {"Machine 206, win shown / '1,200' at 0,0,512,768: 1.2:1, BELOW 3.0:1, fading",
+         1.2,
+         true,
+         false,
+         false,
+         false,
+         {},
+         "fading",
+         true},
+        {"Machine 206, win shown / '1,250' at 0,0,1024,154: 21.0:1, changing size",
+         21.0,
+         false,
+         false,
+         false,
+         false,
+         {},
+         "changing size",
+         false},
+        {"Machine 29, win shown / 'Line 5 Paid:5' at 148,463,242,32: 2.4:1, BELOW 3.0:1, written in 0,0,254",
+         2.4,
+         true,
+         false,
+         false,
+         false,
+         {},
+         "",
+         true},
+        {"Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)",
+         0.0,
+         false,
+         true,
+         false,
+         false,
+         {},
+         "",
+         true},
+        {"Machine 289, main screen / '1,250' at 799,456,146,50: NOT LETTERS (a solid block: 1900 of 2100 pixels)",
+         0.0,
+         false,
+         false,
+         true,
+         false,
+         {},
+         "",
+         true},
+        {"Lobby / '0' at 817,159,113,23: NOT SHOWN, nothing drawn over it",
+         0.0,
+         false,
+         false,
+         false,
+         true,
+         {},
+         "",
+         true},
+        {"Lobby / '0' at 817,159,113,23: NOT SHOWN, under 'Gfx/Plate.png', 'Gfx/Lamp, lit.png' drawn after it",
+         0.0,
+         false,
+         false,
+         false,
+         true,
+         {"Gfx/Plate.png", "Gfx/Lamp, lit.png"},
+         "",
+         true},
+        {"Lobby / 'at 5' at 817,159,113,23: NOT SHOWN, under 'TextArea12' drawn after it",
+         0.0,
+         false,
+         false,
+         false,
+         true,
+         {"TextArea12"},
+         "",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const TextCheckLine line = Parsed(c.said);
+        EXPECT_DOUBLE_EQ(line.ratio, c.ratio);
+        EXPECT_EQ(line.below, c.below);
+        EXPECT_EQ(line.notMeasured, c.notMeasured);
+        EXPECT_EQ(line.notLetters, c.notLetters);
+        EXPECT_EQ(line.notShown, c.notShown);
+        EXPECT_EQ(line.drawnOver, c.drawnOver);
+        EXPECT_EQ(line.change, c.change);
+        EXPECT_EQ(FailsTheCheck(line), c.fails);
+    }
 }
 
-// The honeycomb engine writes the win and the total at one rectangle, both in the displayed win's
-// colour: the check gives the letters of both to the total. It passes beside the "Line <n> Paid" of
-// its own check, in line n's colour.
-TEST(TextCheckLinesTest, TheHoneycombsTotalPassesInTheColourOfTheLineItShows) {
-    const std::string left = "Machine 289, win shown / 'Line 5 Paid:25' at 607,7,330,28: not shown";
-    EXPECT_TRUE(Passes("Machine 289, win shown / 'Total Paid:640' at 607,7,330,28: 2.4:1, BELOW 3.0:1, "
-                       "written in 0,0,254",
-                       {left}));
-    EXPECT_TRUE(Passes("Machine 289, win shown / 'Line 17 Paid:25' at 607,7,330,28: 1.4:1, BELOW 3.0:1, "
-                       "written in 0,5,135"));
-    EXPECT_FALSE(Passes("Machine 289, win shown / 'Total Paid:640' at 607,7,330,28: 2.4:1, BELOW 3.0:1, "
-                        "written in 0,0,254"))
-        << "no win text in the check";
-    EXPECT_FALSE(Passes("Machine 289, win shown / 'Total Paid:710' at 607,7,330,28: 2.1:1, BELOW 3.0:1, "
-                        "written in 255,3,138",
-                        {"Machine 289, win shown / 'Line 3 Paid:50' at 607,7,330,28: not shown"}))
-        << "line 3's colour reads on black";
-    EXPECT_FALSE(Passes("Machine 289, win shown / '1' at 571,143,22,14: 3.0:1, BELOW 3.0:1", {left}));
+TEST(TextCheckLinesTest, AClosingLineIsReadWithItsCounts) {
+    TextCheckClosing closing;
+    ASSERT_TRUE(ParseTextCheckClosing(
+        "Machine 251, main screen done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 2 not shown, 4 not "
+        "letters",
+        closing));
+    EXPECT_EQ(closing.screen, "Machine 251, main screen");
+    EXPECT_EQ(closing.measured, 12);
+    EXPECT_EQ(closing.below, 3);
+    EXPECT_EQ(closing.notMeasured, 1);
+    EXPECT_EQ(closing.notShown, 2);
+    EXPECT_EQ(closing.notLetters, 4);
+    // The closing line of before, without its count of texts that are no letters, is not one.
+    EXPECT_FALSE(ParseTextCheckClosing("Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown",
+                                       closing));
+    EXPECT_FALSE(ParseTextCheckClosing("Lobby / '0' at 817,159,113,23: 4.2:1", closing));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/RecordingDrawManager.h"
 #include "engine/TextAreaRegistry.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -319,8 +320,8 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     drawTexts();
     EXPECT_FALSE(draw.IsSkippingTexture("grey"));
     check.FrameRendered(&draw, capture);
-    // The grey text reads below 3:1: that frame after is the next measure's frame with the texts,
-    // two without them and one after follow.
+    // That frame after is the second measure's frame with the texts, two without them and one after
+    // follow.
     EXPECT_EQ(next, 4u);
     EXPECT_FALSE(finished);
     EXPECT_TRUE(log.empty());
@@ -336,13 +337,15 @@ TEST(TextContrastCheckTest, ItMeasuresTheTextsOfOneFrameAndSaysWhichAreBelowThre
     EXPECT_FALSE(check.IsRunning());
     EXPECT_FALSE(TextAreaRegistry::IsCollecting());
     // Grey 200 (luminance 0.5776) on white: 1.05 / 0.6276.
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1, written in 200,200,200",
-                       "Text check: Lobby / 'Black lines' at 512,0,512,384: 21.0:1",
-                       "Text check: Lobby / 'White' at 0,384,512,384: not shown",
-                       "Text check: Lobby / 'Speck' at 512,384,512,384: NOT MEASURED (3 letter pixels)",
-                       "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 1 not measured, 1 not shown",
-                   }));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{
+                  "Text check: Lobby / 'Grey' at 0,0,512,384: 1.7:1, BELOW 3.0:1, written in 200,200,200",
+                  "Text check: Lobby / 'Black lines' at 512,0,512,384: 21.0:1",
+                  "Text check: Lobby / 'White' at 0,384,512,384: NOT SHOWN, nothing drawn over it",
+                  "Text check: Lobby / 'Speck' at 512,384,512,384: NOT MEASURED (3 letter pixels)",
+                  "Text check: Lobby done, 2 text areas measured, 1 below 3.0:1, 1 not measured, 1 not shown, 0 not "
+                  "letters",
+              }));
 }
 
 // A check called off (the screen covered what it asked to be measured) rates nothing: at the next
@@ -381,10 +384,10 @@ TEST(TextContrastCheckTest, ACheckCalledOffSaysSoAndRatesNothing) {
 }
 
 // A text fading in or out (an award's amount vanishing after its hold) is drawn more or less opaque
-// in the frame after, and a pulsing one at another size: each is counted as not shown, not rated on
-// the pale letters of its fade or the rim its pulse moves. A text drawn see-through all along is
-// rated as it shows.
-TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
+// in the frame after, and a pulsing one at another size: each is rated as the frame with the texts
+// shows it (here the amount's pale letters, half faded, read 1.2:1), and its line says how it
+// changed. A text drawn see-through all along is rated as it shows.
+TEST(TextContrastCheckTest, ATextFadingInOrOutIsRatedAsTheFrameWithTheTextsShowsIt) {
     RecordingDrawManager draw;
     std::vector<std::string> log;
     TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
@@ -399,137 +402,18 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsNotRated) {
     Image with = Frame(255, 255, 255);
     Paint(with, 2, 2, 6, 5, 230, 230, 230);  // the amount's pale letters, half faded
     Paint(with, 12, 2, 6, 5, 230, 230, 230); // the dim text's, as pale
+    Paint(with, 9, 0, 2, 2, 0, 0, 0);        // the pulsing text's black letters
     const Image without = Frame(255, 255, 255);
-    const Image* frames[] = {&with, &without, &without, &with};
-    size_t next = 0;
-    auto capture = [&](Image& out) {
-        out = *frames[next++];
-        return true;
-    };
-    drawTexts();
-    check.FrameRendered(&draw, capture);
-    drawTexts();
-    check.FrameRendered(&draw, capture);
-    drawTexts();
-    check.FrameRendered(&draw, capture);
-    amountAlpha = 0.4f;
-    pulse = 1.25f;
-    drawTexts();
-    check.FrameRendered(&draw, capture);
-    // The dim text reads below 3:1: measured once more, from that frame on.
-    const Image* again[] = {&without, &without, &with};
-    for (const Image* frame : again) {
-        EXPECT_TRUE(check.IsRunning());
-        drawTexts();
-        check.FrameRendered(&draw, [&](Image& out) {
-            out = *frame;
-            return true;
-        });
-    }
-    EXPECT_FALSE(check.IsRunning());
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: fading, not shown",
-                       "Text check: Machine 206, win shown / 'Dim' at 512,0,512,768: 1.2:1, BELOW 3.0:1",
-                       "Text check: Machine 206, win shown / '1,250' at 0,0,1024,154: changing size, not shown",
-                       "Text check: Machine 206, win shown done, 1 text areas measured, 1 below 3.0:1, 0 not "
-                       "measured, 2 not shown",
-                   }));
-}
-
-// A picture that lies over a text's box in both frames without the texts, and in neither frame
-// with them (a lamp lit for just those two frames, a plate passing), looks like letters: the text
-// reads below 3:1 on it. The check then measures once more, from the frame after on, and the text
-// is rated by its better measure: the blue digits on their black box read at 4.9:1. A text that
-// truly reads below 3:1 reads so in both measures and stays below, and so does one the lamp
-// brings below 3:1 in both measures.
-TEST(TextContrastCheckTest, ATextBelowThreeToOneIsMeasuredOnceMoreAndRatedByItsBetterMeasure) {
-    const Image without = Frame(0, 0, 0, 40, 10);
-    Image with = without;
-    Paint(with, 2, 2, 6, 5, 0, 120, 232); // blue digits in the left half, on black: 4.9:1
-    Paint(with, 24, 2, 6, 5, 20, 20, 30); // near-black letters in the right half
-    // The lamp: a pink plate with dark marks over the right part of the digits' box, in both frames
-    // without the texts of the first measure only.
-    Image lampLit = without;
-    Paint(lampLit, 9, 0, 11, 8, 180, 100, 140);
-    Paint(lampLit, 11, 2, 7, 4, 30, 30, 30);
-    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
-    EXPECT_LT(TextContrastCheck::Compare(with, lampLit, lampLit, with, left).ratio, TextContrastCheck::LeastRatio);
-    {
-        RecordingDrawManager draw;
-        std::vector<std::string> log;
-        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
-        check.Start("Machine 264, win shown");
-        // The first measure's frames (the lamp lit in its two without the texts), then the second's.
-        const Image* frames[] = {&with, &lampLit, &lampLit, &with, &without, &without, &with};
-        size_t next = 0;
-        while (check.IsRunning() && next < 7) {
-            draw.BeginFrame();
-            TextAreaRegistry::Add("meter", "100", left);
-            TextAreaRegistry::Add("dark", "Dark", right);
-            check.FrameRendered(&draw, [&](Image& out) {
-                out = *frames[next];
-                return true;
-            });
-            ++next;
-        }
-        EXPECT_EQ(next, 7u);
-        EXPECT_FALSE(check.IsRunning());
-        EXPECT_EQ(log, (std::vector<std::string>{
-                           "Text check: Machine 264, win shown / '100' at 0,0,512,768: 4.9:1",
-                           "Text check: Machine 264, win shown / 'Dark' at 512,0,512,768: 1.1:1, BELOW 3.0:1",
-                           "Text check: Machine 264, win shown done, 2 text areas measured, 1 below 3.0:1, 0 not "
-                           "measured, 0 not shown",
-                       }));
-    }
-
-    // The lamp lit in both measures' frames without the texts: the digits stay below 3:1.
-    RecordingDrawManager draw;
-    std::vector<std::string> log;
-    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
-    check.Start("Machine 264, win shown");
-    const Image* frames[] = {&with, &lampLit, &lampLit, &with, &lampLit, &lampLit, &with};
-    for (const Image* frame : frames) {
-        draw.BeginFrame();
-        TextAreaRegistry::Add("meter", "100", left);
-        check.FrameRendered(&draw, [&](Image& out) {
-            out = *frame;
-            return true;
-        });
-    }
-    EXPECT_FALSE(check.IsRunning());
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[0].find("BELOW 3.0:1"), std::string::npos) << log[0];
-}
-
-// A text whose letters one measure cannot find (a plate over its box in just the frame with the
-// texts) is measured once more, from the frame after on, and rated by the measure that finds them:
-// the black digits on white read 21.0:1. A text with too few letters in both measures stays not
-// measured.
-TEST(TextContrastCheckTest, ATextWhoseLettersAMeasureCannotFindIsMeasuredOnceMore) {
-    const Image without = Frame(255, 255, 255, 40, 10);
-    Image with = without;
-    Paint(with, 24, 2, 1, 1, 0, 0, 0); // a text of one dot in the right half: too few letters to rate
-    // The plate: white over the digits' box in the frame with the texts of the first measure only,
-    // but for one dot of them.
-    Image plated = with;
-    Paint(with, 2, 2, 6, 5, 0, 0, 0); // black digits in the left half
-    Paint(plated, 2, 2, 1, 1, 0, 0, 0);
-    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
-    const TextContrastCheck::Measure first = TextContrastCheck::Compare(plated, without, without, plated, left);
-    EXPECT_GT(first.letterPixels, 0);
-    EXPECT_LE(first.ratio, 0.0);
-    RecordingDrawManager draw;
-    std::vector<std::string> log;
-    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
-    check.Start("Machine 278, win shown");
-    // The first measure's frames (the plate over the digits in its frame with the texts; its frame
-    // after, the second measure's frame with them, shows them), then the rest of the second's.
-    const Image* frames[] = {&plated, &without, &without, &with, &without, &without, &with};
+    // The first measure (its frame after draws the amount fainter and the pulse larger), then the
+    // second, from that frame on, which draws them so throughout.
+    const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
     size_t next = 0;
     while (check.IsRunning() && next < 7) {
-        draw.BeginFrame();
-        TextAreaRegistry::Add("win", "Scatter Paid:600", left);
-        TextAreaRegistry::Add("dot", "Dot", right);
+        if (next == 3) {
+            amountAlpha = 0.4f;
+            pulse = 1.25f;
+        }
+        drawTexts();
         check.FrameRendered(&draw, [&](Image& out) {
             out = *frames[next];
             return true;
@@ -538,16 +422,87 @@ TEST(TextContrastCheckTest, ATextWhoseLettersAMeasureCannotFindIsMeasuredOnceMor
     }
     EXPECT_EQ(next, 7u);
     EXPECT_FALSE(check.IsRunning());
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_NE(log[0].find("'Scatter Paid:600' at 0,0,512,768: 21.0:1"), std::string::npos) << log[0];
-    EXPECT_NE(log[1].find("'Dot' at 512,0,512,768: NOT MEASURED (1 letter pixels)"), std::string::npos) << log[1];
-    EXPECT_EQ(log[2], "Text check: Machine 278, win shown done, 1 text areas measured, 0 below 3.0:1, 1 not "
-                      "measured, 0 not shown");
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: 1.2:1, BELOW 3.0:1, fading",
+                       "Text check: Machine 206, win shown / 'Dim' at 512,0,512,768: 1.2:1, BELOW 3.0:1",
+                       "Text check: Machine 206, win shown / '1,250' at 0,0,1024,154: 21.0:1, changing size",
+                       "Text check: Machine 206, win shown done, 3 text areas measured, 2 below 3.0:1, 0 not "
+                       "measured, 0 not shown, 0 not letters",
+                   }));
+}
+
+// Every check measures twice, the second time from the first's frame after on, and a text is
+// rated by the worse of its two measures. A picture over a text's box in both frames without the
+// texts of one measure (a lamp lit for just those two frames) brings the blue digits on their black
+// box (4.9:1 on their own) below 3:1 in that measure: whichever measure it is, the text is rated
+// below 3:1, as the player sees it then. A text whose letters one measure cannot find (a plate
+// over its box in just that measure's frame with the texts) is not measured, though the other
+// measure rates it at 21.0:1.
+TEST(TextContrastCheckTest, ATextIsRatedByTheWorseOfItsTwoMeasures) {
+    const Image without = Frame(0, 0, 0, 40, 10);
+    Image with = without;
+    Paint(with, 2, 2, 6, 5, 0, 120, 232); // blue digits in the left half, on black: 4.9:1
+    Paint(with, 24, 2, 6, 5, 20, 20, 30); // near-black letters in the right half
+    Image lampLit = without;
+    Paint(lampLit, 9, 0, 11, 7, 180, 100, 140);
+    Paint(lampLit, 11, 2, 7, 4, 30, 30, 30);
+    const VarnixRect left{0.0f, 0.0f, 0.5f, 1.0f}, right{0.5f, 0.0f, 0.5f, 1.0f};
+    EXPECT_LT(TextContrastCheck::Compare(with, lampLit, lampLit, with, left).ratio, TextContrastCheck::LeastRatio);
+    EXPECT_NEAR(TextContrastCheck::Compare(with, without, without, with, left).ratio, 4.9, 0.05);
+    // The plate: white over the digits' box (but for one dot of them) in one frame with the texts.
+    const Image white = Frame(255, 255, 255, 40, 10);
+    Image digits = white;
+    Paint(digits, 2, 2, 6, 5, 0, 0, 0);
+    Image plated = white;
+    Paint(plated, 2, 2, 1, 1, 0, 0, 0);
+    struct Case {
+        const char* what;
+        const Image* frames[7]; // with, without, without, after (the second's with), without, without, after
+        std::string line;       // what the check says of the left text
+    } cases[] = {
+        {"the lamp lit in the first measure",
+         {&with, &lampLit, &lampLit, &with, &without, &without, &with},
+         "BELOW 3.0:1"},
+        {"the lamp lit in the second measure",
+         {&with, &without, &without, &with, &lampLit, &lampLit, &with},
+         "BELOW 3.0:1"},
+        {"the lamp lit in neither", {&with, &without, &without, &with, &without, &without, &with}, ": 4.9:1"},
+        {"the plate in the first measure's frame with the texts",
+         {&plated, &white, &white, &digits, &white, &white, &digits},
+         ": NOT MEASURED (1 letter pixels)"},
+        {"the plate in the second measure's frame with the texts",
+         {&digits, &white, &white, &plated, &white, &white, &plated},
+         ": NOT MEASURED (1 letter pixels)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 264, win shown");
+        size_t next = 0;
+        while (check.IsRunning() && next < 7) {
+            draw.BeginFrame();
+            TextAreaRegistry::Add("meter", "100", left);
+            TextAreaRegistry::Add("dark", "Dark", right);
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = *c.frames[next];
+                return true;
+            });
+            ++next;
+        }
+        EXPECT_EQ(next, 7u);
+        EXPECT_FALSE(check.IsRunning());
+        ASSERT_EQ(log.size(), 3u);
+        EXPECT_EQ(log[0].rfind("Text check: Machine 264, win shown / '100' at 0,0,512,768: ", 0), 0u) << log[0];
+        EXPECT_NE(log[0].find(c.line), std::string::npos) << log[0];
+    }
 }
 
 // When the texts a frame draws change while the check runs (a win text moves on to the next win),
 // the frame after is taken as the one with the texts and the check goes on from there; it starts
-// again at most TextContrastCheck::Attempts times, then says what the last frames showed.
+// again at most TextContrastCheck::Attempts times a measure; a text still changing in the last is
+// rated on the frame with the texts alone, and its line says it was changing.
 TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
     const Image without = Frame(255, 255, 255);
     Image with = without;
@@ -557,13 +512,11 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         int changes;              // frames "after" whose texts differ from the frame with them
         size_t frames;            // frames the check reads
         std::string measuredText; // the text the check reports
-        bool rated;               // or "changing, not shown"
+        bool steady;              // or still changing in the first measure's last attempt
     } cases[] = {
-        {"no change", 0, 4, "'Line 1 Paid:50'", true},
-        {"one change", 1, 7, "'Line 2 Paid:50'", true},
-        {"changing all the time", 10,
-         1 + static_cast<size_t>(TextContrastCheck::FramesPerAttempt) *
-                 static_cast<size_t>(TextContrastCheck::Attempts),
+        {"no change", 0, 7, "'Line 1 Paid:50'", true},
+        {"one change", 1, 10, "'Line 2 Paid:50'", true},
+        {"changing all the time", 30, static_cast<size_t>(TextContrastCheck::MostFrames),
          "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'", false},
     };
     for (const Case& c : cases) {
@@ -573,7 +526,7 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
         check.Start("Machine 263, win shown");
         int line = 1, framesRead = 0, changed = 0;
-        while (check.IsRunning() && framesRead < 20) {
+        while (check.IsRunning() && framesRead < 40) {
             draw.BeginFrame();
             TextAreaRegistry::Add("win", "Line " + std::to_string(line) + " Paid:50", Whole);
             // The frames go with, without, without, after; an "after" that changes is the next "with".
@@ -591,22 +544,18 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
         EXPECT_EQ(static_cast<size_t>(framesRead), c.frames);
         ASSERT_EQ(log.size(), 2u);
         EXPECT_NE(log[0].find(c.measuredText), std::string::npos) << log[0];
-        if (c.rated) {
-            EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
-                              "measured, 0 not shown");
-        } else {
-            EXPECT_NE(log[0].find(": changing, not shown"), std::string::npos) << log[0];
-            EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 0 text areas measured, 0 below 3.0:1, 0 not "
-                              "measured, 1 not shown");
-        }
+        EXPECT_NE(log[0].find(c.steady ? ": 21.0:1" : ": 21.0:1, changing"), std::string::npos) << log[0];
+        EXPECT_EQ(log[1], "Text check: Machine 263, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                          "measured, 0 not shown, 0 not letters");
     }
 }
 
-// A meter counting on by itself in every frame of a slow machine says another number in each frame
-// after: the pixels the two readings share are the soft edges of different digits that happen to
-// match (here a dim column both draw), and rated on them alone a bright meter reads below 3:1. It
-// is counted as changing and not shown; a text beside it that stands still is rated as ever.
-TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsNotRatedOnWhatItsReadingsShare) {
+// A text the game changes in every frame (it says another number in each frame after) is rated on
+// the frame with the texts alone: the pixels two readings share are the soft edges of different
+// digits that happen to match (here a dim column both draw), and rated on them a bright meter would
+// read below 3:1. The bright digit reads 21.0:1, and its line says it was changing; a text beside
+// it that stands still is rated as ever.
+TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsRatedOnTheFrameWithTheTexts) {
     const Image without = Frame(0, 0, 0);
     // The meter's two readings: a bright digit on the left or on the right of the dim column both
     // share; the steady text, white, at the right.
@@ -618,6 +567,9 @@ TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsNotRatedOnWhatIt
         Paint(reading, 16, 2, 3, 6, 255, 255, 255);
     }
     const VarnixRect meterRect{0.0f, 0.0f, 0.7f, 1.0f}, steadyRect{0.75f, 0.0f, 0.25f, 1.0f};
+    // On what the two readings share, the meter would read below 3:1.
+    EXPECT_LT(TextContrastCheck::Compare(readings[0], without, without, readings[1], meterRect).ratio,
+              TextContrastCheck::LeastRatio);
     RecordingDrawManager draw;
     std::vector<std::string> log;
     TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
@@ -637,10 +589,270 @@ TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsNotRatedOnWhatIt
         });
         ++framesRead;
     }
+    EXPECT_EQ(framesRead, TextContrastCheck::MostFrames);
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_NE(log[0].find("/ '4560' at 0,0,717,768: changing, not shown"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("/ '4560' at 0,0,717,768: 21.0:1, changing"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("/ 'Tour' at "), std::string::npos) << log[1];
     EXPECT_NE(log[1].find(": 21.0:1"), std::string::npos) << log[1];
-    EXPECT_EQ(log[2], "Text check: Machine 283, win shown done, 1 text areas measured, 0 below 3.0:1, 0 not "
-                      "measured, 1 not shown");
+    EXPECT_EQ(log[2], "Text check: Machine 283, win shown done, 2 text areas measured, 0 below 3.0:1, 0 not "
+                      "measured, 0 not shown, 0 not letters");
+}
+
+// A meter that counts on in the game's own time (a machine's progressive meter) stands still while
+// the check reads its frames: the game's clock is held from the start of the check to its end, so
+// the meter says one number in every frame and is rated as it reads, not passed over as changing.
+TEST(TextContrastCheckTest, TheGamesClockStandsStillWhileTheCheckReadsItsFrames) {
+    Platform::SetTestClock(10000);
+    // The meter counts on every 100 ms of the game's clock; each reading puts its bright digit in
+    // another place.
+    auto reading = [] { return static_cast<int>(timeGetTime() / 100); };
+    const Image without = Frame(0, 0, 0);
+    Image readings[2] = {without, without};
+    Paint(readings[0], 2, 2, 4, 6, 255, 255, 255);
+    Paint(readings[1], 8, 2, 4, 6, 255, 255, 255);
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 251, main screen");
+    EXPECT_TRUE(Platform::IsClockHeld());
+    int framesRead = 0;
+    while (check.IsRunning() && framesRead < 40) {
+        // A frame's worth of the game's time passes, as it does between two frames of the game.
+        Platform::AdvanceTestClock(250);
+        const int now = reading();
+        draw.BeginFrame();
+        TextAreaRegistry::Add("progressive", "$" + std::to_string(now), Whole);
+        const bool withoutFrame = framesRead % TextContrastCheck::FramesPerAttempt != 0;
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = withoutFrame ? without : readings[now % 2];
+            return true;
+        });
+        ++framesRead;
+    }
+    EXPECT_EQ(framesRead, 7) << "one attempt a measure: the meter said one number throughout";
+    EXPECT_FALSE(Platform::IsClockHeld());
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Text check: Machine 251, main screen / '$100' at 0,0,1024,768: 21.0:1",
+                       "Text check: Machine 251, main screen done, 1 text areas measured, 0 below 3.0:1, 0 not "
+                       "measured, 0 not shown, 0 not letters",
+                   }));
+    // Let go, the clock says the test's time again.
+    EXPECT_EQ(timeGetTime(), 10000u + 250u * 7u);
+    Platform::ClearTestClock();
+}
+
+// A check called off, or one whose frame cannot be read, lets the clock go too.
+TEST(TextContrastCheckTest, ACheckThatEndsEarlyLetsTheClockGo) {
+    for (bool calledOff : {true, false}) {
+        SCOPED_TRACE(calledOff ? "called off" : "the frame could not be read");
+        RecordingDrawManager draw;
+        TextContrastCheck check(nullptr);
+        check.Start("Lobby");
+        EXPECT_TRUE(Platform::IsClockHeld());
+        if (calledOff) check.Stop("the screen changed");
+        draw.BeginFrame();
+        check.FrameRendered(&draw, [](Image&) { return false; });
+        EXPECT_FALSE(check.IsRunning());
+        EXPECT_FALSE(Platform::IsClockHeld());
+    }
+    {
+        TextContrastCheck check(nullptr);
+        check.Start("Lobby");
+    }
+    EXPECT_FALSE(Platform::IsClockHeld()) << "a check destroyed while it runs";
+}
+
+// What lies over a text: the quads drawn after the text's own quad (in a later render-queue group,
+// or later in its group) that overlap its rectangle, the largest overlap first, each texture once.
+TEST(TextContrastCheckTest, WhatIsDrawnOverATextIsNamedLargestFirst) {
+    using Quad = Varnix2DDrawManager::DrawnQuad;
+    TextAreaRegistry::Entry text;
+    text.texture = "TextArea7";
+    text.text = "1,250";
+    text.rect = VarnixRect{0.2f, 0.2f, 0.2f, 0.1f};
+    const VarnixRect over{0.2f, 0.2f, 0.2f, 0.1f}, corner{0.35f, 0.25f, 0.1f, 0.1f}, away{0.6f, 0.6f, 0.1f, 0.1f};
+    struct Case {
+        const char* what;
+        std::vector<Quad> quads;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"a plate drawn after it", {{"TextArea7", over, 60, 0}, {"Plate.png", over, 60, 1}}, {"Plate.png"}},
+        {"a plate drawn before it", {{"Plate.png", over, 60, 0}, {"TextArea7", over, 60, 1}}, {}},
+        {"a plate in a later group", {{"Plate.png", over, 61, 0}, {"TextArea7", over, 60, 1}}, {"Plate.png"}},
+        {"a plate in an earlier group", {{"TextArea7", over, 60, 0}, {"Plate.png", over, 59, 1}}, {}},
+        {"a plate elsewhere", {{"TextArea7", over, 60, 0}, {"Plate.png", away, 60, 1}}, {}},
+        {"a plate drawn unseen", {{"TextArea7", over, 60, 0}, {"Plate.png", over, 60, 1, 0.0f}}, {}},
+        {"two, the larger first, each once",
+         {{"TextArea7", over, 60, 0},
+          {"Lamp.png", corner, 60, 1},
+          {"Plate.png", over, 60, 2},
+          {"Lamp.png", corner, 60, 3}},
+         {"Plate.png", "Lamp.png"}},
+        {"the text's last quad counts",
+         {{"TextArea7", over, 60, 0}, {"Plate.png", over, 60, 1}, {"TextArea7", over, 60, 2}},
+         {}},
+        {"no quad of the text", {{"Plate.png", over, 60, 1}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TextContrastCheck::DrawnOver(c.quads, text), c.named);
+    }
+}
+
+// A text none of whose pixels shows fails as not shown, and its line names what the frame with the
+// texts drew after it over its rectangle, or says nothing was.
+TEST(TextContrastCheckTest, ATextNotShownSaysWhatIsDrawnOverIt) {
+    RecordingDrawManager draw;
+    draw.AddTexture("CoverText", 64, 32);
+    draw.AddTexture("OpenText", 64, 32);
+    draw.AddTexture("Curtain.png", 64, 32);
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 251, main screen");
+    const VarnixRect covered{0.0f, 0.0f, 0.5f, 1.0f}, open{0.5f, 0.0f, 0.5f, 1.0f};
+    const Image frame = Frame(255, 255, 255);
+    int framesRead = 0;
+    while (check.IsRunning() && framesRead < 10) {
+        draw.BeginFrame();
+        draw.DrawImageRect("CoverText", covered.x, covered.y, covered.width, covered.height);
+        TextAreaRegistry::Add("CoverText", "Covered", covered);
+        draw.DrawImageRect("OpenText", open.x, open.y, open.width, open.height);
+        TextAreaRegistry::Add("OpenText", "White on white", open);
+        draw.DrawImageRect("Curtain.png", 0.0f, 0.0f, 0.5f, 1.0f);
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = frame;
+            return true;
+        });
+        ++framesRead;
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Text check: Machine 251, main screen / 'Covered' at 0,0,512,768: NOT SHOWN, under "
+                       "'Curtain.png' drawn after it",
+                       "Text check: Machine 251, main screen / 'White on white' at 512,0,512,768: NOT SHOWN, "
+                       "nothing drawn over it",
+                       "Text check: Machine 251, main screen done, 0 text areas measured, 0 below 3.0:1, 0 not "
+                       "measured, 2 not shown, 0 not letters",
+                   }));
+}
+
+namespace {
+
+// Glyphs for the solid-block cases, each 12 x 20 pixels with its top-left corner at (x, y): a ring
+// (a bold "0" of strokes `stroke` wide), an "E" of strokes `stroke` wide, a "1" (a stem and a foot).
+void Ring(Image& image, int x, int y, int stroke, uint8_t r, uint8_t g, uint8_t b) {
+    Paint(image, x, y, 12, stroke, r, g, b);
+    Paint(image, x, y + 20 - stroke, 12, stroke, r, g, b);
+    Paint(image, x, y, stroke, 20, r, g, b);
+    Paint(image, x + 12 - stroke, y, stroke, 20, r, g, b);
+}
+void LetterE(Image& image, int x, int y, int stroke, uint8_t r, uint8_t g, uint8_t b) {
+    Paint(image, x, y, stroke, 20, r, g, b);
+    Paint(image, x, y, 12, stroke, r, g, b);
+    Paint(image, x, y + 9, 9, stroke, r, g, b);
+    Paint(image, x, y + 20 - stroke, 12, stroke, r, g, b);
+}
+void One(Image& image, int x, int y, int stroke, uint8_t r, uint8_t g, uint8_t b) {
+    Paint(image, x + 6 - stroke / 2, y, stroke, 20, r, g, b);
+    Paint(image, x + 2, y + 20 - stroke, 8, stroke, r, g, b);
+}
+
+} // namespace
+
+// Letters have something else between their strokes; a text whose pixels are a solid block (a font
+// whose glyphs are plain boxes, abutting, even with a picture's label cut into them) is no letters.
+// Thin strokes (on an underline that joins them too), bold digits, bold letters close together and
+// rimmed letters whose rims touch are letters. (Each text: five
+// glyphs of 12 x 20 on a 90 x 30 frame.)
+TEST(TextContrastCheckTest, ASolidBlockIsNoLetters) {
+    struct Case {
+        const char* what;
+        void (*paint)(Image&);
+        bool solid;
+    } cases[] = {
+        {"boxes of one colour", [](Image& i) { Paint(i, 5, 5, 60, 20, 180, 100, 180); }, true},
+        {"boxes with a label's dark strokes across their middle",
+         [](Image& i) {
+             Paint(i, 5, 5, 60, 20, 180, 100, 180);
+             Paint(i, 5, 5, 60, 1, 60, 30, 60); // the picture's edge
+             Paint(i, 5, 24, 60, 1, 60, 30, 60);
+             for (int x = 7; x < 64; x += 4)
+                 Paint(i, x, 10, 2, 10, 0, 0, 0);
+         },
+         true},
+        {"boxes shaded from left to right",
+         [](Image& i) {
+             for (int x = 0; x < 60; ++x)
+                 Paint(i, 5 + x, 5, 1, 20, static_cast<uint8_t>(120 + 2 * x), 60, 120);
+         },
+         true},
+        {"thin strokes",
+         [](Image& i) {
+             for (int g = 0; g < 5; ++g)
+                 (g % 2 ? LetterE : Ring)(i, 5 + 14 * g, 5, 2, 255, 255, 255);
+         },
+         false},
+        {"thin letters on an underline",
+         [](Image& i) {
+             for (int g = 0; g < 5; ++g)
+                 LetterE(i, 5 + 14 * g, 4, 2, 255, 255, 255);
+             Paint(i, 5, 24, 68, 2, 255, 255, 255);
+         },
+         false},
+        {"bold digits",
+         [](Image& i) {
+             for (int g = 0; g < 5; ++g)
+                 (g % 2 ? One : Ring)(i, 5 + 14 * g, 5, 5, 255, 255, 255);
+         },
+         false},
+        {"bold letters a pixel apart",
+         [](Image& i) {
+             for (int g = 0; g < 5; ++g)
+                 LetterE(i, 5 + 13 * g, 5, 4, 255, 255, 255);
+         },
+         false},
+        {"rimmed letters, their rims touching",
+         [](Image& i) {
+             for (int g = 0; g < 5; ++g) {
+                 Paint(i, 4 + 13 * g, 4, 14, 22, 0, 0, 0);
+                 Ring(i, 5 + 13 * g, 5, 3, 255, 255, 255);
+             }
+         },
+         false},
+    };
+    const Image without = Frame(100, 100, 100, 90, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image with = without;
+        c.paint(with);
+        const TextContrastCheck::Measure m = TextContrastCheck::Compare(with, without, without, with, Whole);
+        EXPECT_GT(m.letterPixels, 0);
+        EXPECT_EQ(m.Solid(), c.solid) << m.blockPixels << " of " << m.letterPixels << " pixels in solid blocks";
+    }
+}
+
+// Through the check: a text of solid blocks fails as no letters, whatever its ratio.
+TEST(TextContrastCheckTest, ATextOfSolidBlocksFailsAsNoLetters) {
+    const Image without = Frame(0, 0, 0, 90, 30);
+    Image with = without;
+    Paint(with, 5, 5, 60, 20, 255, 255, 255);
+    RecordingDrawManager draw;
+    std::vector<std::string> log;
+    TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+    check.Start("Machine 291, main screen");
+    const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
+    for (const Image* frame : frames) {
+        draw.BeginFrame();
+        TextAreaRegistry::Add("win", "1,250", Whole);
+        check.FrameRendered(&draw, [&](Image& out) {
+            out = *frame;
+            return true;
+        });
+    }
+    EXPECT_FALSE(check.IsRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "Text check: Machine 291, main screen / '1,250' at 0,0,1024,768: NOT LETTERS (a solid block: "
+                       "1200 of 1200 pixels)",
+                       "Text check: Machine 291, main screen done, 0 text areas measured, 0 below 3.0:1, 0 not "
+                       "measured, 0 not shown, 1 not letters",
+                   }));
 }

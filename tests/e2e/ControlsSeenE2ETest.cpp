@@ -16,14 +16,17 @@
 // control of its own (a screen that forgot to register), and every screen where the panel showed
 // or stayed away against that rule. After each control check the game's text check measures the
 // contrast of every text area drawn against the pixels under it (app/TextContrastCheck.h): the
-// walk lists, screen by screen, how many text areas were measured and each one below 3:1 or whose
-// letters could not be found, and fails for every such text or a text check that does not finish
-// (the stand-in pictures take the colours of the texts drawn over them into account, so every
-// text reads). A screenshot of each screen with a finding goes to test-artifacts.
+// walk lists, screen by screen, how many text areas were measured and each one below 3:1, whose
+// letters could not be found, that is no letters or that is not shown (but for one covered on
+// purpose: support/TextCheckLines.h), and fails for every such text, a screen on which no text was
+// measured, or a text check that does not finish (the stand-in pictures take the colours of the
+// texts drawn over them into account, so every text reads). A screenshot of each screen with a finding goes to
+// test-artifacts.
 #include "e2e/MachineVisit.h"
 #include "e2e/GameRootTest.h"
 #include "e2e/RunningGame.h"
 #include "progress/StatsManager.h"
+#include "support/TextCheckLines.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +53,8 @@ constexpr const char* NotSeenWords = ": NOT SEEN";
 constexpr const char* UnderPanelWords = ": UNDER THE MUSIC PANEL";
 constexpr const char* PanelShownWords = "music panel shown at ";
 // The text check that follows the control check: one line a text, then its closing line.
-constexpr const char* TextCheckLine = "Text check: ";
+constexpr const char* TextCheckWords = "Text check: ";
 constexpr const char* TextClosingWords = " text areas measured, ";
-constexpr const char* BelowWords = ", BELOW ";
-constexpr const char* NotMeasuredWords = ": NOT MEASURED";
 constexpr const char* LobbyReady = "Lobby: ready";
 constexpr const char* StatsShowing = "Statistics: showing game id ";
 // The developer's seed file (beside the marker) and the seed it holds: with it Tessivar's outcome 2
@@ -87,7 +88,9 @@ struct CheckedScreen {
     int textsMeasured = -1; // -1: no closing line of the text check came
     int textsNotMeasured = 0;
     int textsNotShown = 0;                     // covered by what is drawn over them, faded out or cut away
-    std::vector<std::string> lowContrastLines; // below 3:1, or letters not found
+    int textsNotLetters = 0;                   // solid blocks
+    std::vector<std::string> lowContrastLines; // below 3:1, letters not found, no letters or not shown
+    std::vector<std::string> coveredLines;     // not shown, covered on purpose (and why)
     bool PanelAsItShouldBe() const {
         if (!underPanelLines.empty()) return false;
         if (panelRule == Panel::Shown) return !panelAt.empty();
@@ -178,14 +181,20 @@ protected:
         if (game_.WaitForLog(ClosingWords, 30000, closings + 1) &&
             game_.WaitForLog(TextClosingWords, 30000, textClosings + 1)) {
             const std::string part = Log().substr(before.size());
-            for (const std::string& line : LinesWith(part, TextCheckLine)) {
-                const size_t at = line.find(TextCheckLine) + std::string(TextCheckLine).size();
-                if (line.find(BelowWords) != std::string::npos || line.find(NotMeasuredWords) != std::string::npos)
-                    checked.lowContrastLines.push_back(line.substr(at));
-                if (line.find(TextClosingWords) != std::string::npos)
-                    std::sscanf(line.c_str() + line.find(" done, ") + 7,
-                                "%d text areas measured, %*d below 3.0:1, %d not measured, %d not shown",
-                                &checked.textsMeasured, &checked.textsNotMeasured, &checked.textsNotShown);
+            for (const std::string& line : LinesWith(part, TextCheckWords)) {
+                const std::string said = line.substr(line.find(TextCheckWords) + std::string(TextCheckWords).size());
+                TextCheckLine text;
+                TextCheckClosing closing;
+                std::string why;
+                if (ParseTextCheckLine(said, text)) {
+                    if (FailsTheCheck(text)) checked.lowContrastLines.push_back(said);
+                    if (CoveredOnPurpose(text, why)) checked.coveredLines.push_back(said + " (" + why + ")");
+                } else if (ParseTextCheckClosing(said, closing)) {
+                    checked.textsMeasured = closing.measured;
+                    checked.textsNotMeasured = closing.notMeasured;
+                    checked.textsNotShown = closing.notShown;
+                    checked.textsNotLetters = closing.notLetters;
+                }
             }
             for (const std::string& line : LinesWith(part, CheckLine)) {
                 const size_t at = line.find(CheckLine) + std::string(CheckLine).size();
@@ -205,7 +214,7 @@ protected:
         }
         // A picture of each screen with a finding.
         if (checked.own <= 0 || checked.notSeen > 0 || !checked.PanelAsItShouldBe() ||
-            !checked.lowContrastLines.empty()) {
+            !checked.lowContrastLines.empty() || checked.textsMeasured <= 0) {
             std::string shot = "controls-" + step + ".png";
             for (char& c : shot)
                 if (c == ' ' || c == '/') c = '-';
@@ -311,13 +320,16 @@ protected:
                 out << c.controls << " controls (" << c.own << " of its own), " << c.notSeen
                     << " not seen; music panel " << (c.panelAt.empty() ? std::string("not shown") : "at " + c.panelAt)
                     << (c.PanelAsItShouldBe() ? "" : " (AGAINST THE RULE)") << "; " << c.textsMeasured
-                    << " text areas measured, " << c.lowContrastLines.size() << " below 3:1 or not measured\n";
+                    << " text areas measured, " << c.lowContrastLines.size()
+                    << " below 3:1, not measured, no letters or not shown\n";
             for (const std::string& line : c.notSeenLines)
                 out << "      " << line << "\n";
             for (const std::string& line : c.underPanelLines)
                 out << "      " << line << "\n";
             for (const std::string& line : c.lowContrastLines)
                 out << "      text " << line << "\n";
+            for (const std::string& line : c.coveredLines)
+                out << "      text covered on purpose: " << line << "\n";
         }
         return out.str();
     }
@@ -530,24 +542,27 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     EXPECT_EQ(visit_.CloseWindow(), 0) << Log();
 
     std::printf("Controls checked:\n%s", Report().c_str());
-    size_t texts = 0, notMeasured = 0, notShown = 0, low = 0;
+    size_t texts = 0, notMeasured = 0, notShown = 0, notLetters = 0, covered = 0, low = 0;
     for (const CheckedScreen& c : checked_) {
         texts += static_cast<size_t>(std::max(0, c.textsMeasured));
         notMeasured += static_cast<size_t>(c.textsNotMeasured);
         notShown += static_cast<size_t>(c.textsNotShown);
+        notLetters += static_cast<size_t>(c.textsNotLetters);
+        covered += c.coveredLines.size();
         low += c.lowContrastLines.size();
     }
-    std::printf("Text areas measured: %zu on %zu screens, %zu not measured, %zu not shown; %zu below 3:1 or not "
-                "measured\n",
-                texts, checked_.size(), notMeasured, notShown, low);
+    std::printf("Text areas measured: %zu on %zu screens, %zu not measured, %zu not shown (%zu of them covered on "
+                "purpose), %zu not letters; %zu failing (below 3:1, not measured, no letters or not shown)\n",
+                texts, checked_.size(), notMeasured, notShown, covered, notLetters, low);
     for (const CheckedScreen& c : checked_) {
         EXPECT_GE(c.controls, 0) << "the check of " << c.step << " did not finish";
-        EXPECT_GE(c.textsMeasured, 0) << "the text check of " << c.step << " did not finish";
+        EXPECT_GT(c.textsMeasured, 0) << "the text check of " << c.step
+                                      << (c.textsMeasured < 0 ? " did not finish" : " measured no text");
         EXPECT_GT(c.own, 0) << c.step << " [" << c.screen << "] registered no control of its own";
         EXPECT_EQ(c.notSeen, 0) << c.step << " [" << c.screen << "] has controls that are not seen";
         EXPECT_TRUE(c.underPanelLines.empty()) << c.step << " [" << c.screen << "] has controls under the music panel";
         EXPECT_TRUE(c.lowContrastLines.empty()) << c.step << " [" << c.screen << "] has " << c.lowContrastLines.size()
-                                                << " texts below 3:1 or not measured";
+                                                << " texts below 3:1, not measured, no letters or not shown";
         if (c.panelRule == Panel::Shown) {
             EXPECT_FALSE(c.panelAt.empty()) << c.step << ": the music panel should show on its free place";
         }
@@ -559,9 +574,9 @@ TEST_F(ControlsSeenE2ETest, EveryControlOfEveryScreenIsSeen) {
     EXPECT_TRUE(std::all_of(checked_.begin(), checked_.end(),
                             [](const CheckedScreen& c) {
                                 return c.own > 0 && c.notSeen == 0 && c.PanelAsItShouldBe() &&
-                                       c.lowContrastLines.empty();
+                                       c.lowContrastLines.empty() && c.textsMeasured > 0;
                             }))
-        << "Controls a player cannot see, the music panel where it should not be, and texts below 3:1:\n"
+        << "Controls a player cannot see, the music panel where it should not be, and texts a player cannot read:\n"
         << Report();
 }
 

@@ -32,10 +32,6 @@ constexpr const char* DeveloperClockSpeed = "KMZ470.speed";
 constexpr const char* DeveloperTextChecks = "KMZ470.texts";
 // The text check's lines (app/TextContrastCheck.h).
 constexpr const char* TextCheckPrefix = "Text check: ";
-constexpr const char* TextCheckDone = " done, ";
-constexpr const char* TextCheckBelow = ", BELOW ";
-constexpr const char* TextCheckNotMeasured = ": NOT MEASURED";
-constexpr const char* TextCheckChanging = ": changing, not shown";
 constexpr const char* TextCheckStopped = " stopped: ";
 
 // How long the game's log was when the visit began. A visit may mark the log again for a part of its
@@ -135,7 +131,7 @@ void MachineTour::ExpectOneFrameInNDrawn() {
     for (std::string line; std::getline(lines, line);)
         if (line.find(TextCheckPrefix) != std::string::npos && line.find(" text areas measured, ") != std::string::npos)
             ++checks;
-    const long checkFrames = checks * (1 + TextContrastCheck::FramesPerAttempt * TextContrastCheck::Attempts);
+    const long checkFrames = checks * TextContrastCheck::MostFrames;
     const long n = static_cast<long>(DrawOneFrameIn());
     EXPECT_GE(drawn * n - run, -n) << drawn << " frames of " << run << " drawn: not one in " << n;
     EXPECT_LE(drawn * n - run, n * (1 + checkFrames)) << drawn << " frames of " << run << " drawn: not one in " << n
@@ -153,9 +149,9 @@ void MachineTour::TearDownTestSuite() {
     }
     if (game.Process().IsRunning()) game.Process().Kill();
     std::printf("Text check of the tour: %d screens, %d text areas measured, %d not measured, %d not shown (%d of "
-                "them changing in every attempt); %d below 3:1, %d below 3:1 in their payline's colour (listed)\n",
-                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_, textsChanging_, textsBelow_,
-                textsLineColoured_);
+                "them covered on purpose), %d not letters; %d below 3:1\n",
+                textScreens_, textsMeasured_, textsNotMeasured_, textsNotShown_, textsCoveredOnPurpose_,
+                textsNotLetters_, textsBelow_);
     fs::remove(game.RootFolder() / "Bin" / DeveloperTextChecks);
     fs::remove(game.RootFolder() / "Bin" / DeveloperMarker);
     fs::remove(game.RootFolder() / "Bin" / DeveloperSeed);
@@ -205,83 +201,72 @@ void MachineTour::ExpectEveryTextReadable() const {
     // Waits for a check still under way (the visit may end as one starts).
     visit_.TextChecksOver();
     std::istringstream lines(VisitLog(game_));
-    // A text whose letters the check cannot find fails the visit; a text below 3:1 is listed, a status
-    // line's win text below 3:1 only for its payline's colour (support/TextCheckLines.h: no one bar
-    // behind the status line reads the darkest line colours and the lightest at 3:1) under its own
-    // heading.
-    std::string unreadable, below3, lineColoured, changing, measured;
+    // Every text below 3:1, whose letters the check cannot find, that is no letters or that is not
+    // shown fails the visit, but for a text covered on purpose (support/TextCheckLines.h), listed.
+    std::string failing, covered, measured;
+    int visitMeasured = 0;
     // The texts of the check under way, and their lines as the log says them.
     std::vector<TextCheckLine> check;
     std::vector<std::string> checkLines;
+    auto judge = [&](const std::string& suffix) {
+        for (size_t i = 0; i < check.size(); ++i) {
+            std::string why;
+            if (FailsTheCheck(check[i]))
+                failing += "  " + checkLines[i] + suffix + "\n";
+            else if (CoveredOnPurpose(check[i], why))
+                covered += "  " + checkLines[i] + " (" + why + ")\n";
+        }
+    };
     for (std::string line; std::getline(lines, line);) {
         const size_t at = line.find(TextCheckPrefix);
         if (at == std::string::npos) continue;
         const std::string said = line.substr(at + std::string(TextCheckPrefix).size());
-        if (said.find(TextCheckNotMeasured) != std::string::npos) unreadable += "  " + said + "\n";
-        if (said.find(TextCheckChanging) != std::string::npos) {
-            changing += "  " + said + "\n";
-            ++textsChanging_;
-        }
         TextCheckLine text;
         if (ParseTextCheckLine(said, text)) {
             check.push_back(text);
             checkLines.push_back(said);
             continue;
         }
-        // A text below 3:1 whose line cannot be read fails as any other.
-        if (said.find(TextCheckBelow) != std::string::npos) {
-            below3 += "  " + said + "\n";
-            ++textsBelow_;
-        }
-        const size_t done = said.find(TextCheckDone);
-        int texts = 0, below = 0, notMeasured = 0, notShown = 0;
-        if (done == std::string::npos ||
-            std::sscanf(said.c_str() + done + std::string(TextCheckDone).size(),
-                        "%d text areas measured, %d below 3.0:1, %d not measured, %d not shown", &texts, &below,
-                        &notMeasured, &notShown) != 4) {
+        TextCheckClosing closing;
+        if (!ParseTextCheckClosing(said, closing)) {
             if (said.find(TextCheckStopped) != std::string::npos) {
                 check.clear();
                 checkLines.clear();
             }
             continue;
         }
-        int listed = 0;
-        for (size_t i = 0; i < check.size(); ++i) {
-            if (!check[i].below) continue;
-            ++listed;
-            if (IsPaylineColouredStatusText(check[i], check)) {
-                lineColoured += "  " + checkLines[i] + "\n";
-                ++textsLineColoured_;
-            } else {
-                below3 += "  " + checkLines[i] + "\n";
-                ++textsBelow_;
-            }
+        judge("");
+        // The check's own counts agree with the lines read.
+        int below = 0, notMeasured = 0, notShown = 0, notLetters = 0;
+        for (const TextCheckLine& t : check) {
+            below += t.below ? 1 : 0;
+            notMeasured += t.notMeasured ? 1 : 0;
+            notShown += t.notShown ? 1 : 0;
+            notLetters += t.notLetters ? 1 : 0;
+            std::string why;
+            textsCoveredOnPurpose_ += CoveredOnPurpose(t, why) ? 1 : 0;
         }
-        // The check's own count of texts below 3:1 agrees with the lines read.
-        EXPECT_EQ(listed, below) << said;
+        EXPECT_EQ(below, closing.below) << said;
+        EXPECT_EQ(notMeasured, closing.notMeasured) << said;
+        EXPECT_EQ(notShown, closing.notShown) << said;
+        EXPECT_EQ(notLetters, closing.notLetters) << said;
         check.clear();
         checkLines.clear();
         ++textScreens_;
-        textsMeasured_ += texts;
-        textsNotMeasured_ += notMeasured;
-        textsNotShown_ += notShown;
-        measured += (measured.empty() ? "" : "; ") + said.substr(0, done) + ": " + std::to_string(texts);
+        textsMeasured_ += closing.measured;
+        textsBelow_ += closing.below;
+        textsNotMeasured_ += closing.notMeasured;
+        textsNotShown_ += closing.notShown;
+        textsNotLetters_ += closing.notLetters;
+        visitMeasured += closing.measured;
+        measured += (measured.empty() ? "" : "; ") + closing.screen + ": " + std::to_string(closing.measured);
     }
-    // A check the log leaves unfinished fails on its texts below 3:1 (none can be told apart).
-    for (size_t i = 0; i < check.size(); ++i)
-        if (check[i].below) {
-            below3 += "  " + checkLines[i] + " (its check unfinished)\n";
-            ++textsBelow_;
-        }
+    // A check the log leaves unfinished fails on its texts that fail (none can be told apart).
+    judge(" (its check unfinished)");
     std::printf("Texts measured: %s\n", measured.empty() ? "none" : measured.c_str());
-    if (!lineColoured.empty())
-        std::printf("Texts below 3:1 in their payline's colour (no one bar reads every line colour; listed):\n%s",
-                    lineColoured.c_str());
-    // A text that changed in every attempt of its check (a meter counting on by itself on a slow
-    // run) is not rated there: listed. Where it stands still, it is rated.
-    if (!changing.empty()) std::printf("Texts changing in every attempt of their check (not rated):\n%s", changing.c_str());
-    EXPECT_TRUE(unreadable.empty()) << "texts a player cannot read:\n" << unreadable;
-    EXPECT_TRUE(below3.empty()) << "texts below 3:1:\n" << below3;
+    if (!covered.empty()) std::printf("Texts not shown, covered on purpose:\n%s", covered.c_str());
+    EXPECT_GT(visitMeasured, 0) << "the visit measured no text of its machine";
+    EXPECT_TRUE(failing.empty()) << "texts a player cannot read:\n" << failing;
 }
 
 void MachineTour::ExpectAWinDisplayMeasured() const {

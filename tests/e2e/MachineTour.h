@@ -9,8 +9,9 @@
 // The game also measures how well the texts of each machine read (app/TextContrastCheck.h; the
 // developer's file "KMZ470.texts"): its main screen as the visit's first money goes in and the win
 // of its first paying spin the visit watches (not one the insta-spin passes over). A visit fails for
-// every text below 3:1 or whose letters cannot be found, and says what it measured; a status line's
-// win text below 3:1 only for its payline's colour is listed instead (support/TextCheckLines.h).
+// every text below 3:1, whose letters cannot be found, that is no letters (a solid block) or that is
+// not shown (but for one covered on purpose by what support/TextCheckLines.h lists), and when it
+// measured no text at all; it says what it measured.
 //
 // A visit starts in the lobby (its centre view) and ends there, cashed out: it opens its machine
 // (from its lobby place or the downloads pop-up), inserts money, plays a developer outcome and a
@@ -105,9 +106,9 @@ private:
     // Every picture the visit asked for was in the game root, and none was asked for without a
     // name: the game logs each one it cannot load ("Cannot load texture '<name>'", once a game).
     void ExpectEveryPictureFound() const;
-    // Every text the game measured in this visit reads at 3:1 or better, but for the win texts in
-    // the payline colours no status bar reads (listed); the screens measured and their texts are
-    // counted for the tour's closing line.
+    // Every text the game measured in this visit reads at 3:1 or better, is letters and is shown (or
+    // covered on purpose), and the visit measured at least one; the screens measured and their texts
+    // are counted for the tour's closing line.
     void ExpectEveryTextReadable() const;
     // Every machine whose main screen the visit measured had a paying spin's win display measured
     // too, unless the visit turned the watch off (a machine that never pays).
@@ -118,18 +119,15 @@ private:
     // Set when a visit failed or the game stopped: the next visit starts it again.
     static inline bool restart_ = true;
     // Over the whole tour: the screens whose texts were measured, the texts measured, those whose
-    // letters could not be found and those not on the screen.
+    // letters could not be found, those not on the screen (and of them those covered on purpose),
+    // those that are no letters and those below 3:1.
     static inline int textScreens_ = 0;
     static inline int textsMeasured_ = 0;
     static inline int textsNotMeasured_ = 0;
     static inline int textsNotShown_ = 0;
-    // Of those not shown, the texts that said something else, or stood elsewhere, in every attempt
-    // of their check.
-    static inline int textsChanging_ = 0;
-    // The texts below 3:1 (each fails its visit), and the win texts below 3:1 only for their
-    // payline's colour (listed).
+    static inline int textsCoveredOnPurpose_ = 0;
+    static inline int textsNotLetters_ = 0;
     static inline int textsBelow_ = 0;
-    static inline int textsLineColoured_ = 0;
     int64_t dreamBefore_ = 0;
     int64_t realBefore_ = 0;
 };

@@ -62,6 +62,33 @@ TEST(ClockTest, AtASpeedTheGameClockRunsThatMuchFasterWithoutAJumpAndTheRealCloc
     Platform::ClearTestClock();
 }
 
+// Held, the game clock stands still (the real clock does not); let go, it goes on from where it
+// stood, without a jump, at its speed.
+TEST(ClockTest, AHeldClockStandsStillAndGoesOnFromWhereItStood) {
+    Platform::SetClockSpeed(4);
+    Platform::HoldClock(true);
+    EXPECT_TRUE(Platform::IsClockHeld());
+    const uint32_t held = timeGetTime();
+    const uint32_t realBefore = Platform::RealTimeMs();
+    Platform::SleepMs(40);
+    EXPECT_EQ(timeGetTime(), held);
+    EXPECT_GE(Platform::RealTimeMs() - realBefore, 39u) << "the real clock keeps running";
+    Platform::HoldClock(false);
+    EXPECT_FALSE(Platform::IsClockHeld());
+    EXPECT_LE(static_cast<uint32_t>(timeGetTime() - held), 8u) << "no jump over the time it was held";
+    Platform::SleepMs(20);
+    EXPECT_GE(static_cast<uint32_t>(timeGetTime() - held), 4u * 19u);
+    // Held over a test clock too, and let go to it.
+    Platform::SetTestClock(1000);
+    Platform::HoldClock(true);
+    Platform::AdvanceTestClock(500);
+    EXPECT_EQ(timeGetTime(), 1000u);
+    Platform::HoldClock(false);
+    EXPECT_EQ(timeGetTime(), 1500u);
+    Platform::ClearTestClock();
+    Platform::SetClockSpeed(1);
+}
+
 TEST(CRandomTest, ClassicSequenceAndRange) {
     // The classic generator seeded with 1 starts 41, 18467, 6334, 26500.
     Platform::SeedCRandom(1);

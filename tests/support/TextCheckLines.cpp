@@ -1,12 +1,5 @@
 #include "support/TextCheckLines.h"
 
-#include "app/TextContrastCheck.h"
-#include "slots/hexagon/HoneycombTables.h"
-#include "slots/mechanical/MechanicalPaylineTables.h"
-#include "slots/video/VideoSlotPaylineTables.h"
-
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,36 +7,21 @@ namespace {
 
 constexpr const char* BelowMark = ", BELOW ";
 constexpr const char* ColourMark = ", written in ";
+constexpr const char* NotMeasuredMark = ": NOT MEASURED";
+constexpr const char* NotLettersMark = ": NOT LETTERS";
+constexpr const char* NotShownMark = ": NOT SHOWN";
+constexpr const char* UnderMark = ", under ";
+constexpr const char* DoneMark = " done, ";
+const char* const Changes[] = {", changing size", ", changing", ", fading"};
 
-// The win text's rectangle on the video and mechanical engines, and the honeycomb's status line.
-constexpr int WinTextRect[4] = {148, 463, 242, 32};
-constexpr int HoneycombStatusRect[4] = {607, 7, 330, 28};
-
-bool SameRect(const int a[4], const int b[4]) {
-    return std::memcmp(a, b, 4 * sizeof(int)) == 0;
-}
-
-// n from words starting "Line <n> Paid"; 0 otherwise.
-int PaidLine(const std::string& words) {
-    int line = 0, used = 0;
-    if (std::sscanf(words.c_str(), "Line %d Paid%n", &line, &used) != 1 || used == 0 || line < 1) return 0;
-    return line;
-}
-
-bool SameColour(const int colour[3], const uint8_t table[3]) {
-    return colour[0] == table[0] && colour[1] == table[1] && colour[2] == table[2];
-}
-
-// Line n's colour in a table of the engine that writes at the rectangle.
-bool IsLineColour(const int rect[4], int line, const int colour[3]) {
-    if (SameRect(rect, HoneycombStatusRect))
-        return line <= Honeycomb::PaylineCount && SameColour(colour, Honeycomb::LineColours[line - 1]);
-    if (!SameRect(rect, WinTextRect)) return false;
-    return (line <= PaylinesThreeRowCount && SameColour(colour, PaylineColoursThreeRow[line - 1])) ||
-           (line <= PaylinesFourRowCount && SameColour(colour, PaylineColoursFourRow[line - 1])) ||
-           (line <= MechanicalPaylineTables::LineCount &&
-            SameColour(colour, MechanicalPaylineTables::LineColours[line - 1]));
-}
+// What is drawn over a text on purpose, by its texture (the first the check names), and why.
+struct Covering {
+    const char* texture;
+    const char* why;
+};
+const Covering CoveredTexts[] = {
+    {"", ""}, // (none yet; the first field empty matches no texture)
+};
 
 } // namespace
 
@@ -59,28 +37,64 @@ bool ParseTextCheckLine(const std::string& said, TextCheckLine& out) {
                     &used) != 4 ||
         used == 0)
         return false;
-    const char* rest = said.c_str() + at + 5 + used;
+    const size_t restAt = at + 5 + static_cast<size_t>(used);
+    const std::string rest = said.substr(restAt - 2); // from ": "
     double ratio = 0.0;
-    if (std::sscanf(rest, "%lf:1", &ratio) == 1) out.ratio = ratio;
-    out.below = said.find(BelowMark) != std::string::npos;
-    const size_t colour = said.find(ColourMark);
+    if (std::sscanf(said.c_str() + restAt, "%lf:1", &ratio) == 1) out.ratio = ratio;
+    out.below = rest.find(BelowMark) != std::string::npos;
+    out.notMeasured = rest.rfind(NotMeasuredMark, 0) == 0;
+    out.notLetters = rest.rfind(NotLettersMark, 0) == 0;
+    out.notShown = rest.rfind(NotShownMark, 0) == 0;
+    if (out.notShown) {
+        // ", under 'A', 'B' drawn after it"
+        const size_t under = rest.find(UnderMark);
+        for (size_t from = under == std::string::npos ? std::string::npos : rest.find('\'', under);
+             from != std::string::npos;) {
+            const size_t to = rest.find('\'', from + 1);
+            if (to == std::string::npos) break;
+            out.drawnOver.push_back(rest.substr(from + 1, to - from - 1));
+            from = rest.compare(to + 1, 3, ", '") == 0 ? to + 3 : std::string::npos;
+        }
+    }
+    for (const char* change : Changes) {
+        const size_t length = std::strlen(change);
+        if (rest.size() >= length && rest.compare(rest.size() - length, length, change) == 0) {
+            out.change = change + 2;
+            break;
+        }
+    }
+    const size_t colour = rest.find(ColourMark);
     if (colour != std::string::npos)
-        out.coloured = std::sscanf(said.c_str() + colour + std::strlen(ColourMark), "%d,%d,%d", &out.colour[0],
+        out.coloured = std::sscanf(rest.c_str() + colour + std::strlen(ColourMark), "%d,%d,%d", &out.colour[0],
                                    &out.colour[1], &out.colour[2]) == 3;
     return true;
 }
 
-bool IsPaylineColouredStatusText(const TextCheckLine& text, const std::vector<TextCheckLine>& sameCheck) {
-    if (!text.below || !text.coloured) return false;
-    int line = PaidLine(text.words);
-    if (line == 0 && SameRect(text.rect, HoneycombStatusRect) && text.words.rfind("Total Paid:", 0) == 0)
-        for (const TextCheckLine& other : sameCheck)
-            if (SameRect(other.rect, HoneycombStatusRect) && PaidLine(other.words) > 0) line = PaidLine(other.words);
-    if (line == 0 || !IsLineColour(text.rect, line, text.colour)) return false;
-    // Black serves the status line's colours best; this one reads below 3:1 even there, and the
-    // text reads as well as it does on black (as the log rounds it): nothing else under it.
-    const double onBlack = TextContrastCheck::ContrastRatio(
-        TextContrastCheck::Luminance(text.colour[0], text.colour[1], text.colour[2]), 0.0);
-    if (onBlack >= TextContrastCheck::LeastRatio) return false;
-    return text.ratio >= std::round(onBlack * 10.0) / 10.0 - 0.1 - 1e-9;
+bool ParseTextCheckClosing(const std::string& said, TextCheckClosing& out) {
+    out = TextCheckClosing();
+    const size_t done = said.find(DoneMark);
+    if (done == std::string::npos) return false;
+    int used = 0;
+    if (std::sscanf(said.c_str() + done + std::strlen(DoneMark),
+                    "%d text areas measured, %d below 3.0:1, %d not measured, %d not shown, %d not letters%n",
+                    &out.measured, &out.below, &out.notMeasured, &out.notShown, &out.notLetters, &used) != 5 ||
+        used == 0)
+        return false;
+    out.screen = said.substr(0, done);
+    return true;
+}
+
+bool CoveredOnPurpose(const TextCheckLine& text, std::string& why) {
+    if (!text.notShown || text.drawnOver.empty()) return false;
+    for (const Covering& c : CoveredTexts)
+        if (c.texture[0] != '\0' && text.drawnOver.front() == c.texture) {
+            why = c.why;
+            return true;
+        }
+    return false;
+}
+
+bool FailsTheCheck(const TextCheckLine& text) {
+    std::string why;
+    return text.below || text.notMeasured || text.notLetters || (text.notShown && !CoveredOnPurpose(text, why));
 }

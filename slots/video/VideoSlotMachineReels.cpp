@@ -430,6 +430,8 @@ void VideoSlotMachine::LandReelsNow() {
     for (int r = 0; r < reelCount_ && r < MaxReels; ++r) {
         ReelState& reel = liveReels_[r];
         if (reel.motion == ReelIdle) continue;
+        // A reel bouncing has landed already (and told the machine so); the others land now.
+        const bool landing = reel.motion != ReelBounceUpward && reel.motion != ReelBounceDownward;
         if (reel.motion == ReelWaitingToStart) SpinReel(r, ReelSpinSpeed, 0);
         // A reel turning up shows its target in the last row, as it lands when it turns.
         const int above = reel.reverse ? rows_ : 1;
@@ -441,5 +443,7 @@ void VideoSlotMachine::LandReelsNow() {
         reel.motion = ReelIdle;
         reel.scrollOffset = 0.0f;
         reel.targetPending = 0;
+        // As the reel's own stop tells the machine where it lands (a machine counts what it shows).
+        if (landing) OnReelStopped(r);
     }
 }

@@ -61,6 +61,8 @@ void VideoSlotWrenmoor::ResetMachineState() {
     featureState_ = FeatureIdle;
     hasPendingFreeSpinWin_ = 0;
     pendingFreeSpinWin_ = WinRecord{};
+    hasLeaveBonusWin_ = 0;
+    leaveBonusWin_ = WinRecord{};
     femaleVoiceActive_ = femaleVoiceDone_ = maleVoiceActive_ = maleVoiceDone_ = 0;
     doubleVoiceActive_ = doubleVoiceDone_ = 0;
     lastWinVoice_ = -1;
@@ -130,6 +132,10 @@ int64_t VideoSlotWrenmoor::ScatterMultiplier() const {
 
 void VideoSlotWrenmoor::EvaluateScatters() {
     AddScatterAnywhereWin(*this, T::SymbolScatter, ScatterMultiplier());
+    if (hasLeaveBonusWin_ && !inFreeSpins_) {
+        hasLeaveBonusWin_ = 0;
+        AddWin(leaveBonusWin_);
+    }
 }
 
 bool VideoSlotWrenmoor::CheckFreeSpinsTrigger() {

@@ -147,9 +147,11 @@ public:
     void StartDialoguePart();
     void RestartIdleTimer();
     // How a sign bonus played at once is paid: its records listed and the spin that started the free
-    // spins evaluated (the developer's insta-spin, leaving during the bonus), or paid into the meters
-    // at once (leaving during the free spins that won it).
-    enum BonusAtOnce : int32_t { BonusEvaluated = 0, BonusPaidNow = 2 };
+    // spins evaluated (the developer's insta-spin, leaving during the bonus), or its "Bonus Paid:"
+    // record kept for that spin's evaluation, which the engine makes once the free spins are over
+    // (leaving during the free spins that won it): either way the spin pays the free spins and the
+    // bonus as one win, as the count-up after the bonus does.
+    enum BonusAtOnce : int32_t { BonusEvaluated = 0, BonusWithTheSpin = 2 };
     // The sign bonus played out at once from where it stands: a reveal under way ended, the picks left
     // made on the first signs not picked (a fresh board when a board runs out), the win recorded.
     void PlayBonusAtOnce(BonusAtOnce how);
@@ -231,6 +233,10 @@ protected:
     int32_t featureState_ = FeatureIdle;
     uint8_t hasPendingFreeSpinWin_ = 0;
     WinRecord pendingFreeSpinWin_;
+    // The sign bonus played at once as the player leaves, its record waiting for the evaluation of
+    // the spin that started the free spins.
+    uint8_t hasLeaveBonusWin_ = 0;
+    WinRecord leaveBonusWin_;
     uint8_t leaving_ = 0;
 
     // --- the win voices -------------------------------------------------------------------------------

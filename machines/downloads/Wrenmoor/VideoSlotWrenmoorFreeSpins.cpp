@@ -100,9 +100,9 @@ void VideoSlotWrenmoor::OnFreeSpinsEnded() {
     if (developerMode_) Platform::LogLine("Dev Mode: Wrenmoor free spins paid " + std::to_string(freeSpinTotal_));
     if (secondScreenPicks_ <= 0) return;
     if (leaving_) {
-        // Leaving: the picks collected are spent at once on the first signs and paid now (the engine
-        // settles the spin that started the free spins after this).
-        PlayBonusAtOnce(BonusPaidNow);
+        // Leaving: the picks collected are spent at once on the first signs; the engine settles the
+        // spin that started the free spins after this, with the bonus's record.
+        PlayBonusAtOnce(BonusWithTheSpin);
         return;
     }
     // The sign bonus clears the list as it starts: the round's record is kept and put back after it.

@@ -453,11 +453,20 @@ void VideoSlotWrenmoor::PlayBonusAtOnce(BonusAtOnce how) {
     if (sounds_.pickemMusic) sounds_.pickemMusic->Stop();
     if (starTransitionMovie_) starTransitionMovie_->Stop();
     bonusGameTotal_ = bonusTotal_;
-    if (how == BonusPaidNow) {
+    if (how == BonusWithTheSpin) {
         RecordFeatureRound(T::BonusBlockOffset, bonusGameTotal_);
         featureState_ = FeatureIdle;
         if (developerMode_) Platform::LogLine("Dev Mode: Wrenmoor sign bonus paid " + std::to_string(bonusGameTotal_));
-        PayWinOfCountedSpin(bonusGameTotal_);
+        if (bonusGameTotal_ > 0) {
+            leaveBonusWin_ = WinRecord{};
+            leaveBonusWin_.kind = WinKindScatterAnywhere;
+            leaveBonusWin_.line = -1;
+            leaveBonusWin_.count = 0;
+            leaveBonusWin_.symbols = {T::SymbolScatter};
+            leaveBonusWin_.amount = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonusGameTotal_)));
+            leaveBonusWin_.text = "Bonus Paid:" + FormatMoney(leaveBonusWin_.amount, MoneyFormatUnitsNoSymbol);
+            hasLeaveBonusWin_ = 1;
+        }
         bonusGameTotal_ = 0;
         return;
     }

@@ -205,6 +205,10 @@ void VideoSlotTrumbel::BeginStatsSession() {
 
 void VideoSlotTrumbel::EndStatsSession(bool) {
     AddSessionToStoredTotals();
+    // The army is kept as its counters end: recruits still flying join it, and what the counters
+    // still have to count up or down is counted at once.
+    LandGainEffectsNow();
+    CommitPendingUnits();
     SaveStatsRecord();
 }
 

@@ -64,6 +64,24 @@ struct FeatureLeaveRow {
     // Why leaving and playing on cannot draw alike from one seed, by a rule of the machine (what
     // play draws by the clock, say): the two are then compared by their means over many seeds.
     const char* inexactWhy = nullptr;
+    // For such a row, a log text from whose showing on that reason no longer holds (the clock's draws
+    // stop while a pick'em is on screen, say): from the first point after it shows, leaving is held
+    // to playing on exactly again. Null: the reason holds to the round's end.
+    const char* exactFrom = nullptr;
+    // For such a row, the log text of the line that tells what the feature's own round paid, which
+    // leaving and playing on draw alike even where what the round goes on to (free spins it gives)
+    // draws apart: at every point after the feature is won, both log the same first such line.
+    const char* ownPaidLog = nullptr;
+    // For such a row, whether the feature's block (its rounds and total) holds its own round alone,
+    // which draws alike even where what follows draws apart: at every point after the feature is won
+    // and `ownFrom` has shown (where it is not null), leaving and playing on record the same rounds
+    // and total in it.
+    bool ownBlock = false;
+    const char* ownFrom = nullptr;
+    // Where the feature pays through its spin's own evaluation and nothing keeps its share apart (a
+    // multiplier of the spin's lines), the rule that makes that spin pay at least the row's least: what
+    // the feature paid is then read as all the visit won (the spin's win with the feature in it).
+    const char* paysWithSpinWhy = nullptr;
     // The statistics record the player's files hold for the machine before every visit (the
     // progress a machine keeps between visits, as a bonus map walked part of the way); null: none.
     std::vector<uint8_t> (*stored)() = nullptr;
@@ -90,6 +108,27 @@ struct FeatureLeaveRow {
     FeatureLeaveRow Inexact(const char* why) const {
         FeatureLeaveRow r = *this;
         r.inexactWhy = why;
+        return r;
+    }
+    FeatureLeaveRow ExactFrom(const char* text) const {
+        FeatureLeaveRow r = *this;
+        r.exactFrom = text;
+        return r;
+    }
+    FeatureLeaveRow OwnPaidLog(const char* text) const {
+        FeatureLeaveRow r = *this;
+        r.ownPaidLog = text;
+        return r;
+    }
+    FeatureLeaveRow OwnBlock(const char* from = nullptr) const {
+        FeatureLeaveRow r = *this;
+        r.ownBlock = true;
+        r.ownFrom = from;
+        return r;
+    }
+    FeatureLeaveRow PaysWithSpin(const char* why) const {
+        FeatureLeaveRow r = *this;
+        r.paysWithSpinWhy = why;
         return r;
     }
     FeatureLeaveRow Stored(std::vector<uint8_t> (*record)()) const {

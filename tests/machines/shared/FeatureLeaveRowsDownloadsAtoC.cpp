@@ -78,12 +78,14 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
             .Zero("a gig's ten free spins may all win nothing"),
         // Beldrossa (20 lines, L the line bet, T = 20L): the shoot takes at least three shots at 15L to 60L each, at
         // most twenty and 1000L more when all are shot: 2.25T to 110T. The hunt is not recorded apart; it multiplies
-        // the spin's lines (at most 10000L a line) by the fallen turkeys' 2X to 5X, several adding (at most 20X).
+        // the spin's lines (at most 10000L a line) by the fallen turkeys' 2X to 5X, several adding (at most 20X). It
+        // starts only on a wild within a paying line run, and every turkey it marks falls: that line pays at least
+        // the least run a wild completes (two of a kind, 2L) at 2X, 4L, 0.2T.
         FeatureLeaveRow{"Beldrossa", 215, "Turkey shoot", "B", 12345, RealWorld, 88, 104, 2.25, 110.0}.PaidLog(
             "Dev Mode: Beldrossa turkey shoot paid "),
-        FeatureLeaveRow{"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.0, 200000.0, "reels stopped at"}
-            .NoPay("the fallen turkeys multiply the lines of their spin, paid with it; the hunt logs no amount")
-            .Zero("the spin the turkeys multiply may complete no line"),
+        FeatureLeaveRow{"Beldrossa", 215, "Turkey hunt", "M", 16, RealWorld, -1, -1, 0.2, 200000.0, "reels stopped at"}
+            .PaysWithSpin("the fallen turkeys multiply the lines of their spin, paid with it, and the hunt logs no "
+                          "amount: the spin's win, the hunt's run among its lines, is at least that run at 2X"),
         // Bellaquin: a placeholder with a pay table of zeros and no feature.
         {"Bellaquin", 242, nullptr},
         // Bindlemar: the walk pays 15 evaluations of 20 lines (at most 2000T each) and scatters (at most 50T). Its

@@ -59,7 +59,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         FeatureLeaveRow{"Tumbrelle", 133, "Fireball pick", "M", 23, RealWorld, -1, 128, 0.0, 100000.0,
                         "Dev Mode: reels stopped at"}
             .Zero("the fireballs picked before the second devil may hold free spins only")
-            .Inexact(TumbrelleTorches),
+            .Inexact(TumbrelleTorches)
+            .OwnPaidLog("Dev Mode: Tumbrelle pick bonus closed: "),
         FeatureLeaveRow{"Tumbrelle", 133, "Pick free spins", "M", 23, RealWorld, 88, 104, 0.0, 100000.0,
                         "free spins triggered"}
             .Zero("every free spin of the round may win nothing")

@@ -37,7 +37,9 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Inexact("the three progressive meters step up by draws from the generator at intervals the clock "
                      "sets whenever the pick'em is not on screen: between the point and the pick'em's deal or the "
                      "free spins' stops (while their triggers show) the frames playing on takes draw them, leaving "
-                     "takes none"),
+                     "takes none")
+            .ExactFrom("Dev Mode: free spins ended")
+            .OwnBlock("Dev Mode: Marrowfen pick'em opened"),
         // Dravennik: the bonus symbol's automatic spin wins the free spins (no block of their own: the
         // pick bonus that follows them opens on their win); the pick bonus is the player's from then
         // on: three picks of nothing, a repay of the free spins' win (100 credits when it is 0) or 50
@@ -59,7 +61,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsEdition() {
             .Zero("three bombs that find both-ways spins or the factory pay no credits")
             .Inexact("the five progressive meters step up by draws from the generator at intervals the clock "
                      "sets, on every screen but the bomb factory's: between the point and the bombs' deal (the "
-                     "bonus's trigger shows 3 s) the frames playing on takes draw them, leaving takes none"),
+                     "bonus's trigger shows 3 s) the frames playing on takes draw them, leaving takes none")
+            .ExactFrom("Dev Mode: Crandle bombing bonus started"),
         Row{"Culvane", 277, "Free Spins", "B", 12345, RealWorld, 88, 104, 0.0, 60000.0}
             .PaidLog("Dev Mode: Culvane free spins paid ")
             .Zero(EditionFreeSpinsMayAllLose),

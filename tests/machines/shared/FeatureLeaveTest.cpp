@@ -7,15 +7,21 @@
 // point of that round (after every choice among them), in a run of its own, and at every point a twin
 // run from the same seed takes the same steps to the same point, switches the developer's insta-spin
 // on there, plays the round to its end and cashes out. Leaving must end where the twin ends:
-//   - the same balance on disk, the same credits won, the same rounds and pay of the feature in the
-//     statistics record, the same developer log lines of the feature's pay;
+//   - the same balance on disk, the same credits won, the same statistics record (every block of it,
+//     all but the seconds played), the same developer log lines of the feature's pay;
 //   - the balance on disk is the start, less the bets, plus the credits won the record holds;
+//   - the leave log's lines ("Leaving <machine>: ...; paid <N> credits") add up to what leaving put on
+//     the credit meter;
 //   - the feature's round is recorded exactly once, and what it paid lies between the row's least and
 //     most;
 //   - going back into the machine and leaving again pays and records nothing more.
 // Where a row says why leaving and playing on cannot draw alike from one seed, the two are compared
-// by their means over many seeds instead. A machine the factory registers without a row fails the
-// test, so a new machine cannot skip it.
+// by their means over many seeds instead (what the visit won, what the feature paid and its rounds,
+// each leave against its twin from one seed at the point), and exactly again from the point where the
+// row says that reason no longer holds. While a reel turns, what the generator gives next depends on
+// the frames the reels take: leaving then is held to playing on by the means over many seeds, at the
+// round's first spin and at every spin after it. A machine the factory registers without a row fails
+// the test, so a new machine cannot skip it.
 //
 // Finding out why a row fails: VARNIX_LEAVE_TRACE=1 prints the round's steps and leave points and,
 // at each point, what leaving and playing on logged from there; VARNIX_LEAVE_NO_MEANS=1 leaves out
@@ -23,6 +29,7 @@
 #include "FeatureLeaveRow.h"
 
 #include "app/DeveloperControlCheck.h"
+#include "app/GameLibraryTables.h"
 #include "app/MachineRegistrations.h"
 #include "engine/ControlRegistry.h"
 #include "engine/VarnixRandom.h"
@@ -33,6 +40,7 @@
 #include "slots/common/SlotMachineBase.h"
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/LeaveLogLines.h"
 #include "support/LittleEndianBytes.h"
 #include "support/StandInPictures.h"
 
@@ -358,22 +366,41 @@ public:
         int64_t balance = -1;
         std::vector<uint8_t> record;
         std::vector<std::string> log;
+        // What leaving put on the credit meter beyond what it held (the balance it cashed out to, less
+        // the seat's balance and the meter as leaving began), and the leave log's lines of it.
+        int64_t meterPaid = 0;
+        std::vector<LeaveLogLines::Line> leaveLines;
         int64_t CreditsWon() const;
         int64_t MoneyBet() const;
     };
 
     Left Leave() {
         const int size = GetStatsRecordSize(row_.gameId);
+        const int64_t seat = m_->GetSeatBalance();
+        const int64_t credits = m_->GetCredits();
+        const int64_t cents = m_->GetDenominationValue();
+        const size_t from = driver_->LogLines().size();
         driver_->Leave();
-        return Read(size);
+        Left left = Read(size);
+        left.meterPaid = cents > 0 ? (left.balance - seat) / cents - credits : 0;
+        left.leaveLines = LeaveLogLines::Read(driver_->LogLines(), Title(row_.gameId), from);
+        return left;
     }
 
     // Back into the machine, loaded, and out again.
     Left ReturnAndLeave() {
-        const int size = GetStatsRecordSize(row_.gameId);
         if (!driver_->StartGame(row_.gameId) || !driver_->Load()) return {};
-        driver_->Leave();
-        return Read(size);
+        m_ = driver_->Machine();
+        return Leave();
+    }
+
+    // The machine's title as the game library lists it, which the leave log names it by.
+    static std::string Title(int32_t gameId) {
+        for (const auto& game : GameLibraryTables::EditionGames)
+            if (game.gameId == gameId) return game.title;
+        for (const auto& game : GameLibraryTables::DownloadGames)
+            if (game.gameId == gameId) return GameLibraryTables::DownloadTitle(game);
+        return "game " + std::to_string(gameId);
     }
 
     SlotMachineBase* Machine() const { return m_; }
@@ -456,6 +483,11 @@ struct Round {
     std::vector<Moment> moments;
     std::vector<bool> won;     // the feature is the player's by then (after the frames)
     std::vector<bool> turning; // a reel still turns then
+    // Leaving can draw as playing on does from there: every point of an exact row, and those of a row
+    // that cannot from the first one after its `exactFrom` text shows.
+    std::vector<bool> exact;
+    // The feature's own round draws as playing on draws it (a row's `ownFrom` has shown, or it gives none).
+    std::vector<bool> ownExact;
     int wonFrame = -1;
     std::vector<int> choiceFrames; // the frames of the choices clicked
     std::string failure;           // why the round could not be played to its end
@@ -494,6 +526,8 @@ Round PlayRound(const FeatureLeaveRow& row, uint32_t seed, uint32_t choiceSeed, 
         const bool won = !row.wonWhen || v.Logged(row.wonWhen, logFrom);
         if (won && round.wonFrame < 0) round.wonFrame = frame;
         round.won.push_back(won);
+        round.exact.push_back(!row.inexactWhy || (row.exactFrom && v.Logged(row.exactFrom, logFrom)));
+        round.ownExact.push_back(!row.ownFrom || v.Logged(row.ownFrom, logFrom));
     };
     auto step = [&] {
         v.Frame();
@@ -757,6 +791,12 @@ int64_t FeaturePay(const FeatureLeaveRow& row, const std::vector<uint8_t>& recor
     return paid;
 }
 
+// The statistics record's bytes that leaving and playing on may hold apart: the seconds played,
+// which the frames playing on takes add to.
+bool IsClockField(size_t offset) {
+    return offset >= SlotStatsRecord::OffsetSecondsPlayed && offset < SlotStatsRecord::OffsetSecondsPlayed + 4;
+}
+
 // How a run ended: leaving at a point, or playing on from it with the insta-spin and cashing out.
 struct Ending {
     Visit::Left left;
@@ -770,6 +810,13 @@ struct Ending {
     // The credits this run won (the record's total less what visits before it won).
     int64_t CreditsWon() const { return left.CreditsWon() - creditsWonBefore; }
 };
+
+// What the feature paid in the run, in credits (see FeaturePay); for a row whose feature pays through
+// its spin's evaluation, all the run won.
+int64_t FeaturePaid(const FeatureLeaveRow& row, const Ending& e) {
+    if (row.paysWithSpinWhy) return e.CreditsWon();
+    return FeaturePay(row, e.left.record, e.left.log);
+}
 
 // Takes the round's steps up to `frames` in a fresh visit; false when the visit does not stand where the
 // round stood (asked only of a visit from the round's own seed).
@@ -877,6 +924,18 @@ protected:
     static void TearDownTestSuite() { MachineRegistrations::UnregisterMachines(); }
 };
 
+// The leave log of one leave: every line of the machine well made ("...; paid <N> credits"), and the
+// lines adding up to what leaving put on the credit meter.
+void CheckLeaveLog(const Visit::Left& left, const char* what) {
+    std::ostringstream lines;
+    for (const LeaveLogLines::Line& line : left.leaveLines) {
+        lines << "\n    " << line.text;
+        EXPECT_TRUE(line.wellMade) << what << " logged a line that does not end \"paid <N> credits\": " << line.text;
+    }
+    EXPECT_EQ(LeaveLogLines::Sum(left.leaveLines), left.meterPaid)
+        << what << " put " << left.meterPaid << " credits on the meter, and its leave log says:" << lines.str();
+}
+
 // The checks of one leave: the money, the record and going back in, against the row's rules.
 void CheckLeaving(const FeatureLeaveRow& row, const Round& round, int frames, const Ending& leave, Visit& kept) {
     ASSERT_FALSE(leave.left.record.empty()) << "no statistics record after leaving";
@@ -889,15 +948,18 @@ void CheckLeaving(const FeatureLeaveRow& row, const Round& round, int frames, co
             EXPECT_EQ(Int32At(leave.left.record, row.roundsOffset), 1)
                 << "the feature's rounds at " << row.roundsOffset;
         }
-        const int64_t pay = FeaturePay(row, leave.left.record, leave.left.log);
+        const int64_t pay = FeaturePaid(row, leave);
         if (pay >= 0 && leave.totalBet > 0) {
             const double paid = static_cast<double>(pay) / static_cast<double>(leave.totalBet);
             EXPECT_GE(paid, row.least) << "the feature paid " << paid << " total bets";
             EXPECT_LE(paid, row.most) << "the feature paid " << paid << " total bets";
         }
     }
+    CheckLeaveLog(leave.left, "leaving");
     const Visit::Left again = kept.ReturnAndLeave();
     EXPECT_EQ(again.balance, leave.left.balance) << "going back in and out again changed the balance";
+    CheckLeaveLog(again, "going back in and out again");
+    EXPECT_EQ(again.meterPaid, 0) << "going back in and out again paid more";
     EXPECT_EQ(Int64At(again.record, static_cast<int>(SlotStatsRecord::OffsetCreditsWon)), creditsWon);
     if (row.roundsOffset >= 0) {
         EXPECT_EQ(Int32At(again.record, row.roundsOffset), Int32At(leave.left.record, row.roundsOffset));
@@ -906,11 +968,21 @@ void CheckLeaving(const FeatureLeaveRow& row, const Round& round, int frames, co
 
 // Leaving pays and records what playing on with the insta-spin pays and records, to the credit.
 void CheckLikePlayingOn(const FeatureLeaveRow& row, const Ending& leave, const Ending& playOn) {
-    const int64_t leaveFeature = FeaturePay(row, leave.left.record, leave.left.log);
-    const int64_t playFeature = FeaturePay(row, playOn.left.record, playOn.left.log);
+    const int64_t leaveFeature = FeaturePaid(row, leave);
+    const int64_t playFeature = FeaturePaid(row, playOn);
+    // The whole statistics record, every block of it (the feature's and any other a round may be
+    // recorded in), but the seconds played.
+    std::ostringstream recordApart;
+    if (leave.left.record.size() != playOn.left.record.size()) {
+        recordApart << " of " << leave.left.record.size() << " bytes against " << playOn.left.record.size();
+    } else {
+        for (size_t at = 0; at < leave.left.record.size(); ++at)
+            if (!IsClockField(at) && leave.left.record[at] != playOn.left.record[at])
+                recordApart << " " << at << " (" << static_cast<int>(leave.left.record[at]) << " against "
+                            << static_cast<int>(playOn.left.record[at]) << ")";
+    }
     const bool same = leave.left.balance == playOn.left.balance && leave.CreditsWon() == playOn.CreditsWon() &&
-                      Int32At(leave.left.record, row.roundsOffset) == Int32At(playOn.left.record, row.roundsOffset) &&
-                      leaveFeature == playFeature && leave.bets == playOn.bets &&
+                      recordApart.str().empty() && leaveFeature == playFeature && leave.bets == playOn.bets &&
                       LinesHolding(leave.left.log, row.paidLog) == LinesHolding(playOn.left.log, row.paidLog);
     if (same) return;
     std::ostringstream lines;
@@ -923,7 +995,8 @@ void CheckLikePlayingOn(const FeatureLeaveRow& row, const Ending& leave, const E
                   << leave.bets << " against " << playOn.bets << ", feature rounds "
                   << Int32At(leave.left.record, row.roundsOffset) << " against "
                   << Int32At(playOn.left.record, row.roundsOffset) << ", feature pay " << leaveFeature << " against "
-                  << playFeature << lines.str();
+                  << playFeature << (recordApart.str().empty() ? "" : ", the record's bytes at") << recordApart.str()
+                  << lines.str();
     std::printf("LEAVE-MISMATCH %s | %s | point %s | leave won %lld, play on won %lld (feature %lld / %lld)\n",
                 row.machine, row.feature, testing::PrintToString(leave.at).c_str(),
                 static_cast<long long>(leave.CreditsWon()), static_cast<long long>(playOn.CreditsWon()),
@@ -973,12 +1046,32 @@ void CheckEveryPoint(const FeatureLeaveRow& row, const Round& round) {
         kept.reset();
         // While a reel turns, what the generator gives next depends on the frames the reels take
         // (each turning reel draws a fresh stop delay every frame until it is due): such points are
-        // held to playing on by their means over many seeds (CheckTheLaunchMeans).
-        if (!row.inexactWhy && !round.turning[static_cast<size_t>(frames)]) {
+        // held to playing on by their means over many seeds (CheckTheLaunchMeans, CheckTheTurningMeans),
+        // as are those of a row that cannot draw as playing on does (CheckTheMeans).
+        const size_t at = static_cast<size_t>(frames);
+        if (round.exact[at] && !round.turning[at]) {
             const Ending playOn = PlayOnFrom(row, round, frames);
             ASSERT_TRUE(playOn.failure.empty()) << playOn.failure;
             TraceEndings(round, frames, leave, playOn);
             CheckLikePlayingOn(row, leave, playOn);
+        } else if ((row.ownPaidLog || row.ownBlock) && round.won[at] && round.ownExact[at] && !round.turning[at]) {
+            // What follows the feature's own round draws apart; the round itself does not.
+            const Ending playOn = PlayOnFrom(row, round, frames);
+            ASSERT_TRUE(playOn.failure.empty()) << playOn.failure;
+            TraceEndings(round, frames, leave, playOn);
+            if (row.ownPaidLog) {
+                const std::vector<std::string> leaving = LinesHolding(leave.left.log, row.ownPaidLog);
+                const std::vector<std::string> playingOn = LinesHolding(playOn.left.log, row.ownPaidLog);
+                ASSERT_FALSE(leaving.empty()) << "leaving logged no \"" << row.ownPaidLog << "\"";
+                ASSERT_FALSE(playingOn.empty()) << "playing on logged no \"" << row.ownPaidLog << "\"";
+                EXPECT_EQ(leaving.front(), playingOn.front()) << "the feature's own round paid otherwise leaving";
+            }
+            if (row.ownBlock) {
+                EXPECT_EQ(Int32At(leave.left.record, row.roundsOffset), Int32At(playOn.left.record, row.roundsOffset))
+                    << "leaving recorded other rounds of the feature at " << row.roundsOffset;
+                EXPECT_EQ(Int64At(leave.left.record, row.totalOffset), Int64At(playOn.left.record, row.totalOffset))
+                    << "leaving recorded another total of the feature at " << row.totalOffset;
+            }
         }
         if (testing::Test::HasFatalFailure()) return;
     }
@@ -1008,6 +1101,94 @@ void ExpectSameMeans(const std::vector<double>& leaving, const std::vector<doubl
         << " total bets on average, playing on " << means[1] << " (standard error of the difference " << error << ")";
 }
 
+// Two samples taken in pairs (a leave and its twin from one seed at one point): the mean of their
+// differences is 0 within three standard errors of it. What both runs of a pair share (a pick'em
+// drawn alike before what the clock draws apart) cancels, so a difference leaving adds every time
+// shows against the spread of the differences alone.
+void ExpectSamePairedMeans(const std::vector<double>& leaving, const std::vector<double>& playingOn,
+                           const std::string& what) {
+    const size_t n = std::min(leaving.size(), playingOn.size());
+    if (n == 0) return;
+    double mean = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        mean += leaving[i] - playingOn[i];
+    mean /= static_cast<double>(n);
+    double variance = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        variance += (leaving[i] - playingOn[i] - mean) * (leaving[i] - playingOn[i] - mean);
+    variance /= static_cast<double>(n > 1 ? n - 1 : 1);
+    const double error = std::sqrt(variance / static_cast<double>(n));
+    EXPECT_LE(std::fabs(mean), 3.0 * error + 1e-9)
+        << what << ": over " << n << " seeds leaving came to " << mean
+        << " more than playing on on average, in pairs from one seed (standard error " << error << ")";
+}
+
+// What a leave and its twin that plays on came to, for comparing their means: the credits won and
+// what the feature paid, in total bets, and the feature's rounds.
+struct MeanSamples {
+    std::vector<double> won[2];
+    std::vector<double> paid[2];
+    std::vector<double> rounds[2];
+};
+
+// Over MeanSeeds seeds, each at one of `points` in turn, the round's steps taken to the point from
+// the round's own seed, the generator seeded afresh there (the same for both runs), then leaving in
+// one run and playing on in the other: the means of what they won, what the feature paid and its
+// rounds agree.
+void CompareByMeans(const FeatureLeaveRow& row, const Round& round, const std::vector<int>& points, const char* what) {
+    MeanSamples samples;
+    for (int i = 0; i < MeanSeeds; ++i) {
+        const int frames = points[static_cast<size_t>(i) % points.size()];
+        const uint32_t seed = row.seed + 1000u + static_cast<uint32_t>(i);
+        Ending ends[2];
+        for (int k = 0; k < 2; ++k) {
+            Visit v(row, round.seed);
+            std::string failure;
+            bool reached = Reach(v, round, frames, failure);
+            SeedRandom(seed);
+            if (reached && k == 1) reached = PlayOn(v, failure);
+            ends[k] = Finish(v, reached, failure);
+            ASSERT_TRUE(ends[k].failure.empty()) << ends[k].failure << " (point " << frames << ")";
+        }
+        if (ends[0].totalBet <= 0) continue;
+        for (int k = 0; k < 2; ++k) {
+            const double totalBet = static_cast<double>(ends[k].totalBet);
+            samples.won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / totalBet);
+            samples.paid[k].push_back(static_cast<double>(FeaturePaid(row, ends[k])) / totalBet);
+            samples.rounds[k].push_back(static_cast<double>(Int32At(ends[k].left.record, row.roundsOffset)));
+        }
+        if (std::getenv("VARNIX_LEAVE_TRACE"))
+            std::printf("seed %u at point %d: leaving won %lld, playing on %lld\n", seed, frames,
+                        static_cast<long long>(ends[0].CreditsWon()), static_cast<long long>(ends[1].CreditsWon()));
+    }
+    ASSERT_GE(samples.won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few leaves reached the feature";
+    const std::string name = what;
+    ExpectSameMeans(samples.won[0], samples.won[1], (name + ": what the visit won").c_str());
+    ExpectSamePairedMeans(samples.won[0], samples.won[1], name + ": what the visit won");
+    if (row.paysWithSpinWhy || row.totalOffset >= 0 || row.paidLog)
+        ExpectSamePairedMeans(samples.paid[0], samples.paid[1], name + ": what the feature paid");
+    if (row.roundsOffset >= 0)
+        ExpectSamePairedMeans(samples.rounds[0], samples.rounds[1], name + ": the feature's rounds");
+}
+
+// Leaving while the reels of a spin after the round's first turn (a free spin, a re-spin) pays on
+// average what playing on from there pays: over many seeds, each at another of the round's points
+// while such a spin's reels turn, spin after spin, leaving and playing on win, pay and record alike
+// on average.
+void CheckTheTurningMeans(const FeatureLeaveRow& row, const Round& round) {
+    // The first frame the round's first spin has landed in.
+    size_t firstLanded = 0;
+    while (firstLanded < round.turning.size() && !round.turning[firstLanded])
+        ++firstLanded;
+    while (firstLanded < round.turning.size() && round.turning[firstLanded])
+        ++firstLanded;
+    std::vector<int> points;
+    for (int f : LeavePoints(round))
+        if (static_cast<size_t>(f) > firstLanded && round.turning[static_cast<size_t>(f)]) points.push_back(f);
+    if (points.empty()) return;
+    CompareByMeans(row, round, points, "leaving while a later spin's reels turn");
+}
+
 // Rows that cannot draw alike: over many seeds, leaving at a point of the round after the feature is
 // won (each seed at another of its points, the generator seeded afresh there for both runs) pays on
 // average what playing on from there pays.
@@ -1018,26 +1199,7 @@ void CheckTheMeans(const FeatureLeaveRow& row) {
     for (int f : LeavePoints(round))
         if (round.won[static_cast<size_t>(f)]) wonAt.push_back(f);
     ASSERT_FALSE(wonAt.empty()) << "no leave point after the feature was won";
-    std::vector<double> won[2];
-    for (int i = 0; i < MeanSeeds; ++i) {
-        const int frames = wonAt[static_cast<size_t>(i) % wonAt.size()];
-        const uint32_t seed = row.seed + 1000u + static_cast<uint32_t>(i);
-        Ending ends[2];
-        for (int k = 0; k < 2; ++k) {
-            Visit v(row, round.seed);
-            std::string failure;
-            bool reached = Reach(v, round, frames, failure);
-            SeedRandom(seed);
-            if (reached && k == 1) reached = PlayOn(v, failure);
-            ends[k] = Finish(v, reached, failure);
-            ASSERT_TRUE(ends[k].failure.empty()) << ends[k].failure;
-        }
-        if (ends[0].totalBet <= 0) continue;
-        for (int k = 0; k < 2; ++k)
-            won[k].push_back(static_cast<double>(ends[k].CreditsWon()) / static_cast<double>(ends[k].totalBet));
-    }
-    ASSERT_GE(won[0].size(), static_cast<size_t>(MeanSeeds) * 9 / 10) << "too few leaves reached the feature";
-    ExpectSameMeans(won[0], won[1], row.inexactWhy);
+    CompareByMeans(row, round, wonAt, row.inexactWhy);
 }
 
 // The row's first spin is a developer outcome that wins the feature: leaving while its reels turn
@@ -1096,6 +1258,8 @@ TEST_P(LeavingAnyFeature, PaysWhatPlayingOnPaysOnceAndRecordsItOnce) {
     ASSERT_GE(round.wonFrame, 0) << "the round never won the feature (\"" << row.wonWhen << "\" never logged)";
     CheckEveryPoint(row, round);
     if (HasFatalFailure()) return;
+    if (!row.inexactWhy && !std::getenv("VARNIX_LEAVE_NO_MEANS")) CheckTheTurningMeans(row, round);
+    if (HasFatalFailure()) return;
     // Other choices lead to other points.
     for (uint32_t choiceSeed = 1; choiceSeed < ChoiceSeeds && !round.choiceFrames.empty(); ++choiceSeed) {
         round = PlayRound(row, row.seed, choiceSeed);
@@ -1125,10 +1289,14 @@ TEST(FeatureLeaveTable, HoldsEveryRegisteredMachine) {
         if (row.feature) {
             EXPECT_LE(row.least, row.most) << row.machine << " " << row.feature;
             EXPECT_GT(row.most, 0.0) << row.machine << " " << row.feature;
-            EXPECT_TRUE(row.totalOffset >= 0 || row.paidLog || row.noPayWhy)
+            EXPECT_TRUE(row.totalOffset >= 0 || row.paidLog || row.noPayWhy || row.paysWithSpinWhy)
                 << row.machine << " " << row.feature << " reads nothing of what the feature paid";
             EXPECT_TRUE(row.least > 0.0 || row.zeroWhy)
                 << row.machine << " " << row.feature << " has a least of 0 without the rule that lets it pay nothing";
+            EXPECT_TRUE((!row.exactFrom && !row.ownPaidLog && !row.ownBlock) || row.inexactWhy)
+                << row.machine << " " << row.feature << " says where it draws alike again without why it may not";
+            EXPECT_TRUE(!row.ownBlock || (row.roundsOffset >= 0 && row.totalOffset >= 0))
+                << row.machine << " " << row.feature << " holds its block to playing on without saying where it is";
             EXPECT_TRUE(row.patienceMs <= StallMs || row.patientWhy)
                 << row.machine << " " << row.feature << " waits longer than the table without the machine's reason";
         }

@@ -345,7 +345,7 @@ TEST_F(StandInFontGlyphsTest, EveryFontLoadedHasADistinctGlyphForEachCharacterOn
     std::set<std::string> added;
     // Each font (its file and table) once, whichever caller loaded it.
     std::map<std::string, std::string> checked;
-    int fonts = 0, glyphs = 0, faulty = 0;
+    int fonts = 0, fromPictures = 0, glyphs = 0, faulty = 0;
     for (const Load& load : loads_) {
         std::ostringstream key;
         key << static_cast<int>(load.source) << '|' << PathKey(load.name) << '|' << load.glyphCount << '|'
@@ -404,6 +404,7 @@ TEST_F(StandInFontGlyphsTest, EveryFontLoadedHasADistinctGlyphForEachCharacterOn
             }
         }
         ++fonts;
+        if (load.source == Source::Image) ++fromPictures;
         const GlyphReport report = CheckGlyphs(font);
         glyphs += report.glyphs;
         EXPECT_GT(report.glyphs, 0) << "a font without a character";
@@ -411,5 +412,7 @@ TEST_F(StandInFontGlyphsTest, EveryFontLoadedHasADistinctGlyphForEachCharacterOn
         for (const std::string& fault : report.faults)
             ADD_FAILURE() << entry->Where() << ": " << fault;
     }
-    std::printf("[ fonts    ] %d fonts, %d glyphs checked, %d with faults\n", fonts, glyphs, faulty);
+    std::printf(
+        "[ fonts    ] %d fonts (%d cut from a picture, %d from a font file), %d glyphs checked, %d with faults\n",
+        fonts, fromPictures, fonts - fromPictures, glyphs, faulty);
 }

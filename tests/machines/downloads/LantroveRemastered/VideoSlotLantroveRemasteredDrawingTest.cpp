@@ -6,10 +6,13 @@
 
 #include "support/HeadlessMachineDriver.h"
 #include "support/HeadlessOptions.h"
+#include "support/QuadGeometry.h"
 #include "tests/machines/downloads/LantroveRemastered/LantroveRemasteredProbe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace LantroveRemasteredTesting;
@@ -83,6 +86,43 @@ TEST(VideoSlotLantroveRemasteredDrawingTest, MemoryMatchDrawsItsCardsByTheirStat
     EXPECT_EQ(m->GetHoveredIndex(), 0);
     EXPECT_EQ(CountQuads(driver, BonusFiles + "CardMo.png"), 1);
     EXPECT_EQ(CountQuads(driver, L::FlipFrame(3, 24)), 1) << "the open card face up";
+}
+
+// From the click on, every frame draws the clicked card at its place: the wind-up and the face's flip
+// frame of the step its clock has reached (a step a 33 ms), then the face up once the turn is over.
+TEST(VideoSlotLantroveRemasteredDrawingTest, AClickedCardShowsOnEveryFrameOfItsTurn) {
+    HeadlessMachineDriver driver(HeadlessOptions::Drawn().FrameMs(10));
+    auto* m = driver.Start<LantroveRemasteredProbe>();
+    AddManifestImages(driver);
+    ASSERT_TRUE(driver.Load());
+    ASSERT_TRUE(driver.Insert("50"));
+    m->SetBetAndLines(1, 20);
+    m->SetWindow(Quiet);
+    m->EnterBonusGameNow();
+    m->ClickOption(0);
+    Wait(501);
+    driver.Frame();
+    m->SetFaces(Couples);
+    StartMemoryMatch(driver, m);
+    m->ClickCard(4); // face 3
+    ASSERT_EQ(m->GetBonusState(), L::BonusCardFlip);
+    for (uint32_t elapsed = 10; elapsed <= 1300; elapsed += 10) {
+        driver.Frame();
+        const int step = std::min(35, static_cast<int>(elapsed / 33));
+        const std::string shown = L::FlipFrame(3, step < 35 ? step : 24);
+        SCOPED_TRACE(std::to_string(elapsed) + " ms after the click, step " + std::to_string(step));
+        EXPECT_EQ(CountQuads(driver, shown), step == 0 ? 15 : 1) << shown;
+        EXPECT_EQ(CountQuads(driver, L::FlipFrame(1, 0)), step == 0 ? 15 : 14) << "the cards face down";
+        bool atItsPlace = false;
+        for (const auto& quad : driver.Draw().GetQuads())
+            if (quad.textureName == shown) {
+                const QuadScreenRect r = ScreenRectOf(quad);
+                atItsPlace = atItsPlace || (std::abs(r.CentreX() * 1024.0f - T::CardCentreX(4)) < 1.0f &&
+                                            std::abs(r.CentreY() * 768.0f - T::CardCentreY(4)) < 1.0f);
+            }
+        EXPECT_TRUE(atItsPlace);
+    }
+    EXPECT_EQ(m->GetBonusState(), L::BonusAwaitPick) << "the first card open, waiting for its partner";
 }
 
 TEST(VideoSlotLantroveRemasteredDrawingTest, PickAPairDealsItsCardsFadingInUnderTheRoundsPicture) {

@@ -41,8 +41,7 @@ template <typename Probe> void ExpectLoadingTakesOneStagePerFrameTo100() {
 
 // The symbols, the three pay-chart pages and the two line-bet overlays the loaded machine names are
 // in the manifest's paths.
-template <typename Probe>
-void ExpectReelArtListed(Probe& m, int symbolCount, const std::set<std::string>& paths) {
+template <typename Probe> void ExpectReelArtListed(Probe& m, int symbolCount, const std::set<std::string>& paths) {
     for (int i = 0; i < symbolCount; ++i)
         EXPECT_EQ(paths.count(m.GetTextureName(i)), 1u) << m.GetTextureName(i);
     for (int i : {VideoSlotMachine::TexPayChartFirst, VideoSlotMachine::TexPayChartFirst + 1,
@@ -120,6 +119,8 @@ struct FixedStopsOptions {
     // What each window's CheckInGameBonusTrigger() gives (asked after the bonus-game trigger); not
     // asked when unset.
     std::optional<bool> inGameBonusTrigger;
+    // Sets the new machine up first (a state of its own the windows' pays read); nothing when unset.
+    std::function<void(SlotMachineBase&)> prepare;
 };
 
 // Each world's stops show their window; at 1 and 4 credits a line on `lines` lines the wins are the
@@ -132,6 +133,7 @@ void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Pr
         SCOPED_TRACE(c.world);
         HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
         auto* m = driver.Start<Probe>();
+        if (options.prepare) options.prepare(*m);
         for (int bet : {1, 4}) {
             SCOPED_TRACE(bet);
             m->ShowStops(c.stops);
@@ -174,8 +176,7 @@ void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Pr
 
 // As above with the scatter record last; `noTrigger`: the window starts no bonus game either.
 template <typename Probe>
-void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Probe::Window>>& cases,
-                         bool noTrigger) {
+void ExpectFixedStopsPay(int lines, const std::vector<FixedStopsCase<typename Probe::Window>>& cases, bool noTrigger) {
     FixedStopsOptions options;
     if (noTrigger) options.bonusGameTrigger = false;
     ExpectFixedStopsPay<Probe>(lines, cases, options);

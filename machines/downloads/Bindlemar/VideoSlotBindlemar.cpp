@@ -143,6 +143,38 @@ void VideoSlotBindlemar::EvaluateSpin(bool, bool) {
     Base::EvaluateSpin(true, true);
 }
 
+int64_t VideoSlotBindlemar::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    // The stops in the window as the spin showed them, read without the walker.
+    const bool walking = wildWalkActive_;
+    const int32_t step = walkStep_;
+    wildWalkActive_ = false;
+    int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
+    if (CountSymbolOnReel(0, T::SymbolWild, true) >= 1 && AnyVisibleMark()) {
+        // The walk: the window paid at each of its 15 cells, the walker's cell read as a Wild.
+        const int32_t oldBet = betPerLine_;
+        const int32_t oldLines = linesPlayed_;
+        betPerLine_ = betPerLine;
+        linesPlayed_ = std::clamp(lines, 0, static_cast<int>(paylines_.size()));
+        std::vector<WinRecord> steps;
+        wildWalkActive_ = true;
+        for (walkStep_ = 1; walkStep_ <= T::WalkLength; ++walkStep_) {
+            ClearWins();
+            EvaluatePaylines();
+            EvaluateScatters();
+            steps.insert(steps.end(), GetWins().begin(), GetWins().end());
+        }
+        ClearWins();
+        for (WinRecord& win : steps)
+            AddWin(std::move(win));
+        total = SumWins();
+        betPerLine_ = oldBet;
+        linesPlayed_ = oldLines;
+    }
+    wildWalkActive_ = walking;
+    walkStep_ = step;
+    return total;
+}
+
 bool VideoSlotBindlemar::NeedsHandPay() {
     // Unlike the engine's, the developer's insta-spin does not keep the cheque away.
     return creditMeter_ >= HandPayCredits && !wildWalkActive_;

@@ -35,6 +35,7 @@
 #include "machines/downloads/Bindlemar/VideoSlotBindlemarTables.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/SymbolRoles.h"
 #include "machines/shared/TwentyLineReset.h"
 #include "slots/video/VideoSlotMachine.h"
@@ -47,7 +48,7 @@
 class VarnixBinkVideo;
 class VarnixSample;
 
-class VideoSlotBindlemar : public ReelArtTextures<TwentyLineReset<VideoSlotMachine>> {
+class VideoSlotBindlemar : public ReelArtTextures<TwentyLineReset<VideoSlotMachine>>, public SpinPriceState {
 public:
     using Base = ReelArtTextures<TwentyLineReset<VideoSlotMachine>>;
 
@@ -122,6 +123,9 @@ public:
     void EvaluateLine(const std::vector<int32_t>& symbols, int line) override;
     void EvaluateScatters() override;
     bool NeedsHandPay() override;
+    // The stops' lines and scatters; where they show a Wild on reel 1 and the marks in force mark a stop
+    // in reel 5's window, the walk's 15 steps instead (the triggering spin pays nothing of its own).
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     void NotifyBetPlaced() override;
     void NotifySpinPlayed() override;
     // A losing step of the walk stays on show, every win shown, for the step pacing to collect at once.
@@ -216,6 +220,16 @@ public:
     int32_t GetWalkTotalWin() const { return walkTotalWin_; }
     uint32_t GetLastStepTime() const { return lastStepTime_; }
     bool GetMark(int position) const { return markedStops_[position] != 0; }
+    // The 64 reel-5 marks the spin drew as it started (SpinPriceState).
+    std::vector<int64_t> GetSpinPriceState() const override {
+        std::vector<int64_t> state;
+        PutSpinPriceState(state, markedStops_, VideoSlotBindlemarTables::StripLength);
+        return state;
+    }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, markedStops_, VideoSlotBindlemarTables::StripLength);
+    }
     int32_t GetLastWildStepSound() const { return lastWildStepSound_; }
     bool IsStampedeActive() const { return stampedeActive_; }
     bool IsStampedeShaking() const { return stampedeShaking_; }

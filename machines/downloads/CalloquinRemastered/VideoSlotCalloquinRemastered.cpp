@@ -111,6 +111,21 @@ void VideoSlotCalloquinRemastered::SetSpyMap(const bool (&marks)[T::StripLength]
     std::copy(std::begin(marks), std::end(marks), std::begin(spyMap));
 }
 
+std::vector<int64_t> VideoSlotCalloquinRemastered::GetSpinPriceState() const {
+    std::vector<int64_t> state;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        state.push_back(reelStrips_[reel][T::SwitchingStop]);
+    PutSpinPriceState(state, spyMap, T::StripLength);
+    return state;
+}
+
+void VideoSlotCalloquinRemastered::SetSpinPriceState(const std::vector<int64_t>& state) {
+    size_t at = 0;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        TakeSpinPriceState(state, at, &reelStrips_[reel][T::SwitchingStop], 1);
+    TakeSpinPriceState(state, at, spyMap, T::StripLength);
+}
+
 void VideoSlotCalloquinRemastered::RefreshSpyMarks() {
     const int stop = liveReels_[T::ReelCount - 1].stop;
     for (int r = 0; r < 6; ++r)
@@ -185,6 +200,62 @@ bool VideoSlotCalloquinRemastered::CheckInGameBonusTrigger() {
     animations_[T::SymbolSpyGirl].Rewind();
     animations_[T::SymbolSpyGuy].Rewind();
     return true;
+}
+
+int64_t VideoSlotCalloquinRemastered::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    // The stops in the window as the spin showed them, read without spies.
+    const bool running = spyFeatureActive_;
+    SpyRunner runners[SpyCount];
+    std::copy(std::begin(spyRunners_), std::end(spyRunners_), std::begin(runners));
+    spyFeatureActive_ = false;
+    int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
+    int wilds = 0;
+    for (int reel = 0; reel < T::ReelCount; ++reel)
+        for (int row = 1; row <= T::RowCount; ++row)
+            if (IsWild(liveReels_[reel].cells[row].symbol)) ++wilds;
+    int marks = 0;
+    for (int row = 1; row <= T::RowCount; ++row)
+        if (IsSpyMapMarked(liveReels_[T::ReelCount - 1].stop + row)) ++marks;
+    if (wilds > 0 && marks > 0) {
+        // The run: spy 0 enters first, a second spy one cell behind it; after each step the window is
+        // paid with the cells under the spies read as Wild, until the last spy has left.
+        const int32_t oldBet = betPerLine_;
+        const int32_t oldLines = linesPlayed_;
+        const uint8_t oldWildWin = wildWin_;
+        betPerLine_ = betPerLine;
+        linesPlayed_ = std::clamp(lines, 0, static_cast<int>(paylines_.size()));
+        for (SpyRunner& spy : spyRunners_)
+            spy = SpyRunner{false, 0, 0, 0};
+        spyRunners_[0].active = true;
+        if (marks != 1) {
+            spyRunners_[1].active = true;
+            spyRunners_[1].pathPosition = -1;
+        }
+        spyFeatureActive_ = true;
+        std::vector<WinRecord> steps;
+        for (;;) {
+            for (SpyRunner& spy : spyRunners_) {
+                if (!spy.active) continue;
+                ++spy.pathPosition;
+                if (spy.pathPosition > T::PathLength) spy.active = false;
+            }
+            if (ActiveSpyCount() == 0) break;
+            ClearWins();
+            EvaluatePaylines();
+            EvaluateScatters();
+            steps.insert(steps.end(), GetWins().begin(), GetWins().end());
+        }
+        ClearWins();
+        for (WinRecord& win : steps)
+            AddWin(std::move(win));
+        total = SumWins();
+        betPerLine_ = oldBet;
+        linesPlayed_ = oldLines;
+        wildWin_ = oldWildWin;
+    }
+    spyFeatureActive_ = running;
+    std::copy(std::begin(runners), std::end(runners), std::begin(spyRunners_));
+    return total;
 }
 
 void VideoSlotCalloquinRemastered::EvaluateSpin(bool, bool) {

@@ -137,6 +137,10 @@ public:
     void NotifySpinPlayed() override;
     void ShowSpinInput() override;
     bool NeedsHandPay() override;
+    // The stops' lines and scatters; where they show a Wild and the map in force marks a stop in reel 5's
+    // window, the run's steps instead (one spy, two for two marks or more, as the run pays them; the
+    // triggering spin pays nothing of its own).
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
     // Played at once (leaving), a step's wins make no sound.
     void PlayWinSound() override;
     void PlayWinStinger() override;
@@ -201,19 +205,10 @@ public:
     static std::vector<std::string> OwnTextureNames();
 
     // --- read access for tests and tools ------------------------------------------------------------
-    // What the spin drew for the switching stop of each strip as it started, Ten or Wild
-    // (SpinPriceState).
-    std::vector<int64_t> GetSpinPriceState() const override {
-        std::vector<int64_t> state;
-        for (int reel = 0; reel < VideoSlotCalloquinRemasteredTables::ReelCount; ++reel)
-            state.push_back(reelStrips_[reel][VideoSlotCalloquinRemasteredTables::SwitchingStop]);
-        return state;
-    }
-    void SetSpinPriceState(const std::vector<int64_t>& state) override {
-        size_t at = 0;
-        for (int reel = 0; reel < VideoSlotCalloquinRemasteredTables::ReelCount; ++reel)
-            TakeSpinPriceState(state, at, &reelStrips_[reel][VideoSlotCalloquinRemasteredTables::SwitchingStop], 1);
-    }
+    // What the spin drew as it started: the switching stop of each strip, Ten or Wild, then the 64 flags
+    // of the spy map in force (SpinPriceState; set, the shared map takes them).
+    std::vector<int64_t> GetSpinPriceState() const override;
+    void SetSpinPriceState(const std::vector<int64_t>& state) override;
     int32_t GetSpyRunState() const { return spyRunState_; }
     bool IsSpyFeatureActive() const { return spyFeatureActive_; }
     bool IsSpyRanThisSpin() const { return spyRanThisSpin_; }

@@ -61,6 +61,12 @@ struct PlayException {
 
 const PlayException Exceptions[] = {
     {"Beldrossa", false, nullptr, "the turkey hunt multiplies each paying run over a fallen turkey"},
+    {"Bindlemar", false, nullptr,
+     "the wild walk pays its triggering spin by 15 evaluations, the walker's cell a Wild in each (the stop sets "
+     "played on every machine compare them all)"},
+    {"CalloquinRemastered", false, nullptr,
+     "the spy run pays its triggering spin by an evaluation a step, the cells under the spies Wild (the stop sets "
+     "played on every machine compare them all)"},
     {"Culvane", false, nullptr,
      "after a win the cells spin again one by one (the freeze re-spins); the grid paid is no set of reel stops"},
     {"Errisketh", false, nullptr, "the rampage's cells read as the Wild for that spin's lines"},

@@ -14,8 +14,11 @@
 // on the machine that has just played it, and on a fresh machine of the same kind that has played
 // nothing; so nothing a spin leaves behind can change the price of the next stop set. A machine whose
 // pays read a state of its own besides the stops (SpinPriceState: a draw the spin makes as it starts,
-// sticky wilds, a roaming frame...) is priced with the state its spin was evaluated with set on the
-// pricing machine (table PricedStates); it is not priced before its spin, whose state is not drawn yet.
+// sticky wilds, a roaming frame...) is priced with the state its spin pays with set on the pricing
+// machine (table PricedStates): the state the test's driver read as the reels landed, or as the spin
+// left it where the spin's own draw sets the state it pays with (a pick), never the state the
+// evaluation itself read, so that a spin paid with the wrong state fails; it is not priced before its
+// spin, whose state is not drawn yet.
 //
 // The stop sets, for each machine and world, found from the strips alone:
 //   - for each symbol that can start or change a pay beyond the line pays (a symbol the machine names
@@ -32,11 +35,15 @@
 //
 // The only pays set aside are those a draw made after the stops decides (a pick, a wheel, a random
 // wild, a respin), each named in table DrawnPays with its draw. That they are drawn is checked too:
-// stop sets that showed one are played again, and what is set aside must change between the plays.
+// every stop set a row set aside is played again at several seeds of the generator, the state its spin
+// landed with held; one whose set-aside pay is the same at every seed is not drawn there, and play's
+// records, that pay among them, must be what EvaluateStops prices; a row drawn on none of its stop
+// sets fails.
 #include "RegisteredMachineCases.h"
 
 #include "app/GameFactory.h"
 #include "app/MachineRegistrations.h"
+#include "engine/VarnixRandom.h"
 #include "engine/VarnixSnappingSliderControl.h"
 #include "machines/shared/SpinPriceState.h"
 #include "slots/common/SlotMachineBase.h"
@@ -73,9 +80,11 @@ constexpr int MaxSpinFrames = 40000;
 constexpr int ShownFailures = 8;
 // The free-spin rounds of a case whose free spins land on chosen stops.
 constexpr int MaxChosenFreeSpinRounds = 4;
-// The stop sets a drawn pay is played again on, and how often each.
-constexpr int DrawnPayOccasions = 3;
-constexpr int DrawnPayReplays = 5;
+// Every stop set a drawn pay was set aside on is played again at DrawnPaySeeds seeds of the generator
+// (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds, where it paid the same at
+// each of those (a draw of few outcomes).
+constexpr int DrawnPaySeeds = 5;
+constexpr int DrawnPayMoreSeeds = 10;
 
 // What a draw made after the stops decides, set aside from the comparison.
 enum class Drawn {
@@ -126,9 +135,6 @@ const DrawnPay DrawnPays[] = {
     {"Beldrossa", Drawn::Award, "Bonus Paid:", -1, nullptr, "the turkey shoot: the turkeys the player shoots"},
     {"Beldrossa", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
      "the turkey hunt: the shots each turkey needs, (RandomUInt32 & 3) + 1, its multiplier"},
-    {"Bindlemar", Drawn::WholeSpin, nullptr, PhaseInGameBonus, nullptr,
-     "the wild walk: the reel-5 marks every spin draws as it starts (RandomUInt32 & 127 below 8 or 7) start it, and "
-     "its 15 evaluations pay the spin"},
     {"Brackwen", Drawn::Award, "Bonus Paid:", -1, nullptr, "the fruit basket: the baskets the player picks"},
     {"Brenlock", Drawn::Award, "Bonus Paid:", -1, nullptr, "the drilling bonus: the spots the player drills"},
     {"Brimmock", Drawn::Award, "Free Spins Paid:", -1, nullptr,
@@ -144,10 +150,6 @@ const DrawnPay DrawnPays[] = {
      "the Raven or Pit bonus, chosen by RandomUInt32 & 1, and its picks"},
     {"Callisvane", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
      "the heart: the cell drawn (RandomUInt32 % 5, % 3) whose symbol turns wild everywhere"},
-    {"CalloquinRemastered", Drawn::WholeSpin, nullptr, PhaseInGameBonus, nullptr,
-     "the spy run: the spy marks of reel 5's stops, drawn as the machine is built and again on one spin in six "
-     "(a play again mostly finds the same marks), start it; its steps' evaluations pay the spin",
-     false},
     {"Cambrisk", Drawn::Award, "Bonus Paid:", -1, nullptr, "the purse bonus: the purses the player picks"},
     {"Crandle", Drawn::Award, "Bombing Bonus Paid:", -1, nullptr,
      "the bombing bonus: the prizes dealt to the cells before the player drops the bombs"},
@@ -390,16 +392,32 @@ const DrawnPay DrawnPays[] = {
     {"Wimbrel", Drawn::Note, "Spins Added:", -1, nullptr, "the spins a free spin adds to its round"},
 };
 
+// When the state a spin pays with is read, by the test's driver (never inside the evaluation).
+enum class PaysWith {
+    // As the reels landed: what the spin's start drew, what earlier spins left, what settled as the
+    // reels turned.
+    Landing,
+    // As the spin left it once over: a spin whose own draw after the stops sets the state it pays
+    // with, and keeps it for the spins after it (a pick).
+    Left,
+};
+
 // The machines whose pays read a state of their own besides the stops (they implement SpinPriceState),
-// and what the state is.
+// what the state is, and when the state a spin pays with is read.
 struct PricedState {
     const char* machine;
     const char* state;
+    PaysWith paysWith = PaysWith::Landing;
+    PaysWith freeSpinsPayWith = PaysWith::Landing; // a free spin's
 };
 
 const PricedState PricedStates[] = {
     {"AbrethinRemastered", "the wild multipliers of reels 2 to 4, drawn as the spin starts"},
-    {"CalloquinRemastered", "the switching stop 12 of every strip, drawn Ten or Wild as the spin starts"},
+    {"Bindlemar", "the marks of reel 5's stops, drawn as the spin starts: with a Wild on reel 1 they start the wild "
+                  "walk, whose 15 steps pay the spin"},
+    {"CalloquinRemastered", "the switching stop 12 of every strip, drawn Ten or Wild as the spin starts, and the spy "
+                            "map (drawn again at one spin start in six): a mark in reel 5's window with a Wild in "
+                            "view starts the spy run, whose steps pay the spin"},
     {"Crandle", "the both-ways spins a bombing bonus left"},
     {"Flimmet", "the wild multiplier, drawn as the spin starts"},
     {"Hemberlin", "the red carpet: its spins left and its row"},
@@ -407,8 +425,14 @@ const PricedState PricedStates[] = {
     {"Mordrevik", "the sticky wilds the red weed left from the spin before"},
     {"Oskarind", "the upgraded symbols, their levels and spins left"},
     {"Revereraz", "the haunted stops of the round, drawn as the strips load"},
-    {"Skellivar", "the scatter multiplier, kept from the last pick"},
-    {"Strevan", "the wild kind of every reel, drawn as the spin starts, and the free spins' multiplier"},
+    {"Skellivar",
+     "the scatter multiplier, kept from the last pick: a spin that starts the pick pays its scatters with the "
+     "value picked, which it leaves for the spins after it",
+     PaysWith::Left},
+    {"Strevan",
+     "the wild kind of every reel, drawn as the spin starts, and the free spins' multiplier and extra credits: a free "
+     "spin whose wilds complete the hats opens the pick, whose prize that spin pays with and leaves for the round",
+     PaysWith::Landing, PaysWith::Left},
     {"Talvessin", "the wild multiplier, drawn as the spin starts"},
     {"Trevasque", "the fire rings, settled on cells as the reels turn"},
     {"Vandrix", "the roaming wild frame: its cell and the walk it made"},
@@ -428,6 +452,74 @@ const std::vector<OpenDivergence> OpenDivergences = {};
 const OpenDivergence* OpenDivergenceOf(const std::string& machine, bool inFreeSpins) {
     for (const OpenDivergence& o : OpenDivergences)
         if (machine == o.machine && o.inFreeSpins == inFreeSpins) return &o;
+    return nullptr;
+}
+
+// Rows found paying the same at every seed on some of the stop sets they set aside, in a world, and not
+// priced there yet: those stop sets are reported, not failed; an entry no longer found fails the test,
+// so that it is taken out once its machine prices them.
+struct OpenSamePay {
+    const char* machine;
+    Drawn kind;
+    const char* text; // the row's text (null for a row without one)
+    int world;
+    const char* what;
+};
+
+const std::vector<OpenSamePay> OpenSamePays = {
+    {"Dulgarth", Drawn::Award, "Bonus Paid:", RealWorld,
+     "the quiz's award: the same at every seed on a few stop sets, not priced"},
+    {"Dulgarth", Drawn::Award, "Bonus Paid:", DreamWorld,
+     "the quiz's award: the same at every seed on a few stop sets, not priced"},
+    {"Errisketh", Drawn::SpinLines, nullptr, DreamWorld,
+     "the rampage's lines: the same at every seed on a few stop sets (the nerds' cells change no pay), not priced"},
+    {"Farrowind", Drawn::Note, "Bonus Symbols Added:", RealWorld,
+     "the Bonus symbols a spin adds to the magma meter: the stops' own count, not priced"},
+    {"Farrowind", Drawn::Note, "Bonus Symbols Added:", DreamWorld,
+     "the Bonus symbols a spin adds to the magma meter: the stops' own count, not priced"},
+    {"Frellisk", Drawn::Award, "Bonus Paid:", RealWorld,
+     "the duet's award: the same at every seed on a few stop sets, not priced"},
+    {"Frellisk", Drawn::Award, "Bonus Paid:", DreamWorld,
+     "the duet's award: the same at every seed on a few stop sets, not priced"},
+    {"Frellisk", Drawn::SpinLines, nullptr, RealWorld,
+     "the hearts' lines: the same at every seed on a few stop sets (the rows drawn change no pay), not priced"},
+    {"Frellisk", Drawn::SpinLines, nullptr, DreamWorld,
+     "the hearts' lines: the same at every seed on a few stop sets (the rows drawn change no pay), not priced"},
+    {"Grisembre", Drawn::LaterEvaluations, nullptr, RealWorld,
+     "the mirror's second evaluation: the same at every seed on many stop sets (reels 1 and 5 flip to fixed sides), "
+     "not priced"},
+    {"Grisembre", Drawn::LaterEvaluations, nullptr, DreamWorld,
+     "the mirror's second evaluation: the same at every seed on many stop sets (reels 1 and 5 flip to fixed sides), "
+     "not priced"},
+    {"Hasketh", Drawn::Award, "Free Spins Paid:", RealWorld,
+     "the scatter respins' award: the same at every seed on two stop sets, not priced"},
+    {"Kestrevan", Drawn::Note, "Zodiac Jackpot Increased:", RealWorld,
+     "what the Constellations of the stops add to the zodiac jackpot: fixed by the stops, not priced"},
+    {"Kestrevan", Drawn::Note, "Zodiac Jackpot Increased:", DreamWorld,
+     "what the Constellations of the stops add to the zodiac jackpot: fixed by the stops, not priced"},
+    {"Murtisk", Drawn::Award, "Speed Pour Paid:", RealWorld,
+     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
+    {"Murtisk", Drawn::Award, "Speed Pour Paid:", DreamWorld,
+     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
+    {"Ombrathe", Drawn::Award, "Scatter Paid:", RealWorld,
+     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
+    {"Ombrathe", Drawn::Award, "Scatter Paid:", DreamWorld,
+     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
+    {"Ostrebel", Drawn::Award, "Bonus Paid:", RealWorld,
+     "the house search's award: the same at every seed on many stop sets, not priced"},
+    {"Ostrebel", Drawn::Award, "Bonus Paid:", DreamWorld,
+     "the house search's award: the same at every seed on many stop sets, not priced"},
+    {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, RealWorld,
+     "the shatter cascade's evaluations: the same at every seed on a few stop sets, not priced"},
+    {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, DreamWorld,
+     "the shatter cascade's evaluations: the same at every seed on a few stop sets, not priced"},
+};
+
+const OpenSamePay* OpenSamePayOf(const std::string& machine, int world, const DrawnPay& d) {
+    for (const OpenSamePay& o : OpenSamePays)
+        if (machine == o.machine && world == o.world && d.kind == o.kind &&
+            std::string(d.text ? d.text : "") == std::string(o.text ? o.text : ""))
+            return &o;
     return nullptr;
 }
 
@@ -693,7 +785,10 @@ struct Evaluation {
     std::vector<WinRecord> wins;
     int betPerLine = 0;
     int lines = 0;
-    std::vector<int64_t> priceState; // SpinPriceState, as the spin was evaluated with it
+    // SpinPriceState, the state the spin pays with: read by the driver outside the evaluation (as the
+    // spin was launched, as its reels landed or once it was over, as PricedStates says), never by the
+    // evaluation's watcher, so that a spin paid with the wrong state is not priced with it too.
+    std::vector<int64_t> priceState;
     // The phases the machine went through since the evaluation before it in the same part of the game
     // (the base game, or the free spins), its own phase included: a row keyed on a phase sets aside the
     // records of the evaluations made in that phase only.
@@ -707,7 +802,9 @@ struct Evaluation {
 // own), the phases it went through and the developer log it wrote.
 struct PlayedSpin {
     std::vector<int> landed;
-    std::vector<int64_t> landingState; // SpinPriceState as the reels landed
+    // SpinPriceState as the spin was launched (its start's draws made), as its reels landed, and as the
+    // spin left it once over.
+    std::vector<int64_t> launchState, landingState, leftState;
     std::vector<Evaluation> evaluations;
     std::set<int> phases;
     std::vector<std::string> log;
@@ -727,8 +824,6 @@ public:
                          {},
                          {},
                          {}};
-            if (const auto* state = dynamic_cast<const SpinPriceState*>(&evaluated))
-                e.priceState = state->GetSpinPriceState();
             std::set<int>& window = e.inFreeSpins ? freeWindow_ : baseWindow_;
             window.insert(evaluated.GetPhase());
             e.phases.swap(window);
@@ -779,6 +874,12 @@ public:
                 static_cast<int64_t>(m_->GetWins().size()),
                 m_->GetDisplayedWin(),
                 GameLogLines()};
+    }
+
+    // The machine's SpinPriceState as it stands now (none where its pays read no state of its own).
+    std::vector<int64_t> PriceState() const {
+        const auto* state = dynamic_cast<const SpinPriceState*>(m_);
+        return state ? state->GetSpinPriceState() : std::vector<int64_t>();
     }
 
     // The phase the machine is in, noted for the next evaluation of its part of the game.
@@ -928,6 +1029,7 @@ public:
             why = "the spin could not be started (phase " + std::to_string(m_->GetPhase()) + ")";
             return false;
         }
+        spin.launchState = PriceState();
         auto stopsLine = [&]() -> const std::string* {
             for (size_t i = logFrom; i < driver_.LogLines().size(); ++i)
                 if (driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos)
@@ -944,7 +1046,7 @@ public:
             return false;
         }
         spin.landed = ParseStops(*stopsLine());
-        if (const auto* state = dynamic_cast<const SpinPriceState*>(m_)) spin.landingState = state->GetSpinPriceState();
+        spin.landingState = PriceState();
         sameMs_ = screenMs_ = 0;
         std::set<int> freePhases;
         bool roundChosen = false;
@@ -958,6 +1060,9 @@ public:
         bool startedAsSet = false;
         bool instaThroughFeature = false; // the insta-spin played a feature of the chosen round
         size_t freeEvaluation = evaluations_.size();
+        // The state as the chosen free spin's reels landed (read in the frame after they did).
+        std::vector<int64_t> freeLanding;
+        bool freeLanded = false;
         auto endRound = [&]() {
             if (roundChosen && roundFreeSpins == 0)
                 freeSpinFaults_.push_back("a free-spin round chosen at its start offered no free spin to land on "
@@ -1025,6 +1130,12 @@ public:
                     freeLogMark_ = driver_.LogLines().size();
                 }
             }
+            if (roundChosen && !wantedFree.empty() && !freeLanded)
+                for (size_t i = freeLogFrom; i < driver_.LogLines().size() && !freeLanded; ++i)
+                    if (driver_.LogLines()[i].find("Dev Mode: reels stopped at") != std::string::npos) {
+                        freeLanding = PriceState();
+                        freeLanded = true;
+                    }
             if (roundChosen && m_->IsInFreeSpins() && !m_->IsInstaSpin()) {
                 chosenStarted = true;
                 // The free spin that landed on its chosen stops, priced once its win has counted up.
@@ -1042,6 +1153,8 @@ public:
                         // The free spin's own phases and log decide the draws set aside.
                         PlayedSpin freeSpin;
                         freeSpin.landed = wantedFree;
+                        freeSpin.landingState = freeLanding;
+                        freeSpin.leftState = PriceState();
                         freeSpin.phases = freePhases;
                         freeSpin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(freeLogFrom),
                                             driver_.LogLines().end());
@@ -1074,6 +1187,7 @@ public:
                     freeLogMark_ = driver_.LogLines().size();
                     freeLogFrom = driver_.LogLines().size();
                     freeEvaluation = evaluations_.size();
+                    freeLanded = false;
                 }
             }
             // A feature the spin won is played as the developer's insta-spin plays it (but for the free
@@ -1095,6 +1209,7 @@ public:
             freeSpinFaults_.push_back("a free spin chosen on " + StopsText(wantedFree) +
                                       " was never seen to land and count up in the free spins");
         if (m_->IsInstaSpin()) m_->SetInstaSpin(false);
+        spin.leftState = PriceState();
         spin.log.assign(driver_.LogLines().begin() + static_cast<std::ptrdiff_t>(logFrom), driver_.LogLines().end());
         for (size_t i = from; i < evaluations_.size(); ++i)
             if (!evaluations_[i].inFreeSpins) spin.evaluations.push_back(evaluations_[i]);
@@ -1157,6 +1272,14 @@ bool WentThrough(const Evaluation& evaluation, const DrawnPay& d) {
     return d.phase < 0 && !d.log;
 }
 
+// Every record of a spin's evaluations outside its free spins, in order.
+std::vector<WinRecord> RecordsOf(const PlayedSpin& spin) {
+    std::vector<WinRecord> records;
+    for (const Evaluation& e : spin.evaluations)
+        records.insert(records.end(), e.wins.begin(), e.wins.end());
+    return records;
+}
+
 std::string PhasesText(const PlayedSpin& spin) {
     std::string text;
     for (int phase : spin.phases)
@@ -1193,9 +1316,12 @@ bool Has(const std::vector<const DrawnPay*>& rows, Drawn kind) {
     return std::any_of(rows.begin(), rows.end(), [kind](const DrawnPay* d) { return d->kind == kind; });
 }
 
+// Which rows set their pays aside: every row of the machine, or those `takes` names.
+using RowFilter = std::function<bool(const DrawnPay*)>;
+
 Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluation>& evaluations,
                          const std::vector<WinRecord>& priced, std::set<const DrawnPay*>& applied,
-                         std::vector<std::string>& drawnPart) {
+                         std::vector<std::string>& drawnPart, const RowFilter& takes = nullptr) {
     Comparable c;
     bool pricedLinesAside = false, pricedAside = false;
     std::vector<WinRecord> respun; // play's records of the evaluations made after a re-spin of cells
@@ -1205,7 +1331,7 @@ Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluatio
     std::vector<const DrawnPay*> rows;
     for (size_t e = 0; e < evaluations.size(); ++e) {
         for (const DrawnPay* d : RowsOf(machine, evaluations[e]))
-            if (std::find(rows.begin(), rows.end(), d) == rows.end()) rows.push_back(d);
+            if (std::find(rows.begin(), rows.end(), d) == rows.end() && (!takes || takes(d))) rows.push_back(d);
         applied.insert(rows.begin(), rows.end());
         const bool lines = Has(rows, Drawn::SpinLines), later = e > 0 && Has(rows, Drawn::LaterEvaluations),
                    whole = Has(rows, Drawn::WholeSpin), respin = Has(rows, Drawn::RespunCells),
@@ -1220,9 +1346,12 @@ Comparable SetDrawnAside(const std::string& machine, const std::vector<Evaluatio
         for (const WinRecord& w : evaluations[e].wins) {
             const DrawnPay* award = nullptr;
             for (const DrawnPay& d : DrawnPays)
-                if (machine == d.machine && Names(d, w)) award = &d;
+                if (machine == d.machine && Names(d, w) && (!takes || takes(&d))) award = &d;
             if (award) applied.insert(award);
             if (laterSpin) continue;
+            // An award of nothing (a trigger's record before its feature has paid) is set aside but
+            // pays nothing a draw could move.
+            if (award && award->kind == Drawn::Award && w.amount == 0 && !whole && !later && !lines) continue;
             if (award || whole || later || (lines && IsLineRecord(w)))
                 drawnPart.push_back(std::to_string(e) + " " + w.text);
             else if (respin)
@@ -1270,6 +1399,16 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     ASSERT_TRUE(driver.Insert("2000") || m->GetCredits() > 0);
     MakeOpeningClick(driver, c.machine);
     const bool pricedState = dynamic_cast<SpinPriceState*>(m) != nullptr;
+    const PricedState* pricedAs = nullptr;
+    for (const PricedState& p : PricedStates)
+        if (c.machine == p.machine) pricedAs = &p;
+    // The state a spin pays with, as the driver read it outside the evaluation.
+    auto stateItPaysWith = [pricedAs](const PlayedSpin& spin, bool freeSpin = false) {
+        const PaysWith with = !pricedAs  ? PaysWith::Landing
+                              : freeSpin ? pricedAs->freeSpinsPayWith
+                                         : pricedAs->paysWith;
+        return with == PaysWith::Left ? spin.leftState : spin.landingState;
+    };
     const bool ownStops = std::any_of(std::begin(OwnStopsRules), std::end(OwnStopsRules),
                                       [&c](const OwnStops& o) { return c.machine == o.machine; });
     const bool stopsRedrawn = std::any_of(std::begin(StopsRedrawnRules), std::end(StopsRedrawnRules),
@@ -1288,8 +1427,14 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     int failures = 0, compared = 0, notLanded = 0;
     std::map<const OpenDivergence*, int> openSeen;
     std::set<const DrawnPay*> applied;
-    // Where each drawn pay applied (the stop set and the bet), for the plays again.
-    std::map<const DrawnPay*, std::vector<std::pair<std::vector<int>, bool>>> occasions;
+    // Where each drawn pay applied (the stop set, the bet and the state the spin landed with), for the
+    // plays again.
+    struct Occasion {
+        std::vector<int> stops;
+        bool most;
+        std::vector<int64_t> state;
+    };
+    std::map<const DrawnPay*, std::vector<Occasion>> occasions;
 
     // What `pricer` pays for the stops of `played` at its bet and lines, with the state `played` was
     // evaluated with where the machine's pays read one (the pricer's own put back afterwards).
@@ -1395,6 +1540,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
                 // Cells drawn again after the stops (RespunCells): the re-spins move row 1's stops with
                 // the cells they draw, so the grid priced is the one the chosen stops landed on.
                 Evaluation own = played;
+                own.priceState = stateItPaysWith(spin, true);
                 if (Has(RowsOf(c.machine, played), Drawn::RespunCells)) own.stops = spin.landed;
                 compare("a free spin", spin, {played}, "in its free spins on the machine that played it",
                         price(m, own));
@@ -1435,11 +1581,10 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     });
     auto pricePlayed = [&](const std::string& how, const PlayedSpin& spin, const std::vector<WinRecord>* beforePrice,
                            bool onSliders) {
-        // A spin evaluated after its free spins is priced with the state it landed with (the free spins
-        // drew their own since).
+        // The spin is priced with the state the driver read as it landed, or as the spin left it where
+        // its own draw sets the state it pays with (PricedStates).
         Evaluation own = spin.evaluations.front();
-        if (spin.phases.count(PhaseFreeSpinsTriggered) || spin.phases.count(PhaseFreeSpinsEnded))
-            own.priceState = spin.landingState;
+        own.priceState = stateItPaysWith(spin);
         // A machine whose cells draw their own stops lands every row of a reel on its strip's next
         // stops only on the step stops: a spin that drew its cells (a developer outcome) shows no set
         // of reel stops, and the stops it names are those of row 1 alone. It is landed again on the
@@ -1528,9 +1673,9 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
         pricePlayed(how, spin, priceBefore && sameBet ? &beforePrice : nullptr, wanted != nullptr);
         for (const DrawnPay* d : spinApplied) {
             auto& list = occasions[d];
-            if (list.size() < DrawnPayOccasions &&
-                std::find(list.begin(), list.end(), std::make_pair(spin.landed, most)) == list.end())
-                list.push_back({spin.landed, most});
+            if (std::none_of(list.begin(), list.end(),
+                             [&](const Occasion& o) { return o.stops == spin.landed && o.most == most; }))
+                list.push_back({spin.landed, most, spin.landingState});
         }
         return spin.landed;
     };
@@ -1557,35 +1702,96 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
         playAndPrice(set.name + " at the least", false, play, &set.stops, decoy);
     }
 
-    // Every pay set aside as drawn is drawn: played again on the stop sets that showed it, it changes.
+    // Every pay set aside as drawn is drawn: each stop set it was set aside on is played again at several
+    // seeds, the state its spin landed with set again as the spin starts (a state the spin's start draws
+    // is part of the price, not a draw after the stops). A stop set whose set-aside pay is the same at
+    // every seed is not drawn there: play's records, that pay among them, must be what EvaluateStops
+    // prices, on the machine and on a fresh one. A row drawn on none of its stop sets fails too (but
+    // where its draw stands for several spins or is a choice the insta-spin makes alike, `drawnAgain`).
+    int sameAtEverySeed = 0, replays = 0;
+    std::map<const OpenSamePay*, int> openSameSeen;
     for (const auto& [d, list] : occasions) {
-        if (!d->drawnAgain || d->kind == Drawn::Note) continue;
         bool changed = false, shown = false;
         std::ostringstream seen;
-        for (const auto& [stops, most] : list) {
-            std::set<std::vector<std::string>> outcomes;
-            for (int replay = 0; replay < DrawnPayReplays && !changed && !stuck; ++replay) {
+        const std::string row =
+            std::string(d->text ? "\"" + std::string(d->text) + "\"" : "a row") + " (" + d->draw + ")";
+        const RowFilter onlyThis = [d = d](const DrawnPay* other) { return other == d; };
+        const RowFilter allButThis = [d = d](const DrawnPay* other) { return other != d; };
+        for (size_t o = 0; o < list.size() && !stuck; ++o) {
+            const Occasion& occasion = list[o];
+            std::vector<std::vector<std::string>> pays;
+            PlayedSpin last;
+            bool same = true;
+            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < DrawnPayMoreSeeds)); ++seed) {
+                SeedRandom(options.seed * 7919u + static_cast<uint32_t>(o) * 131u + static_cast<uint32_t>(seed) +
+                           static_cast<uint32_t>(d - DrawnPays) * 100003u);
+                const auto launch = [&, most = occasion.most, state = occasion.state]() {
+                    const bool launched = most ? maxBet() : play();
+                    if (launched && !state.empty())
+                        if (auto* held = dynamic_cast<SpinPriceState*>(m)) held->SetSpinPriceState(state);
+                    return launched;
+                };
                 PlayedSpin spin;
-                if (!playSet("a play again for a drawn pay", most, most ? std::function<bool()>(maxBet) : play, &stops,
-                             spin))
-                    continue;
+                ++replays;
+                if (!playSet("a play again for a drawn pay", occasion.most, launch, &occasion.stops, spin)) break;
                 std::set<const DrawnPay*> appliedAgain;
-                std::vector<std::string> drawnPart;
-                SetDrawnAside(c.machine, spin.evaluations, {}, appliedAgain, drawnPart);
                 std::vector<std::string> part;
-                for (const std::string& record : drawnPart)
-                    if (d->kind != Drawn::Award || record.find(d->text) != std::string::npos) part.push_back(record);
+                SetDrawnAside(c.machine, spin.evaluations, {}, appliedAgain, part, onlyThis);
                 std::sort(part.begin(), part.end());
-                shown = shown || !part.empty();
-                outcomes.insert(part);
-                changed = outcomes.size() > 1;
+                same = pays.empty() || (same && part == pays.front());
+                pays.push_back(part);
+                last = spin;
             }
-            seen << " " << StopsText(stops) << (most ? " (most)" : " (least)");
+            if (pays.empty()) continue;
+            const bool showsIt = std::any_of(pays.begin(), pays.end(), [](const auto& p) { return !p.empty(); });
+            shown = shown || showsIt;
+            changed = changed || !same;
+            seen << " " << StopsText(occasion.stops) << (occasion.most ? " (most)" : " (least)");
+            if (!same || !showsIt || last.evaluations.empty()) continue;
+            // Not drawn on these stops: the pay is priced, as play paid it.
+            ++sameAtEverySeed;
+            Evaluation own = last.evaluations.front();
+            own.priceState = stateItPaysWith(last);
+            if (!last.landed.empty() && Has(RowsOf(c.machine, own), Drawn::RespunCells)) own.stops = last.landed;
+            bool pricedAsPlayed = true;
+            for (SlotMachineBase* pricer : {m, fresh}) {
+                std::set<const DrawnPay*> ignored;
+                std::vector<std::string> drawnPart;
+                const Comparable cmp =
+                    SetDrawnAside(c.machine, last.evaluations, price(pricer, own), ignored, drawnPart, allButThis);
+                pricedAsPlayed = pricedAsPlayed && Unmatched(cmp.play, cmp.priced).empty() &&
+                                 Unmatched(cmp.priced, cmp.play).empty();
+            }
+            std::ostringstream each;
+            for (size_t k = 0; k < pays.size(); ++k) {
+                each << "\n      seed " << k + 1 << ":";
+                for (const std::string& record : pays[k])
+                    each << " [" << record << "]";
+            }
+            const OpenSamePay* open = pricedAsPlayed ? nullptr : OpenSamePayOf(c.machine, c.world, *d);
+            if (open) ++openSameSeen[open];
+            std::cout << "[ same     ] " << c.machine << (c.world == DreamWorld ? " Dream" : " Real") << ", " << row
+                      << ": stops " << StopsText(occasion.stops) << (occasion.most ? " at the most" : " at the least")
+                      << " paid the same at " << pays.size() << " seeds, "
+                      << (pricedAsPlayed ? "priced as played"
+                          : open         ? "not priced (open)"
+                                         : "NOT priced")
+                      << each.str() << std::endl;
+            EXPECT_TRUE(pricedAsPlayed || open)
+                << c.machine << ": " << row << " set aside as drawn on stops " << StopsText(occasion.stops)
+                << (occasion.most ? " at the most" : " at the least")
+                << ", but it paid the same at every seed and EvaluateStops does not price it:" << each.str()
+                << "\n    play:" << Describe(RecordsOf(last)) << "\n    EvaluateStops:" << Describe(price(fresh, own));
         }
         // Never shown again: the stops alone do not bring it (a state of the machine's own does).
-        EXPECT_TRUE(changed || !shown || stuck)
-            << c.machine << ": \"" << (d->text ? d->text : "") << "\" (" << d->draw
-            << ") set aside as drawn, but it paid the same every time on" << seen.str();
+        EXPECT_TRUE(changed || !shown || stuck || !d->drawnAgain || OpenSamePayOf(c.machine, c.world, *d))
+            << c.machine << ": " << row << " set aside as drawn, but it paid the same at every seed on" << seen.str();
+    }
+
+    for (const OpenSamePay& o : OpenSamePays) {
+        if (c.machine != o.machine || c.world != o.world || stuck) continue;
+        EXPECT_GT(openSameSeen[&o], 0) << c.machine << ": the open same-at-every-seed pay \"" << o.what
+                                       << "\" is no longer found; take it out of OpenSamePays";
     }
 
     for (const OpenDivergence& o : OpenDivergences) {
@@ -1618,7 +1824,8 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
               << " stop sets, " << compared << " prices, " << failures << " differ, " << notLanded << " not landed, "
               << player.ChosenFreeSpins() << " free spins on chosen stops (" << player.FreeSpinsNotLanded()
               << " not landed, " << player.FreeSpinRounds() << " rounds), " << unpriced << " not priced, " << leftBehind
-              << " left behind, " << applied.size() << " drawn pays set aside, " << open
+              << " left behind, " << applied.size() << " drawn pays set aside (" << replays << " plays again, "
+              << sameAtEverySeed << " stop sets the same at every seed), " << open
               << " prices of open divergences, special symbols";
     for (int32_t s : special)
         std::cout << " " << s;
@@ -1641,6 +1848,11 @@ TEST(StopSetsAsPlayedTables, NameRegisteredMachinesAndTheirStates) {
         EXPECT_TRUE(registered.count(f.machine)) << f.machine;
     for (const OpenDivergence& o : OpenDivergences)
         EXPECT_TRUE(registered.count(o.machine)) << o.machine;
+    // An open same-at-every-seed pay names a row of DrawnPays.
+    for (const OpenSamePay& o : OpenSamePays)
+        EXPECT_TRUE(std::any_of(std::begin(DrawnPays), std::end(DrawnPays),
+                                [&o](const DrawnPay& d) { return OpenSamePayOf(o.machine, o.world, d) == &o; }))
+            << o.machine << ": " << o.what;
     MachineRegistrations::RegisterMachines();
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
     for (const auto& entry : registered) {

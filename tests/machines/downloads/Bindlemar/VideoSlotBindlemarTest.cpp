@@ -372,8 +372,11 @@ TEST(VideoSlotBindlemarTest, OutcomeTwoWalksInTheDreamWorldButNotInTheRealWorld)
 }
 
 // The benchmark's exact figure agrees to the credit with the machine's own evaluation: reels 1 and 2
-// whole, reels 3 to 5 on four stops each that show the Wilds (both worlds' own) and the Scatters.
+// whole, reels 3 to 5 on four stops each that show the Wilds (both worlds' own) and the Scatters. The
+// figure is the base game's: no mark is set, so no stops start the walk (the marks are drawn as each
+// spin starts, not fixed by the stops).
 TEST(VideoSlotBindlemarTest, TheExactPaybackAgreesWithAWalkThroughTheMachinesEvaluation) {
     FiveReelVideoChecks::ExpectExactPaybackAgreesWithAWalkOfKeptStops<BindlemarProbe>(
-        1, 20, {{{{43, 28, 7, 1}}, {{36, 29, 12, 2}}, {{32, 15, 53, 3}}}});
+        1, 20, {{{{43, 28, 7, 1}}, {{36, 29, 12, 2}}, {{32, 15, 53, 3}}}},
+        [](BindlemarProbe& m) { m.SetSpinPriceState(std::vector<int64_t>(T::StripLength, 0)); });
 }

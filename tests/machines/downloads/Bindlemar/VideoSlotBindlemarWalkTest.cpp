@@ -114,6 +114,38 @@ TEST(VideoSlotBindlemarWalkTest, TheWalkersCellReadsAsAWildAndAScatterUnderItSti
     m->RemoveWalker();
 }
 
+// The stops are priced with the marks the spin drew as it started: ScatterWalkStops with reel 5's
+// position 12 marked start the walk, and its 15 steps price the stops (705, the three Scatters' 40 at
+// every step); with no mark in reel 5's window (positions 11 to 13) they price their own window, the
+// Scatters' 40. Pricing leaves the walk and the marks as they were.
+TEST(VideoSlotBindlemarWalkTest, TheStopsArePricedWithTheWalkTheMarksInForceStart) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<BindlemarProbe>();
+    int stops[SlotMachineBase::MaxReels] = {};
+    std::copy(ScatterWalkStops.begin(), ScatterWalkStops.end(), stops);
+    auto scatterRecords = [m] {
+        return std::count_if(m->GetWins().begin(), m->GetWins().end(),
+                             [](const WinRecord& w) { return w.kind == WinKindScatterAnywhere; });
+    };
+    struct MarksCase {
+        std::vector<int> marked;
+        int64_t price;
+        long scatterRecords;
+    };
+    for (const MarksCase& c : {MarksCase{{}, 40, 1}, MarksCase{{10, 14}, 40, 1}, MarksCase{{12}, ScatterWalkTotal, 15},
+                               MarksCase{{11, 13}, ScatterWalkTotal, 15}}) {
+        std::vector<int64_t> marks(T::StripLength, 0);
+        for (int position : c.marked)
+            marks[static_cast<size_t>(position)] = 1;
+        m->SetSpinPriceState(marks);
+        EXPECT_EQ(m->EvaluateStops(stops, 1, 20), c.price) << c.marked.size() << " marks";
+        EXPECT_EQ(scatterRecords(), c.scatterRecords);
+        EXPECT_FALSE(m->IsWildWalkActive());
+        EXPECT_EQ(m->GetWalkStep(), 0);
+        EXPECT_EQ(m->GetSpinPriceState(), marks);
+    }
+}
+
 // A losing step is collected at once; the next move starts 1000 ms after that and lasts 500 ms.
 TEST(VideoSlotBindlemarWalkTest, ALosingStepIsCollectedAtOnceThenTheWalkerWaitsOneSecond) {
     HeadlessMachineDriver driver(HeadlessOptions::Drawn().Developer().FrameMs(10));

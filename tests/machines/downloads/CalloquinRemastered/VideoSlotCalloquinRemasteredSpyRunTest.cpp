@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <string>
@@ -149,6 +150,42 @@ TEST(VideoSlotCalloquinRemasteredSpyRunTest, ACellReadsWildOnlyWhileASpyStandsOn
     EXPECT_EQ(m->PendingWin() + m->PaidMeter(), 314);
     ASSERT_TRUE(m->RunToEnd(driver));
     EXPECT_EQ(m->RunEvaluation(), 125);
+}
+
+// The stops are priced with the state the spin drew as it started: RunStops with stop 12 a Wild on
+// every reel price the run the map's marks in reel 5's window (positions 42 to 44) start, step by step
+// as the ledger has it: one spy for one mark, two for two; with no mark there, or with stop 12 a Ten on
+// every reel (no Wild in view), the stops price their own window only. Pricing leaves the run, the map
+// and the switching stops as they were.
+TEST(VideoSlotCalloquinRemasteredSpyRunTest, TheStopsArePricedWithTheRunTheStateInForceStarts) {
+    HeadlessMachineDriver driver(HeadlessOptions::Undrawn());
+    auto* m = driver.Start<CalloquinProbe>();
+    int stops[SlotMachineBase::MaxReels] = {};
+    std::copy(RunStops.begin(), RunStops.end(), stops);
+    struct StateCase {
+        int switching;
+        std::vector<int> marked;
+        int64_t price; // -1: the window's own, one evaluation
+        long evaluations;
+    };
+    for (const StateCase& c :
+         {StateCase{W, {}, 125, 1}, StateCase{W, {41, 45}, 125, 1}, StateCase{W, {43}, Sum(OneSpySteps), 15},
+          StateCase{W, {42, 44}, Sum(TwoSpySteps), 16}, StateCase{Ten, {43}, -1, 1}}) {
+        std::vector<int64_t> state(5, c.switching);
+        state.resize(5 + 64, 0);
+        for (int position : c.marked)
+            state[static_cast<size_t>(5 + position)] = 1;
+        m->SetSpinPriceState(state);
+        const int64_t price = m->EvaluateStops(stops, 1, 20);
+        if (c.price >= 0) {
+            EXPECT_EQ(price, c.price) << c.marked.size() << " marks";
+        }
+        const long scatters = std::count_if(m->GetWins().begin(), m->GetWins().end(),
+                                            [](const WinRecord& w) { return w.kind == WinKindScatterAnywhere; });
+        EXPECT_EQ(scatters, c.evaluations) << "the three Scatters pay once an evaluation";
+        EXPECT_FALSE(m->IsSpyFeatureActive());
+        EXPECT_EQ(m->GetSpinPriceState(), state);
+    }
 }
 
 // A click during a step's count-up pays the rest at once; the step's win is still collected only 1500 ms

@@ -179,6 +179,9 @@ TEST(VideoSlotCalloquinRemasteredTest, FixedStopsPayTheirHandWorkedWinsInEachWor
     using Case = FiveReelVideoChecks::FixedStopsCase<CalloquinProbe::Window>;
     FiveReelVideoChecks::FixedStopsOptions options;
     options.bonusGameTrigger = false;
+    // The spy map marks nothing: a mark in reel 5's window would start the run, whose steps the stops
+    // would then price.
+    options.prepare = [](SlotMachineBase& m) { static_cast<CalloquinProbe&>(m).MarkOnly({}); };
     FiveReelVideoChecks::ExpectFixedStopsPay<CalloquinProbe>(
         20,
         {Case{RealWorld,

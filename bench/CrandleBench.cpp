@@ -2,6 +2,7 @@
 // strips, exact (per-reel distributions; 128^5 stop combinations are too many to walk) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are
 // off, so no spin is evaluated both ways.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Crandle/VideoSlotCrandle.h"
 
@@ -26,12 +27,14 @@ public:
 };
 
 void BM_CrandleBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<CrandleBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Crandle<CrandleBaseGame<RealWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_CrandleBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_CrandleBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<CrandleBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Crandle<CrandleBaseGame<DreamWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_CrandleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 // spins. Features are off there, so every spin is a base-game spin. The features are printed apart:
 // how often a spin starts the free spins (three Bonus symbols) and the candy pick'em (three or more
 // Scatters), and the picks per pick'em, worked out exactly from the strips.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
@@ -30,12 +31,14 @@ public:
 };
 
 void BM_DidivizadevBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<DidivizadevBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Didivizadev<DidivizadevBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DidivizadevBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<DidivizadevBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Didivizadev<DidivizadevBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,7 @@
 // the respins and the full-reel wild are not part of the figure.
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Hasketh/VideoSlotHasketh.h"
 
@@ -13,17 +14,13 @@
 
 namespace HaskethBench {
 
-namespace T = VideoSlotHaskethTables;
-
 void BM_HaskethBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHasketh>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Hasketh(), RealWorld);
 }
 BENCHMARK(BM_HaskethBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_HaskethBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHasketh>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Hasketh(), DreamWorld);
 }
 BENCHMARK(BM_HaskethBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -32,13 +29,12 @@ BENCHMARK(BM_HaskethBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::k
     for (int world : {RealWorld, DreamWorld}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             const std::string name = std::string("BM_HaskethBaseGamePayback") +
-                                     (world == RealWorld ? "RealWorld" : "DreamWorld") + "/seed:" +
-                                     std::to_string(seed);
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") +
+                                     "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHasketh>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Hasketh(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

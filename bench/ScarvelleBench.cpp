@@ -6,6 +6,7 @@
 // window of the sequence read cyclically: the benchmark machines play the 64-stop sequences, and
 // the exact figure covers all 64^5 stop combinations of them (by per-reel distributions; 64^5 is
 // too many to walk one by one through the evaluation).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
@@ -31,12 +32,14 @@ public:
 };
 
 void BM_ScarvelleBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<ScarvelleBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Scarvelle<ScarvelleBaseGame<RealWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_ScarvelleBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ScarvelleBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<ScarvelleBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Scarvelle<ScarvelleBaseGame<DreamWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_ScarvelleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 //
 // The measured spins run back to back without frames in between, so the army's gain numbers would
 // pile up unflown; the benchmark machines leave recruiting out (it moves no money).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 
@@ -29,12 +30,14 @@ public:
 };
 
 void BM_TrumbelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrumbelBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trumbel<TrumbelBaseGame<RealWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TrumbelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrumbelBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trumbel<TrumbelBaseGame<DreamWorld>>(),
+                                                     RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

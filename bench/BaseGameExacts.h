@@ -368,8 +368,11 @@ template <class Machine = VideoSlotHarrowel> BaseGameExact<Machine> Harrowel() {
     return {VideoSlotHarrowelTables::LineCount};
 }
 
+// A wild in view on reel 2 or 4 turns the whole reel wild for the spin's lines.
 template <class Machine = VideoSlotHasketh> BaseGameExact<Machine> Hasketh() {
-    return {VideoSlotHaskethTables::LineCount};
+    BaseGameExact<Machine> exact{VideoSlotHaskethTables::LineCount};
+    exact.transform = VideoSlotHasketh::FullReelWildColumn;
+    return exact;
 }
 
 template <class Machine = VideoSlotHaverelRemastered> BaseGameExact<Machine> HaverelRemastered() {

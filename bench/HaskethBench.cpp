@@ -1,8 +1,10 @@
-// VideoSlotHasketh without a window: per money world, the base game's line and scatter payback
-// (the reels as they stop; features apart), exact (per-reel distributions over all 64^5 stop
-// combinations, too many to walk one by one) beside ten million spins through the play command,
-// with the spins per second of those spins. Features are off, so every spin is a base-game spin:
-// the respins and the full-reel wild are not part of the figure.
+// VideoSlotHasketh without a window: per money world, the base game's line and scatter payback (the
+// reels as they stop), exact (per-reel distributions over all 64^5 stop combinations, too many to walk
+// one by one) beside ten million spins through the play command, with the spins per second of those
+// spins. A wild in view on reel 2 or 4 turns that whole reel wild for the spin's lines, fixed by the
+// stops alone: the figure reads such a reel's column as wild (VideoSlotHasketh::FullReelWildColumn),
+// and the measured spins (features off, so no wild drops) pay it at once. The scatter respins, whose
+// stops are drawn after the spin's, are not part of the figure.
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
 #include "bench/BaseGameExacts.h"

@@ -35,7 +35,7 @@ using StopMarks = std::vector<std::vector<bool>>;
 
 template <class Machine> struct BaseGameExact {
     // The tables' working on `lineCount` lines (`return {Tables::LineCount};` gives a machine's).
-    BaseGameExact(int lineCount = 25) : lines(lineCount) {} // NOLINT(google-explicit-constructor)
+    BaseGameExact(int lineCount = 25) : lines(lineCount) {}
 
     int lines;
     std::function<void(int reel, int stop, std::vector<int32_t>& column)> transform;

@@ -242,12 +242,3 @@ ExactPaybackResult ExactPayback::PayOfStops(const ExactPaybackTables& tables, co
     }
     return result;
 }
-
-bool ExactPayback::RuleHolds(const std::vector<std::vector<bool>>& holds, const std::vector<int>& stops) {
-    for (size_t r = 0; r < holds.size(); ++r) {
-        if (r >= stops.size() || stops[r] < 0) return false;
-        const size_t stop = static_cast<size_t>(stops[r]);
-        if (stop < holds[r].size() && !holds[r][stop]) return false;
-    }
-    return true;
-}

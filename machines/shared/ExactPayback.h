@@ -100,10 +100,6 @@ public:
     // The index Compute pays each line under: the first line whose cells have the same distributions
     // (its own unless `eachLineApart`).
     static std::vector<int> LinesPaidAs(const ExactPaybackTables& tables);
-
-    // Whether the rule of ComputeWithRule holds at `stops`: every reel shows one of its marked stops
-    // (a reel without a row takes part on all its stops).
-    static bool RuleHolds(const std::vector<std::vector<bool>>& holds, const std::vector<int>& stops);
 };
 
 template <class Machine>

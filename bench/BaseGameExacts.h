@@ -2,9 +2,11 @@
 // The working of the base game's exact payback (BaseGameExact) of every machine with a benchmark,
 // given once for the machine's benchmark (bench/<Title>Bench.cpp) and for the test that holds each
 // working to EvaluateStops on every stop set the pricing plays. `<Title><Machine>()` is the working
-// on the machine class the benchmark builds (the registered class by default); Entries() lists
-// every machine's working on the class the test builds. Each working says the rules the stops fix
-// that the machine's tables cannot say alone; what none of them holds is drawn after the stops.
+// on the class `Machine`; by default the class the test builds with it (Entries()): the registered
+// class or, where the benchmark measures one that changes what a spin pays (a multiplier held, a
+// frame or ring switched off, a scatter pay given a row, a hand pay left out), that class, defined
+// here. A benchmark whose own class only loads one money world's strips names it. Each working says
+// the rules the stops fix that the machine's tables cannot say alone.
 #include "bench/BaseGameExact.h"
 #include "machines/downloads/AbrethinRemastered/VideoSlotAbrethinRemastered.h"
 #include "machines/downloads/Ambroseth/VideoSlotAmbroseth.h"
@@ -246,6 +248,23 @@ template <class Machine = VideoSlotCambrisk> BaseGameExact<Machine> Cambrisk() {
     return {VideoSlotCambriskTables::LineCount};
 }
 
+// The benchmark's machine: one money world's strips whatever the seat's money world.
+template <int World> class CrandleBaseGame : public VideoSlotCrandle {
+public:
+    explicit CrandleBaseGame(VarnixGameEventListener* host) : VideoSlotCrandle(host) {
+        LoadReelStrips();
+        InitReels();
+    }
+    // The chosen world's strips whatever the seat's money world.
+    void LoadReelStrips() override {
+        VideoSlotCrandle::LoadReelStrips();
+        const auto& strips = World == DreamWorld ? VideoSlotCrandleTables::BaseStripsDreamWorld
+                                                 : VideoSlotCrandleTables::BaseStripsRealWorld;
+        for (int r = 0; r < VideoSlotCrandleTables::ReelCount; ++r)
+            for (int i = 0; i < VideoSlotCrandleTables::StripLength; ++i)
+                reelStrips_[r][i] = strips[r][i];
+    }
+};
 template <class Machine = VideoSlotCrandle> BaseGameExact<Machine> Crandle() {
     return {VideoSlotCrandleTables::LineCount};
 }
@@ -262,6 +281,23 @@ template <class Machine = VideoSlotDessimer> BaseGameExact<Machine> Dessimer() {
     return {VideoSlotDessimerTables::LineCount};
 }
 
+// The benchmark's machine: one money world's strips whatever the seat's money world.
+template <int World> class DidivizadevBaseGame : public VideoSlotDidivizadev {
+public:
+    explicit DidivizadevBaseGame(VarnixGameEventListener* host) : VideoSlotDidivizadev(host) {
+        LoadReelStrips();
+        InitReels();
+    }
+    // The chosen world's strips whatever the seat's money world.
+    void LoadReelStrips() override {
+        VideoSlotDidivizadev::LoadReelStrips();
+        const auto& strips = World == DreamWorld ? VideoSlotDidivizadevTables::BaseStripsDreamWorld
+                                                 : VideoSlotDidivizadevTables::BaseStripsRealWorld;
+        for (int r = 0; r < VideoSlotDidivizadevTables::ReelCount; ++r)
+            for (int i = 0; i < VideoSlotDidivizadevTables::StripLength; ++i)
+                reelStrips_[r][i] = strips[r][i];
+    }
+};
 template <class Machine = VideoSlotDidivizadev> BaseGameExact<Machine> Didivizadev() {
     return {VideoSlotDidivizadevTables::LineCount};
 }
@@ -586,6 +622,23 @@ template <class Machine = VideoSlotSallowin> BaseGameExact<Machine> Sallowin() {
     return {VideoSlotSallowinTables::LineCount};
 }
 
+// The benchmark's machine: one money world's strips whatever the seat's money world.
+template <int World> class ScarvelleBaseGame : public VideoSlotScarvelle {
+public:
+    explicit ScarvelleBaseGame(VarnixGameEventListener* host) : VideoSlotScarvelle(host) {
+        LoadReelStrips();
+        InitReels();
+    }
+    // The chosen world's sequences whatever the seat's money world.
+    void LoadReelStrips() override {
+        VideoSlotScarvelle::LoadReelStrips();
+        stripLength_ = VideoSlotScarvelleTables::SequenceLength;
+        const auto& strips = VideoSlotScarvelleTables::MainStrips[World == DreamWorld ? 1 : 0];
+        for (int r = 0; r < VideoSlotScarvelleTables::ReelCount; ++r)
+            for (int i = 0; i < VideoSlotScarvelleTables::SequenceLength; ++i)
+                reelStrips_[r][i] = strips[r][i];
+    }
+};
 template <class Machine = VideoSlotScarvelle> BaseGameExact<Machine> Scarvelle() {
     return {VideoSlotScarvelleTables::LineCount};
 }
@@ -721,6 +774,24 @@ template <class Machine = TrevilionSteppedDrops> BaseGameExact<Machine> Trevilio
     return {VideoSlotTrevilionTables::LineCount};
 }
 
+// The benchmark's machine: one money world's strips whatever the seat's money world.
+template <int World> class TrumbelBaseGame : public VideoSlotTrumbel {
+public:
+    explicit TrumbelBaseGame(VarnixGameEventListener* host) : VideoSlotTrumbel(host) {
+        LoadReelStrips();
+        InitReels();
+    }
+    // The chosen world's base strips whatever the seat's money world.
+    void LoadReelStrips() override {
+        VideoSlotTrumbel::LoadReelStrips();
+        const auto& strips = World == DreamWorld ? VideoSlotTrumbelTables::BaseStripsDreamWorld
+                                                 : VideoSlotTrumbelTables::BaseStripsRealWorld;
+        for (int r = 0; r < VideoSlotTrumbelTables::ReelCount; ++r)
+            for (int i = 0; i < VideoSlotTrumbelTables::StripLength; ++i)
+                reelStrips_[r][i] = strips[r][i];
+    }
+    void HighlightWins() override { VideoSlotMachine::HighlightWins(); }
+};
 template <class Machine = VideoSlotTrumbel> BaseGameExact<Machine> Trumbel() {
     return {VideoSlotTrumbelTables::LineCount};
 }
@@ -853,11 +924,13 @@ inline std::vector<BaseGameExactEntry> Entries() {
         Entry("Callisvane", Callisvane()),
         Entry("CalloquinRemastered", CalloquinRemastered()),
         Entry("Cambrisk", Cambrisk()),
-        Entry("Crandle", Crandle()),
+        Entry("Crandle", Crandle<CrandleBaseGame<RealWorld>>()),
+        Entry("Crandle", Crandle<CrandleBaseGame<DreamWorld>>()),
         Entry("Cravennel", Cravennel()),
         Entry("Crostell", Crostell()),
         Entry("Dessimer", Dessimer()),
-        Entry("Didivizadev", Didivizadev()),
+        Entry("Didivizadev", Didivizadev<DidivizadevBaseGame<RealWorld>>()),
+        Entry("Didivizadev", Didivizadev<DidivizadevBaseGame<DreamWorld>>()),
         Entry("Dravennik", Dravennik()),
         Entry("DrovecantRemastered", DrovecantRemastered()),
         Entry("Dulgarth", Dulgarth()),
@@ -922,7 +995,8 @@ inline std::vector<BaseGameExactEntry> Entries() {
         Entry("Ravolet", Ravolet()),
         Entry("Revereraz", Revereraz()),
         Entry("Sallowin", Sallowin()),
-        Entry("Scarvelle", Scarvelle()),
+        Entry("Scarvelle", Scarvelle<ScarvelleBaseGame<RealWorld>>()),
+        Entry("Scarvelle", Scarvelle<ScarvelleBaseGame<DreamWorld>>()),
         Entry("Sivvermoor", Sivvermoor()),
         Entry("Skellivar", Skellivar()),
         Entry("Solvaine", Solvaine()),
@@ -936,7 +1010,8 @@ inline std::vector<BaseGameExactEntry> Entries() {
         Entry("Torvik", Torvik()),
         Entry("Trevasque", Trevasque()),
         Entry("Trevilion", Trevilion()),
-        Entry("Trumbel", Trumbel()),
+        Entry("Trumbel", Trumbel<TrumbelBaseGame<RealWorld>>()),
+        Entry("Trumbel", Trumbel<TrumbelBaseGame<DreamWorld>>()),
         Entry("Tumbrelle", Tumbrelle()),
         Entry("Vadavudo", Vadavudo()),
         Entry("Vandrix", Vandrix()),

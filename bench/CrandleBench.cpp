@@ -8,33 +8,15 @@
 
 namespace CrandleBench {
 
-namespace T = VideoSlotCrandleTables;
-
-template <int World> class CrandleBaseGame : public VideoSlotCrandle {
-public:
-    explicit CrandleBaseGame(VarnixGameEventListener* host) : VideoSlotCrandle(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's strips whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotCrandle::LoadReelStrips();
-        const auto& strips = World == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::StripLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-};
-
 void BM_CrandleBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Crandle<CrandleBaseGame<RealWorld>>(),
-                                                     RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Crandle<BaseGameExacts::CrandleBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_CrandleBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_CrandleBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Crandle<CrandleBaseGame<DreamWorld>>(),
-                                                     RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Crandle<BaseGameExacts::CrandleBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_CrandleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

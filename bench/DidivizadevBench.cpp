@@ -14,31 +14,15 @@ namespace DidivizadevBench {
 
 namespace T = VideoSlotDidivizadevTables;
 
-template <int World> class DidivizadevBaseGame : public VideoSlotDidivizadev {
-public:
-    explicit DidivizadevBaseGame(VarnixGameEventListener* host) : VideoSlotDidivizadev(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's strips whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotDidivizadev::LoadReelStrips();
-        const auto& strips = World == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::StripLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-};
-
 void BM_DidivizadevBaseGamePaybackRealWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback(
-        state, BaseGameExacts::Didivizadev<DidivizadevBaseGame<RealWorld>>(), RealWorld);
+        state, BaseGameExacts::Didivizadev<BaseGameExacts::DidivizadevBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DidivizadevBaseGamePaybackDreamWorld(benchmark::State& state) {
     SlotMachineBenchmarks::RunMachineBaseGamePayback(
-        state, BaseGameExacts::Didivizadev<DidivizadevBaseGame<DreamWorld>>(), RealWorld);
+        state, BaseGameExacts::Didivizadev<BaseGameExacts::DidivizadevBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,8 +5,9 @@
 //    time apart so that the waits of the feature phases and of the free spins' win display pass
 //    within a frame or two: the figure is the engine's work per spin, not the game's pace;
 //  - RunMachineBaseGamePayback (RunBaseGamePayback for the test machines): the base game's payback
-//    measured over ten million spins through the spin command, beside the exact payback from the
-//    machine's tables (ExactPayback) and, for up to 10^8 stop combinations, the walk of every
+//    measured over ten million spins through the spin command, beside the exact payback of the
+//    machine's working (BaseGameExact, each machine's given once in BaseGameExacts.h, where a test
+//    holds it to EvaluateStops) and, for up to 10^8 stop combinations, the walk of every
 //    combination through the machine's own evaluation (EvaluateStops, its figure printed beside),
 //    which must agree with it to the credit. Measured and exact must agree within the statistical
 //    error: the run is marked as an error when they are more than five standard errors apart.

@@ -10,34 +10,15 @@
 
 namespace TrumbelBench {
 
-namespace T = VideoSlotTrumbelTables;
-
-template <int World> class TrumbelBaseGame : public VideoSlotTrumbel {
-public:
-    explicit TrumbelBaseGame(VarnixGameEventListener* host) : VideoSlotTrumbel(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's base strips whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotTrumbel::LoadReelStrips();
-        const auto& strips = World == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::StripLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-    void HighlightWins() override { VideoSlotMachine::HighlightWins(); }
-};
-
 void BM_TrumbelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trumbel<TrumbelBaseGame<RealWorld>>(),
-                                                     RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Trumbel<BaseGameExacts::TrumbelBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TrumbelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trumbel<TrumbelBaseGame<DreamWorld>>(),
-                                                     RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Trumbel<BaseGameExacts::TrumbelBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -3,22 +3,19 @@
 // the play command, with the spins per second of those spins. Features are off, so every spin is a
 // base-game spin: the free spins, the walking wilds and the acorn equation bonus are not part of the
 // figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ashmeric/VideoSlotAshmeric.h"
 
 namespace AshmericBench {
 
-namespace T = VideoSlotAshmericTables;
-
 void BM_AshmericBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotAshmeric>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ashmeric(), RealWorld);
 }
 BENCHMARK(BM_AshmericBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_AshmericBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotAshmeric>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ashmeric(), DreamWorld);
 }
 BENCHMARK(BM_AshmericBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -3,22 +3,19 @@
 // stop combinations) beside ten million spins through the play command, with the spins per second of
 // those spins. Features are off, so every spin is a base-game spin: the turkey shoot and the turkey
 // hunt (and so the fallen turkeys' multipliers) are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Beldrossa/VideoSlotBeldrossa.h"
 
 namespace BeldrossaBench {
 
-namespace T = VideoSlotBeldrossaTables;
-
 void BM_BeldrossaBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBeldrossa>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Beldrossa(), RealWorld);
 }
 BENCHMARK(BM_BeldrossaBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_BeldrossaBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBeldrossa>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Beldrossa(), DreamWorld);
 }
 BENCHMARK(BM_BeldrossaBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

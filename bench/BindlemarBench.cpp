@@ -4,29 +4,19 @@
 // so every spin is a base-game spin paid once: the wild walk is not part of the figure. The machine's
 // hand pay at 50,000 credits holds even in the developer's insta-spin, so the measured machine leaves
 // it out (the benchmark plays on a billion credits).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Bindlemar/VideoSlotBindlemar.h"
 
 namespace BindlemarBench {
 
-namespace T = VideoSlotBindlemarTables;
-
-// The machine without its hand pay, for spins on a billion credits.
-class BindlemarForPayback : public VideoSlotBindlemar {
-public:
-    using VideoSlotBindlemar::VideoSlotBindlemar;
-    bool NeedsHandPay() override { return false; }
-};
-
 void BM_BindlemarBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<BindlemarForPayback>(state, T::LineCount, 10000000, nullptr,
-                                                                          RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Bindlemar(), RealWorld);
 }
 BENCHMARK(BM_BindlemarBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_BindlemarBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<BindlemarForPayback>(state, T::LineCount, 10000000, nullptr,
-                                                                          DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Bindlemar(), DreamWorld);
 }
 BENCHMARK(BM_BindlemarBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

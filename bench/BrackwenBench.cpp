@@ -8,6 +8,7 @@
 //  - the full game beside it: ten million spins with the fruit-basket bonus played (the
 //    developer's insta-spin plays it by its rules at once, picks and baskets drawn at random), its
 //    measured payback and spins per second. It has no exact figure: the bonus is measured only.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Brackwen/VideoSlotBrackwen.h"
 
@@ -65,14 +66,12 @@ void RunFullGame(benchmark::State& state, int moneyWorld, int64_t spins = 100000
 }
 
 void BM_BrackwenBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrackwen>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brackwen(), RealWorld);
 }
 BENCHMARK(BM_BrackwenBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_BrackwenBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrackwen>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brackwen(), DreamWorld);
 }
 BENCHMARK(BM_BrackwenBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

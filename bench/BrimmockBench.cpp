@@ -3,22 +3,19 @@
 // and its shield picks are not part of the figure), exact (per-reel distributions over all 64^5 stop
 // combinations) beside ten million spins through the play command, with the spins per second of
 // those spins.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Brimmock/VideoSlotBrimmock.h"
 
 namespace BrimmockBench {
 
-namespace T = VideoSlotBrimmockTables;
-
 void BM_BrimmockBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrimmock>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brimmock(), RealWorld);
 }
 BENCHMARK(BM_BrimmockBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_BrimmockBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrimmock>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brimmock(), DreamWorld);
 }
 BENCHMARK(BM_BrimmockBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

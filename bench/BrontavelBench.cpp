@@ -4,6 +4,7 @@
 // those spins. Features are off, so every spin is a base-game spin: the bonus map's rooms are not
 // part of the figure. Beside them, the time the connect-four engine takes for the computer's
 // deepest move of the four-gems room (depth 4 on 8 x 6), on an empty board and in mid-game.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Brontavel/VideoSlotBrontavel.h"
 #include "machines/downloads/ConnectFour/ConnectFour.h"
@@ -12,17 +13,13 @@
 
 namespace BrontavelBench {
 
-namespace T = VideoSlotBrontavelTables;
-
 void BM_BrontavelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrontavel>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brontavel(), RealWorld);
 }
 BENCHMARK(BM_BrontavelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_BrontavelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotBrontavel>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Brontavel(), DreamWorld);
 }
 BENCHMARK(BM_BrontavelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

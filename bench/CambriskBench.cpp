@@ -2,22 +2,19 @@
 // scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are off,
 // so every spin is a base-game spin: the purse bonus is not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Cambrisk/VideoSlotCambrisk.h"
 
 namespace CambriskBench {
 
-namespace T = VideoSlotCambriskTables;
-
 void BM_CambriskBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotCambrisk>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Cambrisk(), RealWorld);
 }
 BENCHMARK(BM_CambriskBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_CambriskBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotCambrisk>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Cambrisk(), DreamWorld);
 }
 BENCHMARK(BM_CambriskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 // spins. Features are off there, so every spin is a base-game spin. The features are printed apart:
 // how often a spin starts the free spins (three Bonus symbols) and the candy pick'em (three or more
 // Scatters), and the picks per pick'em, worked out exactly from the strips.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Didivizadev/VideoSlotDidivizadev.h"
 
@@ -13,29 +14,15 @@ namespace DidivizadevBench {
 
 namespace T = VideoSlotDidivizadevTables;
 
-template <int World> class DidivizadevBaseGame : public VideoSlotDidivizadev {
-public:
-    explicit DidivizadevBaseGame(VarnixGameEventListener* host) : VideoSlotDidivizadev(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's strips whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotDidivizadev::LoadReelStrips();
-        const auto& strips = World == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::StripLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-};
-
 void BM_DidivizadevBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<DidivizadevBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Didivizadev<BaseGameExacts::DidivizadevBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DidivizadevBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<DidivizadevBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Didivizadev<BaseGameExacts::DidivizadevBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_DidivizadevBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

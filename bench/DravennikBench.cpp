@@ -3,6 +3,7 @@
 // evaluation, beside the figure from the per-reel distributions) beside ten million spins through
 // the play command, with the spins per second of those spins. Features are off, so every spin is a
 // base-game spin.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Dravennik/MechanicalSlotDravennik.h"
 
@@ -12,12 +13,12 @@ using D = MechanicalSlotDravennik;
 constexpr int Lines = MechanicalSlotDravennikTables::LineCount;
 
 void BM_DravennikBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<D>(state, Lines, 10000000, nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Dravennik(), RealWorld);
 }
 BENCHMARK(BM_DravennikBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DravennikBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<D>(state, Lines, 10000000, nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Dravennik(), DreamWorld);
 }
 BENCHMARK(BM_DravennikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

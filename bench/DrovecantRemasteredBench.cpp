@@ -2,22 +2,19 @@
 // its scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are off, so
 // every spin is a base-game spin: the pizza-order bonus is not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/DrovecantRemastered/VideoSlotDrovecantRemastered.h"
 
 namespace DrovecantRemasteredBench {
 
-namespace T = VideoSlotDrovecantRemasteredTables;
-
 void BM_DrovecantRemasteredBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotDrovecantRemastered>(state, T::LineCount, 10000000,
-                                                                                   nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::DrovecantRemastered(), RealWorld);
 }
 BENCHMARK(BM_DrovecantRemasteredBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DrovecantRemasteredBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotDrovecantRemastered>(state, T::LineCount, 10000000,
-                                                                                   nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::DrovecantRemastered(), DreamWorld);
 }
 BENCHMARK(BM_DrovecantRemasteredBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 // tables from) beside ten million spins through the play command, with the spins per second of
 // those spins. Features are off, so every spin is a base-game spin
 // (the free spins, where the money symbol is wild, are not part of the figure).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Dunmorrow/MechanicalSlotDunmorrow.h"
 
@@ -13,14 +14,12 @@ using D = MechanicalSlotDunmorrow;
 constexpr int Lines = MechanicalSlotDunmorrowTables::LineCount;
 
 void BM_DunmorrowBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<D>(state, Lines, 10000000, nullptr, RealWorld,
-                                                        SlotMachineBenchmarks::ExactFrom::Walk);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Dunmorrow(), RealWorld);
 }
 BENCHMARK(BM_DunmorrowBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DunmorrowBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<D>(state, Lines, 10000000, nullptr, DreamWorld,
-                                                        SlotMachineBenchmarks::ExactFrom::Walk);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Dunmorrow(), DreamWorld);
 }
 BENCHMARK(BM_DunmorrowBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

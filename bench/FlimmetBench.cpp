@@ -4,34 +4,17 @@
 // all 64^5 stop combinations) beside a third of ten million spins through the play command with the
 // multiplier held, and the exact mean of the three is printed by its own benchmark. Features are
 // off, so every spin is a base-game spin: the drum circle is not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Flimmet/VideoSlotFlimmet.h"
 
 namespace FlimmetBench {
 
-namespace T = VideoSlotFlimmetTables;
-
 constexpr int64_t SpinsPerMultiplier = 3333334; // three of them: ten million spins a world
 
-// The machine with its wild multiplier held at one value (the spin still makes its draw).
-template <int Multiplier> class FlimmetAtMultiplier : public VideoSlotFlimmet {
-public:
-    explicit FlimmetAtMultiplier(VarnixGameEventListener* host) : VideoSlotFlimmet(host) {
-        wildMultiplier_ = Multiplier;
-    }
-    void ResetMachineState() override {
-        VideoSlotFlimmet::ResetMachineState();
-        wildMultiplier_ = Multiplier;
-    }
-    void OnSpinStarted() override {
-        VideoSlotFlimmet::OnSpinStarted();
-        wildMultiplier_ = Multiplier;
-    }
-};
-
 template <int Multiplier> void RunAtMultiplier(benchmark::State& state, int world) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<FlimmetAtMultiplier<Multiplier>>(
-        state, T::LineCount, SpinsPerMultiplier, nullptr, world, SlotMachineBenchmarks::ExactFrom::Tables,
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Flimmet<BaseGameExacts::FlimmetAtMultiplier<Multiplier>>(), world, SpinsPerMultiplier,
         static_cast<uint32_t>(1000 + 10 * world + Multiplier));
 }
 
@@ -65,9 +48,10 @@ template <int Multiplier> double ExactAt(int world) {
     HeadlessMachineDriver::Options options = SlotMachineBenchmarks::BenchOptions();
     options.moneyWorld = world;
     HeadlessMachineDriver driver(options);
-    auto* machine = driver.Start<FlimmetAtMultiplier<Multiplier>>();
+    auto* machine = driver.Start<BaseGameExacts::FlimmetAtMultiplier<Multiplier>>();
     if (!driver.Load()) return 0.0;
-    return ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, T::LineCount)).Payback();
+    return SlotMachineBenchmarks::ExactFigureOf(
+        BaseGameExacts::Flimmet<BaseGameExacts::FlimmetAtMultiplier<Multiplier>>(), *machine);
 }
 
 void BM_FlimmetExactPaybackMeanOfMultipliers(benchmark::State& state) {

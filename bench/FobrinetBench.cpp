@@ -3,30 +3,19 @@
 // distributions over all 64^5 stop combinations, too many to walk one by one) beside ten million
 // spins through the play command, with the spins per second of those spins. Every spin is a base-game
 // spin: the free spins with their wild reels and the scatter bonus are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Fobrinet/VideoSlotFobrinet.h"
 
 namespace FobrinetBench {
 
-namespace T = VideoSlotFobrinetTables;
-
-// The machine as the payback sees it: no evaluation pays the scatter row of its pay table, so the
-// exact figure takes no scatter pay (the walk of the tables reads scatters through GetScatterSymbol).
-class FobrinetLinesOnly : public VideoSlotFobrinet {
-public:
-    using VideoSlotFobrinet::VideoSlotFobrinet;
-    int GetScatterSymbol() override { return -1; }
-};
-
 void BM_FobrinetBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<FobrinetLinesOnly>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Fobrinet(), RealWorld);
 }
 BENCHMARK(BM_FobrinetBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FobrinetBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<FobrinetLinesOnly>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Fobrinet(), DreamWorld);
 }
 BENCHMARK(BM_FobrinetBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

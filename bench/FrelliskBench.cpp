@@ -5,6 +5,7 @@
 // (the in-game bonus) and the note-matching bonus are not part of that figure. They are printed
 // apart, exact from the same distributions: how often a spin shows both wolves (the hearts' trigger)
 // and how many Notes a spin sends to the staff on average (16 start the bonus game).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Frellisk/VideoSlotFrellisk.h"
 
@@ -13,14 +14,12 @@ namespace FrelliskBench {
 namespace T = VideoSlotFrelliskTables;
 
 void BM_FrelliskBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotFrellisk>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Frellisk(), RealWorld);
 }
 BENCHMARK(BM_FrelliskBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FrelliskBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotFrellisk>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Frellisk(), DreamWorld);
 }
 BENCHMARK(BM_FrelliskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,22 +4,19 @@
 // second of those spins. Features are off, so every spin is a base-game spin: the free spins (their
 // sticky wilds and the Mystery's 10 total bets) and the huff-and-puff bonus are not part of the
 // figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Gallivrin/VideoSlotGallivrin.h"
 
 namespace GallivrinBench {
 
-namespace T = VideoSlotGallivrinTables;
-
 void BM_GallivrinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGallivrin>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Gallivrin(), RealWorld);
 }
 BENCHMARK(BM_GallivrinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GallivrinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGallivrin>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Gallivrin(), DreamWorld);
 }
 BENCHMARK(BM_GallivrinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 // ten million spins through the play command, with the spins per second of those spins. Features
 // are off, so every spin is a base-game spin. The free spins are printed apart: the exact chance
 // of 3, 4 and 5 Bonus symbols in view per paid spin and the free spins awarded per paid spin.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Gorvessa/VideoSlotGorvessa.h"
 
@@ -14,14 +15,12 @@ namespace GorvessaBench {
 namespace T = VideoSlotGorvessaTables;
 
 void BM_GorvessaBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGorvessa>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Gorvessa(), RealWorld);
 }
 BENCHMARK(BM_GorvessaBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GorvessaBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGorvessa>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Gorvessa(), DreamWorld);
 }
 BENCHMARK(BM_GorvessaBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

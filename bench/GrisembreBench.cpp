@@ -3,22 +3,19 @@
 // combinations) beside ten million spins through the play command, with the spins per second of those
 // spins. Features are off, so every spin is a base-game spin: the symbol spin's free spins and the
 // mirror feature's second evaluation are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Grisembre/VideoSlotGrisembre.h"
 
 namespace GrisembreBench {
 
-namespace T = VideoSlotGrisembreTables;
-
 void BM_GrisembreBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGrisembre>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Grisembre(), RealWorld);
 }
 BENCHMARK(BM_GrisembreBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GrisembreBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotGrisembre>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Grisembre(), DreamWorld);
 }
 BENCHMARK(BM_GrisembreBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

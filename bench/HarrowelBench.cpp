@@ -3,22 +3,19 @@
 // ten million spins through the play command, with the spins per second of those spins. Features are
 // off, so every spin is a base-game spin: the green reveal (which pays nothing of its own) and the bonus
 // game are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Harrowel/VideoSlotHarrowel.h"
 
 namespace HarrowelBench {
 
-namespace T = VideoSlotHarrowelTables;
-
 void BM_HarrowelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHarrowel>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Harrowel(), RealWorld);
 }
 BENCHMARK(BM_HarrowelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_HarrowelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHarrowel>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Harrowel(), DreamWorld);
 }
 BENCHMARK(BM_HarrowelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

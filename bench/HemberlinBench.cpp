@@ -5,24 +5,19 @@
 // out themselves (the RedCarpet symbol on reel 5, no carpet out) pays the celebrities in its row on
 // that spin, so those pays are: the exact figure adds them (VideoSlotHemberlin::ExactBaseGame), and the
 // measured spins, features off, keep no carpet from one spin to the next.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Hemberlin/VideoSlotHemberlin.h"
 
 namespace HemberlinBench {
 
-namespace T = VideoSlotHemberlinTables;
-
 void BM_HemberlinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHemberlin>(
-        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        [](VideoSlotHemberlin& m, int lines) { return VideoSlotHemberlin::ExactBaseGame(m, 1, lines); });
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Hemberlin(), RealWorld);
 }
 BENCHMARK(BM_HemberlinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_HemberlinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotHemberlin>(
-        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        [](VideoSlotHemberlin& m, int lines) { return VideoSlotHemberlin::ExactBaseGame(m, 1, lines); });
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Hemberlin(), DreamWorld);
 }
 BENCHMARK(BM_HemberlinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,6 +5,7 @@
 // the gathering, the cauldron round and its free spins are not part of the figure.
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Istermere/VideoSlotIstermere.h"
 
@@ -13,17 +14,13 @@
 
 namespace IstermereBench {
 
-namespace T = VideoSlotIstermereTables;
-
 void BM_IstermereBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Istermere(), RealWorld);
 }
 BENCHMARK(BM_IstermereBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_IstermereBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Istermere(), DreamWorld);
 }
 BENCHMARK(BM_IstermereBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -36,9 +33,8 @@ BENCHMARK(BM_IstermereBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
                                      "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotIstermere>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Istermere(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

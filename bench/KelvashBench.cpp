@@ -6,6 +6,7 @@
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z, to see whether the measured figure leans
 // to one side of the exact one.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kelvash/VideoSlotKelvash.h"
 
@@ -13,17 +14,13 @@
 
 namespace KelvashBench {
 
-namespace T = VideoSlotKelvashTables;
-
 void BM_KelvashBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKelvash>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Kelvash(), RealWorld);
 }
 BENCHMARK(BM_KelvashBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_KelvashBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKelvash>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Kelvash(), DreamWorld);
 }
 BENCHMARK(BM_KelvashBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -32,13 +29,12 @@ BENCHMARK(BM_KelvashBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::k
     for (int world : {RealWorld, DreamWorld}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             const std::string name = std::string("BM_KelvashBaseGamePayback") +
-                                     (world == RealWorld ? "RealWorld" : "DreamWorld") + "/seed:" +
-                                     std::to_string(seed);
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") +
+                                     "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKelvash>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Kelvash(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

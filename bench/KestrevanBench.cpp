@@ -8,6 +8,7 @@
 // measured spins, features off, keep the jackpot as it stands (their Constellations feed it nothing).
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Kestrevan/VideoSlotKestrevan.h"
 
@@ -16,23 +17,13 @@
 
 namespace KestrevanBench {
 
-namespace T = VideoSlotKestrevanTables;
-
-ExactPaybackResult ExactAtTheStartingJackpot(VideoSlotKestrevan& machine, int lines) {
-    return VideoSlotKestrevan::ExactBaseGame(machine, 1, lines, machine.MetJackpot());
-}
-
 void BM_KestrevanBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
-        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        ExactAtTheStartingJackpot);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Kestrevan(), RealWorld);
 }
 BENCHMARK(BM_KestrevanBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_KestrevanBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
-        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        ExactAtTheStartingJackpot);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Kestrevan(), DreamWorld);
 }
 BENCHMARK(BM_KestrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -45,10 +36,8 @@ BENCHMARK(BM_KestrevanBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
                                      "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotKestrevan>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed, nullptr,
-                                                 ExactAtTheStartingJackpot);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Kestrevan(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

@@ -4,22 +4,19 @@
 // rule) beside ten million spins through the play command, with the spins per second of those
 // spins. Features are off, so every spin is a base-game spin: the chariot race and the scroll pick
 // are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Lurmont/VideoSlotLurmont.h"
 
 namespace LurmontBench {
 
-namespace T = VideoSlotLurmontTables;
-
 void BM_LurmontBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotLurmont>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Lurmont(), RealWorld);
 }
 BENCHMARK(BM_LurmontBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_LurmontBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotLurmont>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Lurmont(), DreamWorld);
 }
 BENCHMARK(BM_LurmontBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,24 +5,19 @@
 // alone, so its full-reel wild is, but for the stops that also open the bonus game, which come first
 // and pay their lines without it: the exact figure reads a lobster's reel as the wild on every other
 // combination (VideoSlotMarloch::ExactBaseGame), and the measured spins turn those reels wild at once.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Marloch/VideoSlotMarloch.h"
 
 namespace MarlochBench {
 
-namespace T = VideoSlotMarlochTables;
-
 void BM_MarlochBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(
-        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        [](VideoSlotMarloch& m, int lines) { return VideoSlotMarloch::ExactBaseGame(m, 1, lines); });
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Marloch(), RealWorld);
 }
 BENCHMARK(BM_MarlochBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MarlochBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMarloch>(
-        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        [](VideoSlotMarloch& m, int lines) { return VideoSlotMarloch::ExactBaseGame(m, 1, lines); });
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Marloch(), DreamWorld);
 }
 BENCHMARK(BM_MarlochBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

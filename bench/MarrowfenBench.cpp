@@ -3,6 +3,7 @@
 // evaluation, beside the figure from the per-reel distributions) beside ten million spins through
 // the play command, with the spins per second of those spins. Features are off, so every spin is a
 // base-game spin (the pick'em, its free spins and the progressive jackpots are not in the figure).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Marrowfen/MechanicalSlotMarrowfen.h"
 
@@ -11,12 +12,12 @@ namespace MarrowfenBench {
 using M = MechanicalSlotMarrowfen;
 
 void BM_MarrowfenBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<M>(state, M::Lines, 10000000, nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Marrowfen(), RealWorld);
 }
 BENCHMARK(BM_MarrowfenBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MarrowfenBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<M>(state, M::Lines, 10000000, nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Marrowfen(), DreamWorld);
 }
 BENCHMARK(BM_MarrowfenBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

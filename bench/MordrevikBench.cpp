@@ -5,6 +5,7 @@
 // no sticky wilds, no capsule respins and no tripod bonus are part of the figure.
 // With VARNIX_BENCH_SEEDS set in the environment, each world also runs on ten seeds (1..10) of a
 // million spins each, one result per seed with its own z.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Mordrevik/VideoSlotMordrevik.h"
 
@@ -13,17 +14,13 @@
 
 namespace MordrevikBench {
 
-namespace T = VideoSlotMordrevikTables;
-
 void BM_MordrevikBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMordrevik>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Mordrevik(), RealWorld);
 }
 BENCHMARK(BM_MordrevikBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_MordrevikBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMordrevik>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Mordrevik(), DreamWorld);
 }
 BENCHMARK(BM_MordrevikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -32,13 +29,12 @@ BENCHMARK(BM_MordrevikBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark:
     for (int world : {RealWorld, DreamWorld}) {
         for (uint32_t seed = 1; seed <= 10; ++seed) {
             const std::string name = std::string("BM_MordrevikBaseGamePayback") +
-                                     (world == RealWorld ? "RealWorld" : "DreamWorld") + "/seed:" +
-                                     std::to_string(seed);
+                                     (world == RealWorld ? "RealWorld" : "DreamWorld") +
+                                     "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotMordrevik>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Mordrevik(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

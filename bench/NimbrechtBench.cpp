@@ -6,6 +6,7 @@
 //  - the full return: ten million insta-spins with the features on (the Special reveal, the respins
 //    and the free spins), printed beside the part of it that the lines of the reels as they stop
 //    pay, and the spins per second.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Nimbrecht/VideoSlotNimbrecht.h"
 
@@ -100,14 +101,12 @@ void RunFullReturn(benchmark::State& state, int moneyWorld) {
 }
 
 void BM_NimbrechtBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotNimbrecht>(state, T::LineCount, Spins, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Nimbrecht(), RealWorld, Spins);
 }
 BENCHMARK(BM_NimbrechtBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_NimbrechtBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotNimbrecht>(state, T::LineCount, Spins, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Nimbrecht(), DreamWorld, Spins);
 }
 BENCHMARK(BM_NimbrechtBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

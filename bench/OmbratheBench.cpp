@@ -3,6 +3,7 @@
 // (per-reel distributions over all 64^5 stop combinations) beside ten million spins through the play
 // command, with the spins per second of those spins. Features are off, so every spin is a base-game
 // spin. With VARNIX_BENCH_SEEDS set, each world also runs on ten seeds of a million spins each.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ombrathe/VideoSlotOmbrathe.h"
 
@@ -10,17 +11,13 @@
 
 namespace OmbratheBench {
 
-namespace T = VideoSlotOmbratheTables;
-
 void BM_OmbratheBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOmbrathe>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ombrathe(), RealWorld);
 }
 BENCHMARK(BM_OmbratheBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_OmbratheBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOmbrathe>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ombrathe(), DreamWorld);
 }
 BENCHMARK(BM_OmbratheBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -33,9 +30,8 @@ BENCHMARK(BM_OmbratheBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::
                                      "/seed:" + std::to_string(seed);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [world, seed](benchmark::State& state) {
-                                             SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOmbrathe>(
-                                                 state, T::LineCount, 1000000, nullptr, world,
-                                                 SlotMachineBenchmarks::ExactFrom::Tables, seed);
+                                             SlotMachineBenchmarks::RunMachineBaseGamePayback(
+                                                 state, BaseGameExacts::Ombrathe(), world, 1000000, seed);
                                          })
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);

@@ -4,6 +4,7 @@
 // spins. Features are off, so every spin is a base-game spin: the wild trigger counts as a wild on
 // its line, but the wild-reel feature and the bonus game are not part of the figure. The machine
 // has no scatter pays.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Orthelm/VideoSlotOrthelm.h"
 
@@ -11,23 +12,13 @@
 
 namespace OrthelmBench {
 
-namespace T = VideoSlotOrthelmTables;
-
-// The line evaluation reads the wild trigger as the wild: so do the exact figure's columns.
-void WildTriggerAsWild(int, int, std::vector<int32_t>& column) {
-    for (int32_t& symbol : column)
-        if (symbol == T::SymbolWildTrigger) symbol = T::SymbolWild;
-}
-
 void BM_OrthelmBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOrthelm>(state, T::LineCount, 10000000, WildTriggerAsWild,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Orthelm(), RealWorld);
 }
 BENCHMARK(BM_OrthelmBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_OrthelmBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOrthelm>(state, T::LineCount, 10000000, WildTriggerAsWild,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Orthelm(), DreamWorld);
 }
 BENCHMARK(BM_OrthelmBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,6 +4,7 @@
 // tables from) beside ten million spins through the play command, with the spins per second of
 // those spins. Features are off, so every spin is a base-game spin
 // (the free spins and their medal multiplier are not part of the figure).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Orvennes/MechanicalSlotOrvennes.h"
 
@@ -13,14 +14,12 @@ using O = MechanicalSlotOrvennes;
 constexpr int Lines = MechanicalSlotOrvennesTables::LineCount;
 
 void BM_OrvennesBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<O>(state, Lines, 10000000, nullptr, RealWorld,
-                                                        SlotMachineBenchmarks::ExactFrom::Walk);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Orvennes(), RealWorld);
 }
 BENCHMARK(BM_OrvennesBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_OrvennesBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<O>(state, Lines, 10000000, nullptr, DreamWorld,
-                                                        SlotMachineBenchmarks::ExactFrom::Walk);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Orvennes(), DreamWorld);
 }
 BENCHMARK(BM_OrvennesBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,6 +2,7 @@
 // spins through the play command beside the exact figure from the strips, at upgrade level 0),
 // the feature wins apart (free-spin rounds and scatter cards, from the developer's repeating
 // insta-spin with features on), and spins per second.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Oskarind/VideoSlotOskarind.h"
 #include "slots/video/VideoSlotDenominations.h"
@@ -56,12 +57,12 @@ private:
 };
 
 void BM_OskarindBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOskarind>(state, 25, 10000000, nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Oskarind(), RealWorld);
 }
 BENCHMARK(BM_OskarindBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_OskarindBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotOskarind>(state, 25, 10000000, nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Oskarind(), DreamWorld);
 }
 BENCHMARK(BM_OskarindBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

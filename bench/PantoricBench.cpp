@@ -5,22 +5,19 @@
 // by the stops alone, so its full-reel wild is: the exact figure reads those reels' columns marked
 // (VideoSlotPantoric::FullReelWildColumn) and a line turns both ends wild when both carry the mark, and
 // the measured spins turn those reels wild at once.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pantoric/VideoSlotPantoric.h"
 
 namespace PantoricBench {
 
-namespace T = VideoSlotPantoricTables;
-
 void BM_PantoricBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPantoric>(state, T::LineCount, 10000000,
-                                                                        VideoSlotPantoric::FullReelWildColumn, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Pantoric(), RealWorld);
 }
 BENCHMARK(BM_PantoricBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PantoricBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPantoric>(state, T::LineCount, 10000000,
-                                                                        VideoSlotPantoric::FullReelWildColumn, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Pantoric(), DreamWorld);
 }
 BENCHMARK(BM_PantoricBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

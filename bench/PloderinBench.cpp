@@ -3,22 +3,19 @@
 // to walk one by one) beside ten million spins through the play command, with the spins per second
 // of those spins. Features are off, so every spin is a base-game spin: the garage sale and the pawn
 // shop are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ploderin/VideoSlotPloderin.h"
 
 namespace PloderinBench {
 
-namespace T = VideoSlotPloderinTables;
-
 void BM_PloderinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPloderin>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ploderin(), RealWorld);
 }
 BENCHMARK(BM_PloderinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PloderinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPloderin>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ploderin(), DreamWorld);
 }
 BENCHMARK(BM_PloderinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

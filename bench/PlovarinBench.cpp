@@ -3,22 +3,19 @@
 // (per-reel distributions over all 64^5 stop combinations) beside ten million spins through the play
 // command, with the spins per second of those spins. Features are off, so every spin is a base-game
 // spin: the spot-the-difference bonus is not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Plovarin/VideoSlotPlovarin.h"
 
 namespace PlovarinBench {
 
-namespace T = VideoSlotPlovarinTables;
-
 void BM_PlovarinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPlovarin>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Plovarin(), RealWorld);
 }
 BENCHMARK(BM_PlovarinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PlovarinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPlovarin>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Plovarin(), DreamWorld);
 }
 BENCHMARK(BM_PlovarinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

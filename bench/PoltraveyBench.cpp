@@ -5,22 +5,19 @@
 // spins are not part of the figure. A wild in rows 1..3 is fixed by the stops alone, so its diamond
 // drop is: the exact figure reads such a reel's column as the drop turns it
 // (VideoSlotPoltravey::DiamondDropColumn), and the measured spins turn those cells at once.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Poltravey/VideoSlotPoltravey.h"
 
 namespace PoltraveyBench {
 
-namespace T = VideoSlotPoltraveyTables;
-
 void BM_PoltraveyBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(
-        state, T::LineCount, 10000000, VideoSlotPoltravey::DiamondDropColumn, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Poltravey(), RealWorld);
 }
 BENCHMARK(BM_PoltraveyBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PoltraveyBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPoltravey>(
-        state, T::LineCount, 10000000, VideoSlotPoltravey::DiamondDropColumn, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Poltravey(), DreamWorld);
 }
 BENCHMARK(BM_PoltraveyBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

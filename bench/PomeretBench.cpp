@@ -4,22 +4,19 @@
 // every spin is a base-game spin: the two bonus games are not part of the figure. The InGameTrigger in
 // view on reel 5 is fixed by the stops alone, so its wild reel is: the exact figure reads that reel's
 // column as the wild (VideoSlotPomeret::WildReelColumn), and the measured spins turn it at once.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Pomeret/VideoSlotPomeret.h"
 
 namespace PomeretBench {
 
-namespace T = VideoSlotPomeretTables;
-
 void BM_PomeretBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPomeret>(state, T::LineCount, 10000000,
-                                                                       VideoSlotPomeret::WildReelColumn, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Pomeret(), RealWorld);
 }
 BENCHMARK(BM_PomeretBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PomeretBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotPomeret>(state, T::LineCount, 10000000,
-                                                                       VideoSlotPomeret::WildReelColumn, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Pomeret(), DreamWorld);
 }
 BENCHMARK(BM_PomeretBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,22 +2,19 @@
 // scatters, exact (per-reel distributions over all 64^5 stop combinations) beside ten million spins
 // through the play command, with the spins per second of those spins. Features are off, so every spin
 // is a base-game spin: the bonus round and the in-game bonus are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Quavenor/VideoSlotQuavenor.h"
 
 namespace QuavenorBench {
 
-namespace T = VideoSlotQuavenorTables;
-
 void BM_QuavenorBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuavenor>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quavenor(), RealWorld);
 }
 BENCHMARK(BM_QuavenorBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_QuavenorBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuavenor>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quavenor(), DreamWorld);
 }
 BENCHMARK(BM_QuavenorBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

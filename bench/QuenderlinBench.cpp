@@ -6,6 +6,7 @@
 //    features on, their returns split into the reels as they stop (lines and scatters without the
 //    wind wilds), what the Free Fall's wind wilds add to the lines, and the plane bonus; beside them
 //    the exact base figure again, and the spins per second of that run.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Quenderlin/VideoSlotQuenderlin.h"
 
@@ -16,14 +17,12 @@ namespace QuenderlinBench {
 namespace T = VideoSlotQuenderlinTables;
 
 void BM_QuenderlinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuenderlin>(state, T::LineCount, 10000000, nullptr,
-                                                                          RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quenderlin(), RealWorld);
 }
 BENCHMARK(BM_QuenderlinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_QuenderlinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuenderlin>(state, T::LineCount, 10000000, nullptr,
-                                                                          DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quenderlin(), DreamWorld);
 }
 BENCHMARK(BM_QuenderlinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,6 +7,7 @@
 //    with the stone feature played (the insta-spin picks the first cell it may) and the bonus paid
 //    as the developer's auto-spin pays it (21 total bets); the lines and scatters of the paid spins,
 //    the stone feature's re-spins and the bonus are printed apart.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Quilbray/VideoSlotQuilbray.h"
 #include "progress/SlotStatsRecord.h"
@@ -14,8 +15,6 @@
 #include <cstring>
 
 namespace QuilbrayBench {
-
-namespace T = VideoSlotQuilbrayTables;
 
 int32_t SessionBets(const VideoSlotQuilbray& machine) {
     return machine.GetSessionStats() ? SlotStatsRecord::FromBytes(machine.GetSessionStats()).bets : 0;
@@ -99,14 +98,12 @@ void RunFullGame(benchmark::State& state, int moneyWorld, int32_t spins = 100000
 }
 
 void BM_QuilbrayBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuilbray>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quilbray(), RealWorld);
 }
 BENCHMARK(BM_QuilbrayBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_QuilbrayBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuilbray>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quilbray(), DreamWorld);
 }
 BENCHMARK(BM_QuilbrayBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

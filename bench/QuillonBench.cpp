@@ -4,22 +4,19 @@
 // the spins per second of those spins. The machine has no scatter. Features are off, so every spin
 // is a base-game spin: the free spins, the passport bonus and the cash machine (which pays travel
 // funds only) are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Quillon/VideoSlotQuillon.h"
 
 namespace QuillonBench {
 
-namespace T = VideoSlotQuillonTables;
-
 void BM_QuillonBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuillon>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quillon(), RealWorld);
 }
 BENCHMARK(BM_QuillonBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_QuillonBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotQuillon>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Quillon(), DreamWorld);
 }
 BENCHMARK(BM_QuillonBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -3,22 +3,19 @@
 // stop combinations) beside ten million spins through the play command, with the spins per second
 // of those spins. Features are off, so every spin is a base-game spin: the scatter pick, the tower
 // bonus and the free spins are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Ravolet/VideoSlotRavolet.h"
 
 namespace RavoletBench {
 
-namespace T = VideoSlotRavoletTables;
-
 void BM_RavoletBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotRavolet>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ravolet(), RealWorld);
 }
 BENCHMARK(BM_RavoletBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RavoletBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotRavolet>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Ravolet(), DreamWorld);
 }
 BENCHMARK(BM_RavoletBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

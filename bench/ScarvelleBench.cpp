@@ -6,37 +6,21 @@
 // window of the sequence read cyclically: the benchmark machines play the 64-stop sequences, and
 // the exact figure covers all 64^5 stop combinations of them (by per-reel distributions; 64^5 is
 // too many to walk one by one through the evaluation).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Scarvelle/VideoSlotScarvelle.h"
 
 namespace ScarvelleBench {
 
-namespace T = VideoSlotScarvelleTables;
-
-template <int World> class ScarvelleBaseGame : public VideoSlotScarvelle {
-public:
-    explicit ScarvelleBaseGame(VarnixGameEventListener* host) : VideoSlotScarvelle(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's sequences whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotScarvelle::LoadReelStrips();
-        stripLength_ = T::SequenceLength;
-        const auto& strips = T::MainStrips[World == DreamWorld ? 1 : 0];
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::SequenceLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-};
-
 void BM_ScarvelleBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<ScarvelleBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Scarvelle<BaseGameExacts::ScarvelleBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_ScarvelleBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ScarvelleBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<ScarvelleBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Scarvelle<BaseGameExacts::ScarvelleBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_ScarvelleBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -3,32 +3,19 @@
 // stop combinations, the scatter pays times 3) beside ten million spins through the play command,
 // with the spins per second of those spins. Features are off, so every spin is a base-game spin and
 // the multiplier stays at its start: neither the pick nor the barn bonus round is part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Skellivar/VideoSlotSkellivar.h"
 
 namespace SkellivarBench {
 
-namespace T = VideoSlotSkellivarTables;
-
-// The exact figure with the scatters at the starting multiplier.
-double ExactAtStartingMultiplier(VideoSlotSkellivar& machine) {
-    ExactPaybackTables tables = ExactPayback::TablesOf(machine, 1, T::LineCount);
-    const auto plain = tables.scatterPay;
-    tables.scatterPay = [plain](int count) -> int64_t { return plain(count) * (T::StartingScatterMultiplier + 1); };
-    return ExactPayback::Compute(tables).Payback();
-}
-
 void BM_SkellivarBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotSkellivar>(
-        state, T::LineCount, 10000000, nullptr, RealWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0,
-        ExactAtStartingMultiplier);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Skellivar(), RealWorld);
 }
 BENCHMARK(BM_SkellivarBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SkellivarBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotSkellivar>(
-        state, T::LineCount, 10000000, nullptr, DreamWorld, SlotMachineBenchmarks::ExactFrom::Tables, 0,
-        ExactAtStartingMultiplier);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Skellivar(), DreamWorld);
 }
 BENCHMARK(BM_SkellivarBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -5,8 +5,9 @@
 //    time apart so that the waits of the feature phases and of the free spins' win display pass
 //    within a frame or two: the figure is the engine's work per spin, not the game's pace;
 //  - RunMachineBaseGamePayback (RunBaseGamePayback for the test machines): the base game's payback
-//    measured over ten million spins through the spin command, beside the exact payback from the
-//    machine's tables (ExactPayback) and, for up to 10^8 stop combinations, the walk of every
+//    measured over ten million spins through the spin command, beside the exact payback of the
+//    machine's working (BaseGameExact, each machine's given once in BaseGameExacts.h, where a test
+//    holds it to EvaluateStops) and, for up to 10^8 stop combinations, the walk of every
 //    combination through the machine's own evaluation (EvaluateStops, its figure printed beside),
 //    which must agree with it to the credit. Measured and exact must agree within the statistical
 //    error: the run is marked as an error when they are more than five standard errors apart.
@@ -14,6 +15,7 @@
 //    engine's capped credit meter).
 // The machine needs the test machines' controls: SetInstaSpin, SetFeaturesOff, GetLedger and
 // EvaluateStops(stops, betPerLine, lines).
+#include "bench/BaseGameExact.h"
 #include "machines/shared/ExactPayback.h"
 #include "support/HeadlessMachineDriver.h"
 
@@ -65,32 +67,19 @@ template <class Machine> void RunInstaSpin(benchmark::State& state) {
     if (!machine->IsInstaSpin()) state.SkipWithError("the insta-spin stopped (credits ran out)");
 }
 
-// The base game's payback of any machine: the exact figure from its tables (ExactPayback: per-reel
-// distributions, well under a second), the full walk of every stop combination through the
-// machine's own EvaluateStops beside it when there are at most 10^8 combinations (the two must
-// agree to the credit), and ten million spins through the play command with features off. The
-// standard error is the measured spins' own. `transform` gives a reel's column changes that its
-// stop fixes (a full-reel wild), as ExactPayback::TablesOf takes them. The machine plays the
+// The base game's payback of any machine: the exact figure of its working (BaseGameExact, given
+// once per machine in BaseGameExacts.h: per-reel distributions, well under a second), the full walk
+// of every stop combination through the machine's own EvaluateStops beside it when there are at most
+// 10^8 combinations (the two must agree to the credit; a machine with drawn states is walked in the
+// state it stands in, beside the totals of that state), and `measuredSpins` spins through the play
+// command with features off. The standard error is the measured spins' own. The machine plays the
 // money world `moneyWorld` (its strips where it has a set per world); `seed`, when not 0, seeds the
 // generator in place of the driver's default (several seeds show whether the measured figure leans
-// to one side of the exact one). A machine whose line pays
-// the tables cannot describe (it pays its lines on the reel cells, with no EvaluateLineSymbols)
-// takes ExactFrom::Walk: the walk of every combination is then the exact figure. A machine whose
-// strips change at each spin by a draw of their own (a stop turning wild at set odds) gives
-// `weightedExact`: its exact figure, the tables' figures weighted by those odds, in place of the
-// tables' one reading of the strips as they stand. A machine with a rule that several reels' stops fix
-// together, which no reel's column can give (a trigger that keeps a reel from turning wild), gives
-// `exactOf`: its exact totals at one credit on `lines` lines (ExactPayback::ComputeWithRule) in place
-// of the tables' (the walk of every combination still checks them where it runs).
-enum class ExactFrom { Tables, Walk };
-
+// to one side of the exact one).
 template <class Machine>
-void RunMachineBaseGamePayback(
-    benchmark::State& state, int lines = 25, int64_t measuredSpins = 10000000,
-    const std::function<void(int reel, int stop, std::vector<int32_t>& column)>& transform = nullptr,
-    int moneyWorld = RealWorld, ExactFrom exactFrom = ExactFrom::Tables, uint32_t seed = 0,
-    const std::function<double(Machine&)>& weightedExact = nullptr,
-    const std::function<ExactPaybackResult(Machine&, int lines)>& exactOf = nullptr) {
+void RunMachineBaseGamePayback(benchmark::State& state, const BaseGameExact<Machine>& working,
+                               int moneyWorld = RealWorld, int64_t measuredSpins = 10000000, uint32_t seed = 0) {
+    const int lines = working.lines;
     constexpr int64_t MaxWalkedCombinations = 100000000;
     for (auto _ : state) {
         HeadlessMachineDriver::Options options = BenchOptions();
@@ -105,12 +94,14 @@ void RunMachineBaseGamePayback(
         }
 
         // Exact: from the strips, the lines and the pays, at one credit on each line.
-        const bool fromWalk = exactFrom == ExactFrom::Walk;
+        const bool fromWalk = working.from == ExactFrom::Walk;
         const auto exactStart = std::chrono::steady_clock::now();
         ExactPaybackResult exact;
-        if (!fromWalk)
-            exact = exactOf ? exactOf(*machine, lines)
-                            : ExactPayback::Compute(ExactPayback::TablesOf(*machine, 1, lines, transform));
+        double exactFigure = 0.0;
+        if (!fromWalk) {
+            exactFigure = ExactFigureOf(working, *machine);
+            exact = ExactTotalsOf(working, *machine);
+        }
         const double exactSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - exactStart).count();
         const bool walks = fromWalk || (exact.combinations > 0 && exact.combinations <= MaxWalkedCombinations);
@@ -121,9 +112,11 @@ void RunMachineBaseGamePayback(
             walked = ExactPayback::WalkAllStops(*machine, 1, lines);
             walkSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - walkStart).count();
         }
-        if (fromWalk) exact = walked;
+        if (fromWalk) {
+            exact = walked;
+            exactFigure = walked.Payback();
+        }
         const bool walkDisagrees = walks && walked.Won() != exact.Won();
-        const double exactFigure = weightedExact ? weightedExact(*machine) : exact.Payback();
 
         // Measured: spins through the play command with the reels drawn by the engine, features
         // off (so every spin is a base-game spin) and each win collected at once.
@@ -187,7 +180,7 @@ void RunMachineBaseGamePayback(
 
 // The test machines' form: 25 lines.
 template <class Machine, int StripLength> void RunBaseGamePayback(benchmark::State& state) {
-    RunMachineBaseGamePayback<Machine>(state, 25);
+    RunMachineBaseGamePayback(state, BaseGameExact<Machine>{25});
 }
 
 } // namespace SlotMachineBenchmarks

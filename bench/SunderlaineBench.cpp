@@ -3,6 +3,7 @@
 // machine's own line evaluation, beside the figure from the per-reel distributions) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are
 // off, so every spin is a base-game spin.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Sunderlaine/MechanicalSlotSunderlaine.h"
 
@@ -12,12 +13,12 @@ using S = MechanicalSlotSunderlaine;
 constexpr int Lines = MechanicalSlotSunderlaineTables::LineCount;
 
 void BM_SunderlaineBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<S>(state, Lines, 10000000, nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Sunderlaine(), RealWorld);
 }
 BENCHMARK(BM_SunderlaineBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_SunderlaineBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<S>(state, Lines, 10000000, nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Sunderlaine(), DreamWorld);
 }
 BENCHMARK(BM_SunderlaineBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

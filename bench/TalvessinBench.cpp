@@ -7,6 +7,7 @@
 // it is the pay table's times the multiplier; wilds alone pay nothing, so the multiplier never changes
 // which win a line takes): the payback averaged over the three multipliers is the payback at 2. The
 // exact figure is taken at 2; the measured spins draw their own multipliers.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Talvessin/VideoSlotTalvessin.h"
 
@@ -14,26 +15,13 @@
 
 namespace TalvessinBench {
 
-namespace T = VideoSlotTalvessinTables;
-
-// The machine as built, its multiplier standing at the mean of the three draws until the first spin.
-class TalvessinAtMeanMultiplier : public VideoSlotTalvessin {
-public:
-    template <typename... Args>
-    explicit TalvessinAtMeanMultiplier(Args&&... args) : VideoSlotTalvessin(std::forward<Args>(args)...) {
-        wildMultiplier_ = 2;
-    }
-};
-
 void BM_TalvessinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TalvessinAtMeanMultiplier>(state, T::LineCount, 10000000, nullptr,
-                                                                                RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Talvessin(), RealWorld);
 }
 BENCHMARK(BM_TalvessinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TalvessinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TalvessinAtMeanMultiplier>(state, T::LineCount, 10000000, nullptr,
-                                                                                DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Talvessin(), DreamWorld);
 }
 BENCHMARK(BM_TalvessinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,23 +4,20 @@
 // off, with the spins per second of those spins. Apart from it, the full return of the developer's
 // repeating insta-spin with every feature on (the shatter cascades, the scatter select filling the
 // meters, the temple climb and its jackpots), measured from the credits and the bets of the spins.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/TorrevalProgressive/VideoSlotTorrevalProgressive.h"
 #include "progress/SlotStatsRecord.h"
 
 namespace TorrevalProgressiveBench {
 
-namespace T = VideoSlotTorrevalProgressiveTables;
-
 void BM_TorrevalBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotTorrevalProgressive>(state, T::LineCount, 10000000,
-                                                                                   nullptr, RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::TorrevalProgressive(), RealWorld);
 }
 BENCHMARK(BM_TorrevalBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TorrevalBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotTorrevalProgressive>(state, T::LineCount, 10000000,
-                                                                                   nullptr, DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::TorrevalProgressive(), DreamWorld);
 }
 BENCHMARK(BM_TorrevalBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

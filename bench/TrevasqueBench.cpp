@@ -4,6 +4,7 @@
 // per second of those spins; and beside them the base game with its fire rings, measured over ten
 // million spins (a settled ring doubles the wins through its cell). Features are off, so the board
 // bonus never starts.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Trevasque/VideoSlotTrevasque.h"
 
@@ -14,22 +15,13 @@ namespace TrevasqueBench {
 
 namespace T = VideoSlotTrevasqueTables;
 
-// The machine with its rings left out: no ring ever flies or lands.
-class TrevasqueWithoutRings : public VideoSlotTrevasque {
-public:
-    using VideoSlotTrevasque::VideoSlotTrevasque;
-    void OnSpinStarted() override {}
-};
-
 void BM_TrevasqueBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrevasqueWithoutRings>(state, T::LineCount, 10000000, nullptr,
-                                                                            RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trevasque(), RealWorld);
 }
 BENCHMARK(BM_TrevasqueBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TrevasqueBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrevasqueWithoutRings>(state, T::LineCount, 10000000, nullptr,
-                                                                            DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Trevasque(), DreamWorld);
 }
 BENCHMARK(BM_TrevasqueBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -4,37 +4,21 @@
 //
 // The measured spins run back to back without frames in between, so the army's gain numbers would
 // pile up unflown; the benchmark machines leave recruiting out (it moves no money).
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Trumbel/VideoSlotTrumbel.h"
 
 namespace TrumbelBench {
 
-namespace T = VideoSlotTrumbelTables;
-
-template <int World> class TrumbelBaseGame : public VideoSlotTrumbel {
-public:
-    explicit TrumbelBaseGame(VarnixGameEventListener* host) : VideoSlotTrumbel(host) {
-        LoadReelStrips();
-        InitReels();
-    }
-    // The chosen world's base strips whatever the seat's money world.
-    void LoadReelStrips() override {
-        VideoSlotTrumbel::LoadReelStrips();
-        const auto& strips = World == DreamWorld ? T::BaseStripsDreamWorld : T::BaseStripsRealWorld;
-        for (int r = 0; r < T::ReelCount; ++r)
-            for (int i = 0; i < T::StripLength; ++i)
-                reelStrips_[r][i] = strips[r][i];
-    }
-    void HighlightWins() override { VideoSlotMachine::HighlightWins(); }
-};
-
 void BM_TrumbelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrumbelBaseGame<RealWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Trumbel<BaseGameExacts::TrumbelBaseGame<RealWorld>>(), RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_TrumbelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<TrumbelBaseGame<DreamWorld>>(state, T::LineCount);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(
+        state, BaseGameExacts::Trumbel<BaseGameExacts::TrumbelBaseGame<DreamWorld>>(), RealWorld);
 }
 BENCHMARK(BM_TrumbelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

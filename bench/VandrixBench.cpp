@@ -5,17 +5,13 @@
 //  - the full game beside it: ten million spins with the frame walking and the bonus game played
 //    (the developer's insta-spin plays it by its rules at once), its measured payback and spins
 //    per second. It has no exact figure: the frame and the bonus are measured only.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Vandrix/VideoSlotVandrix.h"
 
 namespace VandrixBench {
 
 namespace T = VideoSlotVandrixTables;
-
-class VandrixWithoutFrame : public VideoSlotVandrix {
-public:
-    explicit VandrixWithoutFrame(VarnixGameEventListener* host) : VideoSlotVandrix(host) { SetWildFrameOn(false); }
-};
 
 void RunFullGame(benchmark::State& state, int moneyWorld, int64_t spins = 10000000) {
     for (auto _ : state) {
@@ -64,14 +60,12 @@ void RunFullGame(benchmark::State& state, int moneyWorld, int64_t spins = 100000
 }
 
 void BM_VandrixBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VandrixWithoutFrame>(state, T::LineCount, 10000000, nullptr,
-                                                                          RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vandrix(), RealWorld);
 }
 BENCHMARK(BM_VandrixBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_VandrixBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VandrixWithoutFrame>(state, T::LineCount, 10000000, nullptr,
-                                                                          DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vandrix(), DreamWorld);
 }
 BENCHMARK(BM_VandrixBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -8,6 +8,7 @@
 // game. The rotation bonus is fixed by the stops alone (the head on the centre cell), so it is part of
 // the figure: the exact figure pays its twelve rotations on the stops that open it
 // (HexagonSlotVantrelle::ExactBaseGame), and the measured spins, features off, pay them at once.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelle.h"
 #include "machines/edition/Vantrelle/HexagonSlotVantrelleTables.h"
@@ -99,9 +100,7 @@ BENCHMARK(BM_VantrelleInstaSpinDreamWorld)->Unit(benchmark::kMicrosecond);
 // The harness's figures, with the measured spins' line and scatter pays apart.
 template <int World> void BaseGamePayback(benchmark::State& state) {
     using Machine = VantrelleBenchMachine<World>;
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<Machine>(
-        state, VantrelleTables::Lines, 10000000, nullptr, World, SlotMachineBenchmarks::ExactFrom::Tables, 0, nullptr,
-        [](Machine& m, int lines) { return HexagonSlotVantrelle::ExactBaseGame(m, 1, lines); });
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vantrelle<Machine>(), World);
     const typename Machine::Ledger& l = Machine::last;
     const double bet = l.totalBet > 0 ? static_cast<double>(l.totalBet) : 1.0;
     state.counters["measured_line_payback"] = static_cast<double>(l.lineWon) / bet;

@@ -3,22 +3,19 @@
 // spins through the play command, with the spins per second of those spins. Features are off, so
 // every spin is a base-game spin: the auctioneer and seller bonuses and the click-a-scatter award are
 // not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vellisk/VideoSlotVellisk.h"
 
 namespace VelliskBench {
 
-namespace T = VideoSlotVelliskTables;
-
 void BM_VelliskBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVellisk>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vellisk(), RealWorld);
 }
 BENCHMARK(BM_VelliskBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_VelliskBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVellisk>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vellisk(), DreamWorld);
 }
 BENCHMARK(BM_VelliskBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

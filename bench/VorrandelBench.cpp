@@ -2,22 +2,19 @@
 // distributions over all 64^5 stop combinations) beside ten million spins through the play command, with
 // the spins per second of those spins. Features are off, so every spin is a base-game spin: the free
 // spins and the Hyper bonus are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vorrandel/VideoSlotVorrandel.h"
 
 namespace VorrandelBench {
 
-namespace T = VideoSlotVorrandelTables;
-
 void BM_VorrandelBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVorrandel>(state, T::LineCount, 10000000, nullptr,
-                                                                         RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vorrandel(), RealWorld);
 }
 BENCHMARK(BM_VorrandelBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_VorrandelBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVorrandel>(state, T::LineCount, 10000000, nullptr,
-                                                                         DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vorrandel(), DreamWorld);
 }
 BENCHMARK(BM_VorrandelBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -3,22 +3,19 @@
 // play command, with the spins per second of those spins. Features are off, so every spin is a
 // base-game spin: the choice pop-up, the free spins with their group of pumpkins and the pumpkin patch
 // are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Vozovera/VideoSlotVozovera.h"
 
 namespace VozoveraBench {
 
-namespace T = VideoSlotVozoveraTables;
-
 void BM_VozoveraBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVozovera>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vozovera(), RealWorld);
 }
 BENCHMARK(BM_VozoveraBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_VozoveraBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotVozovera>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Vozovera(), DreamWorld);
 }
 BENCHMARK(BM_VozoveraBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -2,22 +2,19 @@
 // scatters, exact (per-reel distributions over all 64^5 stop combinations) beside ten million spins
 // through the play command, with the spins per second of those spins. Features are off, so every
 // spin is a base-game spin: the blackjack, keno and war games are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Wendrake/VideoSlotWendrake.h"
 
 namespace WendrakeBench {
 
-namespace T = VideoSlotWendrakeTables;
-
 void BM_WendrakeBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotWendrake>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Wendrake(), RealWorld);
 }
 BENCHMARK(BM_WendrakeBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_WendrakeBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotWendrake>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Wendrake(), DreamWorld);
 }
 BENCHMARK(BM_WendrakeBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

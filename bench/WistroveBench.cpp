@@ -3,22 +3,19 @@
 // combinations, too many to walk one by one) beside ten million spins through the play command,
 // with the spins per second of those spins. Features are off, so every spin is a base-game spin:
 // the free spins (their tripled pays and added spins) are not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Wistrove/VideoSlotWistrove.h"
 
 namespace WistroveBench {
 
-namespace T = VideoSlotWistroveTables;
-
 void BM_WistroveBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotWistrove>(state, T::LineCount, 10000000, nullptr,
-                                                                        RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Wistrove(), RealWorld);
 }
 BENCHMARK(BM_WistroveBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_WistroveBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotWistrove>(state, T::LineCount, 10000000, nullptr,
-                                                                        DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Wistrove(), DreamWorld);
 }
 BENCHMARK(BM_WistroveBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

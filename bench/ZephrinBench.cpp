@@ -2,22 +2,19 @@
 // scatters (paid anywhere), exact (per-reel distributions over all 64^5 stop combinations) beside ten
 // million spins through the play command, with the spins per second of those spins. Features are
 // off, so every spin is a base-game spin: the telescope bonus is not part of the figure.
+#include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/Zephrin/VideoSlotZephrin.h"
 
 namespace ZephrinBench {
 
-namespace T = VideoSlotZephrinTables;
-
 void BM_ZephrinBaseGamePaybackRealWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotZephrin>(state, T::LineCount, 10000000, nullptr,
-                                                                       RealWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Zephrin(), RealWorld);
 }
 BENCHMARK(BM_ZephrinBaseGamePaybackRealWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ZephrinBaseGamePaybackDreamWorld(benchmark::State& state) {
-    SlotMachineBenchmarks::RunMachineBaseGamePayback<VideoSlotZephrin>(state, T::LineCount, 10000000, nullptr,
-                                                                       DreamWorld);
+    SlotMachineBenchmarks::RunMachineBaseGamePayback(state, BaseGameExacts::Zephrin(), DreamWorld);
 }
 BENCHMARK(BM_ZephrinBaseGamePaybackDreamWorld)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -44,6 +44,18 @@ struct TupleWalk {
     }
 };
 
+// The per-reel distributions under each line's cells.
+std::vector<std::vector<SymbolCounts>> LineDistributions(const ExactPaybackTables& tables) {
+    std::vector<std::vector<SymbolCounts>> lines;
+    for (const auto& cells : tables.lineCells) {
+        std::vector<SymbolCounts> reels;
+        for (size_t r = 0; r < tables.columns.size(); ++r)
+            reels.push_back(CellDistribution(tables.columns[r], r < cells.size() ? cells[r] : -1));
+        lines.push_back(std::move(reels));
+    }
+    return lines;
+}
+
 } // namespace
 
 double ExactPaybackResult::Payback() const {
@@ -73,13 +85,9 @@ ExactPaybackResult ExactPayback::Compute(const ExactPaybackTables& tables) {
     if (tables.linePay) {
         std::map<std::vector<SymbolCounts>, std::pair<int, int>> groups; // distributions -> first line, lines
         std::vector<std::pair<std::vector<SymbolCounts>, int>> apart;
+        std::vector<std::vector<SymbolCounts>> distributions = LineDistributions(tables);
         for (size_t line = 0; line < tables.lineCells.size(); ++line) {
-            std::vector<SymbolCounts> reels;
-            for (size_t r = 0; r < reelCount; ++r) {
-                const auto& cells = tables.lineCells[line];
-                const int cell = r < cells.size() ? cells[r] : -1;
-                reels.push_back(CellDistribution(tables.columns[r], cell));
-            }
+            std::vector<SymbolCounts> reels = std::move(distributions[line]);
             if (tables.eachLineApart) {
                 apart.emplace_back(std::move(reels), static_cast<int>(line));
                 continue;
@@ -180,5 +188,57 @@ ExactPaybackResult ExactPayback::ComputeWithRule(const ExactPaybackTables& elsew
     result.lineWon += with.lineWon - without.lineWon;
     result.scatterWon += with.scatterWon - without.scatterWon;
     result.lineTuples += with.lineTuples + without.lineTuples;
+    return result;
+}
+
+std::vector<int> ExactPayback::LinesPaidAs(const ExactPaybackTables& tables) {
+    std::vector<int> paidAs;
+    if (tables.eachLineApart) {
+        for (size_t line = 0; line < tables.lineCells.size(); ++line)
+            paidAs.push_back(static_cast<int>(line));
+        return paidAs;
+    }
+    std::map<std::vector<SymbolCounts>, int> first;
+    for (auto& reels : LineDistributions(tables))
+        paidAs.push_back(first.emplace(std::move(reels), static_cast<int>(paidAs.size())).first->second);
+    return paidAs;
+}
+
+ExactPaybackResult ExactPayback::PayOfStops(const ExactPaybackTables& tables, const std::vector<int>& stops) {
+    return PayOfStops(tables, stops, LinesPaidAs(tables));
+}
+
+ExactPaybackResult ExactPayback::PayOfStops(const ExactPaybackTables& tables, const std::vector<int>& stops,
+                                            const std::vector<int>& paidAs) {
+    ExactPaybackResult result;
+    result.totalBet = static_cast<int64_t>(tables.betPerLine) * static_cast<int64_t>(tables.lineCells.size());
+    const size_t reelCount = tables.columns.size();
+    if (reelCount == 0 || stops.size() < reelCount) return result;
+    for (size_t r = 0; r < reelCount; ++r)
+        if (stops[r] < 0 || stops[r] >= static_cast<int>(tables.columns[r].size())) return result;
+    result.combinations = 1;
+
+    if (tables.linePay) {
+        for (size_t line = 0; line < tables.lineCells.size(); ++line) {
+            const auto& cells = tables.lineCells[line];
+            std::vector<int32_t> symbols(reelCount, -1);
+            for (size_t r = 0; r < reelCount; ++r) {
+                const std::vector<int32_t>& shown = tables.columns[r][static_cast<size_t>(stops[r])];
+                const int cell = r < cells.size() ? cells[r] : -1;
+                if (cell >= 0 && cell < static_cast<int>(shown.size())) symbols[r] = shown[static_cast<size_t>(cell)];
+            }
+            ++result.lineTuples;
+            const int paidLine = line < paidAs.size() ? paidAs[line] : static_cast<int>(line);
+            const int64_t amount = tables.linePay(symbols, paidLine);
+            if (amount > 0) result.lineWon += amount;
+        }
+    }
+    if (tables.scatterPay) {
+        int count = 0;
+        for (size_t r = 0; r < reelCount && r < tables.scatterCounts.size(); ++r)
+            if (static_cast<size_t>(stops[r]) < tables.scatterCounts[r].size())
+                count += std::max(tables.scatterCounts[r][static_cast<size_t>(stops[r])], 0);
+        if (count > 0) result.scatterWon = tables.scatterPay(count);
+    }
     return result;
 }

@@ -86,6 +86,20 @@ public:
     // combination: elsewhere's, less elsewhere's where the rule holds, plus whereHolds' there.
     static ExactPaybackResult ComputeWithRule(const ExactPaybackTables& elsewhere, const ExactPaybackTables& whereHolds,
                                               const std::vector<std::vector<bool>>& holds);
+
+    // What one stop combination pays by the tables, as Compute counts it: every line paid through
+    // linePay on the symbols of its cells in the columns of `stops[r]` (the index into reel r's
+    // columns: the stop shown in row 1 for TablesOf), by the index Compute pays it under (the first
+    // line of its group unless `eachLineApart`), and scatterPay of the reels' scatter counts there.
+    // `combinations` is 1 (0 when a stop is outside its reel's columns, which pays nothing).
+    static ExactPaybackResult PayOfStops(const ExactPaybackTables& tables, const std::vector<int>& stops);
+    // The same with the indices the lines are paid under given (LinesPaidAs of the same tables), for
+    // many stop sets of one set of tables.
+    static ExactPaybackResult PayOfStops(const ExactPaybackTables& tables, const std::vector<int>& stops,
+                                         const std::vector<int>& paidAs);
+    // The index Compute pays each line under: the first line whose cells have the same distributions
+    // (its own unless `eachLineApart`).
+    static std::vector<int> LinesPaidAs(const ExactPaybackTables& tables);
 };
 
 template <class Machine>

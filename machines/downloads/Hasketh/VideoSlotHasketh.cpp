@@ -74,7 +74,8 @@ void VideoSlotHasketh::EvaluateLine(const std::vector<int32_t>& symbols, int lin
     bool wildInRun = false;
     for (int k = 0; k < run.count && k < static_cast<int>(symbols.size()); ++k)
         wildInRun = wildInRun || IsWild(symbols[static_cast<size_t>(k)]);
-    const int64_t symbolPay = IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
+    const int64_t symbolPay =
+        IsWild(run.symbol) ? 0 : static_cast<int64_t>(GetPay(run.symbol, run.count)) * betPerLine_;
     const int64_t wildPay =
         run.leadingWilds > 0 ? static_cast<int64_t>(GetPay(T::SymbolWild, run.leadingWilds)) * betPerLine_ : 0;
     const LineWalk walk = ChooseLinePay(run, symbolPay, T::SymbolWild, wildPay);
@@ -96,11 +97,10 @@ int32_t VideoSlotHasketh::GetLineCellSymbol(int reel, int row) {
     if (reel >= 0 && reel < MaxReels && !inFreeSpins_) {
         if (fullWildReels_[reel]) return T::SymbolWild;
         // A wild in view on reel 2 or 4 makes the whole reel wild; the drop only shows it. So a spin
-        // settled before its wild has dropped (one landed at once when the player leaves, or the spin
-        // that started respins, restored when leaving cuts them short) pays the wild reel as well.
-        // With the features off (developer) no wild drops, and none is read.
-        if ((reel == 1 || reel == 3) && !(developerMode_ && featuresOff_) && WildReelShowsWild(reel))
-            return T::SymbolWild;
+        // settled before its wild has dropped (one landed at once when the player leaves, the spin
+        // that started respins, restored when leaving cuts them short, or a spin with the developer's
+        // features off, where no wild drops) pays the wild reel as well: the stops alone fix it.
+        if ((reel == 1 || reel == 3) && WildReelShowsWild(reel)) return T::SymbolWild;
     }
     return VideoSlotMachine::GetLineCellSymbol(reel, row);
 }
@@ -112,6 +112,15 @@ int64_t VideoSlotHasketh::EvaluateStops(const int stops[MaxReels], int betPerLin
     const int64_t won = Base::EvaluateStops(stops, betPerLine, lines);
     std::copy(std::begin(kept), std::end(kept), fullWildReels_);
     return won;
+}
+
+void VideoSlotHasketh::FullReelWildColumn(int reel, int, std::vector<int32_t>& column) {
+    if (reel != 1 && reel != 3) return;
+    constexpr size_t RowsInView = 3; // cells 1..3 of a column are the window's rows
+    bool wild = false;
+    for (size_t row = 1; row <= RowsInView && row < column.size(); ++row)
+        wild = wild || column[row] == T::SymbolWild;
+    if (wild) std::fill(column.begin(), column.end(), static_cast<int32_t>(T::SymbolWild));
 }
 
 void VideoSlotHasketh::EvaluateScatters() {

@@ -85,6 +85,9 @@ public:
     // The stops as they price a spin: a wild in view on reel 2 or 4 makes its reel wild; the full-wild
     // reels of the last spin play no part.
     int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // A reel's column as a spin's stop shows it to the lines outside respins (ExactPayback): reel 2 or 4
+    // wholly wild when the wild is in view there.
+    static void FullReelWildColumn(int reel, int stop, std::vector<int32_t>& column);
 
     // --- respins (VideoSlotHaskethFeatures.cpp) -------------------------------------------------------
     bool CheckFreeSpinsTrigger() override;

@@ -106,26 +106,38 @@ void VideoSlotMarloch::FullReelWildColumn(int reel, int, std::vector<int32_t>& c
 
 ExactPaybackResult VideoSlotMarloch::ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines,
                                                    int stopsPerReel) {
+    std::vector<std::vector<bool>> kept;
+    if (stopsPerReel > 0)
+        for (int r = 0; r < machine.GetReelCount(); ++r) {
+            kept.emplace_back(static_cast<size_t>(machine.GetStripLength()), false);
+            for (int i = 0; i < stopsPerReel && i < machine.GetStripLength(); ++i)
+                kept.back()[static_cast<size_t>(i)] = true;
+        }
+    return ExactBaseGame(machine, betPerLine, lines, kept);
+}
+
+ExactPaybackResult VideoSlotMarloch::ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines,
+                                                   const std::vector<std::vector<bool>>& kept) {
     ExactPaybackTables wild = ExactPayback::TablesOf(machine, betPerLine, lines, FullReelWildColumn);
     ExactPaybackTables plain = ExactPayback::TablesOf(machine, betPerLine, lines);
-    if (stopsPerReel > 0)
-        for (ExactPaybackTables* tables : {&wild, &plain})
-            for (size_t r = 0; r < tables->columns.size(); ++r) {
-                tables->columns[r].resize(std::min(tables->columns[r].size(), static_cast<size_t>(stopsPerReel)));
-                tables->scatterCounts[r].resize(tables->columns[r].size());
-            }
     // The bonus game's stops: the Bonus symbol in view on reels 1, 3 and 4 (the columns as the strips
     // show them); there no lobster turns its reel wild.
     std::vector<std::vector<bool>> bonus(plain.columns.size());
     for (size_t r = 0; r < plain.columns.size(); ++r) {
         const bool looked = std::find(std::begin(T::BonusReels), std::end(T::BonusReels), static_cast<int>(r)) !=
                             std::end(T::BonusReels);
-        for (const std::vector<int32_t>& column : plain.columns[r]) {
+        for (size_t i = 0; i < plain.columns[r].size(); ++i) {
+            if (r < kept.size() && i < kept[r].size() && !kept[r][i]) continue;
+            const std::vector<int32_t>& column = plain.columns[r][i];
             bool shown = false;
             for (size_t row = 1; row <= static_cast<size_t>(T::RowCount) && row < column.size(); ++row)
                 shown = shown || column[row] == T::SymbolBonus;
             bonus[r].push_back(!looked || shown);
         }
+    }
+    if (!kept.empty()) {
+        wild = ExactPayback::Restricted(wild, kept);
+        plain = ExactPayback::Restricted(plain, kept);
     }
     return ExactPayback::ComputeWithRule(wild, plain, bonus);
 }

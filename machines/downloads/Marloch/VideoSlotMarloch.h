@@ -62,9 +62,9 @@ class VarnixTextArea;
 // One cell of the sea map.
 struct MarlochGridCell {
     bool fished = false;
-    bool fish[VideoSlotMarlochTables::FishKinds] = {};     // tuna, cod, herring present
-    int32_t size[VideoSlotMarlochTables::FishKinds] = {};  // 0 small, 1 medium, 2 large
-    bool junk[VideoSlotMarlochTables::JunkKinds] = {};     // anchor, barrel, boot, can, tire
+    bool fish[VideoSlotMarlochTables::FishKinds] = {};         // tuna, cod, herring present
+    int32_t size[VideoSlotMarlochTables::FishKinds] = {};      // 0 small, 1 medium, 2 large
+    bool junk[VideoSlotMarlochTables::JunkKinds] = {};         // anchor, barrel, boot, can, tire
     bool treasure[VideoSlotMarlochTables::TreasureKinds] = {}; // chalice .. statue, gems
 };
 
@@ -99,8 +99,7 @@ struct MarlochDrop {
     bool landed = false; // the treasure's drop sound has played
 };
 
-class VideoSlotMarloch
-    : public TieredWinStinger<BonusPaidAtEvaluation<ImmediateInGameBonus<VideoSlotMachine>>> {
+class VideoSlotMarloch : public TieredWinStinger<BonusPaidAtEvaluation<ImmediateInGameBonus<VideoSlotMachine>>> {
 public:
     using Base = TieredWinStinger<BonusPaidAtEvaluation<ImmediateInGameBonus<VideoSlotMachine>>>;
 
@@ -115,7 +114,13 @@ public:
         MarlochBonusHauling = 8,
         MarlochBonusSummary = 10,
     };
-    enum MarlochDropState : int32_t { DropNone = 0, DropFalling = 1, DropWaiting = 2, DropCollected = 4, DropIconFlight = 5 };
+    enum MarlochDropState : int32_t {
+        DropNone = 0,
+        DropFalling = 1,
+        DropWaiting = 2,
+        DropCollected = 4,
+        DropIconFlight = 5
+    };
     enum MarlochFishState : int32_t { FishIdle = 0, FishFalling = 1, FishWaiting = 2, FishLanded = 3 };
 
     // The machine's own samples, in the order they open.
@@ -125,9 +130,9 @@ public:
         SampleBoatAmbience = 4,
         SampleOceanAmbience = 5,
         SampleButton = 6,
-        SampleCongratsFirst = 7, // 7..9
+        SampleCongratsFirst = 7,      // 7..9
         SampleTreasureDropFirst = 10, // 10..15: chalice, chest, cross, crown, statue, gems
-        SampleFishDropFirst = 16, // 16..33
+        SampleFishDropFirst = 16,     // 16..33
         SampleLowerNet = 34,
         SampleMouseOver = 35,
         SampleShipMove = 36,
@@ -192,8 +197,10 @@ public:
     // combination but those that open the bonus game (the Bonus symbol on reels 1, 3 and 4), which
     // pay their lines as the strips show them. `stopsPerReel` above 0 takes only each reel's first
     // stops (a walk of fewer combinations).
+    static ExactPaybackResult ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines, int stopsPerReel = 0);
+    // The same over the stops `kept[r][i]` of each reel only (a reel without a row keeps them all).
     static ExactPaybackResult ExactBaseGame(VideoSlotMarloch& machine, int betPerLine, int lines,
-                                            int stopsPerReel = 0);
+                                            const std::vector<std::vector<bool>>& kept);
 
     // --- the full-reel wild --------------------------------------------------------------------------
     void OnSpinStarted() override;

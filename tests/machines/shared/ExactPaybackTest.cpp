@@ -72,8 +72,8 @@ ExactPaybackTables RandomTables(uint32_t seed, int reels, int length, int rows, 
     return t;
 }
 
-// Every combination walked here, apart from the code under test, each read from `whereHolds` when every reel shows one of its stops marked
-// in `holds`, else from `elsewhere`.
+// Every combination walked here, apart from the code under test, each read from `whereHolds` when every reel shows one
+// of its stops marked in `holds`, else from `elsewhere`.
 ExactPaybackResult BruteForceWithRule(const ExactPaybackTables& elsewhere, const ExactPaybackTables& whereHolds,
                                       const std::vector<std::vector<bool>>& holds) {
     ExactPaybackResult r;
@@ -177,6 +177,79 @@ TEST(ExactPaybackTablesTest, AHandWorkedMachine) {
     EXPECT_EQ(r.combinations, 8);
     EXPECT_EQ(r.totalBet, 2);
     EXPECT_DOUBLE_EQ(r.Payback(), 412.0 / 16.0);
+}
+
+// One stop combination's pay: on the hand-worked machine, worked out by hand; summed over every
+// combination of random tables (with and without a rule of several reels), the exact totals.
+TEST(ExactPaybackTablesTest, APayOfOneStopSet) {
+    ExactPaybackTables t;
+    t.columns = {{{1}, {2}}, {{1}, {Wild}}, {{1}, {Scatter}}};
+    t.scatterCounts = {{0, 0}, {0, 0}, {0, 1}};
+    t.lineCells = {{0, 0, 0}};
+    t.betPerLine = 2;
+    t.linePay = [](const std::vector<int32_t>& s, int) { return RunPay(s, 2); };
+    t.scatterPay = [](int n) -> int64_t { return n >= 1 ? 100 : 0; };
+    const struct {
+        std::vector<int> stops;
+        int64_t line, scatter, combinations;
+    } cases[] = {
+        {{0, 0, 0}, 6, 0, 1},   // 1 1 1: 1 x 3 x bet 2
+        {{0, 1, 0}, 6, 0, 1},   // 1 W 1
+        {{0, 1, 1}, 0, 100, 1}, // 1 W 9: a run of two, the scatter in view
+        {{1, 1, 1}, 0, 100, 1}, // 2 W 9
+        {{1, 0, 0}, 0, 0, 1},   // 2 1 1
+        {{0, 2, 0}, 0, 0, 0},   // reel 2 has no stop 2
+        {{0, 0}, 0, 0, 0},      // a reel's stop missing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.stops));
+        const ExactPaybackResult r = ExactPayback::PayOfStops(t, c.stops);
+        EXPECT_EQ(r.lineWon, c.line);
+        EXPECT_EQ(r.scatterWon, c.scatter);
+        EXPECT_EQ(r.combinations, c.combinations);
+        EXPECT_EQ(r.totalBet, 2);
+    }
+
+    // Two lines on the same cells, a pay that names its line: grouped, both are paid as the first.
+    ExactPaybackTables named = t;
+    named.lineCells = {{0, 0, 0}, {0, 0, 0}};
+    named.linePay = [](const std::vector<int32_t>&, int line) -> int64_t { return line + 1; };
+    EXPECT_EQ(ExactPayback::PayOfStops(named, {1, 0, 0}).lineWon, 2);
+    named.eachLineApart = true;
+    EXPECT_EQ(ExactPayback::PayOfStops(named, {1, 0, 0}).lineWon, 3);
+
+    for (uint32_t seed : {21u, 22u}) {
+        SCOPED_TRACE(seed);
+        for (bool apart : {false, true}) {
+            ExactPaybackTables elsewhere = RandomTables(seed, 4, 6, 3, 7, 2);
+            elsewhere.eachLineApart = apart;
+            ExactPaybackTables whereHolds = elsewhere;
+            whereHolds.columns[1][0].assign(3, 5);
+            std::vector<std::vector<bool>> holds(4, std::vector<bool>(6, true));
+            for (size_t stop = 0; stop < 6; ++stop)
+                holds[2][stop] = stop % 2 == 0;
+            ExactPaybackResult plain, ruled;
+            std::vector<int> stops(4, 0);
+            for (int n = 0; n < 6 * 6 * 6 * 6; ++n) {
+                for (int r = 0, rest = n; r < 4; ++r, rest /= 6)
+                    stops[static_cast<size_t>(r)] = rest % 6;
+                const ExactPaybackResult p = ExactPayback::PayOfStops(elsewhere, stops);
+                plain.lineWon += p.lineWon;
+                plain.scatterWon += p.scatterWon;
+                const bool holdsHere = stops[2] % 2 == 0; // the marks of reel 3
+                const ExactPaybackResult q = ExactPayback::PayOfStops(holdsHere ? whereHolds : elsewhere, stops);
+                ruled.lineWon += q.lineWon;
+                ruled.scatterWon += q.scatterWon;
+            }
+            const ExactPaybackResult exact = ExactPayback::Compute(elsewhere);
+            EXPECT_EQ(plain.lineWon, exact.lineWon);
+            EXPECT_EQ(plain.scatterWon, exact.scatterWon);
+            const ExactPaybackResult exactRuled = ExactPayback::ComputeWithRule(elsewhere, whereHolds, holds);
+            EXPECT_EQ(ruled.lineWon, exactRuled.lineWon);
+            EXPECT_EQ(ruled.scatterWon, exactRuled.scatterWon);
+            EXPECT_NE(ruled.Won(), plain.Won()) << "the rule changes nothing here";
+        }
+    }
 }
 
 TEST(ExactPaybackTablesTest, EmptyOrMissingPartsGiveNothing) {

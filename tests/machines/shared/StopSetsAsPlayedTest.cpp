@@ -40,6 +40,7 @@
 // records, that pay among them, must be what EvaluateStops prices; a row drawn on none of its stop
 // sets fails.
 #include "RegisteredMachineCases.h"
+#include "StopSetMaker.h"
 
 #include "app/GameFactory.h"
 #include "app/MachineRegistrations.h"
@@ -562,172 +563,7 @@ bool Names(const DrawnPay& d, const WinRecord& w) {
     return d.kind == Drawn::Note && w.amount == 0 && w.text.find(d.text) != std::string::npos;
 }
 
-struct StopSet {
-    std::string name;
-    std::vector<int> stops; // row 1 of each reel
-};
-
-// The machine's strips as the stops see them: stop s shows strip stops s .. s + rows - 1.
-class Strips {
-public:
-    explicit Strips(const SlotMachineBase& m)
-        : reels_(std::min(m.GetReelCount(), static_cast<int>(SlotMachineBase::MaxReels))),
-          length_(std::max(1, m.GetStripLength())), rows_(std::max(1, m.GetRows())) {
-        strips_.assign(static_cast<size_t>(reels_), std::vector<int32_t>(static_cast<size_t>(length_)));
-        for (int r = 0; r < reels_; ++r)
-            for (int i = 0; i < length_; ++i)
-                strips_[r][i] = m.GetReelStrip(r, i);
-    }
-
-    int Reels() const { return reels_; }
-    int Length() const { return length_; }
-    int Rows() const { return rows_; }
-    // The row (0-based) where `symbol` shows at `stop`, -1 where it does not.
-    int RowOf(int reel, int stop, int32_t symbol) const {
-        for (int k = 0; k < rows_; ++k)
-            if (strips_[reel][(stop + k) % length_] == symbol) return k;
-        return -1;
-    }
-    bool Holds(int reel, int32_t symbol) const {
-        return std::find(strips_[reel].begin(), strips_[reel].end(), symbol) != strips_[reel].end();
-    }
-    std::set<int32_t> Symbols() const {
-        std::set<int32_t> all;
-        for (const auto& strip : strips_)
-            all.insert(strip.begin(), strip.end());
-        return all;
-    }
-
-private:
-    int reels_;
-    int length_;
-    int rows_;
-    std::vector<std::vector<int32_t>> strips_;
-};
-
-// The symbols whose stop sets the test plays: every symbol the machine names in a role of its own,
-// every symbol that pays nothing on a line, and every symbol some reel lacks.
-std::vector<int32_t> SpecialSymbols(SlotMachineBase& m, const Strips& strips) {
-    std::vector<int32_t> special;
-    for (int32_t s : strips.Symbols()) {
-        bool named = m.IsWild(s) || m.IsScatter(s) || m.IsBonusGameSymbol(s) || m.IsFreeSpinSymbol(s) ||
-                     m.IsInGameBonusSymbol(s) || m.IsExtraFeatureSymbol(s) || s == m.GetWildSymbol() ||
-                     s == m.GetScatterSymbol() || s == m.GetBonusGameSymbol() || s == m.GetFreeSpinSymbol() ||
-                     s == m.GetInGameBonusSymbol() || s == m.GetExtraFeatureSymbol();
-        bool pays = false;
-        for (int count = 1; count <= SlotMachineBase::MaxCountOfAKind; ++count)
-            pays = pays || m.GetPay(s, count) != 0;
-        bool everywhere = true;
-        for (int r = 0; r < strips.Reels(); ++r)
-            everywhere = everywhere && strips.Holds(r, s);
-        if (named || !pays || !everywhere) special.push_back(s);
-    }
-    return special;
-}
-
-class StopSetMaker {
-public:
-    StopSetMaker(const Strips& strips, uint32_t seed) : strips_(strips), pick_(seed) {}
-
-    int RandomStop() { return static_cast<int>(pick_() % static_cast<uint32_t>(strips_.Length())); }
-    std::vector<int> RandomStops() {
-        std::vector<int> stops;
-        for (int r = 0; r < strips_.Reels(); ++r)
-            stops.push_back(RandomStop());
-        return stops;
-    }
-    // A stop of `reel` showing `symbol`, in `row` where it can (any row otherwise); -1 when none.
-    int StopShowing(int reel, int32_t symbol, int row) {
-        std::vector<int> inRow, anywhere;
-        for (int s = 0; s < strips_.Length(); ++s) {
-            const int at = strips_.RowOf(reel, s, symbol);
-            if (at < 0) continue;
-            anywhere.push_back(s);
-            if (at == row) inRow.push_back(s);
-        }
-        const std::vector<int>& from = inRow.empty() ? anywhere : inRow;
-        if (from.empty()) return -1;
-        return from[pick_() % from.size()];
-    }
-    // A stop of `reel` showing none of `symbols` (a random stop where every stop shows one).
-    int StopWithout(int reel, const std::vector<int32_t>& symbols) {
-        for (int tries = 0; tries < 200; ++tries) {
-            const int s = RandomStop();
-            bool clear = true;
-            for (int32_t symbol : symbols)
-                clear = clear && strips_.RowOf(reel, s, symbol) < 0;
-            if (clear) return s;
-        }
-        return RandomStop();
-    }
-    // A stop of `reel` showing both symbols at once; -1 when none does.
-    int StopShowingBoth(int reel, int32_t a, int32_t b) {
-        std::vector<int> found;
-        for (int s = 0; s < strips_.Length(); ++s)
-            if (strips_.RowOf(reel, s, a) >= 0 && strips_.RowOf(reel, s, b) >= 0) found.push_back(s);
-        if (found.empty()) return -1;
-        return found[pick_() % found.size()];
-    }
-
-    std::vector<StopSet> SymbolSets(const std::vector<int32_t>& special) {
-        std::vector<StopSet> sets;
-        for (int32_t s : special) {
-            std::vector<int> holding;
-            for (int r = 0; r < strips_.Reels(); ++r)
-                if (strips_.Holds(r, s)) holding.push_back(r);
-            const std::string name = "symbol " + std::to_string(s);
-            for (int way = 0; way < 2; ++way) {
-                std::vector<int> stops = RandomStops();
-                for (size_t i = 0; i < holding.size(); ++i)
-                    stops[holding[i]] = StopShowing(holding[i], s, static_cast<int>((way + i) % strips_.Rows()));
-                sets.push_back(
-                    {name + " on every reel that holds it (rows apart, way " + std::to_string(way + 1) + ")", stops});
-            }
-            for (int r : holding) {
-                std::vector<int> stops;
-                for (int other = 0; other < strips_.Reels(); ++other)
-                    stops.push_back(other == r ? StopShowing(r, s, RandomStop() % strips_.Rows())
-                                               : StopWithout(other, {s}));
-                sets.push_back({name + " on reel " + std::to_string(r + 1) + " alone", stops});
-            }
-            for (size_t k = 2; k + 1 <= holding.size(); ++k) {
-                std::vector<int> stops;
-                for (int r = 0; r < strips_.Reels(); ++r)
-                    stops.push_back(StopWithout(r, {s}));
-                for (size_t i = 0; i < k; ++i)
-                    stops[holding[i]] = StopShowing(holding[i], s, RandomStop() % strips_.Rows());
-                sets.push_back({name + " on the first " + std::to_string(k) + " reels that hold it", stops});
-            }
-        }
-        for (size_t i = 0; i < special.size(); ++i)
-            for (size_t j = i + 1; j < special.size(); ++j) {
-                const int32_t a = special[i], b = special[j];
-                for (int first = 0; first < 2; ++first) {
-                    std::vector<int> stops = RandomStops();
-                    int turn = first;
-                    for (int r = 0; r < strips_.Reels(); ++r) {
-                        const bool holdsA = strips_.Holds(r, a), holdsB = strips_.Holds(r, b);
-                        const int both = holdsA && holdsB ? StopShowingBoth(r, a, b) : -1;
-                        if (both >= 0)
-                            stops[r] = both;
-                        else if (holdsA && (!holdsB || turn % 2 == 0))
-                            stops[r] = StopShowing(r, a, RandomStop() % strips_.Rows());
-                        else if (holdsB)
-                            stops[r] = StopShowing(r, b, RandomStop() % strips_.Rows());
-                        if (holdsA && holdsB) ++turn;
-                    }
-                    sets.push_back({"symbols " + std::to_string(a) + " and " + std::to_string(b) + " together (" +
-                                        (first ? "second" : "first") + " given the shared reels first)",
-                                    stops});
-                }
-            }
-        return sets;
-    }
-
-private:
-    const Strips& strips_;
-    std::mt19937 pick_;
-};
+using Strips = ShownStrips;
 
 std::string StopsText(const std::vector<int>& stops) {
     std::string text;
@@ -1416,12 +1252,9 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
     const bool freeSpinsDrawn = std::any_of(std::begin(FreeSpinsDrawnRules), std::end(FreeSpinsDrawnRules),
                                             [&c](const FreeSpinsDrawn& f) { return c.machine == f.machine; });
 
-    const Strips strips(*m);
-    StopSetMaker maker(strips, 7u + static_cast<uint32_t>(c.gameId) * 2u + static_cast<uint32_t>(c.world));
-    const std::vector<int32_t> special = SpecialSymbols(*m, strips);
-    std::vector<StopSet> sets = maker.SymbolSets(special);
-    for (int i = 0; i < RandomStopSets; ++i)
-        sets.push_back({"random stop set " + std::to_string(i + 1), maker.RandomStops()});
+    const StopSetMaker::Chosen chosen = StopSetMaker::ForMachine(*m, c.gameId, c.world, RandomStopSets);
+    const std::vector<int32_t>& special = chosen.special;
+    std::vector<StopSet> sets = chosen.sets;
 
     Player player(driver, m, c.machine);
     int failures = 0, compared = 0, notLanded = 0;

@@ -302,7 +302,7 @@ TEST(VideoSlotHaskethTest, RespinStopDelaysByHeldReels) {
 
 // A wild on reel 2 or 4 starts the full-reel wild (never during respins); reels 1, 3 and 5 do not.
 // The lines read that whole reel as wild whether the wild has dropped yet or not (a spin settled at
-// once pays it too), but not with the developer's features off, where no wild drops.
+// once pays it too), also with the developer's features off, where no wild drops.
 TEST(VideoSlotHaskethTest, FullReelWildTriggerAndLines) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<HaskethProbe>();
@@ -337,7 +337,7 @@ TEST(VideoSlotHaskethTest, FullReelWildTriggerAndLines) {
     for (int r = 0; r < 5; ++r)
         EXPECT_FALSE(m->IsFullWild(r));
     m->SetFeaturesOff(true);
-    EXPECT_EQ(m->RunEvaluation(), plain) << "features off";
+    EXPECT_EQ(m->RunEvaluation(), withWild) << "features off (the stops fix it; no wild drops)";
     m->SetFeaturesOff(false);
 }
 

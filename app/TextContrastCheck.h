@@ -31,7 +31,8 @@
 // is drawn after it. Its line names what was drawn after it over its rectangle (largest overlap
 // first), or says nothing was: whoever reads the log can tell a text hidden on purpose from one
 // the screen forgot. Where the rectangles of texts overlap, what changes there is the much smaller
-// one's, or, between two about as large, the one's whose middle is nearer. When the texts drawn
+// one's, or, between two about as large, the one's whose middle is nearer; two at one rectangle (a
+// status line's texts aligned left and right) share its pixels. When the texts drawn
 // change while the check runs (a win text moves on to the next line), it starts again, at most
 // Attempts times; a text still changing in the last (or drawn more or less opaque, or at another
 // size, in the frame after: on its way in or out, or pulsing a frame at a time) is rated on the

@@ -168,6 +168,8 @@ TextContrastCheck::Measure TextContrastCheck::Compare(const Image& with, const I
         const float sy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
         return std::any_of(others.begin(), others.end(), [&](const Other& o) {
             const VarnixRect& r = o.rect;
+            // Two texts at one rectangle (a status line's left and right texts) share its pixels.
+            if (r.x == rect.x && r.y == rect.y && r.width == rect.width && r.height == rect.height) return false;
             if (sx < r.x || sx >= r.x + r.width || sy < r.y || sy >= r.y + r.height) return false;
             const float otherArea = r.width * r.height;
             if (otherArea < area * SmallerShare) return true;

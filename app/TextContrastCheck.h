@@ -23,7 +23,7 @@
 // Letters are strokes with something else between them (what lies under them, or their rim): a
 // text whose pixels are a solid block, a box of one colour spanning several letters' width with
 // whole rows of it unbroken (a font sheet whose glyphs are plain boxes), is no letters, whatever
-// its ratio. See Compare for the measure.
+// its ratio (BlockTolerance and the figures after it say how it is measured).
 //
 // A text of which only a few pixels change (it has nearly the colour of what lies under it) cannot
 // be read either: it is reported as not measured. A text none of whose pixels changes at all is not
@@ -31,11 +31,12 @@
 // is drawn after it. Its line names what was drawn after it over its rectangle (largest overlap
 // first), or says nothing was: whoever reads the log can tell a text hidden on purpose from one
 // the screen forgot. Where the rectangles of texts overlap, what changes there is the much smaller
-// one's, or, between two about as large, the one's whose middle is nearer. When the texts drawn
-// change while the check runs (a win text moves on to the next line), it starts again, at most
-// Attempts times; a text still changing in the last (or drawn more or less opaque, or at another
-// size, in the frame after: on its way in or out, or pulsing a frame at a time) is rated on the
-// frame with the texts alone, and its line says so.
+// one's, or, between two about as large, the one's whose middle is nearer; two at one rectangle (a
+// status line's texts aligned left and right) share its pixels. When the texts drawn change while
+// the check runs (a win text moves on to the next line), it starts again, at most Attempts times; a
+// text still changing in the last (or drawn more or less opaque, or at another size, in the frame
+// after: on its way in or out, or pulsing a frame at a time) is rated on the frame with the texts
+// alone, and its line says so.
 //
 // Every check measures twice, the second time from the first's frame after on, and each text is
 // rated by the worse of its two measures: a text that reads in one moment and not in the next
@@ -47,10 +48,10 @@
 //   "Text check: Lobby / '$1,000.00' at 750,120,120,28: 4.2:1"
 //   "Text check: Machine 283, main screen / '4558' at 549,411,128,64: 4.2:1, changing"
 //   "Text check: Lobby / 'Tess' at 757,176,100,20: NOT MEASURED (3 letter pixels)"
-//   "Text check: Machine 289, main screen / '1,250' at 799,456,146,50: NOT LETTERS (a solid block: 1900 of 2100
-//   pixels)" "Text check: Lobby / '0' at 817,159,113,23: NOT SHOWN, under 'Gfx/Plate.png', 'Gfx/Lamp.png' drawn after
-//   it" "Text check: Lobby / '0' at 817,159,113,23: NOT SHOWN, nothing drawn over it" "Text check: Lobby done, 12 text
-//   areas measured, 3 below 3.0:1, 1 not measured, 1 not shown, 1 not letters"
+//   "Text check: Machine 289, win shown / '1,025' at 799,481,146,50: NOT LETTERS (a solid block: 2220 of 2340 pixels)"
+//   "Text check: Lobby / '0' at 817,159,113,23: NOT SHOWN, under 'Gfx/Plate.png', 'Gfx/Lamp.png' drawn after it"
+//   "Text check: Lobby / '0' at 817,159,113,23: NOT SHOWN, nothing drawn over it"
+//   "Text check: Lobby done, 12 text areas measured, 3 below 3.0:1, 1 not measured, 1 not shown, 1 not letters"
 // (rectangles in pixels of the 1024 x 768 basis; a text below the least ratio written in one colour
 // says which, 0 to 255 for red, green and blue; the changes noted after a ratio are "changing",
 // "fading" and "changing size").

@@ -169,3 +169,33 @@ TEST(TextCheckLinesTest, AClosingLineIsReadWithItsCounts) {
                                        closing));
     EXPECT_FALSE(ParseTextCheckClosing("Lobby / '0' at 817,159,113,23: 4.2:1", closing));
 }
+
+// A text not shown passes only where what its line names first is drawn over it on purpose (a page
+// or pop-up over the screen's texts), and the reason is given.
+TEST(TextCheckLinesTest, OnlyATextUnderAPageOrPopUpDrawnOverItOnPurposePasses) {
+    struct Case {
+        std::string said;
+        bool covered;
+    } cases[] = {
+        {"Video poker / '4' at 253,172,118,24: NOT SHOWN, under 'VideoPoker2010/Gfx/InsertMoney.png' drawn after it",
+         true},
+        {"Achievements viewer / 'Tess' at 757,176,100,20: NOT SHOWN, under "
+         "'Gfx/Achievements/BaseMysteriesOfQuessaly.png', 'VarnixTextAreaTexture34' drawn after it",
+         true},
+        {"Video poker / '4' at 253,172,118,24: NOT SHOWN, under 'Lamp.png', 'VideoPoker2010/Gfx/InsertMoney.png' "
+         "drawn after it",
+         false},
+        {"Video poker / '4' at 253,172,118,24: NOT SHOWN, under 'VideoPoker2010/Gfx/InsertMoney' drawn after it",
+         false},
+        {"Video poker / '4' at 253,172,118,24: NOT SHOWN, nothing drawn over it", false},
+        {"Video poker / '4' at 253,172,118,24: 2.1:1, BELOW 3.0:1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const TextCheckLine line = Parsed(c.said);
+        std::string why;
+        EXPECT_EQ(CoveredOnPurpose(line, why), c.covered);
+        EXPECT_EQ(why.empty(), !c.covered);
+        EXPECT_EQ(FailsTheCheck(line), !c.covered);
+    }
+}

@@ -221,7 +221,8 @@ TEST(TextContrastCheckTest, ANearlyInvisibleTextIsMeasured) {
 // Where the rectangles of two texts overlap (a win written on the left reaching into the status
 // line's rectangle), what changes there is the smaller one's: a well-read text is not rated by
 // the poor letters of another written inside its rectangle, and the other keeps its own. Of two
-// rectangles about as large (a seat's name and balance), each takes the pixels nearer its middle.
+// rectangles about as large (a seat's name and balance), each takes the pixels nearer its middle;
+// two at one rectangle share it.
 TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmallerOnes) {
     const Image without = Frame(255, 255, 255);
     Image with = without;
@@ -246,6 +247,18 @@ TEST(TextContrastCheckTest, WhereTwoTextsRectanglesOverlapThePixelsAreTheSmaller
     EXPECT_NEAR(
         TextContrastCheck::Compare(rows, without, without, rows, bottom, {TextContrastCheck::Other{top, false}}).ratio,
         1.203, 1e-3);
+
+    // Two at one rectangle (a status line's win on the left and total on the right) share it: each
+    // is rated on the letters of both.
+    Image sides = without;
+    Paint(sides, 1, 2, 6, 5, 0, 0, 0);        // the left text's black letters
+    Paint(sides, 13, 2, 6, 5, 234, 234, 234); // the right text's pale ones
+    for (bool later : {true, false}) {
+        const TextContrastCheck::Measure m =
+            TextContrastCheck::Compare(sides, without, without, sides, Whole, {TextContrastCheck::Other{Whole, later}});
+        EXPECT_EQ(m.letterPixels, 60);
+        EXPECT_NEAR(m.ratio, 1.203, 1e-3);
+    }
 
     // Through the check: the larger text registered first or last, the smaller one is rated on
     // its own letters and the larger one on the rest.

@@ -20,7 +20,9 @@ struct Covering {
     const char* why;
 };
 const Covering CoveredTexts[] = {
-    {"", ""}, // (none yet; the first field empty matches no texture)
+    {"Gfx/Achievements/BaseMysteriesOfQuessaly.png",
+     "the achievements viewer's page lies over the lobby and the music player while it is open"},
+    {"VideoPoker2010/Gfx/InsertMoney.png", "video poker's insert-money box lies over its pay table until money is in"},
 };
 
 } // namespace
@@ -87,7 +89,7 @@ bool ParseTextCheckClosing(const std::string& said, TextCheckClosing& out) {
 bool CoveredOnPurpose(const TextCheckLine& text, std::string& why) {
     if (!text.notShown || text.drawnOver.empty()) return false;
     for (const Covering& c : CoveredTexts)
-        if (c.texture[0] != '\0' && text.drawnOver.front() == c.texture) {
+        if (text.drawnOver.front() == c.texture) {
             why = c.why;
             return true;
         }

@@ -209,7 +209,13 @@ void VarnixTextArea::DrawClipped(const Varnix2DDrawOptions* options, float clipX
         const float right = std::min(rect_.x + rect_.width, clipX + clipW);
         const float bottom = std::min(rect_.y + rect_.height, clipY + clipH);
         uint8_t colour[3];
-        if (right > left && bottom > top)
+        // A text its clip cuts to a sliver, less than a quarter of its height or width (a list's row
+        // nearly scrolled out of its box), holds no line of letters to read: the player scrolls to
+        // read it, so it is not one of the frame's texts.
+        constexpr float LeastClippedShare = 0.25f;
+        const bool sliver =
+            bottom - top < rect_.height * LeastClippedShare || right - left < rect_.width * LeastClippedShare;
+        if (right > left && bottom > top && !sliver)
             TextAreaRegistry::Add(textureName_, text_, {left, top, right - left, bottom - top}, AlphaOf(drawn),
                                   ScaleOf(drawn), LetterColour(textColourSet_, textColour_, text_, colour));
     }

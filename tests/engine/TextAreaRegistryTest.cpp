@@ -168,3 +168,37 @@ TEST_F(TextAreaRegistryTest, ATextRegistersTheOneColourItIsWrittenIn) {
         }
     }
 }
+
+// A text cut by its clip registers the part left; cut to a sliver (a list's row scrolled nearly out
+// of its box) it registers nothing, whichever side the clip cuts.
+TEST_F(TextAreaRegistryTest, ATextItsClipCutsToASliverIsLeftOut) {
+    RecordingDrawManager manager;
+    TestGlyphSheet sheet;
+    VarnixBitmapFont font;
+    ASSERT_TRUE(sheet.LoadInto(font));
+    VarnixTextArea text;
+    text.Create(0.1f, 0.1f, 0.2f, 0.04f); // 0.1 .. 0.3 across, 0.1 .. 0.14 down
+    text.SetFont(&font);
+    text.SetText("Orthelm");
+    const struct {
+        const char* what;
+        float clipX, clipY, clipW, clipH;
+        bool registered;
+        float height; // of the part registered
+    } cases[] = {
+        {"whole", 0.0f, 0.0f, 1.0f, 1.0f, true, 0.04f},
+        {"half of it cut off below", 0.0f, 0.0f, 1.0f, 0.12f, true, 0.02f},
+        {"a third of it left above the clip's bottom", 0.0f, 0.0f, 1.0f, 0.1f + 0.04f / 3.0f, true, 0.04f / 3.0f},
+        {"a sliver left above the clip's bottom", 0.0f, 0.0f, 1.0f, 0.1f + 0.04f / 8.0f, false, 0.0f},
+        {"a sliver left below the clip's top", 0.0f, 0.14f - 0.04f / 8.0f, 1.0f, 1.0f, false, 0.0f},
+        {"a sliver left beside the clip's side", 0.0f, 0.0f, 0.1f + 0.2f / 8.0f, 1.0f, false, 0.0f},
+        {"outside the clip", 0.5f, 0.5f, 0.1f, 0.1f, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextAreaRegistry::BeginFrame();
+        text.DrawClipped(nullptr, c.clipX, c.clipY, c.clipW, c.clipH);
+        ASSERT_EQ(TextAreaRegistry::GetDrawn().size(), c.registered ? 1u : 0u);
+        if (c.registered) EXPECT_NEAR(TextAreaRegistry::GetDrawn()[0].rect.height, c.height, 1e-5f);
+    }
+}

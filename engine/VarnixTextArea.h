@@ -14,10 +14,10 @@
 // render. They only show while a text colour has been set; otherwise glyphs keep the sheet's
 // colours.
 //
-// In the text colour, a glyph pixel that is white in the sheet takes the text colour, and one that
-// is black takes the rim colour (RimColour): a font whose sheet rings its white letters with a
-// black rim gives every text written in it a rim that stands out from the letters, whatever their
-// colour. Greys in between mix the two; a sheet of white glyphs draws in the text colour alone.
+// In the text colour, every glyph pixel takes the text colour but one that is black in the sheet
+// (red, green and blue 0), which takes the rim colour (RimColour): a font whose sheet rings its
+// letters with a black rim gives every text written in it a rim that stands out from the letters,
+// whatever their colour, on whatever lies under them.
 //
 // The area ignores input; it is a GUI control only so that it can be named and typed.
 #include "engine/Varnix2DDrawOptions.h"
@@ -80,8 +80,8 @@ public:
     // The rim round letters of this colour: white or black, whichever stands out more from it (by
     // luminance as the eye weighs light); opaque.
     static VarnixColour RimColour(const VarnixColour& text);
-    // A glyph pixel of the sheet written in the text colour: the text colour where the sheet is
-    // white, `rim` where it is black, mixed between them by each channel (alpha the text colour's).
+    // A glyph pixel of the sheet written in the text colour: `rim` where the sheet is black, else
+    // the text colour (alpha the text colour's).
     static VarnixColour GlyphInk(const VarnixColour& text, const VarnixColour& rim, const VarnixColour& sheet);
     VarnixColour GetTextColour() const { return textColour_; }
     bool IsTextColourSet() const { return textColourSet_; }

@@ -47,10 +47,30 @@ uint8_t* PixelAt(const VarnixPixelBox& box, int x, int y) {
     return box.Row(y) + static_cast<size_t>(x) * static_cast<size_t>(box.bytesPerPixel);
 }
 
+// Relative luminance of a colour's red, green and blue (0 black .. 1 white).
+double LuminanceOf(const VarnixColour& c) {
+    auto linear = [](float channel) {
+        const double v = std::clamp(static_cast<double>(channel), 0.0, 1.0);
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
 } // namespace
 
 VarnixTextArea::VarnixTextArea() {
     controlType_ = GUIControlTextArea;
+}
+
+VarnixColour VarnixTextArea::RimColour(const VarnixColour& text) {
+    // (1 + 0.05) / (L + 0.05) against white, (L + 0.05) / 0.05 against black.
+    const double l = LuminanceOf(text) + 0.05;
+    return 1.05 / l >= l / 0.05 ? VarnixColour::White() : VarnixColour::Black();
+}
+
+VarnixColour VarnixTextArea::GlyphInk(const VarnixColour& text, const VarnixColour& rim, const VarnixColour& sheet) {
+    if (sheet.r == 0.0f && sheet.g == 0.0f && sheet.b == 0.0f) return VarnixColour(rim.r, rim.g, rim.b, text.a);
+    return text;
 }
 
 VarnixTextArea::~VarnixTextArea() {
@@ -395,6 +415,7 @@ void VarnixTextArea::DrawGlyph(const VarnixPixelBox& target, int x, int y, char 
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
     const VarnixPixelFormat sheetFormat = sheet.GetFormat();
+    const VarnixColour rim = blend == GlyphBlend::TextColour ? RimColour(colour) : VarnixColour::Black();
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;
         const int destY = y + r;
@@ -413,7 +434,8 @@ void VarnixTextArea::DrawGlyph(const VarnixPixelBox& target, int x, int y, char 
                 result = VarnixBlendColour(glyph, VarnixUnpackColour(pixel, target.format), glyph.a);
                 break;
             case GlyphBlend::TextColour:
-                result = VarnixBlendColour(colour, VarnixUnpackColour(pixel, target.format), glyph.a * colour.a);
+                result = VarnixBlendColour(GlyphInk(colour, rim, glyph), VarnixUnpackColour(pixel, target.format),
+                                           glyph.a * colour.a);
                 break;
             case GlyphBlend::TextColourOnBlue:
                 result = VarnixBlendColour(colour, VarnixColour::Blue(), glyph.a * colour.a);

@@ -14,6 +14,11 @@
 // render. They only show while a text colour has been set; otherwise glyphs keep the sheet's
 // colours.
 //
+// In the text colour, every glyph pixel takes the text colour but one that is black in the sheet
+// (red, green and blue 0), which takes the rim colour (RimColour): a font whose sheet rings its
+// letters with a black rim gives every text written in it a rim that stands out from the letters,
+// whatever their colour, on whatever lies under them.
+//
 // The area ignores input; it is a GUI control only so that it can be named and typed.
 #include "engine/Varnix2DDrawOptions.h"
 #include "engine/VarnixBitmapFont.h"
@@ -72,6 +77,12 @@ public:
     bool GetWordWrap() const { return wordWrap_; }
     // True when the colour changed; from then on glyphs are drawn in the text colour.
     bool SetTextColour(const VarnixColour& colour);
+    // The rim round letters of this colour: white or black, whichever stands out more from it (by
+    // luminance as the eye weighs light); opaque.
+    static VarnixColour RimColour(const VarnixColour& text);
+    // A glyph pixel of the sheet written in the text colour: `rim` where the sheet is black, else
+    // the text colour (alpha the text colour's).
+    static VarnixColour GlyphInk(const VarnixColour& text, const VarnixColour& rim, const VarnixColour& sheet);
     VarnixColour GetTextColour() const { return textColour_; }
     bool IsTextColourSet() const { return textColourSet_; }
     // Opacity used when a draw gets no options.
@@ -120,7 +131,7 @@ protected:
     // How a glyph's pixels land on the target.
     enum class GlyphBlend {
         SheetColour,      // the sheet's own colours, blended by the glyph's alpha
-        TextColour,       // the colour, blended by glyph alpha x colour alpha
+        TextColour,       // the colour (the rim colour where the sheet is black), blended by glyph alpha x colour alpha
         TextColourOnBlue, // the colour over blue (a selected character)
         CopySheet,        // the sheet pixels copied as they are
     };

@@ -2,6 +2,7 @@
 
 #include "engine/TextAreaRegistry.h"
 #include "engine/Varnix2DDrawManager.h"
+#include "engine/VarnixTextArea.h"
 
 #include <algorithm>
 #include <climits>
@@ -543,6 +544,8 @@ void VarnixTextListArea::BlendGlyph(int column, const VarnixPixelBox& target, in
                             : static_cast<int>(textureWidth * columnStarts_[static_cast<size_t>(column) + 1]);
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
+    // As a text area writes a colour: the sheet's black is the rim.
+    const VarnixColour rim = VarnixTextArea::RimColour(colour);
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;
         const int destY = y + r;
@@ -557,11 +560,12 @@ void VarnixTextListArea::BlendGlyph(int column, const VarnixPixelBox& target, in
             const VarnixColour glyph =
                 VarnixUnpackColour(sourceRow + static_cast<size_t>(sourceX) * sheetPixelBytes, sheet.GetFormat());
             const float a = glyph.a * colour.a;
+            const VarnixColour ink = VarnixTextArea::GlyphInk(colour, rim, glyph);
             uint8_t* pixel = PixelAt(target, destX, destY);
             if (a == 1.0f)
-                VarnixPackColour(colour, pixel, target.format);
+                VarnixPackColour(ink, pixel, target.format);
             else if (a > InvisibleAlpha)
-                VarnixPackColour(VarnixBlendColour(colour, VarnixUnpackColour(pixel, target.format), a), pixel,
+                VarnixPackColour(VarnixBlendColour(ink, VarnixUnpackColour(pixel, target.format), a), pixel,
                                  target.format);
         }
     }

@@ -5,7 +5,8 @@
 // Rows are lines of tab-separated cells, each cell word-wrapped inside its column with the list's
 // bitmap font, tinted with a per-cell colour and optionally recoloured by colour codes ("~g",
 // "~r", "~y", "~w" switch an override colour on, "~!" switches it off; the override carries on
-// into later cells, rows and renders until then). Like the text area, everything is rendered on
+// into later cells, rows and renders until then); where the font's sheet is black, a glyph takes
+// the rim colour of its tint, as a text area's does. Like the text area, everything is rendered on
 // the CPU into one texture of the list's own and drawn as one image, again only after a change;
 // a vertical slider child serves as the scroll bar.
 //

@@ -786,7 +786,8 @@ StandInCanvas StandInAssetGenerator::DrawKeymap(const StandInAssetEntry& entry) 
 bool StandInAssetGenerator::MakeFont(const StandInAssetEntry& entry, const std::string& target,
                                      const std::string& gameRoot, bool replace, std::string& error) {
     StandInFonts::FontFiles font;
-    if (!StandInFonts::MakeFont(entry.path, entry.cellWidth, entry.cellHeight, entry.size, *text_, font, error))
+    if (!StandInFonts::MakeFont(entry.path, entry.cellWidth, entry.cellHeight, entry.size, *text_, font, error,
+                                entry.rim))
         return false;
     const std::vector<uint8_t> sheet = StandInFiles::EncodePng(font.sheet);
     const std::string existingSheet = FindExisting(gameRoot, font.sheetPath);

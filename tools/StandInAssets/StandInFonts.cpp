@@ -3,6 +3,7 @@
 #include "tools/StandInAssets/StandInTextRenderer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr int RightQuoteCode = 0x92;
 constexpr uint32_t RightQuoteCodePoint = 0x2019;
 // The font readers take at most 99 characters a line.
 constexpr size_t MaxLineLength = 98;
+// The width of a font's rim, in sheet pixels.
+constexpr int RimPixels = 1;
 
 struct Fit {
     int above = 0;
@@ -49,7 +52,7 @@ std::string SheetPathFor(const std::string& fontPath) {
 }
 
 bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int size, StandInTextRenderer& text,
-              FontFiles& font, std::string& error) {
+              FontFiles& font, std::string& error, bool rim) {
     font = FontFiles();
     const size_t dot = fontPath.rfind('.');
     std::string ext = dot == std::string::npos ? "" : fontPath.substr(dot + 1);
@@ -67,10 +70,11 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
         return false;
     }
 
-    // The largest size up to the one asked for whose glyphs all fit their cells.
+    // The largest size up to the one asked for whose glyphs (and their rims) all fit their cells.
+    const int ring = rim ? RimPixels : 0;
     int pixelSize = size;
     Fit fit = MeasureGlyphs(text, pixelSize);
-    while (pixelSize > 1 && (fit.above + fit.below > cellHeight || fit.widest > cellWidth))
+    while (pixelSize > 1 && (fit.above + fit.below + 2 * ring > cellHeight || fit.widest + 2 * ring > cellWidth))
         fit = MeasureGlyphs(text, --pixelSize);
     font.pixelSize = pixelSize;
 
@@ -79,7 +83,9 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
     const int rows = (glyphCount + Columns - 1) / Columns;
     font.sheet = StandInCanvas(Columns * cellWidth, rows * cellHeight, StandInRgba{255, 255, 255, 0});
     font.widths.assign(static_cast<size_t>(glyphCount), 0);
-    const int baseline = std::max(0, (cellHeight - fit.above - fit.below) / 2) + fit.above;
+    const int baseline = std::max(0, (cellHeight - fit.above - fit.below - 2 * ring) / 2) + fit.above + ring;
+    // One cell's coverage, for the rim grown round it.
+    std::vector<uint8_t> cover(static_cast<size_t>(cellWidth) * static_cast<size_t>(cellHeight));
 
     StandInTextRenderer::Glyph glyph;
     // The glyph of Unicode `codePoint` into the cell of character `code`.
@@ -90,19 +96,41 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
         const int cellTop = (index / Columns) * cellHeight;
         const int shift = std::max(0, -glyph.left);
         const int x0 = shift + glyph.left;
+        std::fill(cover.begin(), cover.end(), uint8_t{0});
+        auto coverAt = [&](int x, int y) -> uint8_t& {
+            return cover[static_cast<size_t>(y) * static_cast<size_t>(cellWidth) + static_cast<size_t>(x)];
+        };
         for (int y = 0; y < glyph.rows; ++y) {
             const int sy = baseline - glyph.top + y;
             if (sy < 0 || sy >= cellHeight) continue;
             for (int x = 0; x < glyph.width; ++x) {
-                const int sx = x0 + x;
+                const int sx = ring + x0 + x;
                 if (sx >= cellWidth) continue;
-                const uint8_t cover =
+                coverAt(sx, sy) =
                     glyph.coverage[static_cast<size_t>(y) * static_cast<size_t>(glyph.width) + static_cast<size_t>(x)];
-                font.sheet.Set(cellLeft + sx, cellTop + sy, StandInRgba{255, 255, 255, cover});
             }
         }
+        for (int y = 0; y < cellHeight; ++y)
+            for (int x = 0; x < cellWidth; ++x) {
+                const uint8_t body = coverAt(x, y);
+                if (ring == 0) {
+                    if (body > 0) font.sheet.Set(cellLeft + x, cellTop + y, StandInRgba{255, 255, 255, body});
+                    continue;
+                }
+                // The rim covers what the letter covers within `ring` pixels (across, down and
+                // corner to corner): a pixel the letter covers at least half of that is the
+                // letter's (white), any other the rim's (black).
+                uint8_t reach = 0;
+                for (int dy = -ring; dy <= ring; ++dy)
+                    for (int dx = -ring; dx <= ring; ++dx)
+                        if (x + dx >= 0 && x + dx < cellWidth && y + dy >= 0 && y + dy < cellHeight)
+                            reach = std::max(reach, coverAt(x + dx, y + dy));
+                if (reach == 0) continue;
+                const uint8_t tone = body * 2 >= reach ? 255 : 0;
+                font.sheet.Set(cellLeft + x, cellTop + y, StandInRgba{tone, tone, tone, reach});
+            }
         font.widths[static_cast<size_t>(index)] =
-            std::min(cellWidth, std::max(glyph.advance + shift, x0 + glyph.width));
+            std::min(cellWidth, std::max(glyph.advance + shift + ring, x0 + glyph.width + 2 * ring));
     };
     for (int code = FirstPrintable; code <= LastPrintable; ++code)
         drawGlyph(code, static_cast<uint32_t>(code));
@@ -110,7 +138,8 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
     // the game's texts use as an apostrophe.
     if (ini) drawGlyph(RightQuoteCode, RightQuoteCodePoint);
 
-    std::string out = "# Stand-in font: DejaVu Sans at " + std::to_string(pixelSize) + " pixels\n";
+    std::string out =
+        "# Stand-in font: DejaVu Sans at " + std::to_string(pixelSize) + " pixels" + (rim ? ", with a rim" : "") + "\n";
     if (ini) {
         out += "[Font]\n" + font.sheetName + "\n[Widths]\n";
         for (int code = FirstPrintable; code <= LastPrintable; ++code)

@@ -189,7 +189,7 @@ bool StandInAssetEntry::SameAs(const StandInAssetEntry& other) const {
     return kind == other.kind && path == other.path && width == other.width && height == other.height &&
            label == other.label && points == other.points && milliseconds == other.milliseconds &&
            hertz == other.hertz && frames == other.frames && fps == other.fps && alpha == other.alpha &&
-           cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size &&
+           cellWidth == other.cellWidth && cellHeight == other.cellHeight && size == other.size && rim == other.rim &&
            bytes == other.bytes && texts == other.texts && hasArea == other.hasArea && area == other.area &&
            areaEnd == other.areaEnd && clear == other.clear && holes == other.holes &&
            cellColumns == other.cellColumns && cellRows == other.cellRows && atlasCellWidth == other.atlasCellWidth &&
@@ -206,7 +206,8 @@ std::string StandInAssetEntry::Key() const {
         key += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
     key += "|" + std::to_string(milliseconds) + "|" + std::to_string(hertz) + "|" + std::to_string(frames) + "|" +
            std::to_string(fps) + "|" + (alpha ? "a" : "-") + "|" + std::to_string(cellWidth) + "," +
-           std::to_string(cellHeight) + "," + std::to_string(size) + "|" + std::to_string(bytes) + "|";
+           std::to_string(cellHeight) + "," + std::to_string(size) + (rim ? " rim" : "") + "|" + std::to_string(bytes) +
+           "|";
     auto box = [](const StandInBox& b) {
         return std::to_string(b.x) + "," + std::to_string(b.y) + "," + std::to_string(b.width) + "," +
                std::to_string(b.height);
@@ -388,7 +389,7 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
         return true;
     }
     if (kind == "font") {
-        if (!expect(5, 5, "font <path> <cell-width> <cell-height> <size>") ||
+        if (!expect(5, 6, "font <path> <cell-width> <cell-height> <size> [rim]") ||
             !NumberField(tokens, 2, "cell width", 1, MaxFontCell, a, error) ||
             !NumberField(tokens, 3, "cell height", 1, MaxFontCell, b, error) ||
             !NumberField(tokens, 4, "size", 1, MaxFontCell, c, error))
@@ -402,7 +403,12 @@ bool StandInManifest::ParseLine(const std::string& line, StandInAssetEntry& entr
             error = "a font's file name may not hold blanks, commas or '='";
             return false;
         }
+        if (tokens.size() == 6 && tokens[5] != "rim") {
+            error = "the last word of a font line may only be 'rim', not '" + tokens[5] + "'";
+            return false;
+        }
         entry.kind = StandInAssetKind::Font;
+        entry.rim = tokens.size() == 6;
         entry.cellWidth = static_cast<int>(a);
         entry.cellHeight = static_cast<int>(b);
         entry.size = static_cast<int>(c);

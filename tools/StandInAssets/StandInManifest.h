@@ -6,7 +6,7 @@
 //   trace <path> <width> <height> <x>,<y> <x>,<y> ... [label...]
 //   sound <path> <milliseconds> <hertz>
 //   movie <path> <width> <height> <frames> <fps> [alpha]
-//   font  <path> <cell-width> <cell-height> <size>
+//   font  <path> <cell-width> <cell-height> <size> [rim]
 //   file  <path> <bytes>
 //   keymap <path> <width> <height>
 //   particle <path> <emit-ms> <life-ms> <template...>
@@ -125,6 +125,7 @@ struct StandInAssetEntry {
     int cellWidth = 0; // font
     int cellHeight = 0;
     int size = 0;
+    bool rim = false;               // font: its letters ringed with a rim (StandInFonts::MakeFont)
     uint64_t bytes = 0;             // file
     std::vector<StandInText> texts; // image and movie: "text" and "button" lines
     bool hasArea = false;           // image and movie: an "area" line

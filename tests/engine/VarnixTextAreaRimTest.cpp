@@ -1,0 +1,103 @@
+// A text written in a colour takes the rim colour (white or black, whichever stands out more from
+// the text colour) where its font's sheet is black, and the text colour everywhere else (whatever
+// colour the sheet has there).
+#include "engine/RecordingDrawManager.h"
+#include "engine/VarnixBitmapFont.h"
+#include "engine/VarnixTextArea.h"
+#include "engine/VarnixUtilities.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RimCase {
+    uint8_t text[3];
+    uint8_t rim; // 255 white, 0 black
+};
+
+// Line colours from the darkest to the lightest, and the greys on either side of the turn (white
+// stands out more from a colour of luminance up to about 0.18, black from a lighter one).
+const RimCase Cases[] = {
+    {{0, 5, 135}, 255},   {{0, 0, 254}, 255},     {{174, 0, 0}, 255},   {{1, 102, 34}, 255}, {{107, 52, 32}, 255},
+    {{98, 60, 109}, 255}, {{117, 117, 117}, 255}, {{119, 119, 119}, 0}, {{255, 0, 0}, 0},    {{136, 136, 136}, 0},
+    {{255, 255, 0}, 0},   {{255, 255, 255}, 0},   {{0, 0, 0}, 255},
+};
+
+VarnixColour ColourOf(const uint8_t c[3]) {
+    return VarnixColour(c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1.0f);
+}
+
+class TextAreaRimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // One glyph ('A'), four pixels across: white, black, a colour and clear.
+        VarnixImage sheet(4, 1, VarnixPixelFormat::RGBA8);
+        sheet.SetPixel(0, 0, {255, 255, 255, 255});
+        sheet.SetPixel(1, 0, {0, 0, 0, 255});
+        sheet.SetPixel(2, 0, {1, 64, 128, 255});
+        sheet.SetPixel(3, 0, {255, 255, 255, 0});
+        const int widths[1] = {4};
+        ASSERT_TRUE(font.LoadFromSheet(sheet, 1, 1, 'A', widths));
+    }
+    // The area's texture after writing "A" at its top left, in `colour` when given.
+    void Write(VarnixTextArea& area, const uint8_t* colour) {
+        area.SetFont(&font);
+        area.Create(0.0f, 0.0f, 8.0f / PixelBasisWidth, 8.0f / PixelBasisHeight);
+        area.SetAlignment(TextAlignLeft | TextAlignTop);
+        if (colour) area.SetTextColour(ColourOf(colour));
+        area.SetText("A");
+        area.Draw(nullptr);
+    }
+
+    RecordingDrawManager manager;
+    VarnixBitmapFont font;
+};
+
+} // namespace
+
+TEST_F(TextAreaRimTest, TheRimIsWhiteOrBlackWhicheverStandsOutMoreFromTheTextColour) {
+    for (const RimCase& c : Cases) {
+        SCOPED_TRACE(std::to_string(c.text[0]) + "," + std::to_string(c.text[1]) + "," + std::to_string(c.text[2]));
+        const VarnixColour rim = VarnixTextArea::RimColour(ColourOf(c.text));
+        const float expected = c.rim / 255.0f;
+        EXPECT_EQ(rim, VarnixColour(expected, expected, expected, 1.0f));
+    }
+}
+
+TEST_F(TextAreaRimTest, TheSheetsBlackTakesTheRimAndEveryOtherColourTheTextColour) {
+    for (const RimCase& c : Cases) {
+        SCOPED_TRACE(std::to_string(c.text[0]) + "," + std::to_string(c.text[1]) + "," + std::to_string(c.text[2]));
+        VarnixTextArea area;
+        Write(area, c.text);
+        const std::string& name = area.GetTextureName();
+        const VarnixColour8 white = manager.GetTexturePixel(name, 0, 0), black = manager.GetTexturePixel(name, 1, 0),
+                            coloured = manager.GetTexturePixel(name, 2, 0), clear = manager.GetTexturePixel(name, 3, 0);
+        // White in the sheet: the text colour, to the byte.
+        EXPECT_EQ(white.r, c.text[0]);
+        EXPECT_EQ(white.g, c.text[1]);
+        EXPECT_EQ(white.b, c.text[2]);
+        EXPECT_EQ(white.a, 255);
+        // Black: the rim.
+        EXPECT_EQ(black.r, c.rim);
+        EXPECT_EQ(black.g, c.rim);
+        EXPECT_EQ(black.b, c.rim);
+        EXPECT_EQ(black.a, 255);
+        // Any other colour: the text colour.
+        EXPECT_EQ(coloured.r, c.text[0]);
+        EXPECT_EQ(coloured.g, c.text[1]);
+        EXPECT_EQ(coloured.b, c.text[2]);
+        EXPECT_EQ(clear.a, 0);
+    }
+}
+
+TEST_F(TextAreaRimTest, WithoutATextColourTheGlyphsKeepTheSheetsColours) {
+    VarnixTextArea area;
+    Write(area, nullptr);
+    const std::string& name = area.GetTextureName();
+    const VarnixColour8 white = manager.GetTexturePixel(name, 0, 0), black = manager.GetTexturePixel(name, 1, 0);
+    EXPECT_EQ(white.r, 255);
+    EXPECT_EQ(white.b, 255);
+    EXPECT_EQ(black.r, 0);
+    EXPECT_EQ(black.g, 0);
+    EXPECT_EQ(black.a, 255);
+}

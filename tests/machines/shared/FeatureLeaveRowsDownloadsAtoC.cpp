@@ -100,7 +100,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsAtoC() {
         FeatureLeaveRow{"Brenlock", 245, "Drilling bonus", "B", 12345, RealWorld, 88, 104, 2.5, 67.5}
             .PaidLog("Dev Mode: Brenlock drilling bonus paid ")
             .Inexact("every rig pumps its oil at 25 a second by the clock: how the oil left is shared out among the "
-                     "rigs depends on the frames the pumping runs"),
+                     "rigs depends on the frames the pumping runs")
+            .ExactFrom("Dev Mode: Brenlock drilling bonus paid "),
         // Brimmock: ten free games; the ten top shields add at most 10 to the multiplier (1 to 11) and 10 spins each;
         // a spin pays at most 10000T (a doubled 5000 wild line) and 90T in scatters, times the multiplier (spins added
         // by Bonus symbols not counted): at most 110 x 10090T x 11.

@@ -68,14 +68,16 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
         FeatureLeaveRow{"Dunvarrow", 221, "NavyFreeSpins", "3|B", 12345, RealWorld, 160, 176, 0.0, 61000.0}
             .PaidLog("Dev Mode: Dunvarrow Navy free spins paid ")
             .Zero(DunvarrowNavyMayLose)
-            .Inexact(DunvarrowCannonShakes),
+            .Inexact(DunvarrowCannonShakes)
+            .ExactFrom("Dev Mode: free spins ended"),
         FeatureLeaveRow{"Dunvarrow", 221, "AirForceBonus", "4|B", 12345, RealWorld, 88, 104, 12.0, 105.0}.PaidLog(
             "Dev Mode: Dunvarrow bonus game paid "),
         FeatureLeaveRow{"Dunvarrow", 221, "NavyAward", "3|B|wait=Dunvarrow Navy award", 12345, RealWorld, 160, 176, 0.0,
                         61000.0}
             .PaidLog("Dev Mode: Dunvarrow Navy free spins paid ")
             .Zero(DunvarrowNavyMayLose)
-            .Inexact(DunvarrowCannonShakes),
+            .Inexact(DunvarrowCannonShakes)
+            .ExactFrom("Dev Mode: free spins ended"),
         // Ennisk (249): no developer outcome starts a feature; seeds whose first spin does. The
         // multiplier fish (in-game bonus, not in the record) pays 1 to 16 total bets; the fishing bonus
         // (block 88) 2 to 60.
@@ -98,24 +100,29 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsDtoF() {
                         1000000.0}
             .PaidLog("Dev Mode: Farrowind free games paid ")
             .Zero(FarrowindGamesMayLose)
-            .Inexact(FarrowindSlagFalls),
+            .Inexact(FarrowindSlagFalls)
+            .ExactFrom("Dev Mode: free spins ended"),
         FeatureLeaveRow{"Farrowind", 222, "RandomMultiplierFreeGames", "3|B", 12345, RealWorld, 112, 128, 0.0,
                         1000000.0}
             .PaidLog("Dev Mode: Farrowind free games paid ")
             .Zero(FarrowindGamesMayLose)
-            .Inexact(FarrowindSlagFalls),
+            .Inexact(FarrowindSlagFalls)
+            .ExactFrom("Dev Mode: free spins ended"),
         FeatureLeaveRow{"Farrowind", 222, "TwoXFreeGames", "4|B", 12345, RealWorld, 136, 152, 0.0, 1000000.0}
             .PaidLog("Dev Mode: Farrowind free games paid ")
             .Zero(FarrowindGamesMayLose)
-            .Inexact(FarrowindSlagFalls),
+            .Inexact(FarrowindSlagFalls)
+            .ExactFrom("Dev Mode: free spins ended"),
         FeatureLeaveRow{"Farrowind", 222, "StackedWildFreeGames", "5|B", 12345, RealWorld, 160, 176, 0.0, 1000000.0}
             .PaidLog("Dev Mode: Farrowind free games paid ")
             .Zero(FarrowindGamesMayLose)
-            .Inexact(FarrowindSlagFalls),
+            .Inexact(FarrowindSlagFalls)
+            .ExactFrom("Dev Mode: free spins ended"),
         FeatureLeaveRow{"Farrowind", 222, "TwoXWildFreeGames", "6|B", 12345, RealWorld, 184, 200, 0.0, 1000000.0}
             .PaidLog("Dev Mode: Farrowind free games paid ")
             .Zero(FarrowindGamesMayLose)
-            .Inexact(FarrowindSlagFalls),
+            .Inexact(FarrowindSlagFalls)
+            .ExactFrom("Dev Mode: free spins ended"),
         // Fennimar (135): three bonus symbols (key 3) start 10 free spins, then the scoops' reserve of
         // up to 10 more at up to ten times; no retrigger. A spin pays at most 40 lines of five wilds
         // (2000 line bets: 2000 total bets) and five scatters (100), and with ten scoops each of its at

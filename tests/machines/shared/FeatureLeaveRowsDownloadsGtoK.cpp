@@ -15,7 +15,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsGtoK() {
             .PaidLog("Dev Mode: Gilvane free spins paid ")
             .Zero("every free spin may win nothing")
             .Inexact("the cherub flies up the screen at a place drawn from the generator after every five seconds "
-                     "of rest, between free spins too"),
+                     "of rest, between free spins too")
+            .ExactFrom("Dev Mode: free spins ended"),
         // Gravenor: the balloon-pop bonus (this seed's first spin): 28 balloons of 1 to 10 total bets and 4
         // collect signs; a collect first pays 1 total bet, the 28 prizes at most 280.
         FeatureLeaveRow{"Gravenor", 206, "Balloon-pop bonus", "M", 189, RealWorld, 88, 104, 1.0, 280.0,

@@ -64,7 +64,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
         FeatureLeaveRow{"Tumbrelle", 133, "Pick free spins", "M", 23, RealWorld, 88, 104, 0.0, 100000.0,
                         "free spins triggered"}
             .Zero("every free spin of the round may win nothing")
-            .Inexact(TumbrelleTorches),
+            .Inexact(TumbrelleTorches)
+            .ExactFrom("Dev Mode: free spins ended"),
         // Vadavudo: the wall-breaking bonus holds 1540 line bets at its start, then 11 line bets for
         // each second left, never less than 30 (25 lines); the key above a wall of six rows cannot be
         // reached before the first tick, so play pays 139 x 11 = 1529 line bets at most.
@@ -84,7 +85,8 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsTtoZ() {
             .PaidLog("Dev Mode: Velloran free spins paid ")
             .Zero("the free spins may all win nothing: a carpet's two wild cells may complete no line")
             .Inexact("the reel plate's sparkles draw from the generator by the clock on every frame the reels show (a "
-                     "new sparkle's place and the wait for the next), between the free spins' own draws"),
+                     "new sparkle's place and the wait for the next), between the free spins' own draws")
+            .ExactFrom("Dev Mode: free spins ended"),
         // Verazorir: the trucking bonus; a cargo of 500 to 5500 line bets (a quarter of it for a run
         // of three), halved at each Stop, or 20 line bets when busted (25 lines).
         FeatureLeaveRow{"Verazorir", 126, "Trucking bonus", "1|B", 12345, RealWorld, 88, 104, 0.01, 220.0},

@@ -105,6 +105,7 @@ void VarnixBitmapFont::Reset() {
     firstCharacter_ = 0;
     topTrim_ = 0;
     bottomTrim_ = 0;
+    rim_ = false;
     glyphWidths_.clear();
     sheet_.Clear();
 }
@@ -274,7 +275,9 @@ bool VarnixBitmapFont::LoadIniFile(std::string path, const char* callerFile, int
     glyphWidths_.assign(256, 0);
     int token = 0;
     long long code = 0;
+    bool rim = false;
     for (const std::string& line : ReadLines(bytes)) {
+        if (line.rfind(RimSection, 0) == 0) rim = true;
         if (line.empty() || line[0] == '#' || line[0] == '\r' || line[0] == '[') continue;
         for (const std::string& text : Tokenise(line, " ,\t\n=")) {
             ++token;
@@ -298,6 +301,7 @@ bool VarnixBitmapFont::LoadIniFile(std::string path, const char* callerFile, int
         ShowIniError(path);
         return false;
     }
+    rim_ = rim;
     return true;
 }
 

@@ -39,6 +39,8 @@ public:
     // Larger cells (or glyph widths) than this are not a font but a broken file.
     static constexpr int MaxCellSize = 4096;
     static constexpr const char* ResourceGroup = "General";
+    // The ini font file's section that says its sheet's black is a rim.
+    static constexpr const char* RimSection = "[Rim]";
 
     VarnixBitmapFont() = default;
     virtual ~VarnixBitmapFont() = default;
@@ -61,7 +63,8 @@ public:
     bool LoadDescriptionFile(const std::string& path, const char* callerFile = __builtin_FILE(),
                              int callerLine = __builtin_LINE());
     // Ini font file: 256 glyphs in 16 columns from code 0; the sheet image name first, then pairs
-    // of character code and width ("65=12"); lines starting with '[' are skipped.
+    // of character code and width ("65=12"); lines starting with '[' are skipped, but for a "[Rim]"
+    // section, which says the sheet rings its white letters with black (HasRim).
     bool LoadIniFile(std::string path, const char* callerFile = __builtin_FILE(), int callerLine = __builtin_LINE());
 
     int GetGlyphWidth(char c) const;
@@ -71,6 +74,9 @@ public:
     // Sum of the glyph widths of every byte of the text.
     int GetTextWidth(const std::string& text) const;
     bool GetStyleFlag() const { return styleFlag_ != 0; }
+    // The sheet's black pixels are a rim round its letters, to be drawn in a tone that stands out
+    // from a text's colour (the stand-in fonts' "[Rim]"; no font of the original art says so).
+    bool HasRim() const { return rim_; }
     // Measures the rows that hold glyph pixels (alpha above the threshold) over all glyphs and
     // cuts the empty rows above and below from every cell, keeping `margin` rows on each side.
     // Sheets without an alpha channel are left as they are.
@@ -95,6 +101,7 @@ private:
     static int ClampWidth(long long width);
 
     uint8_t styleFlag_ = 0;
+    bool rim_ = false;
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     int glyphCount_ = 0;

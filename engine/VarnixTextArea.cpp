@@ -415,7 +415,8 @@ void VarnixTextArea::DrawGlyph(const VarnixPixelBox& target, int x, int y, char 
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
     const VarnixPixelFormat sheetFormat = sheet.GetFormat();
-    const VarnixColour rim = blend == GlyphBlend::TextColour ? RimColour(colour) : VarnixColour::Black();
+    const bool rimmed = blend == GlyphBlend::TextColour && font_->HasRim();
+    const VarnixColour rim = rimmed ? RimColour(colour) : VarnixColour::Black();
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;
         const int destY = y + r;
@@ -434,8 +435,8 @@ void VarnixTextArea::DrawGlyph(const VarnixPixelBox& target, int x, int y, char 
                 result = VarnixBlendColour(glyph, VarnixUnpackColour(pixel, target.format), glyph.a);
                 break;
             case GlyphBlend::TextColour:
-                result = VarnixBlendColour(GlyphInk(colour, rim, glyph), VarnixUnpackColour(pixel, target.format),
-                                           glyph.a * colour.a);
+                result = VarnixBlendColour(rimmed ? GlyphInk(colour, rim, glyph) : colour,
+                                           VarnixUnpackColour(pixel, target.format), glyph.a * colour.a);
                 break;
             case GlyphBlend::TextColourOnBlue:
                 result = VarnixBlendColour(colour, VarnixColour::Blue(), glyph.a * colour.a);

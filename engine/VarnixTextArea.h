@@ -14,10 +14,11 @@
 // render. They only show while a text colour has been set; otherwise glyphs keep the sheet's
 // colours.
 //
-// In the text colour, every glyph pixel takes the text colour but one that is black in the sheet
-// (red, green and blue 0), which takes the rim colour (RimColour): a font whose sheet rings its
-// letters with a black rim gives every text written in it a rim that stands out from the letters,
-// whatever their colour, on whatever lies under them.
+// In the text colour, every glyph pixel takes the text colour; in a font whose sheet rings its
+// letters with a black rim (VarnixBitmapFont::HasRim, the stand-in fonts that say so) a pixel black
+// in the sheet (red, green and blue 0) takes the rim colour (RimColour) instead, so every text
+// written in it has a rim that stands out from the letters, whatever their colour, on whatever lies
+// under them.
 //
 // The area ignores input; it is a GUI control only so that it can be named and typed.
 #include "engine/Varnix2DDrawOptions.h"

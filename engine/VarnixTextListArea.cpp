@@ -544,7 +544,8 @@ void VarnixTextListArea::BlendGlyph(int column, const VarnixPixelBox& target, in
                             : static_cast<int>(textureWidth * columnStarts_[static_cast<size_t>(column) + 1]);
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
-    // As a text area writes a colour: the sheet's black is the rim.
+    // As a text area writes a colour: the sheet's black is the rim, where the font has one.
+    const bool rimmed = font_->HasRim();
     const VarnixColour rim = VarnixTextArea::RimColour(colour);
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;
@@ -560,7 +561,7 @@ void VarnixTextListArea::BlendGlyph(int column, const VarnixPixelBox& target, in
             const VarnixColour glyph =
                 VarnixUnpackColour(sourceRow + static_cast<size_t>(sourceX) * sheetPixelBytes, sheet.GetFormat());
             const float a = glyph.a * colour.a;
-            const VarnixColour ink = VarnixTextArea::GlyphInk(colour, rim, glyph);
+            const VarnixColour ink = rimmed ? VarnixTextArea::GlyphInk(colour, rim, glyph) : colour;
             uint8_t* pixel = PixelAt(target, destX, destY);
             if (a == 1.0f)
                 VarnixPackColour(ink, pixel, target.format);

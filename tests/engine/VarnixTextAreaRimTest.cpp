@@ -1,12 +1,18 @@
-// A text written in a colour takes the rim colour (white or black, whichever stands out more from
-// the text colour) where its font's sheet is black, and the text colour everywhere else (whatever
-// colour the sheet has there).
+// A text written in a colour, in a font whose ini file says its sheet's black is a rim ("[Rim]",
+// the stand-in fonts that carry one), takes the rim colour (white or black, whichever stands out
+// more from the text colour) where the sheet is black, and the text colour everywhere else
+// (whatever colour the sheet has there). A font that does not say so (every font of the original
+// art) draws every pixel of its glyphs in the text colour.
 #include "engine/RecordingDrawManager.h"
 #include "engine/VarnixBitmapFont.h"
 #include "engine/VarnixTextArea.h"
 #include "engine/VarnixUtilities.h"
+#include "support/TempGameRoot.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -30,14 +36,23 @@ VarnixColour ColourOf(const uint8_t c[3]) {
 class TextAreaRimTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // One glyph ('A'), four pixels across: white, black, a colour and clear.
-        VarnixImage sheet(4, 1, VarnixPixelFormat::RGBA8);
-        sheet.SetPixel(0, 0, {255, 255, 255, 255});
-        sheet.SetPixel(1, 0, {0, 0, 0, 255});
-        sheet.SetPixel(2, 0, {1, 64, 128, 255});
-        sheet.SetPixel(3, 0, {255, 255, 255, 0});
-        const int widths[1] = {4};
-        ASSERT_TRUE(font.LoadFromSheet(sheet, 1, 1, 'A', widths));
+        // An ini font's 256 cells of 4 x 1 pixels in 16 columns; 'A' (65: row 4, column 1) four
+        // pixels across: white, black, a colour and clear.
+        VarnixImage sheet(64, 16, VarnixPixelFormat::RGBA8);
+        sheet.SetPixel(4, 4, {255, 255, 255, 255});
+        sheet.SetPixel(5, 4, {0, 0, 0, 255});
+        sheet.SetPixel(6, 4, {1, 64, 128, 255});
+        sheet.SetPixel(7, 4, {255, 255, 255, 0});
+        manager.AddImageFile("Rim.png", sheet);
+        ASSERT_TRUE(Load(font, true));
+        ASSERT_TRUE(font.HasRim());
+    }
+    static bool Load(VarnixBitmapFont& into, bool rim) {
+        {
+            std::ofstream out("Rim.ini", std::ios::binary);
+            out << "[Font]\nRim.png\n" << (rim ? "[Rim]\n" : "") << "[Widths]\n65=4\n";
+        }
+        return into.LoadIniFile("Rim.ini");
     }
     // The area's texture after writing "A" at its top left, in `colour` when given.
     void Write(VarnixTextArea& area, const uint8_t* colour) {
@@ -49,6 +64,7 @@ protected:
         area.Draw(nullptr);
     }
 
+    TempGameRoot root;
     RecordingDrawManager manager;
     VarnixBitmapFont font;
 };
@@ -100,4 +116,29 @@ TEST_F(TextAreaRimTest, WithoutATextColourTheGlyphsKeepTheSheetsColours) {
     EXPECT_EQ(black.r, 0);
     EXPECT_EQ(black.g, 0);
     EXPECT_EQ(black.a, 255);
+}
+
+// Without the rim section the same sheet draws its black in the text colour, as every other pixel.
+TEST_F(TextAreaRimTest, AFontThatDoesNotSayItHasARimDrawsItsBlackInTheTextColour) {
+    VarnixBitmapFont plain;
+    ASSERT_TRUE(Load(plain, false));
+    EXPECT_FALSE(plain.HasRim());
+    for (const RimCase& c : Cases) {
+        SCOPED_TRACE(std::to_string(c.text[0]) + "," + std::to_string(c.text[1]) + "," + std::to_string(c.text[2]));
+        VarnixTextArea area;
+        area.SetFont(&plain);
+        area.Create(0.0f, 0.0f, 8.0f / PixelBasisWidth, 8.0f / PixelBasisHeight);
+        area.SetAlignment(TextAlignLeft | TextAlignTop);
+        area.SetTextColour(ColourOf(c.text));
+        area.SetText("A");
+        area.Draw(nullptr);
+        const VarnixColour8 black = manager.GetTexturePixel(area.GetTextureName(), 1, 0);
+        EXPECT_EQ(black.r, c.text[0]);
+        EXPECT_EQ(black.g, c.text[1]);
+        EXPECT_EQ(black.b, c.text[2]);
+        EXPECT_EQ(black.a, 255);
+    }
+    // Loading another font file forgets the rim the last one had.
+    ASSERT_TRUE(Load(font, false));
+    EXPECT_FALSE(font.HasRim());
 }

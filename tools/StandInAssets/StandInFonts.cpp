@@ -62,6 +62,11 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
         error = "a font must be a .fnt or .ini file";
         return false;
     }
+    // The game takes a sheet's black for a rim only from an ini font that says so.
+    if (rim && !ini) {
+        error = "a rim is for .ini fonts only";
+        return false;
+    }
     font.sheetPath = SheetPathFor(fontPath);
     const size_t slash = font.sheetPath.rfind('/');
     font.sheetName = slash == std::string::npos ? font.sheetPath : font.sheetPath.substr(slash + 1);
@@ -141,7 +146,11 @@ bool MakeFont(const std::string& fontPath, int cellWidth, int cellHeight, int si
     std::string out =
         "# Stand-in font: DejaVu Sans at " + std::to_string(pixelSize) + " pixels" + (rim ? ", with a rim" : "") + "\n";
     if (ini) {
-        out += "[Font]\n" + font.sheetName + "\n[Widths]\n";
+        out += "[Font]\n" + font.sheetName + "\n";
+        // The game draws the sheet's black as a rim only where the font says so
+        // (VarnixBitmapFont::RimSection).
+        if (rim) out += "[Rim]\n";
+        out += "[Widths]\n";
         for (int code = FirstPrintable; code <= LastPrintable; ++code)
             out += std::to_string(code) + "=" + std::to_string(font.widths[static_cast<size_t>(code)]) + "\n";
         const int quoteWidth = font.widths[static_cast<size_t>(RightQuoteCode)];

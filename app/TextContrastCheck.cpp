@@ -283,6 +283,7 @@ void TextContrastCheck::Start(std::string screen, std::function<void()> finished
     finished_ = std::move(finished);
     texts_.clear();
     attempt_ = 1;
+    fadeWaits_ = 0;
     measuringAgain_ = false;
     first_.clear();
     stopWhy_.clear();
@@ -320,6 +321,21 @@ void TextContrastCheck::FrameRendered(Varnix2DDrawManager* draw, const ControlPr
         Image frame;
         if (!capture || draw == nullptr || !capture(frame)) {
             Finish(false);
+            return;
+        }
+        const std::vector<TextAreaRegistry::Entry>& drawnNow = TextAreaRegistry::GetDrawn();
+        const bool fading = std::any_of(drawnNow.begin(), drawnNow.end(), [](const TextAreaRegistry::Entry& e) {
+            return e.alpha > 0.0f && e.alpha < 1.0f;
+        });
+        if (fading && fadeWaits_ < MostFadeWaitFrames) {
+            // The fade goes on for a frame; look again at the next.
+            ++fadeWaits_;
+            Platform::HoldClock(false);
+            return;
+        }
+        if (!Platform::IsClockHeld()) {
+            // This frame showed a moment the clock ran through: the next one shows the moment held.
+            Platform::HoldClock(true);
             return;
         }
         withTexts(frame);

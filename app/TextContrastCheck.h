@@ -4,6 +4,9 @@
 // (TextAreaRegistry::Request). While it runs, the game's clock is held (Platform::HoldClock): the
 // frames it compares show one moment of the game, so a meter that counts on by itself (a machine's
 // progressive meters), a fade or a movie stands still and is rated as the player reads it then.
+// But a text drawn part see-through (a pop-up fading in or out) is on its way, not what the player
+// reads once it stands: while one is drawn so, the check lets the clock run on a frame at a time
+// (MostFadeWaitFrames at most), then holds it again and measures the moment after.
 //
 // For each text area the frame draws (engine/TextAreaRegistry.h), the frame is drawn once more
 // without every text, and the pixels of the text's letters are compared with the same pixels
@@ -88,7 +91,12 @@ public:
     // frames at most, and a check two measures (the second starting from the first's frame after):
     // MostFrames at most.
     static constexpr int FramesPerAttempt = 3;
-    static constexpr int MostFrames = 1 + 2 * FramesPerAttempt * Attempts;
+    static constexpr int MostMeasureFrames = 1 + 2 * FramesPerAttempt * Attempts;
+    // A text drawn part see-through (a pop-up fading in or out) is on its way, not what the player
+    // reads once it stands: the check lets the game's clock run on a frame at a time while one is
+    // drawn so, at most MostFadeWaitFrames frames, and holds it again a frame before it measures.
+    static constexpr int MostFadeWaitFrames = 30;
+    static constexpr int MostFrames = MostFadeWaitFrames + 1 + MostMeasureFrames;
     // A solid block: a region of the text's pixels, each next to the next differing by BlockTolerance
     // at most (in its strongest channel), at least as wide as tall, at least LeastBlockSide pixels
     // and a BlockHeightShare of the text's rectangle tall, with at least a BlockRowShare of its rows
@@ -178,6 +186,8 @@ private:
     State state_ = State::Idle;
     std::vector<TextAreaRegistry::Entry> texts_;
     int attempt_ = 0;
+    // Frames the check let the clock run on while a text was drawn part see-through.
+    int fadeWaits_ = 0;
     // The first measure, while the second one runs.
     bool measuringAgain_ = false;
     std::vector<Rated> first_;

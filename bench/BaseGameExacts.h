@@ -129,6 +129,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -177,14 +178,29 @@ template <class Machine = VideoSlotBeldrossa> BaseGameExact<Machine> Beldrossa()
     return {VideoSlotBeldrossaTables::LineCount};
 }
 
-// The machine without its hand pay, for spins on a billion credits.
+// The machine without its hand pay, for spins on a billion credits. The wild walk a Wild on reel 1
+// opens where a reel-5 mark lies in the window is priced from the 64 marks each spin draws as it
+// starts (its 15 steps are no column of a reel): the figure is read with no stop marked, the base
+// game alone, and the marks are put back after.
 class BindlemarForPayback : public VideoSlotBindlemar {
 public:
     using VideoSlotBindlemar::VideoSlotBindlemar;
     bool NeedsHandPay() override { return false; }
 };
 template <class Machine = BindlemarForPayback> BaseGameExact<Machine> Bindlemar() {
-    return {VideoSlotBindlemarTables::LineCount};
+    BaseGameExact<Machine> exact{VideoSlotBindlemarTables::LineCount};
+    auto saved = std::make_shared<std::vector<int64_t>>();
+    exact.drawnStates = 1;
+    exact.setDrawnState = [saved](Machine& m, int) {
+        if (saved->empty()) *saved = m.GetSpinPriceState();
+        m.SetSpinPriceState(std::vector<int64_t>(static_cast<size_t>(VideoSlotBindlemarTables::StripLength), 0));
+        return 1.0;
+    };
+    exact.endDrawnStates = [saved](Machine& m) {
+        if (!saved->empty()) m.SetSpinPriceState(*saved);
+        saved->clear();
+    };
+    return exact;
 }
 
 template <class Machine = VideoSlotBrackwen> BaseGameExact<Machine> Brackwen() {
@@ -217,7 +233,8 @@ template <class Machine = VideoSlotCallisvane> BaseGameExact<Machine> Callisvane
 
 // Stop 12 of every reel is drawn again at each spin (a Wild 33 times in 100 in the Real World, 66 in
 // the Dream World, else a Ten): the figure weighs the tables' figure of each of the 32 Wild-or-Ten
-// readings of the five reels by its odds.
+// readings of the five reels by its odds. The spy run, priced from the shared spy map, is read with no
+// stop of the map marked (the base game alone); the map is put back after.
 class CalloquinForPayback : public VideoSlotCalloquinRemastered {
 public:
     using VideoSlotCalloquinRemastered::VideoSlotCalloquinRemastered;
@@ -229,7 +246,13 @@ template <class Machine = CalloquinForPayback> BaseGameExact<Machine> CalloquinR
     namespace T = VideoSlotCalloquinRemasteredTables;
     BaseGameExact<Machine> exact{T::LineCount};
     exact.drawnStates = 1 << T::ReelCount;
-    exact.setDrawnState = [](Machine& m, int pattern) {
+    auto saved = std::make_shared<std::vector<int64_t>>();
+    exact.setDrawnState = [saved](Machine& m, int pattern) {
+        // The state: the five switching stops, then the spy map.
+        std::vector<int64_t> state = m.GetSpinPriceState();
+        if (saved->empty()) *saved = state;
+        std::fill(state.begin() + T::ReelCount, state.end(), 0);
+        m.SetSpinPriceState(state);
         const int world = m.GetMoneyWorld() == DreamWorld ? 1 : 0;
         const double wild = static_cast<double>(T::SwitchingStopWildOdds[world]) / 100.0;
         double chance = 1.0;
@@ -240,7 +263,14 @@ template <class Machine = CalloquinForPayback> BaseGameExact<Machine> CalloquinR
         }
         return chance;
     };
-    exact.endDrawnStates = [](Machine& m) { m.LoadReelStrips(); };
+    exact.endDrawnStates = [saved](Machine& m) {
+        m.LoadReelStrips();
+        if (saved->empty()) return;
+        std::vector<int64_t> state = m.GetSpinPriceState();
+        std::copy(saved->begin() + T::ReelCount, saved->end(), state.begin() + T::ReelCount);
+        m.SetSpinPriceState(state);
+        saved->clear();
+    };
     return exact;
 }
 

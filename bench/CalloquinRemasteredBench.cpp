@@ -4,7 +4,7 @@
 // 100 in the Real World, 66 in the Dream World, else a Ten): the exact figure weighs the tables' figure
 // (per-reel distributions over all 64^5 stop combinations) of each of the 32 Wild-or-Ten readings of the
 // five reels by its odds. Features are off, so every spin is a base-game spin paid once, without the
-// spy run.
+// spy run (priced from the spy map in force, its steps no column of a reel can hold).
 #include "bench/BaseGameExacts.h"
 #include "bench/SlotMachineBenchmarks.h"
 #include "machines/downloads/CalloquinRemastered/VideoSlotCalloquinRemastered.h"

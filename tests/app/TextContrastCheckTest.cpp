@@ -419,21 +419,25 @@ TEST(TextContrastCheckTest, ATextFadingInOrOutIsRatedAsTheFrameWithTheTextsShows
     const Image without = Frame(255, 255, 255);
     // The first measure (its frame after draws the amount fainter and the pulse larger), then the
     // second, from that frame on, which draws them so throughout.
+    // Texts drawn part see-through all along: the check first lets the clock run on for as many
+    // frames as it waits for a fade, and a frame more to hold it again; then it measures.
+    const size_t waits = static_cast<size_t>(TextContrastCheck::MostFadeWaitFrames) + 1;
     const Image* frames[] = {&with, &without, &without, &with, &without, &without, &with};
     size_t next = 0;
-    while (check.IsRunning() && next < 7) {
-        if (next == 3) {
+    while (check.IsRunning() && next < waits + 7) {
+        const size_t measured = next < waits ? 0 : next - waits;
+        if (next >= waits && measured == 3) {
             amountAlpha = 0.4f;
             pulse = 1.25f;
         }
         drawTexts();
         check.FrameRendered(&draw, [&](Image& out) {
-            out = *frames[next];
+            out = *frames[measured];
             return true;
         });
         ++next;
     }
-    EXPECT_EQ(next, 7u);
+    EXPECT_EQ(next, waits + 7);
     EXPECT_FALSE(check.IsRunning());
     EXPECT_EQ(log, (std::vector<std::string>{
                        "Text check: Machine 206, win shown / '1,200' at 0,0,512,768: 1.2:1, BELOW 3.0:1, fading",
@@ -529,7 +533,7 @@ TEST(TextContrastCheckTest, TextsThatChangeWhileTheCheckRunsAreMeasuredAgain) {
     } cases[] = {
         {"no change", 0, 7, "'Line 1 Paid:50'", true},
         {"one change", 1, 10, "'Line 2 Paid:50'", true},
-        {"changing all the time", 30, static_cast<size_t>(TextContrastCheck::MostFrames),
+        {"changing all the time", 30, static_cast<size_t>(TextContrastCheck::MostMeasureFrames),
          "'Line " + std::to_string(TextContrastCheck::Attempts) + " Paid:50'", false},
     };
     for (const Case& c : cases) {
@@ -602,7 +606,7 @@ TEST(TextContrastCheckTest, ATextStillChangingInTheLastAttemptIsRatedOnTheFrameW
         });
         ++framesRead;
     }
-    EXPECT_EQ(framesRead, TextContrastCheck::MostFrames);
+    EXPECT_EQ(framesRead, TextContrastCheck::MostMeasureFrames);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_NE(log[0].find("/ '4560' at 0,0,717,768: 21.0:1, changing"), std::string::npos) << log[0];
     EXPECT_NE(log[1].find("/ 'Tour' at "), std::string::npos) << log[1];
@@ -652,6 +656,58 @@ TEST(TextContrastCheckTest, TheGamesClockStandsStillWhileTheCheckReadsItsFrames)
     // Let go, the clock says the test's time again.
     EXPECT_EQ(timeGetTime(), 10000u + 250u * 7u);
     Platform::ClearTestClock();
+}
+
+// A pop-up fading out is on its way, not what the player reads: while a text is drawn part
+// see-through the check lets the game's clock run on a frame at a time, and measures once none is
+// (a frame after it holds the clock again), so a faint count read mid-fade is no verdict. One drawn
+// part see-through for good is measured all the same once MostFadeWaitFrames have passed.
+TEST(TextContrastCheckTest, ATextFadingOutIsMeasuredOnceItStandsOrAfterTheWaitsRunOut) {
+    const struct {
+        const char* what;
+        int fadingFrames; // frames the count is drawn at half strength before it stands whole
+        int framesRead;
+        const char* verdict;
+    } cases[] = {
+        {"fading for three frames", 3, 3 + 1 + 7, "21.0:1"},
+        {"part see-through for good", 1000, TextContrastCheck::MostFadeWaitFrames + 1 + 7, "1.4:1, BELOW 3.0:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform::SetTestClock(10000);
+        const Image without = Frame(0, 0, 0);
+        Image whole = without, faint = without;
+        Paint(whole, 2, 2, 4, 6, 255, 255, 255);
+        Paint(faint, 2, 2, 4, 6, 40, 40, 40);
+        RecordingDrawManager draw;
+        std::vector<std::string> log;
+        TextContrastCheck check([&](const std::string& line) { log.push_back(line); });
+        check.Start("Machine 263, free spins");
+        int framesRead = 0, heldWhileFading = 0, fading = c.fadingFrames;
+        while (check.IsRunning() && framesRead < 100) {
+            Platform::AdvanceTestClock(50);
+            const bool faintNow = fading > 0;
+            if (faintNow && Platform::IsClockHeld() && framesRead > 0) ++heldWhileFading;
+            draw.BeginFrame();
+            TextAreaRegistry::Add("popup count", "4", Whole, faintNow ? 0.5f : 1.0f);
+            // The frames the check asks to leave the texts out of show what lies under them.
+            const bool left = draw.IsSkippingTexture("popup count");
+            check.FrameRendered(&draw, [&](Image& out) {
+                out = left ? without : faintNow ? faint : whole;
+                return true;
+            });
+            if (!left) --fading;
+            ++framesRead;
+        }
+        EXPECT_EQ(framesRead, c.framesRead);
+        if (c.fadingFrames < TextContrastCheck::MostFadeWaitFrames) {
+            EXPECT_EQ(heldWhileFading, 0) << "the clock ran on while the count faded";
+        }
+        EXPECT_FALSE(Platform::IsClockHeld());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log[0], std::string("Text check: Machine 263, free spins / '4' at 0,0,1024,768: ") + c.verdict);
+        Platform::ClearTestClock();
+    }
 }
 
 // A check called off, or one whose frame cannot be read, lets the clock go too.

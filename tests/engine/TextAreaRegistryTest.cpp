@@ -199,6 +199,8 @@ TEST_F(TextAreaRegistryTest, ATextItsClipCutsToASliverIsLeftOut) {
         TextAreaRegistry::BeginFrame();
         text.DrawClipped(nullptr, c.clipX, c.clipY, c.clipW, c.clipH);
         ASSERT_EQ(TextAreaRegistry::GetDrawn().size(), c.registered ? 1u : 0u);
-        if (c.registered) EXPECT_NEAR(TextAreaRegistry::GetDrawn()[0].rect.height, c.height, 1e-5f);
+        if (c.registered) {
+            EXPECT_NEAR(TextAreaRegistry::GetDrawn()[0].rect.height, c.height, 1e-5f);
+        }
     }
 }

@@ -81,8 +81,9 @@ constexpr int ShownFailures = 8;
 // The free-spin rounds of a case whose free spins land on chosen stops.
 constexpr int MaxChosenFreeSpinRounds = 4;
 // Every stop set a drawn pay was set aside on is played again at DrawnPaySeeds seeds of the generator
-// (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds, where it paid the same at
-// each of those (a draw of few outcomes).
+// (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds (or the row's own `seeds`,
+// where one outcome of its draw comes far more often than the others), where it paid the same at each
+// of those (a draw of few outcomes).
 constexpr int DrawnPaySeeds = 5;
 constexpr int DrawnPayMoreSeeds = 10;
 
@@ -121,6 +122,10 @@ struct DrawnPay {
     // A play of the same stops again draws it anew (checked): false where the draw stands for several
     // spins, or is the player's choice the insta-spin makes alike every time (said in `draw`).
     bool drawnAgain = true;
+    // The most seeds a stop set that paid the same at each seed so far is played at: more than
+    // DrawnPayMoreSeeds where one outcome of the draw comes far more often than the others (said in
+    // `draw`), so that a run of it is not taken for a pay the stops fix.
+    int seeds = 0;
 };
 
 constexpr const char* FreeSpinsDraw = "the free spins' stops, drawn as each free spin turns";
@@ -171,7 +176,10 @@ const DrawnPay DrawnPays[] = {
      "the automatic spin of the two-step trigger (the bonus symbol on the third reel): its stops are drawn"},
     {"DrovecantRemastered", Drawn::Award, "Bonus Paid:", -1, nullptr,
      "the pizza order bonus: the toppings the player picks"},
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr, "the quiz: the questions drawn and the answers given"},
+    {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the quiz: the questions drawn and the answers given (the insta-spin strikes never, so three times in four the "
+     "first answer is wrong and the consolation prize is paid)",
+     true, 40},
     {"Dunmorrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Dunvarrow", Drawn::Award, "Bonus Game Paid:", -1, nullptr, "the Army, Marines or Air Force bonus: its picks"},
     {"Dunvarrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the Navy free spins' stops and the cannon's blasts"},
@@ -255,7 +263,9 @@ const DrawnPay DrawnPays[] = {
     {"Norrevale", Drawn::Award, "Bonus Paid:", -1, nullptr, "the love-meter bonus: its multiplier and picks"},
     {"Ombrathe", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the train bonus: its free spins and multipliers"},
     {"Ombrathe", Drawn::Award, "Scatter Paid:", -1, nullptr,
-     "the scatter pick: the scatters never pay; the prize the player picks is the award"},
+     "the scatter pick: the scatters never pay; the prize the player picks is the award (each reel's tier drawn from "
+     "a table of 14 or 9 entries, one tier taking 11 of 14 or 6 of 9)",
+     true, 40},
     {"Orthelm", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bonus game: the pots and tiles the player picks"},
     {"Orthelm", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
      "the wild reels: which reels turn wild (RandomUInt32 draws)"},
@@ -467,10 +477,6 @@ struct OpenSamePay {
 };
 
 const std::vector<OpenSamePay> OpenSamePays = {
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", RealWorld,
-     "the quiz's award: the same at every seed on a few stop sets, not priced"},
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", DreamWorld,
-     "the quiz's award: the same at every seed on a few stop sets, not priced"},
     {"Errisketh", Drawn::SpinLines, nullptr, DreamWorld,
      "the rampage's lines: the same at every seed on a few stop sets (the nerds' cells change no pay), not priced"},
     {"Farrowind", Drawn::Note, "Bonus Symbols Added:", RealWorld,
@@ -501,10 +507,6 @@ const std::vector<OpenSamePay> OpenSamePays = {
      "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", DreamWorld,
      "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
-    {"Ombrathe", Drawn::Award, "Scatter Paid:", RealWorld,
-     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
-    {"Ombrathe", Drawn::Award, "Scatter Paid:", DreamWorld,
-     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", RealWorld,
      "the house search's award: the same at every seed on many stop sets, not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", DreamWorld,
@@ -1722,7 +1724,8 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
             std::vector<std::vector<std::string>> pays;
             PlayedSpin last;
             bool same = true;
-            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < DrawnPayMoreSeeds)); ++seed) {
+            const int moreSeeds = std::max(DrawnPayMoreSeeds, d->seeds);
+            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < moreSeeds)); ++seed) {
                 SeedRandom(options.seed * 7919u + static_cast<uint32_t>(o) * 131u + static_cast<uint32_t>(seed) +
                            static_cast<uint32_t>(d - DrawnPays) * 100003u);
                 const auto launch = [&, most = occasion.most, state = occasion.state]() {

@@ -504,13 +504,17 @@ const std::vector<OpenSamePay> OpenSamePays = {
     {"Kestrevan", Drawn::Note, "Zodiac Jackpot Increased:", DreamWorld,
      "what the Constellations of the stops add to the zodiac jackpot: fixed by the stops, not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", RealWorld,
-     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
+     "Speed Pour's award: the pour movies are not open here, so no pour takes time and all 20 beers are poured at "
+     "every seed (93 total bets); with the movies the taps' drawn speeds decide the beers, so it is not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", DreamWorld,
-     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
+     "Speed Pour's award: the pour movies are not open here, so no pour takes time and all 20 beers are poured at "
+     "every seed (93 total bets); with the movies the taps' drawn speeds decide the beers, so it is not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", RealWorld,
-     "the house search's award: the same at every seed on many stop sets, not priced"},
+     "the house search's award: the house's colour maps are not loaded here, so every square is a wall, the piece "
+     "never moves and every search finds nothing (2 total bets); on the house it is drawn, so it is not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", DreamWorld,
-     "the house search's award: the same at every seed on many stop sets, not priced"},
+     "the house search's award: the house's colour maps are not loaded here, so every square is a wall, the piece "
+     "never moves and every search finds nothing (2 total bets); on the house it is drawn, so it is not priced"},
     {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, RealWorld,
      "the shatter cascade's evaluations: the same at every seed on a few stop sets, not priced"},
     {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, DreamWorld,

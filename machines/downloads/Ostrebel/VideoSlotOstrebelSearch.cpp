@@ -687,9 +687,12 @@ void VideoSlotOstrebel::PlayBonusAtOnce() {
             bonusState_ = SearchChooseDirection;
             break;
         case SearchChooseDirection: {
-            int direction = -1;
-            for (int d = 0; d < 4 && direction < 0; ++d)
-                if (CanMove(d)) direction = d;
+            // The way the insta-spin steps is drawn among those open, as a player's might be.
+            int open[4] = {};
+            int ways = 0;
+            for (int d = T::DirectionUp; d <= T::DirectionRight; ++d)
+                if (CanMove(d)) open[ways++] = d;
+            const int direction = ways > 0 ? open[RandomUInt32() % static_cast<uint32_t>(ways)] : -1;
             if (direction < 0) {
                 // Nowhere to go: the steps of this roll are lost.
                 movesLeft_ = 0;

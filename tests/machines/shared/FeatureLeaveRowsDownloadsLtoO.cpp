@@ -90,9 +90,10 @@ const std::vector<FeatureLeaveRow>& FeatureLeaveRowsDownloadsLtoO() {
         {"Ostavin", 257, "Coffin pick", "M", 100, RealWorld, 88, 104, 8.7, 55.0, "reels stopped at"},
         // The bites: one to eight bitten cells of 1 to 10 total bets each.
         {"Ostavin", 257, "Bite bonus", "M", 23, RealWorld, 112, 128, 1.0, 80.0, "reels stopped at"},
-        // The search pays 2 total bets when it finds nothing; the most is a guard (solving pays 50, the
-        // weapons 5 to 20 each, the floor and the furniture 1 to 6 a find).
-        {"Ostrebel", 213, "House search", "B", 12345, RealWorld, 88, 104, 2.0, 500.0},
+        // The search pays 2 total bets when it finds nothing, and 1 when all it finds is the floor's
+        // least credits (1 total bet); the most is a guard (solving pays 50, the weapons 5 to 20 each,
+        // the floor and the furniture 1 to 6 a find).
+        {"Ostrebel", 213, "House search", "B", 12345, RealWorld, 88, 104, 1.0, 500.0},
         // The hunt: at least one weapon of 1 total bet; five scatters at most six weapons of 10.
         FeatureLeaveRow{"Ostrebel", 213, "Weapon hunt", "M", 9, RealWorld, -1, -1, 1.0, 60.0, "reels stopped at"}
             .PaidLog("Dev Mode: Ostrebel weapon hunt paid "),

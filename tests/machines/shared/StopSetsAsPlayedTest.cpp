@@ -82,8 +82,9 @@ constexpr int ShownFailures = 8;
 // The free-spin rounds of a case whose free spins land on chosen stops.
 constexpr int MaxChosenFreeSpinRounds = 4;
 // Every stop set a drawn pay was set aside on is played again at DrawnPaySeeds seeds of the generator
-// (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds, where it paid the same at
-// each of those (a draw of few outcomes).
+// (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds (or the row's own `seeds`,
+// where one outcome of its draw comes far more often than the others), where it paid the same at each
+// of those (a draw of few outcomes).
 constexpr int DrawnPaySeeds = 5;
 constexpr int DrawnPayMoreSeeds = 10;
 
@@ -122,6 +123,10 @@ struct DrawnPay {
     // A play of the same stops again draws it anew (checked): false where the draw stands for several
     // spins, or is the player's choice the insta-spin makes alike every time (said in `draw`).
     bool drawnAgain = true;
+    // The most seeds a stop set that paid the same at each seed so far is played at: more than
+    // DrawnPayMoreSeeds where one outcome of the draw comes far more often than the others (said in
+    // `draw`), so that a run of it is not taken for a pay the stops fix.
+    int seeds = 0;
 };
 
 constexpr const char* FreeSpinsDraw = "the free spins' stops, drawn as each free spin turns";
@@ -172,7 +177,10 @@ const DrawnPay DrawnPays[] = {
      "the automatic spin of the two-step trigger (the bonus symbol on the third reel): its stops are drawn"},
     {"DrovecantRemastered", Drawn::Award, "Bonus Paid:", -1, nullptr,
      "the pizza order bonus: the toppings the player picks"},
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr, "the quiz: the questions drawn and the answers given"},
+    {"Dulgarth", Drawn::Award, "Bonus Paid:", -1, nullptr,
+     "the quiz: the questions drawn and the answers given (the insta-spin strikes never, so three times in four the "
+     "first answer is wrong and the consolation prize is paid)",
+     true, 40},
     {"Dunmorrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, FreeSpinsDraw},
     {"Dunvarrow", Drawn::Award, "Bonus Game Paid:", -1, nullptr, "the Army, Marines or Air Force bonus: its picks"},
     {"Dunvarrow", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the Navy free spins' stops and the cannon's blasts"},
@@ -256,7 +264,9 @@ const DrawnPay DrawnPays[] = {
     {"Norrevale", Drawn::Award, "Bonus Paid:", -1, nullptr, "the love-meter bonus: its multiplier and picks"},
     {"Ombrathe", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the train bonus: its free spins and multipliers"},
     {"Ombrathe", Drawn::Award, "Scatter Paid:", -1, nullptr,
-     "the scatter pick: the scatters never pay; the prize the player picks is the award"},
+     "the scatter pick: the scatters never pay; the prize the player picks is the award (each reel's tier drawn from "
+     "a table of 14 or 9 entries, one tier taking 11 of 14 or 6 of 9)",
+     true, 40},
     {"Orthelm", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bonus game: the pots and tiles the player picks"},
     {"Orthelm", Drawn::SpinLines, nullptr, PhaseInGameBonus, nullptr,
      "the wild reels: which reels turn wild (RandomUInt32 draws)"},
@@ -468,10 +478,6 @@ struct OpenSamePay {
 };
 
 const std::vector<OpenSamePay> OpenSamePays = {
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", RealWorld,
-     "the quiz's award: the same at every seed on a few stop sets, not priced"},
-    {"Dulgarth", Drawn::Award, "Bonus Paid:", DreamWorld,
-     "the quiz's award: the same at every seed on a few stop sets, not priced"},
     {"Errisketh", Drawn::SpinLines, nullptr, DreamWorld,
      "the rampage's lines: the same at every seed on a few stop sets (the nerds' cells change no pay), not priced"},
     {"Farrowind", Drawn::Note, "Bonus Symbols Added:", RealWorld,
@@ -499,17 +505,17 @@ const std::vector<OpenSamePay> OpenSamePays = {
     {"Kestrevan", Drawn::Note, "Zodiac Jackpot Increased:", DreamWorld,
      "what the Constellations of the stops add to the zodiac jackpot: fixed by the stops, not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", RealWorld,
-     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
+     "Speed Pour's award: the pour movies are not open here, so no pour takes time and all 20 beers are poured at "
+     "every seed (93 total bets); with the movies the taps' drawn speeds decide the beers, so it is not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", DreamWorld,
-     "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
-    {"Ombrathe", Drawn::Award, "Scatter Paid:", RealWorld,
-     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
-    {"Ombrathe", Drawn::Award, "Scatter Paid:", DreamWorld,
-     "the scatter pick's prize: the same at every seed on a few stop sets, not priced"},
+     "Speed Pour's award: the pour movies are not open here, so no pour takes time and all 20 beers are poured at "
+     "every seed (93 total bets); with the movies the taps' drawn speeds decide the beers, so it is not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", RealWorld,
-     "the house search's award: the same at every seed on many stop sets, not priced"},
+     "the house search's award: the house's colour maps are not loaded here, so every square is a wall, the piece "
+     "never moves and every search finds nothing (2 total bets); on the house it is drawn, so it is not priced"},
     {"Ostrebel", Drawn::Award, "Bonus Paid:", DreamWorld,
-     "the house search's award: the same at every seed on many stop sets, not priced"},
+     "the house search's award: the house's colour maps are not loaded here, so every square is a wall, the piece "
+     "never moves and every search finds nothing (2 total bets); on the house it is drawn, so it is not priced"},
     {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, RealWorld,
      "the shatter cascade's evaluations: the same at every seed on a few stop sets, not priced"},
     {"TorrevalProgressive", Drawn::LaterEvaluations, nullptr, DreamWorld,
@@ -1555,7 +1561,8 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
             std::vector<std::vector<std::string>> pays;
             PlayedSpin last;
             bool same = true;
-            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < DrawnPayMoreSeeds)); ++seed) {
+            const int moreSeeds = std::max(DrawnPayMoreSeeds, d->seeds);
+            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < moreSeeds)); ++seed) {
                 SeedRandom(options.seed * 7919u + static_cast<uint32_t>(o) * 131u + static_cast<uint32_t>(seed) +
                            static_cast<uint32_t>(d - DrawnPays) * 100003u);
                 const auto launch = [&, most = occasion.most, state = occasion.state]() {

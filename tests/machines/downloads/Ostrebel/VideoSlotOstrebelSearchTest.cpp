@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,52 @@ TEST(VideoSlotOstrebelSearchTest, TheInstaSpinPlaysTheSearchToItsEndAndPaysItWit
         paid += line.find("Dev Mode: Ostrebel house search paid " + std::to_string(m->GetBonusGameTotal())) !=
                 std::string::npos;
     EXPECT_EQ(paid, 1);
+}
+
+// The insta-spin steps the way its draw takes, not always the first way open. The piece stands on a
+// floor square with floor above and below it; every square is found already but the one below, which
+// holds an unfound weapon, and every room is searched out. One step left: stepping down finds the
+// case's first weapon, 5 total bets (250 credits at 2 on 25 lines); any other way finds nothing, and a
+// search that found nothing pays 2 total bets (100). Over a few seeds both are paid, and nothing else.
+TEST(VideoSlotOstrebelSearchTest, TheInstaSpinStepsTheWayItsDrawTakes) {
+    int x = -1;
+    int y = -1;
+    const std::vector<std::string>& house = OstrebelTesting::House();
+    for (int by = 1; by + 1 < T::BoardRows && x < 0; ++by)
+        for (int bx = 0; bx < T::BoardColumns && x < 0; ++bx)
+            if (house[by - 1][bx] == '.' && house[by][bx] == '.' && house[by + 1][bx] == '.') {
+                x = bx;
+                y = by;
+            }
+    ASSERT_GE(x, 0) << "no floor square with floor above and below";
+    std::set<int64_t> paid;
+    for (uint32_t seed = 1; seed <= 16; ++seed) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
+        auto* m = driver.Start<OstrebelProbe>();
+        ASSERT_TRUE(driver.Load());
+        m->PaintHouse();
+        ASSERT_TRUE(driver.Insert("50"));
+        m->SetBetAndLines(2, 25);
+        m->SetWindow(ThreeBonus);
+        SeedRandom(7);
+        m->OpenBonus();
+        SearchSteps f(driver, m);
+        f.ReadyToWalk(x, y, 1);
+        for (int bx = 0; bx < T::BoardColumns; ++bx)
+            for (int by = 0; by < T::BoardRows; ++by)
+                m->Square(bx, by).revealed = 1;
+        m->Square(x, y + 1).revealed = 0;
+        m->Square(x, y + 1).content = 1;
+        for (int o = 0; o < T::ObjectCount; ++o)
+            m->Object(o).searched = 1;
+        m->SetInstant(true);
+        SeedRandom(seed);
+        for (int frame = 0; frame < 10 && m->IsBonusRunning(); ++frame)
+            driver.Frame();
+        ASSERT_FALSE(m->IsBonusRunning()) << "seed " << seed;
+        paid.insert(m->GetBonusGameTotal());
+    }
+    EXPECT_EQ(paid, (std::set<int64_t>{100, 250}));
 }
 
 // --- leaving ----------------------------------------------------------------------------------------------

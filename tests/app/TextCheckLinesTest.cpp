@@ -182,6 +182,19 @@ TEST(TextCheckLinesTest, OnlyATextUnderAPageOrPopUpDrawnOverItOnPurposePasses) {
         {"Achievements viewer / 'Tess' at 757,176,100,20: NOT SHOWN, under "
          "'Gfx/Achievements/BaseMysteriesOfQuessaly.png', 'VarnixTextAreaTexture34' drawn after it",
          true},
+        // The board game's sky and board over the prize vault's room, its prizes' levels and counters.
+        {"Prize vault / '5' at 312,91,129,51: NOT SHOWN, under 'CloudsLoop.bik', "
+         "'PrizeVault/Shared10/Gfx/MiniGame/Foreground.png', 'VarnixTextAreaTexture135' drawn after it",
+         true},
+        {"Prize vault / '0' at 447,655,129,51: NOT SHOWN, under 'PrizeVault/Shared10/Gfx/MiniGame/Foreground.png' "
+         "drawn after it",
+         true},
+        // Only what lies over the room: a text under the board game's own texts, or one the board
+        // game's pictures leave in sight, still fails.
+        {"Prize vault / '5' at 312,91,129,51: NOT SHOWN, under 'VarnixTextAreaTexture135', 'CloudsLoop.bik' drawn "
+         "after it",
+         false},
+        {"Prize vault / '5' at 312,91,129,51: 2.1:1, BELOW 3.0:1", false},
         {"Video poker / '4' at 253,172,118,24: NOT SHOWN, under 'Lamp.png', 'VideoPoker2010/Gfx/InsertMoney.png' "
          "drawn after it",
          false},

@@ -23,6 +23,9 @@ const Covering CoveredTexts[] = {
     {"Gfx/Achievements/BaseMysteriesOfQuessaly.png",
      "the achievements viewer's page lies over the lobby and the music player while it is open"},
     {"VideoPoker2010/Gfx/InsertMoney.png", "video poker's insert-money box lies over its pay table until money is in"},
+    {"CloudsLoop.bik", "the board game's sky lies over the prize vault's room while the board game is played"},
+    {"PrizeVault/Shared10/Gfx/MiniGame/Foreground.png",
+     "the board game's board lies over the prize vault's room while the board game is played"},
 };
 
 } // namespace

@@ -82,7 +82,7 @@ constexpr int ShownFailures = 8;
 constexpr int MaxChosenFreeSpinRounds = 4;
 // Every stop set a drawn pay was set aside on is played again at DrawnPaySeeds seeds of the generator
 // (the state its spin paid with held), and at more, up to DrawnPayMoreSeeds, where it paid the same at
-// each of those (a draw of few outcomes).
+// each of those (a draw of few outcomes; a row may ask for more, its moreSeeds).
 constexpr int DrawnPaySeeds = 5;
 constexpr int DrawnPayMoreSeeds = 10;
 
@@ -121,6 +121,10 @@ struct DrawnPay {
     // A play of the same stops again draws it anew (checked): false where the draw stands for several
     // spins, or is the player's choice the insta-spin makes alike every time (said in `draw`).
     bool drawnAgain = true;
+    // The seeds a stop set is played again at where it paid the same at the first DrawnPaySeeds: more
+    // for a draw whose one outcome comes far more often than the others (a few reels respun that
+    // rarely bring a new scatter), which ten seeds do not tell from a pay the stops fix.
+    int moreSeeds = DrawnPayMoreSeeds;
 };
 
 constexpr const char* FreeSpinsDraw = "the free spins' stops, drawn as each free spin turns";
@@ -207,7 +211,8 @@ const DrawnPay DrawnPays[] = {
     {"Harrowel", Drawn::Award, "Harrowel Paid:", -1, nullptr, "the long drive: where the ball lands"},
     {"Harrowel", Drawn::Award, "Hole in One Paid:", -1, nullptr, "the hole in one: the shot's drawn outcome"},
     {"Harrowel", Drawn::Award, "Putt for Dough Paid:", -1, nullptr, "the putt for dough: the putts' drawn outcomes"},
-    {"Hasketh", Drawn::Award, "Free Spins Paid:", -1, nullptr, "the scatter respins' stops"},
+    {"Hasketh", Drawn::Award, "Free Spins Paid:", -1, nullptr,
+     "the scatter respins' stops: a reel not held shows a new scatter at only a few of its 64 stops", true, 40},
     {"HaverelRemastered", Drawn::Award, "In Game Bonus Paid:", -1, nullptr, "the fruit pick and its spins"},
     {"Hemberlin", Drawn::Award, "Bonus Paid:", -1, nullptr, "the photo bonus: the photos the player takes"},
     {"Hesterwick", Drawn::Award, "Bonus Paid:", -1, nullptr, "the bingo round: the balls drawn"},
@@ -485,8 +490,6 @@ const std::vector<OpenSamePay> OpenSamePays = {
     {"Grisembre", Drawn::LaterEvaluations, nullptr, DreamWorld,
      "the mirror's second evaluation: the same at every seed on many stop sets (reels 1 and 5 flip to fixed sides), "
      "not priced"},
-    {"Hasketh", Drawn::Award, "Free Spins Paid:", RealWorld,
-     "the scatter respins' award: the same at every seed on two stop sets, not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", RealWorld,
      "Speed Pour's award: the insta-spin pours alike at every seed, not priced"},
     {"Murtisk", Drawn::Award, "Speed Pour Paid:", DreamWorld,
@@ -1712,7 +1715,7 @@ TEST_P(StopSetsAsPlayed, EveryStopSetPaysWhatItsStopsPay) {
             std::vector<std::vector<std::string>> pays;
             PlayedSpin last;
             bool same = true;
-            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < DrawnPayMoreSeeds)); ++seed) {
+            for (int seed = 0; !stuck && (seed < DrawnPaySeeds || (same && seed < d->moreSeeds)); ++seed) {
                 SeedRandom(options.seed * 7919u + static_cast<uint32_t>(o) * 131u + static_cast<uint32_t>(seed) +
                            static_cast<uint32_t>(d - DrawnPays) * 100003u);
                 const auto launch = [&, most = occasion.most, state = occasion.state]() {

@@ -225,14 +225,7 @@ bool VideoSlotFarrowind::CheckFreeSpinsTrigger() {
         return true;
     }
     if (CurrentMeter() < T::MeterMax && bonus >= 1) {
-        WinRecord added;
-        added.kind = WinKindScatterAnywhere;
-        added.line = -1;
-        added.count = bonus;
-        added.symbols = {T::SymBonus};
-        added.amount = 0;
-        added.text = "Bonus Symbols Added:" + std::to_string(bonus);
-        AddWin(added);
+        AddWin(BonusSymbolsAddedRecord(bonus));
         // A fireball from the centre of every Bonus cell, reel by reel and row by row.
         for (int reel = 0; reel < T::ReelCount; ++reel)
             for (int row = 1; row <= T::RowCount; ++row)
@@ -240,6 +233,25 @@ bool VideoSlotFarrowind::CheckFreeSpinsTrigger() {
                     LaunchFireball(layout_.cellCentres[reel][row].x, layout_.cellCentres[reel][row].y, false, false);
     }
     return false;
+}
+
+WinRecord VideoSlotFarrowind::BonusSymbolsAddedRecord(int bonus) {
+    WinRecord added;
+    added.kind = WinKindScatterAnywhere;
+    added.line = -1;
+    added.count = bonus;
+    added.symbols = {T::SymBonus};
+    added.amount = 0;
+    added.text = "Bonus Symbols Added:" + std::to_string(bonus);
+    return added;
+}
+
+int64_t VideoSlotFarrowind::EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) {
+    const int64_t total = Base::EvaluateStops(stops, betPerLine, lines);
+    const int bonus = CountBonusInView();
+    if (!inFreeSpins_ && bonus >= 1 && bonus < 3 && CurrentMeter() < T::MeterMax)
+        wins_.insert(wins_.begin(), BonusSymbolsAddedRecord(bonus));
+    return total;
 }
 
 void VideoSlotFarrowind::OnReelStopped(int reel) {

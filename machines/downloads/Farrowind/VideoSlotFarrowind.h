@@ -40,6 +40,7 @@
 #include "machines/downloads/Farrowind/VideoSlotFarrowindTables.h"
 #include "machines/shared/PlayedSoundLog.h"
 #include "machines/shared/ReelArtTextures.h"
+#include "machines/shared/SpinPriceState.h"
 #include "machines/shared/TieredWinStinger.h"
 #include "slots/video/VideoSlotMachine.h"
 
@@ -55,7 +56,7 @@ class VarnixSample;
 class VarnixTextArea;
 class VarnixUserInputHandler;
 
-class VideoSlotFarrowind : public ReelArtTextures<TieredWinStinger<VideoSlotMachine>> {
+class VideoSlotFarrowind : public ReelArtTextures<TieredWinStinger<VideoSlotMachine>>, public SpinPriceState {
 public:
     using Base = ReelArtTextures<TieredWinStinger<VideoSlotMachine>>;
 
@@ -135,6 +136,11 @@ public:
     // Base game: three Bonus symbols start the free games; one or two feed the meter. Free games: the
     // landed 2X wilds go into their cells, three Bonus symbols add spins.
     bool CheckFreeSpinsTrigger() override;
+    // The stops' lines and scatters, and in the base game the Bonus symbols they add to the meter (as
+    // CheckFreeSpinsTrigger notes them, before the lines) while the meter is below 80.
+    int64_t EvaluateStops(const int stops[MaxReels], int betPerLine, int lines) override;
+    // The "Bonus Symbols Added:" record of `bonus` Bonus symbols in view.
+    static WinRecord BonusSymbolsAddedRecord(int bonus);
     void OnReelStopped(int reel) override;
     void UpdateSpinning() override;
     void UpdateSymbolAnimations() override;
@@ -218,6 +224,13 @@ public:
 
     // --- read access for tests and tools -------------------------------------------------------------
     int32_t GetMeter(int world) const { return magmaMeter_[world == DreamWorld ? 1 : 0]; }
+    // The current world's magma meter as the spin's stops meet it (SpinPriceState): at 80 the Bonus
+    // symbols of the base game add nothing to it.
+    std::vector<int64_t> GetSpinPriceState() const override { return {GetMeter(moneyWorld_)}; }
+    void SetSpinPriceState(const std::vector<int64_t>& state) override {
+        size_t at = 0;
+        TakeSpinPriceState(state, at, &CurrentMeter(), 1);
+    }
     int32_t GetFreeGameKind() const { return freeGameKind_; }
     int32_t GetFreeGameMultiplier() const { return freeGameMultiplier_; }
     int32_t GetStackedWildHeight() const { return stackedWildHeight_; }

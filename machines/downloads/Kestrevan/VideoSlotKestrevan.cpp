@@ -164,6 +164,14 @@ void VideoSlotKestrevan::EvaluateLine(const std::vector<int32_t>& symbols, int l
 void VideoSlotKestrevan::EvaluateScatters() {
     // Five Constellations are the jackpot's; fewer pay anywhere, times the free spins' multiplier in
     // free spins.
+    // The jackpot's check, made after the reels stop where the spin starts no free spins, notes what
+    // the third Constellation on and each after it add to the jackpot.
+    if (pricingStops_ && !(developerMode_ && featuresOff_) && !StopsStartFreeSpins()) {
+        int reels = 0;
+        for (int reel = 0; reel < MaxReels; ++reel)
+            if (CountSymbolOnReel(reel, T::SymbolConstellation, false) > 0) ++reels;
+        if (reels >= 3) AddJackpotIncreaseNotes();
+    }
     if (CountSymbolOnReels(T::SymbolConstellation, false) == 5) {
         if (pricingStops_) {
             AddJackpotPaidAtOnce();
@@ -269,6 +277,23 @@ bool VideoSlotKestrevan::CheckInGameBonusTrigger() {
     if (jackpotChecked_) return false;
     jackpotChecked_ = true;
     if (scatterCount_ < 3) return false;
+    const int j = AddJackpotIncreaseNotes();
+    if (j == 5) {
+        zodiacJackpotWon_ = true;
+        WinRecord record;
+        record.kind = WinKindScatterAnywhere;
+        record.line = -1;
+        record.count = scatterCount_;
+        record.symbols = {T::SymbolConstellation};
+        record.amount = ClampToWinAmount(zodiacJackpot_ + SumPendingIncrements());
+        record.text = "Zodiac Jackpot Pays" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
+        AddWin(record);
+        if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot paid " + std::to_string(record.amount));
+    }
+    return false;
+}
+
+int VideoSlotKestrevan::AddJackpotIncreaseNotes() {
     int j = 0;
     for (int reel = 0; reel < MaxReels; ++reel)
         for (int row = 1; row <= rows_; ++row) {
@@ -286,19 +311,14 @@ bool VideoSlotKestrevan::CheckInGameBonusTrigger() {
                           FormatMoney(linesPlayed_ * betPerLine_ * (j - 2), MoneyFormatUnitsNoSymbol);
             AddWin(record);
         }
-    if (j == 5) {
-        zodiacJackpotWon_ = true;
-        WinRecord record;
-        record.kind = WinKindScatterAnywhere;
-        record.line = -1;
-        record.count = scatterCount_;
-        record.symbols = {T::SymbolConstellation};
-        record.amount = ClampToWinAmount(zodiacJackpot_ + SumPendingIncrements());
-        record.text = "Zodiac Jackpot Pays" + FormatMoney(record.amount, MoneyFormatUnitsNoSymbol);
-        AddWin(record);
-        if (developerMode_) Platform::LogLine("Dev Mode: Kestrevan jackpot paid " + std::to_string(record.amount));
-    }
-    return false;
+    return j;
+}
+
+bool VideoSlotKestrevan::StopsStartFreeSpins() {
+    if (inFreeSpins_) return false;
+    const bool letter = CountSymbolOnReels(T::SymbolZodiac, false) >= 2 && betPerLine_ >= T::MaxBetPerLine &&
+                        linesPlayed_ >= T::LineCount;
+    return LettersMet() + (letter ? 1 : 0) >= T::LetterCount;
 }
 
 void VideoSlotKestrevan::OnSpinStarted() {
@@ -316,6 +336,7 @@ void VideoSlotKestrevan::OnSpinStarted() {
     }
     scatterCount_ = 0;
     spinIncrements_ = 0;
+    spinLetters_ = 0;
     jackpotChecked_ = false;
     std::fill(std::begin(reelCounted_), std::end(reelCounted_), false);
 }
@@ -475,6 +496,7 @@ void VideoSlotKestrevan::AwardLetter() {
     if (developerMode_) Platform::LogLine(std::string("Dev Mode: Kestrevan letter ") + "ZODIAC"[letter] + " awarded");
     letterSoundsPlayed_.Record(letter);
     ++lettersInFlight_;
+    ++spinLetters_;
     if (DevInstaSpin()) {
         slot.state = 3;
         --lettersInFlight_;

@@ -141,6 +141,12 @@ public:
     // The jackpot's records of the spin ("Zodiac Jackpot Increased:", "Zodiac Jackpot Pays"); never
     // starts an in-game bonus.
     bool CheckInGameBonusTrigger() override;
+    // The "Zodiac Jackpot Increased:" records of the Constellations in view, reel by reel and row by
+    // row, the third on; the Constellations counted.
+    int AddJackpotIncreaseNotes();
+    // The stops, at this bet and lines, complete the ZODIAC letters the spin meets (LettersMet): the
+    // base game's spin then starts the free spins.
+    bool StopsStartFreeSpins();
     void OnSpinStarted() override;
     // Reels landed at once (a spin left while it turns, a free spin played at once) stop one by one
     // as their own stops would: their Constellations feed the jackpot and five pay it.
@@ -215,14 +221,19 @@ public:
     // The jackpot as the spin's stops meet it: the amount it stands at with the increments still
     // flying, less those the spin's own Constellations added (SpinPriceState). Set, the jackpot
     // takes the amount that gives it.
-    std::vector<int64_t> GetSpinPriceState() const override { return {MetJackpot()}; }
+    // Then the ZODIAC letters the spin's stops meet: those collected or flying, less the one its own
+    // Zodiacs awarded (with the spin's letter the sixth, the spin starts the free spins and the
+    // jackpot's check makes no records).
+    std::vector<int64_t> GetSpinPriceState() const override { return {MetJackpot(), LettersMet()}; }
     void SetSpinPriceState(const std::vector<int64_t>& state) override {
-        int64_t met = MetJackpot();
+        int64_t met[2] = {MetJackpot(), LettersMet()};
         size_t at = 0;
-        TakeSpinPriceState(state, at, &met, 1);
-        zodiacJackpot_ += met - MetJackpot();
+        TakeSpinPriceState(state, at, met, 2);
+        zodiacJackpot_ += met[0] - MetJackpot();
+        lettersCollected_ += static_cast<int32_t>(met[1] - LettersMet());
     }
     int64_t MetJackpot() const { return zodiacJackpot_ + SumPendingIncrements() - spinIncrements_; }
+    int64_t LettersMet() const { return lettersCollected_ + lettersInFlight_ - spinLetters_; }
     int64_t GetZodiacJackpot() const { return zodiacJackpot_; }
     int32_t GetZodiacJackpotDenomination() const { return zodiacJackpotDenomination_; }
     bool IsZodiacJackpotWon() const { return zodiacJackpotWon_; }
@@ -286,6 +297,8 @@ protected:
     ZodiacLetterSlot letterSlots_[VideoSlotKestrevanTables::LetterCount];
     int32_t lettersCollected_ = 0;
     int32_t lettersInFlight_ = 0;
+    // The letters this spin's Zodiacs awarded.
+    int32_t spinLetters_ = 0;
     int32_t freeSpinMultiplier_ = VideoSlotKestrevanTables::FreeSpinMultiplier;
     VarnixMovingTexture freeSpinMeter_;
     bool freeSpinMeterShown_ = false;

@@ -181,6 +181,66 @@ TEST(VideoSlotFarrowindTest, FixedStopsPayTheirHandWorkedWins) {
     }
 }
 
+// The stops price the Bonus symbols they feed the meter with as play notes them: one or two in view in
+// the base game, the meter of the current world (the spin price state) below 80, a record of count n,
+// amount 0 and text "Bonus Symbols Added:" + n before the lines; none at 80 or with three in view.
+TEST(VideoSlotFarrowindTest, StopsPriceTheBonusSymbolsTheyAddToTheMeter) {
+    struct Case {
+        const char* name;
+        int world;
+        FarrowindProbe::Stops stops;
+        int32_t meter;      // the current world's meter, set as the spin price state
+        int32_t otherMeter; // the other world's
+        int noted;          // the Bonus symbols noted (0: no record)
+    };
+    // {3, 0, 3, 0, 0}: Bonus on reels 1 and 3 (row 1), five Kings on line 3 (150 a credit bet).
+    // {3, 0, 3, 0, 3}: reel 5's stop 3 shows a third Bonus in row 1.
+    const std::vector<Case> cases = {
+        {"TwoBonusEmptyMeter", RealWorld, {3, 0, 3, 0, 0}, 0, 0, 2},
+        {"TwoBonusMeterAt79", RealWorld, {3, 0, 3, 0, 0}, 79, 80, 2},
+        {"TwoBonusFullMeter", RealWorld, {3, 0, 3, 0, 0}, 80, 0, 0},
+        {"DreamWorldReadsItsOwnMeter", DreamWorld, {3, 0, 3, 0, 0}, 12, 80, 2},
+        {"DreamWorldFullMeter", DreamWorld, {3, 0, 3, 0, 0}, 80, 0, 0},
+        {"ThreeBonusTriggerAndFeedNothing", RealWorld, {3, 0, 3, 0, 3}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(c.world));
+        auto* m = driver.Start<FarrowindProbe>();
+        m->SetMeter(c.world == RealWorld ? DreamWorld : RealWorld, c.otherMeter);
+        m->SetSpinPriceState({c.meter});
+        EXPECT_EQ(m->GetSpinPriceState(), std::vector<int64_t>{c.meter});
+        for (int bet : {1, 3}) {
+            const int stops[5] = {c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]};
+            m->EvaluateStops(stops, bet, 25);
+            const std::vector<WinRecord>& wins = m->GetWins();
+            const auto note = std::find_if(wins.begin(), wins.end(), [](const WinRecord& w) {
+                return w.text.rfind("Bonus Symbols Added:", 0) == 0;
+            });
+            if (c.noted == 0) {
+                EXPECT_EQ(note, wins.end());
+            } else {
+                ASSERT_EQ(wins.size(), 2u);
+                EXPECT_EQ(wins[0].text, "Bonus Symbols Added:2");
+                EXPECT_EQ(wins[0].kind, WinKindScatterAnywhere);
+                EXPECT_EQ(wins[0].line, -1);
+                EXPECT_EQ(wins[0].count, c.noted);
+                EXPECT_EQ(wins[0].amount, 0);
+                EXPECT_EQ(wins[0].symbols, std::vector<int32_t>{Bo});
+                EXPECT_EQ(wins[1].line, 2);
+                EXPECT_EQ(wins[1].amount, 150 * bet);
+            }
+            if (c.stops[4] == 0 && c.noted == 0) {
+                ASSERT_EQ(wins.size(), 1u);
+                EXPECT_EQ(wins[0].amount, 150 * bet);
+            }
+            // Pricing leaves the meters as they were.
+            EXPECT_EQ(m->GetMeter(c.world), c.meter);
+            EXPECT_EQ(m->GetMeter(c.world == RealWorld ? DreamWorld : RealWorld), c.otherMeter);
+        }
+    }
+}
+
 TEST(VideoSlotFarrowindTest, OutcomeTwoAddsTenToTheMeterAndThreeToSevenChooseTheKind) {
     HeadlessMachineDriver driver(HeadlessOptions::Undrawn().Developer());
     auto* m = driver.Start<FarrowindProbe>();

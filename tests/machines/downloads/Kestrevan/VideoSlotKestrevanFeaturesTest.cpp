@@ -114,15 +114,15 @@ TEST(VideoSlotKestrevanFeaturesTest, TheJackpotStopsArePricedWithTheJackpotTheSp
     ASSERT_TRUE(driver.MaxBet());
     ASSERT_TRUE(driver.WaitForIdle());
     m->WatchSpinEvaluations(nullptr);
-    EXPECT_EQ(met, std::vector<int64_t>{1000});
-    // Play's records but the notes of what the reels added to the jackpot.
-    std::vector<WinRecord> paid;
+    EXPECT_EQ(met, (std::vector<int64_t>{1000, 0}));
+    // Play's records, the notes of what the reels added to the jackpot among them.
+    const std::vector<WinRecord>& paid = played;
+    EXPECT_EQ(std::count_if(paid.begin(), paid.end(),
+                            [](const WinRecord& w) { return w.text.rfind("Zodiac Jackpot Increased:", 0) == 0; }),
+              3);
     int64_t total = 0;
-    for (const WinRecord& w : played)
-        if (w.text.rfind("Zodiac Jackpot Increased:", 0) != 0) {
-            paid.push_back(w);
-            total += w.amount;
-        }
+    for (const WinRecord& w : paid)
+        total += w.amount;
     const WinRecord* jackpot = nullptr;
     for (const WinRecord& w : paid)
         if (w.text.rfind("Zodiac Jackpot Pays", 0) == 0) jackpot = &w;
@@ -141,6 +141,65 @@ TEST(VideoSlotKestrevanFeaturesTest, TheJackpotStopsArePricedWithTheJackpotTheSp
     EXPECT_TRUE(same(fresh.GetWins()));
     fresh.SetSpinPriceState({0});
     EXPECT_EQ(fresh.EvaluateStops(FiveConstellations.data(), 5, 20), total - 1000);
+}
+
+// The stops price the jackpot check's notes as play makes them: with three Constellation reels or
+// more, one for the third Constellation and each after it, reel by reel, of lines x bet x (j - 2);
+// none where the spin's Zodiacs complete the ZODIAC letters it meets (its free spins start instead).
+TEST(VideoSlotKestrevanFeaturesTest, TheStopsPriceTheJackpotIncreasesTheirConstellationsNote) {
+    struct Note {
+        int reel;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        Stops stops;
+        int bet;
+        int64_t letters; // the letters the spin meets (spin price state)
+        std::vector<Note> notes;
+    };
+    // Stop 20 of reels 1 to 3 and 38 of reels 3 to 5 show a Constellation in row 1; {18, 18, 18, 20, 36}
+    // one in row 3 of every reel; stop 3 of reels 1 and 2 a Zodiac in row 1.
+    const std::vector<Case> cases = {
+        {"ThreeAtTheMost", {20, 20, 20, 0, 0}, 5, 0, {{2, "Zodiac Jackpot Increased:100"}}},
+        {"ThreeAtTheLeast", {20, 20, 20, 0, 0}, 1, 0, {{2, "Zodiac Jackpot Increased:20"}}},
+        {"TwoReelsNoteNothing", {20, 20, 0, 0, 0}, 5, 0, {}},
+        {"Five",
+         {18, 18, 18, 20, 36},
+         5,
+         3,
+         {{2, "Zodiac Jackpot Increased:100"},
+          {3, "Zodiac Jackpot Increased:200"},
+          {4, "Zodiac Jackpot Increased:300"}}},
+        {"FifthLetter", ZodiacsAndThreeConstellations, 5, 4, {{4, "Zodiac Jackpot Increased:100"}}},
+        {"SixthLetterStartsTheFreeSpins", ZodiacsAndThreeConstellations, 5, 5, {}},
+        {"NoLetterBelowTheMaximumBet", ZodiacsAndThreeConstellations, 1, 5, {{4, "Zodiac Jackpot Increased:20"}}},
+    };
+    for (int world : {RealWorld, DreamWorld}) {
+        HeadlessMachineDriver driver(HeadlessOptions::Undrawn().InWorld(world));
+        auto* m = driver.Start<KestrevanProbe>();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (world == RealWorld ? " Real" : " Dream"));
+            m->SetSpinPriceState({0, c.letters});
+            EXPECT_EQ(m->GetSpinPriceState(), (std::vector<int64_t>{0, c.letters}));
+            m->EvaluateStops(c.stops.data(), c.bet, 20);
+            std::vector<WinRecord> notes;
+            for (const WinRecord& w : m->GetWins())
+                if (w.text.rfind("Zodiac Jackpot Increased:", 0) == 0) notes.push_back(w);
+            ASSERT_EQ(notes.size(), c.notes.size());
+            for (size_t k = 0; k < notes.size(); ++k) {
+                EXPECT_EQ(notes[k].text, c.notes[k].text);
+                EXPECT_EQ(notes[k].kind, WinKindReelList);
+                EXPECT_EQ(notes[k].reels, std::vector<int>{c.notes[k].reel});
+                EXPECT_EQ(notes[k].line, -1);
+                EXPECT_EQ(notes[k].count, 1);
+                EXPECT_EQ(notes[k].symbols, std::vector<int32_t>{KestrevanTesting::Constellation});
+                EXPECT_EQ(notes[k].amount, 0);
+            }
+            // Pricing leaves the letters as they were.
+            EXPECT_EQ(m->GetSpinPriceState(), (std::vector<int64_t>{0, c.letters}));
+        }
+    }
 }
 
 // With the developer's features off the jackpot stands as it is: three Constellation reels feed it

@@ -58,6 +58,14 @@ double LuminanceOf(const VarnixColour& c) {
 
 } // namespace
 
+// Letters in black or white take no rim of a font that has one: they read on whatever the
+// stand-ins put them on, and are the rim's own tones. Every other colour does.
+bool VarnixTakesRim(const VarnixColour& text) {
+    const bool black = text.r <= 0.0f && text.g <= 0.0f && text.b <= 0.0f;
+    const bool white = text.r >= 1.0f && text.g >= 1.0f && text.b >= 1.0f;
+    return !black && !white;
+}
+
 VarnixTextArea::VarnixTextArea() {
     controlType_ = GUIControlTextArea;
 }
@@ -415,7 +423,7 @@ void VarnixTextArea::DrawGlyph(const VarnixPixelBox& target, int x, int y, char 
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
     const VarnixPixelFormat sheetFormat = sheet.GetFormat();
-    const bool rimmed = blend == GlyphBlend::TextColour && font_->HasRim();
+    const bool rimmed = blend == GlyphBlend::TextColour && font_->HasRim() && VarnixTakesRim(colour);
     const VarnixColour rim = rimmed ? RimColour(colour) : VarnixColour::Black();
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;

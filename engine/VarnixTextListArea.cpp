@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+
+// Defined beside the text area's drawing: whether letters of this colour take a font's rim.
+bool VarnixTakesRim(const VarnixColour& text);
 namespace {
 
 // Numbers the textures of all lists.
@@ -545,7 +548,7 @@ void VarnixTextListArea::BlendGlyph(int column, const VarnixPixelBox& target, in
     const size_t sheetPitch = sheet.GetRowPitchBytes();
     const size_t sheetPixelBytes = static_cast<size_t>(sheet.GetBytesPerPixel());
     // As a text area writes a colour: the sheet's black is the rim, where the font has one.
-    const bool rimmed = font_->HasRim();
+    const bool rimmed = font_->HasRim() && VarnixTakesRim(colour);
     const VarnixColour rim = VarnixTextArea::RimColour(colour);
     for (int r = 0; r < rect.Height(); ++r) {
         const int sourceY = rect.top + r;
@@ -691,6 +694,9 @@ void VarnixTextListArea::Draw(const Varnix2DDrawOptions* options, int renderQueu
                 const long long shownTop = std::max<long long>(top, 0), shownBottom = std::min<long long>(bottom, H);
                 top = bottom;
                 if (shownBottom <= shownTop) continue;
+                // A row scrolled nearly out of the list, less than a quarter of it left in the list's
+                // box, holds no line of letters to read (as a text area its clip cuts so).
+                if ((shownBottom - shownTop) * 4 < row.height) continue;
                 TextAreaRegistry::Add(textureName_, RowWords(row.cells),
                                       {rect_.x, rect_.y + static_cast<float>(shownTop) * toScreen, rect_.width,
                                        static_cast<float>(shownBottom - shownTop) * toScreen});

@@ -1,6 +1,6 @@
 // A text written in a colour, in a font whose ini file says its sheet's black is a rim ("[Rim]",
 // the stand-in fonts that carry one), takes the rim colour (white or black, whichever stands out
-// more from the text colour) where the sheet is black, and the text colour everywhere else
+// more from the text colour; none for letters in black or white) where the sheet is black, and the text colour everywhere else
 // (whatever colour the sheet has there). A font that does not say so (every font of the original
 // art) draws every pixel of its glyphs in the text colour.
 #include "engine/RecordingDrawManager.h"
@@ -93,10 +93,13 @@ TEST_F(TextAreaRimTest, TheSheetsBlackTakesTheRimAndEveryOtherColourTheTextColou
         EXPECT_EQ(white.g, c.text[1]);
         EXPECT_EQ(white.b, c.text[2]);
         EXPECT_EQ(white.a, 255);
-        // Black: the rim.
-        EXPECT_EQ(black.r, c.rim);
-        EXPECT_EQ(black.g, c.rim);
-        EXPECT_EQ(black.b, c.rim);
+        // Black: the rim, but for letters in black or white, the rim's own tones, which take none.
+        const bool takesRim = !(c.text[0] == c.text[1] && c.text[1] == c.text[2] && (c.text[0] == 0 || c.text[0] == 255));
+        const uint8_t blackDrawn[3] = {takesRim ? c.rim : c.text[0], takesRim ? c.rim : c.text[1],
+                                       takesRim ? c.rim : c.text[2]};
+        EXPECT_EQ(black.r, blackDrawn[0]);
+        EXPECT_EQ(black.g, blackDrawn[1]);
+        EXPECT_EQ(black.b, blackDrawn[2]);
         EXPECT_EQ(black.a, 255);
         // Any other colour: the text colour.
         EXPECT_EQ(coloured.r, c.text[0]);

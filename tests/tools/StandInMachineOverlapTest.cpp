@@ -156,8 +156,9 @@ TEST(StandInMachineOverlapTest, QuillonsTravelFundsCaptionLiesClearOfTheLogoAndT
     const auto pixels = WordPixels(caption);
     EXPECT_GT(pixels.size(), 100u) << "the caption's letters";
     for (const auto& [what, box] : over) {
+        const auto& cover = box;
         const auto hidden = std::count_if(pixels.begin(), pixels.end(),
-                                          [&](const auto& p) { return Covers(box, 0.0f, 0.0f, p.first, p.second); });
+                                          [&](const auto& p) { return Covers(cover, 0.0f, 0.0f, p.first, p.second); });
         EXPECT_EQ(hidden, 0) << "letters of \"Travel Funds:\" under " << what;
     }
 }
